@@ -1,0 +1,48 @@
+#pragma once
+// A Prompter that answers from queued answers and records every request; for
+// tests. With an empty queue a message box takes its default button, a choice and
+// a file or text request are cancelled.
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/prompter.h"
+
+namespace quodrel {
+
+class ScriptedPrompter : public Prompter {
+ public:
+  struct Record {
+    enum class Kind { Message, Choice, File, Text } kind;
+    PromptMessage message;
+    ChoiceRequest choice;
+    FileRequest file;
+    TextRequest text;
+  };
+
+  void QueueButton(PromptButton answer) { buttons_.push_back(answer); }
+  void QueueChoice(int index) { choices_.push_back(index); }
+  void QueueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+  void QueueText(std::optional<QString> text) { texts_.push_back(std::move(text)); }
+
+  PromptButton Ask(const PromptMessage& message) override;
+  int Choose(const ChoiceRequest& request) override;
+  std::optional<QString> AskFile(const FileRequest& request) override;
+  std::optional<QString> AskText(const TextRequest& request) override;
+
+  const std::vector<Record>& Asked() const { return asked_; }
+  // The message boxes only, in order.
+  std::vector<PromptMessage> Messages() const;
+  void ClearRecords() { asked_.clear(); }
+  bool AllAnswersUsed() const { return buttons_.empty() && choices_.empty() && files_.empty() && texts_.empty(); }
+
+ private:
+  std::deque<PromptButton> buttons_;
+  std::deque<int> choices_;
+  std::deque<std::optional<QString>> files_;
+  std::deque<std::optional<QString>> texts_;
+  std::vector<Record> asked_;
+};
+
+}  // namespace quodrel

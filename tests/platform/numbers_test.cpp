@@ -1,0 +1,86 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quodrel {
+namespace {
+
+TEST(TextToFloat, AcceptsPointThenCommaAndGivesUnsetOtherwise) {
+  struct Case {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"12.5", 12.5},   {"12,5", 12.5},     {" 7 ", 7},           {"-3.25", -3.25}, {"+4", 4},
+      {"1e3", 1000},    {".5", 0.5},        {"", kUnset},         {"abc", kUnset},  {"1.2.3", kUnset},
+      {"1,2.3", kUnset}, {"--5", kUnset},   {"5-", kUnset},       {"1e999", kUnset}, {"nan", kUnset},
+      {"12 5", kUnset},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextToFloat(QString::fromLatin1(c.text)), c.expected) << c.text;
+  EXPECT_EQ(TextToFloat(QStringLiteral("١٢")), kUnset);  // non-ASCII digits are no number
+}
+
+TEST(TextToInt, DecimalAndHexadecimal) {
+  long long v = 0;
+  EXPECT_TRUE(TextToInt(QStringLiteral("0x1F"), &v));
+  EXPECT_EQ(v, 31);
+  EXPECT_TRUE(TextToInt(QStringLiteral(" -12 "), &v));
+  EXPECT_EQ(v, -12);
+  EXPECT_FALSE(TextToInt(QStringLiteral("12a"), &v));
+  EXPECT_FALSE(TextToInt(QStringLiteral("3.7"), &v));
+  EXPECT_EQ(TextToIntDef(QStringLiteral("word"), 5), 5);
+  EXPECT_EQ(TextToIntDef(QStringLiteral("99999999999"), 5), 5);
+}
+
+TEST(RoundTo, RoundsHalfToEvenAtTheDigit) {
+  EXPECT_DOUBLE_EQ(RoundTo(0.125, -2), 0.12);
+  EXPECT_DOUBLE_EQ(RoundTo(0.375, -2), 0.38);
+  EXPECT_DOUBLE_EQ(RoundTo(350.25, -1), 350.2);
+  EXPECT_DOUBLE_EQ(RoundTo(350.35, -1), 350.4);
+  EXPECT_DOUBLE_EQ(RoundTo(2.5, 0), 2);
+  EXPECT_DOUBLE_EQ(RoundTo(-2.5, 0), -2);
+  EXPECT_DOUBLE_EQ(RoundTo(1250, 2), 1200);
+  EXPECT_DOUBLE_EQ(RoundTo(250.456, -2), 250.46);
+}
+
+TEST(FloatToStr, GeneralFifteenDigitForm) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1e-5, "1E-5"},
+      {2e15, "2E15"},
+      {0.07, "0.07"},
+      {10000000, "10000000"},
+      {350.2, "350.2"},
+      {0, "0"},
+      {-0.0, "0"},
+      {-2000, "-2000"},
+      {1234.5, "1234.5"},
+      {0.0001, "0.0001"},
+      {1.5e-7, "1.5E-7"},
+      {999999999999999, "999999999999999"},
+      {0.1 + 0.2, "0.3"},
+      {280.37383177570093, "280.373831775701"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {-1.25e20, "-1.25E20"},
+      {9.999999999999999e14, "1E15"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value).toStdString(), c.text) << c.text;
+}
+
+TEST(FloatToStr, RoundTripsThroughTheParser) {
+  for (double v : {0.07, 12.5, 321.0, 280.3738317757, -44.44, 1e-5, 2e15})
+    EXPECT_DOUBLE_EQ(TextToFloat(FloatToStr(v)), v);
+}
+
+TEST(SameValue, DefaultAndExplicitTolerance) {
+  EXPECT_TRUE(SameValue(1.0, 1.0 + 1e-13));
+  EXPECT_FALSE(SameValue(1.0, 1.0 + 1e-9));
+  EXPECT_TRUE(SameValue(1e6, 1e6 + 1e-7));
+  EXPECT_TRUE(SameValue(1.0, 1.05, 0.1));
+}
+
+}  // namespace
+}  // namespace quodrel
