@@ -1,0 +1,126 @@
+#pragma once
+// The design of one ceiling: every list and value the main window shows. Widgets
+// mirror it; logic takes it explicitly and never reads a widget. Members keep the
+// names the rest of the program uses for them.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "art/image_edit.h"
+#include "geometry/float_point_array.h"
+#include "geometry/index_multi_facture.h"
+#include "geometry/line_array.h"
+#include "geometry/material_arrays.h"
+#include "geometry/point_array.h"
+#include "geometry/user_polotno.h"
+#include "geometry/value_line.h"
+#include "shapes/figure.h"
+#include "shapes/lamp.h"
+#include "workspace/ruler.h"
+
+namespace quodrel {
+
+class CeilingDocument {
+ public:
+  CeilingDocument();
+  ~CeilingDocument();
+  CeilingDocument(const CeilingDocument&) = delete;
+  CeilingDocument& operator=(const CeilingDocument&) = delete;
+
+  // Empties the document (the lists are recreated, the values take their
+  // defaults); the document then carries newDocumentName and is marked modified.
+  void Reset(const QString& newDocumentName);
+
+  // Marks the document modified: puts "* " before the document name once.
+  void MarkModified();
+
+  // --- identity of the file
+  std::string DocVersionMajor = "1";  // version of the program that wrote the design
+  std::string DocVersionBuild = "25";
+  QString FileName;          // full path; empty for a new document
+  bool HasFileName = false;  // opened from or saved to a file
+  QString DocumentName;      // shown in the ribbon; "* " first while Modified
+  bool Modified = false;
+
+  // --- the base contour and its measurements
+  std::unique_ptr<CPointArray> Points;  // corners as built from the measurements
+  int PointCount = 0;
+  std::unique_ptr<CLineArray> Lines;  // the sides in contour order, then the diagonals
+  bool WasBuilt = false;  // a corner count was confirmed or a project opened
+  bool IsBuilt = false;   // Points holds a built contour
+  std::unique_ptr<CValueLineArray> UndoStack;
+  std::unique_ptr<CValueLineArray> RedoStack;
+
+  // Value holders of the base-drawing ribbon.
+  QString LastCornerName = QStringLiteral("C");  // "Последний угол"
+  int CountPoints = 3;                           // "Количество углов"
+  int EllipseCountPoints = 30;
+  QString EllipseR1Text = QStringLiteral("0");
+  QString EllipseR2Text = QStringLiteral("0");
+  bool Inverted = false;  // the mirror toggle
+
+  // --- additional shapes and their result
+  std::unique_ptr<CFigureArray> DopForms;
+  std::unique_ptr<CPointArray> DopFormsContour;  // base contour with the shapes applied
+  std::unique_ptr<CPointArray> ResultContour;    // none until built
+  std::unique_ptr<CPointArray> RaskroyContour;   // none until laid out
+  std::unique_ptr<COptionPointArray> InnerContours;
+  std::unique_ptr<CLampArrayArray> LampGroups;
+  std::unique_ptr<CFloatPointArray> FigureAnchors;
+  int DragFigureIndex = -1;
+  int AnchorIndex = -1;
+  bool HideFigurePreview = false;
+
+  // --- areas and perimeters (cm, cm²)
+  double BaseArea = 0;
+  double TotalArea = 0;
+  double Perimeter = 0;
+  double CutoutPerimeter = 0;
+  double CurvePerimeter = 0;
+  double ExtraCurvePerimeter = 0;
+  double CutoutCurvePerimeter = 0;
+  int CurvePointCount = 0;
+
+  // --- cutting layout
+  std::unique_ptr<CMultiFacturaArray> MultiFactura;
+  std::unique_ptr<CUserPolotnoArray> UserPolotna;        // none
+  std::unique_ptr<CPointArray> UserPolotnoPoints;        // none
+  std::unique_ptr<CFloatPointArray> RaskroyPoints;
+  std::unique_ptr<CFloatPointArrayArray> ShovLines;      // none
+  CFloatPoint UpVector{0, 50};
+  std::string LineRaskroy = "AB";  // reference side of the layout
+  QString OtstupP1Text = QStringLiteral("0");
+  QString OtstupP2Text = QStringLiteral("0");
+  QString OtstupUpText = QStringLiteral("0");
+  QString OtstupDownText = QStringLiteral("0");
+
+  // --- texture and colour of the film (owned copies; none = not chosen)
+  std::unique_ptr<CMaterial> CurrentMaterial;
+  std::unique_ptr<CColorFactura> CurrentColor;
+
+  // --- rulers of the drawing views and of the art page
+  std::unique_ptr<CLineArray> Chart1Rulers;
+  std::unique_ptr<CLineArray> Chart2Rulers;
+  std::unique_ptr<CLineArray> Chart3Rulers;
+  std::unique_ptr<CRullerArray> Rulers;
+
+  // --- art images
+  std::unique_ptr<CImageArray> Images;
+  CImageEdit* SelectedImage = nullptr;  // one of Images, or none
+  int ImageHandle = -1;
+  bool ImageMoving = false;
+  bool ImageHandleDragging = false;
+
+  // --- order and print
+  QStringList CommentClient;
+  QStringList CommentProizv;
+  int PrintPreviewType = 0;
+  int PageIndex = 0;
+  int PageIndexProizv = 0;
+  double ZoomFactor = 1.0;
+};
+
+}  // namespace quodrel
