@@ -15,6 +15,14 @@ class CMaterial {
   double KoefX = 0;  // stretch coefficient along X, a fraction
   double KoefY = 0;
   double Reserved = 0;
+
+  // Name, then in brackets the width and/or the coefficients:
+  // "Satin (320, X=0.07, Y=0.07)", "Satin (320)", "Satin (, X=0.07, Y=0.07)", "Satin".
+  QString Description(bool withWidth, bool withKoef) const;
+  // "(ID) Name(Width, X=KoefX, Y=KoefY)" (no blank before the second bracket).
+  QString FullDescription() const;
+  // "Name, caption=Width".
+  QString WidthText(const QString& caption) const;
 };
 
 // A colour of a texture.

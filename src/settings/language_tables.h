@@ -1,0 +1,65 @@
+#pragma once
+// The main window's texts in the active language, built anew at start-up and after
+// every confirmation of the settings dialog: the caption table and the message
+// table of the message boxes, the shape-name table, the 108 interface texts and
+// the texts the main window sets on its own components.
+
+#include <QList>
+#include <QString>
+#include <array>
+
+#include "geometry/message_text.h"
+
+namespace quodrel {
+
+class LanguageScope;
+
+// The scope of the main window's keys.
+inline constexpr char kMainWindowScope[] = "fmMain";
+
+inline constexpr int kCaptionCount = 9;     // IDS_3, IDS_168..IDS_175
+inline constexpr int kMessageCount = 116;   // IDS_176..IDS_284, six more keys, one fixed text
+inline constexpr int kFormTextCount = 27;   // IDS_285..IDS_310, IDS_UserCutDopForm
+inline constexpr int kLangTextCount = 108;  // the interface texts
+
+// Message 115, the same in every language (it has no key).
+inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";
+
+// The key behind each position; empty outside the table and for message 115.
+QString CaptionKey(int position);
+QString MessageKey(int position);
+QString FormTextKey(int position);
+QString LangTextKey(int slot);
+
+// A text that the main window puts on one of its components (found by object name).
+struct ComponentText {
+  QString objectName;
+  QString text;
+};
+
+struct LanguageTables {
+  CMessageTextArray Captions;   // entries 0..8
+  CMessageTextArray Messages;   // entries 0..115
+  CMessageTextArray FormTexts;  // entries 0..26, the words that name additional shapes
+  std::array<QString, kLangTextCount> LangTexts;
+
+  // Copies of interface texts that other windows use.
+  QString MailSubject;        // 16, IDS_327
+  QString NoLogoText;         // 12, IDS_323
+  QString AboutCaption;       // 38, IDS_338
+  QString OptionInfoCaption;  // 39, IDS_405, the additional-information dialog
+  QString OptionInfoCancel;   // 40, IDS_406
+  QString OptionInfoProizv;   // 36, IDS_407
+  QString OptionInfoClient;   // 37, IDS_408
+
+  // Set after every change of language so that they win over the component
+  // translations. The header of the lines grid (interface texts 7, 8, 9) and the
+  // article labels, which copy another label, are left to the window.
+  QList<ComponentText> ComponentTexts;
+};
+
+// Builds the tables from the main window's keys in the active language. Every
+// table entry carries its position as ID; a key without text gives an empty entry.
+LanguageTables LoadLanguageTexts(const LanguageScope& mainWindow);
+
+}  // namespace quodrel
