@@ -1,6 +1,7 @@
 #include "settings/program_settings.h"
 
 #include "platform/ini_file.h"
+#include "settings/program_settings_field.h"
 #include "platform/text_codec.h"
 #include "settings/user_settings.h"
 
@@ -10,30 +11,7 @@ namespace {
 
 using PS = ProgramSettings;
 
-// One key of the file and the member that holds it.
-struct Field {
-  const char* section;
-  const char* key;
-  bool PS::*b = nullptr;
-  int PS::*i = nullptr;
-  double PS::*d = nullptr;
-  constexpr Field(const char* s, const char* k, bool PS::*m) : section(s), key(k), b(m) {}
-  constexpr Field(const char* s, const char* k, int PS::*m) : section(s), key(k), i(m) {}
-  constexpr Field(const char* s, const char* k, double PS::*m) : section(s), key(k), d(m) {}
-
-  void Read(const IniFile& ini, PS& ps) const {
-    const QString s = QString::fromLatin1(section), k = QString::fromLatin1(key);
-    if (b) ps.*b = ini.ReadBool(s, k, ps.*b);
-    if (i) ps.*i = ini.ReadInteger(s, k, ps.*i);
-    if (d) ps.*d = ini.ReadFloat(s, k, ps.*d);
-  }
-  void Write(IniFile& ini, const PS& ps) const {
-    const QString s = QString::fromLatin1(section), k = QString::fromLatin1(key);
-    if (b) ini.WriteBool(s, k, ps.*b);
-    if (i) ini.WriteInteger(s, k, ps.*i);
-    if (d) ini.WriteFloat(s, k, ps.*d);
-  }
-};
+using Field = SettingsField<PS>;
 
 constexpr Field kTypeRaskroy{"TypeRaskroy", "Type", &PS::TypeRaskroy};
 constexpr Field kKoefType{"KoefType", "Type", &PS::KoefType};
@@ -98,15 +76,16 @@ constexpr Field kWriteOrderTail[] = {
 }  // namespace
 
 void ProgramSettings::ReadFrom(const IniFile& ini) {
-  for (const Field& f : kReadOrder) f.Read(ini, *this);
+  *this = ProgramSettings();  // each key falls back to its own default
+  ReadFields(kReadOrder, ini, *this);
   KoefType = 0;  // coefficients are always shown as fractions
   SiteUrl = ToCp1251(ini.ReadString(QStringLiteral("Site"), QStringLiteral("URL"), QString()));
 }
 
 void ProgramSettings::WriteTo(IniFile& ini, const UserSettings& user) const {
-  for (const Field& f : kWriteOrderHead) f.Write(ini, *this);
+  WriteFields(kWriteOrderHead, ini, *this);
   user.WriteArcPerim(ini);
-  for (const Field& f : kWriteOrderTail) f.Write(ini, *this);
+  WriteFields(kWriteOrderTail, ini, *this);
 }
 
 ProgramSettingsEffects EffectsOf(const ProgramSettings& settings) {

@@ -56,7 +56,7 @@ struct ProgramSettings {
   bool EnterArticul = false;
 
   // Reads the option keys and the site address in the order the file lists them;
-  // a missing or unreadable value keeps the default above. KoefType ends as 0.
+  // a missing or unreadable value gives the default above. KoefType ends as 0.
   void ReadFrom(const IniFile& ini);
   // Writes the keys the settings dialog saves, in its order, with the curved
   // perimeter rule taken from the user's settings.

@@ -5,19 +5,41 @@
 
 #include "platform/folders.h"
 #include "platform/ini_file.h"
+#include "settings/program_settings_field.h"
 #include "settings/recent_files.h"
 
 namespace quodrel {
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kSetka = QStringLiteral("Setka");
+using US = UserSettings;
+using Field = SettingsField<US>;
+
 const QString kPrintType = QStringLiteral("PrintType");
-const QString kPrintSettings = QStringLiteral("PrintSettings");
 const QString kArcPerim = QStringLiteral("ArcPerim");
 const QString kFirstStart = QStringLiteral("FirstStart");
-const QString kValue = QStringLiteral("Value");
+
+// The keys in the file's order, in runs between the keys that need more than a
+// plain read and write.
+constexpr Field kToggles[] = {
+    {"Settings", "CurrLanguage", &US::CurrLanguage}, {"Settings", "NamePoint", &US::NamePoint},
+    {"Settings", "LengthLine", &US::LengthLine},     {"Settings", "LengthDiagon", &US::LengthDiagon},
+    {"Settings", "NamePointRask", &US::NamePointRask}, {"Settings", "OptimizeRaskroy", &US::OptimizeRaskroy}};
+constexpr Field kPlacement[] = {
+    {"Settings", "WinX", &US::WinX}, {"Settings", "WinY", &US::WinY},
+    {"Settings", "WinW", &US::WinW}, {"Settings", "WinH", &US::WinH}};
+constexpr Field kStateAndGrid[] = {
+    {"Settings", "WinMinimize", &US::WinMinimize}, {"Setka", "Visible", &US::SetkaVisible},
+    {"Setka", "Shag", &US::SetkaShag}};
+constexpr Field kViews[] = {
+    {"TableView", "Value", &US::TableView},         {"AllLineInTreView", "Value", &US::AllLineInTreView},
+    {"PrintSettings", "ViewPoint", &US::PrintViewPoint}, {"PrintSettings", "ViewDiagon", &US::PrintViewDiagon},
+    {"PrintSettings", "ViewLengthLine", &US::PrintViewLengthLine},
+    {"PrintSettings", "TypePrintLenLine", &US::TypePrintLenLine}};
+constexpr Field kArcRule[] = {
+    {"ArcPerim", "Uses", &US::ArcPerimUses}, {"ArcPerim", "MaxLine", &US::ArcPerimMaxLine},
+    {"ArcPerim", "MaxAngle", &US::ArcPerimMaxAngle}};
+constexpr Field kFirstStartValue{"FirstStart", "Value", &US::FirstStart};
 
 int VariantOfText(const QString& text) {
   if (text == QLatin1String("1")) return 1;
@@ -29,33 +51,17 @@ int VariantOfText(const QString& text) {
 }  // namespace
 
 void UserSettings::ReadFrom(const IniFile& ini, const QString& progVersion, const QString& progBuild) {
-  CurrLanguage = ini.ReadString(kSettings, QStringLiteral("CurrLanguage"), CurrLanguage);
-  NamePoint = ini.ReadBool(kSettings, QStringLiteral("NamePoint"), NamePoint);
-  LengthLine = ini.ReadBool(kSettings, QStringLiteral("LengthLine"), LengthLine);
-  LengthDiagon = ini.ReadBool(kSettings, QStringLiteral("LengthDiagon"), LengthDiagon);
-  NamePointRask = ini.ReadBool(kSettings, QStringLiteral("NamePointRask"), NamePointRask);
-  OptimizeRaskroy = ini.ReadBool(kSettings, QStringLiteral("OptimizeRaskroy"), OptimizeRaskroy);
-  WinX = ini.ReadInteger(kSettings, QStringLiteral("WinX"), WinX);
-  WinY = ini.ReadInteger(kSettings, QStringLiteral("WinY"), WinY);
-  WinW = ini.ReadInteger(kSettings, QStringLiteral("WinW"), WinW);
-  WinH = ini.ReadInteger(kSettings, QStringLiteral("WinH"), WinH);
-  WinMinimize = ini.ReadInteger(kSettings, QStringLiteral("WinMinimize"), WinMinimize);
+  *this = UserSettings();  // each key falls back to its own default
+  ReadFields(kToggles, ini, *this);
+  ReadFields(kPlacement, ini, *this);
+  ReadFields(kStateAndGrid, ini, *this);
   // A hand-edited state other than minimised or maximised opens the window normally.
   if (WinMinimize != kMinimized && WinMinimize != kMaximized) WinMinimize = kNormal;
-  SetkaVisible = ini.ReadBool(kSetka, QStringLiteral("Visible"), SetkaVisible);
-  SetkaShag = ini.ReadString(kSetka, QStringLiteral("Shag"), SetkaShag);
   PrintXYVariant = VariantOfText(ini.ReadString(kPrintType, QStringLiteral("Type"), QStringLiteral("1")));
-  TableView = ini.ReadBool(QStringLiteral("TableView"), kValue, TableView);
-  AllLineInTreView = ini.ReadBool(QStringLiteral("AllLineInTreView"), kValue, AllLineInTreView);
-  PrintViewPoint = ini.ReadBool(kPrintSettings, QStringLiteral("ViewPoint"), PrintViewPoint);
-  PrintViewDiagon = ini.ReadBool(kPrintSettings, QStringLiteral("ViewDiagon"), PrintViewDiagon);
-  PrintViewLengthLine = ini.ReadBool(kPrintSettings, QStringLiteral("ViewLengthLine"), PrintViewLengthLine);
-  TypePrintLenLine = ini.ReadInteger(kPrintSettings, QStringLiteral("TypePrintLenLine"), TypePrintLenLine);
-  ArcPerimUses = ini.ReadBool(kArcPerim, QStringLiteral("Uses"), ArcPerimUses);
-  ArcPerimMaxLine = ini.ReadFloat(kArcPerim, QStringLiteral("MaxLine"), ArcPerimMaxLine);
-  ArcPerimMaxAngle = ini.ReadFloat(kArcPerim, QStringLiteral("MaxAngle"), ArcPerimMaxAngle);
+  ReadFields(kViews, ini, *this);
+  ReadFields(kArcRule, ini, *this);
   ArcPerimMinPoint = ini.ReadInteger(kArcPerim, QStringLiteral("MinPoint"), ArcPerimMinPointWhole());
-  FirstStart = ini.ReadBool(kFirstStart, kValue, FirstStart);
+  kFirstStartValue.Read(ini, *this);
   if (!FirstStart) {
     const QString verProg = ini.ReadString(kFirstStart, QStringLiteral("VerProg"), QStringLiteral("1"));
     const QString verBuild = ini.ReadString(kFirstStart, QStringLiteral("VerBuild"), QStringLiteral("22"));
@@ -64,39 +70,20 @@ void UserSettings::ReadFrom(const IniFile& ini, const QString& progVersion, cons
 }
 
 void UserSettings::WriteTo(IniFile& ini, const QString& progVersion, const QString& progBuild) const {
-  ini.WriteString(kSettings, QStringLiteral("CurrLanguage"), CurrLanguage);
-  ini.WriteBool(kSettings, QStringLiteral("NamePoint"), NamePoint);
-  ini.WriteBool(kSettings, QStringLiteral("LengthLine"), LengthLine);
-  ini.WriteBool(kSettings, QStringLiteral("LengthDiagon"), LengthDiagon);
-  ini.WriteBool(kSettings, QStringLiteral("NamePointRask"), NamePointRask);
-  ini.WriteBool(kSettings, QStringLiteral("OptimizeRaskroy"), OptimizeRaskroy);
-  if (WinMinimize == kNormal) {
-    ini.WriteInteger(kSettings, QStringLiteral("WinX"), WinX);
-    ini.WriteInteger(kSettings, QStringLiteral("WinY"), WinY);
-    ini.WriteInteger(kSettings, QStringLiteral("WinW"), WinW);
-    ini.WriteInteger(kSettings, QStringLiteral("WinH"), WinH);
-  }
-  ini.WriteInteger(kSettings, QStringLiteral("WinMinimize"), WinMinimize);
-  ini.WriteBool(kSetka, QStringLiteral("Visible"), SetkaVisible);
-  ini.WriteString(kSetka, QStringLiteral("Shag"), SetkaShag);
+  WriteFields(kToggles, ini, *this);
+  if (WinMinimize == kNormal) WriteFields(kPlacement, ini, *this);
+  WriteFields(kStateAndGrid, ini, *this);
   ini.WriteString(kPrintType, QStringLiteral("Type"),
                   PrintXYVariant >= 1 && PrintXYVariant <= 3 ? QString::number(PrintXYVariant) : QString());
-  ini.WriteBool(QStringLiteral("TableView"), kValue, TableView);
-  ini.WriteBool(QStringLiteral("AllLineInTreView"), kValue, AllLineInTreView);
-  ini.WriteBool(kPrintSettings, QStringLiteral("ViewPoint"), PrintViewPoint);
-  ini.WriteBool(kPrintSettings, QStringLiteral("ViewDiagon"), PrintViewDiagon);
-  ini.WriteBool(kPrintSettings, QStringLiteral("ViewLengthLine"), PrintViewLengthLine);
-  ini.WriteInteger(kPrintSettings, QStringLiteral("TypePrintLenLine"), TypePrintLenLine);
+  WriteFields(kViews, ini, *this);
   WriteArcPerim(ini);
-  ini.WriteBool(kFirstStart, kValue, FirstStart);
+  kFirstStartValue.Write(ini, *this);
   ini.WriteString(kFirstStart, QStringLiteral("VerProg"), progVersion);
   ini.WriteString(kFirstStart, QStringLiteral("VerBuild"), progBuild);
 }
 
 void UserSettings::WriteArcPerim(IniFile& ini) const {
-  ini.WriteBool(kArcPerim, QStringLiteral("Uses"), ArcPerimUses);
-  ini.WriteFloat(kArcPerim, QStringLiteral("MaxLine"), ArcPerimMaxLine);
-  ini.WriteFloat(kArcPerim, QStringLiteral("MaxAngle"), ArcPerimMaxAngle);
+  WriteFields(kArcRule, ini, *this);
   ini.WriteInteger(kArcPerim, QStringLiteral("MinPoint"), ArcPerimMinPointWhole());
 }
 
