@@ -78,8 +78,10 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     if (error) *error = file.errorString();
     return false;
   }
-  if (file.write(bytes) != bytes.size()) {
-    if (error) *error = file.errorString();
+  // QSaveFile reports a short write (a full disk, a file-size limit) neither from
+  // write() nor from commit(): flush and compare the size before the rename.
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+    if (error) *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Short write");
     file.cancelWriting();
     return false;
   }

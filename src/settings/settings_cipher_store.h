@@ -1,0 +1,52 @@
+#pragma once
+// The enciphered program settings file Settings.ini. It is never edited in place
+// and never deciphered to disk: every reader and every writer deciphers the file
+// afresh into memory; a writer enciphers its copy back over the file atomically (a
+// new file, then a rename), so a failed write leaves the previous file whole.
+
+#include <QString>
+
+#include "platform/ini_file.h"
+#include "settings/settings_cipher.h"
+
+namespace quodrel {
+
+class Registry;
+
+inline constexpr char kSettingsFileName[] = "Settings.ini";
+// The registry value that holds the pass phrase of the settings file.
+inline constexpr char kSettingsPassPhraseValue[] = "SettingsPassPhrase";
+
+// The pass phrase stored in the registry, or the program's own when none is stored.
+QString SettingsPassPhrase(const Registry& registry);
+
+class SettingsIniStore {
+ public:
+  // settingsDir: the settings folder (from the registry); exeDir: the program folder.
+  SettingsIniStore(QString settingsDir, QString exeDir, QString passPhrase = QString::fromLatin1(kDefaultSettingsPassPhrase));
+
+  const QString& SettingsDir() const { return settingsDir_; }
+  void SetSettingsDir(const QString& dir) { settingsDir_ = dir; }
+  const QString& ExeDir() const { return exeDir_; }
+  QString SettingsFilePath() const;
+
+  // Deciphers the Settings.ini of the settings folder; when that cannot be read,
+  // the one beside the program, which then becomes the settings folder for the rest
+  // of the run (so writers encipher back beside the program). When neither can be
+  // read the profile is empty: readers find every default, writers start afresh.
+  // The profile's file name is the Settings.ini it came from (or would go to).
+  IniFile DecryptSettingsIni();
+
+  // Enciphers ini over the Settings.ini of the settings folder. False with a reason
+  // when it cannot be written; the previous file then stays as it was.
+  bool EncryptSettingsIni(const IniFile& ini, QString* error = nullptr) const;
+
+ private:
+  bool TryDecrypt(const QString& dir, IniFile* ini) const;
+
+  QString settingsDir_;
+  QString exeDir_;
+  QString passPhrase_;
+};
+
+}  // namespace quodrel

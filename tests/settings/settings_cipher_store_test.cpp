@@ -1,0 +1,103 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/registry.h"
+#include "settings/settings_cipher_store.h"
+#include "settings_cipher_test_util.h"
+
+namespace quodrel {
+namespace {
+
+using test::ReadAllBytes;
+using test::ReadEnciphered;
+using test::WriteEnciphered;
+
+struct StoreDirs : ::testing::Test {
+  QTemporaryDir root;
+  QString settingsDir = root.filePath("settings");
+  QString exeDir = root.filePath("program");
+  void SetUp() override {
+    QDir().mkpath(settingsDir);
+    QDir().mkpath(exeDir);
+  }
+};
+
+TEST_F(StoreDirs, ReadsTheSettingsFolderFirst) {
+  WriteEnciphered(settingsDir + "/Settings.ini", "[Error]\r\nMax=4\r\n");
+  WriteEnciphered(exeDir + "/Settings.ini", "[Error]\r\nMax=9\r\n");
+  SettingsIniStore store(settingsDir, exeDir);
+  EXPECT_DOUBLE_EQ(store.DecryptSettingsIni().ReadFloat("Error", "Max", 0), 4.0);
+  EXPECT_EQ(store.SettingsDir(), settingsDir);
+}
+
+TEST_F(StoreDirs, FileBesideTheProgramBecomesTheSettingsFolder) {
+  WriteEnciphered(exeDir + "/Settings.ini", "[Error]\r\nMax=9\r\n");
+  SettingsIniStore store(settingsDir, exeDir);
+  IniFile ini = store.DecryptSettingsIni();
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Error", "Max", 0), 9.0);
+  EXPECT_EQ(store.SettingsDir(), exeDir);
+  // The next write goes beside the program, and nothing appears in the other folder.
+  ini.WriteInteger("CountPrint", "Client", 2);
+  ASSERT_TRUE(store.EncryptSettingsIni(ini));
+  EXPECT_EQ(ReadEnciphered(exeDir + "/Settings.ini").ReadInteger("CountPrint", "Client", 0), 2);
+  EXPECT_FALSE(QFile::exists(settingsDir + "/Settings.ini"));
+}
+
+TEST_F(StoreDirs, NoFileGivesAnEmptyProfileAndAWriterCreatesTheFile) {
+  SettingsIniStore store(settingsDir, exeDir);
+  IniFile ini = store.DecryptSettingsIni();
+  EXPECT_TRUE(ini.Sections().isEmpty());
+  EXPECT_EQ(store.SettingsDir(), settingsDir);
+  ini.WriteString("Site", "URL", "https://example.org");
+  ASSERT_TRUE(store.EncryptSettingsIni(ini));
+  const QByteArray onDisk = ReadAllBytes(settingsDir + "/Settings.ini");
+  EXPECT_FALSE(onDisk.contains("[Site]"));  // enciphered, never plain
+  EXPECT_EQ(onDisk.size(), ini.ToBytes().size());
+  EXPECT_EQ(store.DecryptSettingsIni().ReadString("site", "url", ""), "https://example.org");
+  // No plain copy is left anywhere in the folders.
+  EXPECT_EQ(QDir(settingsDir).entryList(QDir::Files), QStringList{"Settings.ini"});
+}
+
+TEST_F(StoreDirs, AFailedWriteIsReportedAndKeepsThePreviousFile) {
+  WriteEnciphered(settingsDir + "/Settings.ini", "[Error]\r\nMax=4\r\n");
+  const QByteArray before = ReadAllBytes(settingsDir + "/Settings.ini");
+  SettingsIniStore store(settingsDir, exeDir);
+  IniFile ini = store.DecryptSettingsIni();
+  ini.WriteString("Dialer", "FullName", QString(1500, u'x'));
+  ini.WriteString("Dialer", "Adress", QString(1500, u'y'));
+
+  // Writes past 1,000 bytes fail (even for the super-user), so the new file cannot
+  // be completed.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  QString error;
+  const bool ok = store.EncryptSettingsIni(ini, &error);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(ReadAllBytes(settingsDir + "/Settings.ini"), before);
+
+  SettingsIniStore nowhere(root.filePath("no/such"), root.filePath("no/such"));
+  EXPECT_FALSE(nowhere.EncryptSettingsIni(ini, &error));
+}
+
+TEST(SettingsPassPhrase, ComesFromTheRegistryWithTheProgramsDefault) {
+  QTemporaryDir dir;
+  Registry reg(dir.filePath("registry.ini"));
+  EXPECT_EQ(SettingsPassPhrase(reg), "Rq3$Lm9!Tz7#Wx5%Kp2^Nc8=H");
+  ASSERT_TRUE(reg.WriteString("SettingsPassPhrase", "other"));
+  EXPECT_EQ(SettingsPassPhrase(reg), "other");
+}
+
+}  // namespace
+}  // namespace quodrel
