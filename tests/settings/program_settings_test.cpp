@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "geometry/price_list.h"
+
 #include "platform/ini_file.h"
 #include "settings/identity_settings.h"
 #include "settings/program_settings.h"
@@ -195,6 +197,13 @@ TEST_F(SettingsFile, LoaderHandsThePriceSectionsOnAndNeverWritesBack) {
   EXPECT_EQ(loaded.ReadInteger("PriceProizv", "Count", 0), 2);
   EXPECT_EQ(loaded.ReadFloat("PriceProizv0", "Price", 0), 120.5);
   EXPECT_EQ(loaded.ReadFloat("PriceProizv1", "Price", 0), 80.0);
+  // Count=2 sets the first two of the three start-up prices.
+  CCalcPriceProizvArray prices;
+  prices.AddDefaultPrices(QStringLiteral("Гарпун"));
+  prices.LoadFromIni(loaded);
+  EXPECT_EQ(prices[0]->Price, 120.5);
+  EXPECT_EQ(prices[1]->Price, 80.0);
+  EXPECT_EQ(prices[2]->Price, 0.0);
   loaded.WriteString("Error", "Max", "9");  // the caller's copy is only in memory
   EXPECT_EQ(ReadAllBytes(settingsDir + "/Settings.ini"), before);
   EXPECT_EQ(QDir(settingsDir).entryList(QDir::Files), QStringList{"Settings.ini"});
