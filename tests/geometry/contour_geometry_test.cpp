@@ -9,13 +9,14 @@
 namespace quodrel {
 namespace {
 
+std::unique_ptr<CPointArray> Ring(std::initializer_list<CPoint> corners) {
+  auto ring = std::make_unique<CPointArray>();
+  for (const CPoint& c : corners) ring->AddPoint(c.Name, c.X, c.Y);
+  return ring;
+}
+
 std::unique_ptr<CPointArray> Square(double size = 100) {
-  auto square = std::make_unique<CPointArray>();
-  square->AddPoint("A", 0, 0);
-  square->AddPoint("B", size, 0);
-  square->AddPoint("C", size, size);
-  square->AddPoint("D", 0, size);
-  return square;
+  return Ring({{"A", 0, 0}, {"B", size, 0}, {"C", size, size}, {"D", 0, size}});
 }
 
 void ExpectAt(const CPoint* p, double x, double y) {
@@ -211,11 +212,8 @@ TEST(ContourGeometry, IntersectSegmentsCases) {
 }
 
 TEST(ContourGeometry, SegmentIntersectionsNamesCrossingsAfterTheirEdges) {
-  CPointArray rect;
-  rect.AddPoint("A", 0, 0);
-  rect.AddPoint("B", 0, 100);
-  rect.AddPoint("C", 200, 100);
-  rect.AddPoint("D", 200, 0);
+  const std::unique_ptr<CPointArray> owner = Ring({{"A", 0, 0}, {"B", 0, 100}, {"C", 200, 100}, {"D", 200, 0}});
+  CPointArray& rect = *owner;
 
   CFloatPointArray through = rect.SegmentIntersections(CFloatPoint(50, -50), CFloatPoint(50, 150), false, false,
                                                        false, false);
@@ -237,11 +235,8 @@ TEST(ContourGeometry, SegmentIntersectionsNamesCrossingsAfterTheirEdges) {
     const CFloatPoint s1(rect[i]), s2(rect.NextCyclic(i));
     EXPECT_EQ(rect.SegmentIntersections(s1, s2, true, true, true, true).GetCount(), 0) << i;
   }
-  CPointArray bow;
-  bow.AddPoint("A", 0, 0);
-  bow.AddPoint("B", 0, 100);
-  bow.AddPoint("C", 200, 0);
-  bow.AddPoint("D", 150, 150);
+  const std::unique_ptr<CPointArray> bowTie = Ring({{"A", 0, 0}, {"B", 0, 100}, {"C", 200, 0}, {"D", 150, 150}});
+  CPointArray& bow = *bowTie;
   const CFloatPointArray cross =
       bow.SegmentIntersections(CFloatPoint(bow[1]), CFloatPoint(bow[2]), true, true, true, true);
   ASSERT_EQ(cross.GetCount(), 1);
@@ -255,18 +250,11 @@ TEST(ContourGeometry, SegmentIntersectionsNamesCrossingsAfterTheirEdges) {
 }
 
 TEST(ContourGeometry, SegmentIntersectionsFilters) {
-  CPointArray contour;
-  contour.AddPoint("A", 0, 0);
-  contour.AddPoint("B", 0, 100);
-  contour.AddPoint("C", 100, 100);
-  contour.AddPoint("D", 100, 0);
-  contour.AddPoint("E", kUnset, kUnset);  // edges DE and EA are skipped
-  auto hole = std::make_unique<CPointArray>();
-  hole->AddPoint("H", 40, 40);
-  hole->AddPoint("I", 40, 60);
-  hole->AddPoint("J", 60, 60);
-  hole->AddPoint("K", 60, 40);
-  contour.InnerContours->Add(std::move(hole));
+  // Edges DE and EA are skipped: E is unplaced.
+  const std::unique_ptr<CPointArray> owner =
+      Ring({{"A", 0, 0}, {"B", 0, 100}, {"C", 100, 100}, {"D", 100, 0}, {"E", kUnset, kUnset}});
+  CPointArray& contour = *owner;
+  contour.InnerContours->Add(Ring({{"H", 40, 40}, {"I", 40, 60}, {"J", 60, 60}, {"K", 60, 40}}));
 
   const CFloatPointArray all = contour.SegmentIntersections(CFloatPoint(50, -50), CFloatPoint(50, 150), false, false,
                                                             false, false);
