@@ -46,7 +46,7 @@ void CFloatPointArray::AddMissingPoints(const CFloatPointArray& other) {
 
 int CFloatPointArray::InsertAt(int index, const CFloatPoint& point) {
   if (index > 0) {
-    Insert(index, new CFloatPoint(point));
+    Insert(index, std::make_unique<CFloatPoint>(point));
     return index;
   }
   AddPointCopy(point, true);

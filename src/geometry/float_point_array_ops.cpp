@@ -107,11 +107,11 @@ double CFloatPointArray::TriangleArea(const CFloatPoint& a, const CFloatPoint& b
 CFloatPointArrayArray::CFloatPointArrayArray(const CFloatPointArrayArray* source) {
   Reserve(source->GetCount());
   for (const CFloatPointArray* list : *source) {
-    auto* copy = new CFloatPointArray;
+    auto copy = std::make_unique<CFloatPointArray>();
     copy->Flag = list->Flag;
     copy->Reserve(list->GetCount());
     for (const CFloatPoint* p : *list) copy->AddPointCopy(*p, false);
-    Add(copy);
+    Add(std::move(copy));
   }
 }
 
