@@ -30,6 +30,22 @@ class CPoint {
 
   // Not placed: empty name, or X or Y exactly kUnset.
   bool IsUnknown() const { return Name.empty() || X == kUnset || Y == kUnset; }
+  // X or Y is exactly kUnset (the name is not looked at).
+  bool HasUnsetCoords() const { return X == kUnset || Y == kUnset; }
+
+  // Turns the corner about the origin, x' = x cos a + y sin a, y' = y cos a - x sin a
+  // (degrees unless radians is set); the second position turns too when there is one.
+  void Rotate(double angle, bool radians);
+  // X -= dx, Y -= dy; the second position moves with it when there is one.
+  void Shift(double dx, double dy);
+  // Rounds X and Y (and X2, Y2 when there is a second position) to 10^digit.
+  void RoundCoords(int digit);
+  // With a second position: exchanges (X, Y) with (X2, Y2) and toggles Swapped.
+  void SwapPositions();
+  // Exchanges every field with another corner, the entered angle included.
+  void SwapContents(CPoint& other) noexcept;
+  // Overwrites every field with those of another corner, the entered angle included.
+  void AssignAll(const CPoint& other);
 };
 
 }  // namespace quodrel

@@ -16,8 +16,12 @@ double Distance(double x1, double y1, double x2, double y2) { return std::sqrt((
 double AngleAtVertex(double ax, double ay, double bx, double by, double cx, double cy, bool radians) {
   const double g = Distance(ax, ay, bx, by);
   const double h = Distance(ax, ay, cx, cy);
+  return AngleOfRays((bx - ax) * (cx - ax) + (by - ay) * (cy - ay), g, h, radians);
+}
+
+double AngleOfRays(double dot, double g, double h, bool radians) {
   double cosine = 0;
-  if (g != 0 && h != 0) cosine = ((bx - ax) * (cx - ax) + (by - ay) * (cy - ay)) / (g * h);
+  if (g != 0 && h != 0) cosine = dot / (g * h);
   if (cosine > 1 && cosine <= 1.01) cosine = 1;
   if (cosine < -1 && cosine >= -1.01) cosine = -1;
   double angle = 0;

@@ -16,6 +16,10 @@ double Distance(double x1, double y1, double x2, double y2);
 // Angle at A between the rays A->B and A->C, degrees unless radians is set. A
 // zero-length ray gives 90 degrees.
 double AngleAtVertex(double ax, double ay, double bx, double by, double cx, double cy, bool radians = false);
+// The angle between two rays from their dot product and lengths g and h: 90 degrees
+// when a length is 0, a cosine within 0.01 outside -1..1 taken as -1 or 1, 0 when
+// the arccos fails; degrees unless radians is set.
+double AngleOfRays(double dot, double g, double h, bool radians);
 
 // Position n of the naming scheme: 1 -> A, 26 -> Z, 27 -> A1, 53 -> A2; empty for n <= 0.
 std::string PointNameByNumber(int n);
