@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "factura_fixture.h"
 #include "settings/order_header_edit.h"
 
@@ -121,20 +123,14 @@ TEST_F(OrderHeaderEdit, WithoutAFilmAHarpoonClickChangesOnlyTheItem) {
 
 TEST_F(OrderHeaderEdit, ModernZeroesTheCoefficientsAndLuxuryRestoresTheFilms) {
   Film(0.07, 0.06);
+  // The harpoon item, then both edits' texts and both members.
+  using Koef = std::tuple<int, QString, QString, double, double>;
+  auto state = [&] { return Koef{doc.Order.Ribbon.Garpun, doc.KoefRasXText, doc.KoefRasYText, doc.KoefRasX, doc.KoefRasY}; };
   Click(kGarpunModern);
-  EXPECT_EQ(doc.Order.Ribbon.Garpun, 2);
-  EXPECT_EQ(doc.KoefRasXText, "0");
-  EXPECT_EQ(doc.KoefRasYText, "0");
-  EXPECT_EQ(doc.KoefRasX, 0.0);
-  EXPECT_EQ(doc.KoefRasY, 0.0);
+  EXPECT_EQ(state(), Koef(2, "0", "0", 0.0, 0.0));
   EXPECT_TRUE(doc.Modified);
-
   Click(kGarpunLuxury);
-  EXPECT_EQ(doc.Order.Ribbon.Garpun, 3);
-  EXPECT_EQ(doc.KoefRasXText, "0.07");
-  EXPECT_EQ(doc.KoefRasYText, "0.06");
-  EXPECT_EQ(doc.KoefRasX, 0.07);
-  EXPECT_EQ(doc.KoefRasY, 0.06);
+  EXPECT_EQ(state(), Koef(3, "0.07", "0.06", 0.07, 0.06));
   EXPECT_TRUE(prompter.Messages().empty());
 }
 
