@@ -50,6 +50,14 @@ void SetOrderHolder(CeilingDocument& doc, QString OrderHeader::Holders::*field, 
 
 void SetOrderHolderDate(CeilingDocument& doc, const QDate& date) { Store(doc, doc.Order.Ribbon.DateZakaz, date); }
 
+void dxBECountPointsChange(CeilingDocument& doc, int count) { Store(doc, doc.CountPoints, count); }
+
+void dxBCountPointByEllipseChange(CeilingDocument& doc, int count) { Store(doc, doc.EllipseCountPoints, count); }
+
+void dxBR1ByEllipseChange(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text) {
+  Store(doc, doc.*radius, text);
+}
+
 void RBGarpunClick(CeilingDocument& doc, int radio, Prompter& prompter, const LanguageTables& texts) {
   const int item = GarpunItemOfRadio(radio);
   if (item < 0) return;

@@ -32,6 +32,14 @@ void SetOrderComment(CeilingDocument& doc, const QStringList& lines);
 void SetOrderHolder(CeilingDocument& doc, QString OrderHeader::Holders::*field, const QString& text);
 void SetOrderHolderDate(CeilingDocument& doc, const QDate& date);
 
+// The base drawing's ribbon values that mark the document modified when they
+// change: the corner count (dxBECountPoints), the ellipse's corner count
+// (dxBCountPointByEllipse) and the text of either ellipse radius (dxBR1ByEllipse,
+// dxBR2ByEllipse: CeilingDocument::EllipseR1Text or EllipseR2Text).
+void dxBECountPointsChange(CeilingDocument& doc, int count);
+void dxBCountPointByEllipseChange(CeilingDocument& doc, int count);
+void dxBR1ByEllipseChange(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text);
+
 // A click on RBGarpun1..RBGarpun4 (or the button becoming selected in code):
 // selects the harpoon item; except for "Modern", the film's coefficients are
 // then written into both coefficient edits again (also when the button was

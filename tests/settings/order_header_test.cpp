@@ -91,6 +91,23 @@ TEST_F(OrderHeaderEdit, PageFieldsReachTheirHoldersAndMarkTheDocument) {
   EXPECT_TRUE(doc.Modified);
 }
 
+TEST_F(OrderHeaderEdit, BaseDrawingValuesMarkTheDocumentOnlyWhenTheyChange) {
+  dxBECountPointsChange(doc, 3);
+  dxBCountPointByEllipseChange(doc, 30);
+  dxBR1ByEllipseChange(doc, &CeilingDocument::EllipseR2Text, "0");
+  EXPECT_FALSE(doc.Modified);
+  dxBR1ByEllipseChange(doc, &CeilingDocument::EllipseR2Text, "150");
+  EXPECT_EQ(doc.EllipseR2Text, "150");
+  EXPECT_TRUE(doc.Modified);
+  Unmodify();
+  dxBECountPointsChange(doc, 5);
+  EXPECT_EQ(doc.CountPoints, 5);
+  EXPECT_TRUE(doc.Modified);
+  Unmodify();
+  dxBCountPointByEllipseChange(doc, 40);
+  EXPECT_TRUE(doc.Modified);
+}
+
 TEST_F(OrderHeaderEdit, ClientDetailsAndTheNoteMarkTheDocumentSoThatClosingAsks) {
   SetOrderClientField(doc, &OrderHeader::ClientEmail, "a@b.ru");
   EXPECT_EQ(doc.Order.ClientEmail, "a@b.ru");
