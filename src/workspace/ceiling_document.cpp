@@ -1,6 +1,22 @@
 #include "workspace/ceiling_document.h"
 
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "settings/language_tables.h"
+
 namespace quodrel {
+
+namespace {
+
+constexpr int kKoefTooLargeMessage = 22;  // "Задан слишком большой коэффициент растяжения!"
+constexpr int kWarningCaption = 0;        // "Предупреждение"
+
+void WarnIfKoefTooLarge(const QString& text, Prompter& prompter, const LanguageTables& texts) {
+  if (TextToFloat(text) > 0.5)
+    prompter.Warning(texts.Messages.FormatText(kKoefTooLargeMessage), texts.Captions.GetText(kWarningCaption));
+}
+
+}  // namespace
 
 CeilingDocument::CeilingDocument() { Reset(QString()); }
 
@@ -69,7 +85,10 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   Inverted = false;
 
   LineRaskroy = "AB";
+  LockEditEvents = false;
   OtstupP1Text = OtstupP2Text = OtstupUpText = OtstupDownText = QStringLiteral("0");
+
+  Order = OrderHeader::Empty(QDate::currentDate());
 
   DocumentName = newDocumentName;
   HasFileName = false;
@@ -81,6 +100,22 @@ void CeilingDocument::MarkModified() {
   if (Modified) return;
   DocumentName = QStringLiteral("* ") + DocumentName;
   Modified = true;
+}
+
+bool CeilingDocument::SetKoefRasXText(const QString& text, Prompter& prompter, const LanguageTables& texts) {
+  if (text == KoefRasXText) return false;
+  KoefRasXText = text;
+  WarnIfKoefTooLarge(text, prompter, texts);
+  return true;
+}
+
+bool CeilingDocument::SetKoefRasYText(const QString& text, Prompter& prompter, const LanguageTables& texts) {
+  if (text == KoefRasYText) return false;
+  KoefRasYText = text;
+  if (LockEditEvents || !KoefEditsEnabled) return true;
+  WarnIfKoefTooLarge(text, prompter, texts);
+  MarkModified();
+  return true;
 }
 
 }  // namespace quodrel

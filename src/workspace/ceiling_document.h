@@ -17,11 +17,15 @@
 #include "geometry/point_array.h"
 #include "geometry/user_polotno.h"
 #include "geometry/value_line.h"
+#include "settings/order_header.h"
 #include "shapes/figure.h"
 #include "shapes/lamp.h"
 #include "workspace/ruler.h"
 
 namespace quodrel {
+
+class Prompter;
+struct LanguageTables;
 
 class CeilingDocument {
  public:
@@ -100,6 +104,26 @@ class CeilingDocument {
   // --- texture and colour of the film (owned copies; none = not chosen)
   std::unique_ptr<CMaterial> CurrentMaterial;
   std::unique_ptr<CColorFactura> CurrentColor;
+
+  // --- stretch coefficients of the film (fractions) and the texts of their edits
+  // dxBEKoefRasX and dxBEKoefRasY, which the cutting layout reads. A reset keeps them.
+  double KoefRasX = 0;
+  double KoefRasY = 0;
+  QString KoefRasXText = QStringLiteral("0");
+  QString KoefRasYText = QStringLiteral("0");
+  bool LockEditEvents = false;   // set while code writes the ribbon's edits quietly
+  bool KoefEditsEnabled = true;  // cleared while the settings dialog fills the edits
+
+  // Puts text into the X coefficient edit. When it differs from what the edit
+  // holds, the edit's change handling runs: a value above 0.5 is warned about
+  // (message 22) and kept all the same. True when the text changed.
+  bool SetKoefRasXText(const QString& text, Prompter& prompter, const LanguageTables& texts);
+  // The same for the Y edit; its change handling (the warning, then the modified
+  // mark) is skipped while LockEditEvents is set or KoefEditsEnabled is cleared.
+  bool SetKoefRasYText(const QString& text, Prompter& prompter, const LanguageTables& texts);
+
+  // --- the order header
+  OrderHeader Order;
 
   // --- rulers of the drawing views and of the art page
   std::unique_ptr<CLineArray> Chart1Rulers;

@@ -1,0 +1,36 @@
+#include "settings/order_header.h"
+
+namespace quodrel {
+
+int GarpunItemOfRadio(int radio) {
+  switch (radio) {
+    case kGarpunVisible: return 1;
+    case kGarpunClassic: return 0;
+    case kGarpunModern: return kGarpunItemNone;
+    case kGarpunLuxury: return 3;
+    default: return -1;
+  }
+}
+
+int GarpunRadioOfItem(int item) {
+  for (int radio = kGarpunVisible; radio <= kGarpunLuxury; ++radio)
+    if (GarpunItemOfRadio(radio) == item) return radio;
+  return 0;
+}
+
+QStringList GarpunItems(const QStringList& translated) {
+  QStringList items = translated.size() >= 3
+                          ? translated.mid(0, 3)
+                          : QStringList{QStringLiteral("Невидимый"), QStringLiteral("Видимый"), QStringLiteral("Без гарпуна")};
+  items << QStringLiteral("Allum");
+  return items;
+}
+
+OrderHeader OrderHeader::Empty(const QDate& today) {
+  OrderHeader header;
+  header.DateZakaz = today;
+  header.Ribbon.DateZakaz = today;
+  return header;
+}
+
+}  // namespace quodrel

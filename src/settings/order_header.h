@@ -1,0 +1,67 @@
+#pragma once
+// The order header of a document: the order page's fields (number, date, dealer,
+// harpoon type, the client's details, a note) and the ribbon value holders that
+// the project file, the print sheets and the default file name read.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace quodrel {
+
+// The harpoon radio buttons RBGarpun1..RBGarpun4 of the order page.
+enum GarpunRadio : int {
+  kGarpunVisible = 1,  // "Visible"
+  kGarpunClassic = 2,  // "Classic"
+  kGarpunModern = 3,   // "Modern": no harpoon, the stretch coefficients are 0
+  kGarpunLuxury = 4,   // "Luxury"
+};
+// The item of the ribbon holder dxBCGarpun that means "no harpoon".
+inline constexpr int kGarpunItemNone = 2;
+
+// The dxBCGarpun item a radio button selects: Visible 1, Classic 0, Modern 2,
+// Luxury 3; -1 for any other number.
+int GarpunItemOfRadio(int radio);
+// The radio button of a dxBCGarpun item; 0 for any other number.
+int GarpunRadioOfItem(int item);
+// The items of dxBCGarpun: the three translated ones ("Невидимый", "Видимый",
+// "Без гарпуна" when fewer than three are given), then "Allum".
+QStringList GarpunItems(const QStringList& translated = {});
+
+struct OrderHeader {
+  // The order page.
+  QString NumZakaz;                  // TENumZakaz, "Номер"
+  QDate DateZakaz;                   // DEDateZakaz, "Дата"
+  QString Company = QStringLiteral(" ");  // TECompany, "Дилер"
+  int Garpun = kGarpunClassic;       // the selected RBGarpun button
+  QString ClientFIO;                 // TEClientFIO, "Фамилия заказчика"
+  QString ClientStreet;              // TEClientStreet
+  QString ClientNumDom;              // TEClientNumDom
+  QString ClientNumKv;               // TEClientNumKv
+  QString ClientIndex;               // TEClientIndex
+  QString ClientCity;                // TEClientCity
+  QString ClientCountry;             // TEClientCountry
+  QString ClientTel;                 // TEClientTel
+  QString ClientMobile;              // TEClientMobile
+  QString ClientFax;                 // TEClientFax
+  QString ClientEmail;               // TEClientEmail
+  QStringList Comment;               // MComment, the lines of the note
+
+  // The ribbon value holders.
+  struct Holders {
+    QString NumZakaz;                   // dxBENumZakaz
+    QDate DateZakaz;                    // dxDateZakaz
+    QString Client = QStringLiteral(" ");  // dxBEClient (follows the company)
+    QString Adress;                     // dxBEAdress
+    QString TelClient;                  // dxBETelClient
+    QString Comment;                    // dxBEComment, for production
+    QString CommentClient;              // dxBECommentClient, for the client
+    int Garpun = 0;                     // dxBCGarpun item
+  } Ribbon;
+
+  // The header of a new document: empty texts, the company " ", dated today,
+  // "Classic" harpoon.
+  static OrderHeader Empty(const QDate& today);
+};
+
+}  // namespace quodrel

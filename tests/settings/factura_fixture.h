@@ -1,0 +1,66 @@
+#pragma once
+// A catalogue in a temporary folder with a document, the selectors, a scripted
+// prompter and the shipped Russian texts: what the texture handlers work on.
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/scripted_prompter.h"
+#include "settings/factura_database.h"
+#include "settings/factura_state.h"
+#include "settings/language_dispatcher.h"
+#include "settings/language_tables.h"
+#include "test_support.h"
+#include "workspace/ceiling_document.h"
+
+namespace quodrel::test {
+
+class FacturaFixture {
+ public:
+  // An empty catalogue made from the shipped schema.
+  FacturaFixture() {
+    const QString templ = dir_.path() + "/template";
+    QDir().mkpath(templ);
+    QFile::copy(SourceDataDir() + "/catalogue/schema.sql", templ + "/schema.sql");
+    QFile json(templ + "/default_catalogue.json");
+    json.open(QIODevice::WriteOnly);
+    json.write(R"({"textures": []})");
+    json.close();
+    db = std::make_unique<TDMFactura>(dir_.path() + "/catalogue", templ);
+    doc.Reset("Новый.qdr");
+  }
+
+  FacturaContext Ctx() { return {doc, state, db.get(), prompter, texts}; }
+
+  // A raw statement on the catalogue, for what the program has no command for yet.
+  void Exec(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(QSqlDatabase::database(db->ConnectionName(), false));
+    ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+    for (const QVariant& v : values) q.addBindValue(v);
+    ASSERT_TRUE(q.exec()) << sql.toStdString();
+  }
+  void Hide(const QString& idFactura) { Exec("UPDATE Factura SET Visible=0 WHERE IDFactura=?", {idFactura.toLongLong()}); }
+  void HideColor(const QString& idFacCol) { Exec("UPDATE FacturaColor SET Visible=0 WHERE IDFacCol=?", {idFacCol.toLongLong()}); }
+
+  // Message boxes shown so far, as their texts.
+  QStringList Shown() const {
+    QStringList texts;
+    for (const PromptMessage& m : prompter.Messages()) texts << m.text;
+    return texts;
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<TDMFactura> db;
+  CeilingDocument doc;
+  FacturaState state;
+  ScriptedPrompter prompter;
+  TDMLanguage language{SourceDataDir() + "/texts"};
+  LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
+};
+
+}  // namespace quodrel::test
