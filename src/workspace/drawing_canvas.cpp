@@ -15,7 +15,10 @@ void TextOutAt(QPainter& painter, int x, int y, const QString& text, TextAlignH 
   if (h == TextAlignH::Right) left = x - width;
   const int top = v == TextAlignV::Top ? y : y - height;
   if (opaque) painter.fillRect(QRect(left, top, width, height), background);
+  const QPen pen = painter.pen();
+  painter.setPen(Qt::black);
   painter.drawText(QPoint(left, top + metrics.ascent()), text);
+  painter.setPen(pen);
 }
 
 void DrawBox(QPainter& painter, int x1, int y1, int x2, int y2) {

@@ -25,8 +25,9 @@ inline QColor ColourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0x
 enum class TextAlignH { Left, Center, Right };
 enum class TextAlignV { Top, Bottom };
 
-// Writes text with its reference point at (x, y). An opaque text first fills its
-// box (advance width by font height) with the background colour.
+// Writes text in the font colour (black: the pen's colour does not apply to text)
+// with its reference point at (x, y). An opaque text first fills its box (advance
+// width by font height) with the background colour.
 void TextOutAt(QPainter& painter, int x, int y, const QString& text, TextAlignH h, TextAlignV v,
                bool opaque = false, const QColor& background = Qt::white);
 

@@ -17,14 +17,6 @@ ViewMouseTools::ViewMouseTools(CeilingDocument& doc, const DrawingOptions& optio
                                int kind)
     : doc_(doc), options_(options), state_(state), kind_(kind) {}
 
-std::unique_ptr<CLineArray>& ViewMouseTools::Rulers() {
-  switch (kind_) {
-    case kShapesView: return doc_.Chart2Rulers;
-    case kLayoutView: return doc_.Chart3Rulers;
-    default: return doc_.Chart1Rulers;
-  }
-}
-
 ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMessage& message) {
   storeView_ = false;
   switch (message.Code) {
@@ -74,12 +66,11 @@ void ViewMouseTools::PressRuler(const ChartAxes& axes, int x, int y, ChartMessag
 
 void ViewMouseTools::ReleaseRuler() {
   if (state_.RulerHasSecond) {
-    std::unique_ptr<CLineArray>& rulers = Rulers();
-    if (!rulers) rulers = std::make_unique<CLineArray>();
+    CLineArray& rulers = EnsureRulerList(doc_, kind_);
     auto ruler = std::make_unique<CLine>();
     ruler->P1 = state_.RulerCorner1 ? state_.RulerCorner1->Name : std::string();
     ruler->P2 = state_.RulerCorner2 ? state_.RulerCorner2->Name : std::string();
-    rulers->Add(std::move(ruler));
+    rulers.Add(std::move(ruler));
     state_.RulerHasFirst = false;
     state_.RulerHasSecond = false;
     state_.RulerStart.reset();
@@ -168,10 +159,10 @@ ChartMessageOutcome ViewMouseTools::RightUp(const ChartAxes& axes, const ChartBu
   state_.MouseX = message.X;
   state_.MouseY = message.Y;
   const QPointF m = axes.ToModel(message.X, message.Y);
-  std::unique_ptr<CLineArray>& rulers = Rulers();
-  const int i = rulers ? RulerIndexAt(*rulers, Places(), m.x(), m.y()) : -1;
+  CLineArray& rulers = EnsureRulerList(doc_, kind_);
+  const int i = RulerIndexAt(rulers, Places(), m.x(), m.y());
   if (i >= 0) {
-    rulers->Delete(i);
+    rulers.Delete(i);
     outcome.Repaint = true;
   } else {
     storeView_ = true;

@@ -62,7 +62,6 @@ class ViewMouseTools {
   // The release after a press: stores the ruler once both ends are fixed.
   void ReleaseRuler();
   void EndCornerDrag(ChartAxes& axes);
-  std::unique_ptr<CLineArray>& Rulers();
   RulerPlaces Places() const { return RulerPlacesOfView(doc_, kind_); }
 
   CeilingDocument& doc_;

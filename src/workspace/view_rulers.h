@@ -27,6 +27,11 @@ struct ViewInteraction;
 // The views by the kind number their rulers are drawn with.
 enum RulerViewKind { kBaseView = 0, kShapesView = 1, kLayoutView = 2 };
 
+// The ruler list of a view (kind), made empty when the document has none.
+CLineArray& EnsureRulerList(CeilingDocument& doc, int kind);
+// Deletes the rulers of a page: 1 base, 2 shapes, 3 layout view, 4 the art rulers.
+void ClearPageRulers(CeilingDocument& doc, int page);
+
 // Where the end names of a view's rulers are looked up, in this order: the corners
 // of the contour, of its inner contours, of the second contour, then a lamp whose
 // number is the name (a lamp stands for a point at its position).

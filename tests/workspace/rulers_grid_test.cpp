@@ -157,6 +157,20 @@ TEST_F(ViewRulers, RightClickHitTestFindsTheRulerWithinSixUnits) {
   EXPECT_EQ(RulerIndexAt(*doc.Chart1Rulers, places, 203, 500), -1);  // beyond the end
 }
 
+TEST_F(ViewRulers, ClearingAPageReplacesItsListOnly) {
+  AddRuler("A", "C");
+  doc.Chart2Rulers.reset();
+  EnsureRulerList(doc, kShapesView).Add(std::make_unique<CLine>());
+  doc.Rulers->AddRuler(CFloatPoint(0, 0), CFloatPoint(1, 1), CFloatPoint(0, 50));
+  ClearPageRulers(doc, 4);
+  EXPECT_TRUE(doc.Rulers->IsEmpty());
+  EXPECT_EQ(doc.Chart1Rulers->Count(), 1);
+  ClearPageRulers(doc, 5);  // no rulers on other pages
+  ClearPageRulers(doc, 1);
+  EXPECT_TRUE(doc.Chart1Rulers->IsEmpty());
+  EXPECT_EQ(doc.Chart2Rulers->Count(), 1);
+}
+
 TEST(RulerEnds, ALampEndFollowsTheLampNumber) {
   CeilingDocument doc;
   doc.DopFormsContour->AddPoint("A", 0, 0);

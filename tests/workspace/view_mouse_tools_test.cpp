@@ -7,6 +7,7 @@
 #include "platform/chart_axes.h"
 #include "workspace/drawing_options.h"
 #include "workspace/view_fit.h"
+#include "workspace/view_hit_tests.h"
 #include "workspace/view_interaction.h"
 
 namespace quodrel {
@@ -148,6 +149,32 @@ TEST_F(BaseViewMouse, DoubleClickIsSwallowedAndARightReleaseOffRulersKeepsTheVie
   EXPECT_EQ(up.Cursor, ChartCursor::Default);
   EXPECT_FALSE(up.Repaint);
   EXPECT_EQ(doc.ViewMin.X, -300);
+}
+
+TEST(SnapToSegment, DropsThePerpendicularOntoTheSideUnderTheMouse) {
+  CPointArray square;
+  square.AddPoint("A", 0, 0);
+  square.AddPoint("B", 0, 100);
+  square.AddPoint("C", 100, 100);
+  square.AddPoint("D", 100, 0);
+  ChartAxes axes;
+  axes.SetSize(300, 300);
+  axes.Bottom.SetMinMax(-10, 110);
+  axes.Left.SetMinMax(-10, 110);
+  const QPoint onAB = axes.ToPixel(1, 40);
+  std::optional<CFloatPoint> foot = SnapToSegment(onAB.x(), onAB.y(), 50, 70, square, axes);
+  ASSERT_TRUE(foot);
+  EXPECT_EQ(foot->X, 0);
+  EXPECT_EQ(foot->Y, 70);
+  const QPoint onBC = axes.ToPixel(30, 99);
+  foot = SnapToSegment(onBC.x(), onBC.y(), 20, 50, square, axes);
+  ASSERT_TRUE(foot);
+  EXPECT_EQ(foot->X, 20);
+  EXPECT_EQ(foot->Y, 100);
+  // The foot beyond the side's end: nothing, and no later side is tried.
+  EXPECT_FALSE(SnapToSegment(onAB.x(), onAB.y(), 50, 150, square, axes));
+  const QPoint middle = axes.ToPixel(50, 50);
+  EXPECT_FALSE(SnapToSegment(middle.x(), middle.y(), 50, 70, square, axes));
 }
 
 TEST(LayoutViewMouse, RulersSnapToTheLayoutContourAndTheReleaseNeedsNoPlotTest) {
