@@ -144,7 +144,13 @@ class CeilingDocument {
   int PrintPreviewType = 0;
   int PageIndex = 0;
   int PageIndexProizv = 0;
-  double ZoomFactor = 1.0;
+  double ZoomFactor = 1.0;  // 1.0 unless the base view was zoomed by hand
+
+  // --- the base view's axis ranges after the last zoom or pan (X then Y); the fit
+  // of the base view uses them while ZoomFactor is not 1.0
+  CFloatPoint ViewMin;
+  CFloatPoint ViewMax;
+  bool StepBuildRunning = false;  // the step-by-step construction is running
 };
 
 }  // namespace quodrel
