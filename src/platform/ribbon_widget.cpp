@@ -244,13 +244,17 @@ void RibbonWidget::AddColumnBreak(QWidget* group) {
   g.smallCount = 0;
 }
 
-QAction* RibbonWidget::AddAction(const QString& name, const QString& caption, bool checkable) {
-  auto* action = new QAction(this);
+QAction* RibbonWidget::NewAction(QObject* parent, const QString& name, const QString& caption, bool checkable) {
+  auto* action = new QAction(parent);
   action->setObjectName(name);
   action->setCheckable(checkable);
   SetBaseText(action, caption);
   actions_.insert(name, action);
   return action;
+}
+
+QAction* RibbonWidget::AddAction(const QString& name, const QString& caption, bool checkable) {
+  return NewAction(this, name, caption, checkable);
 }
 
 QAction* RibbonWidget::AddButton(QWidget* group, const QString& name, const QString& caption, RibbonItemSize size,
@@ -332,16 +336,16 @@ QComboBox* RibbonWidget::AddCombo(QWidget* group, const QString& name, const QSt
   return combo;
 }
 
-QAction* RibbonWidget::AddMenuAction(QMenu* menu, const QString& name, const QString& caption, bool checkable) {
-  auto* action = new QAction(menu);
-  action->setObjectName(name);
-  action->setCheckable(checkable);
-  SetBaseText(action, caption);
+void RibbonWidget::PlaceInMenu(QMenu* menu, QAction* action) {
   if (menu == appMenu_)
-    menu->insertAction(recentSeparator_, action);
+    menu->insertAction(recentSeparator_, action);  // the recent files stay last
   else
     menu->addAction(action);
-  actions_.insert(name, action);
+}
+
+QAction* RibbonWidget::AddMenuAction(QMenu* menu, const QString& name, const QString& caption, bool checkable) {
+  QAction* action = NewAction(menu, name, caption, checkable);
+  PlaceInMenu(menu, action);
   return action;
 }
 
@@ -349,10 +353,7 @@ QMenu* RibbonWidget::AddSubMenu(QMenu* menu, const QString& name, const QString&
   auto* sub = new QMenu(menu);
   sub->setObjectName(name);
   SetBaseText(sub, caption);
-  if (menu == appMenu_)
-    menu->insertMenu(recentSeparator_, sub);
-  else
-    menu->addMenu(sub);
+  PlaceInMenu(menu, sub->menuAction());
   return sub;
 }
 

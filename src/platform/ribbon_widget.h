@@ -125,6 +125,8 @@ class RibbonWidget : public QWidget {
     QVBoxLayout* smallColumn = nullptr;
     int smallCount = 0;
   };
+  QAction* NewAction(QObject* parent, const QString& name, const QString& caption, bool checkable);
+  void PlaceInMenu(QMenu* menu, QAction* action);
   QVBoxLayout* SmallSlot(QWidget* group);
   QToolButton* MakeButton(QAction* action, RibbonItemSize size);
   QWidget* MakeLabelled(const QString& name, const QString& caption, QWidget* editor);

@@ -45,6 +45,14 @@ class MainWindowTest : public ::testing::Test {
     return std::make_unique<TfmMain>(options);
   }
 
+  // Shown and active, so that the focus can be checked.
+  std::unique_ptr<TfmMain> StartActive() {
+    auto w = Start();
+    w->show();
+    w->activateWindow();
+    return w;
+  }
+
   static void StoreLanguage(const QString& language) {
     UserSettings user;
     user.CurrLanguage = language;
@@ -218,9 +226,7 @@ TEST_F(MainWindowTest, StartEndsWithTheEmptyDocumentMarkedModified) {
 }
 
 TEST_F(MainWindowTest, AreaCalculationWithoutTextureWarnsOnceAndReturnsToTheOrderTab) {
-  auto w = Start();
-  w->show();
-  w->activateWindow();
+  auto w = StartActive();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   RibbonWidget* r = w->Ribbon();
   ASSERT_TRUE(r->SelectTab(kPageShapes));  // from any page
@@ -240,9 +246,7 @@ TEST_F(MainWindowTest, AreaCalculationWithoutTextureWarnsOnceAndReturnsToTheOrde
 }
 
 TEST_F(MainWindowTest, TextureWithoutColourOrWithoutArtSendsBack) {
-  auto w = Start();
-  w->show();
-  w->activateWindow();
+  auto w = StartActive();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   RibbonWidget* r = w->Ribbon();
   w->Document().CurrentMaterial = std::make_unique<CMaterial>();
