@@ -29,7 +29,9 @@ class Application : public QApplication {
 int main(int argc, char** argv) {
   Application app(argc, argv);
   quodrel::InitApplicationIdentity();
-  quodrel::TfmMain fmMain;
+  quodrel::TfmMainOptions options;
+  options.Arguments = QCoreApplication::arguments().mid(1);
+  quodrel::TfmMain fmMain(options);
   fmMain.show();
   return app.exec();
 }

@@ -1,15 +1,191 @@
 #pragma once
-// The main window: it owns the document and builds the ribbon and the pages.
+// The main window: it owns the document and the settings, builds the ribbon, the
+// six pages and the status bar, runs the start-up in its fixed order, checks what
+// each page needs when the tab changes, and asks before a modified document is
+// dropped. Handlers keep the names of the commands they serve and hand the work
+// to core functions that take the document.
+//
+// The members are defined in several files by responsibility:
+//   main_window.cpp           the form (ribbon, pages, status bar) and accessors
+//   startup_main_window.cpp   the start-up steps, the first show and resize
+//   pages_main_window.cpp     the tab change and the page entries
+//   reset_main_window.cpp     the document reset, the modified mark, the status bar
+//   close_main_window.cpp     the save question, New, Save, closing
+//   commands_main_window.cpp  help, About and the commands filled in by later work
 
+#include <QLocale>
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "settings/language_tables.h"
+#include "workspace/ceiling_document.h"
+#include "workspace/startup_steps.h"
+
+class QLabel;
+class QStackedWidget;
+class QToolBar;
 
 namespace quodrel {
+
+class DialogPrompter;
+class Prompter;
+class ProgressSink;
+class RibbonWidget;
+class TDMLanguage;
+class TfmAbout;
+class TfmProgressBar;
+
+struct TfmMainOptions {
+  // The command line without the program's name; the first entry names a project
+  // to open.
+  QStringList Arguments;
+  // Every question and message goes here; the window's own dialogs when null.
+  Prompter* PromptWith = nullptr;
+  // The system language (decides only when no usable language is stored).
+  std::optional<QLocale> SystemLocale;
+  // The folder of the translated texts; the program folder's by default.
+  QString TextsFolder;
+};
 
 class TfmMain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TfmMain(QWidget* parent = nullptr);
+  // Writes the document to a file; true when it was written. It also records the
+  // file name, the document name and the cleared modified mark.
+  using ProjectWriter = std::function<bool(const QString& path)>;
+
+  explicit TfmMain(const TfmMainOptions& options = {}, QWidget* parent = nullptr);
   ~TfmMain() override;
+
+  // --- what the window owns
+  CeilingDocument& Document() { return doc_; }
+  SettingsSet& Settings() { return settings_; }
+  const LanguageTables& Tables() const { return tables_; }
+  TDMLanguage& Language() { return *language_; }
+  Prompter& GetPrompter() { return *prompter_; }
+  void SetPrompter(Prompter* prompter);
+  ProgressSink& Progress();
+  TfmProgressBar* ProgressWindow() const { return fmProgressBar_; }
+  TfmAbout* AboutForm() const { return AboutForm_; }
+  RibbonWidget* Ribbon() const { return ribbon_; }
+  QStackedWidget* Pages() const { return cxPageControl1_; }
+  // The page that holds the order information (tab 0).
+  QWidget* OrderPageHost() const;
+  // Puts the order page into its tab.
+  void SetOrderPage(QWidget* page);
+  void SetProjectWriter(ProjectWriter writer) { writeProject_ = std::move(writer); }
+  // The texts of a window (its scope) in the active language, each "\n" pair a
+  // line break; an empty text for a missing key.
+  std::function<QString(const QString& key)> WindowTexts(const QString& scope) const;
+
+  QString StatusPanelText(int panel) const;
+  QStringList RecentFiles() const;
+  // The new-document name in the active language ("Новый.qdr").
+  QString NewDocumentName() const;
+
+  // --- state kept by the window
+  bool OpenedFromCommandLine = false;
+  bool FirstStart = false;
+  bool LockRadioEvents = false;
+  bool LockMaterialEvents = false;
+  bool KoefEditsEnabled = true;
+  bool DelPointMode = false;
+  bool ImageEditLock = false;
+  bool ArtExportMode = false;
+  bool OnePagePrint = true;  // the print preview's one-page option
+
+  // --- document
+  void ResetDocument();
+  void MarkModified();
+  void UpdateStatusBar();
+
+  // --- pages
+  // The ribbon's check before the tab changes to newTab; clearing allow keeps the
+  // tab the handler ends on.
+  void dxRibbon1TabChanging(int newTab, bool& allow);
+
+  // --- commands
+  void dxBarLargeButton1Click();   // New
+  bool dxBarLargeButton3Click();   // Save; true when the document was written
+  bool dxBarLargeButton18Click();  // Save As; true when the document was written
+  void dxBarLargeButton11Click();  // Help
+  void dxBarLargeButton12Click();  // About
+  void dxBExitClick();             // Exit
+  // The save question of closing; true when the window may close.
+  bool FormCloseQuery();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The form: ribbon, pages and status bar, as designed.
+  void BuildForm();
+  void BuildStatusBar();
+  void ConnectCommands();
+
+  // Start-up steps, in their order.
+  void CreateAboutForm();
+  void HideEditionCommands();
+  void SetProgramFolders();
+  void LoadTemplates();
+  void CreatePriceList();
+  void CreateLanguageModule(const TfmMainOptions& options);
+  void ReadInstallFolders();
+  void LoadUserSettings();
+  void ActivateStartLanguage(const std::optional<QLocale>& systemLocale);
+  void LoadLanguageTexts();
+  void LoadSettings();
+  void OpenTexturesCatalogue();
+  void ApplyFixedPresentation();
+  void CreateProgressWindow();
+  void LoadRecentFiles();
+  void OpenCommandLineProject(const QStringList& arguments);
+  void SetStartFlags();
+
+  // First show, resize, closing.
+  void FormShow();
+  void FormResize();
+  void FormClose();
+  void ApplyWindowSetup();
+  void ApplyComponentTexts();
+  void ShowDocumentValues();
+  void StoreUserChoices();
+
+  // The page entries.
+  void ShowPage(int index);
+  void SendBackToTab(int tab);
+  void ShowPageWarning(int messageId, int captionId);
+  void RefreshArtControls();
+  void dxBBBuildClick();
+  void FitChart1();
+  void FitChart2();
+  void FitChart3();
+  void RefillCornerCombos();
+  void CalcRaskroy();
+  void RenderPrintPreview(int printType);
+  void RebuildResultContour();
+  void OpenProjectFile(const QString& path);
+
+  CeilingDocument doc_;
+  SettingsSet settings_;
+  LanguageTables tables_;
+  std::unique_ptr<TDMLanguage> language_;
+  std::unique_ptr<DialogPrompter> dialogPrompter_;
+  Prompter* prompter_ = nullptr;
+  ProjectWriter writeProject_;
+
+  RibbonWidget* ribbon_ = nullptr;
+  QStackedWidget* cxPageControl1_ = nullptr;
+  std::array<QLabel*, 4> statusPanels_{};
+  QToolBar* workChartBar_ = nullptr;
+  TfmAbout* AboutForm_ = nullptr;
+  TfmProgressBar* fmProgressBar_ = nullptr;
+  bool shown_ = false;
 };
 
 }  // namespace quodrel

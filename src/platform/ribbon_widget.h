@@ -1,0 +1,151 @@
+#pragma once
+// A ribbon: a strip of tabs, each with groups of large and small buttons, check
+// buttons, buttons with a drop-down menu of variants, edits and combos, plus the
+// application menu (with its pane of recent files), a quick-access menu and the
+// document name. Every item carries its component name as object name: buttons
+// are QActions (shown by QToolButtons of the same name), edits and combos are
+// the editors themselves. A tab change goes through a handler that may refuse it
+// or move to another tab instead.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace quodrel {
+
+// Keys by which texts are looked up (default: the object name) and the text an
+// object shows before any translation. Widgets and actions that carry a base
+// text are re-texted by ApplyTexts.
+void SetBaseText(QObject* object, const QString& text, const QString& key = QString());
+QString BaseText(const QObject* object);
+QString TextKey(const QObject* object);
+// Sets the shown text of a label, button, action, group box or window.
+void SetShownText(QObject* object, const QString& text);
+QString ShownText(const QObject* object);
+// The objects of root's window: root and everything under it except other
+// windows (owned dialogs) and their contents; menus count as part of the window.
+QList<QObject*> ObjectsOfWindow(QObject* root);
+// For every object of root's window that carries a base text: the text
+// textOf(key) gives, or the base text when that is empty.
+void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf);
+// Sets the shown text of every object of root's window whose key is key; false when
+// there is none.
+bool SetTextByKey(QObject* root, const QString& key, const QString& text);
+
+enum class RibbonItemSize { Large, Small };
+
+class RibbonWidget : public QWidget {
+  Q_OBJECT
+ public:
+  // newTab: the tab asked for; allow starts true and may be cleared.
+  using TabChangingHandler = std::function<void(int newTab, bool& allow)>;
+
+  explicit RibbonWidget(QWidget* parent = nullptr);
+  ~RibbonWidget() override;
+
+  // --- structure
+  int AddTab(const QString& name, const QString& caption);
+  QWidget* AddGroup(int tab, const QString& name, const QString& caption);
+  QAction* AddButton(QWidget* group, const QString& name, const QString& caption,
+                     RibbonItemSize size = RibbonItemSize::Large, bool checkable = false);
+  // An item that no bar of the ribbon shows: a value holder, or a command shown
+  // elsewhere (a tool bar, a menu).
+  QAction* AddAction(const QString& name, const QString& caption, bool checkable = false);
+  // Another button showing an existing action (the same command on a second bar).
+  void AddLink(QWidget* group, QAction* action, RibbonItemSize size = RibbonItemSize::Large);
+  // The drop-down menu of a button, made on first use (named menuName, else the
+  // button's name followed by "Menu").
+  QMenu* ButtonMenu(QAction* button, const QString& menuName = QString());
+  // An entry of a button's drop-down menu.
+  QAction* AddVariant(QAction* button, const QString& name, const QString& caption, bool checkable = false);
+  QLineEdit* AddEdit(QWidget* group, const QString& name, const QString& caption, int width = 70);
+  QComboBox* AddCombo(QWidget* group, const QString& name, const QString& caption, bool editable, int width = 140);
+  // Any other editor (spin edits, ...) with its caption; the editor takes the name.
+  void AddEditor(QWidget* group, const QString& name, const QString& caption, QWidget* editor);
+  // Starts a new column of small items.
+  void AddColumnBreak(QWidget* group);
+
+  // --- application menu, quick-access menu, document name
+  QMenu* ApplicationMenu() const { return appMenu_; }
+  QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& caption, bool checkable = false);
+  QMenu* AddSubMenu(QMenu* menu, const QString& name, const QString& caption);
+  // An editor with its caption inside a menu.
+  void AddMenuEditor(QMenu* menu, const QString& name, const QString& caption, QWidget* editor);
+  // A menu behind a button at the right of the tab strip.
+  QMenu* AddQuickAccessMenu(const QString& name, const QString& caption);
+  void SetRecentFiles(const QStringList& paths);
+  QStringList RecentFiles() const;
+  void SetDocumentName(const QString& name);
+  QString DocumentName() const;
+
+  // --- items
+  QAction* Action(const QString& name) const;
+  QWidget* Editor(const QString& name) const;
+  // Shows or hides an item (button, edit or combo) on every bar it is on.
+  void SetItemVisible(const QString& name, bool visible);
+  bool IsItemVisible(const QString& name) const;
+
+  // --- tabs
+  int TabCount() const { return static_cast<int>(tabs_.size()); }
+  int ActiveTab() const { return active_; }
+  QToolButton* TabButton(int index) const;
+  void SetTabVisible(int index, bool visible);
+  bool IsTabVisible(int index) const;
+  void SetTabChangingHandler(TabChangingHandler handler) { changing_ = std::move(handler); }
+  // Makes the tab active without asking the handler.
+  void SetActiveTab(int index);
+  // As a click on the tab: asks the handler; true when the tab became active.
+  bool SelectTab(int index);
+
+ signals:
+  void ActiveTabChanged(int index);
+  void RecentFileTriggered(int index);
+
+ private:
+  struct Tab {
+    QToolButton* button = nullptr;
+    QWidget* page = nullptr;
+    QHBoxLayout* groups = nullptr;
+  };
+  struct Group {
+    QHBoxLayout* columns = nullptr;
+    QVBoxLayout* smallColumn = nullptr;
+    int smallCount = 0;
+  };
+  QAction* NewAction(QObject* parent, const QString& name, const QString& caption, bool checkable);
+  void PlaceInMenu(QMenu* menu, QAction* action);
+  QVBoxLayout* SmallSlot(QWidget* group);
+  QToolButton* MakeButton(QAction* action, RibbonItemSize size);
+  QWidget* MakeLabelled(const QString& name, const QString& caption, QWidget* editor);
+
+  QHBoxLayout* tabStrip_ = nullptr;
+  QHBoxLayout* tabButtons_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QMenu* appMenu_ = nullptr;
+  QAction* recentSeparator_ = nullptr;
+  QList<QAction*> recentActions_;
+  QLabel* documentName_ = nullptr;
+  QList<Tab> tabs_;
+  QHash<QWidget*, Group> groups_;
+  QHash<QString, QAction*> actions_;
+  QHash<QString, QList<QToolButton*>> links_;
+  QHash<QString, QWidget*> editors_;
+  QHash<QString, QWidget*> editorRows_;
+  int active_ = -1;
+  TabChangingHandler changing_;
+};
+
+}  // namespace quodrel

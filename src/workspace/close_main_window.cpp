@@ -1,0 +1,80 @@
+// Dropping the document: the save question before New and before closing, the
+// Save command the question runs, and what closing writes.
+
+#include <QCloseEvent>
+
+#include "platform/prompter.h"
+#include "platform/ribbon_widget.h"
+#include "settings/language_dispatcher.h"
+#include "settings/user_settings.h"
+#include "workspace/main_window.h"
+#include "workspace/save_question.h"
+#include "workspace/user_choices_ribbon.h"
+
+namespace quodrel {
+
+namespace {
+constexpr char kProjectFilter[] = "QuodrelStudio (*.qdr)";
+constexpr char kEmptyProjectName[] = ".qdr";
+}  // namespace
+
+bool TfmMain::FormCloseQuery() {
+  return ConfirmDropDocument(doc_, NewDocumentName(), tables_.Messages, tables_.Captions, *prompter_,
+                             [this] { return dxBarLargeButton3Click(); });
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+void TfmMain::FormClose() {
+  StoreUserChoices();
+  WriteCloseTimeFiles(settings_.TempDir, settings_.User, RecentFiles());
+}
+
+void TfmMain::StoreUserChoices() {
+  UserSettings& user = settings_.User;
+  TakeUserChoices(*ribbon_, user);
+  user.CurrLanguage = QString::number(language_->ActiveLanguage());
+  user.WinMinimize = isMinimized() ? UserSettings::kMinimized
+                     : isMaximized() ? UserSettings::kMaximized
+                                     : UserSettings::kNormal;
+  if (user.WinMinimize == UserSettings::kNormal) {
+    const QRect placement = geometry();
+    user.WinX = placement.x();
+    user.WinY = placement.y();
+    user.WinW = placement.width();
+    user.WinH = placement.height();
+  }
+}
+
+void TfmMain::dxBExitClick() { close(); }
+
+void TfmMain::dxBarLargeButton1Click() {
+  if (!ConfirmDropDocument(doc_, NewDocumentName(), tables_.Messages, tables_.Captions, *prompter_,
+                           [this] { return dxBarLargeButton3Click(); }))
+    return;
+  ResetDocument();
+}
+
+bool TfmMain::dxBarLargeButton3Click() {
+  if (doc_.HasFileName) return writeProject_ && writeProject_(doc_.FileName);
+  return dxBarLargeButton18Click();
+}
+
+bool TfmMain::dxBarLargeButton18Click() {
+  FileRequest request;
+  request.mode = FileRequest::Mode::Save;
+  request.filter = QString::fromLatin1(kProjectFilter);
+  request.defaultSuffix = QStringLiteral("qdr");
+  const std::optional<QString> path = prompter_->AskFile(request);
+  if (!path || path->isEmpty() || *path == QString::fromLatin1(kEmptyProjectName)) return false;
+  return writeProject_ && writeProject_(*path);
+}
+
+}  // namespace quodrel

@@ -1,0 +1,35 @@
+#pragma once
+// The contents of the main window's ribbon: six tabs with their bars, the
+// application menu, the settings and help menus, and the tool bar of the drawing
+// views shown in the status bar.
+
+#include <array>
+
+class QToolBar;
+class QWidget;
+
+namespace quodrel {
+
+class RibbonWidget;
+
+// The ribbon tabs in index order (tab index = page index).
+inline constexpr int kArtTabIndex = 4;
+inline constexpr std::array<const char*, 6> kRibbonTabNames = {"dxRibbon1Tab1", "dxRibbon1Tab2", "dxRibbon1Tab3",
+                                                               "dxRibbon1Tab4", "dxRibbon1Tab6", "dxRibbon1Tab5"};
+
+// The ribbon commands this edition hides for good.
+inline constexpr std::array<const char*, 9> kHiddenCommands = {
+    "dxBLBExport",         "BLBSaveartInFile", "dxBPrinterIspoln",     "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
+    "dxBBOptimizeRaskroy", "dxBarSubItem12",   "dxBPrintImageMontage", "dxBLBLamp"};
+// The buttons of the order panel this edition hides for good.
+inline constexpr std::array<const char*, 2> kHiddenOrderButtons = {"cxBSelectDialer", "cxBSaveIspoln"};
+
+// The commands the window shows at its first show (hidden before).
+inline constexpr std::array<const char*, 3> kFirstShowCommands = {"dxBLBUserEdit", "dxBLBRazPotolok", "dxBPrinterArt"};
+
+void BuildMainRibbon(RibbonWidget& ribbon);
+
+// The tool bar "Работа с чертежом" (zoom and rulers) for the status bar.
+QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent);
+
+}  // namespace quodrel

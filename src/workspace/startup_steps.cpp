@@ -1,0 +1,46 @@
+#include "workspace/startup_steps.h"
+
+#include <QDir>
+
+#include "platform/folders.h"
+#include "platform/ini_file.h"
+#include "platform/registry.h"
+#include "settings/program_settings_file.h"
+
+namespace quodrel {
+
+std::string MakeProgVersionText(const std::string& version, const std::string& build) {
+  return "3." + version + "." + build;
+}
+
+InstallPaths ReadInstallPaths(const Registry& registry) {
+  InstallPaths paths;
+  paths.PathFactura = registry.ReadString(QString::fromLatin1(kPathFacturaValue));
+  paths.PathSettings = registry.ReadString(QString::fromLatin1(kPathSettingsValue));
+  return paths;
+}
+
+QString ResolveSettingsDir(const InstallPaths& paths, const QString& exeDir) {
+  return paths.PathSettings.isEmpty() ? exeDir : paths.PathSettings;
+}
+
+QString ResolveFacturaDir(const InstallPaths& paths, const QString& perUserDir) {
+  return paths.PathFactura.isEmpty() ? perUserDir : paths.PathFactura;
+}
+
+void LoadPrintTemplates(const QString& exeDir, PrintTemplates& templates) {
+  const QString folder = JoinPath(exeDir, QString::fromLatin1(kTemplateFolderName));
+  QDir().mkpath(folder);
+  const std::array<CTempletPrint*, 7> all = templates.All();
+  for (size_t i = 0; i < all.size(); ++i) {
+    all[i]->FileName = JoinPath(folder, QString::fromLatin1(kTemplateFileNames[i]));
+    all[i]->Load();
+  }
+}
+
+void LoadProgramSettings(SettingsIniStore& store, SettingsSet& set) {
+  const IniFile ini = LoadSettings(store, set.TempDir, set.Program, set.Identity);
+  set.CalcPriceProizv.LoadFromIni(ini);
+}
+
+}  // namespace quodrel

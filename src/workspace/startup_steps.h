@@ -1,0 +1,89 @@
+#pragma once
+// The start-up steps of the main window that need no widget: the program's
+// version, the installation folders, the print templates, the price list and the
+// settings read at start-up. The window runs them in its fixed order.
+
+#include <QString>
+#include <array>
+#include <string>
+
+#include "geometry/price_list.h"
+#include "geometry/print_template.h"
+#include "settings/identity_settings.h"
+#include "settings/program_settings.h"
+#include "settings/user_settings.h"
+
+namespace quodrel {
+
+class Registry;
+class SettingsIniStore;
+
+// The registry values that name the two installation folders.
+inline constexpr char kPathFacturaValue[] = "PathFactura";
+inline constexpr char kPathSettingsValue[] = "PathSettings";
+// The folder of the print templates beside the program's data.
+inline constexpr char kTemplateFolderName[] = "Template";
+
+// "3." + version + "." + build: the version printed in the sheet footers.
+std::string MakeProgVersionText(const std::string& version, const std::string& build);
+
+// The two folder values of the registry; a value that is not stored stays empty.
+struct InstallPaths {
+  QString PathFactura;
+  QString PathSettings;
+};
+InstallPaths ReadInstallPaths(const Registry& registry);
+
+// The settings folder: the stored one, else the program folder.
+QString ResolveSettingsDir(const InstallPaths& paths, const QString& exeDir);
+// The catalogue folder: the stored one, else the per-user data folder (the
+// catalogue is edited by its user, and the program folder may not be writable).
+QString ResolveFacturaDir(const InstallPaths& paths, const QString& perUserDir);
+
+// The seven print templates, in their loading order.
+struct PrintTemplates {
+  CTempletPrint Client;
+  CTempletPrint ClientArt;
+  CTempletPrint Montag;
+  CTempletPrint ProizvBase;
+  CTempletPrint ProizvPolot;
+  CTempletPrint ProizvEdin;
+  CTempletPrint ProizvImage;
+
+  std::array<CTempletPrint*, 7> All() {
+    return {&Client, &ClientArt, &Montag, &ProizvBase, &ProizvPolot, &ProizvEdin, &ProizvImage};
+  }
+};
+
+// Creates exeDir/Template when missing (a failure is ignored) and loads the seven
+// templates from it; a missing file gives an empty template.
+void LoadPrintTemplates(const QString& exeDir, PrintTemplates& templates);
+
+// Everything the main window reads at start-up besides the document and the
+// catalogue: folders, the per-user settings, the program settings, the executor
+// and dealer, the price list and the print templates.
+struct SettingsSet {
+  std::string ProgVersion = kProgVersion;
+  std::string ProgBuild = kProgBuild;
+  std::string ProgVersionText;  // set by the start-up, see MakeProgVersionText
+
+  QString ExeDir;       // the program's data folder
+  QString TempDir;      // the per-user data folder (per-user settings, recent files, logo caches)
+  QString SettingsDir;  // folder of Settings.ini
+  QString FacturaDir;   // folder of the textures catalogue
+
+  UserSettings User;
+  ProgramSettings Program;
+  IdentitySettings Identity;
+  CCalcPriceProizvArray CalcPriceProizv;
+  PrintTemplates Templates;
+  QStringList CommentClient;
+  QStringList CommentProizv;
+};
+
+// Reads the enciphered settings into set.Program and set.Identity and the prices
+// into set.CalcPriceProizv (whose three entries must exist). Without a settings
+// file every value keeps its default.
+void LoadProgramSettings(SettingsIniStore& store, SettingsSet& set);
+
+}  // namespace quodrel
