@@ -6,6 +6,7 @@
 
 #include "../tests/geometry/room_fixtures.h"
 #include "geometry/algo_build.h"
+#include "geometry/circle_build.h"
 
 namespace {
 
@@ -35,6 +36,32 @@ void BM_Solver(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Solver)->Apply(Sizes);
+
+// The circle builders as the building driver starts them: corner A at the origin,
+// B above it at the measured length of AB.
+template <void (*Builder)(CPointArray&, const CLineArray&, int)>
+void BM_Builder(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const CLineArray lines = test::SidesAndDiagonalsFromA(test::ConvexRoom(n), LengthsOf(state));
+  for (auto _ : state) {
+    CPointArray contour;
+    Builder(contour, lines, n);
+    benchmark::DoNotOptimize(contour[n - 1]->X);
+  }
+}
+
+void Sequential(CPointArray& contour, const CLineArray& lines, int n) {
+  quodrel::BuildFromLinesSequential(contour, 0, 0, 0, 0, lines[0]->Length, n, lines);
+}
+void FromAB(CPointArray& contour, const CLineArray& lines, int n) {
+  quodrel::BuildFromLinesAB(contour, 0, 0, 0, lines[0]->Length, n, lines);
+}
+void FromLines(CPointArray& contour, const CLineArray& lines, int n) {
+  quodrel::BuildFromLines(contour, 0, 0, 0, 0, lines[0]->Length, n, lines);
+}
+BENCHMARK_TEMPLATE(BM_Builder, Sequential)->Name("BM_BuildFromLinesSequential")->Apply(Sizes);
+BENCHMARK_TEMPLATE(BM_Builder, FromAB)->Name("BM_BuildFromLinesAB")->Apply(Sizes);
+BENCHMARK_TEMPLATE(BM_Builder, FromLines)->Name("BM_BuildFromLines")->Apply(Sizes);
 
 }  // namespace
 
