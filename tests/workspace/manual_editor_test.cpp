@@ -114,6 +114,7 @@ TEST_F(ManualEditorTest, DeletingRenamesTheLaterCorners) {
 
 TEST_F(ManualEditorTest, TheLongestSideIsSelectedFirstOnEqualLengths) {
   Draw({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  EXPECT_EQ(model_.SideName, "AB");
   model_.DrawnPoints.FreeAll();
   Draw({{0, 0}, {10, -5}, {20, 0}, {20, 10}, {0, 10}});
   EXPECT_EQ(model_.SideName, "DE");
@@ -124,6 +125,7 @@ TEST_F(ManualEditorTest, TheLongestSideIsSelectedFirstOnEqualLengths) {
 
 TEST_F(ManualEditorTest, ScalingTheUnitSquareGivesItsDiagonal) {
   Draw({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  ASSERT_EQ(model_.SideName, "AB");  // all sides equally long: the first wins
   const ManualApplyOutcome outcome = Apply("300");
   EXPECT_EQ(outcome.Result, ManualApplyResult::Ok);
   EXPECT_TRUE(prompter_.Asked().empty());
