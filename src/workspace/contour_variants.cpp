@@ -1,7 +1,13 @@
 #include "workspace/contour_variants.h"
 
+#include <QPainter>
+#include <QPolygon>
+
 #include "geometry/float_point_array.h"
+#include "platform/chart_axes.h"
+#include "platform/text_codec.h"
 #include "shapes/figure.h"
+#include "workspace/drawing_canvas.h"
 #include "workspace/view_fit.h"
 
 namespace quodrel {
@@ -16,6 +22,24 @@ FitBox VariantBox(const CFloatPointArray& variant) {
   FitBox box;
   variant.BoundingBox(box.Min, box.Max);
   return box;
+}
+
+void DrawVariantPreview(QPainter& painter, const ChartAxes& axes, const CFloatPointArray* variant) {
+  if (!variant) return;
+  painter.save();
+  QPolygon outline;
+  for (const CFloatPoint* point : *variant) outline << axes.ToPixel(point->X, point->Y);
+  painter.setPen(QPen(ColourOf(kColourOutline), 2));
+  painter.setBrush(ColourOf(kColourWhite));
+  painter.drawPolygon(outline);
+  painter.setFont(QFont(QStringLiteral("Tahoma"), 8));
+  painter.setPen(QPen(ColourOf(kColourBlack), 1));
+  for (const CFloatPoint* point : *variant) {
+    const QPoint at = axes.ToPixel(point->X, point->Y);
+    DrawPointMark(painter, at.x(), at.y());
+    TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(point->Name), TextAlignH::Left, TextAlignV::Top);
+  }
+  painter.restore();
 }
 
 void ResolveSubtractionVariant(CFigure& shape, const CFloatPointArrayArray& polygons,

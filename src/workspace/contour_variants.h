@@ -6,9 +6,12 @@
 #include <QStringList>
 #include <functional>
 
+class QPainter;
+
 namespace quodrel {
 
 class CFigure;
+class ChartAxes;
 class CFloatPointArray;
 class CFloatPointArrayArray;
 struct FitBox;
@@ -18,6 +21,10 @@ QStringList VariantItemNames(int count, const QString& prefix);
 
 // The box of one variant's points (for its preview).
 FitBox VariantBox(const CFloatPointArray& variant);
+
+// The preview of a variant: its outline (light red, 2 pixels wide, white inside),
+// then a small square and the name at every point, in the font of the sheets.
+void DrawVariantPreview(QPainter& painter, const ChartAxes& axes, const CFloatPointArray* variant);
 
 // Asks the user to pick one of the polygons (at least two); returns its index.
 using CeilingVariantChooser = std::function<int(const CFloatPointArrayArray& polygons)>;

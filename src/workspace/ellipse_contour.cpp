@@ -99,7 +99,8 @@ EllipseOutcome BuildEllipseCeiling(CeilingDocument& doc, Prompter& prompter, con
   doc.LastCornerName = FromCp1251(doc.Points->Last()->Name);
   TakeMeasuredLines(doc, EllipseLines(*doc.Points), placed);
   Run(hooks.RefillLines);
-  BuildFromLinesAlone(doc, placed, hooks);
+  UnplaceCorners(doc, placed);
+  Run(hooks.BuildContour);
   doc.ExtraCurvePerimeter = doc.Points->Perimeter();
   Run(hooks.UpdateStatusBar);
   return EllipseOutcome::Built;

@@ -31,7 +31,14 @@ inline void Run(const std::function<void()>& hook) {
 void TakeMeasuredLines(CeilingDocument& doc, std::unique_ptr<CLineArray> lines, int count);
 
 // Replaces the corners by count unplaced corners A, B, ... (naming offset 0), so
-// that the contour is constructed from the lines alone, and runs the driver.
-void BuildFromLinesAlone(CeilingDocument& doc, int count, const QuickBuildHooks& hooks);
+// that the contour is constructed from the lines alone.
+void UnplaceCorners(CeilingDocument& doc, int count);
+
+// OK of the manual drawing editor: the document takes the editor's lines for its
+// count corners, the lines panel and the status bar are refreshed, the driver
+// constructs the contour from the lines, the document is marked modified and the
+// undo and redo stacks are emptied (their records name lines that are gone).
+void AdoptManualDrawing(CeilingDocument& doc, std::unique_ptr<CLineArray> lines, int count,
+                        const QuickBuildHooks& hooks);
 
 }  // namespace quodrel
