@@ -20,7 +20,7 @@ namespace quodrel {
 namespace {
 
 constexpr int kZeroRadiusMessage = 9;  // IDS_185 "Радиус окружности не может быть равен нулю!"
-constexpr int kWarningCaption = 0;     // IDS_3 "Предупреждение"
+constexpr int kWarningCaption = 0;  // IDS_3 "Предупреждение"
 
 double LengthBetween(const CPoint* a, const CPoint* b) {
   return RoundTo(SegmentLength(CFloatPoint(a), CFloatPoint(b)), -2);

@@ -19,8 +19,8 @@ bool SaveDialog1CanClose(const QString& path);
 
 // What the dealer-logo controls show after a click on the check box.
 struct DealerLogoView {
-  bool EditEnabled = false;  // cxBELogoDialer
-  QString EditText;          // empty when ticked, else the "no logo" text
+  bool EditEnabled = false;     // cxBELogoDialer
+  QString EditText;             // empty when ticked, else the "no logo" text
   bool PictureVisible = false;  // cxILogoDialer
 };
 // CBLogoDialerClick: nothing while the check box is disabled.

@@ -13,9 +13,9 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kWarningCaption = 0;     // IDS_3 "Предупреждение"
-constexpr int kBadLengthMessage = 20;  // IDS_196 "Длина стороны %s задана не верно!"
-constexpr int kNoLengthMessage = 84;   // IDS_260
+constexpr int kWarningCaption = 0;       // IDS_3 "Предупреждение"
+constexpr int kBadLengthMessage = 20;    // IDS_196 "Длина стороны %s задана не верно!"
+constexpr int kNoLengthMessage = 84;     // IDS_260
 constexpr int kNotPositiveMessage = 85;  // IDS_261
 constexpr int kNoDiagonalsMessage = 86;  // IDS_262
 
@@ -39,7 +39,8 @@ bool CutEar(CPointArray& ring, int index, CLineArray& lines) {
   if (!ring.SegmentIntersections(from, to, true, true, false, false).IsEmpty()) return false;
 
   const double diagonal = CornerDistance(prev, next);
-  const double triangle = Rounded(CPointArray::HeronArea(CornerDistance(prev, cur), CornerDistance(cur, next), diagonal));
+  const double triangle =
+      Rounded(CPointArray::HeronArea(CornerDistance(prev, cur), CornerDistance(cur, next), diagonal));
   const double area = ring.Area();
   if (SameValue(triangle, 0) || !Greater(area, triangle)) return false;
 

@@ -11,8 +11,7 @@
 
 namespace quodrel {
 
-void DrawManualEditor(QPainter& painter, const ChartAxes& axes, const ManualEditorModel& model,
-                      const QImage& picture) {
+void DrawManualEditor(QPainter& painter, const ChartAxes& axes, const ManualEditorModel& model, const QImage& picture) {
   painter.save();
   if (!picture.isNull()) {
     const QRect target(axes.ToPixel(0, model.ImageHeight), axes.ToPixel(model.ImageWidth, 0));

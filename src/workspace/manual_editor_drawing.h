@@ -12,9 +12,8 @@ namespace quodrel {
 class ChartAxes;
 class ManualEditorModel;
 
-inline constexpr unsigned kEditorHatch = 0xFFBA75;    // RGB (117, 186, 255)
+inline constexpr unsigned kEditorHatch = 0xFFBA75;  // RGB (117, 186, 255)
 
-void DrawManualEditor(QPainter& painter, const ChartAxes& axes, const ManualEditorModel& model,
-                      const QImage& picture);
+void DrawManualEditor(QPainter& painter, const ChartAxes& axes, const ManualEditorModel& model, const QImage& picture);
 
 }  // namespace quodrel

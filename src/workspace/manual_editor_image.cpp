@@ -13,7 +13,7 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kWarningCaption = 0;    // IDS_3 "Предупреждение"
+constexpr int kWarningCaption = 0;        // IDS_3 "Предупреждение"
 constexpr int kLoseCornersQuestion = 83;  // IDS_259
 
 }  // namespace

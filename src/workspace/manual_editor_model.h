@@ -28,7 +28,7 @@ inline constexpr double kDefaultEditorArea = 100;
 
 class ManualEditorModel {
  public:
-  CPointArray DrawnPoints;                 // model units: cm of the picture until scaled
+  CPointArray DrawnPoints;                  // model units: cm of the picture until scaled
   std::unique_ptr<CLineArray> ResultLines;  // made by the apply command
   double ImageWidth = kDefaultEditorArea;
   double ImageHeight = kDefaultEditorArea;

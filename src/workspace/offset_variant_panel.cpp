@@ -57,7 +57,8 @@ OffsetVariantPanel::OffsetVariantPanel(QWidget* parent) : QGroupBox(parent) {
 
   variants_ = new QComboBox(this);
   variants_->setObjectName(QStringLiteral("CBoxTypeOtstup"));
-  variants_->addItems({QStringLiteral("От одной точки"), QStringLiteral("От двух точек"), QStringLiteral("Ручной вырез")});
+  variants_->addItems(
+      {QStringLiteral("От одной точки"), QStringLiteral("От двух точек"), QStringLiteral("Ручной вырез")});
   variants_->setCurrentIndex(kOffsetFromOnePoint);
   layout->addWidget(variants_);
 
@@ -106,8 +107,6 @@ void OffsetVariantPanel::ShowCutButtons(const CutModeButtons& state) {
   }
 }
 
-int OffsetVariantPanel::GlyphOf(CutMode mode) const {
-  return ModeButton(mode)->property(kGlyphProperty).toInt();
-}
+int OffsetVariantPanel::GlyphOf(CutMode mode) const { return ModeButton(mode)->property(kGlyphProperty).toInt(); }
 
 }  // namespace quodrel

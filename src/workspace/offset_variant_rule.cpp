@@ -34,9 +34,7 @@ void ManualCut(OffsetVariantEffect& effect, OffsetTool tool, bool fromFileDown) 
   if (fromFileDown) return;
   Switch(effect, {"cxLP", "dxENamePoint"}, false);
   switch (tool) {
-    case OffsetTool::TriangleCut:
-      Switch(effect, {"cxLL1", "cxLL2", "cxLL3", "dxEL1", "dxEL2", "dxEL3"}, false);
-      break;
+    case OffsetTool::TriangleCut: Switch(effect, {"cxLL1", "cxLL2", "cxLL3", "dxEL1", "dxEL2", "dxEL3"}, false); break;
     case OffsetTool::RectangleCut:
     case OffsetTool::Ellipse:
       Switch(effect, {"cxLL1", "cxLL2", "cxLL3", "dxEL1", "dxEL2", "dxEL3", "cxLC", "dxEC"}, false);

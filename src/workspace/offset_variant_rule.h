@@ -30,8 +30,8 @@ struct OffsetVariantEffect {
 
 // The labels and edits of the second point ("Угол X1", "Угол X2", "Отступ L1".."L3").
 inline constexpr std::array<const char*, 10> kSecondPointInputs = {
-    "cxLRazP1", "cxCBNameP1", "cxLRazP2",      "cxCBNameP2", "cxLabel22",
-    "cxTEL1Raznost", "cxLabel23", "cxTEL2Raznost", "cxLabel24", "cxTEL3Raznost"};
+    "cxLRazP1",      "cxCBNameP1", "cxLRazP2",      "cxCBNameP2", "cxLabel22",
+    "cxTEL1Raznost", "cxLabel23",  "cxTEL2Raznost", "cxLabel24",  "cxTEL3Raznost"};
 
 // The rule for variant v with the tool; fromFileDown: "Из файла..." is down. The
 // second-point group is always enabled first.

@@ -53,13 +53,10 @@ OffsetTool ActiveOffsetTool(const RibbonWidget& ribbon) {
 }  // namespace
 
 void TfmMain::ConnectPanelCommands() {
-  const auto on = [this](const char* name, auto handler) {
-    connect(ribbon_->Action(N(name)), &QAction::triggered, this, handler);
-  };
-  on("dxBBuildByCircle", [this] { dxBBuildByCircleClick(); });
-  on("dxBLBUserEdit", [this] { dxBLBUserEditClick(); });
-  on("dxBarLargeButton14", [this] { dxBarLargeButton14Click(); });
-  on("dxBarLargeButton6", [this] { dxBarLargeButton6Click(); });
+  ribbon_->OnTriggered(N("dxBBuildByCircle"), this, [this] { dxBBuildByCircleClick(); });
+  ribbon_->OnTriggered(N("dxBLBUserEdit"), this, [this] { dxBLBUserEditClick(); });
+  ribbon_->OnTriggered(N("dxBarLargeButton14"), this, [this] { dxBarLargeButton14Click(); });
+  ribbon_->OnTriggered(N("dxBarLargeButton6"), this, [this] { dxBarLargeButton6Click(); });
 
   // The ellipse edits keep their values in the document; a change marks it modified.
   if (auto* count = qobject_cast<QSpinBox*>(ribbon_->Editor(N("dxBCountPointByEllipse"))))
@@ -67,8 +64,8 @@ void TfmMain::ConnectPanelCommands() {
       dxBCountPointByEllipseChange(doc_, value);
       ribbon_->SetDocumentName(doc_.DocumentName);
     });
-  const std::pair<const char*, QString CeilingDocument::*> radii[] = {{"dxBR1ByEllipse", &CeilingDocument::EllipseR1Text},
-                                                                      {"dxBR2ByEllipse", &CeilingDocument::EllipseR2Text}};
+  const std::pair<const char*, QString CeilingDocument::*> radii[] = {
+      {"dxBR1ByEllipse", &CeilingDocument::EllipseR1Text}, {"dxBR2ByEllipse", &CeilingDocument::EllipseR2Text}};
   for (const auto& [name, radius] : radii)
     if (auto* edit = qobject_cast<QLineEdit*>(ribbon_->Editor(N(name))))
       connect(edit, &QLineEdit::textChanged, this, [this, radius = radius](const QString& text) {

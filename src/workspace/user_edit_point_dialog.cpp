@@ -82,19 +82,19 @@ void TfmUserEditPoint::BuildRibbon() {
   r.AddButton(g, N("dxBBZoomAll"), T("Весь чертеж"), kSmall);
   r.SetActiveTab(tab);
 
-  const auto on = [this](const char* name, auto handler) {
-    connect(ribbon_->Action(N(name)), &QAction::triggered, this, handler);
-  };
-  on("dxBLBLoadImage", [this] { dxBLBLoadImageClick(); });
-  on("dxBLBApply", [this] { dxBLBApplyClick(); });
-  on("dxBLBClose", [this] { dxBLBCloseClick(); });
-  on("dxBBAddPoint", [this] { dxBBAddPointClick(); });
-  on("dxBBDelPoint", [this] { dxBBDelPointClick(); });
-  on("dxBBEditPoint", [this] { dxBBEditPointClick(); });
-  on("dxBBClearAll", [this] { dxBBClearAllClick(); });
-  on("dxBBZoomIn", [this] { dxBBZoomInClick(); });
-  on("dxBBZoomOut", [this] { dxBBZoomOutClick(); });
-  on("dxBBZoomAll", [this] { dxBBZoomAllClick(); });
+  const std::pair<const char*, void (TfmUserEditPoint::*)()> commands[] = {
+      {"dxBLBLoadImage", &TfmUserEditPoint::dxBLBLoadImageClick},
+      {"dxBLBApply", &TfmUserEditPoint::dxBLBApplyClick},
+      {"dxBLBClose", &TfmUserEditPoint::dxBLBCloseClick},
+      {"dxBBAddPoint", &TfmUserEditPoint::dxBBAddPointClick},
+      {"dxBBDelPoint", &TfmUserEditPoint::dxBBDelPointClick},
+      {"dxBBEditPoint", &TfmUserEditPoint::dxBBEditPointClick},
+      {"dxBBClearAll", &TfmUserEditPoint::dxBBClearAllClick},
+      {"dxBBZoomIn", &TfmUserEditPoint::dxBBZoomInClick},
+      {"dxBBZoomOut", &TfmUserEditPoint::dxBBZoomOutClick},
+      {"dxBBZoomAll", &TfmUserEditPoint::dxBBZoomAllClick}};
+  for (const auto& [name, handler] : commands)
+    r.OnTriggered(N(name), this, [this, handler = handler] { (this->*handler)(); });
 
   connect(dxBELineLen_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.LengthText = text; });
   connect(dxBENamePointAfterInsert_, &QComboBox::editTextChanged, this,
@@ -198,9 +198,12 @@ void TfmUserEditPoint::dxBBZoomAllClick() { FitView(); }
 
 bool TfmUserEditPoint::ZoomKey(const QKeyEvent* event) {
   if (!(event->modifiers() & Qt::KeypadModifier)) return false;
-  if (event->key() == Qt::Key_Plus) dxBBZoomInClick();
-  else if (event->key() == Qt::Key_Minus) dxBBZoomOutClick();
-  else return false;
+  if (event->key() == Qt::Key_Plus)
+    dxBBZoomInClick();
+  else if (event->key() == Qt::Key_Minus)
+    dxBBZoomOutClick();
+  else
+    return false;
   return true;
 }
 

@@ -6,8 +6,8 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
-#include "main_texts.h"
 #include "platform/scripted_prompter.h"
+#include "quick_build_test_support.h"
 #include "shapes/figure.h"
 #include "shapes/lamp.h"
 #include "workspace/ceiling_document.h"
@@ -17,11 +17,7 @@
 namespace quodrel {
 namespace {
 
-std::vector<std::string> NamesOf(const CLineArray& lines) {
-  std::vector<std::string> names;
-  for (const CLine* line : lines) names.push_back(line->Name);
-  return names;
-}
+using test::NamesOf;
 
 TEST(EllipseCorners, FourCornersUseTheConstantThreePointOneFour) {
   const auto corners = EllipseCorners(4, 200, 100);

@@ -5,9 +5,9 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
-#include "main_texts.h"
 #include "platform/chart_axes.h"
 #include "platform/scripted_prompter.h"
+#include "quick_build_test_support.h"
 #include "workspace/manual_editor_apply.h"
 #include "workspace/manual_editor_image.h"
 #include "workspace/manual_editor_model.h"
@@ -17,17 +17,7 @@
 namespace quodrel {
 namespace {
 
-std::vector<std::string> NamesOf(const CLineArray& lines) {
-  std::vector<std::string> names;
-  for (const CLine* line : lines) names.push_back(line->Name);
-  return names;
-}
-
-std::vector<std::string> CornerNames(const CPointArray& points) {
-  std::vector<std::string> names;
-  for (const CPoint* p : points) names.push_back(p->Name);
-  return names;
-}
+using test::NamesOf;
 
 // The editor as it opens without a built contour: axes from -100 to 100 on a
 // 400 x 400 view.
@@ -69,14 +59,14 @@ class ManualEditorTest : public ::testing::Test {
 TEST_F(ManualEditorTest, ClicksAppendThenInsertAfterTheComboCorner) {
   EXPECT_EQ(model_.InsertAfterName, "W");
   AddAt(-50, -50);
-  EXPECT_EQ(CornerNames(model_.DrawnPoints), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(NamesOf(model_.DrawnPoints), (std::vector<std::string>{"A"}));
   EXPECT_EQ(model_.InsertAfterName, "A");
   AddAt(50, -50);
   EXPECT_EQ(model_.InsertAfterName, "B");
   AddAt(50, 50);
   EXPECT_EQ(model_.InsertAfterName, "C");
   AddAt(-50, 50);
-  EXPECT_EQ(CornerNames(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(NamesOf(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C", "D"}));
   EXPECT_EQ(model_.PointNames, (std::vector<std::string>{"A", "B", "C", "D"}));
 
   // A click within 3 pixels of a corner only picks it.
@@ -87,7 +77,7 @@ TEST_F(ManualEditorTest, ClicksAppendThenInsertAfterTheComboCorner) {
 
   // Inserting after B: the new corner is C, the later ones move on a letter.
   AddAt(70, 0);
-  EXPECT_EQ(CornerNames(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(NamesOf(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
   EXPECT_NEAR(model_.DrawnPoints[2]->X, 70, 0.5);
   EXPECT_NEAR(model_.DrawnPoints[3]->Y, 50, 0.5);
   EXPECT_EQ(model_.InsertAfterName, "C");
@@ -97,14 +87,14 @@ TEST_F(ManualEditorTest, DeletingRenamesTheLaterCorners) {
   Draw({{-60, 0}, {-30, 40}, {0, 60}, {30, 40}, {60, 0}});
   const QPoint c = Pixel(0, 60);
   model_.DeletePointAt(c.x() - 2, c.y() + 2, axes_);
-  EXPECT_EQ(CornerNames(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(NamesOf(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C", "D"}));
   EXPECT_EQ(model_.DrawnPoints[2]->X, 30);  // the former D
   EXPECT_EQ(model_.InsertAfterName, "B");
   EXPECT_EQ(model_.PointNames.size(), 4u);
 
   const QPoint a = Pixel(-60, 0);
   model_.DeletePointAt(a.x(), a.y(), axes_);
-  EXPECT_EQ(CornerNames(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(NamesOf(model_.DrawnPoints), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(model_.DrawnPoints[0]->X, -30);
   EXPECT_EQ(model_.InsertAfterName, "C");
 
@@ -160,9 +150,8 @@ TEST_F(ManualEditorTest, EarsGiveTwoNMinusThreeLinesInsideTheDrawing) {
     const CFloatPoint middle((a->X + b->X) / 2, (a->Y + b->Y) / 2);
     // Inside the L: not in the cut-away corner above y = 300 right of x = 200.
     EXPECT_FALSE(middle.X > 200 && middle.Y > 300) << diagonal.Name;
-    EXPECT_TRUE(model_.DrawnPoints
-                    .SegmentIntersections(CFloatPoint(a), CFloatPoint(b), true, true, false, false)
-                    .IsEmpty())
+    EXPECT_TRUE(
+        model_.DrawnPoints.SegmentIntersections(CFloatPoint(a), CFloatPoint(b), true, true, false, false).IsEmpty())
         << diagonal.Name;
   }
 }
@@ -307,7 +296,7 @@ TEST(ManualEditorKeys, LengthAndNameFilters) {
     const char* text;
     bool accepted;
     char16_t becomes;
-  } cases[] = {{u'7', "", true, u'7'},  {u',', "12", true, u'.'}, {u'.', "", false, u'.'},
+  } cases[] = {{u'7', "", true, u'7'},     {u',', "12", true, u'.'}, {u'.', "", false, u'.'},
                {u'.', "1.5", false, u'.'}, {u'-', "1", false, u'-'}, {u'a', "1", false, u'a'}};
   for (const auto& c : cases) {
     QChar key(c.key);

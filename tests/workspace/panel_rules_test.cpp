@@ -63,9 +63,9 @@ TEST(OffsetVariantRule, InputsSwitchedByVariantAndTool) {
   EXPECT_TRUE(Enables(OffsetVariantRule(0, OffsetTool::Polygon, false), "dxEL2ByPolygon"));
   EXPECT_TRUE(Enables(OffsetVariantRule(1, OffsetTool::Ellipse, false), "dxEL3"));
   EXPECT_EQ(Disabled(OffsetVariantRule(1, OffsetTool::TriangleCut, true)).size(), kSecondPointInputs.size());
-  EXPECT_EQ(Disabled(OffsetVariantRule(2, OffsetTool::Circle, false)),
-            (V{"cxLA", "cxLB", "cxLC", "cxLL1", "cxLL2", "cxLP", "dxEA", "dxEB", "dxEC", "dxEL1", "dxEL2",
-               "dxENamePoint"}));
+  EXPECT_EQ(
+      Disabled(OffsetVariantRule(2, OffsetTool::Circle, false)),
+      (V{"cxLA", "cxLB", "cxLC", "cxLL1", "cxLL2", "cxLP", "dxEA", "dxEB", "dxEC", "dxEL1", "dxEL2", "dxENamePoint"}));
   EXPECT_EQ(Disabled(OffsetVariantRule(2, OffsetTool::TriangleCut, false)),
             (V{"cxLL1", "cxLL2", "cxLL3", "cxLP", "dxEL1", "dxEL2", "dxEL3", "dxENamePoint"}));
   EXPECT_EQ(Disabled(OffsetVariantRule(2, OffsetTool::RectangleCut, false)),
@@ -111,9 +111,9 @@ CFigure* Square(CeilingDocument& doc, double x, double y, double side, int offse
 
 TEST(FindManualCutAtPoint, TheLaterOfOverlappingCutOutsIsFound) {
   CeilingDocument doc;
-  Square(doc, 0, 0, 100, kManualCutOffset);     // shape 0, manual cut-out 0
-  Square(doc, 20, 20, 100, kOffsetFromOnePoint);  // shape 1, not a manual cut-out
-  Square(doc, 50, 50, 100, kManualCutOffset);   // shape 2, manual cut-out 1
+  Square(doc, 0, 0, 100, kManualCutOffset);         // shape 0, manual cut-out 0
+  Square(doc, 20, 20, 100, kOffsetFromOnePoint);    // shape 1, not a manual cut-out
+  Square(doc, 50, 50, 100, kManualCutOffset);       // shape 2, manual cut-out 1
   doc.DopForms->Add(new CFigure("B", 5, epIn, 1));  // shape 3: no contour of its own
 
   EXPECT_EQ(FindManualCutAtPoint(doc, 75, 75), 2);  // in both cut-outs
@@ -130,8 +130,9 @@ TEST(MainPanelRules, SaveDialogNameCheck) {
   const struct {
     const char* path;
     bool closes;
-  } cases[] = {{"", false},           {".qdr", false}, {"/home/u/.qdr", false}, {"/home/u/room.qdr", true},
-               {"/home/u/.QDR", true}, {"a", true},     {"/home/u/", false}};
+  } cases[] = {
+      {"", false}, {".qdr", false},    {"/home/u/.qdr", false}, {"/home/u/room.qdr", true}, {"/home/u/.QDR", true},
+      {"a", true}, {"/home/u/", false}};
   for (const auto& c : cases) EXPECT_EQ(SaveDialog1CanClose(QString::fromUtf8(c.path)), c.closes) << c.path;
 }
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "geometry/float_point_array.h"
 #include "platform/ribbon_widget.h"
@@ -170,8 +171,8 @@ TEST_F(UserEditPointTest, RendersThePictureAndTheDrawing) {
   // Corners over the picture's room (picture pixels to centimetres, y up).
   Action("dxBBAddPoint")->trigger();
   const auto cm = [&](int px, int py) { return QPointF(px / 96.0 * 2.54, (400 - py) / 96.0 * 2.54); };
-  for (const QPoint& p : {QPoint(40, 40), QPoint(440, 40), QPoint(440, 180), QPoint(280, 180), QPoint(280, 280),
-                          QPoint(40, 280)})
+  for (const QPoint& p :
+       {QPoint(40, 40), QPoint(440, 40), QPoint(440, 180), QPoint(280, 180), QPoint(280, 280), QPoint(40, 280)})
     ClickAt(cm(p.x(), p.y()).x(), cm(p.x(), p.y()).y());
   ASSERT_EQ(editor_->Model().DrawnPoints.Count(), 6);
   EXPECT_EQ(Child<QLineEdit>("dxBCNameLine")->text(), "AB");
