@@ -82,6 +82,7 @@ void TfmMain::ConnectCommands() {
   on("dxBBBuild", [this] { dxBBBuildClick(); });
   connect(ribbon_, &RibbonWidget::RecentFileTriggered, this,
           [this](int index) { OpenProjectFile(ribbon_->RecentFiles().value(index)); });
+  ConnectPanelCommands();
 }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }

@@ -12,6 +12,8 @@
 //   reset_main_window.cpp     the document reset, the modified mark, the status bar
 //   close_main_window.cpp     the save question, New, Save, closing
 //   commands_main_window.cpp  help, About and the commands filled in by later work
+//   panels_main_window.cpp    quick building (ellipse, manual editor), small commands
+//                             and the panel of offset variants
 
 #include <QLocale>
 #include <QMainWindow>
@@ -22,6 +24,8 @@
 
 #include "settings/language_tables.h"
 #include "workspace/ceiling_document.h"
+#include "workspace/offset_variant_rule.h"
+#include "workspace/quick_build.h"
 #include "workspace/startup_steps.h"
 
 class QLabel;
@@ -30,12 +34,15 @@ class QToolBar;
 
 namespace quodrel {
 
+class CFloatPointArrayArray;
 class DialogPrompter;
+class OffsetVariantPanel;
 class Prompter;
 class ProgressSink;
 class RibbonWidget;
 class TDMLanguage;
 class TfmAbout;
+class TfmOptionProiz;
 class TfmProgressBar;
 
 struct TfmMainOptions {
@@ -117,6 +124,29 @@ class TfmMain : public QMainWindow {
   // The save question of closing; true when the window may close.
   bool FormCloseQuery();
 
+  // --- quick building, small commands, the offset-variant panel (panels_main_window.cpp)
+  void dxBBuildByCircleClick();    // "Построить Эллипс"
+  void dxBLBUserEditClick();       // "Ручное построение": the manual drawing editor
+  void dxBarLargeButton14Click();  // "Письмо разработчику"
+  void dxBarLargeButton6Click();   // additional information of the client sheet
+  void CBLogoDialerClick();        // the dealer-logo check box of the order page
+  void dxBECommentChange(const QString& text);  // the production comment holder
+  // The offset-variant rule for the active shape tool (while the panel is shown).
+  void CBoxTypeOtstupPropertiesChange();
+  void ShowCutMoveButtons(bool visible);
+  void BCutLockClick();
+  void BCutMoveClick();
+  void BCutRotateClick();
+  // Index in DopForms of the manual cut-out holding the model point, or -1.
+  int FindManualCutAtPoint(double x, double y);
+  // The chooser of the ceilings a subtraction leaves (two or more); the index chosen.
+  int ChooseCeilingVariant(const CFloatPointArrayArray& polygons);
+  // What the quick-build commands call out to (the driver, the lines panel, ...).
+  QuickBuildHooks& QuickHooks() { return quickHooks_; }
+  OffsetVariantPanel* TypeOtstupPanel() const { return GBTypeOtstup_; }
+  const CutModeButtons& CutButtons() const { return cutButtons_; }
+  TfmOptionProiz* OptionProizForm() const { return fmOptionProiz_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -171,6 +201,11 @@ class TfmMain : public QMainWindow {
   void RebuildResultContour();
   void OpenProjectFile(const QString& path);
 
+  // Panels and quick building (panels_main_window.cpp).
+  void ConnectPanelCommands();
+  void ShowQuickBuildValues();
+  void ShowCutButtonsState();
+
   CeilingDocument doc_;
   SettingsSet settings_;
   LanguageTables tables_;
@@ -186,6 +221,11 @@ class TfmMain : public QMainWindow {
   TfmAbout* AboutForm_ = nullptr;
   TfmProgressBar* fmProgressBar_ = nullptr;
   bool shown_ = false;
+
+  QuickBuildHooks quickHooks_;
+  OffsetVariantPanel* GBTypeOtstup_ = nullptr;
+  CutModeButtons cutButtons_;
+  TfmOptionProiz* fmOptionProiz_ = nullptr;
 };
 
 }  // namespace quodrel
