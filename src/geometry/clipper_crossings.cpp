@@ -1,0 +1,170 @@
+// Crossings of edges inside a band of the clipper's sweep: found by sorting the
+// edges by their x at the top of the band, handled from the bottom of the band up.
+
+#include "geometry/clipper_scanbeam.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quodrel::clip_detail {
+
+// Every edge that is a bundle head or carries something above is inserted into the
+// sorted table from the side of the greatest top x. Each edge it has to pass crosses
+// it, unless the two are parallel or nearly so.
+void Scanbeam::FindCrossings(double h) {
+  sorted_.clear();
+  crossings_.clear();
+  for (size_t i = 0; i < aet_.size(); ++i) {
+    ActiveEdge* e = aet_[i];
+    e->pos = (int)i;
+    if (e->state[kAbove] != kBundleHead && !e->carry[kAbove][kClip] && !e->carry[kAbove][kSubject]) continue;
+    size_t j = sorted_.size();
+    for (; j > 0; --j) {
+      const SortedEdge& s = sorted_[j - 1];
+      const double den = (s.xt - s.xb) - (e->xt - e->xb);
+      if (e->xt >= s.xt || e->dx == s.dx || std::fabs(den) <= kClipEps) break;
+      const double r = (e->xb - s.xb) / den;
+      crossings_.push_back({s.edge, e, s.xb + r * (s.xt - s.xb), r * h});
+    }
+    const SortedEdge entry{e, e->xb, e->xt, e->dx};
+    if (j == sorted_.size()) {
+      sorted_.push_back(entry);
+    } else {
+      sorted_.insert(sorted_.begin() + (std::ptrdiff_t)j, entry);
+    }
+  }
+  // Bottom to top; crossings at one height in the order they were found.
+  const auto lower = [](const Crossing& a, const Crossing& b) { return a.y < b.y; };
+  if (crossings_.size() < 32) {
+    for (size_t i = 1; i < crossings_.size(); ++i) {
+      const Crossing c = crossings_[i];
+      size_t j = i;
+      for (; j > 0 && lower(c, crossings_[j - 1]); --j) crossings_[j] = crossings_[j - 1];
+      crossings_[j] = c;
+    }
+  } else {
+    std::stable_sort(crossings_.begin(), crossings_.end(), lower);
+  }
+}
+
+void Scanbeam::ProcessCrossings(double yLow) {
+  for (const Crossing& c : crossings_) {
+    ActiveEdge& e0 = *c.e0;
+    ActiveEdge& e1 = *c.e1;
+    const int aboveC0 = e0.carry[kAbove][kClip], aboveS0 = e0.carry[kAbove][kSubject];
+    const int aboveC1 = e1.carry[kAbove][kClip], aboveS1 = e1.carry[kAbove][kSubject];
+    if ((aboveC0 || aboveS0) && (aboveC1 || aboveS1)) {
+      // Which operands contain the point just right of the crossing, above e0 and e1.
+      const int inC = (aboveC0 && !e0.side[kClip]) || (aboveC1 && e1.side[kClip]) ||
+                      (!aboveC0 && !aboveC1 && e0.side[kClip] && e1.side[kClip]);
+      const int inS = (aboveS0 && !e0.side[kSubject]) || (aboveS1 && e1.side[kSubject]) ||
+                      (!aboveS0 && !aboveS1 && e0.side[kSubject] && e1.side[kSubject]);
+      const int upperRight = Inside(inC, inS);
+      const int upperLeft = Inside(inC ^ aboveC1, inS ^ aboveS1);
+      const int lowerRight = Inside(inC ^ aboveC0, inS ^ aboveS0);
+      const int lowerLeft = Inside(inC ^ aboveC1 ^ aboveC0, inS ^ aboveS1 ^ aboveS0);
+      CrossingAction(e0, e1, upperRight + 2 * upperLeft + 4 * lowerRight + 8 * lowerLeft, c.x, yLow + c.y);
+    }
+    if (aboveC0) e1.side[kClip] ^= 1;
+    if (aboveC1) e0.side[kClip] ^= 1;
+    if (aboveS0) e1.side[kSubject] ^= 1;
+    if (aboveS1) e0.side[kSubject] ^= 1;
+    SwapGroups(e0, e1);
+  }
+}
+
+// What a crossing does to the result polygons, by the quadrants around it that lie
+// in the result (1 upper right, 2 upper left, 4 lower right, 8 lower left).
+void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass, double x, double y) {
+  const int p = e0.out[kAbove];
+  const int q = e1.out[kAbove];
+  const bool hasP = p != kNoPolygon;
+  const bool hasQ = q != kNoPolygon;
+  switch (crossingClass) {
+    case 1:  // external maximum
+      if (hasP && hasQ) {
+        out_.AddLeft(p, x, y);
+        out_.JoinRight(p, q);
+        e0.out[kAbove] = e1.out[kAbove] = kNoPolygon;
+      }
+      break;
+    case 2:  // external left intermediate
+      if (hasQ) {
+        out_.AddLeft(q, x, y);
+        e0.out[kAbove] = q;
+        e1.out[kAbove] = kNoPolygon;
+      }
+      break;
+    case 4:  // external right intermediate
+      if (hasP) {
+        out_.AddRight(p, x, y);
+        e1.out[kAbove] = p;
+        e0.out[kAbove] = kNoPolygon;
+      }
+      break;
+    case 6:  // internal maximum and minimum
+      if (hasP && hasQ) {
+        out_.AddRight(p, x, y);
+        out_.JoinLeft(p, q);
+        e0.out[kAbove] = out_.Start(x, y);
+        e1.out[kAbove] = e0.out[kAbove];
+      }
+      break;
+    case 7:  // internal minimum
+    case 8:  // external minimum
+      e0.out[kAbove] = out_.Start(x, y);
+      e1.out[kAbove] = e0.out[kAbove];
+      break;
+    case 9:  // external maximum and minimum
+      if (hasP && hasQ) {
+        out_.AddLeft(p, x, y);
+        out_.JoinRight(p, q);
+        e0.out[kAbove] = out_.Start(x, y);
+        e1.out[kAbove] = e0.out[kAbove];
+      }
+      break;
+    case 11:  // internal left intermediate
+      if (hasP) {
+        out_.AddLeft(p, x, y);
+        e1.out[kAbove] = p;
+        e0.out[kAbove] = kNoPolygon;
+      }
+      break;
+    case 13:  // internal right intermediate
+      if (hasQ) {
+        out_.AddRight(q, x, y);
+        e0.out[kAbove] = q;
+        e1.out[kAbove] = kNoPolygon;
+      }
+      break;
+    case 14:  // internal maximum
+      if (hasP && hasQ) {
+        out_.AddRight(p, x, y);
+        out_.JoinLeft(p, q);
+        e0.out[kAbove] = e1.out[kAbove] = kNoPolygon;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The two edges change places in the table, each with its bundle: e0's group is e0
+// with the bundle tails directly before it when it is a bundle head; e1's group is
+// every edge after e0 up to e1. Rounding can leave e1 already left of e0; then the
+// two are already in order and nothing moves.
+void Scanbeam::SwapGroups(ActiveEdge& e0, ActiveEdge& e1) {
+  const int p0 = e0.pos;
+  const int p1 = e1.pos;
+  if (p1 <= p0) return;
+  int start = p0;
+  if (e0.state[kAbove] == kBundleHead && p0 > 0) {
+    start = p0 - 1;
+    while (start > 0 && aet_[start - 1]->state[kAbove] == kBundleTail) --start;
+  }
+  const auto first = aet_.begin();
+  std::rotate(first + start, first + p0 + 1, first + p1 + 1);
+  for (int i = start; i <= p1; ++i) aet_[i]->pos = i;
+}
+
+}  // namespace quodrel::clip_detail
