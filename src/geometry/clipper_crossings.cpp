@@ -11,34 +11,29 @@ namespace quodrel::clip_detail {
 // Every edge that is a bundle head or carries something above is inserted into the
 // sorted table from the side of the greatest top x. Each edge it has to pass crosses
 // it, unless the two are parallel or nearly so.
-void Scanbeam::FindCrossings(double h) {
-  sorted_.clear();
-  crossings_.clear();
-  for (size_t i = 0; i < aet_.size(); ++i) {
-    ActiveEdge* e = aet_[i];
-    e->pos = (int)i;
-    if (e->state[kAbove] != kBundleHead && !e->carry[kAbove][kClip] && !e->carry[kAbove][kSubject]) continue;
-    size_t j = sorted_.size();
-    for (; j > 0; --j) {
-      const SortedEdge& s = sorted_[j - 1];
-      const double den = (s.xt - s.xb) - (e->xt - e->xb);
-      if (e->xt >= s.xt || e->dx == s.dx || std::fabs(den) <= kClipEps) break;
-      const double r = (e->xb - s.xb) / den;
-      crossings_.push_back({s.edge, e, s.xb + r * (s.xt - s.xb), r * h});
-    }
-    const SortedEdge entry{e, e->xb, e->xt, e->dx};
-    if (j == sorted_.size()) {
-      sorted_.push_back(entry);
-    } else {
-      sorted_.insert(sorted_.begin() + (std::ptrdiff_t)j, entry);
-    }
+void Scanbeam::InsertSorted(ActiveEdge* e, double h) {
+  SortedEdge* const sorted = sorted_.data();
+  std::size_t j = sortedCount_;
+  for (; j > 0; --j) {
+    const SortedEdge& s = sorted[j - 1];
+    if (e->xt >= s.xt || e->dx == s.dx) break;
+    const double den = (s.xt - s.xb) - (e->xt - e->xb);
+    if (std::fabs(den) <= kClipEps) break;
+    const double r = (e->xb - s.xb) / den;
+    crossings_.push_back({s.edge, e, s.xb + r * (s.xt - s.xb), r * h});
   }
-  // Bottom to top; crossings at one height in the order they were found.
+  if (j < sortedCount_) std::copy_backward(sorted + j, sorted + sortedCount_, sorted + sortedCount_ + 1);
+  sorted[j] = {e, e->xb, e->xt, e->dx};
+  ++sortedCount_;
+}
+
+// Bottom to top; crossings at one height in the order they were found.
+void Scanbeam::SortCrossings() {
   const auto lower = [](const Crossing& a, const Crossing& b) { return a.y < b.y; };
   if (crossings_.size() < 32) {
-    for (size_t i = 1; i < crossings_.size(); ++i) {
+    for (std::size_t i = 1; i < crossings_.size(); ++i) {
       const Crossing c = crossings_[i];
-      size_t j = i;
+      std::size_t j = i;
       for (; j > 0 && lower(c, crossings_[j - 1]); --j) crossings_[j] = crossings_[j - 1];
       crossings_[j] = c;
     }
@@ -51,24 +46,24 @@ void Scanbeam::ProcessCrossings(double yLow) {
   for (const Crossing& c : crossings_) {
     ActiveEdge& e0 = *c.e0;
     ActiveEdge& e1 = *c.e1;
-    const int aboveC0 = e0.carry[kAbove][kClip], aboveS0 = e0.carry[kAbove][kSubject];
-    const int aboveC1 = e1.carry[kAbove][kClip], aboveS1 = e1.carry[kAbove][kSubject];
-    if ((aboveC0 || aboveS0) && (aboveC1 || aboveS1)) {
+    const unsigned above0 = e0.carry & kAboveFlags, above1 = e1.carry & kAboveFlags;
+    if (above0 && above1) {
+      const unsigned aboveC0 = above0 & 1, aboveS0 = above0 >> 1;
+      const unsigned aboveC1 = above1 & 1, aboveS1 = above1 >> 1;
+      const unsigned sideC0 = e0.side & 1, sideS0 = e0.side >> 1 & 1;
+      const unsigned sideC1 = e1.side & 1, sideS1 = e1.side >> 1 & 1;
       // Which operands contain the point just right of the crossing, above e0 and e1.
-      const int inC = (aboveC0 && !e0.side[kClip]) || (aboveC1 && e1.side[kClip]) ||
-                      (!aboveC0 && !aboveC1 && e0.side[kClip] && e1.side[kClip]);
-      const int inS = (aboveS0 && !e0.side[kSubject]) || (aboveS1 && e1.side[kSubject]) ||
-                      (!aboveS0 && !aboveS1 && e0.side[kSubject] && e1.side[kSubject]);
-      const int upperRight = Inside(inC, inS);
-      const int upperLeft = Inside(inC ^ aboveC1, inS ^ aboveS1);
-      const int lowerRight = Inside(inC ^ aboveC0, inS ^ aboveS0);
-      const int lowerLeft = Inside(inC ^ aboveC1 ^ aboveC0, inS ^ aboveS1 ^ aboveS0);
-      CrossingAction(e0, e1, upperRight + 2 * upperLeft + 4 * lowerRight + 8 * lowerLeft, c.x, yLow + c.y);
+      const unsigned inC = (aboveC0 && !sideC0) || (aboveC1 && sideC1) || (!aboveC0 && !aboveC1 && sideC0 && sideC1);
+      const unsigned inS = (aboveS0 && !sideS0) || (aboveS1 && sideS1) || (!aboveS0 && !aboveS1 && sideS0 && sideS1);
+      const unsigned upperRight = Inside(inC, inS);
+      const unsigned upperLeft = Inside(inC ^ aboveC1, inS ^ aboveS1);
+      const unsigned lowerRight = Inside(inC ^ aboveC0, inS ^ aboveS0);
+      const unsigned lowerLeft = Inside(inC ^ aboveC1 ^ aboveC0, inS ^ aboveS1 ^ aboveS0);
+      CrossingAction(e0, e1, (int)(upperRight + 2 * upperLeft + 4 * lowerRight + 8 * lowerLeft), c.x, yLow + c.y);
     }
-    if (aboveC0) e1.side[kClip] ^= 1;
-    if (aboveC1) e0.side[kClip] ^= 1;
-    if (aboveS0) e1.side[kSubject] ^= 1;
-    if (aboveS1) e0.side[kSubject] ^= 1;
+    // Each edge that carries an operand moves the other to the other side of it.
+    e1.side ^= (unsigned char)above0;
+    e0.side ^= (unsigned char)above1;
     SwapGroups(e0, e1);
   }
 }

@@ -1,9 +1,16 @@
 // The band loop of the clipper's sweep and the work at each band boundary: new
 // bounds, bundles of coincident edges, the result's vertices on the boundary, the
 // edges that end there and the step to the next band.
+//
+// All the boundary's work is done in one walk along the active edge table. An edge
+// is finished (its vertex handled, its end or its x at the top of the band found,
+// its place among the edges sorted for the crossing search taken) once the next
+// edge that continues above the boundary has been compared with it, since that
+// comparison may still make it the tail of a bundle.
 
 #include "geometry/clipper_scanbeam.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -20,36 +27,92 @@ constexpr unsigned char kNextHorizontal[3][6] = {
     {0, 0, 0, 0, 1, 1},
 };
 
+// The boundary walk as a table. Its state holds the clip and subject parities
+// (bits 0 and 1) and horizontal states (bits 2-3 and 4-5); an edge's carry flags
+// (4 bits) select the step. A step gives the next state, whether the edge's point
+// contributes to the result, whether the edge carries anything at all (else its
+// side flags stay), and the class of the point: which of its four quadrants lie in
+// the result (1 upper right, 2 upper left, 4 lower right, 8 lower left).
+enum : unsigned short { kWalkState = 63, kContributing = 64, kCarriesNothing = 128, kClassShift = 8 };
+
+constexpr std::array<unsigned short, 1024> MakeVertexSteps(bool isUnion) {
+  std::array<unsigned short, 1024> steps{};
+  const auto inside = [isUnion](unsigned clip, unsigned subject) { return isUnion ? (clip | subject) : (clip & subject); };
+  for (unsigned s = 0; s < 64; ++s) {
+    for (unsigned f = 0; f < 16; ++f) {
+      unsigned short& step = steps[s << 4 | f];
+      const unsigned pc = s & 1, ps = s >> 1 & 1, hc = s >> 2 & 3, hs = s >> 4 & 3;
+      const unsigned aboveC = f & 1, aboveS = f >> 1 & 1, belowC = f >> 2 & 1, belowS = f >> 3 & 1;
+      const unsigned existsC = aboveC + 2 * belowC, existsS = aboveS + 2 * belowS;
+      if (hc > 2 || hs > 2 || (!existsC && !existsS)) {
+        step = (unsigned short)(s | kCarriesNothing);
+        continue;
+      }
+      const bool contributing = isUnion ? (existsC && (!ps || hs)) || (existsS && (!pc || hc)) ||
+                                              (existsC && existsS && pc == ps)
+                                        : (existsC && (ps || hs)) || (existsS && (pc || hc)) ||
+                                              (existsC && existsS && pc == ps);
+      const unsigned hcOn = hc != 0, hsOn = hs != 0;
+      const unsigned lowerRight = inside(pc, ps);
+      const unsigned lowerLeft = inside(pc ^ aboveC, ps ^ aboveS);
+      const unsigned upperRight = inside(pc ^ hcOn, ps ^ hsOn);
+      const unsigned upperLeft = inside(pc ^ hcOn ^ belowC, ps ^ hsOn ^ belowS);
+      const unsigned npc = pc ^ aboveC, nps = ps ^ aboveS;
+      const unsigned nhc = existsC ? kNextHorizontal[hc][2 * (existsC - 1) + npc] : hc;
+      const unsigned nhs = existsS ? kNextHorizontal[hs][2 * (existsS - 1) + nps] : hs;
+      const unsigned vertexClass = upperRight + 2 * upperLeft + 4 * lowerRight + 8 * lowerLeft;
+      step = (unsigned short)((npc | nps << 1 | nhc << 2 | nhs << 4) | (contributing ? kContributing : 0) |
+                              vertexClass << kClassShift);
+    }
+  }
+  return steps;
+}
+
+constexpr std::array<unsigned short, 1024> kIntersectionSteps = MakeVertexSteps(false);
+constexpr std::array<unsigned short, 1024> kUnionSteps = MakeVertexSteps(true);
+
 }  // namespace
 
 Scanbeam::Scanbeam(ClipOperation op, const ClipEdgeTables& tables, OutputPolygons& out)
     : tables_(tables),
       out_(out),
       union_(op == ClipUnion),
-      initialClipSide_(op == ClipDifference ? 1 : 0),
-      bounds_(tables.bounds.size()) {
-  aet_.reserve(bounds_.size());
-  merged_.reserve(bounds_.size());
+      initialSide_(op == ClipDifference ? kAboveClip : 0),
+      vertexSteps_(op == ClipUnion ? kUnionSteps.data() : kIntersectionSteps.data()),
+      slots_(tables.bounds.size()) {
+  const std::size_t n = slots_.size();
+  free_.reserve(n);
+  for (std::size_t i = n; i > 0; --i) free_.push_back(&slots_[i - 1]);
+  aet_.reserve(n);
+  merged_.reserve(n);
+  sorted_.resize(n);
 }
 
 void Scanbeam::Run() {
   // The clip operand is turned inside out for a difference.
-  parity_[kClip] = initialClipSide_;
-  parity_[kSubject] = 0;
+  walk_ = initialSide_;
   const std::vector<double>& heights = tables_.heights;
-  for (size_t i = 0; i < heights.size(); ++i) {
+  std::size_t nextBound = 0;
+  bool advancePending = false;
+  for (std::size_t i = 0; i < heights.size(); ++i) {
     const double yLow = heights[i];
     const bool last = i + 1 == heights.size();
     const double yHigh = last ? yLow : heights[i + 1];
-    AddLocalMinima(yLow);
+    bool advance = advancePending;
+    std::size_t end = nextBound;
+    while (end < tables_.bounds.size() && tables_.bounds[end].y == yLow) ++end;
+    if (end > nextBound) {
+      AddLocalMinima(nextBound, end, yLow, advance);
+      advance = false;
+      nextBound = end;
+    }
+    advancePending = false;
     if (aet_.empty()) continue;
-    FormBundles(yLow);
-    ProcessVertices(yLow);
-    EndEdges(yLow, yHigh);
+    ProcessBoundary(yLow, yHigh, last, advance);
     if (last) break;
-    FindCrossings(yHigh - yLow);
+    SortCrossings();
     ProcessCrossings(yLow);
-    NextBand(yHigh);
+    advancePending = true;
   }
 }
 
@@ -61,100 +124,130 @@ void Scanbeam::LoadEdge(ActiveEdge& e, int edge) {
   e.topY = s.topY;
   e.dx = s.dx;
   e.next = s.next;
-  e.operand = (unsigned char)s.operand;
+  e.own = (unsigned char)(1 << s.operand);
   e.xb = s.botX;
-  e.side[kClip] = initialClipSide_;
-  e.side[kSubject] = 0;
+  e.side = initialSide_;
+}
+
+// Above the last boundary becomes below the new one: an edge that ended there hands
+// its state to the next edge of its bound.
+[[gnu::always_inline]] inline void Scanbeam::Advance(ActiveEdge& e, double yLow) {
+  e.carry = (unsigned char)((e.carry & kAboveFlags) << 2);
+  e.state[kBelow] = e.state[kAbove];
+  e.out[kBelow] = e.out[kAbove];
+  e.out[kAbove] = kNoPolygon;
+  if (e.topY == yLow && e.next >= 0) {
+    LoadEdge(e, e.next);
+  } else {
+    e.xb = e.xt;
+  }
 }
 
 // The bounds starting at this height join the table, each in front of the first
 // edge that lies further right (by bottom x, then inverse slope). They come sorted
 // by that order, so one merging pass places them all.
-void Scanbeam::AddLocalMinima(double yLow) {
-  size_t end = nextBound_;
-  while (end < bounds_.size() && tables_.bounds[end].y == yLow) ++end;
-  if (end == nextBound_) return;
+void Scanbeam::AddLocalMinima(std::size_t begin, std::size_t end, double yLow, bool advance) {
   merged_.clear();
-  size_t j = 0;
-  for (size_t b = nextBound_; b < end; ++b) {
-    ActiveEdge& e = bounds_[b];
+  std::size_t j = 0, advanced = 0;
+  for (std::size_t b = begin; b < end; ++b) {
+    ActiveEdge& e = *free_.back();
+    free_.pop_back();
     LoadEdge(e, tables_.bounds[b].firstEdge);
-    e.carry[kBelow][kClip] = e.carry[kBelow][kSubject] = 0;
+    e.carry = 0;
     e.state[kBelow] = kAlone;
     e.out[kAbove] = e.out[kBelow] = kNoPolygon;
-    while (j < aet_.size()) {
-      const ActiveEdge& a = *aet_[j];
+    for (; j < aet_.size(); ++j) {
+      ActiveEdge& a = *aet_[j];
+      if (advance && j == advanced) {
+        Advance(a, yLow);
+        ++advanced;
+      }
       if (e.xb < a.xb || (e.xb == a.xb && e.dx < a.dx)) break;
-      merged_.push_back(aet_[j++]);
+      merged_.push_back(&a);
     }
     merged_.push_back(&e);
   }
-  merged_.insert(merged_.end(), aet_.begin() + (std::ptrdiff_t)j, aet_.end());
+  for (; j < aet_.size(); ++j) {
+    if (advance && j == advanced) {
+      Advance(*aet_[j], yLow);
+      ++advanced;
+    }
+    merged_.push_back(aet_[j]);
+  }
   aet_.swap(merged_);
-  nextBound_ = end;
 }
 
-// Edges that continue above the boundary carry their operand there. An edge that
-// coincides with the previous continuing edge (same bottom x and slope) takes over
-// that edge's carry flags, two edges of one operand cancelling, and becomes the
-// head of their bundle.
-void Scanbeam::FormBundles(double yLow) {
+// One edge's point on the boundary, then its end (it leaves the table; when a
+// bundle's head leaves, the tail just before it takes over its polygon below, and
+// becomes the head when another tail precedes it) or its x at the top of the band.
+[[gnu::always_inline]] inline std::size_t Scanbeam::FinishEdge(ActiveEdge& e, std::size_t kept, double yLow,
+                                                                double yHigh, bool last) {
+  const unsigned step = vertexSteps_[walk_ << 4 | e.carry];
+  if (!(step & kCarriesNothing)) e.side = (unsigned char)(walk_ & 3);
+  walk_ = step & kWalkState;
+  if (step & kContributing) VertexAction(e, (int)(step >> kClassShift), yLow);
+  if (e.topY == yLow) {
+    if (e.state[kBelow] == kBundleHead && kept > 0) {
+      ActiveEdge& prev = *aet_[kept - 1];
+      if (prev.state[kBelow] == kBundleTail) {
+        prev.out[kBelow] = e.out[kBelow];
+        prev.state[kBelow] = kAlone;
+        if (kept > 1 && aet_[kept - 2]->state[kBelow] == kBundleTail) prev.state[kBelow] = kBundleHead;
+      }
+    }
+    free_.push_back(&e);
+    return kept;
+  }
+  e.xt = e.topY == yHigh ? e.topX : e.botX + e.dx * (yHigh - e.botY);
+  e.pos = (int)kept;
+  aet_[kept] = &e;
+  if (!last && (e.state[kAbove] == kBundleHead || (e.carry & kAboveFlags))) {
+    // Most edges cross nothing: they go in front of the sorted table at once.
+    if (sortedCount_ == 0 || e.xt >= sorted_[sortedCount_ - 1].xt) {
+      sorted_[sortedCount_++] = {&e, e.xb, e.xt, e.dx};
+    } else {
+      InsertSorted(&e, yHigh - yLow);
+    }
+  }
+  return kept + 1;
+}
+
+// The walk along one boundary. Edges that continue above carry their operand there;
+// an edge that coincides with the previous continuing edge (same bottom x and slope)
+// takes over that edge's carry flags, two edges of one operand cancelling, and
+// becomes the head of their bundle.
+void Scanbeam::ProcessBoundary(double yLow, double yHigh, bool last, bool advance) {
   xLast_ = -DBL_MAX;
-  ActiveEdge* e0 = aet_[0];
-  for (size_t i = 0; i < aet_.size(); ++i) {
-    ActiveEdge* e = aet_[i];
-    const int own = e->operand;
-    const int other = 1 - own;
-    e->carry[kAbove][own] = e->topY != yLow;
-    e->carry[kAbove][other] = 0;
+  walk_ &= 3;
+  sortedCount_ = 0;
+  crossings_.clear();
+  ActiveEdge* const* const aet = aet_.data();
+  const std::size_t n = aet_.size();
+  std::size_t kept = 0, finished = 0;
+  ActiveEdge* e0 = aet[0];
+  for (std::size_t i = 0; i < n; ++i) {
+    ActiveEdge* e = aet[i];
+    if (advance) Advance(*e, yLow);
+    const bool continues = e->topY != yLow;
+    e->carry = (unsigned char)((e->carry & ~kAboveFlags) | (continues ? e->own : 0));
     e->state[kAbove] = kAlone;
-    if (i == 0 || !e->carry[kAbove][own]) continue;
+    if (i == 0 || !continues) continue;
     if (std::fabs(e0->xb - e->xb) <= kClipEps && std::fabs(e0->dx - e->dx) <= kClipEps && e0->topY != yLow) {
-      e->carry[kAbove][own] ^= e0->carry[kAbove][own];
-      e->carry[kAbove][other] = e0->carry[kAbove][other];
+      e->carry = (unsigned char)((e->carry & ~kAboveFlags) | ((e0->carry & kAboveFlags) ^ e->own));
       e->state[kAbove] = kBundleHead;
-      e0->carry[kAbove][kClip] = e0->carry[kAbove][kSubject] = 0;
+      e0->carry &= (unsigned char)~kAboveFlags;
       e0->state[kAbove] = kBundleTail;
     }
+    while (finished < i) kept = FinishEdge(*aet[finished++], kept, yLow, yHigh, last);
     e0 = e;
   }
+  while (finished < n) kept = FinishEdge(*aet[finished++], kept, yLow, yHigh, last);
+  aet_.resize(kept);
 }
 
-// Walks the boundary left to right, keeping each operand's parity and horizontal
-// state, and classifies each edge's point by which of its four quadrants lie in the
-// result.
-void Scanbeam::ProcessVertices(double yLow) {
-  int horizontal[2] = {0, 0};
-  int& pc = parity_[kClip];
-  int& ps = parity_[kSubject];
-  for (ActiveEdge* e : aet_) {
-    const int aboveC = e->carry[kAbove][kClip], aboveS = e->carry[kAbove][kSubject];
-    const int belowC = e->carry[kBelow][kClip], belowS = e->carry[kBelow][kSubject];
-    const int existsC = aboveC + 2 * belowC, existsS = aboveS + 2 * belowS;
-    if (!existsC && !existsS) continue;
-    e->side[kClip] = (unsigned char)pc;
-    e->side[kSubject] = (unsigned char)ps;
-    const int hc = horizontal[kClip], hs = horizontal[kSubject];
-    const bool contributing =
-        union_ ? (existsC && (!ps || hs)) || (existsS && (!pc || hc)) || (existsC && existsS && pc == ps)
-               : (existsC && (ps || hs)) || (existsS && (pc || hc)) || (existsC && existsS && pc == ps);
-    const int hcOn = hc != 0, hsOn = hs != 0;
-    const int lowerRight = Inside(pc, ps);
-    const int lowerLeft = Inside(pc ^ aboveC, ps ^ aboveS);
-    const int upperRight = Inside(pc ^ hcOn, ps ^ hsOn);
-    const int upperLeft = Inside(pc ^ hcOn ^ belowC, ps ^ hsOn ^ belowS);
-    pc ^= aboveC;
-    ps ^= aboveS;
-    if (existsC) horizontal[kClip] = kNextHorizontal[hc][2 * (existsC - 1) + pc];
-    if (existsS) horizontal[kSubject] = kNextHorizontal[hs][2 * (existsS - 1) + ps];
-    if (contributing) VertexAction(*e, upperRight + 2 * upperLeft + 4 * lowerRight + 8 * lowerLeft, yLow);
-  }
-}
-
-// What a result vertex on the boundary does to the result polygons, by the quadrants
-// around it that lie in the result (1 upper right, 2 upper left, 4 lower right,
-// 8 lower left). The open fragment carries a polygon from one edge to the next one
-// along the boundary; a vertex at the x just added is not added twice.
+// What a result vertex on the boundary does to the result polygons, by its class.
+// The open fragment carries a polygon from one edge to the next one along the
+// boundary; a vertex at the x just added is not added twice.
 void Scanbeam::VertexAction(ActiveEdge& e, int vertexClass, double yLow) {
   const double x = e.xb;
   const double y = yLow;
@@ -235,46 +328,6 @@ void Scanbeam::VertexAction(ActiveEdge& e, int vertexClass, double yLow) {
       break;
     default:  // no quadrant, both upper, both lower or all four: nothing to do
       break;
-  }
-}
-
-// Edges whose top is on this boundary leave the table. When a bundle's head leaves,
-// the tail just before it takes over its polygon below (and becomes the head when
-// another tail precedes it). The others get their x at the top of the band.
-void Scanbeam::EndEdges(double yLow, double yHigh) {
-  size_t kept = 0;
-  for (ActiveEdge* e : aet_) {
-    if (e->topY == yLow) {
-      if (e->state[kBelow] == kBundleHead && kept > 0) {
-        ActiveEdge* prev = aet_[kept - 1];
-        if (prev->state[kBelow] == kBundleTail) {
-          prev->out[kBelow] = e->out[kBelow];
-          prev->state[kBelow] = kAlone;
-          if (kept > 1 && aet_[kept - 2]->state[kBelow] == kBundleTail) prev->state[kBelow] = kBundleHead;
-        }
-      }
-      continue;
-    }
-    e->xt = e->topY == yHigh ? e->topX : e->botX + e->dx * (yHigh - e->botY);
-    aet_[kept++] = e;
-  }
-  aet_.resize(kept);
-}
-
-// Above becomes below: an edge that ends at the top of the band hands its state to
-// the next edge of its bound.
-void Scanbeam::NextBand(double yHigh) {
-  for (ActiveEdge* e : aet_) {
-    e->out[kBelow] = e->out[kAbove];
-    e->state[kBelow] = e->state[kAbove];
-    e->carry[kBelow][kClip] = e->carry[kAbove][kClip];
-    e->carry[kBelow][kSubject] = e->carry[kAbove][kSubject];
-    if (e->topY == yHigh && e->next >= 0) {
-      LoadEdge(*e, e->next);
-    } else {
-      e->xb = e->xt;
-    }
-    e->out[kAbove] = kNoPolygon;
   }
 }
 
