@@ -12,18 +12,22 @@ namespace quodrel::clip_detail {
 // sorted table from the side of the greatest top x. Each edge it has to pass crosses
 // it, unless the two are parallel or nearly so.
 void Scanbeam::InsertSorted(ActiveEdge* e, double h) {
-  SortedEdge* const sorted = sorted_.data();
+  ActiveEdge** const sorted = sorted_.data();
   std::size_t j = sortedCount_;
   for (; j > 0; --j) {
-    const SortedEdge& s = sorted[j - 1];
+    const ActiveEdge& s = *sorted[j - 1];
     if (e->xt >= s.xt || e->dx == s.dx) break;
     const double den = (s.xt - s.xb) - (e->xt - e->xb);
     if (std::fabs(den) <= kClipEps) break;
     const double r = (e->xb - s.xb) / den;
-    crossings_.push_back({s.edge, e, s.xb + r * (s.xt - s.xb), r * h});
+    crossings_.push_back({sorted[j - 1], e, s.xb + r * (s.xt - s.xb), r * h});
   }
-  if (j < sortedCount_) std::copy_backward(sorted + j, sorted + sortedCount_, sorted + sortedCount_ + 1);
-  sorted[j] = {e, e->xb, e->xt, e->dx};
+  if (j < sortedCount_) {
+    std::copy_backward(sorted + j, sorted + sortedCount_, sorted + sortedCount_ + 1);
+  } else {
+    frontXt_ = e->xt;
+  }
+  sorted[j] = e;
   ++sortedCount_;
 }
 

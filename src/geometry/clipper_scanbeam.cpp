@@ -185,7 +185,17 @@ void Scanbeam::AddLocalMinima(std::size_t begin, std::size_t end, double yLow, b
   const unsigned step = vertexSteps_[walk_ << 4 | e.carry];
   if (!(step & kCarriesNothing)) e.side = (unsigned char)(walk_ & 3);
   walk_ = step & kWalkState;
-  if (step & kContributing) VertexAction(e, (int)(step >> kClassShift), yLow);
+  if (step & kContributing) {
+    const int vertexClass = (int)(step >> kClassShift);
+    if ((vertexClass == 5 || vertexClass == 10) && e.botY != yLow) {
+      // The commonest case by far: an edge of the result's outline passing the
+      // boundary.
+      e.out[kAbove] = e.out[kBelow];
+      xLast_ = e.xb;
+    } else {
+      VertexAction(e, vertexClass, yLow);
+    }
+  }
   if (e.topY == yLow) {
     if (e.state[kBelow] == kBundleHead && kept > 0) {
       ActiveEdge& prev = *aet_[kept - 1];
@@ -203,8 +213,9 @@ void Scanbeam::AddLocalMinima(std::size_t begin, std::size_t end, double yLow, b
   aet_[kept] = &e;
   if (!last && (e.state[kAbove] == kBundleHead || (e.carry & kAboveFlags))) {
     // Most edges cross nothing: they go in front of the sorted table at once.
-    if (sortedCount_ == 0 || e.xt >= sorted_[sortedCount_ - 1].xt) {
-      sorted_[sortedCount_++] = {&e, e.xb, e.xt, e.dx};
+    if (sortedCount_ == 0 || e.xt >= frontXt_) {
+      sorted_[sortedCount_++] = &e;
+      frontXt_ = e.xt;
     } else {
       InsertSorted(&e, yHigh - yLow);
     }

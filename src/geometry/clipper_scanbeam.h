@@ -81,17 +81,15 @@ class Scanbeam {
   int fragment_ = kNoPolygon;  // the polygon left open by the last vertex at a boundary
   double xLast_ = 0;
 
-  struct SortedEdge {
-    ActiveEdge* edge;
-    double xb, xt, dx;
-  };
   struct Crossing {
     ActiveEdge* e0;  // the left one at the band bottom
     ActiveEdge* e1;
     double x, y;     // y from the band bottom
   };
-  std::vector<SortedEdge> sorted_;  // decreasing top x, greatest at the back
+  // The edges sorted for the crossing search: decreasing top x, greatest at the back.
+  std::vector<ActiveEdge*> sorted_;
   std::size_t sortedCount_ = 0;
+  double frontXt_ = 0;  // top x of the edge at the back
   std::vector<Crossing> crossings_;
 };
 
