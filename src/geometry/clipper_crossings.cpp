@@ -46,30 +46,58 @@ void Scanbeam::SortCrossings() {
   }
 }
 
+// Crossings are handled bottom to top, each swapping two neighbouring edges (with
+// their bundles) in the table. Where three or more edges cross in one point,
+// rounding can put their crossings in an order in which the next one is not between
+// neighbours; then the lowest crossing that is comes first, so that the swaps stay
+// those of a consistent sweep. When no remaining crossing is between neighbours,
+// the lowest is handled as it stands.
 void Scanbeam::ProcessCrossings(double yLow) {
-  for (const Crossing& c : crossings_) {
-    ActiveEdge& e0 = *c.e0;
-    ActiveEdge& e1 = *c.e1;
-    const unsigned above0 = e0.carry & kAboveFlags, above1 = e1.carry & kAboveFlags;
-    if (above0 && above1) {
-      const unsigned aboveC0 = above0 & 1, aboveS0 = above0 >> 1;
-      const unsigned aboveC1 = above1 & 1, aboveS1 = above1 >> 1;
-      const unsigned sideC0 = e0.side & 1, sideS0 = e0.side >> 1 & 1;
-      const unsigned sideC1 = e1.side & 1, sideS1 = e1.side >> 1 & 1;
-      // Which operands contain the point just right of the crossing, above e0 and e1.
-      const unsigned inC = (aboveC0 && !sideC0) || (aboveC1 && sideC1) || (!aboveC0 && !aboveC1 && sideC0 && sideC1);
-      const unsigned inS = (aboveS0 && !sideS0) || (aboveS1 && sideS1) || (!aboveS0 && !aboveS1 && sideS0 && sideS1);
-      const unsigned upperRight = Inside(inC, inS);
-      const unsigned upperLeft = Inside(inC ^ aboveC1, inS ^ aboveS1);
-      const unsigned lowerRight = Inside(inC ^ aboveC0, inS ^ aboveS0);
-      const unsigned lowerLeft = Inside(inC ^ aboveC1 ^ aboveC0, inS ^ aboveS1 ^ aboveS0);
-      CrossingAction(e0, e1, (int)(upperRight + 2 * upperLeft + 4 * lowerRight + 8 * lowerLeft), c.x, yLow + c.y);
+  const std::size_t n = crossings_.size();
+  for (std::size_t first = 0; first < n; ++first) {
+    if (!Neighbours(crossings_[first])) {
+      std::size_t k = first + 1;
+      while (k < n && !Neighbours(crossings_[k])) ++k;
+      if (k < n) std::rotate(crossings_.begin() + (std::ptrdiff_t)first, crossings_.begin() + (std::ptrdiff_t)k,
+                             crossings_.begin() + (std::ptrdiff_t)k + 1);
     }
-    // Each edge that carries an operand moves the other to the other side of it.
-    e1.side ^= (unsigned char)above0;
-    e0.side ^= (unsigned char)above1;
-    SwapGroups(e0, e1);
+    HandleCrossing(crossings_[first], yLow);
   }
+}
+
+// Whether e1's group follows e0 directly: only bundle tails (of e1's bundle) lie
+// between them.
+bool Scanbeam::Neighbours(const Crossing& c) const {
+  const int p0 = c.e0->pos, p1 = c.e1->pos;
+  if (p1 <= p0) return false;
+  for (int i = p0 + 1; i < p1; ++i) {
+    if (aet_[i]->state[kAbove] != kBundleTail) return false;
+  }
+  return true;
+}
+
+void Scanbeam::HandleCrossing(const Crossing& c, double yLow) {
+  ActiveEdge& e0 = *c.e0;
+  ActiveEdge& e1 = *c.e1;
+  const unsigned above0 = e0.carry & kAboveFlags, above1 = e1.carry & kAboveFlags;
+  if (above0 && above1) {
+    const unsigned aboveC0 = above0 & 1, aboveS0 = above0 >> 1;
+    const unsigned aboveC1 = above1 & 1, aboveS1 = above1 >> 1;
+    const unsigned sideC0 = e0.side & 1, sideS0 = e0.side >> 1 & 1;
+    const unsigned sideC1 = e1.side & 1, sideS1 = e1.side >> 1 & 1;
+    // Which operands contain the point just right of the crossing, above e0 and e1.
+    const unsigned inC = (aboveC0 && !sideC0) || (aboveC1 && sideC1) || (!aboveC0 && !aboveC1 && sideC0 && sideC1);
+    const unsigned inS = (aboveS0 && !sideS0) || (aboveS1 && sideS1) || (!aboveS0 && !aboveS1 && sideS0 && sideS1);
+    const unsigned upperRight = Inside(inC, inS);
+    const unsigned upperLeft = Inside(inC ^ aboveC1, inS ^ aboveS1);
+    const unsigned lowerRight = Inside(inC ^ aboveC0, inS ^ aboveS0);
+    const unsigned lowerLeft = Inside(inC ^ aboveC1 ^ aboveC0, inS ^ aboveS1 ^ aboveS0);
+    CrossingAction(e0, e1, (int)(upperRight + 2 * upperLeft + 4 * lowerRight + 8 * lowerLeft), c.x, yLow + c.y);
+  }
+  // Each edge that carries an operand moves the other to the other side of it.
+  e1.side ^= (unsigned char)above0;
+  e0.side ^= (unsigned char)above1;
+  SwapGroups(e0, e1);
 }
 
 // What a crossing does to the result polygons, by the quadrants around it that lie
@@ -150,8 +178,7 @@ void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass,
 
 // The two edges change places in the table, each with its bundle: e0's group is e0
 // with the bundle tails directly before it when it is a bundle head; e1's group is
-// every edge after e0 up to e1. Rounding can leave e1 already left of e0; then the
-// two are already in order and nothing moves.
+// every edge after e0 up to e1. Should e1 already lie left of e0, nothing moves.
 void Scanbeam::SwapGroups(ActiveEdge& e0, ActiveEdge& e1) {
   const int p0 = e0.pos;
   const int p1 = e1.pos;

@@ -57,6 +57,9 @@ class Scanbeam {
   void InsertSorted(ActiveEdge* e, double h);
   void SortCrossings();
   void ProcessCrossings(double yLow);
+  struct Crossing;
+  bool Neighbours(const Crossing& c) const;
+  void HandleCrossing(const Crossing& c, double yLow);
   void CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass, double x, double y);
   void SwapGroups(ActiveEdge& e0, ActiveEdge& e1);
 

@@ -158,6 +158,32 @@ TEST(ClipperEdgeCases, TrivialAndDegenerateOperands) {
   EXPECT_TRUE(SameContours(result, Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}}))) << Describe(result);
 }
 
+// Three or more edges crossing in one point: rounding puts their crossings in an
+// order in which the next one is not between neighbouring edges. Handling the
+// lowest crossing between neighbours first keeps the sweep consistent (otherwise the
+// edge table would be broken up and the result wrong).
+TEST(ClipperEdgeCases, EdgesCrossingInOnePoint) {
+  const ClipPolygon none;
+  // Three edges of the subject cross at (0.5, 1.5), two more at (0.4, 1.2).
+  const ClipPolygon star = MakePolygon({{{0, 2}, {2, 0}, {0, 3}, {1, 0}}, {{0, 0}, {1, 3}, {0, 3}}});
+  const ClipPolygon triangle = MakePolygon({{{3, 0}, {0, 1}, {4, 2}}});
+  const ClipPolygon bowties = MakePolygon({{{2, 1}, {4, 4}, {4, 0}}, {{3, 2}, {0, 0}, {3, 0}}});
+  struct Case {
+    ClipOperation op;
+    const ClipPolygon* subject;
+    const ClipPolygon* clip;
+  } cases[] = {{ClipDifference, &star, &none}, {ClipUnion, &star, &none},
+               {ClipDifference, &triangle, &bowties}, {ClipIntersection, &triangle, &bowties}};
+  for (const Case& c : cases) {
+    ClipPolygon result;
+    ASSERT_TRUE(ClipPolygons(c.op, *c.subject, *c.clip, result));
+    const double expected = cliptest::EvenOddArea(*c.subject, *c.clip, [&](bool s, bool k) {
+      return c.op == ClipDifference ? s && !k : c.op == ClipIntersection ? s && k : s || k;
+    });
+    EXPECT_NEAR(cliptest::ResultArea(result), expected, 1e-12) << "operation " << c.op << "\n" << Describe(result);
+  }
+}
+
 TEST(ClipperEdgeCases, ResultMayBeEitherOperand) {
   ClipPolygon expected;
   ASSERT_TRUE(ClipPolygons(ClipDifference, kSquare, kTriangle, expected));

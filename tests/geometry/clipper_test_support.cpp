@@ -226,11 +226,17 @@ Ring RandomPoints(Generator& g, int n) {
   return ring;
 }
 
+Ring RandomGridPoints(Generator& g, int n, int size) {
+  Ring ring;
+  for (int i = 0; i < n; ++i) ring.push_back({(double)g.Int(0, size), (double)g.Int(0, size)});
+  return ring;
+}
+
 }  // namespace
 
 std::pair<RandomOperand, RandomOperand> RandomPair(std::mt19937& rng, int index) {
   Generator g(rng);
-  switch (index % 8) {
+  switch (index % 9) {
     case 0:  // grid stars: collinear and touching edges, shared vertices, horizontal runs
       return {Single(g.Star(g.Int(2, 4), g.Int(2, 4), 1, 3, g.Int(3, 8), 1)),
               Single(g.Star(g.Int(2, 4), g.Int(2, 4), 1, 3, g.Int(3, 8), 1))};
@@ -261,10 +267,19 @@ std::pair<RandomOperand, RandomOperand> RandomPair(std::mt19937& rng, int index)
       RandomOperand a = g.Int(0, 1) ? RectangleWithHole(g) : Single(g.Star(3, 3, 1, 3, g.Int(3, 8), 1));
       return {a, g.Int(0, 2) == 0 ? a : Shifted(a, g.Int(-2, 2), g.Int(-2, 2))};
     }
-    default: {  // self-crossing contours, read even-odd
+    case 7: {  // self-crossing contours, read even-odd
       RandomOperand a = Single(RandomPoints(g, g.Int(4, 9)));
       RandomOperand b = Single(RandomPoints(g, g.Int(4, 9)));
       if (g.Int(0, 1)) AddRing(b, RandomPoints(g, g.Int(3, 5)));
+      return {a, b};
+    }
+    default: {  // self-crossing contours on a small grid: many edges cross in one point
+      const int size = g.Int(2, 5);
+      RandomOperand a = Single(RandomGridPoints(g, g.Int(3, 8), size));
+      RandomOperand b = Single(RandomGridPoints(g, g.Int(3, 8), size));
+      if (g.Int(0, 1)) AddRing(a, RandomGridPoints(g, g.Int(3, 6), size));
+      if (g.Int(0, 1)) AddRing(b, RandomGridPoints(g, g.Int(3, 6), size));
+      a.gridCrossing = b.gridCrossing = true;
       return {a, b};
     }
   }

@@ -34,6 +34,7 @@ struct RandomOperand {
   ClipPolygon polygon;
   std::vector<int> outerOf;
   bool sliver = false;  // a triangle of nearly no height
+  bool gridCrossing = false;  // self-crossing contours on a small grid
 };
 
 // A pair that exercises one kind of trouble: grid polygons with collinear and
