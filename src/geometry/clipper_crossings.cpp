@@ -105,36 +105,17 @@ void Scanbeam::HandleCrossing(const Crossing& c, double yLow) {
 void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass, double x, double y) {
   const int p = e0.out[kAbove];
   const int q = e1.out[kAbove];
-  const bool hasP = p != kNoPolygon;
-  const bool hasQ = q != kNoPolygon;
   switch (crossingClass) {
-    case 1:  // external maximum
-      if (hasP && hasQ) {
-        out_.AddLeft(p, x, y);
-        out_.JoinRight(p, q);
-        e0.out[kAbove] = e1.out[kAbove] = kNoPolygon;
-      }
-      break;
-    case 2:  // external left intermediate
-      if (hasQ) {
-        out_.AddLeft(q, x, y);
-        e0.out[kAbove] = q;
-        e1.out[kAbove] = kNoPolygon;
-      }
-      break;
-    case 4:  // external right intermediate
-      if (hasP) {
-        out_.AddRight(p, x, y);
-        e1.out[kAbove] = p;
-        e0.out[kAbove] = kNoPolygon;
-      }
-      break;
-    case 6:  // internal maximum and minimum
-      if (hasP && hasQ) {
-        out_.AddRight(p, x, y);
-        out_.JoinLeft(p, q);
-        e0.out[kAbove] = out_.Start(x, y);
-        e1.out[kAbove] = e0.out[kAbove];
+    case 1:   // external maximum
+    case 9:   // external maximum and minimum
+    case 14:  // internal maximum
+    case 6:   // internal maximum and minimum
+      if (p != kNoPolygon && q != kNoPolygon) {
+        const bool external = crossingClass == 1 || crossingClass == 9;
+        out_.Add(p, external ? ChainEnd::kLeft : ChainEnd::kRight, x, y);
+        out_.Join(p, q, external ? ChainEnd::kRight : ChainEnd::kLeft);
+        const int fresh = crossingClass == 6 || crossingClass == 9 ? out_.Start(x, y) : kNoPolygon;
+        e0.out[kAbove] = e1.out[kAbove] = fresh;
       }
       break;
     case 7:  // internal minimum
@@ -142,35 +123,21 @@ void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass,
       e0.out[kAbove] = out_.Start(x, y);
       e1.out[kAbove] = e0.out[kAbove];
       break;
-    case 9:  // external maximum and minimum
-      if (hasP && hasQ) {
-        out_.AddLeft(p, x, y);
-        out_.JoinRight(p, q);
-        e0.out[kAbove] = out_.Start(x, y);
-        e1.out[kAbove] = e0.out[kAbove];
-      }
-      break;
-    case 11:  // internal left intermediate
-      if (hasP) {
-        out_.AddLeft(p, x, y);
-        e1.out[kAbove] = p;
-        e0.out[kAbove] = kNoPolygon;
-      }
-      break;
+    case 2:   // external left intermediate
     case 13:  // internal right intermediate
-      if (hasQ) {
-        out_.AddRight(q, x, y);
-        e0.out[kAbove] = q;
-        e1.out[kAbove] = kNoPolygon;
+    case 4:   // external right intermediate
+    case 11:  // internal left intermediate
+    {
+      // The polygon of one edge goes on along the other.
+      const bool fromE1 = crossingClass == 2 || crossingClass == 13;
+      const int polygon = fromE1 ? q : p;
+      if (polygon != kNoPolygon) {
+        out_.Add(polygon, crossingClass == 2 || crossingClass == 11 ? ChainEnd::kLeft : ChainEnd::kRight, x, y);
+        (fromE1 ? e0 : e1).out[kAbove] = polygon;
+        (fromE1 ? e1 : e0).out[kAbove] = kNoPolygon;
       }
       break;
-    case 14:  // internal maximum
-      if (hasP && hasQ) {
-        out_.AddRight(p, x, y);
-        out_.JoinLeft(p, q);
-        e0.out[kAbove] = e1.out[kAbove] = kNoPolygon;
-      }
-      break;
+    }
     default:
       break;
   }

@@ -25,43 +25,37 @@ int OutputPolygons::Proxy(int n) {
   return root;
 }
 
-void OutputPolygons::AddLeft(int n, double x, double y) {
-  if (n == kNoPolygon) return;
-  Polygon& p = polygons_[Proxy(n)];
-  vertices_.push_back({x, y, p.left});
-  p.left = (int)vertices_.size() - 1;
-}
-
-void OutputPolygons::AddRight(int n, double x, double y) {
+void OutputPolygons::Add(int n, ChainEnd end, double x, double y) {
   if (n == kNoPolygon) return;
   const int root = Proxy(n);
-  vertices_.push_back({x, y, -1});
-  const int v = (int)vertices_.size() - 1;
+  const int v = (int)vertices_.size();
   Polygon& p = polygons_[root];
-  vertices_[p.right].next = v;
-  p.right = v;
+  if (end == ChainEnd::kLeft) {
+    vertices_.push_back({x, y, p.left});
+    p.left = v;
+  } else {
+    vertices_.push_back({x, y, -1});
+    vertices_[p.right].next = v;
+    p.right = v;
+  }
 }
 
-void OutputPolygons::JoinLeft(int n, int m) {
+void OutputPolygons::Join(int n, int m, ChainEnd end) {
   if (n == kNoPolygon || m == kNoPolygon) return;
   const int target = Proxy(m);
   const int source = Proxy(n);
-  polygons_[target].hole = true;
+  Polygon& t = polygons_[target];
+  t.hole = end == ChainEnd::kLeft;
   if (source == target) return;
-  vertices_[polygons_[source].right].next = polygons_[target].left;
-  polygons_[target].left = polygons_[source].left;
-  polygons_[source].proxy = target;
-}
-
-void OutputPolygons::JoinRight(int n, int m) {
-  if (n == kNoPolygon || m == kNoPolygon) return;
-  const int target = Proxy(m);
-  const int source = Proxy(n);
-  polygons_[target].hole = false;
-  if (source == target) return;
-  vertices_[polygons_[target].right].next = polygons_[source].left;
-  polygons_[target].right = polygons_[source].right;
-  polygons_[source].proxy = target;
+  Polygon& s = polygons_[source];
+  if (end == ChainEnd::kLeft) {
+    vertices_[s.right].next = t.left;
+    t.left = s.left;
+  } else {
+    vertices_[t.right].next = s.left;
+    t.right = s.right;
+  }
+  s.proxy = target;
 }
 
 void OutputPolygons::Emit(ClipPolygon& result) const {

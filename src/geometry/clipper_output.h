@@ -11,19 +11,21 @@ namespace quodrel::clip_detail {
 
 constexpr int kNoPolygon = -1;
 
+// The two ends of a polygon's vertex chain.
+enum class ChainEnd { kLeft, kRight };
+
 class OutputPolygons {
  public:
   // A new polygon with a one-vertex chain; returns its number.
   int Start(double x, double y);
-  // A vertex at the left or right end of the chain that polygon n uses. Nothing
-  // happens for kNoPolygon.
-  void AddLeft(int n, double x, double y);
-  void AddRight(int n, double x, double y);
-  // Closing joins. JoinLeft marks m's polygon as a hole and puts n's chain in front
-  // of m's; JoinRight marks it external and puts n's chain after m's. Afterwards n
-  // and every polygon that used n's chain use m's. Nothing happens for kNoPolygon.
-  void JoinLeft(int n, int m);
-  void JoinRight(int n, int m);
+  // A vertex at one end of the chain that polygon n uses. Nothing happens for
+  // kNoPolygon.
+  void Add(int n, ChainEnd end, double x, double y);
+  // A closing join. At the left end it marks m's polygon as a hole and puts n's chain
+  // in front of m's; at the right end it marks m's polygon external and puts n's
+  // chain after m's. Afterwards n and every polygon that used n's chain use m's.
+  // Nothing happens for kNoPolygon.
+  void Join(int n, int m, ChainEnd end);
 
   // The live polygons of at least three vertices, the most recently started first;
   // each chain is written from its right end to its left end.

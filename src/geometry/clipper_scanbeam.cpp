@@ -262,42 +262,28 @@ void Scanbeam::ProcessBoundary(double yLow, double yHigh, bool last, bool advanc
 void Scanbeam::VertexAction(ActiveEdge& e, int vertexClass, double yLow) {
   const double x = e.xb;
   const double y = yLow;
-  auto stepLeft = [&] {
+  const auto step = [&](ChainEnd end) {
     if (x != xLast_) {
-      out_.AddLeft(fragment_, x, y);
-      xLast_ = x;
-    }
-  };
-  auto stepRight = [&] {
-    if (x != xLast_) {
-      out_.AddRight(fragment_, x, y);
+      out_.Add(fragment_, end, x, y);
       xLast_ = x;
     }
   };
   switch (vertexClass) {
     case 1:  // external maximum
-      stepLeft();
-      out_.JoinRight(fragment_, e.out[kBelow]);
+      step(ChainEnd::kLeft);
+      out_.Join(fragment_, e.out[kBelow], ChainEnd::kRight);
       fragment_ = kNoPolygon;
       break;
-    case 2:  // external left intermediate
-      out_.AddLeft(e.out[kBelow], x, y);
-      xLast_ = x;
-      fragment_ = e.out[kBelow];
-      break;
-    case 4:  // external right intermediate
-      stepRight();
-      e.out[kAbove] = fragment_;
+    case 14:  // internal maximum
+      step(ChainEnd::kRight);
+      out_.Join(fragment_, e.out[kBelow], ChainEnd::kLeft);
       fragment_ = kNoPolygon;
+      e.out[kBelow] = kNoPolygon;
       break;
-    case 5:  // right edge
-      if (e.botY == yLow) out_.AddRight(e.out[kBelow], x, y);
-      e.out[kAbove] = e.out[kBelow];
-      xLast_ = x;
-      break;
+    case 9:  // external maximum and minimum
     case 6:  // internal maximum and minimum
-      stepRight();
-      out_.JoinLeft(fragment_, e.out[kBelow]);
+      step(vertexClass == 9 ? ChainEnd::kLeft : ChainEnd::kRight);
+      out_.Join(fragment_, e.out[kBelow], vertexClass == 9 ? ChainEnd::kRight : ChainEnd::kLeft);
       e.out[kBelow] = kNoPolygon;
       e.out[kAbove] = out_.Start(x, y);
       fragment_ = e.out[kAbove];
@@ -308,34 +294,28 @@ void Scanbeam::VertexAction(ActiveEdge& e, int vertexClass, double yLow) {
       xLast_ = x;
       fragment_ = e.out[kAbove];
       break;
-    case 9:  // external maximum and minimum
-      stepLeft();
-      out_.JoinRight(fragment_, e.out[kBelow]);
-      e.out[kBelow] = kNoPolygon;
-      e.out[kAbove] = out_.Start(x, y);
-      fragment_ = e.out[kAbove];
-      break;
-    case 10:  // left edge
-      if (e.botY == yLow) out_.AddLeft(e.out[kBelow], x, y);
-      e.out[kAbove] = e.out[kBelow];
+    case 2:  // external left intermediate
+      out_.Add(e.out[kBelow], ChainEnd::kLeft, x, y);
       xLast_ = x;
-      break;
-    case 11:  // internal left intermediate
-      stepLeft();
-      e.out[kAbove] = fragment_;
-      fragment_ = kNoPolygon;
+      fragment_ = e.out[kBelow];
       break;
     case 13:  // internal right intermediate
-      out_.AddRight(e.out[kBelow], x, y);
+      out_.Add(e.out[kBelow], ChainEnd::kRight, x, y);
       xLast_ = x;
       fragment_ = e.out[kBelow];
       e.out[kBelow] = kNoPolygon;
       break;
-    case 14:  // internal maximum
-      stepRight();
-      out_.JoinLeft(fragment_, e.out[kBelow]);
+    case 4:   // external right intermediate
+    case 11:  // internal left intermediate
+      step(vertexClass == 11 ? ChainEnd::kLeft : ChainEnd::kRight);
+      e.out[kAbove] = fragment_;
       fragment_ = kNoPolygon;
-      e.out[kBelow] = kNoPolygon;
+      break;
+    case 5:   // right edge
+    case 10:  // left edge
+      if (e.botY == yLow) out_.Add(e.out[kBelow], vertexClass == 10 ? ChainEnd::kLeft : ChainEnd::kRight, x, y);
+      e.out[kAbove] = e.out[kBelow];
+      xLast_ = x;
       break;
     default:  // no quadrant, both upper, both lower or all four: nothing to do
       break;

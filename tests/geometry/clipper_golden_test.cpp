@@ -30,6 +30,8 @@ ClipPolygon Expected(std::initializer_list<std::pair<bool, cliptest::Ring>> cont
 
 const ClipPolygon kSquare = MakePolygon({{{0, 0}, {2, 0}, {2, 2}, {0, 2}}});
 const ClipPolygon kOffsetSquare = MakePolygon({{{1, 1}, {3, 1}, {3, 3}, {1, 3}}});
+// The square as the sweep writes it back: from its lower right corner, clockwise.
+const ClipPolygon kSquareRebuilt = Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}});
 // Its sides cross the square's upright sides inside the band between y 0 and 2.
 const ClipPolygon kTriangle = MakePolygon({{{1, -1}, {3, 3}, {-1, 3}}});
 
@@ -72,11 +74,11 @@ TEST(ClipperGolden, HandWorkedResults) {
        Expected({{true, {{7, 7}, {3, 7}, {3, 3}, {7, 3}}}, {false, {{10, 0}, {0, 0}, {0, 10}, {10, 10}}}})},
       // Coincident edges of the two operands form one bundle: one contour.
       {"square and itself, union", ClipUnion, &kSquare, &kSquare,
-       Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}})},
+       kSquareRebuilt},
       // An empty clip still goes through the sweep: the subject comes back rebuilt.
-      {"square minus nothing", ClipDifference, &kSquare, &none, Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}})},
+      {"square minus nothing", ClipDifference, &kSquare, &none, kSquareRebuilt},
       {"nothing united with the square", ClipUnion, &none, &kSquare,
-       Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}})},
+       kSquareRebuilt},
   };
   for (const GoldenCase& c : cases) {
     ClipPolygon result;
@@ -104,7 +106,7 @@ TEST(ClipperEdgeCases, DisjointOperandsGiveNothingAndStayAsTheyWere) {
     if (op == ClipIntersection) {
       EXPECT_EQ(result.NumContours(), 0);
     } else {
-      EXPECT_TRUE(SameContours(result, Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}}))) << Describe(result);
+      EXPECT_TRUE(SameContours(result, kSquareRebuilt)) << Describe(result);
     }
     EXPECT_TRUE(SameContours(kSquare, squareBefore));
     EXPECT_TRUE(SameContours(far, farBefore));
@@ -155,7 +157,7 @@ TEST(ClipperEdgeCases, TrivialAndDegenerateOperands) {
   EXPECT_EQ(result.NumContours(), 0) << Describe(result);
   // The square with itself is the square: the coincident edges form bundles.
   ASSERT_TRUE(ClipPolygons(ClipIntersection, kSquare, kSquare, result));
-  EXPECT_TRUE(SameContours(result, Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}}))) << Describe(result);
+  EXPECT_TRUE(SameContours(result, kSquareRebuilt)) << Describe(result);
 }
 
 // Three or more edges crossing in one point: rounding puts their crossings in an
@@ -164,7 +166,7 @@ TEST(ClipperEdgeCases, TrivialAndDegenerateOperands) {
 // edge table would be broken up and the result wrong).
 TEST(ClipperEdgeCases, EdgesCrossingInOnePoint) {
   const ClipPolygon none;
-  // Three edges of the subject cross at (0.5, 1.5), two more at (0.4, 1.2).
+  // Three edges of the star cross at (0.5, 1.5).
   const ClipPolygon star = MakePolygon({{{0, 2}, {2, 0}, {0, 3}, {1, 0}}, {{0, 0}, {1, 3}, {0, 3}}});
   const ClipPolygon triangle = MakePolygon({{{3, 0}, {0, 1}, {4, 2}}});
   const ClipPolygon bowties = MakePolygon({{{2, 1}, {4, 4}, {4, 0}}, {{3, 2}, {0, 0}, {3, 0}}});
@@ -199,7 +201,7 @@ TEST(ClipperEdgeCases, ResultMayBeEitherOperand) {
   // Both operands and the result one record: the square with itself.
   ClipPolygon both = kSquare;
   ASSERT_TRUE(ClipPolygons(ClipUnion, both, both, both));
-  EXPECT_TRUE(SameContours(both, Expected({{false, {{2, 0}, {0, 0}, {0, 2}, {2, 2}}}}))) << Describe(both);
+  EXPECT_TRUE(SameContours(both, kSquareRebuilt)) << Describe(both);
   ASSERT_TRUE(ClipPolygons(ClipDifference, both, both, both));
   EXPECT_EQ(both.NumContours(), 0);
 }
