@@ -168,7 +168,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   static std::string Ratio(double a, double b) {
     if (a <= 0 || b <= 0) return "-";
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", a / b);
+    std::snprintf(text, sizeof text, a / b < 0.01 ? "%.1e" : "%.2f", a / b);
     return text;
   }
 
