@@ -1,0 +1,167 @@
+// Reading the operands: the overlap test, the kept vertices of each contour, its
+// bounds and the sweep's tables.
+
+#include "geometry/clipper_edges.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace quodrel::clip_detail {
+namespace {
+
+struct Box {
+  double xmin = DBL_MAX, ymin = DBL_MAX, xmax = -DBL_MAX, ymax = -DBL_MAX;
+};
+
+std::vector<Box> ContourBoxes(const ClipPolygon& polygon) {
+  std::vector<Box> boxes(polygon.Contours.size());
+  for (size_t c = 0; c < boxes.size(); ++c) {
+    Box& box = boxes[c];
+    for (const ClipVertex& v : polygon.Contours[c].Vertices) {
+      if (v.X < box.xmin) box.xmin = v.X;
+      if (v.Y < box.ymin) box.ymin = v.Y;
+      if (v.X > box.xmax) box.xmax = v.X;
+      if (v.Y > box.ymax) box.ymax = v.Y;
+    }
+  }
+  return boxes;
+}
+
+// Touching boxes overlap.
+bool Overlap(const Box& a, const Box& b) {
+  return !(a.xmax < b.xmin || a.xmin > b.xmax) && !(a.ymax < b.ymin || a.ymin > b.ymax);
+}
+
+// Which contours take part: for intersection and difference a clip contour whose box
+// meets no subject box cannot change the result, nor, for intersection, a subject
+// contour whose box meets no clip box.
+void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
+                      std::vector<char>& subjectUsed, std::vector<char>& clipUsed) {
+  subjectUsed.assign(subject.Contours.size(), 1);
+  clipUsed.assign(clip.Contours.size(), 1);
+  if (op == ClipUnion || subject.Contours.empty() || clip.Contours.empty()) return;
+  const std::vector<Box> subjectBoxes = ContourBoxes(subject);
+  const std::vector<Box> clipBoxes = ContourBoxes(clip);
+  for (size_t c = 0; c < clipBoxes.size(); ++c) {
+    clipUsed[c] = std::any_of(subjectBoxes.begin(), subjectBoxes.end(),
+                              [&](const Box& s) { return Overlap(s, clipBoxes[c]); });
+  }
+  if (op != ClipIntersection) return;
+  for (size_t s = 0; s < subjectBoxes.size(); ++s) {
+    subjectUsed[s] = std::any_of(clipBoxes.begin(), clipBoxes.end(),
+                                 [&](const Box& c) { return Overlap(subjectBoxes[s], c); });
+  }
+}
+
+// Orders doubles with NaN last, so that sorting stays well defined on any input.
+bool Before(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
+
+class BoundBuilder {
+ public:
+  BoundBuilder(ClipEdgeTables& tables, std::vector<double>& heights) : tables_(tables), heights_(heights) {}
+
+  void AddContour(const std::vector<ClipVertex>& vertices, int operand) {
+    // Vertices inside a horizontal run add nothing to the sweep.
+    const size_t n = vertices.size();
+    kept_.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const double y = vertices[i].Y;
+      if (vertices[(i + n - 1) % n].Y != y || vertices[(i + 1) % n].Y != y) {
+        kept_.push_back(vertices[i]);
+        heights_.push_back(y);
+      }
+    }
+    const int k = (int)kept_.size();
+    // Bounds in list direction first, then those against it.
+    for (int i = 0; i < k; ++i) {
+      if (Y(i - 1) >= Y(i) && Y(i + 1) > Y(i)) AddBound(i, +1, operand);
+    }
+    for (int i = 0; i < k; ++i) {
+      if (Y(i - 1) > Y(i) && Y(i + 1) >= Y(i)) AddBound(i, -1, operand);
+    }
+  }
+
+ private:
+  int Wrap(int i) const {
+    const int k = (int)kept_.size();
+    return ((i % k) + k) % k;
+  }
+  double Y(int i) const { return kept_[Wrap(i)].Y; }
+
+  // The bound from local minimum i, walking in the given direction while the
+  // heights rise strictly.
+  void AddBound(int min, int step, int operand) {
+    const int first = (int)tables_.edges.size();
+    int v = min;
+    do {
+      const int w = Wrap(v + step);
+      const ClipVertex& bot = kept_[Wrap(v)];
+      const ClipVertex& top = kept_[w];
+      tables_.edges.push_back({bot.X, bot.Y, top.X, top.Y, (top.X - bot.X) / (top.Y - bot.Y), operand,
+                               (int)tables_.edges.size() + 1});
+      v = w;
+    } while (Y(v + step) > Y(v));
+    tables_.edges.back().next = -1;
+    const ClipEdge& e = tables_.edges[first];
+    tables_.bounds.push_back({e.botY, e.botX, e.dx, first, (int)tables_.bounds.size()});
+  }
+
+  ClipEdgeTables& tables_;
+  std::vector<double>& heights_;
+  std::vector<ClipVertex> kept_;
+};
+
+// The distinct heights in increasing order. Of heights that compare equal the first
+// one met is kept, which matters only for the sign of a zero.
+void MakeHeightTable(std::vector<double>& heights) {
+  const auto firstZero = std::find(heights.begin(), heights.end(), 0.0);
+  const double zero = firstZero == heights.end() ? 0.0 : *firstZero;
+  std::sort(heights.begin(), heights.end(), Before);
+  heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+  for (double& h : heights) {
+    if (h == 0.0) h = zero;
+  }
+}
+
+}  // namespace
+
+void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
+                     ClipEdgeTables& tables) {
+  std::vector<char> subjectUsed, clipUsed;
+  MarkContributing(op, subject, clip, subjectUsed, clipUsed);
+
+  size_t total = 0;
+  for (size_t c = 0; c < subject.Contours.size(); ++c) {
+    if (subjectUsed[c]) total += subject.Contours[c].Vertices.size();
+  }
+  for (size_t c = 0; c < clip.Contours.size(); ++c) {
+    if (clipUsed[c]) total += clip.Contours[c].Vertices.size();
+  }
+  tables.edges.clear();
+  tables.edges.reserve(total);
+  tables.bounds.clear();
+  tables.heights.clear();
+  tables.heights.reserve(total);
+
+  BoundBuilder builder(tables, tables.heights);
+  for (size_t c = 0; c < subject.Contours.size(); ++c) {
+    if (subjectUsed[c]) builder.AddContour(subject.Contours[c].Vertices, kSubject);
+  }
+  for (size_t c = 0; c < clip.Contours.size(); ++c) {
+    if (clipUsed[c]) builder.AddContour(clip.Contours[c].Vertices, kClip);
+  }
+
+  std::sort(tables.bounds.begin(), tables.bounds.end(), [](const ClipBound& a, const ClipBound& b) {
+    if (Before(a.y, b.y)) return true;
+    if (Before(b.y, a.y)) return false;
+    if (Before(a.x, b.x)) return true;
+    if (Before(b.x, a.x)) return false;
+    if (Before(a.dx, b.dx)) return true;
+    if (Before(b.dx, a.dx)) return false;
+    return a.order < b.order;
+  });
+  MakeHeightTable(tables.heights);
+}
+
+}  // namespace quodrel::clip_detail

@@ -1,0 +1,99 @@
+#pragma once
+// The clipper's sweep: it moves up through the bands between successive vertex
+// heights, keeps the edges that cross the current band in the active edge table,
+// and reports the result's vertices at the band boundaries and at the crossings
+// inside a band.
+
+#include "geometry/clipper_edges.h"
+#include "geometry/clipper_output.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace quodrel::clip_detail {
+
+enum : int { kAbove = 0, kBelow = 1 };
+// Bundle states: coincident edges form a bundle whose last edge (the head) speaks
+// for all of them.
+enum : unsigned char { kAlone = 0, kBundleHead = 1, kBundleTail = 2 };
+// Carry flags: whether an edge stands for an edge of an operand just above and just
+// below the current boundary. The above flag of an operand is 1 << operand.
+enum : unsigned char {
+  kAboveClip = 1,
+  kAboveSubject = 2,
+  kBelowClip = 4,
+  kBelowSubject = 8,
+  kAboveFlags = kAboveClip | kAboveSubject,
+};
+
+// One bound on its way through the sweep: the edge it is at now, and that edge's
+// state above and below the current band boundary.
+struct ActiveEdge {
+  double xb, xt;  // x at the bottom and the top of the current band
+  double dx;
+  double botX, botY, topX, topY;
+  int next;             // next edge of the bound, -1 at its top
+  int out[2];           // result polygon above and below, kNoPolygon when none
+  unsigned char carry;  // carry flags
+  unsigned char side;   // per operand (bit 1 << operand): 0 left, 1 right
+  unsigned char state[2];  // bundle state above and below
+  unsigned char own;       // the above carry flag of its own operand
+  int pos;                 // index in the active edge table while crossings are handled
+};
+
+class Scanbeam {
+ public:
+  Scanbeam(ClipOperation op, const ClipEdgeTables& tables, OutputPolygons& out);
+  void Run();
+
+ private:
+  void LoadEdge(ActiveEdge& e, int edge);
+  void Advance(ActiveEdge& e, double yLow);
+  void AddLocalMinima(std::size_t begin, std::size_t end, double yLow, bool advance);
+  void ProcessBoundary(double yLow, double yHigh, bool last, bool advance);
+  std::size_t FinishEdge(ActiveEdge& e, std::size_t kept, double yLow, double yHigh, bool last);
+  void VertexAction(ActiveEdge& e, int vertexClass, double yLow);
+  // In clipper_crossings.cpp:
+  void InsertSorted(ActiveEdge* e, double h);
+  void SortCrossings();
+  void ProcessCrossings(double yLow);
+  struct Crossing;
+  bool Neighbours(const Crossing& c) const;
+  void HandleCrossing(const Crossing& c, double yLow);
+  void CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass, double x, double y);
+  void SwapGroups(ActiveEdge& e0, ActiveEdge& e1);
+
+  // Result quadrant test: both operands inside (intersection, difference), or
+  // either (union).
+  bool Inside(bool clipIn, bool subjectIn) const { return union_ ? (clipIn || subjectIn) : (clipIn && subjectIn); }
+
+  const ClipEdgeTables& tables_;
+  OutputPolygons& out_;
+  const bool union_;
+  const unsigned char initialSide_;       // the clip operand's side flag is set for a difference
+  const unsigned short* const vertexSteps_;  // see clipper_scanbeam.cpp
+
+  std::vector<ActiveEdge> slots_;  // storage of the active edges
+  std::vector<ActiveEdge*> free_;
+  std::vector<ActiveEdge*> aet_;  // the active edge table, left to right
+  std::vector<ActiveEdge*> merged_;
+
+  // Boundary walk state: the two parities (bits 0 and 1, kept from band to band)
+  // and the two horizontal states (bits 2-3 and 4-5).
+  unsigned walk_ = 0;
+  int fragment_ = kNoPolygon;  // the polygon left open by the last vertex at a boundary
+  double xLast_ = 0;
+
+  struct Crossing {
+    ActiveEdge* e0;  // the left one at the band bottom
+    ActiveEdge* e1;
+    double x, y;     // y from the band bottom
+  };
+  // The edges sorted for the crossing search: decreasing top x, greatest at the back.
+  std::vector<ActiveEdge*> sorted_;
+  std::size_t sortedCount_ = 0;
+  double frontXt_ = 0;  // top x of the edge at the back
+  std::vector<Crossing> crossings_;
+};
+
+}  // namespace quodrel::clip_detail

@@ -1,0 +1,99 @@
+// The clipper when memory runs out: it reports the failure, returns an empty
+// result, and leaves the operands (also one that is the result record) as they were.
+//
+// The allocation functions of this test program are replaced by counting ones that
+// can be told to fail from the n-th allocation on; every other test runs with them
+// passing straight through to malloc.
+
+#include "clipper_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local long g_allocationsLeft = -1;  // -1: no limit
+
+void* Allocate(std::size_t size) noexcept {
+  if (g_allocationsLeft == 0) return nullptr;
+  if (g_allocationsLeft > 0) --g_allocationsLeft;
+  return std::malloc(size ? size : 1);
+}
+
+void* AllocateOrThrow(std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+// Every unaligned form, so that all of them pair with the frees below.
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace quodrel {
+namespace {
+
+using cliptest::MakePolygon;
+using cliptest::SameContours;
+
+// A pair that needs every structure of the sweep: holes, crossings, joins, several
+// result contours.
+ClipPolygon Subject() {
+  return MakePolygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}});
+}
+ClipPolygon Clip() { return MakePolygon({{{5, -2}, {12, 5}, {5, 12}, {-2, 5}}, {{20, 20}, {21, 20}, {21, 21}}}); }
+
+enum class Aliasing { None, Subject, Clip };
+
+// Runs the operation with allocations failing from the n-th on; true when it
+// succeeded.
+bool RunWithLimit(ClipOperation op, Aliasing aliasing, long limit, ClipPolygon& subject, ClipPolygon& clip,
+                  ClipPolygon& result) {
+  ClipPolygon& out = aliasing == Aliasing::Subject ? subject : aliasing == Aliasing::Clip ? clip : result;
+  g_allocationsLeft = limit;
+  const bool ok = ClipPolygons(op, subject, clip, out);
+  g_allocationsLeft = -1;
+  return ok;
+}
+
+TEST(ClipperFailure, OutOfMemoryGivesAnEmptyResultAndKeepsTheOperands) {
+  for (ClipOperation op : {ClipDifference, ClipIntersection, ClipUnion}) {
+    ClipPolygon expected;
+    ASSERT_TRUE(ClipPolygons(op, Subject(), Clip(), expected));
+    ASSERT_GT(expected.ContourCount, 1);
+    for (Aliasing aliasing : {Aliasing::None, Aliasing::Subject, Aliasing::Clip}) {
+      long failures = 0;
+      for (long limit = 0;; ++limit) {
+        ASSERT_LT(limit, 10000) << "the operation never succeeds";
+        ClipPolygon subject = Subject(), clip = Clip();
+        ClipPolygon result = MakePolygon({{{1, 1}, {2, 1}, {2, 2}}});
+        if (RunWithLimit(op, aliasing, limit, subject, clip, result)) {
+          const ClipPolygon& out =
+              aliasing == Aliasing::Subject ? subject : aliasing == Aliasing::Clip ? clip : result;
+          EXPECT_TRUE(SameContours(out, expected)) << "op " << op << " limit " << limit;
+          break;
+        }
+        ++failures;
+        EXPECT_TRUE(SameContours(subject, Subject())) << "op " << op << " limit " << limit;
+        EXPECT_TRUE(SameContours(clip, Clip())) << "op " << op << " limit " << limit;
+        if (aliasing == Aliasing::None) {
+          EXPECT_EQ(result.ContourCount, 0) << "op " << op << " limit " << limit;
+        }
+      }
+      // Every allocation of the call has been made to fail once.
+      EXPECT_GT(failures, 5) << "op " << op;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quodrel
