@@ -19,7 +19,6 @@ void TfmMain::dxBarLargeButton12Click() {
 
 void TfmMain::RefreshArtControls() {}
 void TfmMain::dxBBBuildClick() {}
-void TfmMain::FitChart1() {}
 void TfmMain::FitChart2() {}
 void TfmMain::FitChart3() {}
 void TfmMain::RefillCornerCombos() {}

@@ -11,6 +11,8 @@
 //   pages_main_window.cpp     the tab change and the page entries
 //   reset_main_window.cpp     the document reset, the modified mark, the status bar
 //   close_main_window.cpp     the save question, New, Save, closing
+//   catalogue_main_window.cpp the textures catalogue, the order page, the texture holders
+//   views_main_window.cpp     the base view, zoom, label toggles, grid and rulers
 //   commands_main_window.cpp  help, About and the commands filled in by later work
 
 #include <QLocale>
@@ -20,9 +22,12 @@
 #include <memory>
 #include <optional>
 
+#include "settings/factura_state.h"
 #include "settings/language_tables.h"
 #include "workspace/ceiling_document.h"
+#include "workspace/drawing_options.h"
 #include "workspace/startup_steps.h"
+#include "workspace/view_interaction.h"
 
 class QLabel;
 class QStackedWidget;
@@ -30,10 +35,13 @@ class QToolBar;
 
 namespace quodrel {
 
+class BaseDrawingView;
 class DialogPrompter;
+class OrderInfoPage;
 class Prompter;
 class ProgressSink;
 class RibbonWidget;
+class TDMFactura;
 class TDMLanguage;
 class TfmAbout;
 class TfmProgressBar;
@@ -76,6 +84,15 @@ class TfmMain : public QMainWindow {
   QWidget* OrderPageHost() const;
   // Puts the order page into its tab.
   void SetOrderPage(QWidget* page);
+  OrderInfoPage* OrderPage() const { return orderPage_; }
+  // The textures catalogue (none before start-up opened it) and the texture and
+  // colour lists with their selectors.
+  TDMFactura* FacturaDatabase() const { return DMFactura_.get(); }
+  FacturaState& Factura() { return facturaState_; }
+  // The base-drawing view and the switches every drawing view reads.
+  BaseDrawingView* Chart1() const { return chart1_; }
+  DrawingOptions& ViewOptions() { return opts_; }
+  ViewInteraction& Interaction() { return inter_; }
   void SetProjectWriter(ProjectWriter writer) { writeProject_ = std::move(writer); }
   // The texts of a window (its scope) in the active language, each "\n" pair a
   // line break; an empty text for a missing key.
@@ -90,7 +107,6 @@ class TfmMain : public QMainWindow {
   bool OpenedFromCommandLine = false;
   bool FirstStart = false;
   bool LockRadioEvents = false;
-  bool LockMaterialEvents = false;
   bool KoefEditsEnabled = true;
   bool DelPointMode = false;
   bool ImageEditLock = false;
@@ -147,6 +163,25 @@ class TfmMain : public QMainWindow {
   void OpenCommandLineProject(const QStringList& arguments);
   void SetStartFlags();
 
+  // The catalogue and the texture and colour holders of the ribbon.
+  FacturaContext FacturaCtx();
+  void CreateOrderPage();
+  void ShowFacturaSelectors();
+  void dxMaterialPicked(const QString& text);
+  void dxBEColorFacturaPicked(const QString& text);
+  void OrderPageEdited();
+
+  // The drawing views and their commands.
+  void BuildBaseDrawingPage();
+  void ConnectViewCommands();
+  void RepaintActiveView();
+  void dxBBZoomInClick();
+  void dxBBZoomOutClick();
+  void dxBBZoomAllClick();
+  void dxBRulerClick();
+  void BBRulerVisibleClick();
+  void BBRulerClearClick();
+
   // First show, resize, closing.
   void FormShow();
   void FormResize();
@@ -173,6 +208,10 @@ class TfmMain : public QMainWindow {
 
   CeilingDocument doc_;
   SettingsSet settings_;
+  std::unique_ptr<TDMFactura> DMFactura_;
+  FacturaState facturaState_;
+  DrawingOptions opts_;
+  ViewInteraction inter_;
   LanguageTables tables_;
   std::unique_ptr<TDMLanguage> language_;
   std::unique_ptr<DialogPrompter> dialogPrompter_;
@@ -185,6 +224,8 @@ class TfmMain : public QMainWindow {
   QToolBar* workChartBar_ = nullptr;
   TfmAbout* AboutForm_ = nullptr;
   TfmProgressBar* fmProgressBar_ = nullptr;
+  OrderInfoPage* orderPage_ = nullptr;
+  BaseDrawingView* chart1_ = nullptr;
   bool shown_ = false;
 };
 

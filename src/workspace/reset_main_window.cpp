@@ -11,6 +11,7 @@
 #include "platform/app_identity.h"
 #include "platform/ribbon_widget.h"
 #include "platform/text_codec.h"
+#include "settings/factura_loaders.h"
 #include "workspace/main_window.h"
 #include "workspace/page_rules.h"
 #include "workspace/status_bar_text.h"
@@ -40,10 +41,12 @@ void SetText(const RibbonWidget& ribbon, const char* name, const QString& text) 
 }  // namespace
 
 void TfmMain::ResetDocument() {
-  LockMaterialEvents = true;  // the texture and colour are emptied without their handlers
   doc_.Reset(NewDocumentName());
+  FacturaContext ctx = FacturaCtx();
+  ResetFacturaChoice(ctx);
+  inter_.Reset();
   ShowDocumentValues();
-  LockMaterialEvents = false;
+  ShowFacturaSelectors();
 
   for (const char* name : kReleasedButtons) ribbon_->Action(QString::fromLatin1(name))->setChecked(false);
   for (const char* name : kDisabledCommands) ribbon_->Action(QString::fromLatin1(name))->setEnabled(false);
@@ -69,11 +72,6 @@ void TfmMain::ShowDocumentValues() {
   SetText(r, "dxBEOtstupUp", doc_.OtstupUpText);
   SetText(r, "dxBEOtstupDown", doc_.OtstupDownText);
   ribbon_->Action(QStringLiteral("dxBBInvert"))->setChecked(doc_.Inverted);
-  if (auto* texture = EditorOf<QComboBox>(r, "dxMaterial")) texture->setCurrentIndex(-1);
-  if (auto* color = EditorOf<QComboBox>(r, "dxBEColorFactura")) {
-    color->clear();
-    color->setEditText(QString());
-  }
   ribbon_->SetDocumentName(doc_.DocumentName);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/prompter_dialog.h"
 #include "platform/registry.h"
 #include "platform/ribbon_widget.h"
+#include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_start.h"
 #include "settings/recent_files.h"
@@ -115,6 +116,7 @@ void TfmMain::LoadUserSettings() {
     setWindowState(Qt::WindowMaximized);
   else if (user.WinMinimize == UserSettings::kMinimized)
     setWindowState(Qt::WindowMinimized);
+  opts_ = DrawingOptions::FromUserSettings(user);
   ShowUserChoices(*ribbon_, user);
   FirstStart = user.FirstStart;
 }
@@ -148,12 +150,6 @@ void TfmMain::LoadSettings() {
   settings_.SettingsDir = store.SettingsDir();
   ribbon_->SetItemVisible(QStringLiteral("dxBLBSite"), EffectsOf(settings_.Program).SiteButtonVisible);
   ApplyComponentTexts();
-}
-
-void TfmMain::OpenTexturesCatalogue() {
-  // Opens the textures database of settings_.FacturaDir, loads the texture list
-  // into the texture combos and empties the colour combo. Filled in with the
-  // catalogue.
 }
 
 void TfmMain::ApplyFixedPresentation() {
