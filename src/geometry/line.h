@@ -24,6 +24,8 @@ class CLine {
 
   bool IsNameEmpty() const { return Name.empty(); }
   bool IsLengthUnknown() const { return Length == kUnset; }
+  // The end that is not the given corner: P1 unless P1 is that corner, else P2.
+  const std::string& OtherEnd(const std::string& corner) const { return P1 != corner ? P1 : P2; }
 };
 
 }  // namespace quodrel

@@ -5,6 +5,7 @@
 
 #include "geometry/float_point.h"
 #include "geometry/object_array.h"
+#include "platform/numbers.h"
 
 namespace quodrel {
 
@@ -29,6 +30,16 @@ class CLampArray : public CObectArray<CLamp> {
 class CLampArrayArray : public CObectArray<CLampArray> {
  public:
   void FreeAll() { FreeItems(); }
+  // The first lamp, groups and lamps in order, whose number is the text read as an
+  // integer; null when none matches or the text is not a number.
+  CLamp* FindByNumber(const std::string& text) const {
+    long long number = 0;
+    if (!TextToInt(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), &number)) return nullptr;
+    for (const CLampArray* group : *this)
+      for (CLamp* lamp : *group)
+        if (lamp->Number == number) return lamp;
+    return nullptr;
+  }
 };
 
 }  // namespace quodrel

@@ -1,0 +1,81 @@
+// Crossing checks of the trilateration solver on the attempt in progress.
+//
+// Two sides are tested through the height of the crossing point of their lines
+// alone: they count as crossing when that height lies within the heights of both
+// sides. A horizontal side therefore "crosses" every side that spans its height;
+// such placements are refused and the building driver falls back to the circle
+// builders, which is the behaviour that existing designs were built with.
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/algo_build.h"
+
+namespace quodrel {
+
+namespace {
+
+bool Within(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+
+bool IsVertical(double xa, double xb) { return std::trunc(1000 * xa) == std::trunc(1000 * xb); }
+
+bool SegmentsCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+  const bool firstVertical = IsVertical(x1, x2);
+  const bool secondVertical = IsVertical(x3, x4);
+  double y;
+  if (firstVertical && secondVertical) return false;
+  if (firstVertical) {
+    y = y3 + (y4 - y3) * (x1 - x3) / (x4 - x3);
+  } else if (secondVertical) {
+    y = y1 + (y2 - y1) * (x3 - x1) / (x2 - x1);
+  } else {
+    const double k1 = (y2 - y1) / (x2 - x1);
+    const double k2 = (y4 - y3) / (x4 - x3);
+    if (k1 == k2) return false;
+    y = (k2 * (k1 * x1 - y1) - k1 * (k2 * x3 - y3)) / (k1 - k2);
+  }
+  return Within(y, y1, y2) && Within(y, y3, y4);
+}
+
+}  // namespace
+
+bool CAlgoBuild::SidesCross(int a, int b) const {
+  const int a2 = NextCorner(a);
+  const int b2 = NextCorner(b);
+  return SegmentsCross(WorkX[a], WorkY[a], WorkX[a2], WorkY[a2], WorkX[b], WorkY[b], WorkX[b2], WorkY[b2]);
+}
+
+bool CAlgoBuild::HasCrossingSides() const {
+  const int n = Count;
+  if (n <= 3 || static_cast<int>(WorkX.size()) != n) return false;
+  for (int i = 0; i <= n - 2; ++i) {
+    for (int j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // the closing side meets side 0 at corner 0
+      if (SidesCross(i, j)) return true;
+    }
+  }
+  return false;
+}
+
+bool CAlgoBuild::SidesCrossAt(int pos) {
+  const int n = Count;
+  if (pos < 0 || pos >= n || static_cast<int>(Placed.size()) != n) return false;
+  const unsigned char wasPlaced = Placed[pos];
+  Placed[pos] = 1;
+  const auto placedSide = [&](int k) { return Placed[k] && Placed[NextCorner(k)]; };
+  const auto sharesCorner = [&](int a, int b) {
+    const int a2 = NextCorner(a);
+    const int b2 = NextCorner(b);
+    return a == b || a == b2 || a2 == b || a2 == b2;
+  };
+  bool crossing = false;
+  const int sides[2] = {pos == 0 ? n - 1 : pos - 1, pos};
+  for (int side : sides) {
+    if (crossing || !placedSide(side)) continue;
+    for (int other = 0; other < n && !crossing; ++other)
+      if (!sharesCorner(side, other) && placedSide(other) && SidesCross(side, other)) crossing = true;
+  }
+  Placed[pos] = wasPlaced;
+  return crossing;
+}
+
+}  // namespace quodrel

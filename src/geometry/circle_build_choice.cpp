@@ -1,0 +1,101 @@
+// The choice between the two points of a corner: the greater X on the first call
+// of a build; otherwise the larger area of the placed corners, unless the other
+// point fits the corner's lines exactly where this one does not, and never a spot
+// that another corner already holds.
+#include <cmath>
+
+#include "geometry/circle_build.h"
+#include "geometry/circle_build_engine.h"
+#include "geometry/point_list_helpers.h"
+
+namespace quodrel::circle_build {
+
+namespace {
+
+double PlacedArea(const Layout& layout, const Spots& spots) {
+  std::vector<const Spot*> ring;
+  for (int k = 0; k < layout.Count(); ++k)
+    if (layout.IsPlaced(spots, k)) ring.push_back(&spots[static_cast<size_t>(k)]);
+  return detail::RingArea(ring, 0, ring.size());
+}
+
+// Sum of |d - L| / d over the lines, d the distance to the line's other end at
+// 0.01; a line that fits adds nothing and a distance of 0 ends the sum.
+double Residuals(const Spots& spots, const Spot& corner, const std::vector<Circle>& circles) {
+  double sum = 0;
+  for (const Circle& c : circles) {
+    const Spot& centre = spots[static_cast<size_t>(c.centre)];
+    const double d = RoundTo(CPointArray::Distance(corner.X, corner.Y, centre.X, centre.Y), -2);
+    if (SameValue(c.radius, d)) continue;
+    if (d == 0) break;
+    sum += std::fabs(d - c.radius) / d;
+  }
+  return sum;
+}
+
+bool Occupied(const Spots& spots, int corner) {
+  const double rx = RoundTo(spots[static_cast<size_t>(corner)].X, -2);
+  const double ry = RoundTo(spots[static_cast<size_t>(corner)].Y, -2);
+  for (size_t k = 0; k < spots.size(); ++k)
+    if (static_cast<int>(k) != corner && RoundTo(spots[k].X, -2) == rx && RoundTo(spots[k].Y, -2) == ry) return true;
+  return false;
+}
+
+}  // namespace
+
+void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidate, const std::vector<Circle>& circles,
+            bool first) {
+  Spot& p = spots[static_cast<size_t>(corner)];
+  if (first) {
+    // Seeded at (0, 0) and (0, L), the first corner placed lies on the +X side.
+    const bool secondFirst = candidate.HasAlt && candidate.X2 > candidate.X;
+    p.X = secondFirst ? candidate.X2 : candidate.X;
+    p.Y = secondFirst ? candidate.Y2 : candidate.Y;
+    p.X2 = secondFirst ? candidate.X : candidate.X2;
+    p.Y2 = secondFirst ? candidate.Y : candidate.Y2;
+  } else if (!candidate.HasAlt) {
+    p.X = candidate.X;
+    p.Y = candidate.Y;
+  } else {
+    p.TakePositions(candidate);
+    const double area1 = PlacedArea(layout, spots);
+    p.SwapPositions();
+    const double area2 = PlacedArea(layout, spots);
+    p.SwapPositions();
+    if (area1 <= area2) p.SwapPositions();
+
+    const double s1 = Residuals(spots, p, circles);
+    if (s1 != 0) {
+      p.SwapPositions();
+      const double s2 = Residuals(spots, p, circles);
+      if (s1 + s2 > s1 && !SameValue(s1 + s2, s1)) p.SwapPositions();
+    }
+
+    if (Occupied(spots, corner)) p.SwapPositions();
+  }
+  p.HasAlt = candidate.HasAlt;
+}
+
+}  // namespace quodrel::circle_build
+
+namespace quodrel {
+
+void ChooseCandidate(CPointArray& contour, CPoint& corner, const CPoint& candidate, const CRefArray<CLine>& lines,
+                     bool first) {
+  const int index = contour.IndexOf(&corner);
+  if (index < 0) return;  // not a corner of this contour
+  static const CLineArray kNoLines;
+  const circle_build::Layout layout(contour, kNoLines);
+  std::vector<circle_build::Circle> circles;
+  for (const CLine* line : lines) {
+    const int other = contour.IndexOfName(line->OtherEnd(corner.Name));
+    if (other >= 0) circles.push_back({other, line->Length, -1});
+  }
+  circle_build::Spots spots = circle_build::LoadSpots(contour);
+  const circle_build::Spot offered{candidate.X, candidate.Y, candidate.X2, candidate.Y2, candidate.HasAlt,
+                                   candidate.Swapped};
+  circle_build::Choose(layout, spots, index, offered, circles, first);
+  circle_build::StoreSpots(spots, contour);
+}
+
+}  // namespace quodrel

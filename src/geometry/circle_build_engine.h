@@ -1,0 +1,125 @@
+#pragma once
+// The working parts of the circle builders. A build works on the positions of the
+// corners (Spot, the fields of a corner that the builders change) and on a layout
+// that resolves, once per build, which corners the lines join. Trial completions
+// copy the spots instead of the corner objects.
+
+#include <string>
+#include <vector>
+
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "platform/progress.h"
+
+namespace quodrel::circle_build {
+
+// The positions of a corner or of a candidate (field names as in CPoint).
+struct Spot {
+  double X = kUnset;
+  double Y = kUnset;
+  double X2 = kUnset;
+  double Y2 = kUnset;
+  bool HasAlt = false;
+  bool Swapped = false;
+
+  // CPoint::SwapPositions.
+  void SwapPositions();
+  // Takes another spot's positions and HasAlt (Swapped stays).
+  void TakePositions(const Spot& other);
+};
+using Spots = std::vector<Spot>;
+
+// A usable line of the corner being placed: the circle around its other end.
+struct Circle {
+  int centre;     // index of the other end
+  double radius;  // the measured length
+  int line;       // index in the line list
+};
+
+// Which corners the lines join, resolved by name once: a line end is the first
+// corner of that name, as a look-up by name finds it.
+class Layout {
+ public:
+  Layout(const CPointArray& contour, const CLineArray& lines);
+
+  int Count() const { return static_cast<int>(names_.size()); }
+  const std::string& Name(int k) const { return names_[k]; }
+  const CLineArray& Lines() const { return lines_; }
+  // The corner of a line end (-1: no corner of that name).
+  int End1(int line) const { return ends_[line].first; }
+  int End2(int line) const { return ends_[line].second; }
+
+  // Whether the spot of corner k counts as placed (CPoint::IsUnknown is false).
+  bool IsPlaced(const Spots& spots, int k) const {
+    return !names_[k].empty() && spots[k].X != kUnset && spots[k].Y != kUnset;
+  }
+  // The usable lines of corner k, in list order.
+  void UsableLines(const Spots& spots, int k, std::vector<Circle>& circles) const;
+  // The corners whose usable lines can change when corner k is placed.
+  const std::vector<int>& Dependents(int k) const { return dependents_[k]; }
+
+ private:
+  struct Through {
+    int line;
+    int other;  // the other end's corner, -1 when the contour has none of that name
+  };
+  const CLineArray& lines_;
+  std::vector<std::string> names_;
+  std::vector<std::pair<int, int>> ends_;
+  std::vector<std::vector<Through>> through_;  // per corner, the lines with its name at an end
+  std::vector<std::vector<int>> dependents_;
+};
+
+Spots LoadSpots(const CPointArray& contour);
+void StoreSpots(const Spots& spots, CPointArray& contour);
+
+// The three ways of placing a corner.
+enum class Method { BestTrial, BestTrialAB, Sequential };
+
+// Places the unplaced corners of spots[first, end): repeatedly the lowest-index
+// corner whose placement step succeeds (the scan that starts again from the first
+// corner after every placement), until a whole scan places nothing. Corners without
+// a name are passed over.
+template <class Step, class Placed>
+void Scan(const Layout& layout, Spots& spots, int first, int end, Step step, Placed onPlaced) {
+  // A corner whose step failed can only succeed once one of its line partners is
+  // placed, so it is passed over until then.
+  std::vector<unsigned char> blocked(spots.size(), 0);
+  for (;;) {
+    int placed = -1;
+    for (int k = first; k < end; ++k) {
+      if (blocked[k] || layout.Name(k).empty() || layout.IsPlaced(spots, k)) continue;
+      if (step(k)) {
+        placed = k;
+        break;
+      }
+      blocked[k] = 1;
+    }
+    if (placed < 0) return;
+    for (int q : layout.Dependents(placed)) blocked[q] = 0;
+    onPlaced(placed);
+  }
+}
+
+// The candidates of the builders: every pair of usable lines, the substitute point
+// where two circles do not meet.
+void BuilderCandidates(const Layout& layout, const Spots& spots, const std::vector<Circle>& circles,
+                       std::vector<Spot>& candidates);
+// The candidates of the trial completions: intersections only, one per position at
+// 0.1.
+void TrialCandidates(const Spots& spots, const std::vector<Circle>& circles, std::vector<Spot>& candidates);
+// The sequential step's candidate: the first pair that gives a point (the
+// substitute point only with approach set), oriented by the order of the corners.
+bool SequentialCandidate(const Spots& spots, int corner, const std::vector<Circle>& circles, bool approach,
+                         Spot& candidate);
+// Puts the corner at the sequential step's candidate; false when there is none.
+bool PlaceSequentially(Spots& spots, int corner, const std::vector<Circle>& circles, bool approach);
+
+// ChooseCandidate on spots; the lines are the corner's usable lines.
+void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidate, const std::vector<Circle>& circles,
+            bool first);
+
+// The misfit of completing a copy of the spots (corners up to end examined).
+double Trial(Method method, const Layout& layout, const Spots& spots, int end);
+
+}  // namespace quodrel::circle_build

@@ -1,0 +1,114 @@
+// Trial completions: a copy of the contour completed without trials of its own,
+// scored by how far its lines are from their measured lengths.
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/circle_build.h"
+#include "geometry/circle_build_engine.h"
+
+namespace quodrel::circle_build {
+
+namespace {
+
+// Sum of |(d - L) / L| over the lines, d the distance from (x, y) to the line's
+// other end.
+double Score(const Spots& spots, double x, double y, const std::vector<Circle>& circles) {
+  double sum = 0;
+  for (const Circle& c : circles) {
+    const Spot& centre = spots[static_cast<size_t>(c.centre)];
+    sum += std::fabs((CPointArray::Distance(x, y, centre.X, centre.Y) - c.radius) / c.radius);
+  }
+  return sum;
+}
+
+// The candidate of the smallest score, each at the better of its two points (the
+// first one on equal scores).
+const Spot& BestScored(const Spots& spots, std::vector<Spot>& candidates, const std::vector<Circle>& circles) {
+  size_t best = 0;
+  double bestScore = 0;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    Spot& candidate = candidates[i];
+    const double s1 = Score(spots, candidate.X, candidate.Y, circles);
+    double score = s1;
+    if (s1 > 0 && candidate.HasAlt) {
+      const double s2 = Score(spots, candidate.X2, candidate.Y2, circles);
+      if (!(s1 < s2 && !SameValue(s1, s2))) candidate.SwapPositions();
+      score = std::min(s1, s2);
+    }
+    if (i == 0 || score < bestScore) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  return candidates[best];
+}
+
+// The misfit of a completed copy: sum of |d - L| / L over the lines, d the distance
+// of their ends at 0.1 (unplaced ends and unmeasured lines take part with kUnset).
+double CompletedMisfit(const Layout& layout, const Spots& spots) {
+  double sum = 0;
+  const CLineArray& lines = layout.Lines();
+  for (int l = 0; l < lines.GetCount(); ++l) {
+    const double length = lines.Entries()[static_cast<size_t>(l)]->Length;
+    if (SameValue(length, 0)) continue;
+    const int i = layout.End1(l);
+    const int j = layout.End2(l);
+    if (i < 0 || j < 0) continue;
+    const Spot& a = spots[static_cast<size_t>(i)];
+    const Spot& b = spots[static_cast<size_t>(j)];
+    const double d = RoundTo(CPointArray::Distance(a.X, a.Y, b.X, b.Y), -1);
+    if (SameValue(d, length)) continue;
+    sum += std::fabs(d - length) / length;
+  }
+  return sum;
+}
+
+}  // namespace
+
+double Trial(Method method, const Layout& layout, const Spots& spots, int end) {
+  Spots copy = spots;
+  std::vector<Circle> circles;
+  std::vector<Spot> candidates;
+  const auto step = [&](int k) {
+    layout.UsableLines(copy, k, circles);
+    if (circles.size() < 2) return false;
+    if (method == Method::Sequential) return PlaceSequentially(copy, k, circles, false);
+    Spot& corner = copy[static_cast<size_t>(k)];
+    TrialCandidates(copy, circles, candidates);
+    if (candidates.empty()) return false;
+    if (circles.size() > 2)
+      corner.TakePositions(BestScored(copy, candidates, circles));
+    else if (method == Method::BestTrial)
+      corner.TakePositions(candidates.front());
+    else
+      Choose(layout, copy, k, candidates.front(), circles, false);
+    return true;
+  };
+  Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step, [](int) {});
+  return CompletedMisfit(layout, copy);
+}
+
+}  // namespace quodrel::circle_build
+
+namespace quodrel {
+
+namespace {
+double TrialOf(circle_build::Method method, const CPointArray& contour, int n, const CLineArray& lines) {
+  const circle_build::Layout layout(contour, lines);
+  return circle_build::Trial(method, layout, circle_build::LoadSpots(contour), n);
+}
+}  // namespace
+
+double TrialPlacement(const CPointArray& contour, int n, const CLineArray& lines) {
+  return TrialOf(circle_build::Method::BestTrial, contour, n, lines);
+}
+
+double TrialPlacementAB(const CPointArray& contour, int n, const CLineArray& lines) {
+  return TrialOf(circle_build::Method::BestTrialAB, contour, n, lines);
+}
+
+double TrialPlacementSequential(const CPointArray& contour, int n, const CLineArray& lines) {
+  return TrialOf(circle_build::Method::Sequential, contour, n, lines);
+}
+
+}  // namespace quodrel
