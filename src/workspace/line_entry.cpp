@@ -47,6 +47,11 @@ void DisableBuildCommands(MeasureContext& ctx) {
 
 }  // namespace
 
+void ShowNotBuilt(MeasureContext& ctx) {
+  ShowZeroPerimeters(ctx);
+  DisableBuildCommands(ctx);
+}
+
 LineEntryResult EnterLine(MeasureContext& ctx, const std::string& name, const QString& lengthText) {
   CeilingDocument& doc = ctx.Doc;
   CLineArray& lines = *doc.Lines;
@@ -89,10 +94,7 @@ LineEntryResult EnterLine(MeasureContext& ctx, const std::string& name, const QS
   }
   result.Build = BuildContour(ctx);
   doc.MarkModified();
-  if (!doc.IsBuilt) {
-    ShowZeroPerimeters(ctx);
-    DisableBuildCommands(ctx);
-  }
+  if (!doc.IsBuilt) ShowNotBuilt(ctx);
   return result;
 }
 

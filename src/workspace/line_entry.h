@@ -32,4 +32,8 @@ struct LineEntryResult {
 // corner count are sides and are never deleted.
 LineEntryResult EnterLine(MeasureContext& ctx, const std::string& name, const QString& lengthText);
 
+// What the page shows while the contour is not built: perimeters of 0, no
+// accuracy label, the step-by-step, mirror and turn commands disabled.
+void ShowNotBuilt(MeasureContext& ctx);
+
 }  // namespace quodrel

@@ -5,7 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QStackedWidget>
 
 #include "platform/app_identity.h"
@@ -14,20 +17,17 @@
 #include "settings/factura_loaders.h"
 #include "workspace/main_window.h"
 #include "workspace/page_rules.h"
-#include "workspace/status_bar_text.h"
+#include "workspace/measure_lines_panel.h"
+#include "workspace/measure_texts.h"
 
 namespace quodrel {
 
 namespace {
 
-constexpr int kSlotNoUnplacedCorners = 10;  // IDS_321 "Не рассчитанных точек нет"
-
 // The buttons an empty document shows released.
 constexpr std::array<const char*, 8> kReleasedButtons = {"dxBLBMultiFactura", "dxBBAutoMF",    "dxBBUserMF",
                                                          "dxBLBOtstupPoint",  "dxBTypeOtstup", "dxBRuler",
                                                          "BLBInvertArtPotolok", "dxBBInvert"};
-// The commands an empty document cannot run.
-constexpr std::array<const char*, 3> kDisabledCommands = {"dxBBShags", "dxBBInvert", "dxBBRotate"};
 
 template <class Editor>
 Editor* EditorOf(const RibbonWidget& ribbon, const char* name) {
@@ -49,10 +49,11 @@ void TfmMain::ResetDocument() {
   ShowFacturaSelectors();
 
   for (const char* name : kReleasedButtons) ribbon_->Action(QString::fromLatin1(name))->setChecked(false);
-  for (const char* name : kDisabledCommands) ribbon_->Action(QString::fromLatin1(name))->setEnabled(false);
   RefreshArtControls();
+  EmptyLinesViews();
 
-  statusPanels_[0]->setText(tables_.LangTexts[kSlotNoUnplacedCorners]);
+  view_ = MeasureView();
+  view_.StatusPanels[0] = tables_.LangTexts[kSlotNoUnplacedPoints];
   UpdateStatusBar();
   ribbon_->SetActiveTab(kPageOrder);
   ShowPage(kPageOrder);
@@ -75,18 +76,20 @@ void TfmMain::ShowDocumentValues() {
   ribbon_->SetDocumentName(doc_.DocumentName);
 }
 
+// The grid keeps one empty row under its header; the tree is empty.
+void TfmMain::EmptyLinesViews() {
+  QTableWidget* grid = linesPanel_->SGLines;
+  const QSignalBlocker quietGrid(grid);
+  grid->clearContents();
+  grid->setRowCount(1);
+  const QSignalBlocker quietTree(linesPanel_->TVSLine);
+  linesPanel_->TVSLine->clear();
+}
+
 void TfmMain::MarkModified() {
   doc_.MarkModified();
   ribbon_->SetDocumentName(doc_.DocumentName);
 }
 
-void TfmMain::UpdateStatusBar() {
-  const StatusBarTexts texts =
-      UpdateStatusBarTexts(doc_, tables_.LangTexts, statusPanels_[0]->text(), settings_.User.ArcPerimUses);
-  statusPanels_[0]->setText(texts.Panel0);
-  statusPanels_[1]->setText(texts.Panel1);
-  statusPanels_[2]->setText(texts.Panel2);
-  statusPanels_[3]->setText(texts.Panel3);
-}
 
 }  // namespace quodrel

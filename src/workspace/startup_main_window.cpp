@@ -23,9 +23,12 @@
 #include "settings/settings_cipher_store.h"
 #include "workspace/about_window.h"
 #include "workspace/main_ribbon.h"
+#include "workspace/measure_lines_panel.h"
+#include "workspace/measure_texts.h"
 #include "workspace/main_window.h"
 #include "workspace/page_rules.h"
 #include "workspace/progress_window.h"
+#include "workspace/set_count_point_dialog.h"
 #include "workspace/user_choices_ribbon.h"
 
 namespace quodrel {
@@ -48,7 +51,7 @@ std::function<QString(const QString&)> TfmMain::WindowTexts(const QString& scope
 }
 
 TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(parent) {
-  dialogPrompter_ = std::make_unique<DialogPrompter>(this);
+  dialogPrompter_ = std::make_unique<MainWindowPrompter>(this);
   SetPrompter(options.PromptWith);
   BuildForm();
   CreateAboutForm();
@@ -133,6 +136,9 @@ void TfmMain::LoadLanguageTexts() {
 void TfmMain::ApplyComponentTexts() {
   ApplyTexts(this, WindowTexts(QString::fromLatin1(kMainScope)));
   for (const ComponentText& text : tables_.ComponentTexts) SetTextByKey(this, text.objectName, text.text);
+  if (!tables_.LangTexts[kSlotGridSide].isEmpty())
+    linesPanel_->SetGridHeader(tables_.LangTexts[kSlotGridNumber], tables_.LangTexts[kSlotGridSide],
+                               tables_.LangTexts[kSlotGridLength]);
   if (EffectsOf(settings_.Program).OffsetEditsLeftRight) {
     SetTextByKey(this, QStringLiteral("dxBEOtstupUp"), tables_.LangTexts[100]);     // ID_OtstLeft
     SetTextByKey(this, QStringLiteral("dxBEOtstupDown"), tables_.LangTexts[101]);   // ID_OtstRight

@@ -12,6 +12,7 @@
 #include "platform/ribbon_widget.h"
 #include "workspace/base_drawing_view.h"
 #include "workspace/main_window.h"
+#include "workspace/measure_lines_panel.h"
 #include "workspace/page_rules.h"
 #include "workspace/view_rulers.h"
 
@@ -21,10 +22,13 @@ void TfmMain::BuildBaseDrawingPage() {
   QWidget* page = cxPageControl1_->widget(kPageBaseDrawing);
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
+  BuildLinesPanel();
+  row->addWidget(linesPanel_);
   chart1_ = new BaseDrawingView(doc_, &opts_, &inter_, page);
   row->addWidget(chart1_, 1);
   static_cast<QBoxLayout*>(page->layout())->addLayout(row, 1);
   chart1_->MouseTools().Hooks.RebuildResultContour = [this] { RebuildResultContour(); };
+  chart1_->MouseTools().Hooks.CornerDragged = [this](const std::string&) { PCLinesChange(); };
 }
 
 void TfmMain::ConnectViewCommands() {
@@ -53,6 +57,9 @@ void TfmMain::ConnectViewCommands() {
   follow("dxBBShowSetka", &DrawingOptions::GridVisible);
   follow("BBRulerVisible", &DrawingOptions::RulersVisible);
   follow("dxBRuler", &DrawingOptions::RulerTool);
+  // The mirror toggle is the document's; applying it to the views is the mirror command's.
+  connect(ribbon_->Action(QStringLiteral("dxBBInvert")), &QAction::toggled, this,
+          [this](bool down) { doc_.Inverted = down; });
 
   if (auto* step = qobject_cast<QLineEdit*>(ribbon_->Editor(QStringLiteral("dxBEShagSetki")))) {
     step->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), step));
