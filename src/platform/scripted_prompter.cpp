@@ -7,17 +7,23 @@ namespace {
 // The first queued answer, taken off the queue; nothing when none is queued.
 std::optional<QString> TakeFront(std::deque<std::optional<QString>>& queue) {
   if (queue.empty()) return std::nullopt;
-  std::optional<QString> answer = std::move(queue.front());
+  const bool given = queue.front().has_value();
+  const QString answer = queue.front().value_or(QString());
   queue.pop_front();
+  if (!given) return std::nullopt;
   return answer;
 }
 
 }  // namespace
 
+ScriptedPrompter::Record& ScriptedPrompter::Recorded(Record::Kind kind) {
+  asked_.emplace_back();
+  asked_.back().kind = kind;
+  return asked_.back();
+}
+
 PromptButton ScriptedPrompter::Ask(const PromptMessage& message) {
-  Record r;
-  r.message = message;
-  asked_.push_back(r);
+  Recorded(Record::Kind::Message).message = message;
   if (buttons_.empty()) return DefaultButtonOf(message);
   const PromptButton answer = buttons_.front();
   buttons_.pop_front();
@@ -25,10 +31,7 @@ PromptButton ScriptedPrompter::Ask(const PromptMessage& message) {
 }
 
 int ScriptedPrompter::Choose(const ChoiceRequest& request) {
-  Record r;
-  r.kind = Record::Kind::Choice;
-  r.choice = request;
-  asked_.push_back(r);
+  Recorded(Record::Kind::Choice).choice = request;
   if (choices_.empty()) return -1;
   const int answer = choices_.front();
   choices_.pop_front();
@@ -36,26 +39,17 @@ int ScriptedPrompter::Choose(const ChoiceRequest& request) {
 }
 
 std::optional<QString> ScriptedPrompter::AskFile(const FileRequest& request) {
-  Record r;
-  r.kind = Record::Kind::File;
-  r.file = request;
-  asked_.push_back(r);
+  Recorded(Record::Kind::File).file = request;
   return TakeFront(files_);
 }
 
 std::optional<QString> ScriptedPrompter::AskText(const TextRequest& request) {
-  Record r;
-  r.kind = Record::Kind::Text;
-  r.text = request;
-  asked_.push_back(r);
+  Recorded(Record::Kind::Text).text = request;
   return TakeFront(texts_);
 }
 
 std::optional<QString> ScriptedPrompter::AskCornerCount(const CornerCountRequest& request) {
-  Record r;
-  r.kind = Record::Kind::CornerCount;
-  r.cornerCount = request;
-  asked_.push_back(r);
+  Recorded(Record::Kind::CornerCount).cornerCount = request;
   return TakeFront(cornerCounts_);
 }
 

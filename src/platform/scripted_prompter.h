@@ -43,6 +43,9 @@ class ScriptedPrompter : public Prompter {
   }
 
  private:
+  // A new record of that kind at the end of the requests.
+  Record& Recorded(Record::Kind kind);
+
   std::deque<PromptButton> buttons_;
   std::deque<int> choices_;
   std::deque<std::optional<QString>> files_;

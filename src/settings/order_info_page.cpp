@@ -15,6 +15,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/named_widget.h"
 #include "settings/factura_choice.h"
 #include "settings/factura_selector_widget.h"
 #include "settings/factura_state.h"
@@ -47,12 +48,6 @@ const std::array<ClientField, 11> kClientFields{{
 
 // The harpoon radio buttons RBGarpun1..RBGarpun4 and their captions.
 const std::array<const char*, 4> kGarpunCaptions{"Visible", "Classic", "Modern", "Luxury"};
-
-template <class W>
-W* Named(W* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 void ShowText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);

@@ -180,6 +180,8 @@ class TfmMain : public QMainWindow {
   void BuildForm();
   void BuildStatusBar();
   void ConnectCommands();
+  // Runs handler whenever the ribbon action of that name is triggered.
+  void OnTriggered(const char* name, std::function<void()> handler);
 
   // Start-up steps, in their order.
   void CreateAboutForm();

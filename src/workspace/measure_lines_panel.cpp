@@ -13,17 +13,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/named_widget.h"
 #include "platform/ribbon_widget.h"
 
 namespace quodrel {
 
 namespace {
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // A widget whose shown text the window's translations may replace.
 template <class W>

@@ -8,19 +8,10 @@
 #include <limits>
 
 #include "geometry/shared_functions.h"
+#include "platform/named_widget.h"
 #include "platform/text_codec.h"
 
 namespace quodrel {
-
-namespace {
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
 
 TfmSetCountPoint::TfmSetCountPoint(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmSetCountPoint"));

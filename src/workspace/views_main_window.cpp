@@ -28,13 +28,14 @@ void TfmMain::BuildBaseDrawingPage() {
   row->addWidget(chart1_, 1);
   static_cast<QBoxLayout*>(page->layout())->addLayout(row, 1);
   chart1_->MouseTools().Hooks.RebuildResultContour = [this] { RebuildResultContour(); };
-  chart1_->MouseTools().Hooks.CornerDragged = [this](const std::string&) { PCLinesChange(); };
+  chart1_->MouseTools().Hooks.CornerDragged = [this](const std::string&) {
+    PCLinesChange();
+    ShowMeasureView();  // the undo step and the modified mark
+  };
 }
 
 void TfmMain::ConnectViewCommands() {
-  const auto on = [this](const char* name, auto handler) {
-    connect(ribbon_->Action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-  };
+  const auto on = [this](const char* name, std::function<void()> handler) { OnTriggered(name, std::move(handler)); };
   on("dxBBZoomIn", [this] { dxBBZoomInClick(); });
   on("dxBBZoomOut", [this] { dxBBZoomOutClick(); });
   on("dxBBZoomAll", [this] { dxBBZoomAllClick(); });
