@@ -6,6 +6,7 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace quodrel {
@@ -51,6 +52,8 @@ struct FileRequest {
   QString filter;         // "Projects (*.qdr *.tvr);;All files (*)"
   QString defaultSuffix;  // without the dot
   bool confirmOverwrite = true;
+  // Save: the dialog stays open while this refuses the chosen path (none: any).
+  std::function<bool(const QString& path)> canClose;
 };
 
 struct TextRequest {

@@ -73,8 +73,12 @@ std::optional<QString> DialogPrompter::AskFile(const FileRequest& request) {
   }
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front();
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
+    // A refused name keeps the dialog up (shown again) until the user picks another or cancels.
+    if (!request.canClose || request.canClose(path)) return path;
+  }
 }
 
 std::optional<QString> DialogPrompter::AskText(const TextRequest& request) {

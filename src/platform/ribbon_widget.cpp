@@ -399,6 +399,10 @@ QString RibbonWidget::DocumentName() const { return documentName_->text(); }
 
 QAction* RibbonWidget::Action(const QString& name) const { return actions_.value(name); }
 
+void RibbonWidget::OnTriggered(const QString& name, QObject* context, std::function<void()> handler) {
+  connect(Action(name), &QAction::triggered, context, [handler = std::move(handler)] { handler(); });
+}
+
 QWidget* RibbonWidget::Editor(const QString& name) const { return editors_.value(name); }
 
 void RibbonWidget::SetItemVisible(const QString& name, bool visible) {

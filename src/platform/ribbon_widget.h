@@ -93,6 +93,9 @@ class RibbonWidget : public QWidget {
 
   // --- items
   QAction* Action(const QString& name) const;
+  // Runs handler (in context's thread, while context lives) whenever the named
+  // action is triggered.
+  void OnTriggered(const QString& name, QObject* context, std::function<void()> handler);
   QWidget* Editor(const QString& name) const;
   // Shows or hides an item (button, edit or combo) on every bar it is on.
   void SetItemVisible(const QString& name, bool visible);

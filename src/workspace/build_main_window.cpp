@@ -72,11 +72,7 @@ void TfmMain::dxBBBuildClick() {
   }
   if (outcome == CornerCountOutcome::Started) {
     ResetFigureTools();
-    {
-      const QSignalBlocker quiet(linesPanel_->PCLines);
-      linesPanel_->PCLines->setCurrentIndex(settings_.User.TableView ? MeasureLinesPanel::kTablePage
-                                                                     : MeasureLinesPanel::kTreePage);
-    }
+    ShowLinesPageOfView();
     FillLinesGrid();
     FillLinesTree();
     SelectGridRow(1);

@@ -7,6 +7,7 @@
 #include "platform/ribbon_widget.h"
 #include "settings/language_dispatcher.h"
 #include "settings/user_settings.h"
+#include "workspace/main_panel_rules.h"
 #include "workspace/main_window.h"
 #include "workspace/save_question.h"
 #include "workspace/user_choices_ribbon.h"
@@ -15,7 +16,6 @@ namespace quodrel {
 
 namespace {
 constexpr char kProjectFilter[] = "QuodrelStudio (*.qdr)";
-constexpr char kEmptyProjectName[] = ".qdr";
 }  // namespace
 
 bool TfmMain::FormCloseQuery() {
@@ -73,8 +73,9 @@ bool TfmMain::dxBarLargeButton18Click() {
   request.mode = FileRequest::Mode::Save;
   request.filter = QString::fromLatin1(kProjectFilter);
   request.defaultSuffix = QStringLiteral("qdr");
+  request.canClose = SaveDialog1CanClose;
   const std::optional<QString> path = prompter_->AskFile(request);
-  if (!path || path->isEmpty() || *path == QString::fromLatin1(kEmptyProjectName)) return false;
+  if (!path || !SaveDialog1CanClose(*path)) return false;
   return writeProject_ && writeProject_(*path);
 }
 

@@ -95,6 +95,21 @@ void TfmMain::ConnectLinesPanel() {
   connect(p.cxBBackEdit, &QPushButton::clicked, this, [this] { cxBBackEditClick(); });
   connect(p.cxBBackBackEdit, &QPushButton::clicked, this, [this] { cxBBackBackEditClick(); });
   connect(p.PCLines, &QTabWidget::currentChanged, this, [this] { PCLinesChange(); });
+
+  // The quick ways of starting a ceiling hand their lines to the same page.
+  quickHooks_.ShowLinesPage = [this] { ShowLinesPageOfView(); };
+  quickHooks_.RefillLines = [this] {
+    FillLinesGrid();
+    FillLinesTree();
+  };
+  quickHooks_.BuildContour = [this] { BuildContour(); };
+}
+
+// The page of the lines the per-user setting asks for: the table or the tree.
+void TfmMain::ShowLinesPageOfView() {
+  const QSignalBlocker quiet(linesPanel_->PCLines);
+  linesPanel_->PCLines->setCurrentIndex(settings_.User.TableView ? MeasureLinesPanel::kTablePage
+                                                                 : MeasureLinesPanel::kTreePage);
 }
 
 // ---------------------------------------------------------------- the line entry

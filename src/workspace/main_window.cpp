@@ -72,7 +72,9 @@ void TfmMain::BuildStatusBar() {
 
 void TfmMain::ConnectCommands() {
   ribbon_->SetTabChangingHandler([this](int newTab, bool& allow) { dxRibbon1TabChanging(newTab, allow); });
-  const auto on = [this](const char* name, std::function<void()> handler) { OnTriggered(name, std::move(handler)); };
+  const auto on = [this](const char* name, std::function<void()> handler) {
+    ribbon_->OnTriggered(QString::fromLatin1(name), this, std::move(handler));
+  };
   on("dxBarLargeButton1", [this] { dxBarLargeButton1Click(); });
   on("dxBarLargeButton3", [this] { dxBarLargeButton3Click(); });
   on("dxBarLargeButton18", [this] { dxBarLargeButton18Click(); });
@@ -83,10 +85,7 @@ void TfmMain::ConnectCommands() {
   ConnectViewCommands();
   connect(ribbon_, &RibbonWidget::RecentFileTriggered, this,
           [this](int index) { OpenProjectFile(ribbon_->RecentFiles().value(index)); });
-}
-
-void TfmMain::OnTriggered(const char* name, std::function<void()> handler) {
-  connect(ribbon_->Action(QString::fromLatin1(name)), &QAction::triggered, this, std::move(handler));
+  ConnectPanelCommands();
 }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }

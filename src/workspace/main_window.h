@@ -16,6 +16,8 @@
 //   build_main_window.cpp     the corner count, the building driver, the result contour
 //   lines_main_window.cpp     the line entry, the lines grid and tree, undo and redo
 //   commands_main_window.cpp  help, About and the commands filled in by later work
+//   panels_main_window.cpp    quick building (ellipse, manual editor), small commands
+//                             and the panel of offset variants
 
 #include <QLocale>
 #include <QMainWindow>
@@ -29,6 +31,8 @@
 #include "workspace/ceiling_document.h"
 #include "workspace/drawing_options.h"
 #include "workspace/measure_context.h"
+#include "workspace/offset_variant_rule.h"
+#include "workspace/quick_build.h"
 #include "workspace/startup_steps.h"
 #include "workspace/view_interaction.h"
 
@@ -40,8 +44,10 @@ class QTreeWidgetItem;
 namespace quodrel {
 
 class BaseDrawingView;
+class CFloatPointArrayArray;
 class DialogPrompter;
 class MeasureLinesPanel;
+class OffsetVariantPanel;
 class OrderInfoPage;
 class Prompter;
 class ProgressSink;
@@ -49,6 +55,7 @@ class RibbonWidget;
 class TDMFactura;
 class TDMLanguage;
 class TfmAbout;
+class TfmOptionProiz;
 class TfmProgressBar;
 
 // The hourglass over the application while it lives, when asked for.
@@ -170,6 +177,29 @@ class TfmMain : public QMainWindow {
   // The save question of closing; true when the window may close.
   bool FormCloseQuery();
 
+  // --- quick building, small commands, the offset-variant panel (panels_main_window.cpp)
+  void dxBBuildByCircleClick();    // "Построить Эллипс"
+  void dxBLBUserEditClick();       // "Ручное построение": the manual drawing editor
+  void dxBarLargeButton14Click();  // "Письмо разработчику"
+  void dxBarLargeButton6Click();   // additional information of the client sheet
+  void CBLogoDialerClick();        // the dealer-logo check box of the order page
+  void dxBECommentChange(const QString& text);  // the production comment holder
+  // The offset-variant rule for the active shape tool (while the panel is shown).
+  void CBoxTypeOtstupPropertiesChange();
+  void ShowCutMoveButtons(bool visible);
+  void BCutLockClick();
+  void BCutMoveClick();
+  void BCutRotateClick();
+  // Index in DopForms of the manual cut-out holding the model point, or -1.
+  int FindManualCutAtPoint(double x, double y);
+  // The chooser of the ceilings a subtraction leaves (two or more); the index chosen.
+  int ChooseCeilingVariant(const CFloatPointArrayArray& polygons);
+  // What the quick-build commands call out to (the driver, the lines panel, ...).
+  QuickBuildHooks& QuickHooks() { return quickHooks_; }
+  OffsetVariantPanel* TypeOtstupPanel() const { return GBTypeOtstup_; }
+  const CutModeButtons& CutButtons() const { return cutButtons_; }
+  TfmOptionProiz* OptionProizForm() const { return fmOptionProiz_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -180,8 +210,6 @@ class TfmMain : public QMainWindow {
   void BuildForm();
   void BuildStatusBar();
   void ConnectCommands();
-  // Runs handler whenever the ribbon action of that name is triggered.
-  void OnTriggered(const char* name, std::function<void()> handler);
 
   // Start-up steps, in their order.
   void CreateAboutForm();
@@ -246,6 +274,7 @@ class TfmMain : public QMainWindow {
   // The measurement page: the lines panel and what mirrors the page's texts.
   void BuildLinesPanel();
   void ConnectLinesPanel();
+  void ShowLinesPageOfView();
   void ShowMeasureView();
   void EmptyLinesViews();
   void ShowAccuracyLabel();
@@ -271,6 +300,11 @@ class TfmMain : public QMainWindow {
   void FillAngleGrid();
   void ResetFigureTools();
 
+  // Panels and quick building (panels_main_window.cpp).
+  void ConnectPanelCommands();
+  void ShowQuickBuildValues();
+  void ShowCutButtonsState();
+
   CeilingDocument doc_;
   SettingsSet settings_;
   std::unique_ptr<TDMFactura> DMFactura_;
@@ -294,6 +328,11 @@ class TfmMain : public QMainWindow {
   BaseDrawingView* chart1_ = nullptr;
   MeasureLinesPanel* linesPanel_ = nullptr;
   bool shown_ = false;
+
+  QuickBuildHooks quickHooks_;
+  OffsetVariantPanel* GBTypeOtstup_ = nullptr;
+  CutModeButtons cutButtons_;
+  TfmOptionProiz* fmOptionProiz_ = nullptr;
 };
 
 }  // namespace quodrel

@@ -35,7 +35,9 @@ void TfmMain::BuildBaseDrawingPage() {
 }
 
 void TfmMain::ConnectViewCommands() {
-  const auto on = [this](const char* name, std::function<void()> handler) { OnTriggered(name, std::move(handler)); };
+  const auto on = [this](const char* name, std::function<void()> handler) {
+    ribbon_->OnTriggered(QString::fromLatin1(name), this, std::move(handler));
+  };
   on("dxBBZoomIn", [this] { dxBBZoomInClick(); });
   on("dxBBZoomOut", [this] { dxBBZoomOutClick(); });
   on("dxBBZoomAll", [this] { dxBBZoomAllClick(); });

@@ -228,6 +228,28 @@ TEST_F(BaseDrawingPage, ALargeTreeShowsTheProgressWindow) {
   EXPECT_FALSE(w->ProgressWindow()->isVisible());
 }
 
+// The ellipse command hands its lines to the same page and driver.
+TEST_F(BaseDrawingPage, TheEllipseCommandBuildsThroughTheDriver) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = w->LinesPanel();
+  TypeEnter(p->ELenLine, "300");
+  ASSERT_TRUE(p->cxBBackEdit->isEnabled());
+  w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(12);
+  w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
+  w->findChild<QLineEdit*>("dxBR2ByEllipse")->setText("200");
+  w->findChild<QAction*>("dxBBuildByCircle")->trigger();
+  CeilingDocument& doc = w->Document();
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(doc.PointCount, 12);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "L");
+  EXPECT_EQ(p->SGLines->rowCount(), 2 * 12 - 3);
+  EXPECT_EQ(p->TVSLine->topLevelItemCount(), 12);
+  EXPECT_FALSE(p->cxBBackEdit->isEnabled());
+  EXPECT_FALSE(p->LUnKnowPoints->isVisible());
+  EXPECT_TRUE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
 TEST_F(BaseDrawingPage, TooFewCornersChangeNothing) {
   auto w = StartRoom("B");
   ASSERT_EQ(prompter_.Messages().size(), 1u);
