@@ -35,15 +35,12 @@ void TfmMain::BuildBaseDrawingPage() {
 }
 
 void TfmMain::ConnectViewCommands() {
-  const auto on = [this](const char* name, std::function<void()> handler) {
-    ribbon_->OnTriggered(QString::fromLatin1(name), this, std::move(handler));
-  };
-  on("dxBBZoomIn", [this] { dxBBZoomInClick(); });
-  on("dxBBZoomOut", [this] { dxBBZoomOutClick(); });
-  on("dxBBZoomAll", [this] { dxBBZoomAllClick(); });
-  on("dxBRuler", [this] { dxBRulerClick(); });
-  on("BBRulerVisible", [this] { BBRulerVisibleClick(); });
-  on("BBRulerClear", [this] { BBRulerClearClick(); });
+  ribbon_->OnTriggered(QStringLiteral("dxBBZoomIn"), this, [this] { dxBBZoomInClick(); });
+  ribbon_->OnTriggered(QStringLiteral("dxBBZoomOut"), this, [this] { dxBBZoomOutClick(); });
+  ribbon_->OnTriggered(QStringLiteral("dxBBZoomAll"), this, [this] { dxBBZoomAllClick(); });
+  ribbon_->OnTriggered(QStringLiteral("dxBRuler"), this, [this] { dxBRulerClick(); });
+  ribbon_->OnTriggered(QStringLiteral("BBRulerVisible"), this, [this] { BBRulerVisibleClick(); });
+  ribbon_->OnTriggered(QStringLiteral("BBRulerClear"), this, [this] { BBRulerClearClick(); });
 
   // The switches follow their buttons however these are set (clicks, the per-user
   // settings, the reset), and every change repaints.
