@@ -88,6 +88,14 @@ BuildCandidate LastResortCandidate(const CLineArray& lines, int n, ProgressSink&
 
 }  // namespace
 
+bool SequentialReplaces(const BuildCandidate& solver, const BuildCandidate& sequential) {
+  return solver.Bad || (!sequential.Bad && sequential.Misfit < solver.Misfit);
+}
+
+bool ABReplaces(const BuildCandidate& current, const BuildCandidate& ab) {
+  return current.Misfit == kUnset || (!ab.Bad && ab.Misfit <= current.Misfit);
+}
+
 bool ContourSelfIntersects(const CPointArray& contour) {
   const int n = contour.GetCount();
   for (int i = 0; i < n; ++i) {
@@ -107,12 +115,14 @@ BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, Progres
   progress.Start(double(m - n) * n, caption, comment);
 
   BuildCandidate b = SequentialCandidate(lines, n, errorType, progress);
-  if (current.Bad || (!b.Bad && b.Misfit < current.Misfit)) current = std::move(b);
+  if (SequentialReplaces(current, b)) current = std::move(b);
 
   if (current.Misfit > 0 || current.Bad) {
     BuildCandidate c = ABCandidate(lines, n, errorType, progress);
-    if (current.Misfit == kUnset || (!c.Bad && c.Misfit <= current.Misfit)) current = std::move(c);
-    else current.Bad = false;  // the candidate that stays counts as good
+    if (ABReplaces(current, c))
+      current = std::move(c);
+    else
+      current.Bad = false;  // the candidate that stays counts as good
   }
   if (current.Bad) current = LastResortCandidate(lines, n, progress);
   return current;

@@ -49,6 +49,13 @@ struct BuildCandidate {
 BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, ProgressSink& progress = ProgressSink::Null(),
                                 const QString& caption = QString(), const QString& comment = QString());
 
+// The choices of the cascade: the sequential builder's contour replaces the
+// solver's when that one is bad or it fits strictly better; the AB builder's
+// replaces the current one when that one has no misfit (bad) or it is good and
+// fits at least as well.
+bool SequentialReplaces(const BuildCandidate& solver, const BuildCandidate& sequential);
+bool ABReplaces(const BuildCandidate& current, const BuildCandidate& ab);
+
 // True when a side of the contour crosses the contour (its own ends not counted).
 bool ContourSelfIntersects(const CPointArray& contour);
 

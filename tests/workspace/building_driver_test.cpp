@@ -143,6 +143,23 @@ TEST_F(BuildingDriver, ALastResortWithoutAreaIsNotTakenAsBuilt) {
   EXPECT_TRUE(prompter.Messages().empty());
 }
 
+TEST(BuildCascade, TheSolverKeepsTiesAndTheABBuilderWinsThem) {
+  const auto candidate = [](double misfit, bool bad) {
+    BuildCandidate c;
+    c.Misfit = bad ? kUnset : misfit;
+    c.Bad = bad;
+    return c;
+  };
+  EXPECT_FALSE(SequentialReplaces(candidate(0.5, false), candidate(0.5, false)));
+  EXPECT_TRUE(SequentialReplaces(candidate(0.5, false), candidate(0.4, false)));
+  EXPECT_FALSE(SequentialReplaces(candidate(0.5, false), candidate(0, true)));
+  EXPECT_TRUE(SequentialReplaces(candidate(0, true), candidate(0, true)));  // a bad solver result always goes
+  EXPECT_TRUE(ABReplaces(candidate(0.5, false), candidate(0.5, false)));
+  EXPECT_FALSE(ABReplaces(candidate(0.5, false), candidate(0.6, false)));
+  EXPECT_FALSE(ABReplaces(candidate(0.5, false), candidate(0, true)));
+  EXPECT_TRUE(ABReplaces(candidate(0, true), candidate(0, true)));
+}
+
 TEST_F(BuildingDriver, ContoursAreNormalisedOnlyWhenANeedsIt) {
   CPointArray moved;
   moved.AddPoint("A", 10, 20);
