@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
+#include <memory>
 
 #include "platform/app_identity.h"
+#include "settings/factura_database.h"
 #include "workspace/main_window.h"
 
 namespace {
@@ -31,7 +33,14 @@ int main(int argc, char** argv) {
   quodrel::InitApplicationIdentity();
   quodrel::TfmMainOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);
-  quodrel::TfmMain fmMain(options);
-  fmMain.show();
+  std::unique_ptr<quodrel::TfmMain> fmMain;
+  try {
+    fmMain = std::make_unique<quodrel::TfmMain>(options);
+  } catch (const quodrel::EFacturaDatabase& e) {
+    // The textures catalogue could not be opened: the start-up ends with its error.
+    QMessageBox::critical(nullptr, QString::fromUtf8(quodrel::kApplicationTitle), e.Text());
+    return 1;
+  }
+  fmMain->show();
   return app.exec();
 }

@@ -18,6 +18,10 @@ PromptButton Prompter::Question(const QString& text, const QString& caption, Pro
   return Ask({text, caption, PromptIcon::Question, buttons, PromptButton::None});
 }
 
+std::optional<QString> Prompter::AskCornerCount(const CornerCountRequest& request) {
+  return AskText({request.caption, request.label, request.name});
+}
+
 PromptButton DefaultButtonOf(const PromptMessage& message) {
   if (message.defaultButton != PromptButton::None) return message.defaultButton;
   for (PromptButton b : {PromptButton::Ok, PromptButton::Yes, PromptButton::No, PromptButton::Cancel,

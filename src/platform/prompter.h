@@ -62,6 +62,14 @@ struct TextRequest {
   QString initial;
 };
 
+// The number of corners of a room, given as the name of its last corner.
+struct CornerCountRequest {
+  QString caption;
+  QString label;
+  QString name;   // the last corner's name shown first
+  int count = 3;  // the count it stands for
+};
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -74,6 +82,9 @@ class Prompter {
   virtual std::optional<QString> AskFile(const FileRequest& request) = 0;
   // Typed text, or nothing when cancelled.
   virtual std::optional<QString> AskText(const TextRequest& request) = 0;
+  // The last corner's name confirmed in the corner-count dialog, or nothing when it
+  // was closed otherwise. By default a text request with the name.
+  virtual std::optional<QString> AskCornerCount(const CornerCountRequest& request);
 
   // Conveniences over Ask.
   void Warning(const QString& text, const QString& caption);

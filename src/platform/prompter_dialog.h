@@ -12,6 +12,7 @@ class DialogPrompter : public Prompter {
  public:
   explicit DialogPrompter(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
+  QWidget* Parent() const { return parent_; }
 
   PromptButton Ask(const PromptMessage& message) override;
   int Choose(const ChoiceRequest& request) override;

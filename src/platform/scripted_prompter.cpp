@@ -2,9 +2,28 @@
 
 namespace quodrel {
 
+namespace {
+
+// The first queued answer, taken off the queue; nothing when none is queued.
+std::optional<QString> TakeFront(std::deque<std::optional<QString>>& queue) {
+  if (queue.empty()) return std::nullopt;
+  const bool given = queue.front().has_value();
+  const QString answer = queue.front().value_or(QString());
+  queue.pop_front();
+  if (!given) return std::nullopt;
+  return answer;
+}
+
+}  // namespace
+
+ScriptedPrompter::Record& ScriptedPrompter::Recorded(Record::Kind kind) {
+  asked_.emplace_back();
+  asked_.back().kind = kind;
+  return asked_.back();
+}
+
 PromptButton ScriptedPrompter::Ask(const PromptMessage& message) {
-  Record r{Record::Kind::Message, message, {}, {}, {}};
-  asked_.push_back(r);
+  Recorded(Record::Kind::Message).message = message;
   if (buttons_.empty()) return DefaultButtonOf(message);
   const PromptButton answer = buttons_.front();
   buttons_.pop_front();
@@ -12,7 +31,7 @@ PromptButton ScriptedPrompter::Ask(const PromptMessage& message) {
 }
 
 int ScriptedPrompter::Choose(const ChoiceRequest& request) {
-  asked_.push_back(Record{Record::Kind::Choice, {}, request, {}, {}});
+  Recorded(Record::Kind::Choice).choice = request;
   if (choices_.empty()) return -1;
   const int answer = choices_.front();
   choices_.pop_front();
@@ -20,19 +39,18 @@ int ScriptedPrompter::Choose(const ChoiceRequest& request) {
 }
 
 std::optional<QString> ScriptedPrompter::AskFile(const FileRequest& request) {
-  asked_.push_back(Record{Record::Kind::File, {}, {}, request, {}});
-  if (files_.empty()) return std::nullopt;
-  auto answer = files_.front();
-  files_.pop_front();
-  return answer;
+  Recorded(Record::Kind::File).file = request;
+  return TakeFront(files_);
 }
 
 std::optional<QString> ScriptedPrompter::AskText(const TextRequest& request) {
-  asked_.push_back(Record{Record::Kind::Text, {}, {}, {}, request});
-  if (texts_.empty()) return std::nullopt;
-  auto answer = texts_.front();
-  texts_.pop_front();
-  return answer;
+  Recorded(Record::Kind::Text).text = request;
+  return TakeFront(texts_);
+}
+
+std::optional<QString> ScriptedPrompter::AskCornerCount(const CornerCountRequest& request) {
+  Recorded(Record::Kind::CornerCount).cornerCount = request;
+  return TakeFront(cornerCounts_);
 }
 
 std::vector<PromptMessage> ScriptedPrompter::Messages() const {

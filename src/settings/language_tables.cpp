@@ -26,6 +26,8 @@ constexpr std::array<const char*, 6> kLateMessageKeys = {"IDS_51", "IDS_1165", "
 
 constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
+// The program's own messages after the fixed one (position 116 on).
+constexpr std::array<const char*, 1> kOwnMessageKeys = {"IDS_Quodrel6"};
 
 constexpr int kSlotNewDocument = 4;    // IDS_315 + ".qdr": the name of a new document
 constexpr int kSlotAreaToPay = 106;    // IDS_413 + " "
@@ -54,6 +56,8 @@ QString MessageKey(int position) {
   if (position >= 0 && position < kNumberedMessages) return Key(176 + position);
   if (position >= kNumberedMessages && position < kFixedMessage)
     return QString::fromLatin1(kLateMessageKeys[static_cast<size_t>(position - kNumberedMessages)]);
+  if (position > kFixedMessage && position < kMessageCount)
+    return QString::fromLatin1(kOwnMessageKeys[static_cast<size_t>(position - kFixedMessage - 1)]);
   return {};
 }
 
@@ -71,6 +75,7 @@ LanguageTables LoadLanguageTexts(const LanguageScope& mainWindow) {
   t.Captions = BuildTable(mainWindow, kCaptionCount, CaptionKey);
   t.Messages = BuildTable(mainWindow, kFixedMessage, MessageKey);
   t.Messages.AddText(kFixedMessage, QString::fromUtf8(kClearTexturesQuestion));
+  for (int i = kFixedMessage + 1; i < kMessageCount; ++i) t.Messages.AddText(i, mainWindow.GetTextOrDefault(MessageKey(i)));
   t.FormTexts = BuildTable(mainWindow, kFormTextCount, FormTextKey);
 
   for (int slot = 0; slot < kLangTextCount; ++slot) t.LangTexts[size_t(slot)] = mainWindow.GetTextOrDefault(LangTextKey(slot));

@@ -15,7 +15,9 @@
 #include <array>
 #include <utility>
 
+#include "platform/named_widget.h"
 #include "settings/factura_choice.h"
+#include "settings/factura_selector_widget.h"
 #include "settings/factura_state.h"
 #include "settings/order_header_edit.h"
 #include "workspace/ceiling_document.h"
@@ -47,24 +49,8 @@ const std::array<ClientField, 11> kClientFields{{
 // The harpoon radio buttons RBGarpun1..RBGarpun4 and their captions.
 const std::array<const char*, 4> kGarpunCaptions{"Visible", "Classic", "Modern", "Luxury"};
 
-template <class W>
-W* Named(W* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
 void ShowText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
-}
-
-void ShowSelector(QComboBox* combo, const FacturaSelector& selector) {
-  QStringList shown;
-  for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-  if (shown != selector.Items) {
-    combo->clear();
-    combo->addItems(selector.Items);
-  }
-  combo->setCurrentIndex(selector.ItemIndex);
 }
 
 // The note's lines; an empty note has none.
@@ -205,8 +191,8 @@ void OrderInfoPage::Refresh() {
   const QString note = order.Comment.join(u'\n');
   if (w_->MComment->toPlainText() != note) w_->MComment->setPlainText(note);
   for (int i = 0; i < 4; ++i) w_->RBGarpun[i]->setChecked(order.Garpun == i + 1);
-  ShowSelector(w_->CBFactura, state_.CBFactura);
-  ShowSelector(w_->CBColorFactura, state_.CBColorFactura);
+  ShowFacturaSelector(w_->CBFactura, state_.CBFactura);
+  ShowFacturaSelector(w_->CBColorFactura, state_.CBColorFactura);
 }
 
 }  // namespace quodrel

@@ -70,6 +70,10 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
 
   Lines = std::make_unique<CLineArray>();
   Points = std::make_unique<CPointArray>();
+  AnglePoints = std::make_unique<CPointArray>();
+  LockCountEditEvents = true;
+  LockLineEditEvents = true;
+  LineNameTyped = false;
   DopFormsContour = std::make_unique<CPointArray>();
   ResultContour.reset();
   RaskroyContour.reset();

@@ -55,8 +55,15 @@ class CeilingDocument {
   std::unique_ptr<CLineArray> Lines;  // the sides in contour order, then the diagonals
   bool WasBuilt = false;  // a corner count was confirmed or a project opened
   bool IsBuilt = false;   // Points holds a built contour
+  std::unique_ptr<CPointArray> AnglePoints;  // corners whose inner angle was entered
   std::unique_ptr<CValueLineArray> UndoStack;
   std::unique_ptr<CValueLineArray> RedoStack;
+  // Set except while the corner count is written from a last corner's name, so
+  // that the count's change handling does not write the name back.
+  bool LockCountEditEvents = true;
+  // Set except while code writes the line-name edit, so that only typing counts.
+  bool LockLineEditEvents = true;
+  bool LineNameTyped = false;  // the line name was typed by hand
 
   // Value holders of the base-drawing ribbon.
   QString LastCornerName = QStringLiteral("C");  // "Последний угол"

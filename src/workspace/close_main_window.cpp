@@ -39,6 +39,7 @@ void TfmMain::FormClose() {
 
 void TfmMain::StoreUserChoices() {
   UserSettings& user = settings_.User;
+  opts_.StoreInto(user);
   TakeUserChoices(*ribbon_, user);
   user.CurrLanguage = QString::number(language_->ActiveLanguage());
   user.WinMinimize = isMinimized() ? UserSettings::kMinimized

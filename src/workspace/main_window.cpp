@@ -9,6 +9,7 @@
 
 #include "platform/prompter_dialog.h"
 #include "platform/ribbon_widget.h"
+#include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
 #include "workspace/main_ribbon.h"
 #include "workspace/page_rules.h"
@@ -50,6 +51,7 @@ void TfmMain::BuildForm() {
   layout->addWidget(cxPageControl1_, 1);
   setCentralWidget(central);
   BuildStatusBar();
+  BuildBaseDrawingPage();
   ConnectCommands();
 }
 
@@ -70,8 +72,8 @@ void TfmMain::BuildStatusBar() {
 
 void TfmMain::ConnectCommands() {
   ribbon_->SetTabChangingHandler([this](int newTab, bool& allow) { dxRibbon1TabChanging(newTab, allow); });
-  const auto on = [this](const char* name, auto handler) {
-    connect(ribbon_->Action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+  const auto on = [this](const char* name, std::function<void()> handler) {
+    ribbon_->OnTriggered(QString::fromLatin1(name), this, std::move(handler));
   };
   on("dxBarLargeButton1", [this] { dxBarLargeButton1Click(); });
   on("dxBarLargeButton3", [this] { dxBarLargeButton3Click(); });
@@ -80,6 +82,7 @@ void TfmMain::ConnectCommands() {
   on("dxBarLargeButton12", [this] { dxBarLargeButton12Click(); });
   on("dxBExit", [this] { dxBExitClick(); });
   on("dxBBBuild", [this] { dxBBBuildClick(); });
+  ConnectViewCommands();
   connect(ribbon_, &RibbonWidget::RecentFileTriggered, this,
           [this](int index) { OpenProjectFile(ribbon_->RecentFiles().value(index)); });
   ConnectPanelCommands();

@@ -11,6 +11,10 @@
 //   pages_main_window.cpp     the tab change and the page entries
 //   reset_main_window.cpp     the document reset, the modified mark, the status bar
 //   close_main_window.cpp     the save question, New, Save, closing
+//   catalogue_main_window.cpp the textures catalogue, the order page, the texture holders
+//   views_main_window.cpp     the base view, zoom, label toggles, grid and rulers
+//   build_main_window.cpp     the corner count, the building driver, the result contour
+//   lines_main_window.cpp     the line entry, the lines grid and tree, undo and redo
 //   commands_main_window.cpp  help, About and the commands filled in by later work
 //   panels_main_window.cpp    quick building (ellipse, manual editor), small commands
 //                             and the panel of offset variants
@@ -22,28 +26,49 @@
 #include <memory>
 #include <optional>
 
+#include "settings/factura_state.h"
 #include "settings/language_tables.h"
 #include "workspace/ceiling_document.h"
+#include "workspace/drawing_options.h"
+#include "workspace/measure_context.h"
 #include "workspace/offset_variant_rule.h"
 #include "workspace/quick_build.h"
 #include "workspace/startup_steps.h"
+#include "workspace/view_interaction.h"
 
 class QLabel;
 class QStackedWidget;
 class QToolBar;
+class QTreeWidgetItem;
 
 namespace quodrel {
 
+class BaseDrawingView;
 class CFloatPointArrayArray;
 class DialogPrompter;
+class MeasureLinesPanel;
 class OffsetVariantPanel;
+class OrderInfoPage;
 class Prompter;
 class ProgressSink;
 class RibbonWidget;
+class TDMFactura;
 class TDMLanguage;
 class TfmAbout;
 class TfmOptionProiz;
 class TfmProgressBar;
+
+// The hourglass over the application while it lives, when asked for.
+class WaitCursor {
+ public:
+  explicit WaitCursor(bool on);
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  bool on_;
+};
 
 struct TfmMainOptions {
   // The command line without the program's name; the first entry names a project
@@ -83,6 +108,20 @@ class TfmMain : public QMainWindow {
   QWidget* OrderPageHost() const;
   // Puts the order page into its tab.
   void SetOrderPage(QWidget* page);
+  OrderInfoPage* OrderPage() const { return orderPage_; }
+  // The textures catalogue (none before start-up opened it) and the texture and
+  // colour lists with their selectors.
+  TDMFactura* FacturaDatabase() const { return DMFactura_.get(); }
+  FacturaState& Factura() { return facturaState_; }
+  // The base-drawing view and the switches every drawing view reads.
+  BaseDrawingView* Chart1() const { return chart1_; }
+  DrawingOptions& ViewOptions() { return opts_; }
+  ViewInteraction& Interaction() { return inter_; }
+  // The lines panel beside the base view, and the page texts it and the status bar show.
+  MeasureLinesPanel* LinesPanel() const { return linesPanel_; }
+  const MeasureView& View() const { return view_; }
+  // What the measurement work runs on (the auto-build switch as it stands).
+  MeasureContext MeasureCtx();
   void SetProjectWriter(ProjectWriter writer) { writeProject_ = std::move(writer); }
   // The texts of a window (its scope) in the active language, each "\n" pair a
   // line break; an empty text for a missing key.
@@ -97,7 +136,6 @@ class TfmMain : public QMainWindow {
   bool OpenedFromCommandLine = false;
   bool FirstStart = false;
   bool LockRadioEvents = false;
-  bool LockMaterialEvents = false;
   bool KoefEditsEnabled = true;
   bool DelPointMode = false;
   bool ImageEditLock = false;
@@ -108,6 +146,21 @@ class TfmMain : public QMainWindow {
   void ResetDocument();
   void MarkModified();
   void UpdateStatusBar();
+
+  // --- measurements and the base contour
+  void dxBBBuildClick();  // the corner-count command "Применить"
+  void BuildContour();    // the building driver
+  void RebuildResultContour();
+  void ShowBuildAccuracy();
+  // The line entry (the accept button, Enter in the length edit).
+  void cxBEditValueLineClick();
+  void FillLinesGrid();
+  void FillLinesTree();
+  void UpdateLinesTree(bool selectNext);
+  void cxBBackEditClick();      // undo of a measurement
+  void cxBBackBackEditClick();  // redo
+  // The page of the lines panel was changed (also after a corner was dragged).
+  void PCLinesChange();
 
   // --- pages
   // The ribbon's check before the tab changes to newTab; clearing allow keeps the
@@ -177,6 +230,25 @@ class TfmMain : public QMainWindow {
   void OpenCommandLineProject(const QStringList& arguments);
   void SetStartFlags();
 
+  // The catalogue and the texture and colour holders of the ribbon.
+  FacturaContext FacturaCtx();
+  void CreateOrderPage();
+  void ShowFacturaSelectors();
+  void dxMaterialPicked(const QString& text);
+  void dxBEColorFacturaPicked(const QString& text);
+  void OrderPageEdited();
+
+  // The drawing views and their commands.
+  void BuildBaseDrawingPage();
+  void ConnectViewCommands();
+  void RepaintActiveView();
+  void dxBBZoomInClick();
+  void dxBBZoomOutClick();
+  void dxBBZoomAllClick();
+  void dxBRulerClick();
+  void BBRulerVisibleClick();
+  void BBRulerClearClick();
+
   // First show, resize, closing.
   void FormShow();
   void FormResize();
@@ -191,15 +263,42 @@ class TfmMain : public QMainWindow {
   void SendBackToTab(int tab);
   void ShowPageWarning(int messageId, int captionId);
   void RefreshArtControls();
-  void dxBBBuildClick();
   void FitChart1();
   void FitChart2();
   void FitChart3();
   void RefillCornerCombos();
   void CalcRaskroy();
   void RenderPrintPreview(int printType);
-  void RebuildResultContour();
   void OpenProjectFile(const QString& path);
+
+  // The measurement page: the lines panel and what mirrors the page's texts.
+  void BuildLinesPanel();
+  void ConnectLinesPanel();
+  void ShowLinesPageOfView();
+  void ShowMeasureView();
+  void EmptyLinesViews();
+  void ShowAccuracyLabel();
+  void ShowCornerCount();
+  void AfterUndoStep();
+  void MoveOnAfterEntry(bool newLine);
+  int GridRow() const;
+  void SelectGridRow(int row);
+  void SetLineName(const QString& name);
+  void RefreshLinesTreeTexts();
+  void SGLinesClick();
+  void TVSLineChange(QTreeWidgetItem* node);
+  void TVSLineClick();
+  void TVSLineExpanding(QTreeWidgetItem* node);
+  void TVSLineCollapsed(QTreeWidgetItem* node);
+  void cxBFullExpandClick();
+  void cxBFullCollapseClick();
+  void ENameLineChange();
+  void CBAutoBuildClick();
+  // Filled in by the work on the mirror and turn commands, the corner angles and the
+  // shape tools; until then they do nothing.
+  void dxBBInvertClick();
+  void FillAngleGrid();
+  void ResetFigureTools();
 
   // Panels and quick building (panels_main_window.cpp).
   void ConnectPanelCommands();
@@ -208,6 +307,11 @@ class TfmMain : public QMainWindow {
 
   CeilingDocument doc_;
   SettingsSet settings_;
+  std::unique_ptr<TDMFactura> DMFactura_;
+  FacturaState facturaState_;
+  DrawingOptions opts_;
+  ViewInteraction inter_;
+  MeasureView view_;
   LanguageTables tables_;
   std::unique_ptr<TDMLanguage> language_;
   std::unique_ptr<DialogPrompter> dialogPrompter_;
@@ -220,6 +324,9 @@ class TfmMain : public QMainWindow {
   QToolBar* workChartBar_ = nullptr;
   TfmAbout* AboutForm_ = nullptr;
   TfmProgressBar* fmProgressBar_ = nullptr;
+  OrderInfoPage* orderPage_ = nullptr;
+  BaseDrawingView* chart1_ = nullptr;
+  MeasureLinesPanel* linesPanel_ = nullptr;
   bool shown_ = false;
 
   QuickBuildHooks quickHooks_;

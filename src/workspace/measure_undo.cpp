@@ -79,12 +79,7 @@ UndoStep Step(CeilingDocument& doc, CValueLineArray& from, CValueLineArray& to, 
 }  // namespace
 
 int LineIndexByName(const CeilingDocument& doc, const std::string& name) {
-  if (!doc.Lines) return -1;
-  for (int i = 0; i < doc.Lines->Count(); ++i) {
-    const CLine& line = *(*doc.Lines)[i];
-    if (line.P1 + line.P2 == name || line.P2 + line.P1 == name) return i;
-  }
-  return -1;
+  return doc.Lines ? doc.Lines->IndexOfName(name) : -1;
 }
 
 void PushLineUndo(CeilingDocument& doc, const std::string& name, double oldValue, double newValue) {

@@ -16,6 +16,7 @@ void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
   if (!cxPageControl1_) return;  // the form is still being built
   doc_.SelectedImage = nullptr;
   RefreshArtControls();
+  view_.StatusPanels[0].clear();
   statusPanels_[0]->clear();
 
   const PageEntryPlan plan = PlanPageEntry(newTab, doc_);

@@ -94,13 +94,9 @@ void TfmMain::ConnectPanelCommands() {
 // ---------------------------------------------------------------- quick building
 
 void TfmMain::ShowQuickBuildValues() {
-  if (auto* word = qobject_cast<QLineEdit*>(ribbon_->Editor(N("dxBEWord")))) word->setText(doc_.LastCornerName);
-  if (auto* count = qobject_cast<QSpinBox*>(ribbon_->Editor(N("dxBECountPoints")))) count->setValue(doc_.CountPoints);
   if (auto* r1 = qobject_cast<QLineEdit*>(ribbon_->Editor(N("dxBR1ByEllipse")))) r1->setText(doc_.EllipseR1Text);
   if (auto* r2 = qobject_cast<QLineEdit*>(ribbon_->Editor(N("dxBR2ByEllipse")))) r2->setText(doc_.EllipseR2Text);
-  for (const char* name : {"cxBBackEdit", "cxBBackBackEdit"})
-    if (QAction* undo = ribbon_->Action(N(name))) undo->setEnabled(false);
-  ribbon_->SetDocumentName(doc_.DocumentName);
+  ShowMeasureView();  // the corner count, the undo buttons, the document name
 }
 
 void TfmMain::dxBBuildByCircleClick() {

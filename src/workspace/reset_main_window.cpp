@@ -5,28 +5,29 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QStackedWidget>
 
 #include "platform/app_identity.h"
 #include "platform/ribbon_widget.h"
 #include "platform/text_codec.h"
+#include "settings/factura_loaders.h"
 #include "workspace/main_window.h"
 #include "workspace/page_rules.h"
-#include "workspace/status_bar_text.h"
+#include "workspace/measure_lines_panel.h"
+#include "workspace/measure_texts.h"
 
 namespace quodrel {
 
 namespace {
 
-constexpr int kSlotNoUnplacedCorners = 10;  // IDS_321 "Не рассчитанных точек нет"
-
 // The buttons an empty document shows released.
 constexpr std::array<const char*, 8> kReleasedButtons = {"dxBLBMultiFactura", "dxBBAutoMF",    "dxBBUserMF",
                                                          "dxBLBOtstupPoint",  "dxBTypeOtstup", "dxBRuler",
                                                          "BLBInvertArtPotolok", "dxBBInvert"};
-// The commands an empty document cannot run.
-constexpr std::array<const char*, 3> kDisabledCommands = {"dxBBShags", "dxBBInvert", "dxBBRotate"};
 
 template <class Editor>
 Editor* EditorOf(const RibbonWidget& ribbon, const char* name) {
@@ -40,16 +41,19 @@ void SetText(const RibbonWidget& ribbon, const char* name, const QString& text) 
 }  // namespace
 
 void TfmMain::ResetDocument() {
-  LockMaterialEvents = true;  // the texture and colour are emptied without their handlers
   doc_.Reset(NewDocumentName());
+  FacturaContext ctx = FacturaCtx();
+  ResetFacturaChoice(ctx);
+  inter_.Reset();
   ShowDocumentValues();
-  LockMaterialEvents = false;
+  ShowFacturaSelectors();
 
   for (const char* name : kReleasedButtons) ribbon_->Action(QString::fromLatin1(name))->setChecked(false);
-  for (const char* name : kDisabledCommands) ribbon_->Action(QString::fromLatin1(name))->setEnabled(false);
   RefreshArtControls();
+  EmptyLinesViews();
 
-  statusPanels_[0]->setText(tables_.LangTexts[kSlotNoUnplacedCorners]);
+  view_ = MeasureView();
+  view_.StatusPanels[0] = tables_.LangTexts[kSlotNoUnplacedPoints];
   UpdateStatusBar();
   ribbon_->SetActiveTab(kPageOrder);
   ShowPage(kPageOrder);
@@ -69,12 +73,17 @@ void TfmMain::ShowDocumentValues() {
   SetText(r, "dxBEOtstupUp", doc_.OtstupUpText);
   SetText(r, "dxBEOtstupDown", doc_.OtstupDownText);
   ribbon_->Action(QStringLiteral("dxBBInvert"))->setChecked(doc_.Inverted);
-  if (auto* texture = EditorOf<QComboBox>(r, "dxMaterial")) texture->setCurrentIndex(-1);
-  if (auto* color = EditorOf<QComboBox>(r, "dxBEColorFactura")) {
-    color->clear();
-    color->setEditText(QString());
-  }
   ribbon_->SetDocumentName(doc_.DocumentName);
+}
+
+// The grid keeps one empty row under its header; the tree is empty.
+void TfmMain::EmptyLinesViews() {
+  QTableWidget* grid = linesPanel_->SGLines;
+  const QSignalBlocker quietGrid(grid);
+  grid->clearContents();
+  grid->setRowCount(1);
+  const QSignalBlocker quietTree(linesPanel_->TVSLine);
+  linesPanel_->TVSLine->clear();
 }
 
 void TfmMain::MarkModified() {
@@ -82,13 +91,5 @@ void TfmMain::MarkModified() {
   ribbon_->SetDocumentName(doc_.DocumentName);
 }
 
-void TfmMain::UpdateStatusBar() {
-  const StatusBarTexts texts =
-      UpdateStatusBarTexts(doc_, tables_.LangTexts, statusPanels_[0]->text(), settings_.User.ArcPerimUses);
-  statusPanels_[0]->setText(texts.Panel0);
-  statusPanels_[1]->setText(texts.Panel1);
-  statusPanels_[2]->setText(texts.Panel2);
-  statusPanels_[3]->setText(texts.Panel3);
-}
 
 }  // namespace quodrel

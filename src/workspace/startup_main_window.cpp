@@ -16,15 +16,19 @@
 #include "platform/prompter_dialog.h"
 #include "platform/registry.h"
 #include "platform/ribbon_widget.h"
+#include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_start.h"
 #include "settings/recent_files.h"
 #include "settings/settings_cipher_store.h"
 #include "workspace/about_window.h"
 #include "workspace/main_ribbon.h"
+#include "workspace/measure_lines_panel.h"
+#include "workspace/measure_texts.h"
 #include "workspace/main_window.h"
 #include "workspace/page_rules.h"
 #include "workspace/progress_window.h"
+#include "workspace/set_count_point_dialog.h"
 #include "workspace/user_choices_ribbon.h"
 
 namespace quodrel {
@@ -47,7 +51,7 @@ std::function<QString(const QString&)> TfmMain::WindowTexts(const QString& scope
 }
 
 TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(parent) {
-  dialogPrompter_ = std::make_unique<DialogPrompter>(this);
+  dialogPrompter_ = std::make_unique<MainWindowPrompter>(this);
   SetPrompter(options.PromptWith);
   BuildForm();
   CreateAboutForm();
@@ -115,6 +119,7 @@ void TfmMain::LoadUserSettings() {
     setWindowState(Qt::WindowMaximized);
   else if (user.WinMinimize == UserSettings::kMinimized)
     setWindowState(Qt::WindowMinimized);
+  opts_ = DrawingOptions::FromUserSettings(user);
   ShowUserChoices(*ribbon_, user);
   FirstStart = user.FirstStart;
 }
@@ -131,6 +136,9 @@ void TfmMain::LoadLanguageTexts() {
 void TfmMain::ApplyComponentTexts() {
   ApplyTexts(this, WindowTexts(QString::fromLatin1(kMainScope)));
   for (const ComponentText& text : tables_.ComponentTexts) SetTextByKey(this, text.objectName, text.text);
+  if (!tables_.LangTexts[kSlotGridSide].isEmpty())
+    linesPanel_->SetGridHeader(tables_.LangTexts[kSlotGridNumber], tables_.LangTexts[kSlotGridSide],
+                               tables_.LangTexts[kSlotGridLength]);
   if (EffectsOf(settings_.Program).OffsetEditsLeftRight) {
     SetTextByKey(this, QStringLiteral("dxBEOtstupUp"), tables_.LangTexts[100]);     // ID_OtstLeft
     SetTextByKey(this, QStringLiteral("dxBEOtstupDown"), tables_.LangTexts[101]);   // ID_OtstRight
@@ -148,12 +156,6 @@ void TfmMain::LoadSettings() {
   settings_.SettingsDir = store.SettingsDir();
   ribbon_->SetItemVisible(QStringLiteral("dxBLBSite"), EffectsOf(settings_.Program).SiteButtonVisible);
   ApplyComponentTexts();
-}
-
-void TfmMain::OpenTexturesCatalogue() {
-  // Opens the textures database of settings_.FacturaDir, loads the texture list
-  // into the texture combos and empties the colour combo. Filled in with the
-  // catalogue.
 }
 
 void TfmMain::ApplyFixedPresentation() {

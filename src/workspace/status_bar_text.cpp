@@ -1,8 +1,9 @@
 #include "workspace/status_bar_text.h"
 
-#include "geometry/shared_functions.h"
 #include "platform/numbers.h"
+#include "settings/user_settings.h"
 #include "workspace/ceiling_document.h"
+#include "workspace/measure_context.h"
 
 namespace quodrel {
 
@@ -18,26 +19,6 @@ bool AllPlaced(const CPointArray& contour) {
   for (int i = 0; i < contour.GetCount(); ++i)
     if (contour.GetItem(i)->IsUnknown()) return false;
   return true;
-}
-
-// Length of the closed ring; a side with an unplaced end counts 0.
-double RingLength(const CPointArray& contour) {
-  const int n = contour.GetCount();
-  if (n < 2) return 0;
-  double sum = 0;
-  for (int i = 0; i < n; ++i) {
-    const CPoint* a = contour.GetItem(i);
-    const CPoint* b = contour.GetItem((i + 1) % n);
-    if (a->IsUnknown() || b->IsUnknown()) continue;
-    sum += Distance(a->X, a->Y, b->X, b->Y);
-  }
-  return sum;
-}
-
-double HolesLength(const CPointArray& contour) {
-  double sum = 0;
-  for (int i = 0; i < contour.InnerContours->GetCount(); ++i) sum += RingLength(*contour.InnerContours->GetItem(i));
-  return sum;
 }
 
 QString MetresLine(const QString& caption, double centimetres, const QString& unit) {
@@ -57,11 +38,11 @@ StatusBarTexts UpdateStatusBarTexts(CeilingDocument& doc, const std::array<QStri
   const bool built = doc.IsBuilt && doc.Points && AllPlaced(*doc.Points);
   double perimeter = 0;
   if (doc.ResultContour && built)
-    perimeter = RingLength(*doc.ResultContour);
+    perimeter = doc.ResultContour->Perimeter();
   else if (free && built)
-    perimeter = RingLength(*doc.Points);
+    perimeter = doc.Points->Perimeter();
   doc.Perimeter = perimeter < 0 ? 0 : perimeter;
-  doc.CutoutPerimeter = doc.ResultContour ? HolesLength(*doc.ResultContour) : 0;
+  doc.CutoutPerimeter = doc.ResultContour ? doc.ResultContour->HolesPerimeter() : 0;
 
   const QString& unit = langTexts[kSlotMetre];
   const double curves = arcPerimUses ? doc.CurvePerimeter : doc.CurvePerimeter + doc.ExtraCurvePerimeter;
@@ -69,6 +50,20 @@ StatusBarTexts UpdateStatusBarTexts(CeilingDocument& doc, const std::array<QStri
   texts.Panel2 = MetresLine(langTexts[kSlotCurvePerimeter], curves, unit);
   texts.Panel3 = MetresLine(langTexts[kSlotCutoutPerimeter], doc.CutoutPerimeter, unit);
   return texts;
+}
+
+void UpdateStatusBar(MeasureContext& ctx) {
+  const StatusBarTexts texts =
+      UpdateStatusBarTexts(ctx.Doc, ctx.Texts.LangTexts, ctx.View.StatusPanels[0], ctx.User.ArcPerimUses);
+  ctx.View.StatusPanels = {texts.Panel0, texts.Panel1, texts.Panel2, texts.Panel3};
+}
+
+void ShowZeroPerimeters(MeasureContext& ctx) {
+  const auto& t = ctx.Texts.LangTexts;
+  const QString& unit = t[kSlotMetre];
+  ctx.View.StatusPanels[1] = MetresLine(t[kSlotPerimeter], 0, unit);
+  ctx.View.StatusPanels[2] = MetresLine(t[kSlotCurvePerimeter], 0, unit);
+  ctx.View.StatusPanels[3] = MetresLine(t[kSlotCutoutPerimeter], 0, unit);
 }
 
 }  // namespace quodrel

@@ -10,6 +10,7 @@
 namespace quodrel {
 
 class CeilingDocument;
+struct MeasureContext;
 
 inline constexpr int kStatusPanelCount = 5;  // panel 4 holds the drawing tools
 
@@ -30,5 +31,10 @@ bool IsMessagePanelFree(const QString& panel0);
 // contour whose corners are not all placed never shows a perimeter.
 StatusBarTexts UpdateStatusBarTexts(CeilingDocument& doc, const std::array<QString, kLangTextCount>& langTexts,
                                     const QString& panel0, bool arcPerimUses);
+
+// The status-bar refresh (UpdateStatusBar) on the page's texts.
+void UpdateStatusBar(MeasureContext& ctx);
+// Panels 1 to 3 as the refresh shows them for perimeters of 0; panel 0 is left.
+void ShowZeroPerimeters(MeasureContext& ctx);
 
 }  // namespace quodrel

@@ -121,13 +121,8 @@ std::optional<CFloatPoint> FindRulerPointNearMouse(int x, int y, const RulerPlac
 }
 
 int RulerIndexAt(const CLineArray& rulers, const RulerPlaces& places, double x, double y) {
-  for (int i = 0; i < rulers.Count(); ++i) {
-    const std::optional<CFloatPoint> a = ResolveRulerEnd(rulers[i]->P1, places);
-    if (!a) continue;
-    const std::optional<CFloatPoint> b = ResolveRulerEnd(rulers[i]->P2, places);
-    if (b && IsPointOnSegment(x, y, a->X, a->Y, b->X, b->Y)) return i;
-  }
-  return -1;
+  // Mode 2 looks the ends up in the second contour too.
+  return rulers.HitTest(x, y, places.Second ? 2 : 0, places.Contour, places.Second, places.Lamps);
 }
 
 void SetRulerLook(QPainter& painter) {

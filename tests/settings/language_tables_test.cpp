@@ -24,6 +24,7 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   const char* late[] = {"IDS_51", "IDS_1165", "IDS_52", "IDS_53", "IDS_67", "IDS_2"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(MessageKey(109 + i), late[i]);
   EXPECT_EQ(MessageKey(115), "");  // the fixed question
+  EXPECT_EQ(MessageKey(116), "IDS_Quodrel6");  // the program's own
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");

@@ -24,35 +24,13 @@
 #include "settings/recent_files.h"
 #include "settings/user_settings.h"
 #include "workspace/page_rules.h"
+#include "main_window_fixture.h"
 
 namespace quodrel {
 namespace {
 
-// Every test starts like a first start: no per-user settings, no recent files.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::MainWindowFixture {
  protected:
-  void SetUp() override {
-    for (const char* name : {kCurrSettingsFileName, kRecentFilesFileName})
-      QFile::remove(JoinPath(PerUserDataDir(), QString::fromLatin1(name)));
-  }
-
-  std::unique_ptr<TfmMain> Start(QLocale system = QLocale(QLocale::Russian, QLocale::Russia),
-                                 QStringList arguments = {}) {
-    TfmMainOptions options;
-    options.PromptWith = &prompter_;
-    options.SystemLocale = system;
-    options.Arguments = std::move(arguments);
-    return std::make_unique<TfmMain>(options);
-  }
-
-  // Shown and active, so that the focus can be checked.
-  std::unique_ptr<TfmMain> StartActive() {
-    auto w = Start();
-    w->show();
-    w->activateWindow();
-    return w;
-  }
-
   static void StoreLanguage(const QString& language) {
     UserSettings user;
     user.CurrLanguage = language;
@@ -60,8 +38,6 @@ class MainWindowTest : public ::testing::Test {
   }
 
   static QString TabCaption(TfmMain& w, int tab) { return w.Ribbon()->TabButton(tab)->text(); }
-
-  ScriptedPrompter prompter_;
 };
 
 TEST_F(MainWindowTest, StartsWithTitleSixTabsAndTheStatusBar) {

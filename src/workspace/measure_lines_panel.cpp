@@ -1,0 +1,104 @@
+#include "workspace/measure_lines_panel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/named_widget.h"
+#include "platform/ribbon_widget.h"
+
+namespace quodrel {
+
+namespace {
+
+// A widget whose shown text the window's translations may replace.
+template <class W>
+W* Texted(W* widget, const char* name, const char* text) {
+  Named(widget, name);
+  SetBaseText(widget, QString::fromUtf8(text));
+  return widget;
+}
+
+}  // namespace
+
+MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PanelLines"));
+  setFixedWidth(290);
+
+  auto* sizes = Texted(new QGroupBox(this), "GBLineSizes", "Размеры");
+  auto* form = new QFormLayout;
+  ENameLine = Named(new QLineEdit(QStringLiteral("AB"), sizes), "ENameLine");
+  ELenLine = Named(new QLineEdit(QStringLiteral("0"), sizes), "ELenLine");
+  form->addRow(Texted(new QLabel(sizes), "cxLabelNameLine", "Сторона:"), ENameLine);
+  form->addRow(Texted(new QLabel(sizes), "cxLabelLenLine", "Длина:"), ELenLine);
+  cxBEditValueLine = Texted(new QPushButton(sizes), "cxBEditValueLine", "Принять");
+  LCalcError = Named(new QLabel(sizes), "LCalcError");
+  LCalcError->hide();
+  LUnKnowPoints = Named(new QLabel(sizes), "LUnKnowPoints");
+  LUnKnowPoints->setWordWrap(true);
+  LUnKnowPoints->hide();
+  auto* sizesLayout = new QVBoxLayout(sizes);
+  sizesLayout->addLayout(form);
+  sizesLayout->addWidget(cxBEditValueLine, 0, Qt::AlignRight);
+  sizesLayout->addWidget(LCalcError);
+  sizesLayout->addWidget(LUnKnowPoints);
+
+  PCLines = Named(new QTabWidget(this), "PCLines");
+  SGLines = Named(new QTableWidget(1, 3, PCLines), "SGLines");
+  SGLines->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SGLines->setSelectionMode(QAbstractItemView::SingleSelection);
+  SGLines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGLines->verticalHeader()->hide();
+  SGLines->horizontalHeader()->setStretchLastSection(true);
+  SGLines->setColumnWidth(0, 40);
+  SetGridHeader(QStringLiteral("№"), QStringLiteral("Сторона"), QStringLiteral("Длина"));
+  PCLines->addTab(SGLines, QStringLiteral("Таблица"));
+
+  auto* treePage = Named(new QWidget(PCLines), "cxTabSheetTree");
+  TVSLine = Named(new QTreeWidget(treePage), "TVSLine");
+  TVSLine->setHeaderHidden(true);
+  TVSLine->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cxBBackEdit = Texted(new QPushButton(treePage), "cxBBackEdit", "Отменить");
+  cxBBackBackEdit = Texted(new QPushButton(treePage), "cxBBackBackEdit", "Повторить");
+  cxBFullExpand = Texted(new QPushButton(treePage), "cxBFullExpand", "Развернуть");
+  cxBFullCollapse = Texted(new QPushButton(treePage), "cxBFullCollapse", "Свернуть");
+  cxBBackEdit->setEnabled(false);
+  cxBBackBackEdit->setEnabled(false);
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(cxBBackEdit, 0, 0);
+  buttons->addWidget(cxBBackBackEdit, 0, 1);
+  buttons->addWidget(cxBFullExpand, 1, 0);
+  buttons->addWidget(cxBFullCollapse, 1, 1);
+  auto* treeLayout = new QVBoxLayout(treePage);
+  treeLayout->setContentsMargins(0, 0, 0, 0);
+  treeLayout->addLayout(buttons);
+  treeLayout->addWidget(TVSLine, 1);
+  PCLines->addTab(treePage, QStringLiteral("Дерево"));
+
+  AnglesPage = Named(new QWidget(PCLines), "cxTabSheetAngles");
+  PCLines->addTab(AnglesPage, QStringLiteral("Углы"));
+
+  CBAutoBuild = Texted(new QCheckBox(this), "CBAutoBuild", "Строить при вводе значения");
+  CBAutoBuild->setChecked(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(sizes);
+  layout->addWidget(PCLines, 1);
+  layout->addWidget(CBAutoBuild);
+}
+
+void MeasureLinesPanel::SetGridHeader(const QString& number, const QString& side, const QString& length) {
+  SGLines->setHorizontalHeaderLabels({number, side, length});
+}
+
+}  // namespace quodrel
