@@ -30,6 +30,11 @@ class CLampArray : public CObectArray<CLamp> {
 class CLampArrayArray : public CObectArray<CLampArray> {
  public:
   void FreeAll() { FreeItems(); }
+  // Turns every lamp of every group about the origin, as CFloatPoint::Rotate does.
+  void Rotate(double angle, bool radians) {
+    for (CLampArray* group : *this)
+      for (CLamp* lamp : *group) lamp->Rotate(angle, radians);
+  }
   // The first lamp, groups and lamps in order, whose number is the text read as an
   // integer; null when none matches or the text is not a number.
   CLamp* FindByNumber(const std::string& text) const {

@@ -144,8 +144,6 @@ void TfmMain::ShowMeasureView() {
   ribbon_->SetDocumentName(doc_.DocumentName);
 }
 
-void TfmMain::dxBBInvertClick() {}
-void TfmMain::FillAngleGrid() {}
 void TfmMain::ResetFigureTools() {}
 
 }  // namespace quodrel

@@ -42,6 +42,7 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   FigureAnchors = std::make_unique<CFloatPointArray>();
   DragFigureIndex = -1;
   AnchorIndex = -1;
+  SelectedLamp = nullptr;
 
   CommentClient.clear();
   CommentProizv.clear();

@@ -83,6 +83,7 @@ class CeilingDocument {
   std::unique_ptr<CFloatPointArray> FigureAnchors;
   int DragFigureIndex = -1;
   int AnchorIndex = -1;
+  CLamp* SelectedLamp = nullptr;  // one of the lamps of LampGroups, or none
   bool HideFigurePreview = false;
 
   // --- areas and perimeters (cm, cm²)

@@ -16,24 +16,19 @@ namespace quodrel {
 
 namespace {
 
-void Warn(MeasureContext& ctx, int messageId, const std::string& argument) {
-  ctx.Prompt.Warning(ctx.Texts.Messages.FormatText(messageId, FromCp1251(argument)),
-                     ctx.Texts.Captions.GetText(kCaptionWarning));
-}
-
 // The checks of a new line, in their order; false (told) at the first failure.
 bool NewLineAllowed(MeasureContext& ctx, const CLine& probe) {
   const CPointArray& corners = *ctx.Doc.Points;
   if (!corners.FindByName(probe.P1)) {
-    Warn(ctx, kMessageCornerNotFound, probe.P1);
+    WarnAboutLine(ctx, kMessageCornerNotFound, probe.P1);
     return false;
   }
   if (!corners.FindByName(probe.P2)) {
-    Warn(ctx, kMessageCornerNotFound, probe.P2);
+    WarnAboutLine(ctx, kMessageCornerNotFound, probe.P2);
     return false;
   }
   if (probe.P1 == probe.P2) {
-    Warn(ctx, kMessageSameCorners, probe.P2);
+    WarnAboutLine(ctx, kMessageSameCorners, probe.P2);
     return false;
   }
   return true;
@@ -46,6 +41,11 @@ void DisableBuildCommands(MeasureContext& ctx) {
 }
 
 }  // namespace
+
+void WarnAboutLine(MeasureContext& ctx, int messageId, const std::string& name) {
+  ctx.Prompt.Warning(ctx.Texts.Messages.FormatText(messageId, FromCp1251(name)),
+                     ctx.Texts.Captions.GetText(kCaptionWarning));
+}
 
 void ShowNotBuilt(MeasureContext& ctx) {
   ShowZeroPerimeters(ctx);
@@ -73,7 +73,7 @@ LineEntryResult EnterLine(MeasureContext& ctx, const std::string& name, const QS
     return result;
   }
   if (!isNumber) {
-    Warn(ctx, kMessageBadLength, name);
+    WarnAboutLine(ctx, kMessageBadLength, name);
     result.Action = LineEntryAction::Refused;
     return result;
   }

@@ -32,6 +32,10 @@ struct LineEntryResult {
 // corner count are sides and are never deleted.
 LineEntryResult EnterLine(MeasureContext& ctx, const std::string& name, const QString& lengthText);
 
+// A warning box (warning caption) with the message formatted with a corner or
+// line name.
+void WarnAboutLine(MeasureContext& ctx, int messageId, const std::string& name);
+
 // What the page shows while the contour is not built: perimeters of 0, no
 // accuracy label, the step-by-step, mirror and turn commands disabled.
 void ShowNotBuilt(MeasureContext& ctx);

@@ -78,8 +78,7 @@ void TfmMain::BuildLinesPanel() {
 void TfmMain::ConnectLinesPanel() {
   MeasureLinesPanel& p = *linesPanel_;
   connect(p.cxBEditValueLine, &QPushButton::clicked, this, [this] { cxBEditValueLineClick(); });
-  connect(p.ELenLine, &QLineEdit::returnPressed, this, [this] { cxBEditValueLineClick(); });
-  connect(p.ENameLine, &QLineEdit::returnPressed, this, [this] { FocusAll(linesPanel_->ELenLine); });
+  // Enter in the two edits follows their key rules (keyboard_main_window.cpp).
   connect(p.ENameLine, &QLineEdit::textChanged, this, [this] { ENameLineChange(); });
   connect(p.CBAutoBuild, &QCheckBox::clicked, this, [this] { CBAutoBuildClick(); });
   connect(p.SGLines, &QTableWidget::cellClicked, this, [this] { SGLinesClick(); });

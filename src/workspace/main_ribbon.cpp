@@ -61,8 +61,9 @@ void BuildBaseDrawingTab(RibbonWidget& r) {
 
   g = r.AddGroup(tab, N("dxBMBarOprionOper"), T("Операции"));
   r.AddButton(g, N("dxBBShags"), T("Построить пошагово"));
-  r.AddButton(g, N("dxBBInvert"), T("Отразить"), kLarge, true);
   r.AddButton(g, N("dxBBRotate"), T("Повернуть"));
+  // The mirror toggle is on no bar: project files set it and every build applies it.
+  r.AddAction(N("dxBBInvert"), T("Отразить"), true);
 
   g = r.AddGroup(tab, N("dxBMBarBaseEllipse"), T("Быстрое построение"));
   r.AddEditor(g, N("dxBCountPointByEllipse"), T("Количество углов"), IntSpin(3, 32000, 3));

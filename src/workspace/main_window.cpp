@@ -1,6 +1,7 @@
 #include "workspace/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -25,7 +26,7 @@ constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTa
 
 }  // namespace
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() { qApp->removeEventFilter(this); }
 
 void TfmMain::BuildForm() {
   setObjectName(QStringLiteral("fmMain"));
@@ -86,6 +87,9 @@ void TfmMain::ConnectCommands() {
   connect(ribbon_, &RibbonWidget::RecentFileTriggered, this,
           [this](int index) { OpenProjectFile(ribbon_->RecentFiles().value(index)); });
   ConnectPanelCommands();
+  ConnectAnglesAndSteps();
+  ConnectRibbonEdits();
+  ConnectKeyboard();
 }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }

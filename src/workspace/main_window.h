@@ -18,6 +18,12 @@
 //   commands_main_window.cpp  help, About and the commands filled in by later work
 //   panels_main_window.cpp    quick building (ellipse, manual editor), small commands
 //                             and the panel of offset variants
+//   angles_main_window.cpp    the corner angles of the lines panel
+//   step_build_main_window.cpp the step-by-step building, mirror and turn
+//   keyboard_main_window.cpp  the key filters of the fields, the window's shortcuts
+//                             and the mouse wheel
+//   ribbon_edits_main_window.cpp the commit-on-leave edits of the ribbon, the strip
+//                             widths of several textures, the web-site commands
 
 #include <QLocale>
 #include <QMainWindow>
@@ -30,13 +36,17 @@
 #include "settings/language_tables.h"
 #include "workspace/ceiling_document.h"
 #include "workspace/drawing_options.h"
+#include "workspace/key_filters.h"
 #include "workspace/measure_context.h"
 #include "workspace/offset_variant_rule.h"
 #include "workspace/quick_build.h"
 #include "workspace/startup_steps.h"
 #include "workspace/view_interaction.h"
+#include "workspace/window_shortcuts.h"
 
+class QKeyEvent;
 class QLabel;
+class QWheelEvent;
 class QStackedWidget;
 class QToolBar;
 class QTreeWidgetItem;
@@ -200,7 +210,34 @@ class TfmMain : public QMainWindow {
   const CutModeButtons& CutButtons() const { return cutButtons_; }
   TfmOptionProiz* OptionProizForm() const { return fmOptionProiz_; }
 
+  // --- corner angles, step-by-step building, mirror and turn
+  void cxBApplyAngleClick();  // the angle of the selected corner (also Enter in EAngle)
+  void cxB45GClick();
+  void cxB90GClick();
+  void cxB180GClick();
+  void dxBBShagsClick();   // "Построить пошагово"
+  void dxBBRotateClick();  // "Повернуть"
+
+  // --- ribbon edits, keyboard and mouse wheel
+  // The text being typed into a ribbon edit of the commit-on-leave family, until the
+  // edit is left.
+  QString PendingText;
+  bool HasPendingText = false;
+  // The pages of the client sheets and of the production sheets in the print preview.
+  int PageCount = 0;
+  int PageCountProizv = 0;
+  // Told of every command a keyboard shortcut ran, after it ran.
+  std::function<void(const KeyCommand&)> OnKeyCommand;
+  // Brings the strip widths of the texture list back to what the rolls give (while
+  // several textures are laid).
+  void LimitMultiFacturaWidths();
+  void dxBLBSiteClick();           // "Сайт производителя"
+  void dxBarLargeButton13Click();  // "Сайт программы"
+
  protected:
+  // Every key and wheel step of the window passes here before the field or view
+  // that gets it; nothing is taken away from them except what a field's key rule drops.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -294,11 +331,42 @@ class TfmMain : public QMainWindow {
   void cxBFullCollapseClick();
   void ENameLineChange();
   void CBAutoBuildClick();
-  // Filled in by the work on the mirror and turn commands, the corner angles and the
-  // shape tools; until then they do nothing.
+  // The mirror toggle applied to the views (marks the document modified).
   void dxBBInvertClick();
   void FillAngleGrid();
+  // Filled in by the work on the shape tools; until then it does nothing.
   void ResetFigureTools();
+
+  // Corner angles, step-by-step building, mirror and turn.
+  void ConnectAnglesAndSteps();
+  void ShowMirrorState();  // the views follow the mirror toggle
+  void ApplyFixedAngle(const QString& degrees);
+
+  // Keyboard, mouse wheel and ribbon edits.
+  void ConnectKeyboard();
+  void ConnectRibbonEdits();
+  void FormKeyDown(const QKeyEvent& key);
+  void FormKeyUp(const QKeyEvent& key);
+  // True when the wheel step was used up (the print preview scrolled).
+  bool FormMouseWheel(const QWheelEvent& wheel);
+  ShortcutState ShortcutStateNow() const;
+  void RunKeyCommand(const KeyCommand& command);
+  // The key rule of the field; true when the key is dropped (or went in changed).
+  bool FieldKeyPress(QWidget* field, const QKeyEvent& key);
+  // Enter in a field; true when Enter is dropped afterwards.
+  bool FieldEnter(QWidget* field, EnterAction action, bool swallow);
+  void MoveAlongEnterChain(const QString& fieldName, bool& swallow);
+  void StepReferenceSide();
+  bool ScrollPrintPreview(bool up);
+  void RibbonEditCurChange(const QString& text);
+  void RibbonEditExit(QWidget* edit);
+  // The art images, the lamps and the shapes being placed: filled in by the work on
+  // them; until then they do nothing.
+  void MoveSelectedImage(double dx, double dy);
+  void DuplicateSelectedImage();
+  void DeleteSelectedLamp();
+  void ShiftDragFigure(double dx, double dy);
+  void TurnDragFigure(double angle);
 
   // Panels and quick building (panels_main_window.cpp).
   void ConnectPanelCommands();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/chart_axes.h"
+#include "workspace/key_filters.h"
 #include "workspace/view_fit.h"
 #include "workspace/view_hit_tests.h"
 
@@ -142,10 +143,9 @@ FitBox ManualEditorModel::ViewBox() const {
 void ManualEditorModel::FitView(ChartAxes& axes) const { FitAxesToBox(axes, ViewBox()); }
 
 bool FilterLengthKey(QChar& key, const QString& text) {
-  if (key == u',') key = u'.';
-  if (key.isDigit() && key.unicode() < 128) return true;
-  if (key == u'.') return !text.isEmpty() && !text.contains(u'.');
-  return false;
+  const FilteredKey filtered = NumberKey(key, text);
+  key = filtered.Key;
+  return filtered.Verdict != KeyVerdict::Swallow;
 }
 
 QChar NameComboKey(QChar key) { return key >= u'a' && key <= u'z' ? key.toUpper() : key; }

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,7 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   PCLines->addTab(treePage, QStringLiteral("Дерево"));
 
   AnglesPage = Named(new QWidget(PCLines), "cxTabSheetAngles");
+  BuildAnglesPage();
   PCLines->addTab(AnglesPage, QStringLiteral("Углы"));
 
   CBAutoBuild = Texted(new QCheckBox(this), "CBAutoBuild", "Строить при вводе значения");
@@ -95,6 +97,45 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(sizes);
   layout->addWidget(PCLines, 1);
   layout->addWidget(CBAutoBuild);
+}
+
+// The grid of the corners with their angles, the angle edit, the apply button and
+// the three buttons of fixed angles; all but the grid wait for the corners.
+void MeasureLinesPanel::BuildAnglesPage() {
+  SGPointsAngle = Named(new QTableWidget(1, 3, AnglesPage), "SGPointsAngle");
+  SGPointsAngle->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SGPointsAngle->setSelectionMode(QAbstractItemView::SingleSelection);
+  SGPointsAngle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGPointsAngle->verticalHeader()->hide();
+  SGPointsAngle->horizontalHeader()->setStretchLastSection(true);
+  SGPointsAngle->setColumnWidth(0, 40);
+  SetAngleGridHeader(QStringLiteral("№"), QStringLiteral("Угол"), QStringLiteral("Градус"));
+
+  EAngle = Named(new QLineEdit(QStringLiteral("0"), AnglesPage), "EAngle");
+  cxBApplyAngle = Named(new QPushButton(QStringLiteral("Задать угол"), AnglesPage), "cxBApplyAngle");
+  cxBApplyAngle->setToolTip(QStringLiteral("Задать угол"));
+  cxB45G = Named(new QPushButton(QStringLiteral("45"), AnglesPage), "cxB45G");
+  cxB90G = Named(new QPushButton(QStringLiteral("90"), AnglesPage), "cxB90G");
+  cxB180G = Named(new QPushButton(QStringLiteral("180"), AnglesPage), "cxB180G");
+  auto* entry = new QHBoxLayout;
+  entry->addWidget(EAngle, 1);
+  entry->addWidget(cxBApplyAngle);
+  auto* fixed = new QHBoxLayout;
+  for (QPushButton* button : {cxB45G, cxB90G, cxB180G}) fixed->addWidget(button);
+  for (QWidget* input : {static_cast<QWidget*>(EAngle), static_cast<QWidget*>(cxBApplyAngle),
+                         static_cast<QWidget*>(cxB45G), static_cast<QWidget*>(cxB90G),
+                         static_cast<QWidget*>(cxB180G)})
+    input->setEnabled(false);
+
+  auto* layout = new QVBoxLayout(AnglesPage);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(entry);
+  layout->addLayout(fixed);
+  layout->addWidget(SGPointsAngle, 1);
+}
+
+void MeasureLinesPanel::SetAngleGridHeader(const QString& number, const QString& corner, const QString& degrees) {
+  SGPointsAngle->setHorizontalHeaderLabels({number, corner, degrees});
 }
 
 void MeasureLinesPanel::SetGridHeader(const QString& number, const QString& side, const QString& length) {

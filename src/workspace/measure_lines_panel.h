@@ -27,6 +27,8 @@ class MeasureLinesPanel : public QWidget {
 
   // The grid's header: number, side, length.
   void SetGridHeader(const QString& number, const QString& side, const QString& length);
+  // The angle grid's header: number, corner, degrees.
+  void SetAngleGridHeader(const QString& number, const QString& corner, const QString& degrees);
 
   QLineEdit* ENameLine = nullptr;
   QLineEdit* ELenLine = nullptr;
@@ -41,7 +43,16 @@ class MeasureLinesPanel : public QWidget {
   QPushButton* cxBFullExpand = nullptr;
   QPushButton* cxBFullCollapse = nullptr;
   QWidget* AnglesPage = nullptr;
+  QTableWidget* SGPointsAngle = nullptr;
+  QLineEdit* EAngle = nullptr;
+  QPushButton* cxBApplyAngle = nullptr;
+  QPushButton* cxB45G = nullptr;
+  QPushButton* cxB90G = nullptr;
+  QPushButton* cxB180G = nullptr;
   QCheckBox* CBAutoBuild = nullptr;
+
+ private:
+  void BuildAnglesPage();
 };
 
 }  // namespace quodrel

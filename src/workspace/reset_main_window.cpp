@@ -49,8 +49,10 @@ void TfmMain::ResetDocument() {
   ShowFacturaSelectors();
 
   for (const char* name : kReleasedButtons) ribbon_->Action(QString::fromLatin1(name))->setChecked(false);
+  ShowMirrorState();
   RefreshArtControls();
   EmptyLinesViews();
+  FillAngleGrid();
 
   view_ = MeasureView();
   view_.StatusPanels[0] = tables_.LangTexts[kSlotNoUnplacedPoints];

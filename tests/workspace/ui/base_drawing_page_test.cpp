@@ -126,9 +126,11 @@ TEST_F(BaseDrawingPage, TypedLengthsBuildTheRoom) {
 
   SaveShot(*w, "base_drawing_page.png");
 
-  // A wrong length is refused and keeps the line.
+  // A wrong length (pasted: typing drops the letter) is refused and keeps the line.
   TypeEnter(p->ENameLine, "AC");
-  TypeEnter(p->ELenLine, "5o0");
+  p->ELenLine->setFocus();
+  p->ELenLine->setText("5o0");
+  QTest::keyClick(p->ELenLine, Qt::Key_Return);
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Длина стороны AC задана не верно!");
   EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 500);

@@ -1,0 +1,96 @@
+#include "workspace/corner_angles.h"
+
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+#include "workspace/ceiling_document.h"
+#include "workspace/line_entry.h"
+#include "workspace/measure_context.h"
+#include "workspace/measure_texts.h"
+#include "workspace/measure_undo.h"
+
+namespace quodrel {
+
+namespace {
+
+// The side between two neighbouring corners as the lines name it; its measured
+// length, or nothing when the side has none.
+const CLine* MeasuredSide(const CLineArray& lines, const std::string& a, const std::string& b) {
+  const CLine* side = lines.FindByPoints(a, b);
+  return side && !side->IsLengthUnknown() ? side : nullptr;
+}
+
+// The name an unmeasured side is reported by: its line's, or the two corner names
+// ordered by corner number when there is no such line.
+std::string SideName(const CLineArray& lines, const std::string& a, const std::string& b) {
+  if (const CLine* side = lines.FindByPoints(a, b)) return side->Name;
+  return CLine(a + b, kUnset).Name;
+}
+
+}  // namespace
+
+std::vector<AngleGridRow> AngleGridRows(const CeilingDocument& doc) {
+  std::vector<AngleGridRow> rows;
+  if (!doc.Points) return rows;
+  const CPointArray& points = *doc.Points;
+  rows.reserve(static_cast<size_t>(points.Count()));
+  for (int i = 0; i < points.Count(); ++i)
+    rows.push_back({QString::number(i + 1), FromCp1251(points[i]->Name),
+                    FloatToStr(RoundTo(points.CornerAngle(i, false), -2))});
+  return rows;
+}
+
+std::string AngleDiagonalName(const CPointArray& points, int index) {
+  const std::string& before = points.PrevCyclic(index)->Name;
+  const std::string& after = points.NextCyclic(index)->Name;
+  return before < after ? before + after : after + before;
+}
+
+AngleEntryResult ApplyCornerAngle(MeasureContext& ctx, int cornerIndex, const QString& angleText) {
+  CeilingDocument& doc = ctx.Doc;
+  AngleEntryResult result;
+  // An empty box gives nothing; it is not read as the largest angle.
+  if (angleText.trimmed().isEmpty() || !doc.Points || cornerIndex < 0 || cornerIndex >= doc.Points->Count())
+    return result;
+  double angle = TextToFloat(angleText);
+  if (angle > kMaxCornerAngle) {
+    angle = kMaxCornerAngle;
+    result.Clamped = true;
+  }
+
+  const CPointArray& points = *doc.Points;
+  CLineArray& lines = *doc.Lines;
+  const std::string& corner = points[cornerIndex]->Name;
+  const std::string& before = points.PrevCyclic(cornerIndex)->Name;
+  const std::string& after = points.NextCyclic(cornerIndex)->Name;
+  // Both sides at the corner must be measured; an unset length would give a
+  // meaningless diagonal.
+  const CLine* a = MeasuredSide(lines, before, corner);
+  const CLine* b = MeasuredSide(lines, corner, after);
+  if (!a || !b) {
+    WarnAboutLine(ctx, kMessageBadLength, a ? SideName(lines, corner, after) : SideName(lines, before, corner));
+    result.Action = AngleAction::Refused;
+    return result;
+  }
+
+  const double d = RoundTo(CPointArray::ThirdSide(a->Length, b->Length, angle), -2);
+  const std::string name = AngleDiagonalName(points, cornerIndex);
+  if (CLine* diagonal = lines.FindByName(name)) {
+    PushLineUndo(doc, name, diagonal->Length, d);
+    diagonal->Length = d;
+  } else {
+    PushLineUndo(doc, name, -1, d);
+    lines.AddLine(name, d, false);
+  }
+  result.Action = AngleAction::Applied;
+  result.Diagonal = name;
+  result.Length = d;
+  result.Build = BuildContour(ctx);
+  doc.MarkModified();
+  // An edit that leaves the contour unbuilt disables what needs a built one.
+  if (!doc.IsBuilt) ShowNotBuilt(ctx);
+  return result;
+}
+
+}  // namespace quodrel
