@@ -13,22 +13,16 @@
 #include "workspace/corner_angles.h"
 #include "workspace/main_window.h"
 #include "workspace/measure_lines_panel.h"
+#include "workspace/measure_texts.h"
 
 namespace quodrel {
 
 namespace {
 
 // Interface texts of the angle grid's header.
-constexpr int kSlotNumber = 7;   // "№"
+constexpr int kSlotNumber = kSlotGridNumber;  // "№"
 constexpr int kSlotCorner = 1;   // "Угол"
 constexpr int kSlotDegrees = 2;  // "Градус"
-
-void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
-  if (QTableWidgetItem* item = grid->item(row, column))
-    item->setText(text);
-  else
-    grid->setItem(row, column, new QTableWidgetItem(text));
-}
 
 }  // namespace
 
@@ -68,9 +62,9 @@ void TfmMain::FillAngleGrid() {
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < grid->rowCount(); ++r) {
     const AngleGridRow& row = rows[static_cast<size_t>(r)];
-    SetCell(grid, r, 0, row.Number);
-    SetCell(grid, r, 1, row.Name);
-    SetCell(grid, r, 2, row.Degrees);
+    MeasureLinesPanel::SetCell(grid, r, 0, row.Number);
+    MeasureLinesPanel::SetCell(grid, r, 1, row.Name);
+    MeasureLinesPanel::SetCell(grid, r, 2, row.Degrees);
   }
   grid->setCurrentCell(selected >= 0 && selected < grid->rowCount() ? selected : 0, 1);
 }

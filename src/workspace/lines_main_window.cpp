@@ -47,13 +47,6 @@ QString CellText(const QTableWidget* grid, int row, int column) {
   return item ? item->text() : QString();
 }
 
-void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
-  if (QTableWidgetItem* item = grid->item(row, column))
-    item->setText(text);
-  else
-    grid->setItem(row, column, new QTableWidgetItem(text));
-}
-
 bool IsPlaceholder(const QTreeWidgetItem* node) { return node->childCount() == 1 && node->child(0)->text(0).isEmpty(); }
 
 void AddPlaceholder(QTreeWidgetItem* node) { node->addChild(new QTreeWidgetItem(QStringList{QString()})); }
@@ -207,9 +200,9 @@ void TfmMain::FillLinesGrid() {
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const LinesGridRow& row = rows[static_cast<size_t>(r)];
-    SetCell(grid, r, 0, row.Number);
-    SetCell(grid, r, kNameColumn, row.Name);
-    SetCell(grid, r, kLengthColumn, row.Length);
+    MeasureLinesPanel::SetCell(grid, r, 0, row.Number);
+    MeasureLinesPanel::SetCell(grid, r, kNameColumn, row.Name);
+    MeasureLinesPanel::SetCell(grid, r, kLengthColumn, row.Length);
   }
 }
 

@@ -29,7 +29,27 @@ W* Texted(W* widget, const char* name, const char* text) {
   return widget;
 }
 
+// A read-only grid of three columns (number, name, value) selected by whole rows,
+// with one empty row under its header.
+QTableWidget* RowGrid(QWidget* parent, const char* name) {
+  auto* grid = Named(new QTableWidget(1, 3, parent), name);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setStretchLastSection(true);
+  grid->setColumnWidth(0, 40);
+  return grid;
+}
+
 }  // namespace
+
+void MeasureLinesPanel::SetCell(QTableWidget* grid, int row, int column, const QString& text) {
+  if (QTableWidgetItem* item = grid->item(row, column))
+    item->setText(text);
+  else
+    grid->setItem(row, column, new QTableWidgetItem(text));
+}
 
 MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PanelLines"));
@@ -54,13 +74,7 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   sizesLayout->addWidget(LUnKnowPoints);
 
   PCLines = Named(new QTabWidget(this), "PCLines");
-  SGLines = Named(new QTableWidget(1, 3, PCLines), "SGLines");
-  SGLines->setSelectionBehavior(QAbstractItemView::SelectRows);
-  SGLines->setSelectionMode(QAbstractItemView::SingleSelection);
-  SGLines->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGLines->verticalHeader()->hide();
-  SGLines->horizontalHeader()->setStretchLastSection(true);
-  SGLines->setColumnWidth(0, 40);
+  SGLines = RowGrid(PCLines, "SGLines");
   SetGridHeader(QStringLiteral("№"), QStringLiteral("Сторона"), QStringLiteral("Длина"));
   PCLines->addTab(SGLines, QStringLiteral("Таблица"));
 
@@ -102,13 +116,7 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
 // The grid of the corners with their angles, the angle edit, the apply button and
 // the three buttons of fixed angles; all but the grid wait for the corners.
 void MeasureLinesPanel::BuildAnglesPage() {
-  SGPointsAngle = Named(new QTableWidget(1, 3, AnglesPage), "SGPointsAngle");
-  SGPointsAngle->setSelectionBehavior(QAbstractItemView::SelectRows);
-  SGPointsAngle->setSelectionMode(QAbstractItemView::SingleSelection);
-  SGPointsAngle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGPointsAngle->verticalHeader()->hide();
-  SGPointsAngle->horizontalHeader()->setStretchLastSection(true);
-  SGPointsAngle->setColumnWidth(0, 40);
+  SGPointsAngle = RowGrid(AnglesPage, "SGPointsAngle");
   SetAngleGridHeader(QStringLiteral("№"), QStringLiteral("Угол"), QStringLiteral("Градус"));
 
   EAngle = Named(new QLineEdit(QStringLiteral("0"), AnglesPage), "EAngle");

@@ -27,6 +27,8 @@ class MeasureLinesPanel : public QWidget {
 
   // The grid's header: number, side, length.
   void SetGridHeader(const QString& number, const QString& side, const QString& length);
+  // Writes a cell of one of the panel's grids (its item made on first use).
+  static void SetCell(QTableWidget* grid, int row, int column, const QString& text);
   // The angle grid's header: number, corner, degrees.
   void SetAngleGridHeader(const QString& number, const QString& corner, const QString& degrees);
 

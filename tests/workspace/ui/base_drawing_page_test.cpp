@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "../../geometry/room_fixtures.h"
-#include "main_window_fixture.h"
+#include "built_room_fixture.h"
 #include "platform/numbers.h"
 #include "platform/ribbon_widget.h"
 #include "workspace/base_drawing_view.h"
@@ -31,16 +31,8 @@
 namespace quodrel {
 namespace {
 
-class BaseDrawingPage : public test::MainWindowFixture {
+class BaseDrawingPage : public test::BuiltRoomFixture {
  protected:
-  // Shown, on the base-drawing page, with the corner count confirmed as lastCorner.
-  std::unique_ptr<TfmMain> StartRoom(const char* lastCorner) {
-    auto w = StartActive();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    prompter_.QueueCornerCount(QString::fromLatin1(lastCorner));
-    EXPECT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
-    return w;
-  }
   // Types text into an edit of the panel and presses Enter, as the user does.
   static void TypeEnter(QLineEdit* edit, const QString& text) {
     edit->setFocus();
