@@ -77,8 +77,13 @@ void TfmMain::LimitMultiFacturaWidths() {
   if (auto* list = findChild<QWidget*>(QStringLiteral("cxLVMultiFact"))) list->update();
 }
 
-// The maker's site from the settings; only a web address is opened.
-void TfmMain::dxBLBSiteClick() { OpenExternalLink(QUrl::fromUserInput(FromCp1251(settings_.Program.SiteUrl))); }
+// The maker's site from the settings; only a web address is opened, never a file
+// or a program.
+void TfmMain::dxBLBSiteClick() {
+  const QUrl site = QUrl::fromUserInput(FromCp1251(settings_.Program.SiteUrl));
+  const QString scheme = site.scheme().toLower();
+  if (scheme == u"http" || scheme == u"https") OpenExternalLink(site);
+}
 
 void TfmMain::dxBarLargeButton13Click() { OpenExternalLink(QUrl(QString::fromLatin1(kProductWebPage))); }
 

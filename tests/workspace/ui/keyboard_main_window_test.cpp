@@ -15,6 +15,7 @@
 #include "built_room_fixture.h"
 #include "shapes/lamp.h"
 #include "workspace/base_drawing_view.h"
+#include "workspace/external_links.h"
 
 namespace quodrel {
 namespace {
@@ -193,6 +194,24 @@ TEST_F(WindowKeyboard, ARibbonEditHoldsTheTypedTextUntilItIsLeft) {
   EXPECT_EQ(w->PendingText, "");
   EXPECT_EQ(r2->text(), "40.5");
   EXPECT_EQ(w->Document().EllipseR2Text, "40.5");
+}
+
+TEST_F(WindowKeyboard, TheSiteCommandsOpenWebPagesOnly) {
+  auto w = Start();
+  QList<QUrl> opened;
+  SetUrlOpener([&](const QUrl& url) {
+    opened << url;
+    return true;
+  });
+  for (const char* site : {"www.maker.example/ceilings", "https://maker.example", "file:///etc/passwd",
+                           "mailto:x@maker.example", "/usr/bin/xterm"}) {
+    w->Settings().Program.SiteUrl = site;
+    w->findChild<QAction*>("dxBLBSite")->trigger();
+  }
+  w->findChild<QAction*>("dxBarLargeButton13")->trigger();
+  SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, QList<QUrl>({QUrl("http://www.maker.example/ceilings"), QUrl("https://maker.example"),
+                                 QUrl(QString::fromLatin1(kProductWebPage))}));
 }
 
 TEST_F(WindowKeyboard, TheWheelMovesTheGridRowOverThePanelAndZoomsElsewhere) {
