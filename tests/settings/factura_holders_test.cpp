@@ -32,11 +32,13 @@ class FacturaHoldersTest : public ::testing::Test, protected FacturaFixture {
 };
 
 TEST_F(FacturaHoldersTest, ColourRefillFiltersAndSelectsThePendingColour) {
-  FillColorCombo(state, QStringLiteral("Бе"), QStringLiteral("Бежевый BEIGE"));
+  FillColorCombo(state, QString(), QStringLiteral("БЕЖЕВЫЙ BEIGE"));
+  EXPECT_EQ(state.dxBEColorFactura.ItemIndex, -1);  // Cyrillic letters keep their case
+  FillColorCombo(state, QString(), QStringLiteral("Бежевый BEIGE"));
+  EXPECT_EQ(state.dxBEColorFactura.ItemIndex, 3);  // its place among the colours, plus one
+  FillColorCombo(state, QStringLiteral("Бе"), QStringLiteral("Белый"));
   EXPECT_EQ(state.dxBEColorFactura.Items, (QStringList{"", "Белый", "Бежевый Beige"}));
-  EXPECT_EQ(state.dxBEColorFactura.ItemIndex, 3);  // its place among all colours, plus one
-  FillColorCombo(state, QStringLiteral("бе"), QString());  // Cyrillic letters keep their case
-  EXPECT_EQ(state.dxBEColorFactura.Items, (QStringList{""}));
+  EXPECT_EQ(state.dxBEColorFactura.ItemIndex, 1);
   FillColorCombo(state, QString(), QStringLiteral("Нет такого"));
   EXPECT_EQ(state.dxBEColorFactura.Items.size(), 4);
   EXPECT_EQ(state.dxBEColorFactura.ItemIndex, 1);
