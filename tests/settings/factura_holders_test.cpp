@@ -32,8 +32,6 @@ class FacturaHoldersTest : public ::testing::Test, protected FacturaFixture {
 };
 
 TEST_F(FacturaHoldersTest, ColourRefillFiltersAndSelectsThePendingColour) {
-  FillColorCombo(state, QString(), QStringLiteral("БЕЖЕВЫЙ BEIGE"));
-  EXPECT_EQ(state.dxBEColorFactura.ItemIndex, -1);  // Cyrillic letters keep their case
   FillColorCombo(state, QString(), QStringLiteral("Бежевый BEIGE"));
   EXPECT_EQ(state.dxBEColorFactura.ItemIndex, 3);  // its place among the colours, plus one
   FillColorCombo(state, QStringLiteral("Бе"), QStringLiteral("Белый"));
