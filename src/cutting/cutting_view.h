@@ -24,6 +24,7 @@ class CuttingView : public ChartWidget, private ChartMouseHandler {
   ~CuttingView() override;
 
   CuttingViewState& State() { return state_; }
+  DrawingOptions& Options() { return *options_; }
   ViewMouseTools& MouseTools() { return tools_; }
 
   // Fits the axes to the result contour (the art page's axes too, when given) and

@@ -21,9 +21,7 @@ void TfmMain::RefreshArtControls() {}
 void TfmMain::dxBBBuildClick() {}
 void TfmMain::FitChart1() {}
 void TfmMain::FitChart2() {}
-void TfmMain::FitChart3() {}
 void TfmMain::RefillCornerCombos() {}
-void TfmMain::CalcRaskroy() {}
 void TfmMain::RenderPrintPreview(int printType) { Q_UNUSED(printType); }
 void TfmMain::RebuildResultContour() {}
 void TfmMain::OpenProjectFile(const QString& path) { Q_UNUSED(path); }

@@ -83,6 +83,7 @@ void TfmMain::ConnectCommands() {
   connect(ribbon_, &RibbonWidget::RecentFileTriggered, this,
           [this](int index) { OpenProjectFile(ribbon_->RecentFiles().value(index)); });
   ConnectPanelCommands();
+  ConnectCuttingCommands();
 }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }

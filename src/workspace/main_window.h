@@ -14,6 +14,8 @@
 //   commands_main_window.cpp  help, About and the commands filled in by later work
 //   panels_main_window.cpp    quick building (ellipse, manual editor), small commands
 //                             and the panel of offset variants
+//   cutting_main_window.cpp   the cutting view, the cutting layout run and the
+//                             handlers of the cutting parameters
 
 #include <QLocale>
 #include <QMainWindow>
@@ -35,6 +37,7 @@ class QToolBar;
 namespace quodrel {
 
 class CFloatPointArrayArray;
+class CuttingView;
 class DialogPrompter;
 class OffsetVariantPanel;
 class Prompter;
@@ -147,6 +150,26 @@ class TfmMain : public QMainWindow {
   const CutModeButtons& CutButtons() const { return cutButtons_; }
   TfmOptionProiz* OptionProizForm() const { return fmOptionProiz_; }
 
+  // --- the cutting layout and its parameters (cutting_main_window.cpp)
+  CuttingView* Chart3() const { return chart3_; }
+  // Lays the strips out with the ribbon's parameters and shows the result; true
+  // when a layout was made.
+  bool CalcRaskroy();
+  void dxBTypeRaskroyClick(int n);                 // placement type button n (1..6)
+  void dxBCLineRaskrChange(const QString& text);   // the reference side's text changed
+  // Puts a side into the reference-side combo, as code does; a different text runs
+  // the combo's change handler.
+  void SetLineRaskroyText(const QString& text);
+  void dxBEOtstupP1Change(const QString& text);
+  void dxBEOtstupP2Change(const QString& text);
+  void dxBEOtstupUpChange(const QString& text);
+  void dxBEOtstupDownChange(const QString& text);
+  // Puts text into the Y coefficient holder; a different text runs its change
+  // handling, which recomputes the layout unless the edits are locked.
+  void dxBEKoefRasYChange(const QString& text);
+  void UpdateOffsetIndicators();
+  bool LockOtstupLineEvents = false;  // set while a seam-shift edit's handler runs
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -196,10 +219,17 @@ class TfmMain : public QMainWindow {
   void FitChart2();
   void FitChart3();
   void RefillCornerCombos();
-  void CalcRaskroy();
   void RenderPrintPreview(int printType);
   void RebuildResultContour();
   void OpenProjectFile(const QString& path);
+
+  // The cutting layout (cutting_main_window.cpp).
+  void ConnectCuttingCommands();
+  void ShowCuttingValues();
+  void ConnectOffsetEdit(const char* name, void (TfmMain::*handler)(const QString&));
+  void SetPointOffsetText(int which, const QString& text);
+  void SetSeamShiftText(bool up, const QString& text);
+  void ShowOffsetCaptions();
 
   // Panels and quick building (panels_main_window.cpp).
   void ConnectPanelCommands();
@@ -226,6 +256,7 @@ class TfmMain : public QMainWindow {
   OffsetVariantPanel* GBTypeOtstup_ = nullptr;
   CutModeButtons cutButtons_;
   TfmOptionProiz* fmOptionProiz_ = nullptr;
+  CuttingView* chart3_ = nullptr;
 };
 
 }  // namespace quodrel

@@ -74,6 +74,8 @@ void TfmMain::ShowDocumentValues() {
     color->clear();
     color->setEditText(QString());
   }
+  LockOtstupLineEvents = false;
+  ShowCuttingValues();
   ribbon_->SetDocumentName(doc_.DocumentName);
 }
 
