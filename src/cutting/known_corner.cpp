@@ -1,5 +1,7 @@
 #include "cutting/known_corner.h"
 
+#include <algorithm>
+
 #include "geometry/point_array.h"
 #include "geometry/user_polotno.h"
 #include "workspace/ceiling_document.h"

@@ -162,7 +162,7 @@ bool TfmMain::CalcRaskroy() {
     MarkModified();
   }
   if (outcome.PayAreaComputed) statusPanels_[0]->setText(outcome.PayAreaText);
-  if (outcome.Done) FitChart3();
+  if (outcome.Done || outcome.SideReplaced) FitChart3();
   ShowCuttingValues();
   return outcome.Done;
 }
