@@ -92,6 +92,8 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   LineRaskroy = "AB";
   LockEditEvents = false;
   OtstupP1Text = OtstupP2Text = OtstupUpText = OtstupDownText = QStringLiteral("0");
+  PlacementType = 1;
+  Cutting = CuttingResults();
 
   Order = OrderHeader::Empty(QDate::currentDate());
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/image_edit.h"
+#include "cutting/cutting_results.h"
 #include "geometry/float_point_array.h"
 #include "geometry/index_multi_facture.h"
 #include "geometry/line_array.h"
@@ -108,6 +109,9 @@ class CeilingDocument {
   QString OtstupP2Text = QStringLiteral("0");
   QString OtstupUpText = QStringLiteral("0");
   QString OtstupDownText = QStringLiteral("0");
+  int PlacementType = 1;  // the placement type button that is down, 1..6
+  // Everything else a cutting layout leaves (strips, labels, totals).
+  CuttingResults Cutting;
 
   // --- texture and colour of the film (owned copies; none = not chosen)
   std::unique_ptr<CMaterial> CurrentMaterial;

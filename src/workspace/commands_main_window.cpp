@@ -19,9 +19,7 @@ void TfmMain::dxBarLargeButton12Click() {
 
 void TfmMain::RefreshArtControls() {}
 void TfmMain::FitChart2() {}
-void TfmMain::FitChart3() {}
 void TfmMain::RefillCornerCombos() {}
-void TfmMain::CalcRaskroy() {}
 void TfmMain::RenderPrintPreview(int printType) { Q_UNUSED(printType); }
 void TfmMain::OpenProjectFile(const QString& path) { Q_UNUSED(path); }
 

@@ -90,6 +90,7 @@ void TfmMain::ConnectCommands() {
   ConnectAnglesAndSteps();
   ConnectRibbonEdits();
   ConnectKeyboard();
+  ConnectCuttingCommands();
 }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }

@@ -24,6 +24,8 @@
 //                             and the mouse wheel
 //   ribbon_edits_main_window.cpp the commit-on-leave edits of the ribbon, the strip
 //                             widths of several textures, the web-site commands
+//   cutting_main_window.cpp   the cutting view, the cutting layout run and the
+//                             handlers of the cutting parameters
 
 #include <QLocale>
 #include <QMainWindow>
@@ -55,6 +57,7 @@ namespace quodrel {
 
 class BaseDrawingView;
 class CFloatPointArrayArray;
+class CuttingView;
 class DialogPrompter;
 class MeasureLinesPanel;
 class OffsetVariantPanel;
@@ -233,6 +236,25 @@ class TfmMain : public QMainWindow {
   void LimitMultiFacturaWidths();
   void dxBLBSiteClick();           // "Сайт производителя"
   void dxBarLargeButton13Click();  // "Сайт программы"
+  // --- the cutting layout and its parameters (cutting_main_window.cpp)
+  CuttingView* Chart3() const { return chart3_; }
+  // Lays the strips out with the ribbon's parameters and shows the result; true
+  // when a layout was made.
+  bool CalcRaskroy();
+  void dxBTypeRaskroyClick(int n);                 // placement type button n (1..6)
+  void dxBCLineRaskrChange(const QString& text);   // the reference side's text changed
+  // Puts a side into the reference-side combo, as code does; a different text runs
+  // the combo's change handler.
+  void SetLineRaskroyText(const QString& text);
+  void dxBEOtstupP1Change(const QString& text);
+  void dxBEOtstupP2Change(const QString& text);
+  void dxBEOtstupUpChange(const QString& text);
+  void dxBEOtstupDownChange(const QString& text);
+  // Puts text into the Y coefficient holder; a different text runs its change
+  // handling, which recomputes the layout unless the edits are locked.
+  void dxBEKoefRasYChange(const QString& text);
+  void UpdateOffsetIndicators();
+  bool LockOtstupLineEvents = false;  // set while a seam-shift edit's handler runs
 
  protected:
   // Every key and wheel step of the window passes here before the field or view
@@ -304,7 +326,6 @@ class TfmMain : public QMainWindow {
   void FitChart2();
   void FitChart3();
   void RefillCornerCombos();
-  void CalcRaskroy();
   void RenderPrintPreview(int printType);
   void OpenProjectFile(const QString& path);
 
@@ -367,6 +388,13 @@ class TfmMain : public QMainWindow {
   void DeleteSelectedLamp();
   void ShiftDragFigure(double dx, double dy);
   void TurnDragFigure(double angle);
+  // The cutting layout (cutting_main_window.cpp).
+  void ConnectCuttingCommands();
+  void ShowCuttingValues();
+  void ConnectOffsetEdit(const char* name, void (TfmMain::*handler)(const QString&));
+  void SetPointOffsetText(int which, const QString& text);
+  void SetSeamShiftText(bool up, const QString& text);
+  void ShowOffsetCaptions();
 
   // Panels and quick building (panels_main_window.cpp).
   void ConnectPanelCommands();
@@ -401,6 +429,7 @@ class TfmMain : public QMainWindow {
   OffsetVariantPanel* GBTypeOtstup_ = nullptr;
   CutModeButtons cutButtons_;
   TfmOptionProiz* fmOptionProiz_ = nullptr;
+  CuttingView* chart3_ = nullptr;
 };
 
 }  // namespace quodrel

@@ -75,6 +75,13 @@ void TfmMain::ShowDocumentValues() {
   SetText(r, "dxBEOtstupUp", doc_.OtstupUpText);
   SetText(r, "dxBEOtstupDown", doc_.OtstupDownText);
   ribbon_->Action(QStringLiteral("dxBBInvert"))->setChecked(doc_.Inverted);
+  if (auto* texture = EditorOf<QComboBox>(r, "dxMaterial")) texture->setCurrentIndex(-1);
+  if (auto* color = EditorOf<QComboBox>(r, "dxBEColorFactura")) {
+    color->clear();
+    color->setEditText(QString());
+  }
+  LockOtstupLineEvents = false;
+  ShowCuttingValues();
   ribbon_->SetDocumentName(doc_.DocumentName);
 }
 

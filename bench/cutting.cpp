@@ -1,0 +1,74 @@
+// The cutting layout of a large room: 100 corners with 10 holes, laid out for each
+// placement type, and with the seams along Y and the strip optimiser on.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "cutting/calc_raskroy.h"
+#include "cutting/cutting_params.h"
+#include "geometry/point_array.h"
+#include "platform/scripted_prompter.h"
+#include "settings/language_tables.h"
+#include "workspace/ceiling_document.h"
+
+namespace {
+
+using namespace quodrel;
+
+// A star-shaped room of 100 corners (radii 700 and 900 cm, so 18 m across) with
+// ten rectangular holes on a ring inside it.
+void PlaceRoom(CeilingDocument& doc) {
+  auto contour = std::make_unique<CPointArray>();
+  const int n = 100;
+  for (int i = 0; i < n; ++i) {
+    const double a = -2 * M_PI * i / n;
+    const double r = i % 2 ? 700 : 900;
+    contour->AddPoint(CPointArray::NameOfIndex(i), RoundTo(r * std::cos(a), -2), RoundTo(r * std::sin(a), -2));
+  }
+  int name = n;
+  for (int h = 0; h < 10; ++h) {
+    const double a = 2 * M_PI * h / 10;
+    const double cx = 400 * std::cos(a);
+    const double cy = 400 * std::sin(a);
+    auto hole = std::make_unique<CPointArray>();
+    const double corners[4][2] = {{-40, -25}, {-40, 25}, {40, 25}, {40, -25}};
+    for (const auto& c : corners) hole->AddPoint(CPointArray::NameOfIndex(name++), RoundTo(cx + c[0], -2), RoundTo(cy + c[1], -2));
+    contour->InnerContours->Add(std::move(hole));
+  }
+  doc.DopFormsContour = std::move(contour);
+  doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
+  doc.IsBuilt = true;
+  doc.CurrentMaterial = std::make_unique<CMaterial>();
+  doc.CurrentMaterial->Width = 320;
+  doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+  doc.KoefRasX = doc.KoefRasY = 0.07;
+  doc.LineRaskroy = "AB";
+}
+
+void BM_CalcRaskroy(benchmark::State& state) {
+  CeilingDocument doc;
+  PlaceRoom(doc);
+  doc.PlacementType = static_cast<int>(state.range(0));
+  CuttingParams params;
+  params.TypeLineVector = static_cast<int>(state.range(1));
+  params.Optimize = state.range(2) != 0;
+  ScriptedPrompter prompter;
+  const LanguageTables texts;
+  for (auto _ : state) benchmark::DoNotOptimize(CalcRaskroy(doc, params, prompter, texts).Done);
+  state.counters["strips"] = doc.Cutting.Polotna->GetCount();
+  state.counters["seam_points"] = doc.RaskroyContour->GetCount();
+}
+BENCHMARK(BM_CalcRaskroy)
+    ->ArgNames({"type", "along_y", "optimise"})
+    ->Args({1, 0, 0})
+    ->Args({2, 0, 0})
+    ->Args({3, 0, 0})
+    ->Args({4, 0, 0})
+    ->Args({5, 0, 0})
+    ->Args({6, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,279 @@
+#include "cutting/calc_raskroy.h"
+
+#include <algorithm>
+
+#include "cutting/cutting_params.h"
+#include "cutting/first_seam.h"
+#include "cutting/layout_frame.h"
+#include "cutting/layout_measures.h"
+#include "cutting/pay_area.h"
+#include "cutting/seam_lines.h"
+#include "cutting/seam_walk.h"
+#include "cutting/strip_bands.h"
+#include "cutting/strip_frames.h"
+#include "cutting/strip_labels.h"
+#include "cutting/strip_optimizer.h"
+#include "cutting/strip_width.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "platform/text_codec.h"
+#include "settings/language_tables.h"
+#include "workspace/ceiling_document.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr int kCaptionWarning = 0;         // "Предупреждение"
+constexpr int kCaptionAttention = 5;       // "Внимание"
+constexpr int kMessageKoefTooLarge = 22;   // "Задан слишком большой коэффициент растяжения!"
+constexpr int kMessageTextureWidth = 30;   // "Выбранная фактура: %s\nШирина полотна: %s см"
+constexpr int kMessageSideMissing = 88;    // "Сторона с углом %s отсутствует! ..."
+constexpr int kTextPayArea = 106;          // "Площадь к оплате"
+constexpr int kTextSquareMetres = 29;      // "кв. м"
+constexpr char kDefaultSide[] = "AB";
+
+enum class RunResult { Done, SideMissing };
+
+// One run of the layout for one reference side, from the document's contour with
+// shapes and its ribbon values.
+class LayoutRun {
+ public:
+  LayoutRun(CeilingDocument& doc, const CuttingParams& params, const ShrinkKoefs& k, double w)
+      : doc_(doc), p_(params), k_(k), w_(w), rollWidth_(doc.CurrentMaterial->Width) {}
+
+  RunResult Run(const std::string& side, std::string& missingName) {
+    PrepareContour();
+    ReferenceSide ref = FindReferenceSide(*contour_, side, TextToFloat(doc_.OtstupP1Text),
+                                          TextToFloat(doc_.OtstupP2Text));
+    if (!ref.Found()) {
+      missingName = ref.MissingName;
+      return RunResult::SideMissing;
+    }
+    TurnIntoLayoutFrame(ref);
+    LayStrips(ref);
+    return RunResult::Done;
+  }
+
+  // The copy of the contour and the empty seam-point list, as a run leaves them
+  // when the side is missing.
+  std::unique_ptr<CPointArray> TakeContour() { return std::move(contour_); }
+  std::unique_ptr<CPointArray> TakeSeamPoints() { return std::move(seamPoints_); }
+
+  bool PayAreaComputed() const { return payComputed_; }
+
+ private:
+  // A fresh copy of the contour with shapes, the inner contours' corners named on
+  // from the outline, the seam points named on from those.
+  void PrepareContour() {
+    contour_ = std::make_unique<CPointArray>(doc_.DopFormsContour.get());
+    const std::string startName = contour_->RenameFrom(contour_->GetCount() - 1);
+    seamPoints_ = std::make_unique<CPointArray>(startName);
+  }
+
+  // The turn that lays the strips along X, and half a turn more when the reference
+  // point lies in the lower half.
+  void TurnIntoLayoutFrame(ReferenceSide& ref) {
+    inner_ = CopyInnerContours(doc_.InnerContours.get());
+    lamps_ = CopyLampGroups(doc_.LampGroups.get());
+    up_ = doc_.UpVector;
+    const LayoutObjects objects{contour_.get(), inner_.get(), lamps_.get(), &up_};
+    const double angle = LayoutAngle(doc_.PlacementType, ref.S1, ref.S2);
+    TurnLayoutObjects(objects, angle);
+    ref.S1.Rotate(angle, false);
+    ref.S2.Rotate(angle, false);
+    if (NeedsHalfTurn(*contour_, ref.S1)) {
+      TurnLayoutObjects(objects, -180);
+      ref.S1.Rotate(-180, false);
+      ref.S2.Rotate(-180, false);
+    }
+  }
+
+  // The first seam, the seam walk, the strips and their labels, the strip frames and
+  // totals, the seam lines, the area to pay and the seam length.
+  void LayStrips(const ReferenceSide& ref) {
+    CFloatPoint min, max;
+    contour_->BoundingBox(min, max);
+    const SeamShift shift = ReadSeamShift(doc_.OtstupUpText, doc_.OtstupDownText);
+    const double offset = ReduceSeamOffset(shift.Offset, w_);
+    double y0 = FirstSeamY({doc_.PlacementType, ref.S1.Y, ref.P1->Y, ref.P2->Y, min.Y, max.Y, w_});
+    y0 += shift.Up ? offset : -offset;
+    contour_->RoundCoords(-2);
+    y0 = RoundTo(y0, -2);
+    contour_->BoundingBox(min, max);
+
+    WalkSeams(*contour_, StartAboveCeiling(y0, max.Y, w_), w_, *seamPoints_);
+    OrderSeamPoints(*seamPoints_);
+
+    StripPieces strips =
+        MakeStripPieces({contour_.get(), seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, p_.PrintProizvRotate});
+    RemoveFlatPieces(strips, p_.IgnorPolMinWidth, p_.MinWidthPol);
+
+    auto raskroyPoints = std::make_unique<CFloatPointArray>();
+    auto polotnoPoints = std::make_unique<CFloatPointArray>();
+    auto polotnoPieces = std::make_unique<CFloatPointArrayArray>();
+    MakeStripLabels(strips.Pieces, k_.Kx, k_.Ky, p_.TypeCalcUsadca,
+                    {raskroyPoints.get(), polotnoPoints.get(), polotnoPieces.get()});
+    auto sheets = std::make_unique<CFloatPointArrayArray>(&strips.Pieces);
+    auto polotna = std::make_unique<CFloatPointArrayArray>();
+    polotna->AppendAll(strips.Pieces);
+
+    CuttingResults& out = doc_.Cutting;
+    const bool framesSkipped = (p_.SheetUnified || p_.SheetCoordTable) && p_.ActivePage != 3 && p_.ActivePage != 4;
+    FilmTotals totals{out.PolotnaArea, out.FilmArea, out.FilmLength};
+    if (!framesSkipped) {
+      for (CFloatPointArray* piece : strips.TurnLater) piece->Rotate(180, false);
+      MakeStripFrames(*polotna);
+      totals = ComputeFilmTotals(*polotna, rollWidth_);
+    }
+
+    auto shovLines = GroupPointsByY(seamPoints_.get());
+    double kx = k_.Kx;
+    double ky = k_.Ky;
+    if (p_.TypeLineVector == 1) {
+      std::swap(kx, ky);
+      TurnLayoutObjects({contour_.get(), inner_.get(), lamps_.get(), &up_}, -90);
+      raskroyPoints->Rotate(-90, false);
+      shovLines->Rotate(-90, false);
+      polotnoPoints->Rotate(-90, false);
+      polotnoPieces->Rotate(-90, false);
+      if (p_.SheetUnified) polotna->Rotate(-90, false);
+    }
+
+    doc_.ResultContour = std::move(contour_);
+    doc_.RaskroyContour = std::move(seamPoints_);
+    doc_.RaskroyPoints = std::move(raskroyPoints);
+    doc_.ShovLines = std::move(shovLines);
+    out.ClearLayout();
+    out.IsRaskroyDone = true;
+    out.ShrinkKoefX = kx;
+    out.ShrinkKoefY = ky;
+    out.RaskroyInnerContours = std::move(inner_);
+    out.LampsLayout = std::move(lamps_);
+    out.RaskroyUpVector = up_;
+    out.Polotna = std::move(polotna);
+    out.PolotnoSheets = std::move(sheets);
+    out.PolotnoPoints = std::move(polotnoPoints);
+    out.PolotnoPieces = std::move(polotnoPieces);
+    out.PolotnaArea = totals.PolotnaArea;
+    out.FilmArea = totals.FilmArea;
+    out.FilmLength = totals.FilmLength;
+
+    if (doc_.Rulers) doc_.Rulers->RotateAll(out.RaskroyUpVector);
+    if (p_.TurnArtImages) p_.TurnArtImages(doc_);
+
+    if (p_.ActivePage >= 3) {
+      out.PayArea = ComputePayArea({doc_.ResultContour.get(), kx, ky, p_.TypeCalcUsadca, out.PolotnaArea,
+                                    doc_.TotalArea, p_.NotPayS, p_.ProcPay});
+      payComputed_ = true;
+    }
+
+    out.ShovLength = CalcShovLength({doc_.ResultContour.get(), doc_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca,
+                                     p_.TypeLineVector});
+    if (p_.AnchorArtImages) p_.AnchorArtImages(doc_);
+  }
+
+  // The optimiser, the strips the by-strips sheet turns,
+  // the strip frames and the order of the strips.
+  void MakeStripFrames(CFloatPointArrayArray& polotna) const {
+    if (p_.Optimize) {
+      const double roll = rollWidth_;
+      OptimizeStripRotation(polotna, {doc_.KoefRasX, doc_.KoefRasY, p_.TypeCalcUsadca, [roll](int) { return roll; }});
+    }
+    if (p_.ActivePage == 5 && p_.SheetByStrips) TurnCheckedStrips(polotna, p_.RotateStrips, p_.TypeNamePolotna == 1);
+    const bool fromRight = (p_.TypeRaskroy == 0 && !doc_.Inverted) || (p_.TypeRaskroy == 1 && doc_.Inverted);
+    PutStripsIntoFrames(polotna, {k_.Kx, k_.Ky, p_.TypeCalcUsadca, fromRight});
+    if (p_.TypeNamePolotna == 1) std::reverse(polotna.Entries().begin(), polotna.Entries().end());
+  }
+
+  CeilingDocument& doc_;
+  const CuttingParams& p_;
+  const ShrinkKoefs k_;
+  const double w_;
+  const double rollWidth_;
+  std::unique_ptr<CPointArray> contour_;
+  std::unique_ptr<CPointArray> seamPoints_;
+  std::unique_ptr<COptionPointArray> inner_;
+  std::unique_ptr<CLampArrayArray> lamps_;
+  CFloatPoint up_;
+  bool payComputed_ = false;
+};
+
+bool PreconditionsHold(const CeilingDocument& doc) {
+  return doc.IsBuilt && doc.ResultContour && !doc.ResultContour->IsEmpty() && doc.DopFormsContour &&
+         doc.CurrentMaterial && doc.CurrentMaterial->Width != 0;
+}
+
+// The warning for a strip width the layout cannot step by: the coefficient when the
+// roll is wide enough, else the texture and its width.
+void WarnUnusableWidth(const CMaterial& material, Prompter& prompter, const LanguageTables& texts) {
+  const QString text = material.Width > 0
+                           ? texts.Messages.GetText(kMessageKoefTooLarge)
+                           : texts.Messages.FormatText(kMessageTextureWidth, material.Name, FloatToStr(material.Width));
+  prompter.Warning(text, texts.Captions.GetText(kCaptionWarning));
+}
+
+// While the message box is open the contour counts as not built, so that a view
+// repainted meanwhile draws no half-made layout.
+void ReportMissingSide(CeilingDocument& doc, const std::string& missing, const std::string& side, Prompter& prompter,
+                       const LanguageTables& texts) {
+  doc.IsBuilt = false;
+  prompter.Warning(texts.Messages.FormatText(kMessageSideMissing, FromCp1251(missing), FromCp1251(side)),
+                   texts.Captions.GetText(kCaptionAttention));
+  doc.IsBuilt = true;
+}
+
+// No layout: the unturned contour, no seam points and no other results.
+void LeaveEmptyLayout(CeilingDocument& doc, LayoutRun& run) {
+  doc.ResultContour = run.TakeContour();
+  doc.RaskroyContour = run.TakeSeamPoints();
+  doc.RaskroyPoints = std::make_unique<CFloatPointArray>();
+  doc.ShovLines = std::make_unique<CFloatPointArrayArray>();
+  doc.Cutting.ClearLayout();
+}
+
+QString PayAreaText(double payArea, const LanguageTables& texts) {
+  return texts.LangTexts[kTextPayArea] + QStringLiteral("   ") + FloatToStr(payArea) + QLatin1Char(' ') +
+         texts.LangTexts[kTextSquareMetres];
+}
+
+}  // namespace
+
+CalcRaskroyOutcome CalcRaskroy(CeilingDocument& doc, const CuttingParams& params, Prompter& prompter,
+                               const LanguageTables& texts) {
+  CalcRaskroyOutcome outcome;
+  if (params.MultiFactura && params.UserSeams) {
+    outcome.Done = params.UserSheetLayout ? params.UserSheetLayout() : false;
+    return outcome;
+  }
+  if (!PreconditionsHold(doc)) return outcome;
+
+  const ShrinkKoefs k = ReadShrinkKoefs(doc.KoefRasXText, doc.KoefRasYText, params.KoefType);
+  const double w = StripWidthInRoom(doc.CurrentMaterial->Width, k.Ky, params.TypeCalcUsadca);
+  if (!IsUsableStripWidth(w)) {
+    WarnUnusableWidth(*doc.CurrentMaterial, prompter, texts);
+    return outcome;
+  }
+
+  std::string side = doc.LineRaskroy;
+  while (true) {
+    LayoutRun run(doc, params, k, w);
+    std::string missing;
+    if (run.Run(side, missing) == RunResult::Done) {
+      outcome.Done = !outcome.SideReplaced;
+      outcome.PayAreaComputed = run.PayAreaComputed();
+      if (outcome.PayAreaComputed) outcome.PayAreaText = PayAreaText(doc.Cutting.PayArea, texts);
+      return outcome;
+    }
+    ReportMissingSide(doc, missing, side, prompter, texts);
+    if (side == kDefaultSide) {
+      LeaveEmptyLayout(doc, run);
+      return outcome;
+    }
+    side = kDefaultSide;
+    doc.LineRaskroy = side;
+    outcome.SideReplaced = true;
+  }
+}
+
+}  // namespace quodrel

@@ -1,0 +1,201 @@
+#include "cutting/clip_into_pieces.h"
+
+#include <algorithm>
+#include <new>
+
+#include "geometry/clip_polygon.h"
+#include "geometry/clipper.h"
+#include "geometry/point_array.h"
+
+namespace quodrel {
+
+namespace {
+
+// Y within [low, high], the ends taken as the band's corner search takes them.
+bool InBand(double y, double low, double high) {
+  return (y >= low || SameValue(y, low)) && (y <= high || SameValue(y, high));
+}
+
+ClipContour ContourOf(const std::vector<CFloatPoint*>& points, size_t begin, size_t end) {
+  ClipContour contour;
+  contour.VertexCount = static_cast<int>(end - begin);
+  for (size_t i = begin; i < end; ++i) contour.Vertices.push_back({points[i]->X, points[i]->Y});
+  return contour;
+}
+
+// A piece as a clipper polygon: its outer run and each inner run (a run starts at a
+// flagged point) as contours of their own, so that the inner runs are holes.
+ClipPolygon PiecePolygon(const CFloatPointArray& piece) {
+  ClipPolygon polygon;
+  const std::vector<CFloatPoint*>& points = piece.Entries();
+  size_t begin = 0;
+  for (size_t i = 1; i <= points.size(); ++i) {
+    if (i == points.size() || points[i]->Flag) {
+      polygon.Contours.push_back(ContourOf(points, begin, i));
+      begin = i;
+    }
+  }
+  polygon.ContourCount = static_cast<int>(polygon.Contours.size());
+  polygon.HoleFlags.assign(polygon.Contours.size(), 0);
+  return polygon;
+}
+
+ClipPolygon Intersection(const ClipPolygon& a, const ClipPolygon& b) {
+  ClipPolygon result;
+  if (!ClipPolygons(ClipIntersection, a, b, result)) throw std::bad_alloc();
+  return result;
+}
+
+// Appends the run's points that the piece does not hold yet (0.01); the first
+// point appended starts the run (flagged), the others are not flagged. Returns the
+// number of points appended.
+int AppendRun(CFloatPointArray& piece, const CFloatPointArray& run) {
+  int appended = 0;
+  for (const CFloatPoint* p : run) {
+    CFloatPoint copy(*p);
+    copy.Flag = appended == 0;
+    if (piece.AddPointCopy(copy, true) >= 0) ++appended;
+  }
+  return appended;
+}
+
+// The name of the first corner at the point (0.1): the outer ring, each inner
+// contour in turn, then the seam points; empty when none.
+std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, double x, double y) {
+  if (const CPoint* c = contour.FindByCoords(x, y)) return c->Name;
+  if (const CPoint* c = contour.InnerContours->FindByCoords(x, y)) return c->Name;
+  if (seamPoints)
+    if (const CPoint* c = seamPoints->FindByCoords(x, y)) return c->Name;
+  return {};
+}
+
+void NameVertices(CFloatPointArrayArray& pieces, const CPointArray& contour, const CPointArray* seamPoints) {
+  for (CFloatPointArray* piece : pieces)
+    for (CFloatPoint* p : *piece) p->Name = NameAt(contour, seamPoints, p->X, p->Y);
+}
+
+// The holes lying within the band's height go into the piece they meet as inner
+// runs; a piece that gains nothing from its hole is that hole itself and goes.
+void FoldHoles(CFloatPointArrayArray& pieces, const CPointArray& contour, double low, double high) {
+  std::vector<const CPointArray*> holes;
+  std::vector<ClipPolygon> holePolygons;
+  std::vector<CFloatPointArray> holeRuns;
+  for (const CPointArray* inner : *contour.InnerContours) {
+    const bool whole = std::all_of(inner->begin(), inner->end(), [&](const CPoint* c) { return InBand(c->Y, low, high); });
+    if (!whole || inner->IsEmpty()) continue;
+    CFloatPointArray run = inner->PointsInBand(low, high);
+    holePolygons.push_back(PiecePolygon(run));
+    holeRuns.push_back(std::move(run));
+    holes.push_back(inner);
+  }
+  if (holes.empty()) return;
+  for (int p = 0; p < pieces.GetCount();) {
+    CFloatPointArray& piece = *pieces[p];
+    bool isHole = false;
+    for (size_t h = 0; h < holes.size(); ++h) {
+      if (Intersection(PiecePolygon(piece), holePolygons[h]).ContourCount == 0) continue;
+      if (AppendRun(piece, holeRuns[h]) == 0) {
+        isHole = true;
+        break;
+      }
+    }
+    if (isHole)
+      pieces.Delete(p);
+    else
+      ++p;
+  }
+}
+
+// Open lines (inner contours of two corners) go, cut to the band's height, into
+// every piece whose width holds the X of their first point in the band.
+void AddOpenLines(CFloatPointArrayArray& pieces, const CPointArray& contour, const CPointArray* seamPoints,
+                  const CFloatPoint& bandMin, const CFloatPoint& bandMax) {
+  for (const CPointArray* inner : *contour.InnerContours) {
+    if (inner->GetCount() != 2) continue;
+    CFloatPointArray run = inner->PointsInBand(bandMin.Y, bandMax.Y);
+    if (run.IsEmpty()) continue;
+    if (run.GetCount() == 1) {
+      const CPoint& a = *inner->GetItem(0);
+      const CPoint& b = *inner->GetItem(1);
+      for (const double y : {bandMin.Y, bandMax.Y}) {
+        const auto c = CPointArray::IntersectSegments(a, b, CFloatPoint(bandMin.X, y), CFloatPoint(bandMax.X, y),
+                                                      false, false);
+        if (!c) continue;
+        const CPoint* seam = seamPoints ? seamPoints->FindByCoords(c->X, c->Y) : nullptr;
+        run.AddPoint(c->X, c->Y, seam ? seam->Name : std::string(), true);
+      }
+    }
+    const double x = RoundTo(run.First()->X, -2);
+    for (CFloatPointArray* piece : pieces) {
+      CFloatPoint min, max;
+      piece->BoundingBox(min, max);
+      if (x >= RoundTo(min.X, -2) && x <= RoundTo(max.X, -2)) AppendRun(*piece, run);
+    }
+  }
+}
+
+bool HasUnnamedVertex(const CFloatPointArrayArray& pieces) {
+  for (const CFloatPointArray* piece : pieces)
+    for (const CFloatPoint* p : *piece)
+      if (p->Name.empty()) return true;
+  return false;
+}
+
+// The named points between the two heights, in the order of the lists searched.
+std::unique_ptr<CFloatPointArray> FallbackPiece(const CPointArray& contour, const CPointArray* seamPoints,
+                                                double low, double high) {
+  auto piece = std::make_unique<CFloatPointArray>();
+  piece->Flag = false;
+  const auto take = [&](const CPointArray& points) {
+    for (const CPoint* c : points)
+      if (c->Y >= low && c->Y <= high) piece->AddPoint(c->X, c->Y, c->Name, true);
+  };
+  take(contour);
+  for (const CPointArray* inner : *contour.InnerContours) take(*inner);
+  if (seamPoints) take(*seamPoints);
+  return piece;
+}
+
+}  // namespace
+
+CPointArray MakeBand(double minX, double maxX, double low, double high) {
+  CPointArray band;
+  band.AddPoint("A", minX, low);
+  band.AddPoint("B", minX, high);
+  band.AddPoint("C", maxX, high);
+  band.AddPoint("D", maxX, low);
+  return band;
+}
+
+CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band,
+                                     const CPointArray* seamPoints, bool fallback) {
+  ClipPolygon subject;
+  ClipPolygon clip;
+  contour.ToClipPolygon(subject, true, true);
+  band.ToClipPolygon(clip, true, true);
+  const ClipPolygon result = Intersection(subject, clip);
+  CFloatPointArrayArray pieces;
+  pieces.AddFromClipResult(result.ContourCount, result.Contours);
+  if (pieces.IsEmpty()) return pieces;
+
+  NameVertices(pieces, contour, seamPoints);
+  CFloatPoint bandMin, bandMax;
+  band.BoundingBox(bandMin, bandMax);
+  FoldHoles(pieces, contour, bandMin.Y, bandMax.Y);
+  AddOpenLines(pieces, contour, seamPoints, bandMin, bandMax);
+
+  if (fallback && HasUnnamedVertex(pieces) && band.GetCount() >= 2) {
+    pieces.Clear();
+    const double y1 = band.GetItem(0)->Y;
+    const double y2 = band.GetItem(1)->Y;
+    auto piece = FallbackPiece(contour, seamPoints, std::min(y1, y2), std::max(y1, y2));
+    if (!piece->IsEmpty()) pieces.Add(std::move(piece));
+  }
+
+  for (CFloatPointArray* piece : pieces) piece->RemoveDuplicateNames();
+  for (int p = pieces.GetCount() - 1; p >= 0; --p)
+    if (pieces[p]->GetCount() < 3) pieces.Delete(p);
+  return pieces;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,27 @@
+#pragma once
+// One band of a cutting layout cut out of the ceiling: the band's intersection with
+// the contour and its inner contours, every vertex named after the corner or seam
+// point it lies on, the holes inside the band folded into the pieces as inner runs,
+// the pieces of open inner lines added, degenerate pieces dropped.
+
+#include "geometry/float_point_array.h"
+
+namespace quodrel {
+
+class CPointArray;
+
+// The pieces of the band inside the contour and outside its holes, in the
+// clipper's order; possibly none. contour: the ceiling with its inner contours
+// (three or more corners: holes; one or two: open lines or points). band: a
+// four-corner rectangle (minX, low), (minX, high), (maxX, high), (maxX, low).
+// seamPoints: searched for names after the contour (may be null). With fallback
+// set, a result with an unnamed vertex is replaced by one list of the named points
+// lying between the band's first two corners' heights (its Flag cleared).
+// Memory running out inside the clipper throws std::bad_alloc.
+CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band,
+                                     const CPointArray* seamPoints, bool fallback);
+
+// A band over the contour's width: (minX, low), (minX, high), (maxX, high), (maxX, low).
+CPointArray MakeBand(double minX, double maxX, double low, double high);
+
+}  // namespace quodrel

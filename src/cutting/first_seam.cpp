@@ -1,0 +1,32 @@
+#include "cutting/first_seam.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quodrel {
+
+double FirstSeamY(const FirstSeamInput& in) {
+  const double top = std::max(in.P1Y, in.P2Y);
+  const double halfRise = std::fabs(in.P1Y - in.P2Y) * 0.5;
+  const double middle = (in.MaxY - in.MinY) * 0.5;
+  switch (in.PlacementType) {
+    case 3: return top + (in.W * 0.5 - halfRise);
+    case 4: return top - halfRise;
+    case 5: return in.MinY + (middle - in.W * 0.5);
+    case 6: return in.MinY + middle;
+    default: return in.S1Y;
+  }
+}
+
+double StartAboveCeiling(double y, double maxY, double width) {
+  if (!std::isfinite(y)) return y;
+  // A line many widths away (an offset left unset) is brought near in one jump; the
+  // last widths are stepped one by one.
+  const double far = std::floor(std::fabs(maxY - y) / width) - 2;
+  if (far > 16) y += y < maxY ? far * width : -far * width;
+  while (y <= maxY) y += width;
+  while (y - width > maxY) y -= width;
+  return y;
+}
+
+}  // namespace quodrel

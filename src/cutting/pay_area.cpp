@@ -1,0 +1,21 @@
+#include "cutting/pay_area.h"
+
+#include "geometry/point_array.h"
+#include "platform/numbers.h"
+
+namespace quodrel {
+
+double ComputePayArea(const PayAreaInput& in) {
+  double filmSizeArea = 0;
+  if (in.Contour) {
+    CPointArray atFilmSize(in.Contour);
+    atFilmSize.ApplyShrink(in.Kx, in.Ky, in.Formula, false);
+    filmSizeArea = atFilmSize.Area();
+  }
+  const double waste = in.PolotnaArea - filmSizeArea;
+  const double free = in.NotPayS * 10000;
+  const double paid = waste >= free ? (waste - free) * (0.01 * in.ProcPay) : 0;
+  return RoundTo((in.TotalArea + paid) * 0.0001, -2);
+}
+
+}  // namespace quodrel

@@ -1,0 +1,29 @@
+#pragma once
+// The ribbon's texture and colour holders: refilling them (optionally filtered)
+// and the colour holder's change handler, which only code runs.
+
+#include <QString>
+
+#include "settings/factura_state.h"
+
+namespace quodrel {
+
+// Refills the colour holder: a blank item, then the names of the colours that
+// contain the filter (ignoring the case of Latin letters; all for an empty filter).
+// The colour named by pendingText (likewise) is selected by its place among the colours plus one;
+// when there is none, item 1.
+void FillColorCombo(FacturaState& state, const QString& filter, const QString& pendingText);
+
+// Refills the texture holder likewise with the textures' descriptions (width and
+// coefficients). The texture pendingText describes is selected by its place plus
+// one; when there is none, nothing is selected.
+void FillMaterialCombo(FacturaState& state, const QString& filter, const QString& pendingText);
+
+// The colour holder's change handler (nothing while LockMaterialEvents is set). A
+// pending text that names no colour makes a hand-typed colour of that name the
+// document's; one that names a colour refills the holder quietly, releases a
+// hand-typed current colour, makes (a copy of) the colour the document's and
+// empties the pending text.
+void dxBEColorFacturaChange(FacturaContext& ctx, QString& pendingText, bool& hasPendingText);
+
+}  // namespace quodrel

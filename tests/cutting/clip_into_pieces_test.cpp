@@ -1,0 +1,107 @@
+// One band of a layout cut out of the ceiling: names, holes, open lines, the
+// fallback and the clean-up.
+
+#include <gtest/gtest.h>
+
+#include "cutting/clip_into_pieces.h"
+#include "cutting_fixture.h"
+
+namespace quodrel::test {
+namespace {
+
+std::vector<std::string> Names(const CFloatPointArray& piece) {
+  std::vector<std::string> names;
+  for (const CFloatPoint* p : piece) names.push_back(p->Name + (p->Flag ? "*" : ""));
+  return names;
+}
+
+// Seam points of a rectangle 0..400 × 0..300 at the given heights, named E, F, ...
+CPointArray SeamsAt(std::initializer_list<double> heights, const std::string& after = "D") {
+  CPointArray seams(after);
+  for (double y : heights) {
+    seams.AddAutoNamedXY(0, y, false);
+    seams.AddAutoNamedXY(400, y, false);
+  }
+  seams.SortByYThenX();
+  return seams;
+}
+
+TEST(ClipIntoPiecesTest, TopBandOfARectangleIsOneNamedPiece) {
+  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+  const CPointArray seams = SeamsAt({200});
+  const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 200, 500), &seams, true);
+  ASSERT_EQ(pieces.GetCount(), 1);
+  std::vector<std::string> names = Names(*pieces[0]);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"B", "C", "E", "F"}));
+  EXPECT_TRUE(pieces[0]->Flag);
+}
+
+TEST(ClipIntoPiecesTest, HoleInsideTheBandBecomesAnInnerRun) {
+  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {{{100, 50}, {100, 150}, {200, 150}, {200, 50}}});
+  const CPointArray seams = SeamsAt({}, "H");
+  const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 0, 300), &seams, true);
+  ASSERT_EQ(pieces.GetCount(), 1);  // the hole's own contour is not a second piece
+  const std::vector<std::string> names = Names(*pieces[0]);
+  ASSERT_EQ(names.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(names.begin() + 4, names.end()),
+            (std::vector<std::string>{"E*", "F", "G", "H"}));
+  EXPECT_DOUBLE_EQ(pieces[0]->Area(true), 400 * 300 - 100 * 100);
+}
+
+TEST(ClipIntoPiecesTest, HoleAcrossTheBandEdgeShapesTheOutline) {
+  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {{{100, 50}, {100, 150}, {200, 150}, {200, 50}}});
+  CPointArray seams("H");
+  for (double x : {0.0, 100.0, 200.0, 400.0}) seams.AddAutoNamedXY(x, 100, false);
+  const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 100, 300), &seams, true);
+  ASSERT_EQ(pieces.GetCount(), 1);
+  for (const CFloatPoint* p : *pieces[0]) {
+    EXPECT_FALSE(p->Flag);
+    EXPECT_FALSE(p->Name.empty());
+  }
+  EXPECT_DOUBLE_EQ(pieces[0]->Area(false), 400 * 200 - 100 * 50);
+}
+
+TEST(ClipIntoPiecesTest, OpenLineAcrossTheTopEdgeEndsAtItsSeamPoint) {
+  // Two bands of a rectangle split at 150; an open line from (50, 100) up to (50, 250).
+  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {{{50, 100}, {50, 250}}});
+  CPointArray seams("F");
+  for (double x : {0.0, 50.0, 400.0}) seams.AddAutoNamedXY(x, 150, false);  // G, H, I
+  const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 0, 150), &seams, true);
+  ASSERT_EQ(pieces.GetCount(), 1);
+  const std::vector<std::string> names = Names(*pieces[0]);
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), (std::vector<std::string>{"E*", "H"}));
+  EXPECT_EQ(pieces[0]->Last()->Y, 150);
+}
+
+TEST(ClipIntoPiecesTest, UnnamedVertexMakesTheNamedPointsOfTheBandOnePiece) {
+  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+  const CPointArray seams = SeamsAt({200});
+  // The band's bottom at 100 meets the sides where no seam point lies.
+  const CFloatPointArrayArray withFallback = ClipIntoPieces(*room, MakeBand(0, 400, 100, 300), &seams, true);
+  ASSERT_EQ(withFallback.GetCount(), 1);
+  EXPECT_FALSE(withFallback[0]->Flag);
+  EXPECT_EQ(Names(*withFallback[0]), (std::vector<std::string>{"B", "C", "E", "F"}));
+  const CFloatPointArrayArray plain = ClipIntoPieces(*room, MakeBand(0, 400, 100, 300), &seams, false);
+  ASSERT_EQ(plain.GetCount(), 1);
+  EXPECT_TRUE(plain[0]->Flag);
+  EXPECT_EQ(plain[0]->GetCount(), 4);
+}
+
+TEST(ClipIntoPiecesTest, VerticesOfOneCornerKeepTheFirstAndShortPiecesGo) {
+  // B and C lie 0.04 apart: both vertices take the name B; the second goes.
+  const auto room = MakeContour({{0, 0}, {0, 300}, {0.04, 300}, {400, 0}});
+  const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 0, 300), nullptr, false);
+  ASSERT_EQ(pieces.GetCount(), 1);
+  std::vector<std::string> names = Names(*pieces[0]);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "D"}));
+}
+
+TEST(ClipIntoPiecesTest, BandBesideTheCeilingGivesNoPiece) {
+  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+  EXPECT_EQ(ClipIntoPieces(*room, MakeBand(0, 400, 300, 600), nullptr, true).GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace quodrel::test

@@ -1,0 +1,171 @@
+// The strips of a layout tile the ceiling: over random rooms with holes and open
+// lines, every placement type, random sides and offsets, the band pieces (layout
+// frame, room size, inner runs subtracted) add up to the ceiling's area, never
+// overlap, and every vertex is named (no fallback piece).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "cutting_fixture.h"
+#include "geometry/clip_polygon.h"
+#include "geometry/clipper.h"
+
+namespace quodrel::test {
+namespace {
+
+// A star-shaped room around the origin: n corners at increasing angles (clockwise)
+// with radii 400..900, turned and moved as a whole.
+Ring RandomRoom(std::mt19937& random, int n, double turn, double dx, double dy) {
+  std::uniform_real_distribution<double> step(0.6, 1.4);
+  std::uniform_real_distribution<double> radius(400, 900);
+  std::vector<double> angles;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) angles.push_back(sum += step(random));
+  Ring ring;
+  for (double a : angles) {
+    const double t = -2 * M_PI * a / sum + turn;
+    const double r = radius(random);
+    ring.push_back({RoundTo(r * std::cos(t) + dx, -2), RoundTo(r * std::sin(t) + dy, -2)});
+  }
+  return ring;
+}
+
+// Holes and open lines in four slots around the room's centre, none touching.
+std::vector<Ring> RandomInner(std::mt19937& random, double dx, double dy) {
+  std::uniform_real_distribution<double> size(10, 60);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::vector<Ring> inner;
+  const double places[4][2] = {{-110, -110}, {110, -110}, {-110, 110}, {110, 110}};
+  for (const auto& slot : places) {
+    const double cx = slot[0] + dx;
+    const double cy = slot[1] + dy;
+    const double a = size(random);
+    const double b = size(random);
+    switch (kind(random)) {
+      case 0: break;  // empty slot
+      case 1: inner.push_back({{cx - a, cy - b}, {cx - a, cy + b}, {cx + a, cy + b}, {cx + a, cy - b}}); break;
+      case 2: inner.push_back({{cx - a, cy - b}, {cx, cy + b}, {cx + a, cy - b * 0.5}}); break;
+      case 3: inner.push_back({{cx - a, cy - b}, {cx + a * 0.5, cy + b}}); break;  // an open line
+    }
+  }
+  for (Ring& ring : inner)
+    for (auto& [x, y] : ring) {
+      x = RoundTo(x, -2);
+      y = RoundTo(y, -2);
+    }
+  return inner;
+}
+
+ClipPolygon PieceAsPolygon(const CFloatPointArray& piece) {
+  ClipPolygon polygon;
+  ClipContour run;
+  for (int i = 0; i < piece.GetCount(); ++i) {
+    if (i > 0 && piece[i]->Flag) {
+      polygon.Contours.push_back(run);
+      run = ClipContour();
+    }
+    run.Vertices.push_back({piece[i]->X, piece[i]->Y});
+    ++run.VertexCount;
+  }
+  polygon.Contours.push_back(run);
+  polygon.ContourCount = static_cast<int>(polygon.Contours.size());
+  polygon.HoleFlags.assign(polygon.Contours.size(), 0);
+  return polygon;
+}
+
+double PolygonArea(const ClipPolygon& polygon) {
+  double area = 0;
+  for (size_t c = 0; c < polygon.Contours.size(); ++c) {
+    const std::vector<ClipVertex>& v = polygon.Contours[c].Vertices;
+    double twice = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      const ClipVertex& a = v[i];
+      const ClipVertex& b = v[(i + 1) % v.size()];
+      twice += a.X * b.Y - b.X * a.Y;
+    }
+    area += (polygon.HoleFlags[c] ? -1 : 1) * std::fabs(twice) * 0.5;
+  }
+  return area;
+}
+
+double CeilingArea(const CPointArray& contour) {
+  double area = contour.Area();
+  for (const CPointArray* inner : *contour.InnerContours)
+    if (inner->GetCount() >= 3) area -= inner->Area();
+  return area;
+}
+
+class LayoutTilingTest : public CuttingTest {
+ protected:
+  void SetUp() override {
+    params_.PrintProizvRotate = false;
+    params_.Optimize = false;
+    params_.TypeLineVector = 0;
+    params_.IgnorPolMinWidth = false;
+  }
+
+  // The failures of one layout, as text (empty when it tiles).
+  std::string CheckTiling() {
+    std::string failures;
+    const CFloatPointArrayArray& pieces = *doc_.Cutting.PolotnoSheets;
+    double sum = 0;
+    for (const CFloatPointArray* piece : pieces) {
+      if (!piece->Flag) failures += "fallback piece; ";
+      for (const CFloatPoint* p : *piece)
+        if (p->Name.empty()) failures += "unnamed vertex; ";
+      sum += piece->Area(true);
+    }
+    const double ceiling = CeilingArea(*doc_.ResultContour);
+    if (std::fabs(sum - ceiling) > ceiling * 1e-4)
+      failures += "areas " + std::to_string(sum) + " vs " + std::to_string(ceiling) + "; ";
+    std::vector<ClipPolygon> polygons;
+    for (const CFloatPointArray* piece : pieces) polygons.push_back(PieceAsPolygon(*piece));
+    for (size_t i = 0; i < polygons.size(); ++i)
+      for (size_t j = i + 1; j < polygons.size(); ++j) {
+        ClipPolygon common;
+        if (!ClipPolygons(ClipIntersection, polygons[i], polygons[j], common)) return "out of memory";
+        if (PolygonArea(common) > 0.01)
+          failures += "pieces " + std::to_string(i) + " and " + std::to_string(j) + " overlap; ";
+      }
+    return failures;
+  }
+};
+
+TEST_F(LayoutTilingTest, BandPiecesTileRandomRooms) {
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+  std::uniform_real_distribution<double> shift(-300, 300);
+  std::uniform_real_distribution<double> offset(0, 700);
+  std::uniform_int_distribution<int> corners(5, 24);
+  std::uniform_int_distribution<int> coin(0, 1);
+  std::uniform_int_distribution<int> roll(150, 500);
+  int layouts = 0;
+  for (int room = 0; room < 40; ++room) {
+    const double dx = shift(random);
+    const double dy = shift(random);
+    const int n = corners(random);
+    SetRoom(RandomRoom(random, n, turn(random), dx, dy), RandomInner(random, dx, dy));
+    SetTexture(roll(random), coin(random) ? "0.07" : "0");
+    for (int type = 1; type <= 6; ++type) {
+      doc_.PlacementType = type;
+      std::uniform_int_distribution<int> side(0, n - 1);
+      const int first = side(random);
+      doc_.LineRaskroy = CPointArray::NameOfIndex(first) + CPointArray::NameOfIndex((first + 1) % n);
+      const bool shifted = coin(random);
+      doc_.OtstupUpText = shifted && coin(random) ? QString::number(offset(random)) : QStringLiteral("0");
+      doc_.OtstupDownText = shifted ? QString::number(offset(random)) : QStringLiteral("0");
+      doc_.OtstupP1Text = coin(random) ? QString::number(offset(random) * 0.2) : QStringLiteral("0");
+      doc_.OtstupP2Text = coin(random) ? QString::number(offset(random) * 0.2) : QStringLiteral("0");
+      ASSERT_TRUE(Lay().Done);
+      ++layouts;
+      const std::string failures = CheckTiling();
+      EXPECT_EQ(failures, "") << "room " << room << ", type " << type << ", side " << doc_.LineRaskroy;
+    }
+  }
+  EXPECT_EQ(layouts, 240);
+}
+
+}  // namespace
+}  // namespace quodrel::test
