@@ -5,7 +5,7 @@
 #include "settings/user_settings.h"
 #include "shapes/apply_figures.h"
 #include "workspace/ceiling_document.h"
-#include "workspace/curve_perimeter.h"
+#include "cutting/curve_perimeter.h"
 #include "workspace/measure_context.h"
 #include "workspace/status_bar_text.h"
 
@@ -48,7 +48,8 @@ void RebuildResultContour(MeasureContext& ctx) {
   doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
   const UserSettings& user = ctx.User;
   if (user.ArcPerimUses)
-    doc.CurvePerimeter = MeasureCurvePerimeter(doc, user.ArcPerimMaxLine, user.ArcPerimMaxAngle, user.ArcPerimMinPoint);
+    doc.CurvePerimeter = MeasureCurvePerimeter(*doc.ResultContour, user.ArcPerimMaxLine, user.ArcPerimMaxAngle,
+                                               user.ArcPerimMinPoint, doc.CurvePointCount);
   UpdateStatusBar(ctx);
 }
 

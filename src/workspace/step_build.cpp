@@ -156,14 +156,16 @@ struct Before {
   bool IsBuilt;
   double BaseArea;
   double ZoomFactor;
+  bool IsRaskroyDone;
 };
 
 }  // namespace
 
 StepBuildOutcome StepByStepBuild(MeasureContext& ctx) {
   CeilingDocument& doc = ctx.Doc;
-  Before before{std::move(doc.Points), doc.IsBuilt, doc.BaseArea, doc.ZoomFactor};
+  Before before{std::move(doc.Points), doc.IsBuilt, doc.BaseArea, doc.ZoomFactor, doc.Cutting.IsRaskroyDone};
   doc.ZoomFactor = 1.0;
+  doc.Cutting.IsRaskroyDone = false;  // the layout must be laid again
   doc.StepBuildRunning = true;
   doc.BaseArea = 0;
   doc.Points = std::make_unique<CPointArray>(doc.PointCount, 0);
@@ -182,6 +184,7 @@ StepBuildOutcome StepByStepBuild(MeasureContext& ctx) {
     doc.IsBuilt = before.IsBuilt;
     doc.BaseArea = before.BaseArea;
     doc.ZoomFactor = before.ZoomFactor;
+    doc.Cutting.IsRaskroyDone = before.IsRaskroyDone;
     RunHook(ctx.Hooks.FitBaseView);
     return StepBuildOutcome::Cancelled;
   }
