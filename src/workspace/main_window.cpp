@@ -26,7 +26,13 @@ constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTa
 
 }  // namespace
 
-TfmMain::~TfmMain() { qApp->removeEventFilter(this); }
+TfmMain::~TfmMain() {
+  qApp->removeEventFilter(this);
+  // The widgets outlive the document and the texts that their handlers use (the
+  // base class deletes them after the members are gone, and hiding them on the way
+  // moves the focus): from here on no widget may run a handler.
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void TfmMain::BuildForm() {
   setObjectName(QStringLiteral("fmMain"));

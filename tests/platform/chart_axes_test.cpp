@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace quodrel {
 namespace {
 
@@ -50,6 +53,8 @@ struct EqualScaleCase {
   double wantBMin, wantBMax, wantLMin, wantLMax;
 };
 
+void PrintTo(const EqualScaleCase& c, std::ostream* os) { *os << c.what; }
+
 class EqualScale : public testing::TestWithParam<EqualScaleCase> {};
 
 TEST_P(EqualScale, WidensTheFinerAxisUntilBothScalesAreEqual) {
@@ -73,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         // (narrowing it would leave 0.25 against 0.5).
         EqualScaleCase{"grown", 800, 400, 0, 300, 0, 200, -50, 350, 0, 200},
         EqualScaleCase{"equal", 600, 400, 0, 600, 0, 400, 0, 600, 0, 400},
-        EqualScaleCase{"empty ranges", 600, 400, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7}));
+        EqualScaleCase{"empty ranges", 600, 400, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7}),
+    // Named by their case, so that the test names stay the same from run to run.
+    [](const testing::TestParamInfo<EqualScaleCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST(ChartAxes, ZoomPercentScalesBothSpansAboutTheirCentres) {
   ChartAxes axes = MakeAxes(600, 400, 0, 210, 100, 310);
