@@ -1,5 +1,6 @@
 #include "workspace/multi_factura_widths.h"
 
+#include "cutting/strip_width.h"
 #include "geometry/material_arrays.h"
 #include "platform/numbers.h"
 
@@ -9,7 +10,7 @@ void LimitMultiFacturaWidths(CMultiFacturaArray& list, double k, int formula) {
   for (int i = 0; i < list.Count(); ++i) {
     CMaterial& m = *list.GetMaterial(i);
     const double film = RoundTo(formula == 0 ? m.Reserved / (1 + k) : m.Reserved * (1 - k), -2);
-    if (film > m.Width) m.Reserved = RoundTo(formula == 0 ? m.Width * (1 + k) : m.Width / (1 - k), -2);
+    if (film > m.Width) m.Reserved = StripWidthInRoom(m.Width, k, formula);
   }
 }
 
