@@ -56,6 +56,12 @@ void TfmMain::StoreUserChoices() {
 
 void TfmMain::dxBExitClick() { close(); }
 
+void TfmMain::SetProjectWriter(ProjectWriter writer) {
+  writeProject_ = std::move(writer);
+  for (const char* name : {"dxBarLargeButton3", "dxBarLargeButton18"})
+    if (QAction* action = ribbon_->Action(QString::fromLatin1(name))) action->setEnabled(bool(writeProject_));
+}
+
 void TfmMain::dxBarLargeButton1Click() {
   if (!ConfirmDropDocument(doc_, NewDocumentName(), tables_.Messages, tables_.Captions, *prompter_,
                            [this] { return dxBarLargeButton3Click(); }))
@@ -69,6 +75,7 @@ bool TfmMain::dxBarLargeButton3Click() {
 }
 
 bool TfmMain::dxBarLargeButton18Click() {
+  if (!writeProject_) return false;  // nothing could be written: ask for no file
   FileRequest request;
   request.mode = FileRequest::Mode::Save;
   request.filter = QString::fromLatin1(kProjectFilter);

@@ -85,6 +85,7 @@ void TfmMain::ConnectCommands() {
   on("dxBarLargeButton1", [this] { dxBarLargeButton1Click(); });
   on("dxBarLargeButton3", [this] { dxBarLargeButton3Click(); });
   on("dxBarLargeButton18", [this] { dxBarLargeButton18Click(); });
+  SetProjectWriter(writeProject_);
   on("dxBarLargeButton11", [this] { dxBarLargeButton11Click(); });
   on("dxBarLargeButton12", [this] { dxBarLargeButton12Click(); });
   on("dxBExit", [this] { dxBExitClick(); });

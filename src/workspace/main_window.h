@@ -135,7 +135,8 @@ class TfmMain : public QMainWindow {
   const MeasureView& View() const { return view_; }
   // What the measurement work runs on (the auto-build switch as it stands).
   MeasureContext MeasureCtx();
-  void SetProjectWriter(ProjectWriter writer) { writeProject_ = std::move(writer); }
+  // The save commands are offered only while a writer is set.
+  void SetProjectWriter(ProjectWriter writer);
   // The texts of a window (its scope) in the active language, each "\n" pair a
   // line break; an empty text for a missing key.
   std::function<QString(const QString& key)> WindowTexts(const QString& scope) const;

@@ -279,6 +279,11 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
   EXPECT_EQ(w->Document().DocumentName, "* Новый.qdr");
 
   // Yes, then the file dialog is cancelled: the changes stay, and so does the window.
+  QStringList written;
+  w->SetProjectWriter([&](const QString& path) {
+    written.append(path);
+    return true;
+  });
   prompter_.ClearRecords();
   prompter_.QueueButton(PromptButton::Yes);
   prompter_.QueueFile(std::nullopt);
@@ -289,12 +294,9 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
   EXPECT_EQ(prompter_.Asked()[1].file.mode, FileRequest::Mode::Save);
   EXPECT_FALSE(QFile::exists(CurrSettingsPath(PerUserDataDir())));
 
+  EXPECT_TRUE(written.isEmpty());
+
   // Yes with a written file closes, and closing writes the per-user files.
-  QStringList written;
-  w->SetProjectWriter([&](const QString& path) {
-    written.append(path);
-    return true;
-  });
   prompter_.ClearRecords();
   prompter_.QueueButton(PromptButton::Yes);
   prompter_.QueueFile(QString("/tmp/room.qdr"));
@@ -303,6 +305,21 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
   EXPECT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_TRUE(QFile::exists(CurrSettingsPath(PerUserDataDir())));
   EXPECT_EQ(LoadCurrSettings(PerUserDataDir()).CurrLanguage, "1");
+}
+
+TEST_F(MainWindowTest, WithoutAProjectWriterTheSaveCommandsAreNotOffered) {
+  auto w = Start();
+  EXPECT_FALSE(w->findChild<QAction*>("dxBarLargeButton3")->isEnabled());
+  EXPECT_FALSE(w->findChild<QAction*>("dxBarLargeButton18")->isEnabled());
+  // Yes in the save question asks for no file and keeps the window and the document.
+  w->show();
+  prompter_.QueueButton(PromptButton::Yes);
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(prompter_.Asked().size(), 1u);
+  EXPECT_TRUE(w->Document().Modified);
+  w->SetProjectWriter([](const QString&) { return true; });
+  EXPECT_TRUE(w->findChild<QAction*>("dxBarLargeButton18")->isEnabled());
+  prompter_.QueueButton(PromptButton::No);
 }
 
 TEST_F(MainWindowTest, ClosingWithNoWritesTheUserChoices) {
