@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "cutting/calc_raskroy.h"
-#include "cutting/cutting_params.h"
+#include "cutting/layout_options.h"
 #include "geometry/point_array.h"
 #include "platform/scripted_prompter.h"
 #include "settings/language_tables.h"
-#include "workspace/ceiling_document.h"
+#include "model/ceiling_document.h"
 
 namespace {
 

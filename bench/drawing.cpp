@@ -11,11 +11,11 @@
 #include "geometry/float_point_array.h"
 #include "geometry/shared_functions.h"
 #include "platform/chart_axes.h"
-#include "workspace/base_drawing.h"
-#include "workspace/ceiling_document.h"
-#include "workspace/drawing_options.h"
-#include "workspace/view_fit.h"
-#include "workspace/view_interaction.h"
+#include "drawing/base_drawing.h"
+#include "model/ceiling_document.h"
+#include "drawing/drawing_options.h"
+#include "drawing/view_fit.h"
+#include "drawing/view_interaction.h"
 
 namespace {
 

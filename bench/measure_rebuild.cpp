@@ -17,10 +17,10 @@
 #include "settings/language_tables.h"
 #include "settings/program_settings.h"
 #include "settings/user_settings.h"
-#include "workspace/ceiling_document.h"
-#include "workspace/corner_count.h"
-#include "workspace/line_entry.h"
-#include "workspace/measure_context.h"
+#include "model/ceiling_document.h"
+#include "measure/corner_count.h"
+#include "measure/line_entry.h"
+#include "measure/measure_context.h"
 
 namespace {
 

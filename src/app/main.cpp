@@ -6,7 +6,7 @@
 
 #include "platform/app_identity.h"
 #include "settings/factura_database.h"
-#include "workspace/main_window.h"
+#include "ui/shell/main_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cutting/cutting_params.h"
+#include "cutting/layout_options.h"
 #include "cutting/first_seam.h"
 #include "cutting/layout_frame.h"
 #include "cutting/layout_measures.h"
@@ -15,10 +15,12 @@
 #include "cutting/strip_optimizer.h"
 #include "cutting/strip_width.h"
 #include "platform/numbers.h"
-#include "platform/prompter.h"
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
-#include "workspace/ceiling_document.h"
+#include "cutting/cutting_results.h"
+#include "cutting/layout_choices.h"
+#include "geometry/lamp.h"
+#include "settings/materials.h"
 
 namespace quodrel {
 
@@ -35,17 +37,17 @@ constexpr char kDefaultSide[] = "AB";
 
 enum class RunResult { Done, SideMissing };
 
-// One run of the layout for one reference side, from the document's contour with
-// shapes and its ribbon values.
+// One run of the layout for one reference side, from the contour with shapes and
+// the layout choices.
 class LayoutRun {
  public:
-  LayoutRun(CeilingDocument& doc, const CuttingParams& params, const ShrinkKoefs& k, double w)
-      : doc_(doc), p_(params), k_(k), w_(w), rollWidth_(doc.CurrentMaterial->Width) {}
+  LayoutRun(const LayoutSource& src, LayoutTarget& out, const CuttingParams& params, const ShrinkKoefs& k, double w)
+      : src_(src), out_(out), p_(params), k_(k), w_(w), rollWidth_(src.Material->Width) {}
 
   RunResult Run(const std::string& side, std::string& missingName) {
     PrepareContour();
-    ReferenceSide ref = FindReferenceSide(*contour_, side, TextToFloat(doc_.OtstupP1Text),
-                                          TextToFloat(doc_.OtstupP2Text));
+    ReferenceSide ref = FindReferenceSide(*contour_, side, TextToFloat(src_.Choices.OtstupP1Text),
+                                          TextToFloat(src_.Choices.OtstupP2Text));
     if (!ref.Found()) {
       missingName = ref.MissingName;
       return RunResult::SideMissing;
@@ -66,7 +68,7 @@ class LayoutRun {
   // A fresh copy of the contour with shapes, the inner contours' corners named on
   // from the outline, the seam points named on from those.
   void PrepareContour() {
-    contour_ = std::make_unique<CPointArray>(doc_.DopFormsContour.get());
+    contour_ = std::make_unique<CPointArray>(src_.ShapesContour);
     const std::string startName = contour_->RenameFrom(contour_->GetCount() - 1);
     seamPoints_ = std::make_unique<CPointArray>(startName);
   }
@@ -74,11 +76,11 @@ class LayoutRun {
   // The turn that lays the strips along X, and half a turn more when the reference
   // point lies in the lower half.
   void TurnIntoLayoutFrame(ReferenceSide& ref) {
-    inner_ = CopyInnerContours(doc_.InnerContours.get());
-    lamps_ = CopyLampGroups(doc_.LampGroups.get());
-    up_ = doc_.UpVector;
+    inner_ = CopyInnerContours(src_.InnerContours);
+    lamps_ = CopyLampGroups(src_.LampGroups);
+    up_ = src_.UpVector;
     const LayoutObjects objects{contour_.get(), inner_.get(), lamps_.get(), &up_};
-    const double angle = LayoutAngle(doc_.PlacementType, ref.S1, ref.S2);
+    const double angle = LayoutAngle(src_.Choices.PlacementType, ref.S1, ref.S2);
     TurnLayoutObjects(objects, angle);
     ref.S1.Rotate(angle, false);
     ref.S2.Rotate(angle, false);
@@ -94,9 +96,9 @@ class LayoutRun {
   void LayStrips(const ReferenceSide& ref) {
     CFloatPoint min, max;
     contour_->BoundingBox(min, max);
-    const SeamShift shift = ReadSeamShift(doc_.OtstupUpText, doc_.OtstupDownText);
+    const SeamShift shift = ReadSeamShift(src_.Choices.OtstupUpText, src_.Choices.OtstupDownText);
     const double offset = ReduceSeamOffset(shift.Offset, w_);
-    double y0 = FirstSeamY({doc_.PlacementType, ref.S1.Y, ref.P1->Y, ref.P2->Y, min.Y, max.Y, w_});
+    double y0 = FirstSeamY({src_.Choices.PlacementType, ref.S1.Y, ref.P1->Y, ref.P2->Y, min.Y, max.Y, w_});
     y0 += shift.Up ? offset : -offset;
     contour_->RoundCoords(-2);
     y0 = RoundTo(y0, -2);
@@ -118,7 +120,7 @@ class LayoutRun {
     auto polotna = std::make_unique<CFloatPointArrayArray>();
     polotna->AppendAll(strips.Pieces);
 
-    CuttingResults& out = doc_.Cutting;
+    CuttingResults& out = out_.Cutting;
     const bool framesSkipped = (p_.SheetUnified || p_.SheetCoordTable) && p_.ActivePage != 3 && p_.ActivePage != 4;
     FilmTotals totals{out.PolotnaArea, out.FilmArea, out.FilmLength};
     if (!framesSkipped) {
@@ -140,10 +142,10 @@ class LayoutRun {
       if (p_.SheetUnified) polotna->Rotate(-90, false);
     }
 
-    doc_.ResultContour = std::move(contour_);
-    doc_.RaskroyContour = std::move(seamPoints_);
-    doc_.RaskroyPoints = std::move(raskroyPoints);
-    doc_.ShovLines = std::move(shovLines);
+    out_.ResultContour = std::move(contour_);
+    out_.RaskroyContour = std::move(seamPoints_);
+    out_.RaskroyPoints = std::move(raskroyPoints);
+    out_.ShovLines = std::move(shovLines);
     out.ClearLayout();
     out.IsRaskroyDone = true;
     out.ShrinkKoefX = kx;
@@ -159,34 +161,31 @@ class LayoutRun {
     out.FilmArea = totals.FilmArea;
     out.FilmLength = totals.FilmLength;
 
-    if (doc_.Rulers) doc_.Rulers->RotateAll(out.RaskroyUpVector);
-    if (p_.TurnArtImages) p_.TurnArtImages(doc_);
-
     if (p_.ActivePage >= 3) {
-      out.PayArea = ComputePayArea({doc_.ResultContour.get(), kx, ky, p_.TypeCalcUsadca, out.PolotnaArea,
-                                    doc_.TotalArea, p_.NotPayS, p_.ProcPay});
+      out.PayArea = ComputePayArea({out_.ResultContour.get(), kx, ky, p_.TypeCalcUsadca, out.PolotnaArea,
+                                    src_.TotalArea, p_.NotPayS, p_.ProcPay});
       payComputed_ = true;
     }
 
-    out.ShovLength = CalcShovLength({doc_.ResultContour.get(), doc_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca,
+    out.ShovLength = CalcShovLength({out_.ResultContour.get(), out_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca,
                                      p_.TypeLineVector});
-    if (p_.AnchorArtImages) p_.AnchorArtImages(doc_);
   }
 
   // The optimiser, the strips the by-strips sheet turns,
   // the strip frames and the order of the strips.
   void MakeStripFrames(CFloatPointArrayArray& polotna) const {
-    if (p_.Optimize) {
+    if (src_.Choices.Optimize) {
       const double roll = rollWidth_;
-      OptimizeStripRotation(polotna, {doc_.KoefRasX, doc_.KoefRasY, p_.TypeCalcUsadca, [roll](int) { return roll; }});
+      OptimizeStripRotation(polotna, {src_.KoefRasX, src_.KoefRasY, p_.TypeCalcUsadca, [roll](int) { return roll; }});
     }
     if (p_.ActivePage == 5 && p_.SheetByStrips) TurnCheckedStrips(polotna, p_.RotateStrips, p_.TypeNamePolotna == 1);
-    const bool fromRight = (p_.TypeRaskroy == 0 && !doc_.Inverted) || (p_.TypeRaskroy == 1 && doc_.Inverted);
+    const bool fromRight = (p_.TypeRaskroy == 0 && !src_.Inverted) || (p_.TypeRaskroy == 1 && src_.Inverted);
     PutStripsIntoFrames(polotna, {k_.Kx, k_.Ky, p_.TypeCalcUsadca, fromRight});
     if (p_.TypeNamePolotna == 1) std::reverse(polotna.Entries().begin(), polotna.Entries().end());
   }
 
-  CeilingDocument& doc_;
+  const LayoutSource& src_;
+  LayoutTarget& out_;
   const CuttingParams& p_;
   const ShrinkKoefs k_;
   const double w_;
@@ -199,37 +198,41 @@ class LayoutRun {
   bool payComputed_ = false;
 };
 
-bool PreconditionsHold(const CeilingDocument& doc) {
-  return doc.IsBuilt && doc.ResultContour && !doc.ResultContour->IsEmpty() && doc.DopFormsContour &&
-         doc.CurrentMaterial && doc.CurrentMaterial->Width != 0;
+bool PreconditionsHold(const LayoutSource& src) {
+  return src.IsBuilt && src.ResultContour && !src.ResultContour->IsEmpty() && src.ShapesContour && src.Material &&
+         src.Material->Width != 0;
+}
+
+PromptMessage Warning(const QString& text, const QString& caption) {
+  PromptMessage message;
+  message.text = text;
+  message.caption = caption;
+  message.icon = PromptIcon::Warning;
+  message.buttons = PromptButton::Ok;
+  return message;
 }
 
 // The warning for a strip width the layout cannot step by: the coefficient when the
 // roll is wide enough, else the texture and its width.
-void WarnUnusableWidth(const CMaterial& material, Prompter& prompter, const LanguageTables& texts) {
+PromptMessage UnusableWidthWarning(const CMaterial& material, const LanguageTables& texts) {
   const QString text = material.Width > 0
                            ? texts.Messages.GetText(kMessageKoefTooLarge)
                            : texts.Messages.FormatText(kMessageTextureWidth, material.Name, FloatToStr(material.Width));
-  prompter.Warning(text, texts.Captions.GetText(kCaptionWarning));
+  return Warning(text, texts.Captions.GetText(kCaptionWarning));
 }
 
-// While the message box is open the contour counts as not built, so that a view
-// repainted meanwhile draws no half-made layout.
-void ReportMissingSide(CeilingDocument& doc, const std::string& missing, const std::string& side, Prompter& prompter,
-                       const LanguageTables& texts) {
-  doc.IsBuilt = false;
-  prompter.Warning(texts.Messages.FormatText(kMessageSideMissing, FromCp1251(missing), FromCp1251(side)),
-                   texts.Captions.GetText(kCaptionAttention));
-  doc.IsBuilt = true;
+PromptMessage MissingSideWarning(const std::string& missing, const std::string& side, const LanguageTables& texts) {
+  return Warning(texts.Messages.FormatText(kMessageSideMissing, FromCp1251(missing), FromCp1251(side)),
+                 texts.Captions.GetText(kCaptionAttention));
 }
 
 // No layout: the unturned contour, no seam points and no other results.
-void LeaveEmptyLayout(CeilingDocument& doc, LayoutRun& run) {
-  doc.ResultContour = run.TakeContour();
-  doc.RaskroyContour = run.TakeSeamPoints();
-  doc.RaskroyPoints = std::make_unique<CFloatPointArray>();
-  doc.ShovLines = std::make_unique<CFloatPointArrayArray>();
-  doc.Cutting.ClearLayout();
+void LeaveEmptyLayout(LayoutTarget& out, LayoutRun& run) {
+  out.ResultContour = run.TakeContour();
+  out.RaskroyContour = run.TakeSeamPoints();
+  out.RaskroyPoints = std::make_unique<CFloatPointArray>();
+  out.ShovLines = std::make_unique<CFloatPointArrayArray>();
+  out.Cutting.ClearLayout();
 }
 
 QString PayAreaText(double payArea, const LanguageTables& texts) {
@@ -239,39 +242,38 @@ QString PayAreaText(double payArea, const LanguageTables& texts) {
 
 }  // namespace
 
-CalcRaskroyOutcome CalcRaskroy(CeilingDocument& doc, const CuttingParams& params, Prompter& prompter,
+CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const CuttingParams& params,
                                const LanguageTables& texts) {
   CalcRaskroyOutcome outcome;
-  if (params.MultiFactura && params.UserSeams) {
-    outcome.Done = params.UserSheetLayout ? params.UserSheetLayout() : false;
-    return outcome;
-  }
-  if (!PreconditionsHold(doc)) return outcome;
+  // The user film sheets lay their own strips in that mode.
+  if (src.Choices.MultiFacturaMode && src.Choices.UserSeams) return outcome;
+  if (!PreconditionsHold(src)) return outcome;
 
-  const ShrinkKoefs k = ReadShrinkKoefs(doc.KoefRasXText, doc.KoefRasYText, params.KoefType);
-  const double w = StripWidthInRoom(doc.CurrentMaterial->Width, k.Ky, params.TypeCalcUsadca);
+  const ShrinkKoefs k = ReadShrinkKoefs(src.KoefRasXText, src.KoefRasYText, params.KoefType);
+  const double w = StripWidthInRoom(src.Material->Width, k.Ky, params.TypeCalcUsadca);
   if (!IsUsableStripWidth(w)) {
-    WarnUnusableWidth(*doc.CurrentMaterial, prompter, texts);
+    outcome.Messages.push_back(UnusableWidthWarning(*src.Material, texts));
     return outcome;
   }
 
-  std::string side = doc.LineRaskroy;
+  std::string side = src.Choices.LineRaskroy;
   while (true) {
-    LayoutRun run(doc, params, k, w);
+    LayoutRun run(src, out, params, k, w);
     std::string missing;
     if (run.Run(side, missing) == RunResult::Done) {
       outcome.Done = !outcome.SideReplaced;
+      outcome.Laid = true;
       outcome.PayAreaComputed = run.PayAreaComputed();
-      if (outcome.PayAreaComputed) outcome.PayAreaText = PayAreaText(doc.Cutting.PayArea, texts);
+      if (outcome.PayAreaComputed) outcome.PayAreaText = PayAreaText(out.Cutting.PayArea, texts);
       return outcome;
     }
-    ReportMissingSide(doc, missing, side, prompter, texts);
+    outcome.Messages.push_back(MissingSideWarning(missing, side, texts));
     if (side == kDefaultSide) {
-      LeaveEmptyLayout(doc, run);
+      LeaveEmptyLayout(out, run);
       return outcome;
     }
     side = kDefaultSide;
-    doc.LineRaskroy = side;
+    out.LineRaskroy = side;
     outcome.SideReplaced = true;
   }
 }

@@ -1,40 +1,83 @@
 #pragma once
 // The cutting layout: the final contour divided into the film strips the workshop
-// cuts from the roll, for the document's texture, reference side, placement type,
+// cuts from the roll, for the design's texture, reference side, placement type,
 // offsets and stretch coefficients.
 
 #include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/float_point.h"
+#include "platform/prompter.h"
 
 namespace quodrel {
 
-class CeilingDocument;
-class Prompter;
+class CFloatPointArray;
+class CFloatPointArrayArray;
+class CLampArrayArray;
+class CMaterial;
+class COptionPointArray;
+class CPointArray;
 struct CuttingParams;
+struct CuttingResults;
 struct LanguageTables;
+struct LayoutChoices;
+
+// What a layout is laid from.
+struct LayoutSource {
+  const LayoutChoices& Choices;
+  bool IsBuilt = false;
+  const CPointArray* ResultContour = nullptr;  // the result contour as it stands
+  const CPointArray* ShapesContour = nullptr;  // the base contour with the shapes (DopFormsContour)
+  const COptionPointArray* InnerContours = nullptr;
+  const CLampArrayArray* LampGroups = nullptr;
+  CFloatPoint UpVector;
+  bool Inverted = false;
+  const CMaterial* Material = nullptr;  // the texture; none = not chosen
+  double KoefRasX = 0;                  // the film's coefficients (the optimiser's)
+  double KoefRasY = 0;
+  QString KoefRasXText;                 // the coefficients as their edits show them
+  QString KoefRasYText;
+  double TotalArea = 0;  // cm², the ceiling with its shapes
+};
+
+// Where a layout goes: every slot is replaced by a layout that is made.
+struct LayoutTarget {
+  std::unique_ptr<CPointArray>& ResultContour;  // the contour in the layout frame
+  std::unique_ptr<CPointArray>& RaskroyContour;  // the seam points
+  std::unique_ptr<CFloatPointArray>& RaskroyPoints;
+  std::unique_ptr<CFloatPointArrayArray>& ShovLines;
+  CuttingResults& Cutting;
+  std::string& LineRaskroy;  // the reference side, replaced by "AB" when missing
+};
 
 struct CalcRaskroyOutcome {
-  // A layout was made (in user-sheet mode: what that layout answered).
+  // A layout was made for the chosen side.
   bool Done = false;
-  // The reference side was missing: the document's side is now "AB" and the layout
-  // is the one for side AB (or an empty one when AB is missing too).
+  // A layout was made (possibly for side AB): the target holds it.
+  bool Laid = false;
+  // The reference side was missing: the side is now "AB" and the layout is the one
+  // for side AB (or an empty one when AB is missing too).
   bool SideReplaced = false;
   // The area to be paid was computed (on the area-calculation page and later
   // pages): PayAreaText is the status bar's first panel.
   bool PayAreaComputed = false;
   QString PayAreaText;
+  // What to tell the user, in order.
+  std::vector<PromptMessage> Messages;
 };
 
-// Lays the strips out and replaces every layout result of the document (its
-// ResultContour, RaskroyContour, RaskroyPoints, ShovLines and Cutting).
+// Lays the strips out into the target.
 //
 // Nothing changes, and nothing is said, when the contour is not built, the result
 // contour is missing or empty, no texture is chosen or its roll width is 0. A strip
 // width that comes out at 0 or less (coefficients that make it so, a texture width
 // below 0) is refused with a warning, changing nothing. A reference side with a
 // missing corner is reported (message 88); the side becomes "AB" and the layout is
-// made for it, or, when AB is missing too, the layout is left empty; the result is
-// then false either way.
-CalcRaskroyOutcome CalcRaskroy(CeilingDocument& doc, const CuttingParams& params, Prompter& prompter,
+// made for it, or, when AB is missing too, the layout is left empty; Done is then
+// false either way.
+CalcRaskroyOutcome CalcRaskroy(const LayoutSource& source, LayoutTarget& target, const CuttingParams& params,
                                const LanguageTables& texts);
 
 }  // namespace quodrel

@@ -7,9 +7,9 @@
 
 #include "geometry/float_point.h"
 #include "geometry/float_point_array.h"
-#include "geometry/index_multi_facture.h"
+#include "cutting/index_multi_facture.h"
 #include "geometry/point_array.h"
-#include "shapes/lamp.h"
+#include "geometry/lamp.h"
 
 namespace quodrel {
 

@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "geometry/point_array.h"
-#include "geometry/user_polotno.h"
-#include "workspace/ceiling_document.h"
+#include "cutting/user_polotno.h"
+#include "cutting/user_polotno.h"
+#include "geometry/point_array.h"
 
 namespace quodrel {
 
-bool IsKnownCorner(const CeilingDocument& doc, int n, double x, double y) {
-  if (!doc.ResultContour) return false;
-  if (doc.ResultContour->FindByCoords(x, y)) return true;
-  if (doc.ResultContour->InnerContours->FindByCoords(x, y)) return true;
-  if (!doc.UserPolotna) return false;
-  const int sheets = n < 0 ? doc.UserPolotna->GetCount() : std::min(n, doc.UserPolotna->GetCount());
+bool IsKnownCorner(const CPointArray* resultContour, const CUserPolotnoArray* userSheets, int n, double x, double y) {
+  if (!resultContour) return false;
+  if (resultContour->FindByCoords(x, y)) return true;
+  if (resultContour->InnerContours->FindByCoords(x, y)) return true;
+  if (!userSheets) return false;
+  const int sheets = n < 0 ? userSheets->GetCount() : std::min(n, userSheets->GetCount());
   for (int s = 0; s < sheets; ++s) {
-    const CUserPolotno* sheet = doc.UserPolotna->GetItem(s);
+    const CUserPolotno* sheet = userSheets->GetItem(s);
     if (!sheet->Pieces) continue;
     for (const CFloatPointArray* piece : *sheet->Pieces)
       if (piece->FindByCoords(x, y)) return true;

@@ -2,7 +2,7 @@
 
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
-#include "shapes/lamp.h"
+#include "geometry/lamp.h"
 
 namespace quodrel {
 

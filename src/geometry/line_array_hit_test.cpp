@@ -4,7 +4,7 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
-#include "shapes/lamp.h"
+#include "geometry/lamp.h"
 
 namespace quodrel {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "geometry/material_arrays.h"
+#include "settings/material_arrays.h"
 
 namespace quodrel {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "geometry/message_text.h"
+#include "settings/message_text.h"
 
 namespace quodrel {
 

@@ -2,7 +2,7 @@
 
 #include "geometry/point_array.h"
 #include "shapes/figure.h"
-#include "shapes/lamp.h"
+#include "geometry/lamp.h"
 
 namespace quodrel {
 

@@ -9,10 +9,10 @@
 
 #include "../workspace/quick_build_test_support.h"
 #include "cutting/calc_raskroy.h"
-#include "cutting/cutting_params.h"
+#include "cutting/layout_options.h"
 #include "geometry/point_array.h"
 #include "platform/scripted_prompter.h"
-#include "workspace/ceiling_document.h"
+#include "model/ceiling_document.h"
 
 namespace quodrel::test {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "geometry/float_point_array.h"
-#include "geometry/index_multi_facture.h"
+#include "cutting/index_multi_facture.h"
 #include "geometry/line_array.h"
-#include "geometry/material_arrays.h"
+#include "settings/material_arrays.h"
 #include "geometry/point_array.h"
-#include "geometry/user_polotno.h"
-#include "geometry/value_line.h"
+#include "cutting/user_polotno.h"
+#include "measure/value_line.h"
 
 namespace quodrel {
 namespace {

@@ -5,7 +5,7 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "room_fixtures.h"
-#include "shapes/lamp.h"
+#include "geometry/lamp.h"
 
 namespace quodrel {
 namespace {

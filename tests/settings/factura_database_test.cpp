@@ -12,7 +12,7 @@
 #include "factura_fixture.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "settings/factura_loaders.h"
+#include "model/factura_loaders.h"
 #include "test_support.h"
 
 namespace quodrel {

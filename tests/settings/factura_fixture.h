@@ -16,7 +16,7 @@
 #include "settings/language_dispatcher.h"
 #include "settings/language_tables.h"
 #include "test_support.h"
-#include "workspace/ceiling_document.h"
+#include "model/ceiling_document.h"
 
 namespace quodrel::test {
 

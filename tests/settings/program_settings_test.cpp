@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "geometry/price_list.h"
+#include "settings/price_list.h"
 
 #include "platform/ini_file.h"
 #include "settings/identity_settings.h"

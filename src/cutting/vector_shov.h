@@ -1,0 +1,34 @@
+#pragma once
+// The strip-laying parameters of one piece of a user film sheet.
+
+#include <memory>
+#include <string>
+
+#include "settings/materials.h"
+
+namespace quodrel {
+
+class CVectorShov {
+ public:
+  std::string LineRaskroy;  // reference side the strips are laid along
+  std::unique_ptr<CMultiFactura> MultiFactura = std::make_unique<CMultiFactura>();
+  double Width = 0;
+  double KoefX = 0.07;
+  double KoefY = 0.07;
+  int TypeRaskroy = 0;  // placement type 0..5
+  std::string Name3;    // carried with the record, no other use
+  std::string Name4;
+  double OtstupP1 = 0;  // offset from the first point of the reference side
+  double OtstupP2 = 0;  // offset from the second point
+  double OtstupLine = 0;  // shift of the strip layout up or down
+  bool OtstupLineUp = false;
+
+  CVectorShov() = default;
+  CVectorShov(const CVectorShov& other);
+  CVectorShov& operator=(const CVectorShov& other);
+
+  // Releases the texture pair (a fresh default pair takes its place).
+  void FreeFactura() { MultiFactura = std::make_unique<CMultiFactura>(); }
+};
+
+}  // namespace quodrel

@@ -1,0 +1,178 @@
+#include "drawing/cutting_drawing.h"
+
+#include "drawing/view_interaction.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "cutting/known_corner.h"
+#include "geometry/point_array.h"
+#include "cutting/user_polotno.h"
+#include "platform/chart_axes.h"
+#include "platform/text_codec.h"
+#include "model/ceiling_document.h"
+#include "drawing/drawing_canvas.h"
+#include "drawing/drawing_options.h"
+#include "drawing/side_length_labels.h"
+#include "drawing/view_grid.h"
+#include "drawing/view_rulers.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr unsigned kColourSelectedHatch = 0x808080;
+
+QPen Pen(unsigned colour, int width, Qt::PenStyle style = Qt::SolidLine) { return QPen(ColourOf(colour), width, style); }
+
+template <class Points>
+QPolygon PixelsOf(const ChartAxes& axes, const Points& points) {
+  QPolygon polygon;
+  for (const auto* p : points) polygon << axes.ToPixel(p->X, p->Y);
+  return polygon;
+}
+
+void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names) {
+  painter.setPen(Pen(kColourOutline, 2));
+  painter.setBrush(ColourOf(kColourWhite));
+  painter.drawPolygon(PixelsOf(axes, contour));
+  if (!names) return;
+  painter.setPen(Pen(kColourBlack, 1));
+  for (const CPoint* p : contour) {
+    const QPoint at = axes.ToPixel(p->X, p->Y);
+    DrawPointMark(painter, at.x(), at.y());
+    TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Left, TextAlignV::Top);
+  }
+}
+
+void DrawCutOuts(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names) {
+  for (const CPointArray* inner : *contour.InnerContours) {
+    painter.setPen(Pen(kColourOutline, 2));
+    painter.setBrush(QBrush(ColourOf(kColourHatch), Qt::DiagCrossPattern));
+    painter.drawPolygon(PixelsOf(axes, *inner));
+    if (!names) continue;
+    painter.setPen(Pen(kColourBlack, 1));
+    painter.setBrush(ColourOf(kColourWhite));
+    for (const CPoint* p : *inner) {
+      const QPoint at = axes.ToPixel(p->X, p->Y);
+      DrawPointMark(painter, at.x(), at.y());
+      TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Center, TextAlignV::Top, true);
+    }
+  }
+}
+
+// The seam runs: named blue squares, then the dotted line through the run.
+void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray* runs, bool seamNames) {
+  if (!runs) return;
+  painter.setPen(Pen(kColourBlue, 1, Qt::DotLine));
+  for (const CFloatPointArray* run : *runs) {
+    painter.setBrush(ColourOf(kColourBlue));
+    for (const CFloatPoint* p : *run) {
+      const QPoint at = axes.ToPixel(p->X, p->Y);
+      if (seamNames) TextOutAt(painter, at.x(), at.y(), FromCp1251(p->Name), TextAlignH::Center, TextAlignV::Top);
+      DrawPointMark(painter, at.x(), at.y());
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(PixelsOf(axes, *run));
+  }
+}
+
+struct SheetVertex {
+  QPoint Pixel;
+  CFloatPoint Model;
+};
+
+void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
+                    const CuttingViewState& state, bool names) {
+  const CUserPolotnoArray& sheets = *doc.UserPolotna;
+  std::vector<std::vector<SheetVertex>> vertices(static_cast<size_t>(sheets.GetCount()));
+  painter.setPen(Pen(kColourBlue, 1, Qt::DotLine));
+  for (int s = sheets.GetCount() - 1; s >= 0; --s) {
+    const CUserPolotno& sheet = *sheets[s];
+    if (!sheet.Pieces) continue;
+    std::vector<SheetVertex>& collected = vertices[static_cast<size_t>(s)];
+    for (int p = 0; p < sheet.Pieces->GetCount(); ++p) {
+      const CFloatPointArray& piece = *(*sheet.Pieces)[p];
+      const CVectorShov* shov = sheet.Shovs && p < sheet.Shovs->GetCount() ? (*sheet.Shovs)[p] : nullptr;
+      const unsigned colour = shov ? static_cast<unsigned>(shov->MultiFactura->Color->Color) : kColourWhite;
+      painter.setBrush(QBrush(ColourOf(colour), Qt::SolidPattern));
+      const QPolygon polygon = PixelsOf(axes, piece);
+      painter.drawPolygon(polygon);
+      if (s == state.SelectedPolotnoIndex && p == state.SelectedPieceIndex) {
+        painter.setBrush(QBrush(ColourOf(kColourSelectedHatch), Qt::DiagCrossPattern));
+        painter.drawPolygon(polygon);
+      }
+      for (const CFloatPoint* v : piece) {
+        const QPoint at = axes.ToPixel(v->X, v->Y);
+        const bool seen = std::any_of(collected.begin(), collected.end(), [&](const SheetVertex& c) { return c.Pixel == at; });
+        if (!seen) collected.push_back({at, *v});
+      }
+    }
+  }
+  if (!names) return;
+  for (int s = 0; s < sheets.GetCount(); ++s)
+    for (const SheetVertex& v : vertices[static_cast<size_t>(s)]) {
+      if (IsKnownCorner(doc.ResultContour.get(), doc.UserPolotna.get(), s, v.Model.X, v.Model.Y)) continue;
+      DrawPointMark(painter, v.Pixel.x(), v.Pixel.y());
+      TextOutAt(painter, v.Pixel.x() + 3, v.Pixel.y() + 3, FromCp1251(v.Model.Name), TextAlignH::Center,
+                TextAlignV::Top, true);
+    }
+}
+
+void DrawSheetBeingDrawn(QPainter& painter, const ChartAxes& axes, const CPointArray& outline, bool names) {
+  painter.setPen(Pen(kColourHatch, 2));
+  if (names) {
+    painter.setBrush(ColourOf(kColourBlue));
+    for (const CPoint* p : outline) {
+      const QPoint at = axes.ToPixel(p->X, p->Y);
+      DrawPointMark(painter, at.x(), at.y());
+    }
+  }
+  painter.setBrush(QBrush(ColourOf(kColourHatch), Qt::BDiagPattern));
+  painter.drawPolygon(PixelsOf(axes, outline));
+}
+
+void DrawSheetStrips(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray& strips, bool seamNames) {
+  painter.setPen(Pen(kColourBlue, 1, Qt::DotLine));
+  const QBrush brush = painter.brush();
+  for (const CFloatPointArray* strip : strips) {
+    painter.drawPolyline(PixelsOf(axes, *strip));
+    for (const CFloatPoint* p : *strip) {
+      const QPoint at = axes.ToPixel(p->X, p->Y);
+      if (seamNames) TextOutAt(painter, at.x(), at.y(), FromCp1251(p->Name), TextAlignH::Left, TextAlignV::Top);
+      painter.setBrush(ColourOf(kColourBlue));
+      DrawPointMark(painter, at.x(), at.y());
+      painter.setBrush(brush);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
+                       const DrawingOptions& options, const ViewInteraction& interaction,
+                       const CuttingViewState& state) {
+  if (!doc.IsBuilt || !doc.ResultContour || doc.ResultContour->IsEmpty()) return;
+  const CPointArray& contour = *doc.ResultContour;
+  const bool names = options.NamePoint || options.NamePointRask;
+  painter.save();
+  DrawOutline(painter, axes, contour, names);
+  DrawCutOuts(painter, axes, contour, names);
+  if (options.LengthLine) DrawSideLengths(painter, axes, contour);
+
+  if (doc.Cutting.IsRaskroyDone && !state.UserSeams) {
+    DrawSeams(painter, axes, doc.ShovLines.get(), options.NamePointRask);
+  } else if (state.MultiFactura && state.UserSeams) {
+    if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, state, names);
+    if (doc.UserPolotnoPoints) DrawSheetBeingDrawn(painter, axes, *doc.UserPolotnoPoints, names);
+    if (state.UserPolotnoOutlines && !state.UserPolotnoOutlines->IsEmpty())
+      DrawSheetStrips(painter, axes, *state.UserPolotnoOutlines, options.NamePointRask);
+  }
+
+  DrawGrid(painter, axes, &contour, options, interaction.StepBuildRunning);
+  DrawChartRulers(painter, axes, doc.Chart3Rulers.get(), RulerPlacesOfView(doc, kLayoutView), kLayoutView, options,
+                  interaction);
+  painter.restore();
+}
+
+}  // namespace quodrel

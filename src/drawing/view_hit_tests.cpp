@@ -1,0 +1,105 @@
+#include "drawing/view_hit_tests.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/point_array.h"
+#include "geometry/shared_functions.h"
+#include "platform/chart_axes.h"
+#include "platform/numbers.h"
+#include "geometry/lamp.h"
+
+namespace quodrel {
+
+namespace {
+
+bool Near(QPoint pixel, int x, int y, int half) {
+  return std::abs(pixel.x() - x) <= half && std::abs(pixel.y() - y) <= half;
+}
+
+const CPoint* FirstNear(int x, int y, const CPointArray& contour, const ChartAxes& axes) {
+  for (const CPoint* p : contour)
+    if (Near(axes.ToPixel(p->X, p->Y), x, y, kPointHitPixels)) return p;
+  return nullptr;
+}
+
+// The foot of the perpendicular from (px, py) onto the line through a and b; a
+// horizontal and a vertical line are solved apart.
+CFloatPoint FootOnLine(double px, double py, const CPoint& a, const CPoint& b) {
+  const double ca = a.Y - b.Y;
+  const double cb = b.X - a.X;
+  if (ca == 0) return {px, a.Y};
+  if (cb == 0) return {a.X, py};
+  const double cc = a.X * b.Y - b.X * a.Y;
+  const double k = (ca * px + cb * py + cc) / (ca * ca + cb * cb);
+  return {px - ca * k, py - cb * k};
+}
+
+}  // namespace
+
+std::optional<CFloatPoint> FindPointNearMouse(int x, int y, const CPointArray* contour, const ChartAxes& axes,
+                                              const COptionPointArray* list) {
+  if (list) {
+    for (const CPointArray* c : *list)
+      if (const CPoint* p = FirstNear(x, y, *c, axes)) return CFloatPoint(p->X, p->Y);
+    return std::nullopt;
+  }
+  if (!contour) return std::nullopt;
+  if (const CPoint* p = FirstNear(x, y, *contour, axes)) return CFloatPoint(p->X, p->Y);
+  return std::nullopt;
+}
+
+CLamp* FindLampNearMouse(int x, int y, const CLampArrayArray* lamps, const ChartAxes& axes, int size) {
+  if (!lamps) return nullptr;
+  for (const CLampArray* group : *lamps)
+    for (CLamp* lamp : *group)
+      if (Near(axes.ToPixel(lamp->X, lamp->Y), x, y, size / 2)) return lamp;
+  return nullptr;
+}
+
+CLamp* FindLampByNumber(const CLampArrayArray* lamps, const std::string& text) {
+  double number = 0;
+  if (!lamps || !TryTextToFloat(QString::fromLatin1(text.c_str()), &number)) return nullptr;
+  for (const CLampArray* group : *lamps)
+    for (CLamp* lamp : *group)
+      if (lamp->Number == number) return lamp;
+  return nullptr;
+}
+
+CLamp* FindLampByCoords(const CLampArrayArray* lamps, double x, double y) {
+  if (!lamps) return nullptr;
+  const double rx = RoundTo(x, -2);
+  const double ry = RoundTo(y, -2);
+  for (const CLampArray* group : *lamps)
+    for (CLamp* lamp : *group)
+      if (RoundTo(lamp->X, -2) == rx && RoundTo(lamp->Y, -2) == ry) return lamp;
+  return nullptr;
+}
+
+std::optional<CFloatPoint> SnapToSegment(int x, int y, double fromX, double fromY, const CPointArray& contour,
+                                         const ChartAxes& axes) {
+  const QPointF m = axes.ToModel(x, y);
+  const int n = contour.Count();
+  for (int i = 0; i < n; ++i) {
+    const CPoint& a = *contour[i];
+    const CPoint& b = *contour[(i + 1) % n];
+    const QPoint pa = axes.ToPixel(a.X, a.Y);
+    const QPoint pb = axes.ToPixel(b.X, b.Y);
+    const double len = Distance(pa.x(), pa.y(), pb.x(), pb.y());
+    if (len == 0) continue;
+    const double pixelDistance =
+        std::fabs(double(x) * (pa.y() - pb.y()) + double(y) * (pb.x() - pa.x()) + double(pa.x()) * pb.y() -
+                  double(pb.x()) * pa.y()) /
+        len;
+    const double side = Distance(a.X, a.Y, b.X, b.Y);
+    const double slack = RoundTo(Distance(m.x(), m.y(), a.X, a.Y) + Distance(m.x(), m.y(), b.X, b.Y) - side, -1);
+    if (slack > 6 || pixelDistance > 6) continue;
+    const CFloatPoint foot = FootOnLine(fromX, fromY, a, b);
+    const double along = Distance(foot.X, foot.Y, a.X, a.Y) + Distance(foot.X, foot.Y, b.X, b.Y);
+    if (RoundTo(along, -1) > RoundTo(side, -1)) return std::nullopt;
+    return foot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,39 @@
+#pragma once
+// What the mouse is doing on the drawing views: the press and release pixels, the
+// corner being dragged, the ruler being drawn. The three views share one of these.
+// The dragged corner points into the document's contour and lives only from a press
+// to its release; everything else is held by value, so a rebuilt contour leaves
+// nothing dangling.
+
+#include <optional>
+
+#include "geometry/float_point.h"
+#include "geometry/point.h"
+
+namespace quodrel {
+
+struct ViewInteraction {
+  int MouseDownX = 0;  // last press, or the pixel of the point it snapped to
+  int MouseDownY = 0;
+  int MouseX = 0;      // last release
+  int MouseY = 0;
+
+  bool PointDragging = false;
+  CPoint* DraggedPoint = nullptr;
+  std::optional<CFloatPoint> DragStartPoint;  // position of the grabbed point at the press
+
+  std::optional<CFloatPoint> RulerStart;  // start of the ruler being drawn; none = no ruler
+  bool RulerHasFirst = false;
+  bool RulerHasSecond = false;
+  std::optional<CPoint> RulerCorner1;  // the points the two ends snapped to (name and position)
+  std::optional<CPoint> RulerCorner2;
+  double RulerMouseX = 0;  // free end of the rubber band, pixels
+  double RulerMouseY = 0;
+
+  bool StepBuildRunning = false;  // the step-by-step construction is running
+
+  // Ends every drag and forgets the ruler being drawn (a new document).
+  void Reset() { *this = ViewInteraction(); }
+};
+
+}  // namespace quodrel

@@ -1,0 +1,92 @@
+#include "measure/ellipse_contour.h"
+
+#include <cmath>
+
+#include "geometry/float_point_array.h"
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "platform/numbers.h"
+#include "measure/measurements.h"
+#include "measure/quick_build.h"
+#include "platform/text_codec.h"
+#include "settings/language_tables.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr int kZeroRadiusMessage = 9;  // IDS_185 "Радиус окружности не может быть равен нулю!"
+constexpr int kWarningCaption = 0;  // IDS_3 "Предупреждение"
+
+double LengthBetween(const CPoint* a, const CPoint* b) {
+  return RoundTo(SegmentLength(CFloatPoint(a), CFloatPoint(b)), -2);
+}
+
+void AddLineBetween(CLineArray& lines, const CPoint* a, const CPoint* b) {
+  lines.AddLine(a->Name + b->Name, LengthBetween(a, b), false);
+}
+
+}  // namespace
+
+double EllipseRadiusOfText(const QString& text) { return text.isEmpty() ? 0 : TextToFloat(text); }
+
+std::unique_ptr<CPointArray> EllipseCorners(int count, double r1, double r2) {
+  auto corners = std::make_unique<CPointArray>();
+  for (int i = 0; i < count; ++i) {
+    const double angle = 2 * i * kEllipsePi / count;
+    corners->AddAutoNamedXY(r1 * std::cos(angle), r2 * std::sin(angle), false);
+  }
+  return corners;
+}
+
+std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners) {
+  auto lines = std::make_unique<CLineArray>();
+  const int n = corners.Count();
+  if (n < 2) return lines;
+  for (int i = 0; i + 1 < n; ++i) AddLineBetween(*lines, corners[i], corners[i + 1]);
+  AddLineBetween(*lines, corners[n - 1], corners[0]);
+  for (int j = 2; j <= n - 2; ++j) AddLineBetween(*lines, corners[0], corners[j]);
+  return lines;
+}
+
+EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& texts) {
+  EllipsePlan plan;
+  const int count = m.EllipseCountPoints;
+  if (count < 3) return plan;
+
+  double r1 = EllipseRadiusOfText(m.EllipseR1Text);
+  double r2 = EllipseRadiusOfText(m.EllipseR2Text);
+  const bool r2FromR1 = r1 > 0 && r2 == 0;
+  const bool r1FromR2 = r1 == 0 && r2 > 0;
+  if (r2FromR1) r2 = r1;
+  if (r1FromR2) r1 = r2;
+  if (r1 != 0 || r2 != 0) plan.Corners = EllipseCorners(count, r1, r2);
+  if (!plan.Corners || plan.Corners->Count() < 3) {
+    plan.Corners.reset();
+    PromptMessage warning;
+    warning.text = texts.Messages.GetText(kZeroRadiusMessage);
+    warning.caption = texts.Captions.GetText(kWarningCaption);
+    warning.icon = PromptIcon::Warning;
+    warning.buttons = PromptButton::Ok;
+    plan.Refusal = warning;
+    plan.Outcome = EllipseOutcome::ZeroRadius;
+    return plan;
+  }
+  if (r2FromR1) plan.R2Text = FloatToStr(r1);
+  if (r1FromR2) plan.R1Text = FloatToStr(r2);
+  plan.Outcome = EllipseOutcome::Built;
+  return plan;
+}
+
+void StartEllipseMeasurement(Measurements& m, EllipsePlan& plan) {
+  if (plan.R1Text) m.EllipseR1Text = *plan.R1Text;
+  if (plan.R2Text) m.EllipseR2Text = *plan.R2Text;
+  m.IsBuilt = false;
+  m.Points = std::move(plan.Corners);
+  const int placed = m.Points->Count();
+  m.LastCornerName = FromCp1251(m.Points->Last()->Name);
+  TakeMeasuredLines(m, EllipseLines(*m.Points), placed);
+  UnplaceCorners(m, placed);
+}
+
+}  // namespace quodrel

@@ -1,0 +1,76 @@
+#include "measure/line_entry.h"
+
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "measure/measure_texts.h"
+#include "measure/measurements.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+#include "settings/language_tables.h"
+
+namespace quodrel {
+
+namespace {
+
+// The checks of a new line, in their order; the first failure, or none.
+std::optional<PromptMessage> NewLineRefusal(const Measurements& m, const CLine& probe, const LanguageTables& texts) {
+  const CPointArray& corners = *m.Points;
+  if (!corners.FindByName(probe.P1)) return LineWarning(texts, kMessageCornerNotFound, probe.P1);
+  if (!corners.FindByName(probe.P2)) return LineWarning(texts, kMessageCornerNotFound, probe.P2);
+  if (probe.P1 == probe.P2) return LineWarning(texts, kMessageSameCorners, probe.P2);
+  return std::nullopt;
+}
+
+}  // namespace
+
+PromptMessage LineWarning(const LanguageTables& texts, int messageId, const std::string& name) {
+  PromptMessage message;
+  message.text = texts.Messages.FormatText(messageId, FromCp1251(name));
+  message.caption = texts.Captions.GetText(kCaptionWarning);
+  message.icon = PromptIcon::Warning;
+  message.buttons = PromptButton::Ok;
+  return message;
+}
+
+LineEntryResult EnterLine(Measurements& m, const std::string& name, const QString& lengthText,
+                          const LanguageTables& texts) {
+  CLineArray& lines = *m.Lines;
+  LineEntryResult result;
+  double length = 0;
+  const bool isNumber = TryTextToFloat(lengthText, &length);
+  result.LengthCleared = !lengthText.isEmpty() && isNumber && length == 0;
+  const bool noLength = lengthText.isEmpty() || result.LengthCleared;
+
+  const int i = lines.IndexOfName(name);
+  if (noLength) {
+    if (i < m.PointCount) return result;
+    result.Edit = {name, lines.GetItem(i)->Length, -1};
+    lines.Delete(i);
+    result.Action = LineEntryAction::Deleted;
+    return result;
+  }
+  if (!isNumber) {
+    result.Messages.push_back(LineWarning(texts, kMessageBadLength, name));
+    result.Action = LineEntryAction::Refused;
+    return result;
+  }
+  if (i >= 0) {
+    CLine* line = lines.GetItem(i);
+    result.Edit = {name, line->Length, length};
+    line->Length = length;
+    line->CalcLength = length;
+    result.Action = LineEntryAction::Changed;
+    return result;
+  }
+  if (std::optional<PromptMessage> refusal = NewLineRefusal(m, CLine(name, length), texts)) {
+    result.Messages.push_back(*refusal);
+    result.Action = LineEntryAction::Refused;
+    return result;
+  }
+  lines.AddLine(name, length, false);
+  result.Edit = {name, -1, length};
+  result.Action = LineEntryAction::Added;
+  return result;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,95 @@
+#include "model/ceiling_document.h"
+
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "settings/language_tables.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr int kKoefTooLargeMessage = 22;  // "Задан слишком большой коэффициент растяжения!"
+constexpr int kWarningCaption = 0;        // "Предупреждение"
+
+void WarnIfKoefTooLarge(const QString& text, Prompter& prompter, const LanguageTables& texts) {
+  if (TextToFloat(text) > 0.5)
+    prompter.Warning(texts.Messages.FormatText(kKoefTooLargeMessage), texts.Captions.GetText(kWarningCaption));
+}
+
+}  // namespace
+
+CeilingDocument::CeilingDocument() { Reset(QString()); }
+
+CeilingDocument::~CeilingDocument() = default;
+
+void CeilingDocument::Reset(const QString& newDocumentName) {
+  DocVersionMajor = "1";
+  DocVersionBuild = "25";
+  ResetMeasurements();
+  ResetLayoutChoices();
+
+  Chart1Rulers = std::make_unique<CLineArray>();
+  Chart2Rulers = std::make_unique<CLineArray>();
+  Chart3Rulers = std::make_unique<CLineArray>();
+  Rulers = std::make_unique<CRullerArray>();
+
+  MultiFactura = std::make_unique<CMultiFacturaArray>();
+  UserPolotna.reset();
+  UserPolotnoPoints.reset();
+  RaskroyPoints = std::make_unique<CFloatPointArray>();
+  ShovLines.reset();
+  FigureAnchors = std::make_unique<CFloatPointArray>();
+
+  CommentClient.clear();
+  CommentProizv.clear();
+  FileName.clear();
+
+  Images = std::make_unique<CImageArray>();
+
+  InnerContours = std::make_unique<COptionPointArray>();
+  BaseArea = TotalArea = Perimeter = CutoutPerimeter = CurvePerimeter = ExtraCurvePerimeter = 0;
+  CutoutCurvePerimeter = 0;
+  CurvePointCount = 0;
+
+  CurrentMaterial.reset();
+  CurrentColor.reset();
+
+  DopFormsContour = std::make_unique<CPointArray>();
+  ResultContour.reset();
+  RaskroyContour.reset();
+  DopForms = std::make_unique<CFigureArray>();
+  LampGroups = std::make_unique<CLampArrayArray>();
+  Cutting = CuttingResults();
+
+  Order = OrderHeader::Empty(QDate::currentDate());
+
+  DocumentName = newDocumentName;
+  HasFileName = false;
+  Modified = false;
+  MarkModified();
+}
+
+void CeilingDocument::MarkModified() {
+  if (Modified) return;
+  DocumentName = QStringLiteral("* ") + DocumentName;
+  Modified = true;
+}
+
+bool CeilingDocument::SetKoefRasXText(const QString& text, Prompter& prompter, const LanguageTables& texts) {
+  if (text == KoefRasXText) return false;
+  KoefRasXText = text;
+  WarnIfKoefTooLarge(text, prompter, texts);
+  return true;
+}
+
+bool CeilingDocument::SetKoefRasYText(const QString& text, Prompter& prompter, const LanguageTables& texts,
+                                      bool quiet) {
+  if (text == KoefRasYText) return false;
+  KoefRasYText = text;
+  if (quiet) return true;
+  WarnIfKoefTooLarge(text, prompter, texts);
+  MarkModified();
+  return true;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,127 @@
+#pragma once
+// The design of one ceiling: every value a project file keeps, and what the design
+// derives from it (the base contour, the contour with the shapes, the cutting
+// layout, areas and perimeters). Window state (selections, drags, zoom, pages) is
+// not here. The document is made of parts that the subsystems work on by
+// themselves (the measurements, the layout choices) and of the lists the others
+// read. Members keep the names the rest of the program uses for them.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "art/image_edit.h"
+#include "art/ruler.h"
+#include "cutting/cutting_results.h"
+#include "cutting/index_multi_facture.h"
+#include "cutting/layout_choices.h"
+#include "cutting/user_polotno.h"
+#include "geometry/float_point_array.h"
+#include "geometry/lamp.h"
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "measure/measurements.h"
+#include "settings/material_arrays.h"
+#include "settings/order_header.h"
+#include "shapes/figure.h"
+
+namespace quodrel {
+
+class Prompter;
+struct LanguageTables;
+
+class CeilingDocument : public Measurements, public LayoutChoices {
+ public:
+  CeilingDocument();
+  ~CeilingDocument();
+  CeilingDocument(const CeilingDocument&) = delete;
+  CeilingDocument& operator=(const CeilingDocument&) = delete;
+
+  // Empties the document (the lists are recreated, the values take their
+  // defaults); the document then carries newDocumentName and is marked modified.
+  void Reset(const QString& newDocumentName);
+
+  // Marks the document modified: puts "* " before the document name once.
+  void MarkModified();
+
+  // --- identity of the file
+  std::string DocVersionMajor = "1";  // version of the program that wrote the design
+  std::string DocVersionBuild = "25";
+  QString FileName;          // full path; empty for a new document
+  bool HasFileName = false;  // opened from or saved to a file
+  QString DocumentName;      // shown in the ribbon; "* " first while Modified
+  bool Modified = false;
+
+  // --- the base contour and its measurements: the Measurements part
+
+  // --- additional shapes and their result
+  std::unique_ptr<CFigureArray> DopForms;
+  std::unique_ptr<CPointArray> DopFormsContour;  // base contour with the shapes applied
+  std::unique_ptr<CPointArray> ResultContour;    // none until built
+  std::unique_ptr<CPointArray> RaskroyContour;   // none until laid out
+  std::unique_ptr<COptionPointArray> InnerContours;
+  std::unique_ptr<CLampArrayArray> LampGroups;
+  std::unique_ptr<CFloatPointArray> FigureAnchors;
+
+  // --- areas and perimeters (cm, cm²)
+  double BaseArea = 0;
+  double TotalArea = 0;
+  double Perimeter = 0;
+  double CutoutPerimeter = 0;
+  double CurvePerimeter = 0;
+  double ExtraCurvePerimeter = 0;
+  double CutoutCurvePerimeter = 0;
+  int CurvePointCount = 0;
+
+  // --- cutting layout: the choices are the LayoutChoices part
+  std::unique_ptr<CMultiFacturaArray> MultiFactura;  // the textures of several-texture ceilings
+  std::unique_ptr<CUserPolotnoArray> UserPolotna;        // none
+  std::unique_ptr<CPointArray> UserPolotnoPoints;        // none
+  std::unique_ptr<CFloatPointArray> RaskroyPoints;
+  std::unique_ptr<CFloatPointArrayArray> ShovLines;      // none
+  // Everything else a cutting layout leaves (strips, labels, totals).
+  CuttingResults Cutting;
+  // The production sheets that change the layout (the sheet switches of the print page).
+  bool SheetUnified = false;     // "Единый раскрой"
+  bool SheetCoordTable = false;  // the coordinate-table sheet
+  bool SheetByStrips = false;    // the strip sheet
+
+  // --- texture and colour of the film (owned copies; none = not chosen)
+  std::unique_ptr<CMaterial> CurrentMaterial;
+  std::unique_ptr<CColorFactura> CurrentColor;
+
+  // --- stretch coefficients of the film (fractions) and the texts of their edits
+  // dxBEKoefRasX and dxBEKoefRasY, which the cutting layout reads. A reset keeps them.
+  double KoefRasX = 0;
+  double KoefRasY = 0;
+  QString KoefRasXText = QStringLiteral("0");
+  QString KoefRasYText = QStringLiteral("0");
+
+  // Puts text into the X coefficient edit. When it differs from what the edit
+  // holds, the edit's change handling runs: a value above 0.5 is warned about
+  // (message 22) and kept all the same. True when the text changed.
+  bool SetKoefRasXText(const QString& text, Prompter& prompter, const LanguageTables& texts);
+  // The same for the Y edit; its change handling (the warning, then the modified
+  // mark) is skipped when quiet (code writing the edits).
+  bool SetKoefRasYText(const QString& text, Prompter& prompter, const LanguageTables& texts, bool quiet = false);
+
+  // --- the order header
+  OrderHeader Order;
+
+  // --- rulers of the drawing views and of the art page
+  std::unique_ptr<CLineArray> Chart1Rulers;
+  std::unique_ptr<CLineArray> Chart2Rulers;
+  std::unique_ptr<CLineArray> Chart3Rulers;
+  std::unique_ptr<CRullerArray> Rulers;
+
+  // --- art images
+  std::unique_ptr<CImageArray> Images;
+
+  // --- comments of the sheets
+  QStringList CommentClient;
+  QStringList CommentProizv;
+};
+
+}  // namespace quodrel

@@ -1,0 +1,125 @@
+#include "model/document_editor.h"
+
+#include "measure/building_driver.h"
+#include "measure/measure_texts.h"
+#include "measure/status_bar_text.h"
+#include "model/regeneration.h"
+#include "settings/language_tables.h"
+#include "settings/program_settings.h"
+
+namespace quodrel {
+
+// ---------------------------------------------------------------- EditScope
+
+EditScope::EditScope(DocumentEditor& editor)
+    : Doc(editor.doc_), editor_(editor), nameBefore_(editor.doc_.DocumentName) {}
+
+const ProgramSettings& EditScope::Program() const { return editor_.env_.Program; }
+const UserSettings& EditScope::User() const { return editor_.env_.User; }
+const LanguageTables& EditScope::Texts() const { return editor_.env_.Texts; }
+ProgressSink& EditScope::Progress() const { return editor_.Progress(); }
+
+void EditScope::MarkModified() {
+  Doc.MarkModified();
+  Touch(DocumentChange::Name);
+}
+
+void EditScope::Rebuild(Stage from) {
+  if (from == Stage::None) return;
+  if (from == Stage::Layout) {
+    layout_ = true;
+    return;
+  }
+  if (stale_ == Stage::None || from < stale_) stale_ = from;
+}
+
+void EditScope::RebuildLayout(int activePage) {
+  layout_ = true;
+  layoutPage_ = activePage;
+}
+
+void EditScope::RegenerateNow() { editor_.Regenerate(*this); }
+
+void EditScope::Report(const std::vector<PromptMessage>& messages) {
+  messages_.insert(messages_.end(), messages.begin(), messages.end());
+}
+
+CValueLineArray& EditScope::UndoStack() { return editor_.undo_; }
+CValueLineArray& EditScope::RedoStack() { return editor_.redo_; }
+
+void EditScope::SetMessage(const QString& text) {
+  if (editor_.message_ == text) return;
+  editor_.message_ = text;
+  Touch(DocumentChange::Status);
+}
+
+const QString& EditScope::Message() const { return editor_.message_; }
+
+void EditScope::SetUnplaced(const std::string& names, bool shown) {
+  editor_.unplaced_ = names;
+  editor_.unplacedShown_ = shown;
+  Touch(DocumentChange::Status);
+}
+
+void EditScope::HideUnplaced() {
+  editor_.unplacedShown_ = false;
+  Touch(DocumentChange::Status);
+}
+
+// ---------------------------------------------------------------- DocumentEditor
+
+DocumentEditor::DocumentEditor(const EditorEnvironment& env, QObject* parent) : QObject(parent), env_(env) {}
+
+DocumentEditor::~DocumentEditor() = default;
+
+void DocumentEditor::Regenerate(EditScope& s) {
+  const Stage stale = s.stale_;
+  const bool layout = s.layout_;
+  s.stale_ = Stage::None;
+  s.layout_ = false;
+  if (stale == Stage::BaseContour)
+    RegenerateBaseContour(s);
+  else if (stale == Stage::Result)
+    RegenerateResult(s);
+  if (layout) RegenerateLayout(s, s.layoutPage_);
+  // A layout alone leaves the perimeters as they were.
+  if (stale == Stage::None && !(s.changes_ & (DocumentChange::Corners | DocumentChange::Measurements))) return;
+  // What every regeneration ends with: the accuracy of the built contour (the lines
+  // take their computed lengths and errors), the perimeters, the message panel.
+  if (s.changes_ & (DocumentChange::Corners | DocumentChange::Measurements)) {
+    const double accuracy = doc_.IsBuilt ? BuildAccuracy(doc_.Lines.get(), doc_.Points.get(), env_.Program.ErrorType) : 0;
+    if (accuracy != accuracy_) s.Touch(DocumentChange::Status);
+    accuracy_ = accuracy;
+  }
+  UpdatePerimeters(doc_, IsMessagePanelFree(message_));
+  s.SetMessage(RefreshedMessagePanel(message_));
+  s.Touch(DocumentChange::Result);
+}
+
+CommandResult DocumentEditor::Finish(EditScope& s) {
+  Regenerate(s);
+  if (doc_.DocumentName != s.nameBefore_) s.Touch(DocumentChange::Name);
+  CommandResult result{s.changes_, std::move(s.messages_)};
+  if (result.Changes) emit Changed(result.Changes);
+  return result;
+}
+
+void DocumentEditor::ResetDocument(const QString& newDocumentName) {
+  Run([&](EditScope& s) {
+    doc_.Reset(newDocumentName);
+    undo_.Clear();
+    redo_.Clear();
+    unplaced_.clear();
+    unplacedShown_ = false;
+    accuracy_ = 0;
+    message_ = env_.Texts.LangTexts[kSlotNoUnplacedPoints];
+    UpdatePerimeters(doc_, IsMessagePanelFree(message_));
+    s.Touch(DocumentChange::Everything);
+  });
+}
+
+void DocumentEditor::ClearMessage() {
+  Run([](EditScope& s) { s.SetMessage({}); });
+}
+
+}  // namespace quodrel

@@ -1,0 +1,174 @@
+#pragma once
+// The document's editor: it owns the document, runs every user action as one
+// command, keeps the undo and redo of measurements, and after each command
+// regenerates what the command made stale (base contour, then the contour with the
+// shapes, then the layout, then the perimeters) and sends one change notice naming
+// what changed. Pages and views read the document and refresh from the notice.
+//
+// A command is a body that works on the document through an EditScope: it changes
+// the document, says what it changed and from which stage the document must be
+// regenerated, and collects what the user must be told; the editor shows nothing.
+
+#include <QObject>
+#include <QString>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "measure/value_line.h"
+#include "model/ceiling_document.h"
+#include "model/document_change.h"
+#include "platform/progress.h"
+#include "platform/prompter.h"
+
+namespace quodrel {
+
+struct LanguageTables;
+struct ProgramSettings;
+struct UserSettings;
+class DocumentEditor;
+
+// The stages of the regeneration, in their order; a command names the first one it
+// made stale.
+enum class Stage {
+  None,
+  BaseContour,  // the building driver on the measurements
+  Result,       // the shapes on the base contour: the result contour
+  Layout,       // the cutting layout (only when the command asks for it)
+};
+
+// What the texts and settings of the regeneration are; the window's, or a test's.
+struct EditorEnvironment {
+  const ProgramSettings& Program;
+  const UserSettings& User;
+  const LanguageTables& Texts;
+};
+
+class EditScope {
+ public:
+  CeilingDocument& Doc;
+
+  const ProgramSettings& Program() const;
+  const UserSettings& User() const;
+  const LanguageTables& Texts() const;
+  ProgressSink& Progress() const;
+
+  // What the command changed.
+  void Touch(DocumentChanges changes) { changes_ |= changes; }
+  // Marks the document modified.
+  void MarkModified();
+  // The document must be regenerated from this stage on when the command ends.
+  void Rebuild(Stage from);
+  // The cutting layout is made again when the command ends (for the page given).
+  void RebuildLayout(int activePage);
+  // Regenerates now what is stale (for a command that reads the result).
+  void RegenerateNow();
+  // Something to tell the user after the command.
+  void Report(const PromptMessage& message) { messages_.push_back(message); }
+  void Report(const std::vector<PromptMessage>& messages);
+
+  // The undo records of measurement edits.
+  CValueLineArray& UndoStack();
+  CValueLineArray& RedoStack();
+  // The message of the status bar's first panel, and the unplaced corners' label.
+  void SetMessage(const QString& text);
+  const QString& Message() const;
+  void SetUnplaced(const std::string& names, bool shown);
+  void HideUnplaced();
+
+ private:
+  friend class DocumentEditor;
+  explicit EditScope(DocumentEditor& editor);
+
+  DocumentEditor& editor_;
+  DocumentChanges changes_;
+  Stage stale_ = Stage::None;
+  bool layout_ = false;
+  int layoutPage_ = 3;
+  std::vector<PromptMessage> messages_;
+  QString nameBefore_;
+};
+
+// What a command leaves for the window besides the change notice.
+struct CommandResult {
+  DocumentChanges Changes;
+  std::vector<PromptMessage> Messages;
+};
+
+class DocumentEditor : public QObject {
+  Q_OBJECT
+ public:
+  DocumentEditor(const EditorEnvironment& env, QObject* parent = nullptr);
+  ~DocumentEditor() override;
+
+  const CeilingDocument& Document() const { return doc_; }
+  const EditorEnvironment& Environment() const { return env_; }
+
+  // The progress display of long constructions (none: nothing is shown).
+  void SetProgress(ProgressSink* progress) { progress_ = progress; }
+  ProgressSink& Progress() const { return progress_ ? *progress_ : ProgressSink::Null(); }
+
+  // --- what the last commands left that is not design
+  // The status bar's first panel: the unplaced corners, the area to pay, ...
+  const QString& Message() const { return message_; }
+  // The names of the unplaced corners (each followed by a blank) and whether the
+  // label that lists them is shown.
+  const std::string& UnplacedCorners() const { return unplaced_; }
+  bool UnplacedShown() const { return unplacedShown_; }
+  // The misfit of the built contour (0 while not built, or exact).
+  double Accuracy() const { return accuracy_; }
+  bool CanUndo() const { return !undo_.IsEmpty(); }
+  bool CanRedo() const { return !redo_.IsEmpty(); }
+
+  // --- commands
+  // Runs one command: the body changes the document through the scope; then the
+  // stale stages are regenerated and one change notice is sent (none when nothing
+  // changed).
+  //
+  // A command run from inside another one becomes part of it: its body works on the
+  // outer command's scope, and the outer command regenerates and notifies once.
+  template <class Body>
+  CommandResult Run(Body&& body) {
+    if (active_) {
+      std::forward<Body>(body)(*active_);
+      return {};
+    }
+    EditScope scope(*this);
+    active_ = &scope;
+    try {
+      std::forward<Body>(body)(scope);
+    } catch (...) {
+      active_ = nullptr;
+      throw;
+    }
+    active_ = nullptr;
+    return Finish(scope);
+  }
+
+  // A new document: everything empty, named newDocumentName, marked modified.
+  void ResetDocument(const QString& newDocumentName);
+  // The status bar's first panel is emptied (another page is shown).
+  void ClearMessage();
+
+ signals:
+  // Sent once after every command that changed something.
+  void Changed(quodrel::DocumentChanges changes);
+
+ private:
+  friend class EditScope;
+  CommandResult Finish(EditScope& scope);
+  void Regenerate(EditScope& scope);
+
+  EditorEnvironment env_;
+  CeilingDocument doc_;
+  ProgressSink* progress_ = nullptr;
+  CValueLineArray undo_;
+  CValueLineArray redo_;
+  QString message_;
+  std::string unplaced_;
+  bool unplacedShown_ = false;
+  double accuracy_ = 0;
+  EditScope* active_ = nullptr;
+};
+
+}  // namespace quodrel

@@ -1,0 +1,68 @@
+#include "model/factura_holders.h"
+
+#include "platform/text_codec.h"
+#include "model/factura_choice.h"
+#include "model/ceiling_document.h"
+
+namespace quodrel {
+
+namespace {
+
+// Rows of the colour holder's drop-down after its change handler.
+constexpr int kColorHolderRows = 20;
+
+QStringList Filtered(const QStringList& texts, const QString& filter) {
+  if (filter.isEmpty()) return texts;
+  // Upper case as the catalogue's look-ups take it: Latin letters only.
+  const QString upper = AsciiUpper(filter);
+  QStringList kept;
+  for (const QString& text : texts)
+    if (AsciiUpper(text).contains(upper)) kept << text;
+  return kept;
+}
+
+QStringList ColourNames(const CColorFacturaArray& colours) {
+  QStringList names;
+  for (const CColorFactura* colour : colours) names << colour->Name;
+  return names;
+}
+
+}  // namespace
+
+void FillColorCombo(FacturaState& state, const QString& filter, const QString& pendingText) {
+  state.dxBEColorFactura.ClearToBlank(Filtered(ColourNames(state.FacturaColors), filter));
+  const int i = state.FacturaColors.IndexOfName(pendingText);
+  state.dxBEColorFactura.Select(i >= 0 ? i + 1 : 1);
+}
+
+void FillMaterialCombo(FacturaState& state, const QString& filter, const QString& pendingText) {
+  state.dxMaterial.ClearToBlank(Filtered(DescriptionsOf(state.Materials), filter));
+  const int i = state.Materials.IndexOfDescription(pendingText);
+  if (i >= 0) state.dxMaterial.Select(i + 1);
+}
+
+void dxBEColorFacturaChange(FacturaContext& ctx, QString& pendingText, bool& hasPendingText) {
+  FacturaState& state = ctx.State;
+  if (state.LockMaterialEvents) return;
+  const int i = state.FacturaColors.IndexOfName(pendingText);
+  if (i < 0) {
+    ctx.Doc.CurrentColor = HandTypedColor(pendingText);
+    return;
+  }
+  {
+    const MaterialEventsLock lock(state);
+    FillColorCombo(state, QString(), pendingText);
+  }
+  state.dxBEColorFactura.LimitDropDown(kColorHolderRows);
+  if (ctx.Doc.CurrentColor && ctx.Doc.CurrentColor->ID == QStringLiteral("-1")) ctx.Doc.CurrentColor.reset();
+  const CColorFactura* chosen = state.FacturaColors.FindByName(state.dxBEColorFactura.Text);
+  ctx.Doc.CurrentColor = chosen ? std::make_unique<CColorFactura>(*chosen) : nullptr;
+  {
+    const MaterialEventsLock lock(state);
+    state.dxBEColorFactura.Select(i + 1);
+  }
+  pendingText.clear();
+  hasPendingText = false;
+}
+
+}  // namespace quodrel

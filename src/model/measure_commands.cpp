@@ -1,0 +1,272 @@
+#include "model/measure_commands.h"
+
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "measure/contour_turn.h"
+#include "measure/corner_count.h"
+#include "measure/measure_texts.h"
+#include "measure/quick_build.h"
+#include "measure/step_build.h"
+#include "model/order_header_edit.h"
+#include "model/regeneration.h"
+#include "platform/text_codec.h"
+#include "settings/language_tables.h"
+
+namespace quodrel {
+
+namespace {
+
+// What the previous ceiling leaves behind when a new one is started: its results,
+// shapes, lamps, areas and perimeters, and the undo records that name its lines.
+void DropPreviousCeiling(EditScope& s) {
+  CeilingDocument& doc = s.Doc;
+  doc.ExtraCurvePerimeter = doc.CurvePerimeter = doc.CutoutCurvePerimeter = 0;
+  doc.CutoutPerimeter = doc.Perimeter = 0;
+  doc.TotalArea = doc.BaseArea = 0;
+  doc.ResultContour.reset();
+  doc.RaskroyContour.reset();
+  doc.DopForms = std::make_unique<CFigureArray>();
+  doc.LampGroups = std::make_unique<CLampArrayArray>();
+  s.UndoStack().Clear();
+  s.RedoStack().Clear();
+  s.Touch(DocumentChange::Measurements | DocumentChange::Corners | DocumentChange::Shapes |
+          DocumentChange::Result | DocumentChange::UndoSteps | DocumentChange::Holders);
+}
+
+// A length edit: recorded for undo, the contour built again, the document marked
+// modified.
+void TakeLineEdit(EditScope& s, const LineEdit& edit) {
+  PushLineUndo(s.UndoStack(), s.RedoStack(), edit);
+  s.Touch(DocumentChange::Measurements | DocumentChange::UndoSteps);
+  s.Rebuild(Stage::BaseContour);
+  s.MarkModified();
+}
+
+// Every corner is unplaced: listed in the message panel and in the label.
+void ListAllUnplaced(EditScope& s) {
+  std::string names;
+  for (const CPoint* corner : *s.Doc.Points) names += corner->Name + ' ';
+  s.SetMessage(UnplacedStatusText(names, s.Texts()));
+  s.SetUnplaced(names, true);
+}
+
+}  // namespace
+
+CommandResult StartCornerCount(DocumentEditor& editor, const QString& lastCornerText, bool keepLengths) {
+  return editor.Run([&](EditScope& s) {
+    if (quodrel::SetLastCornerName(s.Doc, lastCornerText)) s.MarkModified();
+    const MeasurementStart start = StartMeasurement(s.Doc, keepLengths);
+    DropPreviousCeiling(s);
+    switch (start) {
+      case MeasurementStart::AllUnplaced: ListAllUnplaced(s); break;
+      case MeasurementStart::Build: s.Rebuild(Stage::BaseContour); break;
+      case MeasurementStart::Kept: break;
+    }
+  });
+}
+
+LineEntryOutcome EnterLine(DocumentEditor& editor, const std::string& name, const QString& lengthText) {
+  LineEntryOutcome out;
+  out.Command = editor.Run([&](EditScope& s) {
+    out.Entry = quodrel::EnterLine(s.Doc, name, lengthText, s.Texts());
+    s.Report(out.Entry.Messages);
+    if (out.Entry.ChangedLines()) TakeLineEdit(s, out.Entry.Edit);
+  });
+  return out;
+}
+
+AngleEntryOutcome ApplyCornerAngle(DocumentEditor& editor, int cornerIndex, const QString& angleText) {
+  AngleEntryOutcome out;
+  out.Command = editor.Run([&](EditScope& s) {
+    out.Entry = quodrel::ApplyCornerAngle(s.Doc, cornerIndex, angleText, s.Texts());
+    s.Report(out.Entry.Messages);
+    if (out.Entry.Action == AngleAction::Applied) TakeLineEdit(s, out.Entry.Edit);
+  });
+  return out;
+}
+
+namespace {
+
+UndoStep TakeUndoStep(EditScope& s, UndoStep step) {
+  switch (step) {
+    case UndoStep::None:
+      break;
+    case UndoStep::Lost:
+      s.Touch(DocumentChange::UndoSteps);
+      break;
+    case UndoStep::Length:
+      s.Touch(DocumentChange::UndoSteps | DocumentChange::Measurements);
+      s.Rebuild(Stage::BaseContour);
+      s.MarkModified();
+      break;
+    case UndoStep::CornerMove:
+      s.Touch(DocumentChange::UndoSteps | DocumentChange::Corners);
+      s.Rebuild(Stage::Result);
+      s.MarkModified();
+      break;
+  }
+  return step;
+}
+
+}  // namespace
+
+UndoStep UndoMeasurement(DocumentEditor& editor) {
+  UndoStep step = UndoStep::None;
+  editor.Run([&](EditScope& s) { step = TakeUndoStep(s, quodrel::UndoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
+  return step;
+}
+
+UndoStep RedoMeasurement(DocumentEditor& editor) {
+  UndoStep step = UndoStep::None;
+  editor.Run([&](EditScope& s) { step = TakeUndoStep(s, quodrel::RedoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
+  return step;
+}
+
+void DragCorner(DocumentEditor& editor, const std::string& name, double x, double y) {
+  editor.Run([&](EditScope& s) {
+    if (CPoint* corner = s.Doc.Points ? s.Doc.Points->FindByName(name) : nullptr) {
+      corner->X = x;
+      corner->Y = y;
+    }
+  });
+}
+
+void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloatPoint& from) {
+  editor.Run([&](EditScope& s) {
+    const CPoint* corner = s.Doc.Points ? s.Doc.Points->FindByName(name) : nullptr;
+    if (!corner) return;
+    PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y));
+    s.Touch(DocumentChange::Corners | DocumentChange::UndoSteps);
+    s.Rebuild(Stage::Result);
+    s.MarkModified();
+  });
+}
+
+EllipseBuildOutcome BuildEllipseCeiling(DocumentEditor& editor) {
+  EllipseBuildOutcome out;
+  out.Command = editor.Run([&](EditScope& s) {
+    EllipsePlan plan = PlanEllipseCeiling(s.Doc, s.Texts());
+    out.Outcome = plan.Outcome;
+    if (plan.Refusal) s.Report(*plan.Refusal);
+    if (plan.Outcome != EllipseOutcome::Built) return;
+    DropPreviousCeiling(s);
+    StartEllipseMeasurement(s.Doc, plan);
+    s.Rebuild(Stage::BaseContour);
+    s.RegenerateNow();
+    s.Doc.ExtraCurvePerimeter = s.Doc.Points->Perimeter();
+  });
+  return out;
+}
+
+CommandResult AdoptManualDrawing(DocumentEditor& editor, std::unique_ptr<CLineArray> lines, int count) {
+  return editor.Run([&](EditScope& s) {
+    TakeMeasuredLines(s.Doc, std::move(lines), count);
+    UnplaceCorners(s.Doc, count);
+    s.Rebuild(Stage::BaseContour);
+    s.MarkModified();
+    s.UndoStack().Clear();
+    s.RedoStack().Clear();
+    s.Touch(DocumentChange::Measurements | DocumentChange::Corners | DocumentChange::UndoSteps |
+            DocumentChange::Holders);
+  });
+}
+
+CommandResult SetMirror(DocumentEditor& editor, bool inverted) {
+  return editor.Run([&](EditScope& s) {
+    s.Doc.Inverted = inverted;
+    s.Touch(DocumentChange::Mirror);
+    s.MarkModified();
+  });
+}
+
+CommandResult TurnContour(DocumentEditor& editor, bool dropShapes) {
+  return editor.Run([&](EditScope& s) {
+    if (dropShapes) {
+      s.Doc.DopForms->Clear();
+      s.Touch(DocumentChange::Shapes);
+    }
+    TurnBaseContour(s.Doc, s.Doc.LampGroups.get());
+    s.Touch(DocumentChange::Corners | DocumentChange::NewContour);
+    s.Rebuild(Stage::Result);
+    s.MarkModified();
+  });
+}
+
+CommandResult LastCornerTyped(DocumentEditor& editor, const std::string& name) {
+  return editor.Run([&](EditScope& s) {
+    bool modified = false;
+    LastCornerNameToCount(s.Doc, name, modified);
+    if (modified) s.MarkModified();
+    s.Touch(DocumentChange::Holders);
+  });
+}
+
+CommandResult SetLastCornerName(DocumentEditor& editor, const QString& name) {
+  return editor.Run([&](EditScope& s) {
+    if (quodrel::SetLastCornerName(s.Doc, name)) s.MarkModified();
+    s.Touch(DocumentChange::Holders);
+  });
+}
+
+CommandResult SetEllipseCount(DocumentEditor& editor, int count) {
+  return editor.Run([&](EditScope& s) {
+    dxBCountPointByEllipseChange(s.Doc, count);
+    s.Touch(DocumentChange::Holders);
+  });
+}
+
+CommandResult SetEllipseRadius(DocumentEditor& editor, bool first, const QString& text) {
+  return editor.Run([&](EditScope& s) {
+    dxBR1ByEllipseChange(s.Doc, first ? &CeilingDocument::EllipseR1Text : &CeilingDocument::EllipseR2Text, text);
+    s.Touch(DocumentChange::Holders);
+  });
+}
+
+void SetAutoBuild(DocumentEditor& editor, bool on) {
+  editor.Run([&](EditScope& s) { s.Doc.AutoBuild = on; });
+}
+
+// ---------------------------------------------------------------- step by step
+
+struct StepBuildCommand::State {
+  EditScope& Scope;
+  // What the construction changes before its first question, kept to be put back.
+  std::unique_ptr<CPointArray> Points;
+  bool IsBuilt;
+  double BaseArea;
+  bool IsRaskroyDone;
+  std::unique_ptr<StepByStepBuild> Build;
+};
+
+StepBuildCommand::StepBuildCommand(EditScope& s)
+    : state_(new State{s, std::move(s.Doc.Points), s.Doc.IsBuilt, s.Doc.BaseArea, s.Doc.Cutting.IsRaskroyDone, {}}) {
+  s.Doc.Cutting.IsRaskroyDone = false;  // the layout must be laid again
+  s.Doc.BaseArea = 0;
+  state_->Build = std::make_unique<StepByStepBuild>(s.Doc);
+}
+
+StepBuildCommand::~StepBuildCommand() = default;
+
+std::optional<PromptMessage> StepBuildCommand::NextQuestion() { return state_->Build->NextQuestion(state_->Scope.Texts()); }
+
+void StepBuildCommand::Answer(PromptButton answer) { state_->Build->Answer(answer); }
+
+bool StepBuildCommand::Finish() {
+  EditScope& s = state_->Scope;
+  CeilingDocument& doc = s.Doc;
+  if (state_->Build->Stopped()) {
+    // Nothing of the construction stays: the contour the views showed comes back.
+    doc.Points = std::move(state_->Points);
+    doc.IsBuilt = state_->IsBuilt;
+    doc.BaseArea = state_->BaseArea;
+    doc.Cutting.IsRaskroyDone = state_->IsRaskroyDone;
+    s.Touch(DocumentChange::Corners);
+    return false;
+  }
+  s.Touch(DocumentChange::Corners | DocumentChange::Measurements);
+  s.Rebuild(Stage::Result);
+  s.MarkModified();
+  return true;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,90 @@
+#include "model/order_header_edit.h"
+
+#include "platform/numbers.h"
+#include "model/ceiling_document.h"
+
+namespace quodrel {
+
+namespace {
+
+// Writes value into target; marks the document modified when it changed.
+template <class T>
+void Store(CeilingDocument& doc, T& target, const T& value) {
+  if (target == value) return;
+  target = value;
+  doc.MarkModified();
+}
+
+// Both coefficient edits and members from the film.
+void TakeFilmCoefficients(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts) {
+  doc.SetKoefRasXText(FloatToStr(doc.CurrentMaterial->KoefX), prompter, texts);
+  doc.SetKoefRasYText(FloatToStr(doc.CurrentMaterial->KoefY), prompter, texts);
+}
+
+}  // namespace
+
+void TENumZakazPropertiesChange(CeilingDocument& doc, const QString& text) {
+  doc.Order.NumZakaz = text;
+  Store(doc, doc.Order.Ribbon.NumZakaz, text);
+}
+
+void DEDateZakazPropertiesChange(CeilingDocument& doc, const QDate& date) {
+  doc.Order.DateZakaz = date;
+  Store(doc, doc.Order.Ribbon.DateZakaz, date);
+}
+
+void TECompanyPropertiesChange(CeilingDocument& doc, const QString& text) {
+  doc.Order.Company = text;
+  Store(doc, doc.Order.Ribbon.Client, text);
+}
+
+void SetOrderClientField(CeilingDocument& doc, QString OrderHeader::*field, const QString& text) {
+  Store(doc, doc.Order.*field, text);
+}
+
+void SetOrderComment(CeilingDocument& doc, const QStringList& lines) { Store(doc, doc.Order.Comment, lines); }
+
+void SetOrderHolder(CeilingDocument& doc, QString OrderHeader::Holders::*field, const QString& text) {
+  Store(doc, doc.Order.Ribbon.*field, text);
+}
+
+void SetOrderHolderDate(CeilingDocument& doc, const QDate& date) { Store(doc, doc.Order.Ribbon.DateZakaz, date); }
+
+void dxBECountPointsChange(CeilingDocument& doc, int count) { Store(doc, doc.CountPoints, count); }
+
+void dxBCountPointByEllipseChange(CeilingDocument& doc, int count) { Store(doc, doc.EllipseCountPoints, count); }
+
+void dxBR1ByEllipseChange(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text) {
+  Store(doc, doc.*radius, text);
+}
+
+void RBGarpunClick(CeilingDocument& doc, int radio, Prompter& prompter, const LanguageTables& texts) {
+  const int item = GarpunItemOfRadio(radio);
+  if (item < 0) return;
+  doc.Order.Garpun = radio;
+  SetGarpunItem(doc, item, prompter, texts);
+  if (radio == kGarpunModern || !doc.CurrentMaterial) return;
+  TakeFilmCoefficients(doc, prompter, texts);
+}
+
+void SetGarpunItem(CeilingDocument& doc, int item, Prompter& prompter, const LanguageTables& texts) {
+  if (doc.Order.Ribbon.Garpun == item) return;
+  doc.Order.Ribbon.Garpun = item;
+  dxBCGarpunChange(doc, prompter, texts);
+}
+
+void dxBCGarpunChange(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts) {
+  doc.MarkModified();
+  if (doc.Order.Ribbon.Garpun == kGarpunItemNone) {
+    doc.SetKoefRasXText(QStringLiteral("0"), prompter, texts);
+    doc.SetKoefRasYText(QStringLiteral("0"), prompter, texts);
+    doc.KoefRasX = 0.0;
+    doc.KoefRasY = 0.0;
+  } else if (doc.CurrentMaterial) {
+    TakeFilmCoefficients(doc, prompter, texts);
+    doc.KoefRasX = doc.CurrentMaterial->KoefX;
+    doc.KoefRasY = doc.CurrentMaterial->KoefY;
+  }
+}
+
+}  // namespace quodrel

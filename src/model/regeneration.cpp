@@ -1,0 +1,164 @@
+#include "model/regeneration.h"
+
+#include "cutting/curve_perimeter.h"
+#include "cutting/layout_options.h"
+#include "geometry/point_array.h"
+#include "measure/status_bar_text.h"
+#include "model/ceiling_document.h"
+#include "model/document_editor.h"
+#include "settings/program_settings.h"
+#include "settings/user_settings.h"
+#include "shapes/apply_figures.h"
+
+namespace quodrel {
+
+namespace {
+
+bool Near(const CPoint& a, const CPoint& b, double tolerance) {
+  return b.X >= a.X - tolerance && b.X <= a.X + tolerance && b.Y >= a.Y - tolerance && b.Y <= a.Y + tolerance;
+}
+
+void RemoveNearDuplicatesOfRing(CPointArray& ring, double tolerance) {
+  int i = 0;
+  while (i + 1 < ring.GetCount()) {
+    if (Near(*ring.GetItem(i), *ring.GetItem(i + 1), tolerance))
+      ring.Delete(i + 1);
+    else
+      ++i;
+  }
+  const int last = ring.GetCount() - 1;
+  if (last > 0 && Near(*ring.GetItem(0), *ring.GetItem(last), tolerance)) ring.Delete(last);
+}
+
+bool AllPlaced(const CPointArray& contour) {
+  if (contour.GetCount() == 0) return false;
+  for (int i = 0; i < contour.GetCount(); ++i)
+    if (contour.GetItem(i)->IsUnknown()) return false;
+  return true;
+}
+
+// The steps after a complete build: the views follow the mirror switch (which
+// marks the document modified), the areas, the perimeter of the corners, the
+// result contour.
+void FinishContourBuild(EditScope& s) {
+  CeilingDocument& doc = s.Doc;
+  s.Touch(DocumentChange::Mirror | DocumentChange::NewContour);
+  s.MarkModified();
+  s.SetUnplaced({}, false);
+  doc.BaseArea = doc.Points->Area();
+  doc.TotalArea = doc.BaseArea;
+  doc.Perimeter = doc.Points->Perimeter();
+  s.SetMessage({});
+  RegenerateResult(s);
+}
+
+}  // namespace
+
+void RemoveNearDuplicatePoints(CPointArray& contour, double tolerance) {
+  RemoveNearDuplicatesOfRing(contour, tolerance);
+  for (CPointArray* inner : *contour.InnerContours) RemoveNearDuplicatesOfRing(*inner, tolerance);
+  if (!contour.IsEmpty()) contour.RenameFrom(0);
+}
+
+BuildReport RegenerateBaseContour(EditScope& s) {
+  CeilingDocument& doc = s.Doc;
+  doc.BaseArea = 0;
+  BuildReport report = BuildContour(doc, s.Program(), s.Texts(), s.Progress());
+  s.Touch(DocumentChange::Corners | DocumentChange::Measurements | DocumentChange::Status);
+  s.Report(report.Messages);
+  switch (report.Outcome) {
+    case BuildOutcome::NotTriggered:
+    case BuildOutcome::NoCorners:
+      break;
+    case BuildOutcome::Unplaced:
+      s.SetUnplaced(report.Unplaced, true);
+      s.SetMessage(UnplacedStatusText(report.Unplaced, s.Texts()));
+      break;
+    case BuildOutcome::NotClosed:
+      s.HideUnplaced();
+      break;
+    case BuildOutcome::Built:
+      FinishContourBuild(s);
+      break;
+  }
+  return report;
+}
+
+void RegenerateResult(EditScope& s) {
+  CeilingDocument& doc = s.Doc;
+  doc.DopFormsContour = std::make_unique<CPointArray>(doc.Points.get());
+  doc.TotalArea = ApplyFigures(*doc.DopFormsContour, *doc.DopForms, doc.DopForms->GetCount(), doc.CurvePerimeter,
+                               doc.CutoutCurvePerimeter, doc.CurvePointCount, *doc.InnerContours,
+                               doc.DocVersionMajor, doc.DocVersionBuild, 0);
+  if (s.Program().ErrorQDelPoint) RemoveNearDuplicatePoints(*doc.DopFormsContour, s.Program().ErrorVDelPoint);
+  RebindLampSides(*doc.LampGroups, *doc.DopFormsContour);
+  doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
+  const UserSettings& user = s.User();
+  if (user.ArcPerimUses)
+    doc.CurvePerimeter = MeasureCurvePerimeter(*doc.ResultContour, user.ArcPerimMaxLine, user.ArcPerimMaxAngle,
+                                               user.ArcPerimMinPoint, doc.CurvePointCount);
+  s.Touch(DocumentChange::Result);
+}
+
+CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
+  CeilingDocument& doc = s.Doc;
+  CuttingParams params = CuttingParams::FromSettings(s.Program());
+  params.ActivePage = activePage;
+  params.SheetUnified = doc.SheetUnified;
+  params.SheetCoordTable = doc.SheetCoordTable;
+  params.SheetByStrips = doc.SheetByStrips;
+
+  LayoutSource source{doc};
+  source.IsBuilt = doc.IsBuilt;
+  source.ResultContour = doc.ResultContour.get();
+  source.ShapesContour = doc.DopFormsContour.get();
+  source.InnerContours = doc.InnerContours.get();
+  source.LampGroups = doc.LampGroups.get();
+  source.UpVector = doc.UpVector;
+  source.Inverted = doc.Inverted;
+  source.Material = doc.CurrentMaterial.get();
+  source.KoefRasX = doc.KoefRasX;
+  source.KoefRasY = doc.KoefRasY;
+  source.KoefRasXText = doc.KoefRasXText;
+  source.KoefRasYText = doc.KoefRasYText;
+  source.TotalArea = doc.TotalArea;
+  LayoutTarget target{doc.ResultContour, doc.RaskroyContour, doc.RaskroyPoints, doc.ShovLines, doc.Cutting,
+                      doc.LineRaskroy};
+
+  CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params, s.Texts());
+  // The art rulers turn with the layout.
+  if (outcome.Laid && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);
+  s.Report(outcome.Messages);
+  if (outcome.SideReplaced) {
+    s.Touch(DocumentChange::LayoutChoices);
+    s.MarkModified();
+  }
+  if (outcome.PayAreaComputed) s.SetMessage(outcome.PayAreaText);
+  if (outcome.Done || outcome.SideReplaced) s.Touch(DocumentChange::Layout | DocumentChange::Result);
+  return outcome;
+}
+
+void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree) {
+  const bool built = doc.IsBuilt && doc.Points && AllPlaced(*doc.Points);
+  double perimeter = 0;
+  if (doc.ResultContour && built)
+    perimeter = doc.ResultContour->Perimeter();
+  else if (messagePanelFree && built)
+    perimeter = doc.Points->Perimeter();
+  doc.Perimeter = perimeter < 0 ? 0 : perimeter;
+  doc.CutoutPerimeter = doc.ResultContour ? doc.ResultContour->HolesPerimeter() : 0;
+}
+
+StatusBarTexts StatusTextsOf(const CeilingDocument& doc, const QString& message, const LanguageTables& texts,
+                             bool arcPerimUses) {
+  StatusPerimeters p;
+  if (doc.IsBuilt) {
+    p.Perimeter = doc.Perimeter;
+    p.CurvePerimeter = doc.CurvePerimeter;
+    p.ExtraCurvePerimeter = doc.ExtraCurvePerimeter;
+    p.CutoutPerimeter = doc.CutoutPerimeter;
+  }
+  return StatusBarTextsOf(p, texts.LangTexts, message, arcPerimUses);
+}
+
+}  // namespace quodrel

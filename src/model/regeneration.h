@@ -1,0 +1,50 @@
+#pragma once
+// The stages that regenerate what a design derives from its inputs, in their
+// order: the base contour from the measurements, the contour with the additional
+// shapes (the result contour), the cutting layout, and the perimeters. The
+// document's editor runs them at the end of every command, from the first stage
+// the command made stale.
+
+#include "cutting/calc_raskroy.h"
+#include "measure/building_driver.h"
+
+namespace quodrel {
+
+class EditScope;
+class CPointArray;
+struct StatusBarTexts;
+struct LanguageTables;
+class CeilingDocument;
+
+// The building driver; a complete contour is then finished: the mirror applied,
+// areas, the result contour, the document marked modified.
+BuildReport RegenerateBaseContour(EditScope& scope);
+
+// The shapes re-applied to a copy of the base contour (DopFormsContour), corners
+// that lie almost on their neighbour removed, the lamps rebound, the copy taken as
+// the result contour and its curved length measured.
+void RegenerateResult(EditScope& scope);
+
+// The cutting layout with the program's options, the document's layout choices and
+// sheet switches, for the page given; the art rulers follow the layout's turn.
+CalcRaskroyOutcome RegenerateLayout(EditScope& scope, int activePage);
+
+// The perimeter of the ceiling and of its cut-outs. The perimeter is that of the
+// result contour once the contour is built; of the corners when the contour is
+// built, has no result yet and the message panel is free; 0 otherwise, so a contour
+// whose corners are not all placed never has one.
+void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree);
+
+// Removes every corner whose X and Y both lie within tolerance (bounds included)
+// of the corner before it, comparing again with the corner that follows a removed
+// one; then the last corner when it is that close to the first. The same for each
+// inner contour; then every corner after the first is renamed in sequence, the
+// inner contours' corners continuing. The first corner is never removed.
+void RemoveNearDuplicatePoints(CPointArray& contour, double tolerance);
+
+// The texts of the status bar for the document and the message: an unbuilt contour
+// shows perimeters of 0.
+StatusBarTexts StatusTextsOf(const CeilingDocument& doc, const QString& message, const LanguageTables& texts,
+                             bool arcPerimUses);
+
+}  // namespace quodrel

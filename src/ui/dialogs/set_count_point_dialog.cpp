@@ -1,0 +1,75 @@
+#include "ui/dialogs/set_count_point_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <limits>
+
+#include "geometry/shared_functions.h"
+#include "ui/widgets/named_widget.h"
+#include "platform/text_codec.h"
+
+namespace quodrel {
+
+TfmSetCountPoint::TfmSetCountPoint(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fmSetCountPoint"));
+  setWindowTitle(QStringLiteral("Определение количества углов"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  auto* heading = Named(new QLabel(QStringLiteral("Определние количества углов"), this), "cxLabel1");
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  auto* nameLabel = Named(new QLabel(QStringLiteral("Последний угол:"), this), "cxLabel2");
+  TEEndPoint = Named(new QLineEdit(QStringLiteral("C"), this), "TEEndPoint");
+  SBPoints = Named(new QSpinBox(this), "SBPoints");
+  SBPoints->setRange(3, std::numeric_limits<int>::max());
+  SBPoints->setValue(3);
+  SBPoints->setFixedWidth(22);  // a spin button: the count shows in LCountPoint
+  auto* countLabel = Named(new QLabel(QStringLiteral("Количеcтво углов:"), this), "Label1");
+  LCountPoint = Named(new QLabel(QStringLiteral("3"), this), "LCountPoint");
+  cxButton1 = Named(new QPushButton(QStringLiteral("Принять"), this), "cxButton1");
+  cxButton1->setDefault(true);
+  nameLabel->setBuddy(TEEndPoint);
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(heading, 0, 0, 1, 3);
+  grid->addWidget(nameLabel, 1, 0);
+  grid->addWidget(TEEndPoint, 1, 1);
+  grid->addWidget(SBPoints, 1, 2);
+  grid->addWidget(countLabel, 2, 0);
+  grid->addWidget(LCountPoint, 2, 1, 1, 2);
+  grid->addWidget(cxButton1, 3, 0, 1, 3, Qt::AlignRight);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(SBPoints, &QSpinBox::valueChanged, this, [this] { SBPointsPropertiesChange(); });
+  connect(TEEndPoint, &QLineEdit::textEdited, this, [this] { TEEndPointKeyUp(); });
+  connect(cxButton1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfmSetCountPoint::SBPointsPropertiesChange() {
+  if (LockSpinEvents) return;
+  TEEndPoint->setText(FromCp1251(PointNameByNumber(SBPoints->value())));
+  LCountPoint->setText(QString::number(SBPoints->value()));
+}
+
+void TfmSetCountPoint::TEEndPointKeyUp() {
+  LockSpinEvents = true;
+  const int n = PointNumberByName(ToCp1251(TEEndPoint->text()));
+  SBPoints->setValue(n);
+  LCountPoint->setText(QString::number(n));
+  LockSpinEvents = false;
+}
+
+std::optional<QString> MainWindowPrompter::AskCornerCount(const CornerCountRequest& request) {
+  TfmSetCountPoint dialog(Parent());
+  dialog.SBPoints->setValue(request.count);
+  dialog.SBPointsPropertiesChange();  // also when the value was 3 already
+  dialog.LCountPoint->setText(QString::number(request.count));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.TEEndPoint->text();
+}
+
+}  // namespace quodrel

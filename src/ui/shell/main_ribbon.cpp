@@ -1,0 +1,285 @@
+#include "ui/shell/main_ribbon.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolBar>
+
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr auto kLarge = RibbonItemSize::Large;
+constexpr auto kSmall = RibbonItemSize::Small;
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+QString N(const char* name) { return QString::fromLatin1(name); }
+
+QSpinBox* IntSpin(int minimum, int maximum, int value) {
+  auto* spin = new QSpinBox;
+  spin->setRange(minimum, maximum);
+  spin->setValue(value);
+  spin->setFixedWidth(70);
+  return spin;
+}
+
+QDoubleSpinBox* RealSpin(double minimum, double maximum) {
+  auto* spin = new QDoubleSpinBox;
+  spin->setRange(minimum, maximum);
+  spin->setDecimals(1);
+  spin->setFixedWidth(70);
+  return spin;
+}
+
+QLineEdit* LineEdit(const char* text, int width) {
+  auto* edit = new QLineEdit(T(text));
+  edit->setFixedWidth(width);
+  return edit;
+}
+
+void BuildOrderTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kRibbonTabNames[0]), T("Информация о заказе"));
+  QWidget* g = r.AddGroup(tab, N("dxBMBarFactura"), T("Фактура"));
+  r.AddCombo(g, N("dxMaterial"), T("Материал"), false, 260);
+  r.AddCombo(g, N("dxBEColorFactura"), T("Цвет"), true, 260);
+}
+
+void BuildBaseDrawingTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kRibbonTabNames[1]), T("Базовый чертеж"));
+
+  QWidget* g = r.AddGroup(tab, N("dxBMBarPoints"), T("Вершины"));
+  r.AddButton(g, N("dxBBBuild"), T("Применить"));
+  r.AddEditor(g, N("dxBEWord"), T("Последний угол"), LineEdit("C", 60));
+  r.AddEditor(g, N("dxBECountPoints"), T("Количество углов"), IntSpin(3, 32000, 3));
+  r.AddButton(g, N("dxBLBUserEdit"), T("Ручное построение"));
+
+  g = r.AddGroup(tab, N("dxBMBarOprionOper"), T("Операции"));
+  r.AddButton(g, N("dxBBShags"), T("Построить пошагово"));
+  r.AddButton(g, N("dxBBRotate"), T("Повернуть"));
+  // The mirror toggle is on no bar: project files set it and every build applies it.
+  r.AddAction(N("dxBBInvert"), T("Отразить"), true);
+
+  g = r.AddGroup(tab, N("dxBMBarBaseEllipse"), T("Быстрое построение"));
+  r.AddEditor(g, N("dxBCountPointByEllipse"), T("Количество углов"), IntSpin(3, 32000, 3));
+  r.AddEditor(g, N("dxBR1ByEllipse"), T("Радиус 1/Сторона 1"), LineEdit("0", 60));
+  r.AddEditor(g, N("dxBR2ByEllipse"), T("Радиус 2/Сторона 2"), LineEdit("0", 60));
+  r.AddButton(g, N("dxBBuildByCircle"), T("Построить Эллипс"));
+  r.AddButton(g, N("dxBBuildByPolCircle"), T("Построить Полуэллипс"));
+}
+
+// A tool button with the drop-down menu of its variants; all are check buttons.
+void AddTool(RibbonWidget& r, QWidget* group, const char* name, const char* caption,
+             std::initializer_list<std::pair<const char*, const char*>> variants = {}) {
+  QAction* tool = r.AddButton(group, N(name), T(caption), kLarge, true);
+  for (const auto& [variantName, variantCaption] : variants) r.AddVariant(tool, N(variantName), T(variantCaption), true);
+}
+
+void BuildShapesTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kRibbonTabNames[2]), T("Дополнительные формы"));
+
+  QWidget* g = r.AddGroup(tab, N("dxBMBarOptionLine"), T("Дополнительные стороны"));
+  AddTool(r, g, "dxBTriangleInOut", "Треугольник", {{"dxBOut", "Наружу"}, {"dxBIn", "Внутрь"}, {"dxBCut", "Вырез"}});
+  AddTool(r, g, "dxBRectInOut", "Прямоугольник",
+          {{"dxBOutRect", "Наружу"}, {"dxBInRect", "Внутрь"}, {"dxBCutRectPM", "Вырез"}});
+  AddTool(r, g, "dxBDelPoint", "Удалить угол");
+  AddTool(r, g, "dxBCutPoint", "Срезать угол");
+  AddTool(r, g, "dxBArc", "Дуга", {{"dxBOutArc", "Наружу"}, {"dxBInArc", "Внутрь"}});
+  AddTool(r, g, "dxBLBRoundPoint", "Скруглить угол", {{"dxBRoundAngleOut", "Наружу"}, {"dxBRoundAngleIn", "Внутрь"}});
+  AddTool(r, g, "dxBLBNewPoint", "Точка");
+
+  g = r.AddGroup(tab, N("dxBMBarVirez"), T("Вырезы"));
+  AddTool(r, g, "dxBCutEllipse", "Круг", {{"dxBBCircle", "Круг"}, {"dxBBEllipse", "Эллипс"}});
+  AddTool(r, g, "dxBCutPolygon", "Многоугольник", {{"dxBBPolygonUser", "Ручной ввод"}, {"dxBPolygonFile", "Из файла..."}});
+  AddTool(r, g, "dxBRazrez", "Разрез");
+  AddTool(r, g, "dxBLBRazPotolok", "Минус потолок");
+
+  g = r.AddGroup(tab, N("dxBMOtherOptionForms"), T("Прочие"));
+  AddTool(r, g, "dxBLBUroven", "Уровень");
+  AddTool(r, g, "dxBLArcManual", "Криволинейный участок");
+  AddTool(r, g, "dxBLBMoveLine", "Сдвиг стены");
+  AddTool(r, g, "dxBLBLamp", "Светильник");
+}
+
+void BuildCuttingTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kRibbonTabNames[3]), T("Расчет площади"));
+
+  QWidget* g = r.AddGroup(tab, N("dxBMBarBeginParam"), T("Начальные параметры"));
+  QComboBox* side = r.AddCombo(g, N("dxBCLineRaskr"), T("Относительно отрезка"), true, 80);
+  side->setEditText(N("AB"));
+  QAction* points = r.AddButton(g, N("dxBLBOtstupPoint"), T("Отступы от точек"), kLarge, true);
+  QMenu* pointsMenu = r.ButtonMenu(points, N("dxRPMOtstupPoint"));
+  r.AddMenuEditor(pointsMenu, N("dxBEOtstupP1"), T("Отступ P1"), LineEdit("0", 60));
+  r.AddMenuEditor(pointsMenu, N("dxBEOtstupP2"), T("Отступ P2"), LineEdit("0", 60));
+  QAction* shift = r.AddButton(g, N("dxBTypeOtstup"), T("Отступ шва от отрезка"), kLarge, true);
+  QMenu* shiftMenu = r.ButtonMenu(shift, N("dxRPMOtstupShov"));
+  r.AddMenuEditor(shiftMenu, N("dxBEOtstupUp"), T("Отступить вверх"), LineEdit("0", 60));
+  r.AddMenuEditor(shiftMenu, N("dxBEOtstupDown"), T("Отступить вниз"), LineEdit("0", 60));
+  QAction* multi = r.AddButton(g, N("dxBLBMultiFactura"), T("Многофактурность"), kLarge, true);
+  r.AddVariant(multi, N("dxBBAutoMF"), T("Автоматические швы"), true)->setEnabled(false);
+  r.AddVariant(multi, N("dxBBUserMF"), T("Пользовательские швы"), true)->setEnabled(false);
+  r.AddButton(g, N("dxBBOptimizeRaskroy"), T("Оптимизация раскроя"), kLarge, true);
+
+  g = r.AddGroup(tab, N("dxBMBarPolotVector"), T("Расположение полотен"));
+  auto* types = new QActionGroup(&r);
+  const char* const captions[] = {"Полотна параллельны отрезку", "Полотна перпендикулярны отрезку",
+                                  "Полотно по центру отрезка",   "Шов по центру отрезка",
+                                  "Полотно по центру помещения", "Шов по центру помещения"};
+  for (int i = 0; i < 6; ++i) {
+    if (i == 3) r.AddColumnBreak(g);
+    QAction* type = r.AddButton(g, QStringLiteral("dxBTypeRaskroy%1").arg(i + 1), T(captions[i]), kSmall, true);
+    types->addAction(type);
+  }
+  r.Action(N("dxBTypeRaskroy1"))->setChecked(true);
+}
+
+void BuildArtTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kRibbonTabNames[4]), T("Арт-печать"));
+
+  QWidget* g = r.AddGroup(tab, N("dxBMBarArtImage"), T("Картинка"));
+  r.AddButton(g, N("BLBLoadImage"), T("Загрузить"));
+  r.AddButton(g, N("BLBDelImage"), T("Удалить"));
+  r.AddButton(g, N("BLBLayerUp"), T("На уровень выше"), kSmall);
+  r.AddButton(g, N("BLBLayerDown"), T("На уровень ниже"), kSmall);
+  QAction* save = r.AddButton(g, N("BLBSaveartInFile"), T("Сохранить"));
+  r.AddVariant(save, N("BLBSaveARTNoStreach"), T("Весь чертеж (не растянутый)"));
+  r.AddVariant(save, N("BLBSaveARTStreach"), T("Весь чертеж (растянутый)"));
+  r.AddVariant(save, N("BLBSaveARTPolotnaNoStreach"), T("Каждое полотно отдельно (не растянутые)"));
+  r.AddVariant(save, N("BLBSaveARTPolotnaStreach"), T("Каждое полотно отдельно (растянутые)"));
+
+  g = r.AddGroup(tab, N("dxBMBarArtOperations"), T("Операции с картинкой"));
+  auto* rotate = RealSpin(-360, 360);
+  r.AddEditor(g, N("BSERotate"), T("Повернуть"), rotate);
+  r.AddEditor(g, N("BSEWidth"), T("Ширина"), RealSpin(-1e9, 1e9));
+  r.AddEditor(g, N("BSEHeight"), T("Высота"), RealSpin(-1e9, 1e9));
+  r.AddColumnBreak(g);
+  r.AddButton(g, N("dxBBProp"), T("Пропорционально"), kSmall, true);
+  r.AddColumnBreak(g);
+  r.AddButton(g, N("BLBArtRotate"), T("Повернуть"), kSmall, true);
+  r.AddButton(g, N("BLBArtCrop"), T("Обрезать"), kSmall, true);
+  r.AddButton(g, N("BLBArtTransperent"), T("Прозрачность"), kSmall, true);
+  r.AddColumnBreak(g);
+  r.AddCombo(g, N("CBArtLine1"), T("Сторона 1"), false, 70);
+  r.AddCombo(g, N("CBArtLine2"), T("Сторона 2"), false, 70);
+  r.AddColumnBreak(g);
+  r.AddEditor(g, N("BSEArtVal1"), T("Отступ 1"), RealSpin(-1e9, 1e9));
+  r.AddEditor(g, N("BSEArtVal2"), T("Отступ 2"), RealSpin(-1e9, 1e9));
+  r.AddColumnBreak(g);
+  r.AddButton(g, N("LBArtCentr"), T("По центру"), kSmall);
+  r.AddButton(g, N("BLBInvertImage"), T("Отразить картинку"), kSmall);
+  r.AddButton(g, N("BLBInvertArtPotolok"), T("Отразить чертеж"), kSmall, true);
+
+  g = r.AddGroup(tab, N("dxBMBarArtComment"), T("Комментарий для фотопечати"));
+  r.AddButton(g, N("BLBCommentArtClinet"), T("Для клиента"));
+  r.AddButton(g, N("BLBCommentArtProizv"), T("Для производителя"));
+
+  g = r.AddGroup(tab, N("dxBMBarArtZoom"), T("Масштаб"));
+  r.AddButton(g, N("dxBBZoomIn"), T("Увеличить"), kSmall);
+  r.AddButton(g, N("dxBBZoomOut"), T("Уменьшить"), kSmall);
+  r.AddButton(g, N("dxBBZoomAll"), T("Весь чертеж"), kSmall);
+}
+
+void BuildPrintTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kRibbonTabNames[5]), T("Печать"));
+
+  QWidget* g = r.AddGroup(tab, N("dxBMBarPrintForms"), T("Печать бланков"));
+  auto* sheets = new QActionGroup(&r);
+  sheets->addAction(r.AddButton(g, N("dxBPrinterClient"), T("Для клиента"), kLarge, true));
+  sheets->addAction(r.AddButton(g, N("dxBPrinterArt"), T("Для клиента ART"), kLarge, true));
+  sheets->addAction(r.AddButton(g, N("dxBBPrintZakazProizv"), T("Рисунок"), kLarge, true));
+  sheets->addAction(r.AddButton(g, N("dxBPrinterIspoln"), T("Для производителя Раскрой"), kLarge, true));
+  sheets->addAction(r.AddButton(g, N("dxBPrinterIspolnPolotna"), T("Для производителя Раскрой по полотнам"), kLarge, true));
+  sheets->addAction(r.AddButton(g, N("dxBPrinterIspolnKord"), T("Для производителя Единый раскрой"), kLarge, true));
+  sheets->addAction(r.AddButton(g, N("dxBPrintImageMontage"), T("Для монтажников"), kLarge, true));
+  sheets->addAction(r.AddAction(N("dxBPrinterIspolnTableKoord"), T("Таблица координат"), true));
+  r.Action(N("dxBPrinterClient"))->setChecked(true);
+  QAction* variants = r.AddButton(g, N("dxBarSubItem12"), T("Варианты печатных форм для координат"));
+  auto* xyVariants = new QActionGroup(&r);
+  for (int i = 1; i <= 3; ++i)
+    xyVariants->addAction(r.AddVariant(variants, QStringLiteral("dxBBPrintXYVar%1").arg(i),
+                                       T("Вариант ") + QString::number(i), true));
+  xyVariants->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+  g = r.AddGroup(tab, N("dxBMBarPrintSettings"), T("Настройки"));
+  QAction* print = r.AddButton(g, N("dxBPrint"), T("Печатать"), kLarge, true);
+  auto* targets = new QActionGroup(&r);
+  targets->addAction(r.AddVariant(print, N("BBInPrinter"), T("На принтер"), true));
+  targets->addAction(r.AddVariant(print, N("BBFile"), T("В файл"), true));
+  r.Action(N("BBInPrinter"))->setChecked(true);
+  r.AddButton(g, N("dxBCopyInClipboard"), T("Копировать чертеж"));
+  r.AddButton(g, N("dxBarLargeButton6"), T("Настройки"));
+  r.AddButton(g, N("dxBWritePoint"), T("Подписывать углы"), kSmall, true)->setChecked(true);
+  r.AddButton(g, N("dxBViewDiagon"), T("Показывать диагонали"), kSmall, true)->setChecked(true);
+  r.AddButton(g, N("dxBDrawLengthLinePrint"), T("Подписывать длины сторон"), kSmall, true)->setChecked(true);
+}
+
+void BuildMenus(RibbonWidget& r) {
+  QMenu* app = r.ApplicationMenu();
+  r.AddMenuAction(app, N("dxBarLargeButton1"), T("Новый"));
+  r.AddMenuAction(app, N("dxBarLargeButton2"), T("Открыть"));
+  r.AddMenuAction(app, N("dxBarLargeButton3"), T("Сохранить"));
+  r.AddMenuAction(app, N("dxBarLargeButton18"), T("Сохранить как..."));
+  r.AddMenuAction(app, N("BLBExportInSVG"), T("Экспорт в SVG файл..."));
+  r.AddMenuAction(app, N("dxBLBExport"), T("Экспорт данных"));
+
+  QMenu* settings = r.AddQuickAccessMenu(N("dxBarSubItemSettings"), T("Настройки..."));
+  r.AddMenuAction(settings, N("dxBarButton8"), T("Настройки..."));
+  r.AddMenuAction(settings, N("BBOpenListFactura"), T("Открыть справочник фактур..."));
+  settings->addSeparator();
+  r.AddMenuAction(settings, N("cxBETextNamePoint"), T("Подписывать углы"), true)->setChecked(true);
+  r.AddMenuAction(settings, N("cxBETextLineLen"), T("Подписывать длины сторон"), true);
+  r.AddMenuAction(settings, N("cxBETextLenDiagonal"), T("Подписывать длины диагоналей"), true);
+  r.AddMenuAction(settings, N("dxBNamePointRasskroy"), T("Подписывать названия точек"), true)->setChecked(true);
+  QMenu* grid = r.AddSubMenu(settings, N("dxBarSubItemSetka"), T("Сетка"));
+  r.AddMenuAction(grid, N("dxBBShowSetka"), T("Показывать сетку"), true);
+  r.AddMenuEditor(grid, N("dxBEShagSetki"), T("Шаг сетки"), LineEdit("30", 60));
+  app->insertMenu(app->actions().value(app->actions().size() - 1), settings);
+
+  r.AddMenuAction(app, N("dxBExit"), T("Выход"));
+
+  QMenu* help = r.AddQuickAccessMenu(N("dxBarSubItemHelp"), T("Справка"));
+  r.AddMenuAction(help, N("dxBarLargeButton11"), T("Справка"));
+  r.AddMenuAction(help, N("dxBarLargeButton14"), T("Письмо разработчику"));
+  r.AddMenuAction(help, N("dxBarLargeButton13"), T("Сайт программы"));
+  r.AddMenuAction(help, N("dxBLBSite"), T("Сайт производителя"));
+  help->addSeparator();
+  r.AddMenuAction(help, N("dxBarLargeButton12"), T("О программе..."));
+}
+
+}  // namespace
+
+void BuildMainRibbon(RibbonWidget& ribbon) {
+  BuildOrderTab(ribbon);
+  BuildBaseDrawingTab(ribbon);
+  BuildShapesTab(ribbon);
+  BuildCuttingTab(ribbon);
+  BuildArtTab(ribbon);
+  BuildPrintTab(ribbon);
+  BuildMenus(ribbon);
+
+  ribbon.AddAction(N("dxBRuler"), T("Линейка"), true);
+  ribbon.AddAction(N("BBRulerVisible"), T("Показывать линейки"), true);
+  ribbon.AddAction(N("BBRulerClear"), T("Удалить линейки"));
+
+  // As the window is designed: these appear at its first show.
+  for (const char* name : kFirstShowCommands) ribbon.SetItemVisible(N(name), false);
+  ribbon.SetTabVisible(kArtTabIndex, false);
+}
+
+QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent) {
+  auto* bar = new QToolBar(parent);
+  bar->setObjectName(N("dxBMWorkChart"));
+  bar->setWindowTitle(T("Работа с чертежом"));
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const char* name : {"dxBBZoomIn", "dxBBZoomOut", "dxBBZoomAll"}) bar->addAction(ribbon.Action(N(name)));
+  bar->addSeparator();
+  for (const char* name : {"dxBRuler", "BBRulerVisible", "BBRulerClear"}) bar->addAction(ribbon.Action(N(name)));
+  return bar;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,64 @@
+#include "ui/shell/user_choices_ribbon.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <array>
+
+#include "ui/widgets/ribbon_widget.h"
+#include "settings/user_settings.h"
+
+namespace quodrel {
+
+namespace {
+
+struct Toggle {
+  const char* name;
+  bool UserSettings::*value;
+};
+
+constexpr std::array<Toggle, 9> kToggles = {{
+    {"cxBETextNamePoint", &UserSettings::NamePoint},
+    {"cxBETextLineLen", &UserSettings::LengthLine},
+    {"cxBETextLenDiagonal", &UserSettings::LengthDiagon},
+    {"dxBNamePointRasskroy", &UserSettings::NamePointRask},
+    {"dxBBOptimizeRaskroy", &UserSettings::OptimizeRaskroy},
+    {"dxBBShowSetka", &UserSettings::SetkaVisible},
+    {"dxBWritePoint", &UserSettings::PrintViewPoint},
+    {"dxBViewDiagon", &UserSettings::PrintViewDiagon},
+    {"dxBDrawLengthLinePrint", &UserSettings::PrintViewLengthLine},
+}};
+
+constexpr int kXYVariants = 3;
+
+QAction* XYVariant(const RibbonWidget& ribbon, int variant) {
+  return ribbon.Action(QStringLiteral("dxBBPrintXYVar%1").arg(variant));
+}
+
+QLineEdit* GridStep(const RibbonWidget& ribbon) {
+  return qobject_cast<QLineEdit*>(ribbon.Editor(QStringLiteral("dxBEShagSetki")));
+}
+
+}  // namespace
+
+void ShowUserChoices(RibbonWidget& ribbon, const UserSettings& user) {
+  for (const Toggle& toggle : kToggles)
+    if (QAction* action = ribbon.Action(QString::fromLatin1(toggle.name))) action->setChecked(user.*toggle.value);
+  for (int variant = 1; variant <= kXYVariants; ++variant)
+    if (QAction* action = XYVariant(ribbon, variant)) action->setChecked(user.PrintXYVariant == variant);
+  if (QLineEdit* step = GridStep(ribbon)) step->setText(user.SetkaShag);
+}
+
+void TakeUserChoices(const RibbonWidget& ribbon, UserSettings& user) {
+  for (const Toggle& toggle : kToggles)
+    if (const QAction* action = ribbon.Action(QString::fromLatin1(toggle.name))) user.*toggle.value = action->isChecked();
+  user.PrintXYVariant = 0;
+  for (int variant = 1; variant <= kXYVariants; ++variant) {
+    if (const QAction* action = XYVariant(ribbon, variant); action && action->isChecked()) {
+      user.PrintXYVariant = variant;
+      break;
+    }
+  }
+  if (const QLineEdit* step = GridStep(ribbon)) user.SetkaShag = step->text();
+}
+
+}  // namespace quodrel

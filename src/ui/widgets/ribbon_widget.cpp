@@ -1,0 +1,454 @@
+#include "ui/widgets/ribbon_widget.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace quodrel {
+
+namespace {
+
+constexpr char kBaseTextProperty[] = "quodrelBaseText";
+constexpr char kTextKeyProperty[] = "quodrelTextKey";
+constexpr int kSmallPerColumn = 3;
+constexpr int kLargeButtonHeight = 66;
+constexpr int kGroupRowHeight = 72;
+
+// A large button's caption on two lines, broken at the space nearest the middle.
+QString TwoLines(const QString& text) {
+  const qsizetype middle = text.size() / 2;
+  qsizetype best = -1;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text[i] == u' ' && (best < 0 || qAbs(i - middle) < qAbs(best - middle))) best = i;
+  if (best < 0 || text.size() < 12) return text;
+  QString wrapped = text;
+  wrapped[best] = u'\n';
+  return wrapped;
+}
+
+}  // namespace
+
+void SetBaseText(QObject* object, const QString& text, const QString& key) {
+  object->setProperty(kBaseTextProperty, text);
+  if (!key.isEmpty()) object->setProperty(kTextKeyProperty, key);
+  SetShownText(object, text);
+}
+
+QString BaseText(const QObject* object) { return object->property(kBaseTextProperty).toString(); }
+
+QString TextKey(const QObject* object) {
+  const QVariant key = object->property(kTextKeyProperty);
+  return key.isValid() ? key.toString() : object->objectName();
+}
+
+void SetShownText(QObject* object, const QString& text) {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setText(text);
+  } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+    menu->setTitle(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+    button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(object)) {
+    label->setText(text);
+  } else if (auto* box = qobject_cast<QGroupBox*>(object)) {
+    box->setTitle(text);
+  } else if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow()) {
+    widget->setWindowTitle(text);
+  }
+}
+
+QString ShownText(const QObject* object) {
+  if (auto* action = qobject_cast<const QAction*>(object)) return action->text();
+  if (auto* menu = qobject_cast<const QMenu*>(object)) return menu->title();
+  if (auto* button = qobject_cast<const QAbstractButton*>(object)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(object)) return label->text();
+  if (auto* box = qobject_cast<const QGroupBox*>(object)) return box->title();
+  if (auto* widget = qobject_cast<const QWidget*>(object); widget && widget->isWindow()) return widget->windowTitle();
+  return {};
+}
+
+// The objects of root's window: root and its descendants, without other windows
+// (dialogs owned by root) and what they hold. Menus belong to their window.
+QList<QObject*> ObjectsOfWindow(QObject* root) {
+  QList<QObject*> objects{root};
+  for (qsizetype i = 0; i < objects.size(); ++i) {
+    for (QObject* child : objects[i]->children()) {
+      auto* widget = qobject_cast<QWidget*>(child);
+      if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget)) continue;
+      objects.append(child);
+    }
+  }
+  return objects;
+}
+
+void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf) {
+  for (QObject* object : ObjectsOfWindow(root)) {
+    const QVariant base = object->property(kBaseTextProperty);
+    if (!base.isValid()) continue;
+    const QString text = textOf(TextKey(object));
+    SetShownText(object, text.isEmpty() ? base.toString() : text);
+  }
+}
+
+bool SetTextByKey(QObject* root, const QString& key, const QString& text) {
+  bool found = false;
+  for (QObject* object : ObjectsOfWindow(root)) {
+    if (!object->property(kBaseTextProperty).isValid() || TextKey(object) != key) continue;
+    SetShownText(object, text);
+    found = true;
+  }
+  return found;
+}
+
+// ---------------------------------------------------------------- RibbonWidget
+
+RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("dxRibbon1"));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+
+  auto* strip = new QWidget(this);
+  strip->setObjectName(QStringLiteral("RibbonTabStrip"));
+  tabStrip_ = new QHBoxLayout(strip);
+  tabStrip_->setContentsMargins(4, 2, 4, 0);
+  tabStrip_->setSpacing(2);
+
+  auto* appButton = new QToolButton(strip);
+  appButton->setObjectName(QStringLiteral("dxBarApplicationButton"));
+  appMenu_ = new QMenu(appButton);
+  appMenu_->setObjectName(QStringLiteral("dxBarApplicationMenu1"));
+  SetBaseText(appMenu_, QStringLiteral("Файл"));
+  appButton->setDefaultAction(appMenu_->menuAction());
+  appButton->setPopupMode(QToolButton::InstantPopup);
+  appButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tabStrip_->addWidget(appButton);
+  recentSeparator_ = appMenu_->addSeparator();
+  recentSeparator_->setVisible(false);
+
+  tabButtons_ = new QHBoxLayout();
+  tabButtons_->setSpacing(0);
+  tabStrip_->addLayout(tabButtons_);
+  tabStrip_->addStretch(1);
+  documentName_ = new QLabel(strip);
+  documentName_->setObjectName(QStringLiteral("DocumentName"));
+  tabStrip_->addWidget(documentName_);
+  tabStrip_->addSpacing(12);
+  outer->addWidget(strip);
+
+  pages_ = new QStackedWidget(this);
+  pages_->setObjectName(QStringLiteral("RibbonPages"));
+  pages_->setFixedHeight(kGroupRowHeight + 28);
+  outer->addWidget(pages_);
+
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  outer->addWidget(line);
+}
+
+RibbonWidget::~RibbonWidget() = default;
+
+int RibbonWidget::AddTab(const QString& name, const QString& caption) {
+  Tab tab;
+  tab.button = new QToolButton(this);
+  tab.button->setObjectName(name);
+  tab.button->setCheckable(true);
+  tab.button->setAutoRaise(true);
+  SetBaseText(tab.button, caption);
+  tabButtons_->addWidget(tab.button);
+
+  tab.page = new QWidget(pages_);
+  tab.page->setObjectName(name + QStringLiteral("Page"));
+  tab.groups = new QHBoxLayout(tab.page);
+  tab.groups->setContentsMargins(4, 2, 4, 2);
+  tab.groups->setSpacing(4);
+  tab.groups->addStretch(1);
+  pages_->addWidget(tab.page);
+
+  const int index = static_cast<int>(tabs_.size());
+  tabs_.append(tab);
+  connect(tab.button, &QToolButton::clicked, this, [this, index] { SelectTab(index); });
+  if (active_ < 0) SetActiveTab(index);
+  return index;
+}
+
+QWidget* RibbonWidget::AddGroup(int tab, const QString& name, const QString& caption) {
+  Tab& t = tabs_[tab];
+  auto* frame = new QFrame(t.page);
+  frame->setObjectName(name);
+  frame->setFrameShape(QFrame::StyledPanel);
+  auto* box = new QVBoxLayout(frame);
+  box->setContentsMargins(4, 2, 4, 0);
+  box->setSpacing(0);
+  Group group;
+  group.columns = new QHBoxLayout();
+  group.columns->setSpacing(2);
+  box->addLayout(group.columns);
+  box->addStretch(1);
+  auto* title = new QLabel(frame);
+  title->setAlignment(Qt::AlignHCenter);
+  title->setEnabled(false);
+  SetBaseText(title, caption, name);
+  box->addWidget(title);
+  t.groups->insertWidget(t.groups->count() - 1, frame);
+  groups_.insert(frame, group);
+  return frame;
+}
+
+QToolButton* RibbonWidget::MakeButton(QAction* action, RibbonItemSize size) {
+  auto* button = new QToolButton(this);
+  button->setObjectName(action->objectName());
+  button->setAutoRaise(true);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setDefaultAction(action);
+  if (action->menu()) button->setPopupMode(QToolButton::MenuButtonPopup);
+  const bool large = size == RibbonItemSize::Large;
+  if (large) button->setMinimumHeight(kLargeButtonHeight);
+  const auto refresh = [button, action, large] {
+    button->setVisible(action->isVisible());
+    if (large) button->setText(TwoLines(action->text()));
+  };
+  connect(action, &QAction::changed, button, refresh);
+  refresh();
+  links_[action->objectName()].append(button);
+  return button;
+}
+
+QVBoxLayout* RibbonWidget::SmallSlot(QWidget* group) {
+  Group& g = groups_[group];
+  if (!g.smallColumn || g.smallCount >= kSmallPerColumn) {
+    g.smallColumn = new QVBoxLayout();
+    g.smallColumn->setSpacing(0);
+    g.smallColumn->addStretch(1);
+    g.columns->addLayout(g.smallColumn);
+    g.smallCount = 0;
+  }
+  ++g.smallCount;
+  return g.smallColumn;
+}
+
+void RibbonWidget::AddColumnBreak(QWidget* group) {
+  Group& g = groups_[group];
+  g.smallColumn = nullptr;
+  g.smallCount = 0;
+}
+
+QAction* RibbonWidget::NewAction(QObject* parent, const QString& name, const QString& caption, bool checkable) {
+  auto* action = new QAction(parent);
+  action->setObjectName(name);
+  action->setCheckable(checkable);
+  SetBaseText(action, caption);
+  actions_.insert(name, action);
+  return action;
+}
+
+QAction* RibbonWidget::AddAction(const QString& name, const QString& caption, bool checkable) {
+  return NewAction(this, name, caption, checkable);
+}
+
+QAction* RibbonWidget::AddButton(QWidget* group, const QString& name, const QString& caption, RibbonItemSize size,
+                                 bool checkable) {
+  QAction* action = AddAction(name, caption, checkable);
+  AddLink(group, action, size);
+  return action;
+}
+
+void RibbonWidget::AddLink(QWidget* group, QAction* action, RibbonItemSize size) {
+  QToolButton* button = MakeButton(action, size);
+  if (size == RibbonItemSize::Large) {
+    Group& g = groups_[group];
+    g.columns->addWidget(button);
+    g.smallColumn = nullptr;
+    g.smallCount = 0;
+  } else {
+    QVBoxLayout* column = SmallSlot(group);
+    column->insertWidget(column->count() - 1, button);
+  }
+}
+
+QMenu* RibbonWidget::ButtonMenu(QAction* button, const QString& menuName) {
+  QMenu* menu = button->menu();
+  if (menu) return menu;
+  menu = new QMenu(this);
+  menu->setObjectName(menuName.isEmpty() ? button->objectName() + QStringLiteral("Menu") : menuName);
+  button->setMenu(menu);
+  // The buttons open the action's menu from their arrow.
+  for (QToolButton* link : links_.value(button->objectName())) link->setPopupMode(QToolButton::MenuButtonPopup);
+  return menu;
+}
+
+QAction* RibbonWidget::AddVariant(QAction* button, const QString& name, const QString& caption, bool checkable) {
+  return AddMenuAction(ButtonMenu(button), name, caption, checkable);
+}
+
+QWidget* RibbonWidget::MakeLabelled(const QString& name, const QString& caption, QWidget* editor) {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(2, 1, 2, 1);
+  layout->setSpacing(4);
+  auto* label = new QLabel(row);
+  SetBaseText(label, caption, name);
+  label->setBuddy(editor);
+  layout->addWidget(label);
+  layout->addWidget(editor);
+  editor->setObjectName(name);
+  editors_.insert(name, editor);
+  editorRows_.insert(name, row);
+  return row;
+}
+
+void RibbonWidget::AddEditor(QWidget* group, const QString& name, const QString& caption, QWidget* editor) {
+  QWidget* row = MakeLabelled(name, caption, editor);
+  QVBoxLayout* column = SmallSlot(group);
+  column->insertWidget(column->count() - 1, row);
+}
+
+void RibbonWidget::AddMenuEditor(QMenu* menu, const QString& name, const QString& caption, QWidget* editor) {
+  auto* action = new QWidgetAction(menu);
+  action->setDefaultWidget(MakeLabelled(name, caption, editor));
+  menu->addAction(action);
+}
+
+QLineEdit* RibbonWidget::AddEdit(QWidget* group, const QString& name, const QString& caption, int width) {
+  auto* edit = new QLineEdit(this);
+  edit->setFixedWidth(width);
+  AddEditor(group, name, caption, edit);
+  return edit;
+}
+
+QComboBox* RibbonWidget::AddCombo(QWidget* group, const QString& name, const QString& caption, bool editable,
+                                  int width) {
+  auto* combo = new QComboBox(this);
+  combo->setEditable(editable);
+  combo->setFixedWidth(width);
+  AddEditor(group, name, caption, combo);
+  return combo;
+}
+
+void RibbonWidget::PlaceInMenu(QMenu* menu, QAction* action) {
+  if (menu == appMenu_)
+    menu->insertAction(recentSeparator_, action);  // the recent files stay last
+  else
+    menu->addAction(action);
+}
+
+QAction* RibbonWidget::AddMenuAction(QMenu* menu, const QString& name, const QString& caption, bool checkable) {
+  QAction* action = NewAction(menu, name, caption, checkable);
+  PlaceInMenu(menu, action);
+  return action;
+}
+
+QMenu* RibbonWidget::AddSubMenu(QMenu* menu, const QString& name, const QString& caption) {
+  auto* sub = new QMenu(menu);
+  sub->setObjectName(name);
+  SetBaseText(sub, caption);
+  PlaceInMenu(menu, sub->menuAction());
+  return sub;
+}
+
+QMenu* RibbonWidget::AddQuickAccessMenu(const QString& name, const QString& caption) {
+  auto* button = new QToolButton(this);
+  button->setObjectName(name + QStringLiteral("Button"));
+  button->setAutoRaise(true);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* menu = new QMenu(button);
+  menu->setObjectName(name);
+  SetBaseText(menu, caption);
+  button->setDefaultAction(menu->menuAction());
+  tabStrip_->addWidget(button);
+  return menu;
+}
+
+void RibbonWidget::SetRecentFiles(const QStringList& paths) {
+  qDeleteAll(recentActions_);
+  recentActions_.clear();
+  for (int i = 0; i < paths.size(); ++i) {
+    auto* action = new QAction(paths[i], appMenu_);
+    action->setObjectName(QStringLiteral("RecentFile%1").arg(i));
+    appMenu_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, action] {
+      const int index = static_cast<int>(recentActions_.indexOf(action));
+      if (index >= 0) emit RecentFileTriggered(index);
+    });
+    recentActions_.append(action);
+  }
+  recentSeparator_->setVisible(!paths.isEmpty());
+}
+
+QStringList RibbonWidget::RecentFiles() const {
+  QStringList paths;
+  for (const QAction* action : recentActions_) paths.append(action->text());
+  return paths;
+}
+
+void RibbonWidget::SetDocumentName(const QString& name) { documentName_->setText(name); }
+
+QString RibbonWidget::DocumentName() const { return documentName_->text(); }
+
+QAction* RibbonWidget::Action(const QString& name) const { return actions_.value(name); }
+
+void RibbonWidget::OnTriggered(const QString& name, QObject* context, std::function<void()> handler) {
+  connect(Action(name), &QAction::triggered, context, [handler = std::move(handler)] { handler(); });
+}
+
+QWidget* RibbonWidget::Editor(const QString& name) const { return editors_.value(name); }
+
+void RibbonWidget::SetItemVisible(const QString& name, bool visible) {
+  if (QAction* action = actions_.value(name)) action->setVisible(visible);
+  if (QWidget* row = editorRows_.value(name)) row->setVisible(visible);
+}
+
+bool RibbonWidget::IsItemVisible(const QString& name) const {
+  if (const QAction* action = actions_.value(name)) return action->isVisible();
+  if (const QWidget* row = editorRows_.value(name)) return !row->isHidden();
+  return false;
+}
+
+QToolButton* RibbonWidget::TabButton(int index) const {
+  return index >= 0 && index < tabs_.size() ? tabs_[index].button : nullptr;
+}
+
+void RibbonWidget::SetTabVisible(int index, bool visible) {
+  if (QToolButton* button = TabButton(index)) button->setVisible(visible);
+}
+
+bool RibbonWidget::IsTabVisible(int index) const {
+  const QToolButton* button = TabButton(index);
+  return button && !button->isHidden();
+}
+
+void RibbonWidget::SetActiveTab(int index) {
+  if (index < 0 || index >= tabs_.size()) return;
+  const bool changed = index != active_;
+  active_ = index;
+  pages_->setCurrentIndex(index);
+  for (int i = 0; i < tabs_.size(); ++i) tabs_[i].button->setChecked(i == active_);
+  if (changed) emit ActiveTabChanged(index);
+}
+
+bool RibbonWidget::SelectTab(int index) {
+  if (index == active_) {
+    SetActiveTab(index);  // keeps the tab's button pressed
+    return true;
+  }
+  if (!IsTabVisible(index)) return false;
+  bool allow = true;
+  if (changing_) changing_(index, allow);
+  if (allow) SetActiveTab(index);
+  for (int i = 0; i < tabs_.size(); ++i) tabs_[i].button->setChecked(i == active_);
+  return allow && active_ == index;
+}
+
+}  // namespace quodrel

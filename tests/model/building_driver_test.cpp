@@ -1,0 +1,245 @@
+#include "measure/building_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "measure_fixture.h"
+
+namespace quodrel {
+namespace {
+
+class BuildingDriver : public testing::Test, public test::MeasureFixture {
+ protected:
+  // The rectangle 300 x 400 with the diagonal AC, typed side by side.
+  void TypeRectangle() {
+    StartRoom(4);
+    for (const auto& [name, length] : {std::pair{"AB", 300}, {"BC", 400}, {"CD", 300}, {"AD", 400}, {"AC", 500}})
+      Type(name, length);
+  }
+  const CPoint& Corner(int i) const { return *doc.Points->GetItem(i); }
+};
+
+TEST_F(BuildingDriver, RectangleBuildsExactlyWithAAtTheOriginAndABUp) {
+  int fits = 0;
+  hooks.FitBaseView = [&] { ++fits; };
+  TypeRectangle();
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_NEAR(Corner(0).X, 0, 1e-9);
+  EXPECT_NEAR(Corner(0).Y, 0, 1e-9);
+  EXPECT_NEAR(Corner(1).X, 0, 1e-9);
+  EXPECT_NEAR(Corner(1).Y, 300, 1e-9);
+  EXPECT_NEAR(std::fabs(Corner(2).X), 400, 1e-9);
+  EXPECT_EQ(doc.Lines->CalcErrors(*doc.Points, 0), 0);
+  EXPECT_FALSE(view.CalcErrorVisible);
+  EXPECT_FALSE(view.UnknownPointsVisible);
+  EXPECT_TRUE(view.BuildCommandsEnabled);
+  EXPECT_NEAR(doc.BaseArea, 120000, 1e-6);
+  EXPECT_NEAR(doc.Perimeter, 1400, 1e-9);
+  EXPECT_EQ(view.StatusPanels[0], "");
+  EXPECT_EQ(view.StatusPanels[1], "Периметр: 14 м");
+  EXPECT_EQ(fits, 1);
+  ASSERT_NE(doc.ResultContour, nullptr);
+  EXPECT_EQ(doc.ResultContour->GetCount(), 4);
+  EXPECT_EQ(doc.UpVector.Y, 50);
+  EXPECT_TRUE(prompter.Asked().empty());
+}
+
+TEST_F(BuildingDriver, TooFewLinesOrTheSwitchOffLeaveTheCornersUnplaced) {
+  StartRoom(4);
+  for (const auto& [name, length] : {std::pair{"AB", 300}, {"BC", 400}, {"CD", 300}, {"AD", 400}}) {
+    const LineEntryResult r = Type(name, length);
+    EXPECT_EQ(r.Build, BuildOutcome::NotTriggered) << name;
+  }
+  autoBuild = false;
+  EXPECT_EQ(Type("AC", 500).Build, BuildOutcome::NotTriggered);
+  EXPECT_FALSE(doc.IsBuilt);
+  for (const CPoint* corner : *doc.Points) EXPECT_TRUE(corner->IsUnknown());
+  EXPECT_TRUE(prompter.Asked().empty());
+  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
+
+  // Ticking the switch builds from the lines entered so far.
+  autoBuild = true;
+  MeasureContext ctx = Ctx();
+  EXPECT_EQ(BuildContour(ctx), BuildOutcome::Built);
+}
+
+TEST_F(BuildingDriver, TheMirrorToggleIsReleasedWhileBuildingAndPutBack) {
+  TypeRectangle();
+  doc.Inverted = true;
+  bool downWhileFinishing = true;
+  hooks.ApplyMirror = [&] { downWhileFinishing = doc.Inverted; };
+  MeasureContext ctx = Ctx();
+  ASSERT_EQ(BuildContour(ctx), BuildOutcome::Built);
+  EXPECT_TRUE(downWhileFinishing);
+  EXPECT_TRUE(doc.Inverted);
+  // Without a build the toggle stays released.
+  ctx.AutoBuild = false;
+  BuildContour(ctx);
+  EXPECT_FALSE(doc.Inverted);
+}
+
+TEST_F(BuildingDriver, UnplacedCornersAreListedAndTheirTrianglesReported) {
+  program.ErrorTriangle = true;
+  int fits = 0;
+  hooks.FitBaseView = [&] { ++fits; };
+  StartRoom(4);
+  // B is 600 from A but only 150 from C, which is 150 from A: no construction places it.
+  for (const auto& [name, length] : {std::pair{"AB", 600}, {"BC", 150}, {"CD", 100}, {"AD", 500}, {"AC", 150}})
+    Type(name, length);
+  EXPECT_FALSE(doc.IsBuilt);
+  EXPECT_TRUE(view.UnknownPointsVisible);
+  EXPECT_EQ(view.UnknownPoints, "Не рассчитанные точки: B ");
+  EXPECT_EQ(view.StatusPanels[0], "Не рассчитанные точки:B ");
+  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
+  EXPECT_FALSE(view.BuildCommandsEnabled);
+  EXPECT_EQ(fits, 1);
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].text, "Ошибки в треугольниках:\nABC");
+  EXPECT_EQ(prompter.Messages()[0].caption, "Ошибка");
+  EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Error);
+
+  // Without the setting the triangles are not reported.
+  program.ErrorTriangle = false;
+  prompter.ClearRecords();
+  Type("AC", 150);
+  EXPECT_TRUE(prompter.Messages().empty());
+  EXPECT_EQ(view.StatusPanels[0], "Не рассчитанные точки:B ");
+}
+
+// No construction is valid, and the last resort places every corner on one line:
+// the contour is shown, but it is not a built contour and the user is told.
+TEST_F(BuildingDriver, ALastResortWithoutAreaIsNotTakenAsBuilt) {
+  int fits = 0;
+  hooks.FitBaseView = [&] { ++fits; };
+  StartRoom(4);
+  LineEntryResult last;
+  for (const auto& [name, length] : {std::pair{"AB", 100}, {"BC", 200}, {"CD", 600}, {"AD", 100}, {"AC", 150}})
+    last = Type(name, length);
+  EXPECT_EQ(last.Build, BuildOutcome::NotClosed);
+  EXPECT_FALSE(doc.IsBuilt);
+  for (const CPoint* corner : *doc.Points) EXPECT_FALSE(corner->IsUnknown());
+  EXPECT_NEAR(doc.Points->Area(), 0, 1e-9);
+  EXPECT_EQ(Corner(0).X, 0);
+  EXPECT_EQ(Corner(0).Y, 0);
+  EXPECT_NEAR(Corner(1).X, 0, 1e-9);
+  EXPECT_NEAR(Corner(1).Y, 112.5, 1e-9);
+  EXPECT_EQ(fits, 1);
+  EXPECT_EQ(doc.ResultContour, nullptr);
+  EXPECT_FALSE(view.BuildCommandsEnabled);
+  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].text,
+            "Размеры не сходятся: контур пересекает сам себя или не имеет площади!\n"
+            "Проверьте введенные длины сторон и диагоналей.");
+  EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Warning);
+
+  // Corrected, the same room builds.
+  prompter.ClearRecords();
+  Type("CD", 180);
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
+TEST(BuildCascade, TheSolverKeepsTiesAndTheABBuilderWinsThem) {
+  const auto candidate = [](double misfit, bool bad) {
+    BuildCandidate c;
+    c.Misfit = bad ? kUnset : misfit;
+    c.Bad = bad;
+    return c;
+  };
+  EXPECT_FALSE(SequentialReplaces(candidate(0.5, false), candidate(0.5, false)));
+  EXPECT_TRUE(SequentialReplaces(candidate(0.5, false), candidate(0.4, false)));
+  EXPECT_FALSE(SequentialReplaces(candidate(0.5, false), candidate(0, true)));
+  EXPECT_TRUE(SequentialReplaces(candidate(0, true), candidate(0, true)));  // a bad solver result always goes
+  EXPECT_TRUE(ABReplaces(candidate(0.5, false), candidate(0.5, false)));
+  EXPECT_FALSE(ABReplaces(candidate(0.5, false), candidate(0.6, false)));
+  EXPECT_FALSE(ABReplaces(candidate(0.5, false), candidate(0, true)));
+  EXPECT_TRUE(ABReplaces(candidate(0, true), candidate(0, true)));
+}
+
+TEST_F(BuildingDriver, ContoursAreNormalisedOnlyWhenANeedsIt) {
+  CPointArray moved;
+  moved.AddPoint("A", 10, 20);
+  moved.AddPoint("B", 7, 24);  // B - A = (-3, 4)
+  moved.AddPoint("C", 20, 30);
+  NormaliseContour(moved);
+  EXPECT_NEAR(moved[0]->X, 0, 1e-9);
+  EXPECT_NEAR(moved[0]->Y, 0, 1e-9);
+  EXPECT_NEAR(moved[1]->X, 0, 1e-9);
+  EXPECT_NEAR(moved[1]->Y, 5, 1e-9);
+
+  for (const auto& [bx, by] : {std::pair{3.0, 4.0}, {3.0, -4.0}, {-3.0, -4.0}, {0.0, -5.0}}) {
+    CPointArray c;
+    c.AddPoint("A", 1, 1);
+    c.AddPoint("B", 1 + bx, 1 + by);
+    NormaliseContour(c);
+    EXPECT_NEAR(c[1]->X, 0, 1e-9) << bx << " " << by;
+    EXPECT_NEAR(c[1]->Y, 5, 1e-9) << bx << " " << by;
+  }
+
+  CPointArray atOrigin;
+  atOrigin.AddPoint("A", 0, 0);
+  atOrigin.AddPoint("B", 3, 4);
+  NormaliseContour(atOrigin);
+  EXPECT_EQ(atOrigin[1]->X, 3);
+  EXPECT_EQ(atOrigin[1]->Y, 4);
+}
+
+TEST_F(BuildingDriver, SelfCrossing) {
+  const auto ring = [](std::initializer_list<std::pair<double, double>> points) {
+    CPointArray c;
+    for (const auto& [x, y] : points) c.AddPoint(CPointArray::NameOfIndex(c.GetCount()), x, y);
+    return c;
+  };
+  EXPECT_FALSE(ContourSelfIntersects(ring({{0, 0}, {0, 100}, {100, 100}, {100, 0}})));
+  EXPECT_FALSE(ContourSelfIntersects(ring({{0, 0}, {0, 500}, {200, 500}, {200, 300}, {400, 300}, {400, 0}})));
+  EXPECT_TRUE(ContourSelfIntersects(ring({{0, 0}, {0, 100}, {100, 0}, {130, 140}})));  // BC crosses DA
+}
+
+TEST_F(BuildingDriver, AccuracyLabelIsRedOnlyAboveTheLimit) {
+  TypeRectangle();
+  ASSERT_TRUE(doc.IsBuilt);
+  // AC measured 515 while the contour has 500: 3 % off.
+  doc.Lines->FindByName("AC")->Length = 515;
+  program.ErrorMax = 2.91;
+  MeasureContext ctx = Ctx();
+  ShowBuildAccuracy(ctx);
+  EXPECT_TRUE(view.CalcErrorVisible);
+  EXPECT_EQ(view.CalcError, "Погрешность: 2.91%");
+  EXPECT_FALSE(view.CalcErrorRed);
+  program.ErrorMax = 2.9;
+  ShowBuildAccuracy(ctx);
+  EXPECT_TRUE(view.CalcErrorRed);
+}
+
+TEST_F(BuildingDriver, ElevenCornersShowTheProgressWindow) {
+  TypeRoom(test::ConvexRoom(11));
+  ASSERT_TRUE(doc.IsBuilt);
+  ASSERT_FALSE(progress.Starts.isEmpty());
+  EXPECT_EQ(progress.Starts[0], "Подождите / Идет построение чертежа...");
+  EXPECT_FALSE(progress.Shown);
+  progress.Starts.clear();
+  TypeRoom(test::ConvexRoom(10));
+  EXPECT_TRUE(progress.Starts.isEmpty());
+}
+
+// Random convex rooms typed in side by side, then the diagonals from A.
+TEST_F(BuildingDriver, RandomConvexRoomsBuildCongruent) {
+  std::mt19937 random(20240611);
+  for (int n = 4; n <= 30; ++n) {
+    const test::Room room = test::RandomConvexRoom(n, random);
+    TypeRoom(room);
+    ASSERT_TRUE(doc.IsBuilt) << n;
+    EXPECT_LE(test::LargestDistanceError(room, *doc.Points), 0.01) << n;
+    EXPECT_NEAR(doc.Points->GetItem(0)->X, 0, 1e-9);
+    EXPECT_NEAR(doc.Points->GetItem(1)->X, 0, 1e-9);
+    EXPECT_GT(doc.Points->GetItem(1)->Y, 0);
+  }
+  EXPECT_TRUE(prompter.Asked().empty());
+}
+
+}  // namespace
+}  // namespace quodrel

@@ -1,0 +1,118 @@
+#include "measure/line_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/line_array.h"
+#include "measure/value_line.h"
+#include "measure_fixture.h"
+
+namespace quodrel {
+namespace {
+
+class LineEntry : public testing::Test, public test::MeasureFixture {
+ protected:
+  LineEntry() {
+    StartRoom(5);
+    doc.Modified = false;
+  }
+  const CValueLine& TopUndo() const { return *doc.UndoStack->Last(); }
+};
+
+TEST_F(LineEntry, ALengthGoesIntoTheLineWhicheverWayItIsNamed) {
+  EXPECT_EQ(Type("AB", "300").Action, LineEntryAction::Changed);
+  EXPECT_EQ(LengthOf("AB"), 300);
+  EXPECT_EQ(doc.Lines->FindByName("AB")->CalcLength, 300);
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_EQ(TopUndo().Name, "AB");
+  EXPECT_EQ(TopUndo().OldValue, kUnset);
+  EXPECT_EQ(TopUndo().NewValue, 300);
+
+  EXPECT_EQ(Type("EA", "250,5").Action, LineEntryAction::Changed);  // the closing side as the tree shows it
+  EXPECT_EQ(LengthOf("AE"), 250.5);
+  EXPECT_EQ(TopUndo().Name, "EA");
+
+  EXPECT_EQ(Type("AC", "410").Action, LineEntryAction::Added);
+  EXPECT_EQ(doc.Lines->GetItem(5)->Name, "AC");
+  EXPECT_EQ(TopUndo().OldValue, -1);
+  EXPECT_EQ(Type("CA", "420").Action, LineEntryAction::Changed);
+  EXPECT_EQ(LengthOf("AC"), 420);
+  EXPECT_EQ(doc.Lines->GetCount(), 6);
+  EXPECT_EQ(Type("DB", "380").Action, LineEntryAction::Added);
+  EXPECT_EQ(doc.Lines->GetItem(6)->Name, "BD");
+  EXPECT_EQ(TopUndo().Name, "DB");
+  EXPECT_TRUE(prompter.Asked().empty());
+}
+
+TEST_F(LineEntry, NoLengthDeletesOnlyDiagonals) {
+  Type("AB", "300");
+  Type("AC", "410");
+  const int undoSteps = doc.UndoStack->Count();
+
+  // A side with 0 or nothing only moves on.
+  for (const char* length : {"0", "", "0.0"}) {
+    const LineEntryResult r = Type("AB", length);
+    EXPECT_EQ(r.Action, LineEntryAction::MovedOn) << length;
+    EXPECT_EQ(r.LengthCleared, QString(length) != "") << length;
+  }
+  EXPECT_EQ(LengthOf("AB"), 300);
+  // So does an unknown name.
+  EXPECT_EQ(Type("BD", "").Action, LineEntryAction::MovedOn);
+  EXPECT_EQ(doc.UndoStack->Count(), undoSteps);
+
+  EXPECT_EQ(Type("CA", "0").Action, LineEntryAction::Deleted);
+  EXPECT_EQ(LengthOf("AC"), -1);
+  EXPECT_EQ(doc.Lines->GetCount(), 5);
+  EXPECT_EQ(TopUndo().Name, "CA");
+  EXPECT_EQ(TopUndo().OldValue, 410);
+  EXPECT_EQ(TopUndo().NewValue, -1);
+  EXPECT_FALSE(view.BuildCommandsEnabled);
+}
+
+TEST_F(LineEntry, WrongNamesAndLengthsAreRefusedWithTheirMessage) {
+  Type("AC", "410");
+  const int lines = doc.Lines->GetCount();
+  const int undoSteps = doc.UndoStack->Count();
+  doc.Modified = false;
+  struct Case {
+    const char* name;
+    const char* length;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"AF", "100", "Угол F не найден!\nПроверьте правильность ввода стороны."},
+      {"FA", "100", "Угол F не найден!\nПроверьте правильность ввода стороны."},
+      {"XB", "100", "Угол X не найден!\nПроверьте правильность ввода стороны."},
+      {"AA", "100", "Отрезок не может содержать две одинаковые вершины!\nПроверьте правильность ввода названия отрезка!"},
+      {"AC", "4l0", "Длина стороны AC задана не верно!"},
+      {"AB", "abc", "Длина стороны AB задана не верно!"},
+  };
+  for (const Case& c : cases) {
+    prompter.ClearRecords();
+    EXPECT_EQ(Type(c.name, c.length).Action, LineEntryAction::Refused) << c.name;
+    ASSERT_EQ(prompter.Messages().size(), 1u) << c.name;
+    EXPECT_EQ(prompter.Messages()[0].text, c.message);
+    EXPECT_EQ(prompter.Messages()[0].caption, "Предупреждение");
+    EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Warning);
+  }
+  EXPECT_EQ(doc.Lines->GetCount(), lines);
+  EXPECT_EQ(LengthOf("AC"), 410);
+  EXPECT_EQ(LengthOf("AB"), kUnset);
+  EXPECT_EQ(doc.UndoStack->Count(), undoSteps);
+  EXPECT_FALSE(doc.Modified);
+}
+
+TEST_F(LineEntry, WithoutABuildThePerimetersShowZero) {
+  view.StatusPanels[1] = "Периметр: 12 м";
+  view.CalcError = "Погрешность: 1%";
+  view.CalcErrorVisible = true;
+  view.BuildCommandsEnabled = true;
+  Type("AB", "300");
+  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
+  EXPECT_EQ(view.StatusPanels[2], "Периметр кривых: 0 м");
+  EXPECT_EQ(view.StatusPanels[3], "Периметр вырезов: 0 м");
+  EXPECT_FALSE(view.CalcErrorVisible);
+  EXPECT_FALSE(view.BuildCommandsEnabled);
+}
+
+}  // namespace
+}  // namespace quodrel

@@ -1,0 +1,198 @@
+#include "settings/order_header.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "factura_fixture.h"
+#include "model/order_header_edit.h"
+
+namespace quodrel {
+namespace {
+
+const QString kKoefMessage = "Задан слишком большой коэффициент растяжения!";
+
+class OrderHeaderEdit : public ::testing::Test, public test::FacturaFixture {
+ protected:
+  OrderHeaderEdit() { Unmodify(); }
+  void Unmodify() {
+    doc.Modified = false;
+    doc.DocumentName = "room.qdr";
+  }
+  void Film(double kx, double ky) {
+    doc.CurrentMaterial = std::make_unique<CMaterial>();
+    doc.CurrentMaterial->Name = "Сатин";
+    doc.CurrentMaterial->KoefX = kx;
+    doc.CurrentMaterial->KoefY = ky;
+  }
+  void Click(int radio) { RBGarpunClick(doc, radio, prompter, texts); }
+};
+
+TEST(OrderHeader, RadioButtonsMapToTheHarpoonItems) {
+  const int items[] = {-1, 1, 0, 2, 3, -1};
+  for (int radio = 0; radio <= 5; ++radio) EXPECT_EQ(GarpunItemOfRadio(radio), items[radio]) << radio;
+  for (int item = 0; item <= 3; ++item) EXPECT_EQ(GarpunItemOfRadio(GarpunRadioOfItem(item)), item);
+  EXPECT_EQ(GarpunRadioOfItem(4), 0);
+  EXPECT_EQ(GarpunItems(), QStringList({"Невидимый", "Видимый", "Без гарпуна", "Allum"}));
+  EXPECT_EQ(GarpunItems({"Invisible", "Visible", "No harpoon"}),
+            QStringList({"Invisible", "Visible", "No harpoon", "Allum"}));
+}
+
+TEST_F(OrderHeaderEdit, TheResetGivesAnEmptyHeaderWithOneSpaceForTheCompany) {
+  doc.Order.NumZakaz = doc.Order.Ribbon.NumZakaz = "17";
+  doc.Order.ClientFIO = "Иванов";
+  doc.Order.Comment = QStringList{"потолок"};
+  doc.Order.Ribbon.Adress = "Тверская, 1";
+  doc.Order.Ribbon.CommentClient = "срочно";
+  doc.Order.Garpun = kGarpunModern;
+  doc.Order.Ribbon.Garpun = 2;
+  doc.KoefRasX = 0.07;
+  doc.Reset("Новый.qdr");
+  EXPECT_EQ(doc.Order.NumZakaz, "");
+  EXPECT_EQ(doc.Order.Ribbon.NumZakaz, "");
+  EXPECT_EQ(doc.Order.Company, " ");
+  EXPECT_EQ(doc.Order.Ribbon.Client, " ");
+  EXPECT_EQ(doc.Order.ClientFIO, "");
+  EXPECT_TRUE(doc.Order.Comment.isEmpty());
+  EXPECT_EQ(doc.Order.Ribbon.Adress, "");
+  EXPECT_EQ(doc.Order.Ribbon.CommentClient, "");
+  EXPECT_EQ(doc.Order.DateZakaz, QDate::currentDate());
+  EXPECT_EQ(doc.Order.Ribbon.DateZakaz, QDate::currentDate());
+  EXPECT_EQ(doc.Order.Garpun, kGarpunClassic);
+  EXPECT_EQ(doc.Order.Ribbon.Garpun, 0);
+  EXPECT_EQ(doc.KoefRasX, 0.07);  // the reset leaves the coefficients alone
+}
+
+TEST_F(OrderHeaderEdit, PageFieldsReachTheirHoldersAndMarkTheDocument) {
+  TENumZakazPropertiesChange(doc, "1");
+  EXPECT_EQ(doc.Order.Ribbon.NumZakaz, "1");
+  EXPECT_EQ(doc.DocumentName, "* room.qdr");  // at the first keystroke
+
+  Unmodify();
+  TECompanyPropertiesChange(doc, "");
+  EXPECT_EQ(doc.Order.Company, "");
+  EXPECT_EQ(doc.Order.Ribbon.Client, "");
+  EXPECT_TRUE(doc.Modified);
+
+  Unmodify();
+  const QDate date(2024, 2, 29);
+  DEDateZakazPropertiesChange(doc, date);
+  EXPECT_EQ(doc.Order.Ribbon.DateZakaz, date);
+  EXPECT_TRUE(doc.Modified);
+
+  // The same value again changes no holder and marks nothing.
+  Unmodify();
+  TENumZakazPropertiesChange(doc, "1");
+  DEDateZakazPropertiesChange(doc, date);
+  TECompanyPropertiesChange(doc, "");
+  SetOrderHolder(doc, &OrderHeader::Holders::Adress, "");
+  EXPECT_FALSE(doc.Modified);
+  SetOrderHolder(doc, &OrderHeader::Holders::Adress, "Тверская, 1");
+  EXPECT_TRUE(doc.Modified);
+}
+
+TEST_F(OrderHeaderEdit, BaseDrawingValuesMarkTheDocumentOnlyWhenTheyChange) {
+  dxBECountPointsChange(doc, 3);
+  dxBCountPointByEllipseChange(doc, 30);
+  dxBR1ByEllipseChange(doc, &CeilingDocument::EllipseR2Text, "0");
+  EXPECT_FALSE(doc.Modified);
+  dxBR1ByEllipseChange(doc, &CeilingDocument::EllipseR2Text, "150");
+  EXPECT_EQ(doc.EllipseR2Text, "150");
+  EXPECT_TRUE(doc.Modified);
+  Unmodify();
+  dxBECountPointsChange(doc, 5);
+  EXPECT_EQ(doc.CountPoints, 5);
+  EXPECT_TRUE(doc.Modified);
+  Unmodify();
+  dxBCountPointByEllipseChange(doc, 40);
+  EXPECT_TRUE(doc.Modified);
+}
+
+TEST_F(OrderHeaderEdit, ClientDetailsAndTheNoteMarkTheDocumentSoThatClosingAsks) {
+  SetOrderClientField(doc, &OrderHeader::ClientEmail, "a@b.ru");
+  EXPECT_EQ(doc.Order.ClientEmail, "a@b.ru");
+  EXPECT_TRUE(doc.Modified);
+  Unmodify();
+  SetOrderComment(doc, {"первая", "вторая"});
+  EXPECT_EQ(doc.Order.Comment, QStringList({"первая", "вторая"}));
+  EXPECT_TRUE(doc.Modified);
+  Unmodify();
+  SetOrderComment(doc, {"первая", "вторая"});
+  EXPECT_FALSE(doc.Modified);
+}
+
+TEST_F(OrderHeaderEdit, WithoutAFilmAHarpoonClickChangesOnlyTheItem) {
+  doc.KoefRasXText = "0.05";
+  doc.KoefRasYText = "0.05";
+  Click(kGarpunVisible);
+  EXPECT_EQ(doc.Order.Garpun, kGarpunVisible);
+  EXPECT_EQ(doc.Order.Ribbon.Garpun, 1);
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_EQ(doc.KoefRasXText, "0.05");
+  EXPECT_EQ(doc.KoefRasYText, "0.05");
+
+  // Classic while Classic is selected: nothing changes.
+  Click(kGarpunClassic);
+  Unmodify();
+  Click(kGarpunClassic);
+  EXPECT_FALSE(doc.Modified);
+}
+
+TEST_F(OrderHeaderEdit, ModernZeroesTheCoefficientsAndLuxuryRestoresTheFilms) {
+  Film(0.07, 0.06);
+  // The harpoon item, then both edits' texts and both members.
+  using Koef = std::tuple<int, QString, QString, double, double>;
+  auto state = [&] { return Koef{doc.Order.Ribbon.Garpun, doc.KoefRasXText, doc.KoefRasYText, doc.KoefRasX, doc.KoefRasY}; };
+  Click(kGarpunModern);
+  EXPECT_EQ(state(), Koef(2, "0", "0", 0.0, 0.0));
+  EXPECT_TRUE(doc.Modified);
+  Click(kGarpunLuxury);
+  EXPECT_EQ(state(), Koef(3, "0.07", "0.06", 0.07, 0.06));
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
+TEST_F(OrderHeaderEdit, ClassicAgainRewritesTypedCoefficients) {
+  Film(0.07, 0.07);
+  doc.KoefRasXText = "0.2";
+  doc.KoefRasYText = "0.3";
+  Click(kGarpunClassic);
+  EXPECT_EQ(doc.Order.Ribbon.Garpun, 0);
+  EXPECT_EQ(doc.KoefRasXText, "0.07");
+  EXPECT_EQ(doc.KoefRasYText, "0.07");
+  EXPECT_TRUE(doc.Modified);  // the Y edit's change
+}
+
+TEST_F(OrderHeaderEdit, CoefficientEditsWarnAboveHalfAndOnlyOnAChange) {
+  struct Case {
+    bool x;           // the X edit, else the Y edit
+    bool lock;        // LockEditEvents
+    bool enabled;     // KoefEditsEnabled
+    const char* text;
+    bool warns;
+    bool marks;
+  } cases[] = {
+      {true, false, true, "0.5", false, false},   {true, false, true, "0.51", true, false},
+      {true, true, true, "0.6", true, false},     {true, false, true, "abc", true, false},
+      {false, false, true, "0.6", true, true},    {false, false, true, "0.1", false, true},
+      {false, true, true, "0.6", false, false},   {false, false, false, "0.6", false, false},
+  };
+  for (const Case& c : cases) {
+    doc.KoefRasXText = doc.KoefRasYText = "0";
+    doc.LockEditEvents = c.lock;
+    doc.KoefEditsEnabled = c.enabled;
+    Unmodify();
+    prompter.ClearRecords();
+    const bool changed = c.x ? doc.SetKoefRasXText(c.text, prompter, texts) : doc.SetKoefRasYText(c.text, prompter, texts);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(c.x ? doc.KoefRasXText : doc.KoefRasYText, c.text);  // kept all the same
+    EXPECT_EQ(Shown(), c.warns ? QStringList{kKoefMessage} : QStringList{}) << c.x << c.text;
+    EXPECT_EQ(doc.Modified, c.marks) << c.x << c.text;
+    // The same text again is no change.
+    prompter.ClearRecords();
+    EXPECT_FALSE(c.x ? doc.SetKoefRasXText(c.text, prompter, texts) : doc.SetKoefRasYText(c.text, prompter, texts));
+    EXPECT_TRUE(prompter.Messages().empty());
+  }
+}
+
+}  // namespace
+}  // namespace quodrel

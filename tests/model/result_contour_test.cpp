@@ -1,0 +1,64 @@
+#include "model/result_contour.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/point_array.h"
+#include "measure_fixture.h"
+
+namespace quodrel {
+namespace {
+
+CPointArray Ring(std::initializer_list<std::pair<double, double>> points) {
+  CPointArray ring;
+  for (const auto& [x, y] : points) ring.AddPoint(CPointArray::NameOfIndex(ring.GetCount()), x, y);
+  return ring;
+}
+
+TEST(NearDuplicatePoints, AreRemovedAfterTheirNeighbour) {
+  CPointArray c = Ring({{10, 0}, {10, 0.5}, {11.5, 0}, {11.5, 100}, {5, 99}, {9.2, 0.9}});
+  RemoveNearDuplicatePoints(c, 1.0);
+  ASSERT_EQ(c.GetCount(), 4);  // B near A goes, C stays; the last corner is near the first
+  EXPECT_EQ(c[1]->X, 11.5);
+  EXPECT_EQ(c[1]->Y, 0);
+  EXPECT_EQ(c[2]->Y, 100);
+  EXPECT_EQ(c[3]->Y, 99);
+  // The corners are named in sequence again.
+  EXPECT_EQ(c[1]->Name, "B");
+  EXPECT_EQ(c[3]->Name, "D");
+
+  // Bounds included; a run of close corners goes one after another; the first stays.
+  CPointArray run = Ring({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {50, 0}});
+  RemoveNearDuplicatePoints(run, 1.0);
+  ASSERT_EQ(run.GetCount(), 3);
+  EXPECT_EQ(run[0]->X, 0);
+  EXPECT_EQ(run[1]->X, 2);
+
+  CPointArray inner = Ring({{0, 0}, {100, 0}, {100, 100}});
+  inner.InnerContours->Add(new CPointArray(Ring({{10, 10}, {10.2, 10.2}, {20, 10}, {20, 20}})));
+  RemoveNearDuplicatePoints(inner, 1.0);
+  EXPECT_EQ(inner.InnerContours->GetItem(0)->GetCount(), 3);
+  EXPECT_EQ(inner.InnerContours->GetItem(0)->GetItem(0)->Name, "D");
+}
+
+class ResultContour : public testing::Test, public test::MeasureFixture {};
+
+TEST_F(ResultContour, IsACleanedCopyOfTheBaseContour) {
+  StartRoom(5);
+  doc.Points = std::make_unique<CPointArray>(Ring({{0, 0}, {0, 300}, {0.4, 300.5}, {400, 300}, {400, 0}}));
+  doc.IsBuilt = true;
+  MeasureContext ctx = Ctx();
+  RebuildResultContour(ctx);
+  EXPECT_EQ(doc.Points->GetCount(), 5);
+  ASSERT_EQ(doc.DopFormsContour->GetCount(), 4);
+  ASSERT_EQ(doc.ResultContour->GetCount(), 4);
+  EXPECT_NE(doc.ResultContour.get(), doc.DopFormsContour.get());
+  EXPECT_NEAR(doc.TotalArea, 120000, 100);
+  EXPECT_EQ(view.StatusPanels[1], "Периметр: 14 м");
+
+  program.ErrorQDelPoint = false;
+  RebuildResultContour(ctx);
+  EXPECT_EQ(doc.ResultContour->GetCount(), 5);
+}
+
+}  // namespace
+}  // namespace quodrel

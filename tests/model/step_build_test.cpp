@@ -1,0 +1,217 @@
+#include "measure/step_build.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
+#include "measure_fixture.h"
+#include "shapes/figure.h"
+#include "geometry/lamp.h"
+#include "measure/contour_turn.h"
+
+namespace quodrel {
+namespace {
+
+using Answers = std::initializer_list<PromptButton>;
+
+class StepBuild : public testing::Test, public test::MeasureFixture {
+ protected:
+  // The rectangle 300 x 400 with the diagonal AC (and more lines when given), built.
+  void BuildRectangle(std::initializer_list<std::pair<const char*, double>> more = {}) {
+    StartRoom(4);
+    for (const auto& [name, length] : {std::pair{"AB", 300}, {"BC", 400}, {"CD", 300}, {"AD", 400}, {"AC", 500}})
+      Type(name, length);
+    for (const auto& [name, length] : more) Type(name, length);
+    ASSERT_TRUE(doc.IsBuilt);
+    doc.Modified = false;
+    prompter.ClearRecords();
+  }
+  StepBuildOutcome Run(Answers answers) {
+    for (PromptButton answer : answers) prompter.QueueButton(answer);
+    MeasureContext ctx = Ctx();
+    return StepByStepBuild(ctx);
+  }
+  // The triangles the questions named, in order.
+  QStringList Triangles() const {
+    QStringList names;
+    for (const PromptMessage& m : prompter.Messages()) {
+      QString text = m.text;
+      names << text.remove(QStringLiteral("Треугольник  ")).remove(QStringLiteral("\nПостроен правильно?"));
+    }
+    return names;
+  }
+  const CPoint& Corner(int i) const { return *doc.Points->GetItem(i); }
+  void ExpectAt(int i, double x, double y) const {
+    EXPECT_NEAR(Corner(i).X, x, 1e-9) << Corner(i).Name;
+    EXPECT_NEAR(Corner(i).Y, y, 1e-9) << Corner(i).Name;
+  }
+};
+
+TEST_F(StepBuild, TheRectangleIsBuiltTriangleByTriangle) {
+  BuildRectangle();
+  std::vector<bool> runningWhileShown;
+  int fits = 0;
+  hooks.FitBaseView = [&] {
+    ++fits;
+    runningWhileShown.push_back(doc.StepBuildRunning);
+  };
+  EXPECT_EQ(Run({PromptButton::Yes, PromptButton::Yes}), StepBuildOutcome::Finished);
+  EXPECT_EQ(Triangles(), QStringList({"A B C", "A C D"}));
+  const PromptMessage question = prompter.Messages()[0];
+  EXPECT_EQ(question.text, "Треугольник  A B C\nПостроен правильно?");
+  EXPECT_EQ(question.caption, "По шаговое построение");
+  EXPECT_EQ(question.icon, PromptIcon::Question);
+  EXPECT_EQ(question.buttons, PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
+  ExpectAt(0, 0, 0);
+  ExpectAt(1, 0, 300);
+  ExpectAt(2, 400, 300);
+  ExpectAt(3, 400, 0);
+  EXPECT_TRUE(Corner(2).HasAlt);
+  EXPECT_NEAR(Corner(2).X2, -400, 1e-9);
+  // The step picture is shown for each new corner, the finished contour once more.
+  EXPECT_EQ(runningWhileShown, std::vector<bool>({true, true, false}));
+  EXPECT_FALSE(doc.StepBuildRunning);
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_DOUBLE_EQ(doc.ResultContour->GetItem(2)->X, 400);
+  EXPECT_FALSE(view.CalcErrorVisible);
+}
+
+// No shows the mirror image of the triangle; a second No moves on to the next pair
+// of lines, the corner keeping the position shown last.
+TEST_F(StepBuild, NoShowsTheOtherPointAndThenTheNextPair) {
+  BuildRectangle();
+  EXPECT_EQ(Run({PromptButton::No, PromptButton::Yes, PromptButton::Yes}), StepBuildOutcome::Finished);
+  EXPECT_EQ(Triangles(), QStringList({"A B C", "A B C", "A C D"}));
+  ExpectAt(2, -400, 300);
+
+  // With BD measured too, D has three lines: after two No the pair CD, BD follows.
+  BuildRectangle({{"BD", 500}});
+  EXPECT_EQ(Run({PromptButton::Yes, PromptButton::No, PromptButton::No, PromptButton::Yes}),
+            StepBuildOutcome::Finished);
+  EXPECT_EQ(Triangles(), QStringList({"A B C", "A C D", "A C D", "B C D"}));
+  ExpectAt(3, 400, 0);
+
+  // No twice for the only pair of C: C stays where it was shown last.
+  BuildRectangle();
+  EXPECT_EQ(Run({PromptButton::No, PromptButton::No, PromptButton::Yes}), StepBuildOutcome::Finished);
+  EXPECT_EQ(Triangles(), QStringList({"A B C", "A B C", "A C D"}));
+  ExpectAt(2, -400, 300);
+}
+
+// Cancel leaves nothing of the construction: the contour, the built mark and the
+// area are those from before, and the document is not marked.
+TEST_F(StepBuild, CancelPutsTheContourBack) {
+  BuildRectangle();
+  doc.Points->SetCoords(2, 401, 299);  // a corner dragged by hand
+  const double area = doc.BaseArea;
+  doc.ZoomFactor = 1.4;
+  for (Answers answers : {Answers{PromptButton::Cancel}, Answers{PromptButton::Yes, PromptButton::No, PromptButton::Cancel}}) {
+    prompter.ClearRecords();
+    int fits = 0;
+    hooks.FitBaseView = [&] { ++fits; };
+    EXPECT_EQ(Run(answers), StepBuildOutcome::Cancelled);
+    EXPECT_EQ(prompter.Messages().size(), answers.size());
+    ExpectAt(1, 0, 300);
+    ExpectAt(2, 401, 299);
+    ExpectAt(3, 400, 0);
+    EXPECT_TRUE(doc.IsBuilt);
+    EXPECT_EQ(doc.BaseArea, area);
+    EXPECT_EQ(doc.ZoomFactor, 1.4);
+    EXPECT_FALSE(doc.StepBuildRunning);
+    EXPECT_FALSE(doc.Modified);
+    EXPECT_GE(fits, 2);  // the last fit shows the contour put back
+  }
+}
+
+// Corners that no pair of measured lines to placed corners reaches stay unplaced.
+TEST_F(StepBuild, ACornerWithOneLineToAPlacedCornerStaysUnplaced) {
+  StartRoom(4);
+  for (const auto& [name, length] : {std::pair{"AB", 300}, {"BC", 400}, {"CD", 300}, {"AC", 500}}) Type(name, length);
+  EXPECT_EQ(Run({PromptButton::Yes}), StepBuildOutcome::Finished);
+  EXPECT_EQ(Triangles(), QStringList({"A B C"}));
+  ExpectAt(2, 400, 300);
+  EXPECT_TRUE(Corner(3).IsUnknown());
+  // The lines are never changed.
+  EXPECT_EQ(LengthOf("AD"), kUnset);
+}
+
+class ContourTurn : public StepBuild {
+ protected:
+  TurnOutcome Turn() {
+    MeasureContext ctx = Ctx();
+    return TurnContour(ctx);
+  }
+};
+
+TEST_F(ContourTurn, AQuarterTurnTakesXYToYMinusX) {
+  BuildRectangle();
+  auto group = std::make_unique<CLampArray>();
+  auto lamp = std::make_unique<CLamp>();
+  lamp->X = 100;
+  lamp->Y = 50;
+  group->Add(lamp.release());
+  doc.LampGroups->Add(group.release());
+  doc.ZoomFactor = 0.6;
+  CPoint& c = *doc.Points->GetItem(2);
+  c.X2 = -400;
+  c.Y2 = 300;
+  c.HasAlt = true;
+  int fits = 0;
+  hooks.FitBaseView = [&] { ++fits; };
+
+  EXPECT_EQ(Turn(), TurnOutcome::Turned);
+  ExpectAt(1, 300, 0);
+  ExpectAt(2, 300, -400);
+  ExpectAt(3, 0, -400);
+  EXPECT_NEAR(Corner(2).X2, 300, 1e-9);  // the second position turns too
+  EXPECT_NEAR(Corner(2).Y2, 400, 1e-9);
+  const CLamp& turned = *doc.LampGroups->GetItem(0)->GetItem(0);
+  EXPECT_NEAR(turned.X, 50, 1e-9);
+  EXPECT_NEAR(turned.Y, -100, 1e-9);
+  EXPECT_NEAR(doc.UpVector.X, 50, 1e-9);
+  EXPECT_NEAR(doc.UpVector.Y, 0, 1e-9);
+  EXPECT_NEAR(doc.ResultContour->GetItem(2)->Y, -400, 1e-9);
+  EXPECT_EQ(LengthOf("AC"), 500);
+  EXPECT_EQ(doc.ZoomFactor, 1.0);
+  EXPECT_EQ(fits, 1);
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_TRUE(prompter.Asked().empty());
+
+  for (int i = 0; i < 3; ++i) Turn();
+  ExpectAt(2, 400, 300);
+  EXPECT_NEAR(doc.UpVector.Y, 50, 1e-9);
+}
+
+// A subtraction of another ceiling cannot follow the turn: the user decides.
+TEST_F(ContourTurn, ASubtractedCeilingIsDroppedOnlyWhenTheUserAgrees) {
+  BuildRectangle();
+  doc.DopForms->Add(new CFigure("A", kFigureSubtractCeiling, 2, 0));
+  doc.DragFigureIndex = 0;
+  prompter.QueueButton(PromptButton::No);
+  EXPECT_EQ(Turn(), TurnOutcome::Kept);
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  const PromptMessage question = prompter.Messages()[0];
+  EXPECT_EQ(question.text, "Дополнительные формы будут сброшены!\nПродолжить поворот чертежа?");
+  EXPECT_EQ(question.caption, "Предупреждение");
+  EXPECT_EQ(question.icon, PromptIcon::Warning);
+  EXPECT_EQ(question.buttons, PromptButton::Yes | PromptButton::No);
+  ExpectAt(2, 400, 300);
+  EXPECT_EQ(doc.DopForms->Count(), 1);
+  EXPECT_FALSE(doc.Modified);
+
+  prompter.QueueButton(PromptButton::Yes);
+  EXPECT_EQ(Turn(), TurnOutcome::TurnedShapesDropped);
+  EXPECT_TRUE(doc.DopForms->IsEmpty());
+  EXPECT_EQ(doc.DragFigureIndex, -1);
+  ExpectAt(2, 300, -400);
+
+  // Other shapes turn with the drawing without a question.
+  doc.DopForms->Add(new CFigure("A", 1, 0, 50));
+  prompter.ClearRecords();
+  EXPECT_EQ(Turn(), TurnOutcome::Turned);
+  EXPECT_TRUE(prompter.Asked().empty());
+  EXPECT_EQ(doc.DopForms->Count(), 1);
+}
+
+}  // namespace
+}  // namespace quodrel

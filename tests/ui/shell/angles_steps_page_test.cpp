@@ -1,0 +1,151 @@
+// The corner angles of the lines panel, the step-by-step building, the mirror and
+// the turn, as the user works them on the base-drawing page.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "built_room_fixture.h"
+#include "geometry/point_array.h"
+#include "measure/value_line.h"
+#include "ui/views/base_drawing_view.h"
+
+namespace quodrel {
+namespace {
+
+class AnglesAndSteps : public test::BuiltRoomFixture {
+ protected:
+  static QStringList Column(const QTableWidget* grid, int column) {
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r) texts << (grid->item(r, column) ? grid->item(r, column)->text() : "");
+    return texts;
+  }
+  static void ExpectAt(const CeilingDocument& doc, int i, double x, double y) {
+    EXPECT_NEAR(doc.Points->GetItem(i)->X, x, 1e-9) << i;
+    EXPECT_NEAR(doc.Points->GetItem(i)->Y, y, 1e-9) << i;
+  }
+  // The document unmarked, as after saving.
+  static void Unmark(TfmMain& w) {
+    w.Document().Modified = false;
+    w.Document().DocumentName = "room.tvr";
+  }
+};
+
+TEST_F(AnglesAndSteps, ARightAngleAtBBuildsTheRectangle) {
+  auto w = StartRectangle(false);
+  MeasureLinesPanel* p = w->LinesPanel();
+  CeilingDocument& doc = w->Document();
+  ASSERT_FALSE(doc.IsBuilt);
+  p->PCLines->setCurrentIndex(MeasureLinesPanel::kAnglesPage);
+  QTableWidget* grid = p->SGPointsAngle;
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "№");
+  EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Угол");
+  EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Градус");
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D"}));
+  EXPECT_EQ(Column(grid, 2), QStringList({"0", "0", "0", "0"}));
+  EXPECT_TRUE(p->cxB90G->isEnabled());
+
+  grid->setCurrentCell(1, 1);
+  p->cxB90G->click();
+  EXPECT_EQ(p->EAngle->text(), "90");
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 500);
+  EXPECT_EQ(Column(grid, 2), QStringList({"90", "90", "90", "90"}));
+  EXPECT_EQ(grid->currentRow(), 1);
+  EXPECT_TRUE(p->cxBBackEdit->isEnabled());
+  EXPECT_TRUE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+  SaveShot(*w, "corner_angles.png");
+
+  // Typed into the box: only digits go in, Enter applies; an empty box does nothing.
+  const int undo = doc.UndoStack->Count();
+  TypeEnter(*w, p->EAngle, "-4,5");
+  EXPECT_EQ(p->EAngle->text(), "45");
+  EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 283.36);  // 45 degrees between 300 and 400
+  EXPECT_EQ(doc.UndoStack->Count(), undo + 1);
+  p->EAngle->clear();
+  Key(*w, Qt::Key_Return);
+  EXPECT_EQ(doc.UndoStack->Count(), undo + 1);
+  EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 283.36);
+
+  // Above 180 the box shows what was applied.
+  p->EAngle->setText("200");
+  p->cxBApplyAngle->click();
+  EXPECT_EQ(p->EAngle->text(), "180");
+  EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 700);
+}
+
+TEST_F(AnglesAndSteps, AnAngleNextToAnUnmeasuredSideIsRefused) {
+  auto w = StartRoom("E");
+  MeasureLinesPanel* p = w->LinesPanel();
+  TypeEnter(*w, p->ELenLine, "300");  // AB
+  p->PCLines->setCurrentIndex(MeasureLinesPanel::kAnglesPage);
+  p->SGPointsAngle->setCurrentCell(1, 1);
+  prompter_.ClearRecords();
+  p->cxB45G->click();
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Длина стороны BC задана не верно!");
+  EXPECT_EQ(w->Document().Lines->Count(), 5);
+}
+
+TEST_F(AnglesAndSteps, StepByStepAsksForEachTriangleAndMarksTheDocument) {
+  auto w = StartRectangle();
+  CeilingDocument& doc = w->Document();
+  Unmark(*w);
+  prompter_.ClearRecords();
+  prompter_.QueueButton(PromptButton::Yes);
+  prompter_.QueueButton(PromptButton::Yes);
+  w->findChild<QAction*>("dxBBShags")->trigger();
+  ASSERT_EQ(prompter_.Messages().size(), 2u);
+  EXPECT_EQ(prompter_.Messages()[1].text, "Треугольник  A C D\nПостроен правильно?");
+  ExpectAt(doc, 2, 400, 300);
+  ExpectAt(doc, 3, 400, 0);
+  EXPECT_FALSE(doc.StepBuildRunning);
+  EXPECT_EQ(w->Ribbon()->DocumentName(), "* room.tvr");
+
+  // Cancel: the contour and the mark are as they were.
+  Unmark(*w);
+  doc.Points->SetCoords(2, 402, 301);
+  prompter_.QueueButton(PromptButton::Cancel);
+  w->findChild<QAction*>("dxBBShags")->trigger();
+  ExpectAt(doc, 2, 402, 301);
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_FALSE(doc.Modified);
+}
+
+TEST_F(AnglesAndSteps, MirrorAndTurnMarkTheDocument) {
+  auto w = StartRectangle();
+  CeilingDocument& doc = w->Document();
+  // The mirror toggle is on no bar of the ribbon.
+  EXPECT_EQ(w->findChild<QToolButton*>("dxBBInvert"), nullptr);
+  Unmark(*w);
+  QAction* invert = w->findChild<QAction*>("dxBBInvert");
+  ASSERT_FALSE(invert->isChecked());
+  invert->trigger();  // down, and applied to the views
+  EXPECT_TRUE(doc.Inverted);
+  EXPECT_TRUE(w->Chart1()->Axes().Bottom.Inverted());
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_EQ(w->Ribbon()->DocumentName(), "* room.tvr");
+  ExpectAt(doc, 2, 400, 300);  // only the views are mirrored
+  // A new build keeps the mirror.
+  TypeEnter(*w, w->LinesPanel()->ENameLine, "AC");
+  TypeEnter(*w, w->LinesPanel()->ELenLine, "500");
+  EXPECT_TRUE(w->Chart1()->Axes().Bottom.Inverted());
+  SaveShot(*w, "mirrored.png");
+
+  Unmark(*w);
+  w->findChild<QAction*>("dxBBRotate")->trigger();
+  ExpectAt(doc, 2, 300, -400);
+  EXPECT_EQ(w->Ribbon()->DocumentName(), "* room.tvr");
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  // A new document shows the views unmirrored again.
+  w->ResetDocument();
+  EXPECT_FALSE(w->Chart1()->Axes().Bottom.Inverted());
+}
+
+}  // namespace
+}  // namespace quodrel

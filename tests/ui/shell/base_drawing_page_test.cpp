@@ -1,0 +1,288 @@
+// The base-drawing page as the user works it: the corner count, lengths typed into
+// the lines panel, the grid and the tree following, undo and redo.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "../../geometry/room_fixtures.h"
+#include "built_room_fixture.h"
+#include "platform/numbers.h"
+#include "ui/widgets/ribbon_widget.h"
+#include "ui/views/base_drawing_view.h"
+#include "ui/pages/measure_lines_panel.h"
+#include "ui/pages/page_rules.h"
+#include "ui/dialogs/progress_window.h"
+#include "ui/dialogs/set_count_point_dialog.h"
+
+namespace quodrel {
+namespace {
+
+class BaseDrawingPage : public test::BuiltRoomFixture {
+ protected:
+  // Types text into an edit of the panel and presses Enter, as the user does.
+  static void TypeEnter(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  // The picture of the page for a look, when QUODREL_SHOTS names a folder.
+  static void SaveShot(TfmMain& w, const char* name) {
+    const QString folder = qEnvironmentVariable("QUODREL_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    w.Chart1()->FitChart1();
+    EXPECT_TRUE(w.Pages()->widget(kPageBaseDrawing)->grab().save(folder + "/" + name));
+  }
+  static QStringList Column(const QTableWidget* grid, int column) {
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r) texts << (grid->item(r, column) ? grid->item(r, column)->text() : "");
+    return texts;
+  }
+  static QStringList TopNodes(const QTreeWidget* tree) {
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
+    return texts;
+  }
+};
+
+TEST_F(BaseDrawingPage, TheFirstVisitAsksForTheCornersAndListsTheSides) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = w->LinesPanel();
+  ASSERT_EQ(prompter_.Asked().size(), 1u);
+  EXPECT_EQ(prompter_.Asked()[0].kind, ScriptedPrompter::Record::Kind::CornerCount);
+  EXPECT_EQ(prompter_.Asked()[0].cornerCount.count, 3);
+  EXPECT_EQ(prompter_.Asked()[0].cornerCount.name, "C");
+
+  EXPECT_EQ(w->Document().PointCount, 4);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "D");
+  EXPECT_EQ(Column(p->SGLines, 1), QStringList({"AB", "BC", "CD", "AD"}));
+  EXPECT_EQ(Column(p->SGLines, 0), QStringList({"1", "2", "3", "4"}));
+  EXPECT_EQ(p->SGLines->currentRow(), 0);
+  EXPECT_EQ(p->ENameLine->text(), "AB");
+  EXPECT_EQ(p->ELenLine->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
+  EXPECT_EQ(TopNodes(p->TVSLine), QStringList({"AB", "BC", "CD", "DA"}));
+  EXPECT_EQ(w->StatusPanelText(0), "Не рассчитанные точки:A B C D ");
+  EXPECT_TRUE(p->LUnKnowPoints->isVisible());
+  EXPECT_EQ(p->LUnKnowPoints->text(), "Не рассчитанные точки: A B C D ");
+
+  // The next visit asks no more.
+  w->Ribbon()->SelectTab(kPageOrder);
+  w->Ribbon()->SelectTab(kPageBaseDrawing);
+  EXPECT_EQ(prompter_.Asked().size(), 1u);
+}
+
+TEST_F(BaseDrawingPage, TypedLengthsBuildTheRoom) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = w->LinesPanel();
+  for (const char* length : {"300", "400", "300", "400"}) TypeEnter(p->ELenLine, length);
+  EXPECT_FALSE(w->Document().IsBuilt);
+  EXPECT_EQ(Column(p->SGLines, 2), QStringList({"300", "400", "300", "400"}));
+  // After the last row the edits are empty and the name is asked for.
+  EXPECT_EQ(p->ENameLine->text(), "");
+  EXPECT_EQ(p->ELenLine->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), p->ENameLine);
+
+  TypeEnter(p->ENameLine, "AC");
+  EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
+  TypeEnter(p->ELenLine, "500");
+  CeilingDocument& doc = w->Document();
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(Column(p->SGLines, 1), QStringList({"AB", "BC", "CD", "AD", "AC"}));
+  EXPECT_EQ(doc.Points->GetItem(1)->Y, 300);
+  EXPECT_EQ(w->StatusPanelText(0), "");
+  EXPECT_EQ(w->StatusPanelText(1), "Периметр: 14 м");
+  EXPECT_FALSE(p->LUnKnowPoints->isVisible());
+  EXPECT_FALSE(p->LCalcError->isVisible());
+  for (const char* name : {"dxBBShags", "dxBBInvert", "dxBBRotate"})
+    EXPECT_TRUE(w->findChild<QAction*>(name)->isEnabled()) << name;
+  EXPECT_TRUE(p->cxBBackEdit->isEnabled());
+  EXPECT_FALSE(p->cxBBackBackEdit->isEnabled());
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  SaveShot(*w, "base_drawing_page.png");
+
+  // A wrong length (pasted: typing drops the letter) is refused and keeps the line.
+  TypeEnter(p->ENameLine, "AC");
+  p->ELenLine->setFocus();
+  p->ELenLine->setText("5o0");
+  QTest::keyClick(p->ELenLine, Qt::Key_Return);
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Длина стороны AC задана не верно!");
+  EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 500);
+  EXPECT_TRUE(doc.IsBuilt);
+
+  // Undo takes the diagonal away again, redo brings it back.
+  QTest::mouseClick(p->cxBBackEdit, Qt::LeftButton);
+  EXPECT_FALSE(doc.IsBuilt);
+  EXPECT_EQ(doc.Lines->GetCount(), 4);
+  EXPECT_EQ(w->StatusPanelText(1), "Периметр: 0 м");
+  EXPECT_FALSE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+  EXPECT_TRUE(p->cxBBackBackEdit->isEnabled());
+  EXPECT_EQ(Column(p->SGLines, 1).size(), 4);
+  QTest::mouseClick(p->cxBBackBackEdit, Qt::LeftButton);
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(Column(p->SGLines, 1).size(), 5);
+  EXPECT_FALSE(p->cxBBackBackEdit->isEnabled());
+}
+
+TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
+  auto w = StartRoom("E");
+  MeasureLinesPanel* p = w->LinesPanel();
+  p->PCLines->setCurrentIndex(MeasureLinesPanel::kTreePage);
+  EXPECT_FALSE(w->Settings().User.TableView);
+  ASSERT_EQ(TopNodes(p->TVSLine), QStringList({"AB", "BC", "CD", "DE", "EA"}));
+
+  // Typing on the tree page moves from node to node.
+  QTreeWidgetItem* ab = p->TVSLine->topLevelItem(0);
+  p->TVSLine->setCurrentItem(ab);
+  EXPECT_EQ(p->ENameLine->text(), "AB");
+  TypeEnter(p->ELenLine, "250");
+  EXPECT_EQ(ab->text(0), "AB : 250");
+  EXPECT_EQ(p->TVSLine->currentItem(), p->TVSLine->topLevelItem(1));
+  EXPECT_EQ(p->ENameLine->text(), "BC");
+
+  // With every line listed (the default) AB lists the lines from A.
+  ab->setExpanded(true);
+  QStringList children;
+  for (int i = 0; i < ab->childCount(); ++i) children << ab->child(i)->text(0);
+  EXPECT_EQ(children, QStringList({"AC", "AD", "AE"}));
+  p->TVSLine->setCurrentItem(ab->child(0));
+  EXPECT_EQ(p->ENameLine->text(), "AC");
+  TypeEnter(p->ELenLine, "410");
+  EXPECT_EQ(ab->child(0)->text(0), "AC : 410");
+  EXPECT_EQ(p->TVSLine->currentItem(), ab->child(1));
+  ab->setExpanded(false);
+  EXPECT_EQ(ab->childCount(), 1);  // the placeholder again
+
+  // The closing side shows in contour order and is edited through that node.
+  p->TVSLine->setCurrentItem(p->TVSLine->topLevelItem(4));
+  EXPECT_EQ(p->ENameLine->text(), "EA");
+  TypeEnter(p->ELenLine, "333");
+  EXPECT_EQ(w->Document().Lines->FindByName("AE")->Length, 333);
+  EXPECT_EQ(p->TVSLine->topLevelItem(4)->text(0), "EA : 333");
+  SaveShot(*w, "lines_tree.png");
+}
+
+// A room of 100 corners typed in through the panel; then one length typed again
+// rebuilds the contour and refreshes the page.
+TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
+  constexpr int n = 100;
+  auto w = StartRoom(PointNameByNumber(n).c_str());
+  MeasureLinesPanel* p = w->LinesPanel();
+  const CLineArray lines = test::SidesAndDiagonalsFromA(test::ConvexRoom(n));
+  for (const CLine* line : lines) {
+    p->ENameLine->setText(QString::fromStdString(line->Name));
+    p->ELenLine->setText(FloatToStr(RoundTo(line->Length, -2)));
+    p->cxBEditValueLine->click();
+  }
+  ASSERT_TRUE(w->Document().IsBuilt);
+  EXPECT_EQ(p->SGLines->rowCount(), 2 * n - 3);
+
+  p->ENameLine->setText("AC");
+  p->ELenLine->setText(FloatToStr(RoundTo(lines.FindByName("AC")->Length, -2)));
+  QElapsedTimer clock;
+  clock.start();
+  p->cxBEditValueLine->click();
+  QApplication::processEvents();  // the repaint of the base view
+  const qint64 ms = clock.elapsed();
+  RecordProperty("RebuildAt100CornersMs", static_cast<int>(ms));
+  std::printf("[ one typed length at %d corners, rebuilt and shown: %lld ms ]\n", n, static_cast<long long>(ms));
+  EXPECT_TRUE(w->Document().IsBuilt);
+  EXPECT_LT(ms, 500);
+  SaveShot(*w, "room_100.png");
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// Filling the tree of 9 corners ((9 - 3) 9 = 54 entries) shows the progress window; of 8 (40) not.
+TEST_F(BaseDrawingPage, ALargeTreeShowsTheProgressWindow) {
+  auto w = StartRoom("H");
+  EXPECT_NE(w->ProgressWindow()->Comment(), "Идет построение дерева диагоналей...");
+  prompter_.QueueCornerCount(QString("I"));
+  w->findChild<QAction*>("dxBBBuild")->trigger();
+  EXPECT_EQ(w->Document().PointCount, 9);
+  EXPECT_EQ(w->ProgressWindow()->Comment(), "Идет построение дерева диагоналей...");
+  EXPECT_EQ(w->ProgressWindow()->windowTitle(), "Подождите");
+  EXPECT_FALSE(w->ProgressWindow()->isVisible());
+}
+
+// The ellipse command hands its lines to the same page and driver.
+TEST_F(BaseDrawingPage, TheEllipseCommandBuildsThroughTheDriver) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = w->LinesPanel();
+  TypeEnter(p->ELenLine, "300");
+  ASSERT_TRUE(p->cxBBackEdit->isEnabled());
+  w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(12);
+  w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
+  w->findChild<QLineEdit*>("dxBR2ByEllipse")->setText("200");
+  w->findChild<QAction*>("dxBBuildByCircle")->trigger();
+  CeilingDocument& doc = w->Document();
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(doc.PointCount, 12);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "L");
+  EXPECT_EQ(p->SGLines->rowCount(), 2 * 12 - 3);
+  EXPECT_EQ(p->TVSLine->topLevelItemCount(), 12);
+  EXPECT_FALSE(p->cxBBackEdit->isEnabled());
+  EXPECT_FALSE(p->LUnKnowPoints->isVisible());
+  EXPECT_TRUE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(BaseDrawingPage, TooFewCornersChangeNothing) {
+  auto w = StartRoom("B");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Слишком мало углов для построения чертежа!");
+  EXPECT_FALSE(w->Document().WasBuilt);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "C");
+  EXPECT_EQ(w->Document().PointCount, 0);
+}
+
+TEST(SetCountPointDialog, NameAndCountFollowEachOther) {
+  TfmSetCountPoint dialog;
+  EXPECT_EQ(dialog.windowTitle(), "Определение количества углов");
+  EXPECT_EQ(dialog.TEEndPoint->text(), "C");
+  dialog.SBPoints->setValue(27);
+  EXPECT_EQ(dialog.TEEndPoint->text(), "A1");
+  EXPECT_EQ(dialog.LCountPoint->text(), "27");
+  dialog.TEEndPoint->clear();
+  QTest::keyClicks(dialog.TEEndPoint, "B");
+  EXPECT_EQ(dialog.LCountPoint->text(), "2");
+  EXPECT_EQ(dialog.TEEndPoint->text(), "B");
+  QTest::keyClicks(dialog.TEEndPoint, "x");
+  EXPECT_EQ(dialog.LCountPoint->text(), "0");
+  EXPECT_FALSE(dialog.LockSpinEvents);
+}
+
+TEST(SetCountPointDialog, TheWindowsPrompterRunsIt) {
+  MainWindowPrompter prompter;
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TfmSetCountPoint*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->TEEndPoint->text(), "E");
+    EXPECT_EQ(dialog->LCountPoint->text(), "5");
+    dialog->TEEndPoint->setText("Z1");
+    dialog->cxButton1->click();
+  });
+  EXPECT_EQ(prompter.AskCornerCount({"", "", "E", 5}), std::optional<QString>("Z1"));
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_EQ(prompter.AskCornerCount({"", "", "E", 5}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quodrel

@@ -1,0 +1,148 @@
+// The cutting layout in the main window: entering the area-calculation tab, the
+// placement buttons, the side combo and the offset edits with their typing rules.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../cutting_fixture.h"
+#include "ui/views/cutting_view.h"
+#include "platform/folders.h"
+#include "ui/widgets/ribbon_widget.h"
+#include "settings/recent_files.h"
+#include "settings/user_settings.h"
+#include "ui/shell/main_window.h"
+#include "ui/pages/page_rules.h"
+
+namespace quodrel::test {
+namespace {
+
+class CuttingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {kCurrSettingsFileName, kRecentFilesFileName})
+      QFile::remove(JoinPath(PerUserDataDir(), QString::fromLatin1(name)));
+    TfmMainOptions options;
+    options.PromptWith = &prompter_;
+    options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
+    w_ = std::make_unique<TfmMain>(options);
+    CeilingDocument& doc = w_->Document();
+    doc.DopFormsContour = MakeContour(kRectangle);
+    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
+    doc.IsBuilt = doc.WasBuilt = true;
+    doc.CurrentMaterial = std::make_unique<CMaterial>();
+    doc.CurrentMaterial->Width = 300;
+    doc.CurrentColor = std::make_unique<CColorFactura>();
+    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+    doc.TotalArea = 120000;
+  }
+
+  CeilingDocument& Doc() { return w_->Document(); }
+  QLineEdit* Edit(const char* name) { return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name))); }
+  QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
+  QString Caption(const char* key) {
+    for (QLabel* label : w_->findChildren<QLabel*>())
+      if (TextKey(label) == QString::fromLatin1(key)) return label->text();
+    return {};
+  }
+  // Types into an edit through its key filter, then leaves it.
+  void TypeAndLeave(const char* name, const QString& keys) {
+    QLineEdit* edit = Edit(name);
+    edit->clear();
+    QTest::keyClicks(edit, keys);
+    emit edit->editingFinished();
+  }
+  std::vector<double> Heights() {
+    std::vector<double> heights;
+    for (const CFloatPointArray* run : *Doc().ShovLines) heights.push_back(run->First()->Y);
+    return heights;
+  }
+
+  ScriptedPrompter prompter_;
+  std::unique_ptr<TfmMain> w_;
+};
+
+TEST_F(CuttingWindowTest, EnteringTheAreaTabLaysOutAndShowsThePayArea) {
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  EXPECT_TRUE(Doc().Cutting.IsRaskroyDone);
+  EXPECT_EQ(Heights(), (std::vector<double>{0, -321}));
+  EXPECT_TRUE(w_->StatusPanelText(0).startsWith(QStringLiteral("Площадь к оплате")));
+  EXPECT_TRUE(w_->StatusPanelText(0).endsWith(QStringLiteral("кв. м")));
+  // The view is fitted to the turned contour.
+  EXPECT_LE(w_->Chart3()->Axes().Left.Minimum(), -400);
+  EXPECT_GE(w_->Chart3()->Axes().Left.Maximum(), 0);
+}
+
+TEST_F(CuttingWindowTest, PlacementButtonsAndTheSideCombo) {
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  Doc().Modified = false;
+  Action("dxBTypeRaskroy2")->trigger();
+  EXPECT_EQ(Doc().PlacementType, 2);
+  EXPECT_TRUE(Action("dxBTypeRaskroy2")->isChecked());
+  EXPECT_FALSE(Action("dxBTypeRaskroy1")->isChecked());
+  EXPECT_EQ(Doc().ResultContour->FindByName("C")->X, -400);
+  EXPECT_TRUE(Doc().Modified);
+  Action("dxBTypeRaskroy2")->trigger();  // already down: stays down
+  EXPECT_TRUE(Action("dxBTypeRaskroy2")->isChecked());
+
+  auto* side = qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr")));
+  side->setEditText(QStringLiteral("CD"));
+  emit side->lineEdit()->editingFinished();
+  EXPECT_EQ(Doc().LineRaskroy, "CD");
+  EXPECT_EQ(Caption("dxBEOtstupP1"), QStringLiteral("Отступ от точки C"));
+  EXPECT_EQ(Caption("dxBEOtstupP2"), QStringLiteral("Отступ от точки D"));
+}
+
+TEST_F(CuttingWindowTest, MissingSideIsReplacedByAB) {
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  w_->SetLineRaskroyText(QStringLiteral("XY"));
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  auto* side = qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr")));
+  EXPECT_EQ(side->currentText(), QStringLiteral("AB"));
+  EXPECT_EQ(Doc().LineRaskroy, "AB");
+  EXPECT_EQ(Heights(), (std::vector<double>{0, -321}));
+}
+
+TEST_F(CuttingWindowTest, OffsetEditsFilterKeysAndCommitOnLeaving) {
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  QLineEdit* p1 = Edit("dxBEOtstupP1");
+  p1->clear();
+  QTest::keyClicks(p1, QStringLiteral("12,5"));
+  EXPECT_EQ(p1->text(), QStringLiteral("12.5"));
+  EXPECT_EQ(Doc().OtstupP1Text, QStringLiteral("0"));  // not yet: typing stays in the edit
+  p1->clear();
+  QTest::keyClicks(p1, QStringLiteral(".-1a.2.5"));
+  EXPECT_EQ(p1->text(), QStringLiteral("1.25"));
+  emit p1->editingFinished();
+  EXPECT_EQ(Doc().OtstupP1Text, QStringLiteral("1.25"));
+  EXPECT_TRUE(Action("dxBLBOtstupPoint")->isChecked());
+
+  TypeAndLeave("dxBEOtstupDown", QStringLiteral("40"));
+  EXPECT_EQ(Heights(), (std::vector<double>{-40, -361}));
+  TypeAndLeave("dxBEOtstupUp", QStringLiteral("100"));
+  EXPECT_EQ(Edit("dxBEOtstupDown")->text(), QStringLiteral("0"));
+  EXPECT_EQ(Doc().OtstupDownText, QStringLiteral("0"));
+  EXPECT_TRUE(Action("dxBTypeOtstup")->isChecked());
+  EXPECT_EQ(Heights(), (std::vector<double>{100 - 321}));
+  TypeAndLeave("dxBEOtstupDown", QString());  // emptied: both shifts 0
+  EXPECT_EQ(Edit("dxBEOtstupUp")->text(), QStringLiteral("0"));
+  EXPECT_EQ(Edit("dxBEOtstupDown")->text(), QStringLiteral("0"));
+  EXPECT_FALSE(Action("dxBTypeOtstup")->isChecked());
+  EXPECT_EQ(Heights(), (std::vector<double>{0, -321}));
+
+  // Enter commits what was typed.
+  QLineEdit* up = Edit("dxBEOtstupUp");
+  up->clear();
+  QTest::keyClicks(up, QStringLiteral("30"));
+  QTest::keyClick(up, Qt::Key_Return);
+  EXPECT_EQ(Doc().OtstupUpText, QStringLiteral("30"));
+  EXPECT_EQ(Heights(), (std::vector<double>{30 - 321}));
+}
+
+}  // namespace
+}  // namespace quodrel::test

@@ -1,0 +1,246 @@
+// The keyboard and the wheel of the main window: the shortcuts work wherever the
+// focus is and leave the key to the focused widget, the fields keep to their key
+// rules, Enter walks through the inputs, the ribbon edits commit when left.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "built_room_fixture.h"
+#include "geometry/lamp.h"
+#include "ui/views/base_drawing_view.h"
+#include "platform/external_links.h"
+
+namespace quodrel {
+namespace {
+
+using C = KeyCommandKind;
+
+class WindowKeyboard : public test::BuiltRoomFixture {};
+
+// Every shortcut, once with the focus in the length edit and once in the base view.
+TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
+  auto w = StartRectangle();
+  CeilingDocument& doc = w->Document();
+  RibbonWidget& ribbon = *w->Ribbon();
+  MeasureLinesPanel* p = w->LinesPanel();
+  std::vector<KeyCommand> ran;
+  w->OnKeyCommand = [&](const KeyCommand& c) { ran.push_back(c); };
+  auto* sides = qobject_cast<QComboBox*>(ribbon.Editor("dxBCLineRaskr"));
+  sides->addItems({"AB", "BC", "CD"});
+  CLamp lamp;
+  doc.Images->Add(new CImageEdit);
+  doc.Images->Add(new CImageEdit);
+  QSignalSpy deleteImage(w->findChild<QAction*>("BLBDelImage"), &QAction::triggered);
+
+  for (QWidget* focus : {static_cast<QWidget*>(p->ELenLine), static_cast<QWidget*>(w->Chart1())}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    ran.clear();
+
+    ribbon.SetActiveTab(kPageBaseDrawing);
+    doc.ZoomFactor = 1.0;
+    Key(*w, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(doc.ZoomFactor, 1.2);
+    Key(*w, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+    Key(*w, Qt::Key_Plus);  // not the keypad's
+    EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+
+    ribbon.SetActiveTab(kPageCutting);
+    sides->setCurrentIndex(2);
+    Key(*w, Qt::Key_Space);
+    EXPECT_EQ(sides->currentText(), "AB");  // after the last item the first
+
+    ribbon.SetActiveTab(kPageShapes);
+    doc.SelectedLamp = &lamp;
+    doc.DragFigureIndex = 0;
+    Key(*w, Qt::Key_Delete);
+    Key(*w, Qt::Key_Right);
+    doc.SelectedLamp = nullptr;
+    doc.DragFigureIndex = -1;
+
+    ribbon.SetActiveTab(kPageArt);
+    doc.SelectedImage = nullptr;
+    Key(*w, Qt::Key_Space);
+    EXPECT_EQ(doc.SelectedImage, doc.Images->GetItem(0));
+    Key(*w, Qt::Key_Space);
+    EXPECT_EQ(doc.SelectedImage, doc.Images->GetItem(1));
+    Key(*w, Qt::Key_Left);
+    ribbon.Action("BLBArtCrop")->setChecked(true);
+    Key(*w, Qt::Key_Escape);
+    EXPECT_FALSE(ribbon.Action("BLBArtCrop")->isChecked());
+    Key(*w, Qt::Key_C, Qt::ControlModifier);
+    Key(*w, Qt::Key_Delete);
+
+    std::vector<C> kinds;
+    for (const KeyCommand& c : ran) kinds.push_back(c.Kind);
+    EXPECT_EQ(kinds, std::vector<C>({C::ZoomIn, C::ZoomOut, C::NextReferenceSide, C::DeleteLamp, C::MoveFigure,
+                                     C::SelectFirstImage, C::NextImage, C::MoveImage, C::ReleaseArtTools,
+                                     C::DuplicateImage, C::DeleteImage}));
+    EXPECT_EQ(ran[7].Dx, -1);
+    EXPECT_EQ(ran[4].Dx, 0);  // neither the move nor the turn button is down
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+  }
+  EXPECT_EQ(deleteImage.count(), 2);
+
+  // Keypad plus on the order tab runs the zoom, which has nothing to zoom there.
+  ASSERT_TRUE(ribbon.SelectTab(kPageOrder));
+  doc.ZoomFactor = 1.0;
+  Key(*w, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(doc.ZoomFactor, 1.0);
+}
+
+// The window only looks at the keys: the focused field still gets them.
+TEST_F(WindowKeyboard, TheFocusedFieldKeepsTheKey) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = w->LinesPanel();
+  std::vector<C> ran;
+  w->OnKeyCommand = [&](const KeyCommand& c) { ran.push_back(c.Kind); };
+  w->Ribbon()->SetActiveTab(kPageShapes);
+  CLamp lamp;
+  w->Document().SelectedLamp = &lamp;
+  p->ELenLine->setFocus();
+  p->ELenLine->setText("123");
+  p->ELenLine->setCursorPosition(0);
+  Key(*w, Qt::Key_Delete);
+  EXPECT_EQ(p->ELenLine->text(), "23");
+  EXPECT_EQ(ran, std::vector<C>({C::DeleteLamp}));
+  Key(*w, Qt::Key_Right);
+  EXPECT_EQ(p->ELenLine->cursorPosition(), 1);
+  w->Document().SelectedLamp = nullptr;
+}
+
+TEST_F(WindowKeyboard, FieldsKeepToTheirKeyRules) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = w->LinesPanel();
+  p->ELenLine->setFocus();
+  p->ELenLine->clear();
+  Type(*w, "12,5.,7x");
+  EXPECT_EQ(p->ELenLine->text(), "12.57");
+  p->ELenLine->clear();
+  Type(*w, ".,5");
+  EXPECT_EQ(p->ELenLine->text(), "5");
+
+  // A name: capitals, no digit first; typing clears the tree's selection.
+  p->TVSLine->setCurrentItem(p->TVSLine->topLevelItem(1));
+  p->ENameLine->setFocus();
+  p->ENameLine->clear();
+  Type(*w, "1b-d");
+  EXPECT_EQ(p->ENameLine->text(), "BD");
+  EXPECT_EQ(p->TVSLine->currentItem(), nullptr);
+  p->ENameLine->clear();
+  Type(*w, "a1");
+  EXPECT_EQ(p->ENameLine->text(), "A1");
+  // Enter in the name goes on to the length.
+  Key(*w, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
+
+  // The ribbon's fields: the radii are numbers, the reference side a name.
+  auto* r1 = w->findChild<QLineEdit*>("dxBR1ByEllipse");
+  r1->setFocus();
+  r1->selectAll();
+  Type(*w, "2,5a");
+  EXPECT_EQ(r1->text(), "2.5");
+  EXPECT_EQ(w->Document().EllipseR1Text, "2.5");
+  auto* side = qobject_cast<QComboBox*>(w->Ribbon()->Editor("dxBCLineRaskr"));
+  w->Ribbon()->SetActiveTab(kPageCutting);
+  side->setFocus();
+  side->lineEdit()->clear();
+  Type(*w, "b2c");
+  EXPECT_EQ(side->currentText(), "B2C");
+}
+
+TEST_F(WindowKeyboard, EnterWalksToTheNextEnabledShapeInput) {
+  auto w = StartRoom("D");
+  QWidget* page = w->Pages()->widget(kPageShapes);
+  for (const char* name : kEnterChain) {
+    auto* input = new QLineEdit(QStringLiteral("12"), page);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setEnabled(false);
+    page->layout()->addWidget(input);
+  }
+  for (const char* name : {"dxENamePoint", "dxEL2", "dxEA"}) w->findChild<QLineEdit*>(name)->setEnabled(true);
+  w->Pages()->setCurrentIndex(kPageShapes);
+  auto* start = w->findChild<QLineEdit*>("dxENamePoint");
+  start->setFocus();
+  Key(*w, Qt::Key_Return);
+  auto* l2 = w->findChild<QLineEdit*>("dxEL2");
+  EXPECT_EQ(QApplication::focusWidget(), l2);
+  EXPECT_EQ(l2->selectedText(), "12");
+  Key(*w, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("dxEA"));
+  Key(*w, Qt::Key_Return);  // none after it is enabled
+  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("dxEA"));
+}
+
+TEST_F(WindowKeyboard, ARibbonEditHoldsTheTypedTextUntilItIsLeft) {
+  auto w = StartRoom("D");
+  auto* r2 = w->findChild<QLineEdit*>("dxBR2ByEllipse");
+  r2->setFocus();
+  r2->selectAll();
+  Type(*w, "40,5");
+  EXPECT_TRUE(w->HasPendingText);
+  EXPECT_EQ(w->PendingText, "40.5");
+  w->LinesPanel()->ELenLine->setFocus();
+  EXPECT_FALSE(w->HasPendingText);
+  EXPECT_EQ(w->PendingText, "");
+  EXPECT_EQ(r2->text(), "40.5");
+  EXPECT_EQ(w->Document().EllipseR2Text, "40.5");
+}
+
+TEST_F(WindowKeyboard, TheSiteCommandsOpenWebPagesOnly) {
+  auto w = Start();
+  QList<QUrl> opened;
+  SetUrlOpener([&](const QUrl& url) {
+    opened << url;
+    return true;
+  });
+  for (const char* site : {"www.maker.example/ceilings", "https://maker.example", "file:///etc/passwd",
+                           "mailto:x@maker.example", "/usr/bin/xterm"}) {
+    w->Settings().Program.SiteUrl = site;
+    w->findChild<QAction*>("dxBLBSite")->trigger();
+  }
+  w->findChild<QAction*>("dxBarLargeButton13")->trigger();
+  SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, QList<QUrl>({QUrl("http://www.maker.example/ceilings"), QUrl("https://maker.example"),
+                                 QUrl(QString::fromLatin1(kProductWebPage))}));
+}
+
+TEST_F(WindowKeyboard, TheWheelMovesTheGridRowOverThePanelAndZoomsElsewhere) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = w->LinesPanel();
+  CeilingDocument& doc = w->Document();
+  p->SGLines->setCurrentCell(1, 1);
+  const QPoint overGrid = p->SGLines->mapTo(w.get(), p->SGLines->rect().center());
+  Wheel(*w, overGrid, false);
+  EXPECT_EQ(p->SGLines->currentRow(), 2);
+  EXPECT_EQ(p->ENameLine->text(), "CD");
+  Wheel(*w, overGrid, true);
+  Wheel(*w, overGrid, true);
+  EXPECT_EQ(p->SGLines->currentRow(), 0);
+  Wheel(*w, overGrid, true);  // the first row stays
+  EXPECT_EQ(p->SGLines->currentRow(), 0);
+  EXPECT_EQ(doc.ZoomFactor, 1.0);
+
+  p->PCLines->setCurrentIndex(MeasureLinesPanel::kTreePage);
+  const QPoint overTree = p->TVSLine->mapTo(w.get(), p->TVSLine->rect().center());
+  Wheel(*w, overTree, false);
+  EXPECT_EQ(doc.ZoomFactor, 1.0);
+
+  const QPoint overView = w->Chart1()->mapTo(w.get(), w->Chart1()->rect().center());
+  Wheel(*w, overView, true);
+  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 1.2);
+  Wheel(*w, overView, false);
+  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+}
+
+}  // namespace
+}  // namespace quodrel
