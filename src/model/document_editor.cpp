@@ -99,7 +99,7 @@ void DocumentEditor::Regenerate(EditScope& s) {
 CommandResult DocumentEditor::Finish(EditScope& s) {
   Regenerate(s);
   if (doc_.DocumentName != s.nameBefore_) s.Touch(DocumentChange::Name);
-  CommandResult result{s.changes_, std::move(s.messages_)};
+  CommandResult result{s.changes_, std::move(s.messages_), s.build_};
   if (result.Changes) emit Changed(result.Changes);
   return result;
 }

@@ -11,10 +11,12 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "measure/building_driver.h"
 #include "measure/value_line.h"
 #include "model/ceiling_document.h"
 #include "model/document_change.h"
@@ -75,6 +77,8 @@ class EditScope {
   const QString& Message() const;
   void SetUnplaced(const std::string& names, bool shown);
   void HideUnplaced();
+  // The building driver ran with this outcome.
+  void NoteBuild(BuildOutcome outcome) { build_ = outcome; }
 
  private:
   friend class DocumentEditor;
@@ -87,12 +91,14 @@ class EditScope {
   int layoutPage_ = 3;
   std::vector<PromptMessage> messages_;
   QString nameBefore_;
+  std::optional<BuildOutcome> build_;
 };
 
 // What a command leaves for the window besides the change notice.
 struct CommandResult {
   DocumentChanges Changes;
-  std::vector<PromptMessage> Messages;
+  std::vector<PromptMessage> Messages;  // what to tell the user, in order
+  std::optional<BuildOutcome> Build;    // the building driver ran with this outcome
 };
 
 class DocumentEditor : public QObject {
@@ -119,6 +125,8 @@ class DocumentEditor : public QObject {
   double Accuracy() const { return accuracy_; }
   bool CanUndo() const { return !undo_.IsEmpty(); }
   bool CanRedo() const { return !redo_.IsEmpty(); }
+  const CValueLineArray& UndoSteps() const { return undo_; }
+  const CValueLineArray& RedoSteps() const { return redo_; }
 
   // --- commands
   // Runs one command: the body changes the document through the scope; then the

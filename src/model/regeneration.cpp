@@ -42,7 +42,7 @@ bool AllPlaced(const CPointArray& contour) {
 // result contour.
 void FinishContourBuild(EditScope& s) {
   CeilingDocument& doc = s.Doc;
-  s.Touch(DocumentChange::Mirror | DocumentChange::NewContour);
+  s.Touch(DocumentChange::Mirror | DocumentChange::Corners | DocumentChange::NewContour);
   s.MarkModified();
   s.SetUnplaced({}, false);
   doc.BaseArea = doc.Points->Area();
@@ -64,17 +64,21 @@ BuildReport RegenerateBaseContour(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   doc.BaseArea = 0;
   BuildReport report = BuildContour(doc, s.Program(), s.Texts(), s.Progress());
-  s.Touch(DocumentChange::Corners | DocumentChange::Measurements | DocumentChange::Status);
+  // The lines took their computed lengths; the views fit what the driver placed.
+  s.Touch(DocumentChange::Measurements);
   s.Report(report.Messages);
+  s.NoteBuild(report.Outcome);
   switch (report.Outcome) {
     case BuildOutcome::NotTriggered:
     case BuildOutcome::NoCorners:
       break;
     case BuildOutcome::Unplaced:
+      s.Touch(DocumentChange::Corners);
       s.SetUnplaced(report.Unplaced, true);
       s.SetMessage(UnplacedStatusText(report.Unplaced, s.Texts()));
       break;
     case BuildOutcome::NotClosed:
+      s.Touch(DocumentChange::Corners);
       s.HideUnplaced();
       break;
     case BuildOutcome::Built:

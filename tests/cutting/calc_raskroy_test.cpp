@@ -46,7 +46,7 @@ std::string Flatten(const CFloatPointArrayArray& lists) {
 // Records whether the contour counted as built while each message was shown.
 class WatchingPrompter : public ScriptedPrompter {
  public:
-  explicit WatchingPrompter(const CeilingDocument& doc) : doc_(doc) {}
+  explicit WatchingPrompter(const test::LayoutDocument& doc) : doc_(doc) {}
   PromptButton Ask(const PromptMessage& message) override {
     builtDuringMessages.push_back(doc_.IsBuilt);
     return ScriptedPrompter::Ask(message);
@@ -54,10 +54,10 @@ class WatchingPrompter : public ScriptedPrompter {
   std::vector<bool> builtDuringMessages;
 
  private:
-  const CeilingDocument& doc_;
+  const test::LayoutDocument& doc_;
 };
 
-std::string LayoutText(const CeilingDocument& doc) {
+std::string LayoutText(const test::LayoutDocument& doc) {
   std::string text;
   for (const CPoint* p : *doc.ResultContour) text += p->Name + FloatToStr8(p->X) + "," + FloatToStr8(p->Y) + " ";
   for (const CPoint* p : *doc.RaskroyContour) text += p->Name + "/" + p->Label + " ";
@@ -392,7 +392,7 @@ TEST_F(CuttingTest, MissingSideGivesTheLayoutOfSideAB) {
   doc_.PlacementType = 3;
   doc_.LineRaskroy = "XY";
   WatchingPrompter prompter(doc_);
-  const CalcRaskroyOutcome outcome = CalcRaskroy(doc_, params_, prompter, texts_);
+  const CalcRaskroyOutcome outcome = Lay(prompter);
   EXPECT_FALSE(outcome.Done);
   EXPECT_TRUE(outcome.SideReplaced);
   EXPECT_EQ(doc_.LineRaskroy, "AB");
@@ -400,7 +400,9 @@ TEST_F(CuttingTest, MissingSideGivesTheLayoutOfSideAB) {
   EXPECT_EQ(prompter.Messages()[0].text,
             QStringLiteral("Сторона с углом X отсутствует!\nЗначение XY в поле \"Относительно отрезка\" заменено на AB."));
   EXPECT_EQ(prompter.Messages()[0].caption, QStringLiteral("Внимание"));
-  EXPECT_EQ(prompter.builtDuringMessages, std::vector<bool>{false});
+  // The message comes once the layout is complete, so a view repainted meanwhile
+  // draws the finished layout of side AB.
+  EXPECT_EQ(prompter.builtDuringMessages, std::vector<bool>{true});
   EXPECT_TRUE(doc_.IsBuilt);
   EXPECT_EQ(LayoutText(doc_), ab);
 }

@@ -1,18 +1,24 @@
 #pragma once
-// A document with a room placed directly (corners and inner contours), a texture,
-// and the text tables, for the cutting layout tests.
+// What a layout is laid from and into, with a room placed directly (corners and
+// inner contours), a texture, and the text tables, for the cutting layout tests.
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "../workspace/quick_build_test_support.h"
+#include "../model/quick_build_test_support.h"
 #include "cutting/calc_raskroy.h"
+#include "cutting/cutting_results.h"
+#include "cutting/layout_choices.h"
 #include "cutting/layout_options.h"
+#include "cutting/user_polotno.h"
+#include "geometry/float_point_array.h"
+#include "geometry/lamp.h"
 #include "geometry/point_array.h"
+#include "platform/numbers.h"
 #include "platform/scripted_prompter.h"
-#include "model/ceiling_document.h"
+#include "settings/materials.h"
 
 namespace quodrel::test {
 
@@ -31,6 +37,28 @@ inline std::unique_ptr<CPointArray> MakeContour(const Ring& outer, const std::ve
   return contour;
 }
 
+// The parts of a design the layout reads and writes, as a new design has them.
+struct LayoutDocument : LayoutChoices {
+  bool IsBuilt = false;
+  std::unique_ptr<CPointArray> DopFormsContour = std::make_unique<CPointArray>();
+  std::unique_ptr<CPointArray> ResultContour;
+  std::unique_ptr<CPointArray> RaskroyContour;
+  std::unique_ptr<COptionPointArray> InnerContours = std::make_unique<COptionPointArray>();
+  std::unique_ptr<CLampArrayArray> LampGroups = std::make_unique<CLampArrayArray>();
+  CFloatPoint UpVector{0, 50};
+  bool Inverted = false;
+  std::unique_ptr<CMaterial> CurrentMaterial;
+  double KoefRasX = 0;
+  double KoefRasY = 0;
+  QString KoefRasXText = QStringLiteral("0");
+  QString KoefRasYText = QStringLiteral("0");
+  double TotalArea = 0;
+  std::unique_ptr<CFloatPointArray> RaskroyPoints = std::make_unique<CFloatPointArray>();
+  std::unique_ptr<CFloatPointArrayArray> ShovLines;
+  std::unique_ptr<CUserPolotnoArray> UserPolotna;
+  CuttingResults Cutting;
+};
+
 class CuttingTest : public ::testing::Test {
  protected:
   void SetRoom(const Ring& outer, const std::vector<Ring>& inner = {}) {
@@ -46,7 +74,29 @@ class CuttingTest : public ::testing::Test {
     doc_.KoefRasXText = doc_.KoefRasYText = QString::fromLatin1(koef);
     doc_.KoefRasX = doc_.KoefRasY = TextToFloat(QString::fromLatin1(koef));
   }
-  CalcRaskroyOutcome Lay() { return CalcRaskroy(doc_, params_, prompter_, texts_); }
+  // The layout, its messages shown to the prompter.
+  CalcRaskroyOutcome Lay(Prompter& prompter) {
+    LayoutSource source{doc_};
+    source.IsBuilt = doc_.IsBuilt;
+    source.ResultContour = doc_.ResultContour.get();
+    source.ShapesContour = doc_.DopFormsContour.get();
+    source.InnerContours = doc_.InnerContours.get();
+    source.LampGroups = doc_.LampGroups.get();
+    source.UpVector = doc_.UpVector;
+    source.Inverted = doc_.Inverted;
+    source.Material = doc_.CurrentMaterial.get();
+    source.KoefRasX = doc_.KoefRasX;
+    source.KoefRasY = doc_.KoefRasY;
+    source.KoefRasXText = doc_.KoefRasXText;
+    source.KoefRasYText = doc_.KoefRasYText;
+    source.TotalArea = doc_.TotalArea;
+    LayoutTarget target{doc_.ResultContour, doc_.RaskroyContour, doc_.RaskroyPoints, doc_.ShovLines, doc_.Cutting,
+                        doc_.LineRaskroy};
+    CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params_, texts_);
+    for (const PromptMessage& m : outcome.Messages) prompter.Ask(m);
+    return outcome;
+  }
+  CalcRaskroyOutcome Lay() { return Lay(prompter_); }
 
   static CFloatPoint BoxSize(const CFloatPointArray& piece) {
     CFloatPoint min, max;
@@ -54,7 +104,7 @@ class CuttingTest : public ::testing::Test {
     return CFloatPoint(max.X - min.X, max.Y - min.Y);
   }
 
-  CeilingDocument doc_;
+  LayoutDocument doc_;
   ScriptedPrompter prompter_;
   LanguageTables texts_ = RussianMainTables();
   CuttingParams params_;

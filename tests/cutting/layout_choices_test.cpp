@@ -5,13 +5,13 @@
 
 #include "cutting/layout_choices.h"
 #include "cutting/vector_shov.h"
-#include "model/ceiling_document.h"
+
 
 namespace quodrel {
 namespace {
 
 TEST(CuttingParametersTest, ChangesLandInTheDocumentAndTheSelectedRecord) {
-  CeilingDocument doc;
+  LayoutChoices doc;
   // No piece selected: only the document.
   SetPlacementType(doc, 4, nullptr);
   EXPECT_EQ(doc.PlacementType, 4);
@@ -30,7 +30,7 @@ TEST(CuttingParametersTest, ChangesLandInTheDocumentAndTheSelectedRecord) {
 }
 
 TEST(CuttingParametersTest, SeamShiftsExcludeEachOther) {
-  CeilingDocument doc;
+  LayoutChoices doc;
   CVectorShov shov;
   SetSeamShift(doc, false, QStringLiteral("40"), &shov);
   EXPECT_EQ(doc.OtstupDownText, QStringLiteral("40"));
@@ -49,7 +49,7 @@ TEST(CuttingParametersTest, SeamShiftsExcludeEachOther) {
 }
 
 TEST(CuttingParametersTest, Indicators) {
-  CeilingDocument doc;
+  LayoutChoices doc;
   EXPECT_FALSE(UpdateOffsetIndicators(doc).PointOffsets);
   doc.OtstupP2Text = QStringLiteral("0.5");
   EXPECT_TRUE(UpdateOffsetIndicators(doc).PointOffsets);

@@ -110,12 +110,12 @@ TEST(CurvePerimeterTest, ShortSidesBetweenLongOnes) {
 }
 
 TEST_F(CuttingTest, KnownCorners) {
-  EXPECT_FALSE(IsKnownCorner(doc_, -1, 0, 0));  // no result contour
+  EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 0, 0));  // no result contour
   SetRoom({{10.0, 0}, {0, 300}, {400, 10.04}}, {{{100, 100}, {100, 150}, {150, 100}}});
-  EXPECT_TRUE(IsKnownCorner(doc_, -1, 10.04, 0));
-  EXPECT_FALSE(IsKnownCorner(doc_, -1, 400, 10.06));
-  EXPECT_TRUE(IsKnownCorner(doc_, -1, 150, 100.01));  // a corner of a hole
-  EXPECT_FALSE(IsKnownCorner(doc_, -1, 50, 50));
+  EXPECT_TRUE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 10.04, 0));
+  EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 400, 10.06));
+  EXPECT_TRUE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 150, 100.01));  // a corner of a hole
+  EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 50, 50));
   doc_.UserPolotna = std::make_unique<CUserPolotnoArray>();
   for (double x : {50.0, 60.0}) {
     auto sheet = std::make_unique<CUserPolotno>();
@@ -125,10 +125,10 @@ TEST_F(CuttingTest, KnownCorners) {
     sheet->Pieces->Add(std::move(piece));
     doc_.UserPolotna->Add(std::move(sheet));
   }
-  EXPECT_FALSE(IsKnownCorner(doc_, 1, 60, 50));  // the second sheet is not among the first one
-  EXPECT_TRUE(IsKnownCorner(doc_, 2, 60.004, 50));
-  EXPECT_TRUE(IsKnownCorner(doc_, -1, 60, 50));
-  EXPECT_FALSE(IsKnownCorner(doc_, -1, 60.01, 50));
+  EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), 1, 60, 50));  // the second sheet is not among the first one
+  EXPECT_TRUE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), 2, 60.004, 50));
+  EXPECT_TRUE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 60, 50));
+  EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 60.01, 50));
 }
 
 TEST(DashedLineTest, DashesAndGaps) {

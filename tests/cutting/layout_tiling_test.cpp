@@ -101,7 +101,7 @@ class LayoutTilingTest : public CuttingTest {
  protected:
   void SetUp() override {
     params_.PrintProizvRotate = false;
-    params_.Optimize = false;
+    doc_.Optimize = false;
     params_.TypeLineVector = 0;
     params_.IgnorPolMinWidth = false;
   }

@@ -9,6 +9,7 @@
 #include "drawing/drawing_options.h"
 #include "drawing/side_length_labels.h"
 #include "drawing/view_fit.h"
+#include "drawing/view_zoom.h"
 #include "drawing/view_interaction.h"
 
 namespace quodrel {
@@ -29,7 +30,7 @@ TEST(SideLengthText, RoundsToHundredthsInShortestForm) {
 class BaseDrawing : public testing::Test {
  protected:
   BaseDrawing() { axes.SetSize(600, 400); }
-  void Fit() { FitChart1(doc, axes); }
+  void Fit() { FitChart1(doc.Points.get(), BaseViewZoom(), axes); }
   QImage Render() {
     return test::RenderWith(axes, [&](QPainter& p) { DrawBaseDrawing(p, axes, doc, options, interaction); });
   }
@@ -122,7 +123,7 @@ TEST_F(BaseDrawing, StepPictureDrawsTheLinesOfTheLastSteps) {
                   {"AC", "AD", "BD", "CE"});
   ASSERT_EQ(doc.Lines->Count(), 9);
   Fit();
-  doc.StepBuildRunning = true;
+  interaction.StepBuildRunning = true;
   options.GridVisible = true;  // not drawn while stepping
   doc.Points->FindByName("A")->X = kUnset;  // unplaced: out of the polygon
   QImage image = Render();

@@ -1,3 +1,5 @@
+#include "drawing/manual_editor_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,54 +9,17 @@
 #include "geometry/point_array.h"
 #include "platform/chart_axes.h"
 #include "platform/scripted_prompter.h"
-#include "quick_build_test_support.h"
+#include "../model/quick_build_test_support.h"
+#include "manual_editor_fixture.h"
 #include "drawing/manual_editor_apply.h"
 #include "drawing/manual_editor_image.h"
 #include "drawing/manual_editor_model.h"
-#include "ui/views/manual_editor_mouse.h"
 #include "drawing/view_fit.h"
 
 namespace quodrel {
 namespace {
 
 using test::NamesOf;
-
-// The editor as it opens without a built contour: axes from -100 to 100 on a
-// 400 x 400 view.
-class ManualEditorTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    texts_ = test::RussianMainTables();
-    axes_.SetSize(400, 400);
-    axes_.Bottom.SetMinMax(-100, 100);
-    axes_.Left.SetMinMax(-100, 100);
-  }
-
-  QPoint Pixel(double x, double y) const { return axes_.ToPixel(x, y); }
-  void AddAt(double x, double y) {
-    const QPoint p = Pixel(x, y);
-    model_.AddPointAt(p.x(), p.y(), axes_);
-  }
-  void Draw(std::initializer_list<std::pair<double, double>> corners) {
-    for (const auto& [x, y] : corners) model_.DrawnPoints.AddAutoNamedXY(x, y, false);
-    model_.FillPointNames();
-    model_.SelectLongestSide();
-  }
-  ManualApplyOutcome Apply(const char* length) {
-    model_.LengthText = QString::fromUtf8(length);
-    return ApplyManualDrawing(model_, prompter_, texts_);
-  }
-  std::vector<QString> MessageTexts() const {
-    std::vector<QString> texts;
-    for (const PromptMessage& m : prompter_.Messages()) texts.push_back(m.text);
-    return texts;
-  }
-
-  LanguageTables texts_;
-  ChartAxes axes_;
-  ManualEditorModel model_;
-  ScriptedPrompter prompter_;
-};
 
 TEST_F(ManualEditorTest, ClicksAppendThenInsertAfterTheComboCorner) {
   EXPECT_EQ(model_.InsertAfterName, "W");
@@ -196,72 +161,6 @@ TEST_F(ManualEditorTest, ApplyRefusesBadLengthsAndZeroSides) {
   EXPECT_EQ(Apply("100").Result, ManualApplyResult::StayOpen);
   EXPECT_EQ(MessageTexts(), (std::vector<QString>{"Длина стороны AA задана не верно!"}));
   EXPECT_EQ(model_.ResultLines, nullptr);
-}
-
-TEST_F(ManualEditorTest, MouseDragsCornersAndPansOnEmptySpace) {
-  Draw({{-50, -50}, {50, -50}, {0, 50}});
-  ManualEditorMouse mouse(model_);
-  const QPoint b = Pixel(50, -50);
-
-  ChartButtonMessage press{ChartMessage::LeftDown, b.x() + 2, b.y()};
-  EXPECT_TRUE(mouse.ButtonMessage(axes_, press).PassOn);
-  EXPECT_TRUE(model_.Dragging);
-  ASSERT_EQ(model_.DraggedPoint, model_.DrawnPoints[1]);
-  EXPECT_EQ(model_.SideName, "BC");
-  const QPoint to = Pixel(95, -55);
-  EXPECT_EQ(mouse.MouseMove(axes_, to.x(), to.y()), ChartMoveOutcome::Repaint);
-  EXPECT_NEAR(model_.DrawnPoints[1]->X, 95, 0.5);
-  EXPECT_EQ(model_.SideName, "AB");  // chosen again while dragging
-  ChartButtonMessage release{ChartMessage::LeftUp, to.x(), to.y()};
-  EXPECT_EQ(mouse.ButtonMessage(axes_, release).Cursor, ChartCursor::Default);
-  EXPECT_FALSE(model_.Dragging);
-  EXPECT_EQ(model_.DraggedPoint, nullptr);
-  EXPECT_EQ(model_.InsertAfterName, "B");
-  EXPECT_EQ(mouse.MouseMove(axes_, 10, 10), ChartMoveOutcome::Nothing);
-
-  // Empty space pans, except in add mode; delete mode passes the press on as it is.
-  ChartButtonMessage empty{ChartMessage::LeftDown, 5, 5};
-  mouse.ButtonMessage(axes_, empty);
-  EXPECT_EQ(empty.Code, ChartMessage::RightDown);
-  model_.Mode = ManualEditMode::Add;
-  ChartButtonMessage inAdd{ChartMessage::LeftDown, 5, 5};
-  mouse.ButtonMessage(axes_, inAdd);
-  EXPECT_EQ(inAdd.Code, ChartMessage::LeftDown);
-  model_.Mode = ManualEditMode::Delete;
-  const QPoint a = Pixel(-50, -50);
-  ChartButtonMessage onCorner{ChartMessage::LeftDown, a.x(), a.y()};
-  EXPECT_TRUE(mouse.ButtonMessage(axes_, onCorner).PassOn);
-  EXPECT_EQ(onCorner.Code, ChartMessage::LeftDown);
-  EXPECT_FALSE(model_.Dragging);  // delete mode drags nothing
-
-  ChartButtonMessage twice{ChartMessage::LeftDoubleClick, 5, 5};
-  EXPECT_FALSE(mouse.ButtonMessage(axes_, twice).PassOn);
-  ChartButtonMessage right{ChartMessage::RightDown, 5, 5};
-  EXPECT_EQ(mouse.ButtonMessage(axes_, right).Cursor, ChartCursor::SizeAll);
-}
-
-TEST_F(ManualEditorTest, ReleasesAddOrDeleteInsideThePlottingRectangleOnly) {
-  ManualEditorMouse mouse(model_);
-  model_.ToggleMode(ManualEditMode::Add);
-  const QRect inside = axes_.ChartRect();
-  ChartButtonMessage outside{ChartMessage::LeftUp, inside.left() - 1, inside.top()};
-  EXPECT_FALSE(mouse.ButtonMessage(axes_, outside).Repaint);
-  EXPECT_TRUE(model_.DrawnPoints.IsEmpty());
-  ChartButtonMessage edge{ChartMessage::LeftUp, inside.left(), inside.top()};
-  EXPECT_TRUE(mouse.ButtonMessage(axes_, edge).Repaint);
-  EXPECT_EQ(model_.DrawnPoints.Count(), 1);
-
-  model_.ToggleMode(ManualEditMode::Delete);
-  EXPECT_EQ(model_.Mode, ManualEditMode::Delete);
-  mouse.ButtonMessage(axes_, edge);
-  EXPECT_TRUE(model_.DrawnPoints.IsEmpty());
-
-  // Move mode: a release never adds or deletes.
-  model_.ToggleMode(ManualEditMode::Move);
-  mouse.ButtonMessage(axes_, edge);
-  EXPECT_TRUE(model_.DrawnPoints.IsEmpty());
-  model_.ToggleMode(ManualEditMode::Move);
-  EXPECT_EQ(model_.Mode, ManualEditMode::None);
 }
 
 TEST_F(ManualEditorTest, ShowingAndFittingTheView) {

@@ -6,6 +6,7 @@
 #include "drawing/drawing_options.h"
 #include "art/ruler.h"
 #include "drawing/view_fit.h"
+#include "drawing/view_zoom.h"
 #include "drawing/view_grid.h"
 #include "drawing/view_interaction.h"
 #include "drawing/view_rulers.h"
@@ -78,7 +79,7 @@ class ViewRulers : public testing::Test {
   ViewRulers() {
     test::PlaceLRoom(doc);
     axes.SetSize(600, 400);
-    FitChart1(doc, axes);
+    FitChart1(doc.Points.get(), BaseViewZoom(), axes);
     options.RulersVisible = true;
   }
   void AddRuler(const char* p1, const char* p2) {

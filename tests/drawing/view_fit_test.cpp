@@ -26,6 +26,7 @@ class BaseViewFit : public testing::Test {
     test::PlaceRoom(doc, {{"A", 0, 0}, {"B", 0, 400}, {"C", 300, 400}, {"D", 300, 0}});
   }
   CeilingDocument doc;
+  BaseViewZoom zoom;
   ChartAxes axes;
 };
 
@@ -35,7 +36,7 @@ TEST_F(BaseViewFit, AddsOneAndAHalfPercentAtEachEndThenEqualScale) {
   SetAxesToBox(axes, box);
   ExpectRanges(axes, -4.5, 304.5, -6, 406);
 
-  FitChart1(doc, axes);
+  FitChart1(doc.Points.get(), zoom, axes);
   // 309 / 600 against 412 / 400 cm per pixel: the bottom range widens about its centre.
   EXPECT_DOUBLE_EQ(axes.Left.Minimum(), -6);
   EXPECT_DOUBLE_EQ(axes.Left.Maximum(), 406);
@@ -45,43 +46,43 @@ TEST_F(BaseViewFit, AddsOneAndAHalfPercentAtEachEndThenEqualScale) {
 
 TEST_F(BaseViewFit, SkipsUnplacedCornersAndKeepsAnAllUnplacedBoxUnset) {
   doc.Points->AddPoint("E", kUnset, 50);
-  FitChart1(doc, axes);
+  FitChart1(doc.Points.get(), zoom, axes);
   EXPECT_DOUBLE_EQ(axes.Left.Maximum(), 406);
 
   for (CPoint* p : *doc.Points) p->X = kUnset;
-  FitChart1(doc, axes);
+  FitChart1(doc.Points.get(), zoom, axes);
   ExpectRanges(axes, kUnset, kUnset, kUnset, kUnset);
 }
 
 TEST_F(BaseViewFit, ZoomedViewKeepsTheStoredRangeWithMargins) {
-  doc.ZoomFactor = 1.2;
-  doc.ViewMin = CFloatPoint(100, 50);
-  doc.ViewMax = CFloatPoint(700, 450);
-  FitChart1(doc, axes);
+  zoom.ZoomFactor = 1.2;
+  zoom.ViewMin = CFloatPoint(100, 50);
+  zoom.ViewMax = CFloatPoint(700, 450);
+  FitChart1(doc.Points.get(), zoom, axes);
   ExpectRanges(axes, 91, 709, 44, 456);
 }
 
 TEST_F(BaseViewFit, ZoomFactorStepsAndTheWholeDrawingCommand) {
-  FitChart1(doc, axes);
+  FitChart1(doc.Points.get(), zoom, axes);
   const double spanBefore = axes.Bottom.Maximum() - axes.Bottom.Minimum();
   for (double want : {0.8, 0.6, 0.4}) {
-    ZoomBaseView(doc, axes, false);
-    EXPECT_DOUBLE_EQ(doc.ZoomFactor, want);
+    ZoomBaseView(zoom, axes, false);
+    EXPECT_DOUBLE_EQ(zoom.ZoomFactor, want);
   }
-  ZoomBaseView(doc, axes, true);
-  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 1.2);
-  ZoomBaseView(doc, axes, true);
-  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 1.4);
-  ZoomBaseView(doc, axes, false);
-  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+  ZoomBaseView(zoom, axes, true);
+  EXPECT_DOUBLE_EQ(zoom.ZoomFactor, 1.2);
+  ZoomBaseView(zoom, axes, true);
+  EXPECT_DOUBLE_EQ(zoom.ZoomFactor, 1.4);
+  ZoomBaseView(zoom, axes, false);
+  EXPECT_DOUBLE_EQ(zoom.ZoomFactor, 0.8);
 
   // The stored view is the axes after the last zoom; a fit while zoomed starts from it.
-  EXPECT_DOUBLE_EQ(doc.ViewMin.X, axes.Bottom.Minimum());
-  EXPECT_DOUBLE_EQ(doc.ViewMax.Y, axes.Left.Maximum());
+  EXPECT_DOUBLE_EQ(zoom.ViewMin.X, axes.Bottom.Minimum());
+  EXPECT_DOUBLE_EQ(zoom.ViewMax.Y, axes.Left.Maximum());
   EXPECT_NE(axes.Bottom.Maximum() - axes.Bottom.Minimum(), spanBefore);
 
-  ZoomAllBaseView(doc, axes);
-  EXPECT_EQ(doc.ZoomFactor, 1.0);
+  ZoomAllBaseView(zoom, doc.Points.get(), axes);
+  EXPECT_EQ(zoom.ZoomFactor, 1.0);
   EXPECT_DOUBLE_EQ(axes.Bottom.Maximum() - axes.Bottom.Minimum(), spanBefore);
 }
 

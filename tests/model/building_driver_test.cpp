@@ -23,8 +23,7 @@ class BuildingDriver : public testing::Test, public test::MeasureFixture {
 };
 
 TEST_F(BuildingDriver, RectangleBuildsExactlyWithAAtTheOriginAndABUp) {
-  int fits = 0;
-  hooks.FitBaseView = [&] { ++fits; };
+  notices.clear();
   TypeRectangle();
   ASSERT_TRUE(doc.IsBuilt);
   EXPECT_NEAR(Corner(0).X, 0, 1e-9);
@@ -33,14 +32,14 @@ TEST_F(BuildingDriver, RectangleBuildsExactlyWithAAtTheOriginAndABUp) {
   EXPECT_NEAR(Corner(1).Y, 300, 1e-9);
   EXPECT_NEAR(std::fabs(Corner(2).X), 400, 1e-9);
   EXPECT_EQ(doc.Lines->CalcErrors(*doc.Points, 0), 0);
-  EXPECT_FALSE(view.CalcErrorVisible);
-  EXPECT_FALSE(view.UnknownPointsVisible);
-  EXPECT_TRUE(view.BuildCommandsEnabled);
+  EXPECT_FALSE(View().CalcErrorVisible);
+  EXPECT_FALSE(View().UnknownPointsVisible);
+  EXPECT_TRUE(View().BuildCommandsEnabled);
   EXPECT_NEAR(doc.BaseArea, 120000, 1e-6);
   EXPECT_NEAR(doc.Perimeter, 1400, 1e-9);
-  EXPECT_EQ(view.StatusPanels[0], "");
-  EXPECT_EQ(view.StatusPanels[1], "Периметр: 14 м");
-  EXPECT_EQ(fits, 1);
+  EXPECT_EQ(View().StatusPanels[0], "");
+  EXPECT_EQ(View().StatusPanels[1], "Периметр: 14 м");
+  EXPECT_EQ(Fits(), 1);
   ASSERT_NE(doc.ResultContour, nullptr);
   EXPECT_EQ(doc.ResultContour->GetCount(), 4);
   EXPECT_EQ(doc.UpVector.Y, 50);
@@ -50,52 +49,49 @@ TEST_F(BuildingDriver, RectangleBuildsExactlyWithAAtTheOriginAndABUp) {
 TEST_F(BuildingDriver, TooFewLinesOrTheSwitchOffLeaveTheCornersUnplaced) {
   StartRoom(4);
   for (const auto& [name, length] : {std::pair{"AB", 300}, {"BC", 400}, {"CD", 300}, {"AD", 400}}) {
-    const LineEntryResult r = Type(name, length);
+    const test::TypedLine r = Type(name, length);
     EXPECT_EQ(r.Build, BuildOutcome::NotTriggered) << name;
   }
-  autoBuild = false;
+  doc.AutoBuild = false;
   EXPECT_EQ(Type("AC", 500).Build, BuildOutcome::NotTriggered);
   EXPECT_FALSE(doc.IsBuilt);
   for (const CPoint* corner : *doc.Points) EXPECT_TRUE(corner->IsUnknown());
   EXPECT_TRUE(prompter.Asked().empty());
-  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
+  EXPECT_EQ(View().StatusPanels[1], "Периметр: 0 м");
 
   // Ticking the switch builds from the lines entered so far.
-  autoBuild = true;
-  MeasureContext ctx = Ctx();
-  EXPECT_EQ(BuildContour(ctx), BuildOutcome::Built);
+  doc.AutoBuild = true;
+  EXPECT_EQ(Build(), BuildOutcome::Built);
 }
 
 TEST_F(BuildingDriver, TheMirrorToggleIsReleasedWhileBuildingAndPutBack) {
   TypeRectangle();
   doc.Inverted = true;
-  bool downWhileFinishing = true;
-  hooks.ApplyMirror = [&] { downWhileFinishing = doc.Inverted; };
-  MeasureContext ctx = Ctx();
-  ASSERT_EQ(BuildContour(ctx), BuildOutcome::Built);
-  EXPECT_TRUE(downWhileFinishing);
+  notices.clear();
+  ASSERT_EQ(Build(), BuildOutcome::Built);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(notices[0] & DocumentChange::Mirror);  // the views follow the toggle, which is down again
   EXPECT_TRUE(doc.Inverted);
   // Without a build the toggle stays released.
-  ctx.AutoBuild = false;
-  BuildContour(ctx);
+  doc.AutoBuild = false;
+  Build();
   EXPECT_FALSE(doc.Inverted);
 }
 
 TEST_F(BuildingDriver, UnplacedCornersAreListedAndTheirTrianglesReported) {
   program.ErrorTriangle = true;
-  int fits = 0;
-  hooks.FitBaseView = [&] { ++fits; };
+  notices.clear();
   StartRoom(4);
   // B is 600 from A but only 150 from C, which is 150 from A: no construction places it.
   for (const auto& [name, length] : {std::pair{"AB", 600}, {"BC", 150}, {"CD", 100}, {"AD", 500}, {"AC", 150}})
     Type(name, length);
   EXPECT_FALSE(doc.IsBuilt);
-  EXPECT_TRUE(view.UnknownPointsVisible);
-  EXPECT_EQ(view.UnknownPoints, "Не рассчитанные точки: B ");
-  EXPECT_EQ(view.StatusPanels[0], "Не рассчитанные точки:B ");
-  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
-  EXPECT_FALSE(view.BuildCommandsEnabled);
-  EXPECT_EQ(fits, 1);
+  EXPECT_TRUE(View().UnknownPointsVisible);
+  EXPECT_EQ(View().UnknownPoints, "Не рассчитанные точки: B ");
+  EXPECT_EQ(View().StatusPanels[0], "Не рассчитанные точки:B ");
+  EXPECT_EQ(View().StatusPanels[1], "Периметр: 0 м");
+  EXPECT_FALSE(View().BuildCommandsEnabled);
+  EXPECT_EQ(Fits(), 1);
   ASSERT_EQ(prompter.Messages().size(), 1u);
   EXPECT_EQ(prompter.Messages()[0].text, "Ошибки в треугольниках:\nABC");
   EXPECT_EQ(prompter.Messages()[0].caption, "Ошибка");
@@ -106,16 +102,15 @@ TEST_F(BuildingDriver, UnplacedCornersAreListedAndTheirTrianglesReported) {
   prompter.ClearRecords();
   Type("AC", 150);
   EXPECT_TRUE(prompter.Messages().empty());
-  EXPECT_EQ(view.StatusPanels[0], "Не рассчитанные точки:B ");
+  EXPECT_EQ(View().StatusPanels[0], "Не рассчитанные точки:B ");
 }
 
 // No construction is valid, and the last resort places every corner on one line:
 // the contour is shown, but it is not a built contour and the user is told.
 TEST_F(BuildingDriver, ALastResortWithoutAreaIsNotTakenAsBuilt) {
-  int fits = 0;
-  hooks.FitBaseView = [&] { ++fits; };
+  notices.clear();
   StartRoom(4);
-  LineEntryResult last;
+  test::TypedLine last;
   for (const auto& [name, length] : {std::pair{"AB", 100}, {"BC", 200}, {"CD", 600}, {"AD", 100}, {"AC", 150}})
     last = Type(name, length);
   EXPECT_EQ(last.Build, BuildOutcome::NotClosed);
@@ -126,10 +121,10 @@ TEST_F(BuildingDriver, ALastResortWithoutAreaIsNotTakenAsBuilt) {
   EXPECT_EQ(Corner(0).Y, 0);
   EXPECT_NEAR(Corner(1).X, 0, 1e-9);
   EXPECT_NEAR(Corner(1).Y, 112.5, 1e-9);
-  EXPECT_EQ(fits, 1);
+  EXPECT_EQ(Fits(), 1);
   EXPECT_EQ(doc.ResultContour, nullptr);
-  EXPECT_FALSE(view.BuildCommandsEnabled);
-  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
+  EXPECT_FALSE(View().BuildCommandsEnabled);
+  EXPECT_EQ(View().StatusPanels[1], "Периметр: 0 м");
   ASSERT_EQ(prompter.Messages().size(), 1u);
   EXPECT_EQ(prompter.Messages()[0].text,
             "Размеры не сходятся: контур пересекает сам себя или не имеет площади!\n"
@@ -205,14 +200,12 @@ TEST_F(BuildingDriver, AccuracyLabelIsRedOnlyAboveTheLimit) {
   // AC measured 515 while the contour has 500: 3 % off.
   doc.Lines->FindByName("AC")->Length = 515;
   program.ErrorMax = 2.91;
-  MeasureContext ctx = Ctx();
-  ShowBuildAccuracy(ctx);
-  EXPECT_TRUE(view.CalcErrorVisible);
-  EXPECT_EQ(view.CalcError, "Погрешность: 2.91%");
-  EXPECT_FALSE(view.CalcErrorRed);
+  const double misfit = BuildAccuracy(doc.Lines.get(), doc.Points.get(), program.ErrorType);
+  EXPECT_EQ(AccuracyText(misfit, texts), "Погрешность: 2.91%");
+  EXPECT_FALSE(AccuracyAboveLimit(misfit, program));
   program.ErrorMax = 2.9;
-  ShowBuildAccuracy(ctx);
-  EXPECT_TRUE(view.CalcErrorRed);
+  EXPECT_TRUE(AccuracyAboveLimit(misfit, program));
+  EXPECT_EQ(AccuracyText(0, texts), "");  // an exact contour shows no label
 }
 
 TEST_F(BuildingDriver, ElevenCornersShowTheProgressWindow) {

@@ -11,10 +11,13 @@ namespace {
 class CornerAngles : public testing::Test, public test::MeasureFixture {
  protected:
   AngleEntryResult Apply(int corner, const QString& angle) {
-    MeasureContext ctx = Ctx();
-    return ApplyCornerAngle(ctx, corner, angle);
+    const AngleEntryOutcome out = ApplyCornerAngle(editor, corner, angle);
+    Show(out.Command);
+    lastBuild = out.Command.Build.value_or(BuildOutcome::NotTriggered);
+    return out.Entry;
   }
-  const CValueLine& TopUndo() const { return *doc.UndoStack->Last(); }
+  BuildOutcome lastBuild = BuildOutcome::NotTriggered;
+  const CValueLine& TopUndo() const { return *editor.UndoSteps().Last(); }
 };
 
 // The law of cosines from the two sides at corner B of ABCD; the diagonal AC is
@@ -72,7 +75,7 @@ TEST_F(CornerAngles, InATriangleTheAngleSetsTheThirdSide) {
   Type("BC", 400);
   const int lines = doc.Lines->Count();
   const AngleEntryResult r = Apply(1, "90");
-  EXPECT_EQ(r.Build, BuildOutcome::Built);
+  EXPECT_EQ(lastBuild, BuildOutcome::Built);
   EXPECT_EQ(doc.Lines->Count(), lines);
   EXPECT_EQ(LengthOf("AC"), 500);
   EXPECT_EQ(TopUndo().OldValue, kUnset);
@@ -101,7 +104,7 @@ TEST_F(CornerAngles, AnEmptyBoxAppliesNothing) {
   Type("AB", 300);
   Type("BC", 400);
   doc.Modified = false;
-  const int undo = doc.UndoStack->Count();
+  const int undo = editor.UndoSteps().Count();
   for (const char* text : {"", " "}) {
     const AngleEntryResult r = Apply(1, text);
     EXPECT_EQ(r.Action, AngleAction::Nothing);
@@ -109,7 +112,7 @@ TEST_F(CornerAngles, AnEmptyBoxAppliesNothing) {
   }
   EXPECT_EQ(Apply(7, "90").Action, AngleAction::Nothing);
   EXPECT_EQ(doc.Lines->FindByName("AC"), nullptr);
-  EXPECT_EQ(doc.UndoStack->Count(), undo);
+  EXPECT_EQ(editor.UndoSteps().Count(), undo);
   EXPECT_FALSE(doc.Modified);
   EXPECT_TRUE(prompter.Asked().empty());
 }
@@ -120,7 +123,7 @@ TEST_F(CornerAngles, AnUnmeasuredSideAtTheCornerIsNamedAndNothingChanges) {
   StartRoom(5);
   Type("AB", 300);
   doc.Modified = false;
-  const int undo = doc.UndoStack->Count();
+  const int undo = editor.UndoSteps().Count();
   const int lines = doc.Lines->Count();
   EXPECT_EQ(Apply(1, "90").Action, AngleAction::Refused);
   EXPECT_EQ(Apply(0, "90").Action, AngleAction::Refused);
@@ -128,7 +131,7 @@ TEST_F(CornerAngles, AnUnmeasuredSideAtTheCornerIsNamedAndNothingChanges) {
   EXPECT_EQ(prompter.Messages()[0].caption, "Предупреждение");
   EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Warning);
   EXPECT_EQ(doc.Lines->Count(), lines);
-  EXPECT_EQ(doc.UndoStack->Count(), undo);
+  EXPECT_EQ(editor.UndoSteps().Count(), undo);
   EXPECT_FALSE(doc.Modified);
 }
 
@@ -136,7 +139,8 @@ TEST_F(CornerAngles, TheGridShowsTheBuiltAnglesAndZeroForUnplacedCorners) {
   StartRoom(4);
   for (const AngleGridRow& row : AngleGridRows(doc)) EXPECT_EQ(row.Degrees, "0");
   for (const auto& [name, length] : {std::pair{"AB", 300}, {"BC", 400}, {"CD", 300}, {"AD", 400}}) Type(name, length);
-  ASSERT_EQ(Apply(1, "90").Build, BuildOutcome::Built);
+  Apply(1, "90");
+  ASSERT_EQ(lastBuild, BuildOutcome::Built);
   const std::vector<AngleGridRow> rows = AngleGridRows(doc);
   ASSERT_EQ(rows.size(), 4u);
   for (int i = 0; i < 4; ++i) {

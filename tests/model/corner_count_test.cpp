@@ -20,10 +20,10 @@ TEST(LastCornerName, PositionInTheNamingSequence) {
 class CornerCount : public testing::Test, public test::MeasureFixture {};
 
 TEST_F(CornerCount, TheTwoHoldersFollowEachOther) {
-  SetLastCornerName(doc, "E");
+  SetLastCornerName(editor, "E");
   EXPECT_EQ(doc.CountPoints, 5);
   EXPECT_EQ(doc.LastCornerName, "E");
-  SetLastCornerName(doc, "A0");  // not a name: 3 corners, and the name holder shows C
+  SetLastCornerName(editor, "A0");  // not a name: 3 corners, and the name holder shows C
   EXPECT_EQ(doc.CountPoints, 3);
   EXPECT_EQ(doc.LastCornerName, "C");
   SetCountPoints(doc, 27);
@@ -37,8 +37,12 @@ TEST_F(CornerCount, TheTwoHoldersFollowEachOther) {
   EXPECT_EQ(doc.CountPoints, kMaxCornerCount);
 
   doc.Modified = false;
-  SetLastCornerName(doc, "D");
+  SetLastCornerName(editor, "D");
   EXPECT_TRUE(doc.Modified);
+  // A name that changes nothing about the count keeps the mark off.
+  doc.Modified = false;
+  EXPECT_FALSE(SetCountPoints(doc, 4));
+  EXPECT_TRUE(SetCountPoints(doc, 5));
 }
 
 TEST_F(CornerCount, FiveCornersGiveTheirSidesUnset) {
@@ -57,17 +61,16 @@ TEST_F(CornerCount, FiveCornersGiveTheirSidesUnset) {
     EXPECT_EQ(doc.Lines->GetItem(i)->Name, sides[i]);
     EXPECT_EQ(doc.Lines->GetItem(i)->Length, kUnset);
   }
-  EXPECT_EQ(view.StatusPanels[0], "Не рассчитанные точки:A B C D E ");
-  EXPECT_EQ(view.UnknownPoints, "Не рассчитанные точки: A B C D E ");
-  EXPECT_TRUE(view.UnknownPointsVisible);
-  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
+  EXPECT_EQ(View().StatusPanels[0], "Не рассчитанные точки:A B C D E ");
+  EXPECT_EQ(View().UnknownPoints, "Не рассчитанные точки: A B C D E ");
+  EXPECT_TRUE(View().UnknownPointsVisible);
+  EXPECT_EQ(View().StatusPanels[1], "Периметр: 0 м");
   EXPECT_TRUE(prompter.Asked().empty());
 }
 
 TEST_F(CornerCount, AnInvalidNameGivesThreeCorners) {
   for (const char* name : {"A0", "1", ""}) {
-    MeasureContext ctx = Ctx();
-    ASSERT_EQ(ApplyCornerCount(ctx, name), CornerCountOutcome::Started) << name;
+    ASSERT_EQ(StartRoom(name), CornerCountOutcome::Started) << name;
     EXPECT_EQ(doc.PointCount, 3) << name;
     EXPECT_EQ(doc.LastCornerName, "C") << name;
     EXPECT_EQ(doc.Lines->GetItem(2)->Name, "AC");
@@ -79,8 +82,7 @@ TEST_F(CornerCount, FewerThanThreeCornersChangeNothing) {
   doc.Lines->GetItem(0)->Length = 300;
   doc.WasBuilt = false;
   doc.Modified = false;
-  MeasureContext ctx = Ctx();
-  EXPECT_EQ(ApplyCornerCount(ctx, "B"), CornerCountOutcome::TooFew);
+  EXPECT_EQ(StartRoom("B"), CornerCountOutcome::TooFew);
   ASSERT_EQ(prompter.Messages().size(), 1u);
   EXPECT_EQ(prompter.Messages()[0].text, "Слишком мало углов для построения чертежа!");
   EXPECT_EQ(prompter.Messages()[0].caption, "Сообщение");
@@ -151,7 +153,7 @@ TEST_F(CornerCount, StartingDropsShapesResultsAndUndoSteps) {
   TypeRoom(test::ConvexRoom(4));
   ASSERT_TRUE(doc.IsBuilt);
   ASSERT_NE(doc.ResultContour, nullptr);
-  ASSERT_FALSE(doc.UndoStack->IsEmpty());
+  ASSERT_FALSE(editor.UndoSteps().IsEmpty());
   doc.DopForms->Add(new CFigure("A", 0, 0, 10));
   doc.ExtraCurvePerimeter = 12;
   StartRoom(4);
@@ -159,8 +161,8 @@ TEST_F(CornerCount, StartingDropsShapesResultsAndUndoSteps) {
   EXPECT_EQ(doc.DopForms->GetCount(), 0);
   EXPECT_EQ(doc.ExtraCurvePerimeter, 0);
   EXPECT_EQ(doc.BaseArea, 0);
-  EXPECT_TRUE(doc.UndoStack->IsEmpty());
-  EXPECT_TRUE(doc.RedoStack->IsEmpty());
+  EXPECT_TRUE(editor.UndoSteps().IsEmpty());
+  EXPECT_TRUE(editor.RedoSteps().IsEmpty());
 }
 
 }  // namespace

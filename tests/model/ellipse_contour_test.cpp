@@ -6,13 +6,10 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
-#include "platform/scripted_prompter.h"
+#include "geometry/lamp.h"
+#include "measure_fixture.h"
 #include "quick_build_test_support.h"
 #include "shapes/figure.h"
-#include "geometry/lamp.h"
-#include "model/ceiling_document.h"
-#include "measure/measure_undo.h"
-#include "measure/quick_build.h"
 
 namespace quodrel {
 namespace {
@@ -64,123 +61,106 @@ TEST(EllipseLines, ThirtyCornersGiveFiftySevenLinesEndingAtD1) {
   EXPECT_EQ((*lines)[56]->Name, "AC1");
 }
 
-class EllipseCommandTest : public ::testing::Test {
+class EllipseCommandTest : public ::testing::Test, public test::MeasureFixture {
  protected:
   void SetUp() override {
-    texts_ = test::RussianMainTables();
-    doc_.Reset(QStringLiteral("Новый.qdr"));
     // A previous ceiling: its corners, lines, a shape, a lamp group, a result and undo records.
-    doc_.Points->AddPoint("A", 0, 0);
-    doc_.Lines->AddLine("AB", 300, false);
-    doc_.PointCount = 3;
-    doc_.IsBuilt = true;
-    doc_.DopForms->Add(new CFigure("A", 1, epIn, 10));
-    doc_.LampGroups->Add(new CLampArray);
-    doc_.ResultContour = std::make_unique<CPointArray>();
-    doc_.BaseArea = doc_.TotalArea = doc_.Perimeter = 12;
-    PushLineUndo(doc_, "AB", 200, 300);
-
-    hooks_.ShapesCleared = [this] { calls_.push_back("shapes"); };
-    hooks_.ShowLinesPage = [this] { calls_.push_back("page"); };
-    hooks_.RefillLines = [this] { calls_.push_back("refill"); };
-    hooks_.UpdateStatusBar = [this] { calls_.push_back("status"); };
-    // Stands in for the driver: places the corners at their measured positions.
-    hooks_.BuildContour = [this] {
-      calls_.push_back("build");
-      unplacedAtBuild_ = doc_.Points->Count() > 0 && doc_.Points->First()->IsUnknown();
-      doc_.Points = EllipseCorners(doc_.EllipseCountPoints, EllipseRadiusOfText(doc_.EllipseR1Text),
-                                   EllipseRadiusOfText(doc_.EllipseR2Text));
-      doc_.IsBuilt = true;
-    };
+    TypeRoom(test::ConvexRoom(5));
+    ASSERT_TRUE(doc.IsBuilt);
+    doc.DopForms->Add(new CFigure("A", 1, epIn, 10));
+    doc.LampGroups->Add(new CLampArray);
+    notices.clear();
   }
 
   EllipseOutcome Build(int count, const char* r1, const char* r2) {
-    doc_.EllipseCountPoints = count;
-    doc_.EllipseR1Text = QString::fromUtf8(r1);
-    doc_.EllipseR2Text = QString::fromUtf8(r2);
-    return BuildEllipseCeiling(doc_, prompter_, texts_, hooks_);
+    doc.EllipseCountPoints = count;
+    doc.EllipseR1Text = QString::fromUtf8(r1);
+    doc.EllipseR2Text = QString::fromUtf8(r2);
+    const EllipseBuildOutcome out = BuildEllipseCeiling(editor);
+    Show(out.Command);
+    return out.Outcome;
   }
 
   void ExpectPreviousCeilingKept() {
-    EXPECT_EQ(doc_.Points->Count(), 1);
-    EXPECT_EQ(doc_.Lines->Count(), 1);
-    EXPECT_EQ(doc_.DopForms->Count(), 1);
-    EXPECT_EQ(doc_.LampGroups->Count(), 1);
-    EXPECT_NE(doc_.ResultContour, nullptr);
-    EXPECT_TRUE(doc_.IsBuilt);
-    EXPECT_EQ(doc_.BaseArea, 12);
-    EXPECT_TRUE(CanUndo(doc_));
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(doc.Points->Count(), 5);
+    EXPECT_EQ(doc.Lines->Count(), 7);
+    EXPECT_EQ(doc.DopForms->Count(), 1);
+    EXPECT_EQ(doc.LampGroups->Count(), 1);
+    EXPECT_NE(doc.ResultContour, nullptr);
+    EXPECT_TRUE(doc.IsBuilt);
+    EXPECT_GT(doc.BaseArea, 0);
+    EXPECT_TRUE(editor.CanUndo());
+    EXPECT_TRUE(notices.empty());
   }
-
-  LanguageTables texts_;
-  CeilingDocument doc_;
-  ScriptedPrompter prompter_;
-  QuickBuildHooks hooks_;
-  std::vector<std::string> calls_;
-  bool unplacedAtBuild_ = false;
 };
 
 TEST_F(EllipseCommandTest, ReplacesTheCeilingAndHandsTheLinesToTheDriver) {
   ASSERT_EQ(Build(4, "200", "100"), EllipseOutcome::Built);
-  EXPECT_TRUE(prompter_.Asked().empty());
-  EXPECT_EQ(calls_, (std::vector<std::string>{"shapes", "page", "refill", "build", "status"}));
-  EXPECT_TRUE(unplacedAtBuild_);  // the driver constructs the corners from the lines alone
-  EXPECT_EQ(NamesOf(*doc_.Lines), (std::vector<std::string>{"AB", "BC", "CD", "AD", "AC"}));
-  EXPECT_EQ(doc_.PointCount, 4);
-  EXPECT_EQ(doc_.CountPoints, 4);
-  EXPECT_EQ(doc_.LastCornerName, "D");
-  EXPECT_EQ(doc_.DopForms->Count(), 0);
-  EXPECT_EQ(doc_.LampGroups->Count(), 0);
-  EXPECT_EQ(doc_.ResultContour, nullptr);
-  EXPECT_EQ(doc_.RaskroyContour, nullptr);
-  EXPECT_EQ(doc_.BaseArea, 0);
-  EXPECT_FALSE(CanUndo(doc_));  // every line was replaced
-  EXPECT_DOUBLE_EQ(doc_.ExtraCurvePerimeter, doc_.Points->Perimeter());
-  EXPECT_GT(doc_.ExtraCurvePerimeter, 0);
+  EXPECT_TRUE(prompter.Asked().empty());
+  ASSERT_EQ(notices.size(), 1u);  // one command, one notice
+  for (DocumentChange c : {DocumentChange::Measurements, DocumentChange::Shapes, DocumentChange::NewContour,
+                           DocumentChange::Holders, DocumentChange::UndoSteps})
+    EXPECT_TRUE(notices[0] & c);
+  // The driver constructed the corners from the lines alone: A at the origin, AB up.
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ((*doc.Points)[0]->X, 0);
+  EXPECT_EQ((*doc.Points)[0]->Y, 0);
+  EXPECT_NEAR((*doc.Points)[1]->X, 0, 1e-9);
+  EXPECT_EQ(NamesOf(*doc.Lines), (std::vector<std::string>{"AB", "BC", "CD", "AD", "AC"}));
+  EXPECT_EQ(doc.PointCount, 4);
+  EXPECT_EQ(doc.CountPoints, 4);
+  EXPECT_EQ(doc.LastCornerName, "D");
+  EXPECT_EQ(doc.DopForms->Count(), 0);
+  EXPECT_EQ(doc.LampGroups->Count(), 0);
+  EXPECT_EQ(doc.RaskroyContour, nullptr);
+  EXPECT_NE(doc.ResultContour, nullptr);  // the new ceiling's
+  EXPECT_GT(doc.BaseArea, 0);
+  EXPECT_FALSE(editor.CanUndo());  // every line was replaced
+  EXPECT_DOUBLE_EQ(doc.ExtraCurvePerimeter, doc.Points->Perimeter());
+  EXPECT_GT(doc.ExtraCurvePerimeter, 0);
 }
 
 TEST_F(EllipseCommandTest, OneRadiusMakesACircle) {
   ASSERT_EQ(Build(6, "150", "0"), EllipseOutcome::Built);
-  EXPECT_EQ(doc_.EllipseR2Text, "150");
-  const CLineArray& lines = *doc_.Lines;
+  EXPECT_EQ(doc.EllipseR2Text, "150");
+  const CLineArray& lines = *doc.Lines;
   for (int i = 1; i < 5; ++i) EXPECT_EQ(lines[i]->Length, lines[0]->Length) << i;
   EXPECT_GT(lines[5]->Length, lines[0]->Length);  // the closing side
 
   ASSERT_EQ(Build(5, "", "80"), EllipseOutcome::Built);  // the first radius empty: the second one serves
-  EXPECT_EQ(doc_.EllipseR1Text, "80");
-  EXPECT_EQ((*doc_.Points)[0]->X, 80);
+  EXPECT_EQ(doc.EllipseR1Text, "80");
+  EXPECT_EQ(doc.Lines->GetItem(0)->Length, RoundTo(2 * 80 * std::sin(3.14 / 5), -2));
 }
 
 TEST_F(EllipseCommandTest, RefusedInputChangesNothing) {
   EXPECT_EQ(Build(2, "200", "100"), EllipseOutcome::CountTooSmall);
-  EXPECT_TRUE(prompter_.Asked().empty());
+  EXPECT_TRUE(prompter.Asked().empty());
   ExpectPreviousCeilingKept();
 
   EXPECT_EQ(Build(4, "0", ""), EllipseOutcome::ZeroRadius);
-  ASSERT_EQ(prompter_.Messages().size(), 1u);
-  const PromptMessage warning = prompter_.Messages()[0];
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  const PromptMessage warning = prompter.Messages()[0];
   EXPECT_EQ(warning.text, "Радиус окружности не может быть равен нулю!");
   EXPECT_EQ(warning.caption, "Предупреждение");
   EXPECT_EQ(warning.icon, PromptIcon::Warning);
   ExpectPreviousCeilingKept();
 
   // Radii so small that the corners fall onto each other leave no contour either.
-  prompter_.ClearRecords();
+  prompter.ClearRecords();
   EXPECT_EQ(Build(50, "0.01", "0.01"), EllipseOutcome::ZeroRadius);
-  EXPECT_EQ(prompter_.Messages().size(), 1u);
-  EXPECT_EQ(doc_.EllipseR2Text, "0.01");
+  EXPECT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(doc.EllipseR2Text, "0.01");
   ExpectPreviousCeilingKept();
 }
 
 TEST_F(EllipseCommandTest, CornersThatCoincideAreBuiltOver) {
   // 200 corners on a 1 cm circle: neighbours closer than 0.1 cm are left out.
   ASSERT_EQ(Build(200, "1", "1"), EllipseOutcome::Built);
-  const int placed = doc_.PointCount;
+  const int placed = doc.PointCount;
   EXPECT_LT(placed, 200);
   EXPECT_GE(placed, 3);
-  EXPECT_EQ(doc_.Lines->Count(), 2 * placed - 3);
-  EXPECT_EQ(doc_.LastCornerName, QString::fromStdString(CPointArray::NameOfIndex(placed - 1)));
+  EXPECT_EQ(doc.Lines->Count(), 2 * placed - 3);
+  EXPECT_EQ(doc.LastCornerName, QString::fromStdString(CPointArray::NameOfIndex(placed - 1)));
 }
 
 }  // namespace

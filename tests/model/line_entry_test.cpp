@@ -15,7 +15,7 @@ class LineEntry : public testing::Test, public test::MeasureFixture {
     StartRoom(5);
     doc.Modified = false;
   }
-  const CValueLine& TopUndo() const { return *doc.UndoStack->Last(); }
+  const CValueLine& TopUndo() const { return *editor.UndoSteps().Last(); }
 };
 
 TEST_F(LineEntry, ALengthGoesIntoTheLineWhicheverWayItIsNamed) {
@@ -46,18 +46,18 @@ TEST_F(LineEntry, ALengthGoesIntoTheLineWhicheverWayItIsNamed) {
 TEST_F(LineEntry, NoLengthDeletesOnlyDiagonals) {
   Type("AB", "300");
   Type("AC", "410");
-  const int undoSteps = doc.UndoStack->Count();
+  const int undoSteps = editor.UndoSteps().Count();
 
   // A side with 0 or nothing only moves on.
   for (const char* length : {"0", "", "0.0"}) {
-    const LineEntryResult r = Type("AB", length);
+    const test::TypedLine r = Type("AB", length);
     EXPECT_EQ(r.Action, LineEntryAction::MovedOn) << length;
     EXPECT_EQ(r.LengthCleared, QString(length) != "") << length;
   }
   EXPECT_EQ(LengthOf("AB"), 300);
   // So does an unknown name.
   EXPECT_EQ(Type("BD", "").Action, LineEntryAction::MovedOn);
-  EXPECT_EQ(doc.UndoStack->Count(), undoSteps);
+  EXPECT_EQ(editor.UndoSteps().Count(), undoSteps);
 
   EXPECT_EQ(Type("CA", "0").Action, LineEntryAction::Deleted);
   EXPECT_EQ(LengthOf("AC"), -1);
@@ -65,13 +65,13 @@ TEST_F(LineEntry, NoLengthDeletesOnlyDiagonals) {
   EXPECT_EQ(TopUndo().Name, "CA");
   EXPECT_EQ(TopUndo().OldValue, 410);
   EXPECT_EQ(TopUndo().NewValue, -1);
-  EXPECT_FALSE(view.BuildCommandsEnabled);
+  EXPECT_FALSE(View().BuildCommandsEnabled);
 }
 
 TEST_F(LineEntry, WrongNamesAndLengthsAreRefusedWithTheirMessage) {
   Type("AC", "410");
   const int lines = doc.Lines->GetCount();
-  const int undoSteps = doc.UndoStack->Count();
+  const int undoSteps = editor.UndoSteps().Count();
   doc.Modified = false;
   struct Case {
     const char* name;
@@ -97,21 +97,19 @@ TEST_F(LineEntry, WrongNamesAndLengthsAreRefusedWithTheirMessage) {
   EXPECT_EQ(doc.Lines->GetCount(), lines);
   EXPECT_EQ(LengthOf("AC"), 410);
   EXPECT_EQ(LengthOf("AB"), kUnset);
-  EXPECT_EQ(doc.UndoStack->Count(), undoSteps);
+  EXPECT_EQ(editor.UndoSteps().Count(), undoSteps);
   EXPECT_FALSE(doc.Modified);
 }
 
 TEST_F(LineEntry, WithoutABuildThePerimetersShowZero) {
-  view.StatusPanels[1] = "Периметр: 12 м";
-  view.CalcError = "Погрешность: 1%";
-  view.CalcErrorVisible = true;
-  view.BuildCommandsEnabled = true;
+  doc.Perimeter = 1200;
+  doc.ExtraCurvePerimeter = 300;
   Type("AB", "300");
-  EXPECT_EQ(view.StatusPanels[1], "Периметр: 0 м");
-  EXPECT_EQ(view.StatusPanels[2], "Периметр кривых: 0 м");
-  EXPECT_EQ(view.StatusPanels[3], "Периметр вырезов: 0 м");
-  EXPECT_FALSE(view.CalcErrorVisible);
-  EXPECT_FALSE(view.BuildCommandsEnabled);
+  EXPECT_EQ(View().StatusPanels[1], "Периметр: 0 м");
+  EXPECT_EQ(View().StatusPanels[2], "Периметр кривых: 0 м");
+  EXPECT_EQ(View().StatusPanels[3], "Периметр вырезов: 0 м");
+  EXPECT_FALSE(View().CalcErrorVisible);
+  EXPECT_FALSE(View().BuildCommandsEnabled);
 }
 
 }  // namespace

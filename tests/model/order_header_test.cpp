@@ -165,24 +165,19 @@ TEST_F(OrderHeaderEdit, ClassicAgainRewritesTypedCoefficients) {
 TEST_F(OrderHeaderEdit, CoefficientEditsWarnAboveHalfAndOnlyOnAChange) {
   struct Case {
     bool x;           // the X edit, else the Y edit
-    bool lock;        // LockEditEvents
-    bool enabled;     // KoefEditsEnabled
+    bool quiet;       // code writes the edit
     const char* text;
     bool warns;
     bool marks;
   } cases[] = {
-      {true, false, true, "0.5", false, false},   {true, false, true, "0.51", true, false},
-      {true, true, true, "0.6", true, false},     {true, false, true, "abc", true, false},
-      {false, false, true, "0.6", true, true},    {false, false, true, "0.1", false, true},
-      {false, true, true, "0.6", false, false},   {false, false, false, "0.6", false, false},
+      {true, false, "0.5", false, false}, {true, false, "0.51", true, false}, {true, false, "abc", true, false},
+      {false, false, "0.6", true, true},  {false, false, "0.1", false, true},  {false, true, "0.6", false, false},
   };
   for (const Case& c : cases) {
     doc.KoefRasXText = doc.KoefRasYText = "0";
-    doc.LockEditEvents = c.lock;
-    doc.KoefEditsEnabled = c.enabled;
     Unmodify();
     prompter.ClearRecords();
-    const bool changed = c.x ? doc.SetKoefRasXText(c.text, prompter, texts) : doc.SetKoefRasYText(c.text, prompter, texts);
+    const bool changed = c.x ? doc.SetKoefRasXText(c.text, prompter, texts) : doc.SetKoefRasYText(c.text, prompter, texts, c.quiet);
     EXPECT_TRUE(changed);
     EXPECT_EQ(c.x ? doc.KoefRasXText : doc.KoefRasYText, c.text);  // kept all the same
     EXPECT_EQ(Shown(), c.warns ? QStringList{kKoefMessage} : QStringList{}) << c.x << c.text;

@@ -1,4 +1,4 @@
-#include "model/result_contour.h"
+#include "model/regeneration.h"
 
 #include <gtest/gtest.h>
 
@@ -46,17 +46,17 @@ TEST_F(ResultContour, IsACleanedCopyOfTheBaseContour) {
   StartRoom(5);
   doc.Points = std::make_unique<CPointArray>(Ring({{0, 0}, {0, 300}, {0.4, 300.5}, {400, 300}, {400, 0}}));
   doc.IsBuilt = true;
-  MeasureContext ctx = Ctx();
-  RebuildResultContour(ctx);
+  const auto rebuild = [this] { editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); }); };
+  rebuild();
   EXPECT_EQ(doc.Points->GetCount(), 5);
   ASSERT_EQ(doc.DopFormsContour->GetCount(), 4);
   ASSERT_EQ(doc.ResultContour->GetCount(), 4);
   EXPECT_NE(doc.ResultContour.get(), doc.DopFormsContour.get());
   EXPECT_NEAR(doc.TotalArea, 120000, 100);
-  EXPECT_EQ(view.StatusPanels[1], "Периметр: 14 м");
+  EXPECT_EQ(View().StatusPanels[1], "Периметр: 14 м");
 
   program.ErrorQDelPoint = false;
-  RebuildResultContour(ctx);
+  rebuild();
   EXPECT_EQ(doc.ResultContour->GetCount(), 5);
 }
 

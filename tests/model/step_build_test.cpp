@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "measure_fixture.h"
 #include "shapes/figure.h"
 #include "geometry/lamp.h"
 #include "measure/contour_turn.h"
+#include "model/measure_commands.h"
 
 namespace quodrel {
 namespace {
 
 using Answers = std::initializer_list<PromptButton>;
+
+enum class StepBuildOutcome { Finished, Cancelled };
+enum class TurnOutcome { Turned, TurnedShapesDropped, Kept };
 
 class StepBuild : public testing::Test, public test::MeasureFixture {
  protected:
@@ -26,11 +32,25 @@ class StepBuild : public testing::Test, public test::MeasureFixture {
     doc.Modified = false;
     prompter.ClearRecords();
   }
+  // The construction as the page runs it: the drawing is shown (with the step
+  // picture) before each question; the notice at the end shows the contour again.
   StepBuildOutcome Run(Answers answers) {
     for (PromptButton answer : answers) prompter.QueueButton(answer);
-    MeasureContext ctx = Ctx();
-    return StepByStepBuild(ctx);
+    bool finished = false;
+    notices.clear();
+    Show(editor.Run([&](EditScope& s) {
+      StepBuildCommand step(s);
+      while (const std::optional<PromptMessage> question = step.NextQuestion()) {
+        shown.push_back(true);
+        step.Answer(prompter.Ask(*question));
+      }
+      finished = step.Finish();
+    }));
+    if (Fits() > 0) shown.push_back(false);
+    return finished ? StepBuildOutcome::Finished : StepBuildOutcome::Cancelled;
   }
+  // Each showing of the drawing: true while the step picture is drawn.
+  std::vector<bool> shown;
   // The triangles the questions named, in order.
   QStringList Triangles() const {
     QStringList names;
@@ -49,12 +69,6 @@ class StepBuild : public testing::Test, public test::MeasureFixture {
 
 TEST_F(StepBuild, TheRectangleIsBuiltTriangleByTriangle) {
   BuildRectangle();
-  std::vector<bool> runningWhileShown;
-  int fits = 0;
-  hooks.FitBaseView = [&] {
-    ++fits;
-    runningWhileShown.push_back(doc.StepBuildRunning);
-  };
   EXPECT_EQ(Run({PromptButton::Yes, PromptButton::Yes}), StepBuildOutcome::Finished);
   EXPECT_EQ(Triangles(), QStringList({"A B C", "A C D"}));
   const PromptMessage question = prompter.Messages()[0];
@@ -69,11 +83,10 @@ TEST_F(StepBuild, TheRectangleIsBuiltTriangleByTriangle) {
   EXPECT_TRUE(Corner(2).HasAlt);
   EXPECT_NEAR(Corner(2).X2, -400, 1e-9);
   // The step picture is shown for each new corner, the finished contour once more.
-  EXPECT_EQ(runningWhileShown, std::vector<bool>({true, true, false}));
-  EXPECT_FALSE(doc.StepBuildRunning);
+  EXPECT_EQ(shown, std::vector<bool>({true, true, false}));
   EXPECT_TRUE(doc.Modified);
   EXPECT_DOUBLE_EQ(doc.ResultContour->GetItem(2)->X, 400);
-  EXPECT_FALSE(view.CalcErrorVisible);
+  EXPECT_FALSE(View().CalcErrorVisible);
 }
 
 // No shows the mirror image of the triangle; a second No moves on to the next pair
@@ -104,11 +117,9 @@ TEST_F(StepBuild, CancelPutsTheContourBack) {
   BuildRectangle();
   doc.Points->SetCoords(2, 401, 299);  // a corner dragged by hand
   const double area = doc.BaseArea;
-  doc.ZoomFactor = 1.4;
   for (Answers answers : {Answers{PromptButton::Cancel}, Answers{PromptButton::Yes, PromptButton::No, PromptButton::Cancel}}) {
     prompter.ClearRecords();
-    int fits = 0;
-    hooks.FitBaseView = [&] { ++fits; };
+    shown.clear();
     EXPECT_EQ(Run(answers), StepBuildOutcome::Cancelled);
     EXPECT_EQ(prompter.Messages().size(), answers.size());
     ExpectAt(1, 0, 300);
@@ -116,10 +127,9 @@ TEST_F(StepBuild, CancelPutsTheContourBack) {
     ExpectAt(3, 400, 0);
     EXPECT_TRUE(doc.IsBuilt);
     EXPECT_EQ(doc.BaseArea, area);
-    EXPECT_EQ(doc.ZoomFactor, 1.4);
-    EXPECT_FALSE(doc.StepBuildRunning);
     EXPECT_FALSE(doc.Modified);
-    EXPECT_GE(fits, 2);  // the last fit shows the contour put back
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_FALSE(shown.back());  // the last showing is of the contour put back
   }
 }
 
@@ -137,9 +147,15 @@ TEST_F(StepBuild, ACornerWithOneLineToAPlacedCornerStaysUnplaced) {
 
 class ContourTurn : public StepBuild {
  protected:
+  // The turn as the page runs it: the question first when one is due.
   TurnOutcome Turn() {
-    MeasureContext ctx = Ctx();
-    return TurnContour(ctx);
+    bool drop = false;
+    if (const std::optional<PromptMessage> question = TurnQuestion(doc.DopForms.get(), texts)) {
+      if (prompter.Ask(*question) != PromptButton::Yes) return TurnOutcome::Kept;
+      drop = true;
+    }
+    Show(TurnContour(editor, drop));
+    return drop ? TurnOutcome::TurnedShapesDropped : TurnOutcome::Turned;
   }
 };
 
@@ -151,13 +167,11 @@ TEST_F(ContourTurn, AQuarterTurnTakesXYToYMinusX) {
   lamp->Y = 50;
   group->Add(lamp.release());
   doc.LampGroups->Add(group.release());
-  doc.ZoomFactor = 0.6;
   CPoint& c = *doc.Points->GetItem(2);
   c.X2 = -400;
   c.Y2 = 300;
   c.HasAlt = true;
-  int fits = 0;
-  hooks.FitBaseView = [&] { ++fits; };
+  notices.clear();
 
   EXPECT_EQ(Turn(), TurnOutcome::Turned);
   ExpectAt(1, 300, 0);
@@ -172,8 +186,9 @@ TEST_F(ContourTurn, AQuarterTurnTakesXYToYMinusX) {
   EXPECT_NEAR(doc.UpVector.Y, 0, 1e-9);
   EXPECT_NEAR(doc.ResultContour->GetItem(2)->Y, -400, 1e-9);
   EXPECT_EQ(LengthOf("AC"), 500);
-  EXPECT_EQ(doc.ZoomFactor, 1.0);
-  EXPECT_EQ(fits, 1);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(notices[0] & DocumentChange::NewContour);  // the views drop their zoom and fit
+  EXPECT_EQ(Fits(), 1);
   EXPECT_TRUE(doc.Modified);
   EXPECT_TRUE(prompter.Asked().empty());
 
@@ -186,7 +201,6 @@ TEST_F(ContourTurn, AQuarterTurnTakesXYToYMinusX) {
 TEST_F(ContourTurn, ASubtractedCeilingIsDroppedOnlyWhenTheUserAgrees) {
   BuildRectangle();
   doc.DopForms->Add(new CFigure("A", kFigureSubtractCeiling, 2, 0));
-  doc.DragFigureIndex = 0;
   prompter.QueueButton(PromptButton::No);
   EXPECT_EQ(Turn(), TurnOutcome::Kept);
   ASSERT_EQ(prompter.Messages().size(), 1u);
@@ -202,7 +216,6 @@ TEST_F(ContourTurn, ASubtractedCeilingIsDroppedOnlyWhenTheUserAgrees) {
   prompter.QueueButton(PromptButton::Yes);
   EXPECT_EQ(Turn(), TurnOutcome::TurnedShapesDropped);
   EXPECT_TRUE(doc.DopForms->IsEmpty());
-  EXPECT_EQ(doc.DragFigureIndex, -1);
   ExpectAt(2, 300, -400);
 
   // Other shapes turn with the drawing without a question.

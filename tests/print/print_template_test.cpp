@@ -102,5 +102,27 @@ TEST(CTempletPrint, SaveFailureIsReported) {
   }
 }
 
+TEST(PrintTemplates, TheFolderIsCreatedAndTheSevenTemplatesLoaded) {
+  QTemporaryDir dir;
+  PrintTemplates templates;
+  LoadPrintTemplates(dir.path(), templates);
+  ASSERT_TRUE(QDir(dir.filePath("Template")).exists());
+  for (CTempletPrint* t : templates.All()) {
+    EXPECT_TRUE(t->isEmpty());
+    EXPECT_TRUE(t->Title.isEmpty());
+  }
+  EXPECT_EQ(templates.ProizvImage.FileName, dir.filePath("Template/TempletProizvImage.tec"));
+
+  // A stored template is read from the folder.
+  templates.ClientArt.Title = "Заказ";
+  templates.ClientArt.append("Строка");
+  ASSERT_TRUE(templates.ClientArt.Save());
+  PrintTemplates again;
+  LoadPrintTemplates(dir.path(), again);
+  EXPECT_EQ(again.ClientArt.Title, "Заказ");
+  EXPECT_EQ(again.ClientArt, QStringList{"Строка"});
+  EXPECT_TRUE(again.Client.isEmpty());
+}
+
 }  // namespace
 }  // namespace quodrel

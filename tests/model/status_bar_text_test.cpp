@@ -5,6 +5,7 @@
 #include "settings/language_dispatcher.h"
 #include "test_support.h"
 #include "model/ceiling_document.h"
+#include "model/regeneration.h"
 
 namespace quodrel {
 namespace {
@@ -13,7 +14,7 @@ class StatusBarTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TDMLanguage dm(test::SourceDataDir() + "/texts");
-    texts_ = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope)).LangTexts;
+    tables_ = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
   }
 
   static void AddSquare(CPointArray& contour, double side, double x0 = 0, double y0 = 0) {
@@ -23,7 +24,14 @@ class StatusBarTextTest : public ::testing::Test {
     contour.Add(new CPoint("D", x0 + side, y0));
   }
 
-  std::array<QString, kLangTextCount> texts_;
+  // The perimeters as a command leaves them, and the status bar's texts.
+  StatusBarTexts Texts(CeilingDocument& doc, const QString& panel0, bool arcPerimUses) const {
+    UpdatePerimeters(doc, IsMessagePanelFree(panel0));
+    return StatusTextsOf(doc, panel0, tables_, arcPerimUses);
+  }
+
+  std::array<QString, kLangTextCount>& texts_ = tables_.LangTexts;
+  LanguageTables tables_;
 };
 
 TEST(StatusBarPanel, FreeWhenEmptyOrShowingTheAreaLine) {
@@ -35,7 +43,7 @@ TEST(StatusBarPanel, FreeWhenEmptyOrShowingTheAreaLine) {
 
 TEST_F(StatusBarTextTest, EmptyDocumentShowsZeroPerimeters) {
   CeilingDocument doc;
-  const StatusBarTexts t = UpdateStatusBarTexts(doc, texts_, "", false);
+  const StatusBarTexts t = Texts(doc, "", false);
   EXPECT_EQ(t.Panel0, "");
   EXPECT_EQ(t.Panel1, "Периметр: 0 м");
   EXPECT_EQ(t.Panel2, "Периметр кривых: 0 м");
@@ -46,7 +54,7 @@ TEST_F(StatusBarTextTest, BuiltContourShowsItsPerimeterInMetres) {
   CeilingDocument doc;
   AddSquare(*doc.Points, 312.5);
   doc.IsBuilt = true;
-  const StatusBarTexts t = UpdateStatusBarTexts(doc, texts_, "Общая площадь 0 кв. м", false);
+  const StatusBarTexts t = Texts(doc, "Общая площадь 0 кв. м", false);
   EXPECT_EQ(t.Panel0, "");  // the area line gives way
   EXPECT_EQ(doc.Perimeter, 1250);
   EXPECT_EQ(t.Panel1, "Периметр: 12.5 м");
@@ -57,7 +65,7 @@ TEST_F(StatusBarTextTest, BuiltContourShowsItsPerimeterInMetres) {
   auto* hole = new CPointArray();
   AddSquare(*hole, 50, 100, 100);
   doc.ResultContour->InnerContours->Add(hole);
-  const StatusBarTexts r = UpdateStatusBarTexts(doc, texts_, "Не рассчитанных точек нет", false);
+  const StatusBarTexts r = Texts(doc, "Не рассчитанных точек нет", false);
   EXPECT_EQ(r.Panel0, "Не рассчитанных точек нет");  // a message stays
   EXPECT_EQ(r.Panel1, "Периметр: 16 м");
   EXPECT_EQ(r.Panel3, "Периметр вырезов: 2 м");
@@ -73,7 +81,7 @@ TEST_F(StatusBarTextTest, UnplacedCornersShowNoPerimeter) {
   doc.Points->Add(new CPoint("D", 400, 0));
   for (bool isBuilt : {false, true}) {
     doc.IsBuilt = isBuilt;
-    const StatusBarTexts t = UpdateStatusBarTexts(doc, texts_, "", false);
+    const StatusBarTexts t = Texts(doc, "", false);
     EXPECT_EQ(doc.Perimeter, 0);
     EXPECT_EQ(t.Panel1, "Периметр: 0 м");
   }
@@ -81,19 +89,31 @@ TEST_F(StatusBarTextTest, UnplacedCornersShowNoPerimeter) {
   doc.Points->GetItem(2)->X = 400;
   doc.Points->GetItem(2)->Y = 300;
   doc.IsBuilt = false;
-  EXPECT_EQ(UpdateStatusBarTexts(doc, texts_, "", false).Panel1, "Периметр: 0 м");
+  EXPECT_EQ(Texts(doc, "", false).Panel1, "Периметр: 0 м");
   // With a message in panel 0 only a result contour is shown.
   doc.IsBuilt = true;
-  EXPECT_EQ(UpdateStatusBarTexts(doc, texts_, "X", false).Panel1, "Периметр: 0 м");
-  EXPECT_EQ(UpdateStatusBarTexts(doc, texts_, "", false).Panel1, "Периметр: 14 м");
+  EXPECT_EQ(Texts(doc, "X", false).Panel1, "Периметр: 0 м");
+  EXPECT_EQ(Texts(doc, "", false).Panel1, "Периметр: 14 м");
+}
+
+// An unbuilt contour shows no perimeter at all, curves and cut-outs included.
+TEST_F(StatusBarTextTest, AnUnbuiltContourShowsZeroEverywhere) {
+  CeilingDocument doc;
+  doc.CurvePerimeter = 120;
+  doc.ExtraCurvePerimeter = 1000;
+  doc.CutoutPerimeter = 50;
+  const StatusBarTexts t = StatusTextsOf(doc, "", tables_, false);
+  EXPECT_EQ(t.Panel2, "Периметр кривых: 0 м");
+  EXPECT_EQ(t.Panel3, "Периметр вырезов: 0 м");
 }
 
 TEST_F(StatusBarTextTest, CurvePerimeterAddsTheEllipseOutlineUnlessArcsAreMeasured) {
   CeilingDocument doc;
+  doc.IsBuilt = true;
   doc.CurvePerimeter = 120;
   doc.ExtraCurvePerimeter = 1000;
-  EXPECT_EQ(UpdateStatusBarTexts(doc, texts_, "", false).Panel2, "Периметр кривых: 11.2 м");
-  EXPECT_EQ(UpdateStatusBarTexts(doc, texts_, "", true).Panel2, "Периметр кривых: 1.2 м");
+  EXPECT_EQ(Texts(doc, "", false).Panel2, "Периметр кривых: 11.2 м");
+  EXPECT_EQ(Texts(doc, "", true).Panel2, "Периметр кривых: 1.2 м");
 }
 
 TEST_F(StatusBarTextTest, EnglishTexts) {
@@ -101,7 +121,9 @@ TEST_F(StatusBarTextTest, EnglishTexts) {
   dm.SetActiveLanguage(kLangEnglish);
   const auto english = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope)).LangTexts;
   CeilingDocument doc;
-  const StatusBarTexts t = UpdateStatusBarTexts(doc, english, "", false);
+  LanguageTables tables;
+  tables.LangTexts = english;
+  const StatusBarTexts t = StatusTextsOf(doc, "", tables, false);
   EXPECT_EQ(t.Panel1, "Perimeter: 0 m");
   EXPECT_EQ(t.Panel3, "Length cutouts: 0 m");
 }
