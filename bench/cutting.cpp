@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "cutting/calc_raskroy.h"
-#include "cutting/layout_options.h"
 #include "geometry/point_array.h"
-#include "platform/scripted_prompter.h"
+#include "model/document_editor.h"
+#include "model/layout_commands.h"
 #include "settings/language_tables.h"
-#include "model/ceiling_document.h"
+#include "settings/program_settings.h"
+#include "settings/user_settings.h"
 
 namespace {
 
@@ -46,15 +46,19 @@ void PlaceRoom(CeilingDocument& doc) {
 }
 
 void BM_CalcRaskroy(benchmark::State& state) {
-  CeilingDocument doc;
-  PlaceRoom(doc);
-  doc.PlacementType = static_cast<int>(state.range(0));
-  CuttingParams params;
-  params.TypeLineVector = static_cast<int>(state.range(1));
-  params.Optimize = state.range(2) != 0;
-  ScriptedPrompter prompter;
+  ProgramSettings program;
+  program.TypeLineVector = static_cast<int>(state.range(1));
+  const UserSettings user;
   const LanguageTables texts;
-  for (auto _ : state) benchmark::DoNotOptimize(CalcRaskroy(doc, params, prompter, texts).Done);
+  DocumentEditor editor({program, user, texts});
+  editor.Run([&](EditScope& s) {
+    PlaceRoom(s.Doc);
+    s.Doc.PlacementType = static_cast<int>(state.range(0));
+    s.Doc.Optimize = state.range(2) != 0;
+  });
+  const CeilingDocument& doc = editor.Document();
+  // The layout as the area-calculation page makes it.
+  for (auto _ : state) benchmark::DoNotOptimize(MakeLayout(editor, 3).Layout.Done);
   state.counters["strips"] = doc.Cutting.Polotna->GetCount();
   state.counters["seam_points"] = doc.RaskroyContour->GetCount();
 }

@@ -15,6 +15,7 @@
 #include "model/ceiling_document.h"
 #include "drawing/drawing_options.h"
 #include "drawing/view_fit.h"
+#include "drawing/view_zoom.h"
 #include "drawing/view_interaction.h"
 
 namespace {
@@ -53,7 +54,7 @@ void BM_PaintBaseDrawing(benchmark::State& state) {
   ViewInteraction interaction;
   ChartAxes axes;
   axes.SetSize(1200, 800);
-  FitChart1(doc, axes);
+  FitChart1(doc.Points.get(), BaseViewZoom(), axes);
   QImage image(1200, 800, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);

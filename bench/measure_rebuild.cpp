@@ -1,7 +1,8 @@
-// One rebuild after a typed length, as the line entry runs it: the length goes into
-// the line, the undo record is written, the building driver builds the contour
-// (solver first, the circle builders only when it does not fit), the build is
-// finished (areas, perimeters, the result contour, the errors of every line).
+// One rebuild after a typed length, as the line entry runs it: one command of the
+// document's editor puts the length into the line and writes the undo record; the
+// regeneration builds the contour (solver first, the circle builders only when it
+// does not fit) and finishes it (areas, perimeters, the result contour, the errors
+// of every line), and the change notice goes out.
 // Convex rooms measured by their sides and the diagonals from A, the lengths given
 // to 0.01 cm as typed: the contour fits them exactly and the solver's contour is
 // taken at once. With "disagreeing" set, one more diagonal (BD) is measured 1 cm
@@ -12,28 +13,22 @@
 
 #include "../tests/geometry/room_fixtures.h"
 #include "platform/numbers.h"
-#include "platform/progress.h"
-#include "platform/scripted_prompter.h"
 #include "settings/language_tables.h"
 #include "settings/program_settings.h"
 #include "settings/user_settings.h"
-#include "model/ceiling_document.h"
-#include "measure/corner_count.h"
-#include "measure/line_entry.h"
-#include "measure/measure_context.h"
+#include "model/document_editor.h"
+#include "model/measure_commands.h"
 
 namespace {
 
 using namespace quodrel;
 
 struct Room {
-  CeilingDocument doc;
   ProgramSettings program;
   UserSettings user;
   LanguageTables texts;
-  ScriptedPrompter prompter;
-  MeasureView view;
-  MeasureContext Ctx() { return {doc, program, user, texts, prompter, ProgressSink::Null(), view, {}, true}; }
+  DocumentEditor editor{EditorEnvironment{program, user, texts}};
+  const CeilingDocument& doc = editor.Document();
 };
 
 QString Typed(double length) { return FloatToStr(RoundTo(length, -2)); }
@@ -42,16 +37,16 @@ void BM_RebuildAfterTypedLength(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const bool disagreeing = state.range(1) != 0;
   Room room;
-  MeasureContext ctx = room.Ctx();
-  ApplyCornerCount(ctx, QString::fromStdString(PointNameByNumber(n)));
+  DocumentEditor& editor = room.editor;
+  StartCornerCount(editor, QString::fromStdString(PointNameByNumber(n)), false);
   const test::Room corners = test::ConvexRoom(n);
   const CLineArray lines = test::SidesAndDiagonalsFromA(corners);
-  for (const CLine* line : lines) EnterLine(ctx, line->Name, Typed(line->Length));
-  if (disagreeing) EnterLine(ctx, "BD", Typed(test::Span(corners, 1, 3) + 1));
+  for (const CLine* line : lines) EnterLine(editor, line->Name, Typed(line->Length));
+  if (disagreeing) EnterLine(editor, "BD", Typed(test::Span(corners, 1, 3) + 1));
   if (!room.doc.IsBuilt) state.SkipWithError("the room did not build");
   const QString length = Typed(lines.FindByName("AC")->Length);
   for (auto _ : state) {
-    EnterLine(ctx, "AC", length);
+    EnterLine(editor, "AC", length);
     benchmark::DoNotOptimize(room.doc.Points->GetItem(n - 1)->X);
   }
   state.counters["built"] = room.doc.IsBuilt;

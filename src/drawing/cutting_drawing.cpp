@@ -160,9 +160,9 @@ void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDo
   DrawCutOuts(painter, axes, contour, names);
   if (options.LengthLine) DrawSideLengths(painter, axes, contour);
 
-  if (doc.Cutting.IsRaskroyDone && !state.UserSeams) {
+  if (doc.Cutting.IsRaskroyDone && !doc.UserSeams) {
     DrawSeams(painter, axes, doc.ShovLines.get(), options.NamePointRask);
-  } else if (state.MultiFactura && state.UserSeams) {
+  } else if (doc.MultiFacturaMode && doc.UserSeams) {
     if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, state, names);
     if (doc.UserPolotnoPoints) DrawSheetBeingDrawn(painter, axes, *doc.UserPolotnoPoints, names);
     if (state.UserPolotnoOutlines && !state.UserPolotnoOutlines->IsEmpty())

@@ -15,8 +15,6 @@ struct ViewInteraction;
 
 // What the cutting view reads besides the document and the label switches.
 struct CuttingViewState {
-  bool MultiFactura = false;  // dxBLBMultiFactura down
-  bool UserSeams = false;     // dxBBUserMF down
   int SelectedPolotnoIndex = -1;  // the sheet and piece selected in the sheet tree
   int SelectedPieceIndex = -1;
   const CFloatPointArrayArray* UserPolotnoOutlines = nullptr;  // strips laid inside the sheets

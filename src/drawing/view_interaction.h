@@ -1,11 +1,11 @@
 #pragma once
 // What the mouse is doing on the drawing views: the press and release pixels, the
 // corner being dragged, the ruler being drawn. The three views share one of these.
-// The dragged corner points into the document's contour and lives only from a press
-// to its release; everything else is held by value, so a rebuilt contour leaves
-// nothing dangling.
+// Everything is held by value (the dragged corner by its name), so a rebuilt
+// contour leaves nothing dangling.
 
 #include <optional>
+#include <string>
 
 #include "geometry/float_point.h"
 #include "geometry/point.h"
@@ -19,7 +19,7 @@ struct ViewInteraction {
   int MouseY = 0;
 
   bool PointDragging = false;
-  CPoint* DraggedPoint = nullptr;
+  std::string DraggedCorner;  // the name of the corner being dragged
   std::optional<CFloatPoint> DragStartPoint;  // position of the grabbed point at the press
 
   std::optional<CFloatPoint> RulerStart;  // start of the ruler being drawn; none = no ruler

@@ -51,6 +51,10 @@ CLineArray& EnsureRulerList(CeilingDocument& doc, int kind) {
   return *list;
 }
 
+const CLineArray* ViewRulers(const CeilingDocument& doc, int kind) {
+  return (kind == kShapesView ? doc.Chart2Rulers : kind == kLayoutView ? doc.Chart3Rulers : doc.Chart1Rulers).get();
+}
+
 void ClearPageRulers(CeilingDocument& doc, int page) {
   switch (page) {
     case 1: doc.Chart1Rulers = std::make_unique<CLineArray>(); break;

@@ -29,6 +29,8 @@ enum RulerViewKind { kBaseView = 0, kShapesView = 1, kLayoutView = 2 };
 
 // The ruler list of a view (kind), made empty when the document has none.
 CLineArray& EnsureRulerList(CeilingDocument& doc, int kind);
+// The ruler list of a view; none when the document has none.
+const CLineArray* ViewRulers(const CeilingDocument& doc, int kind);
 // Deletes the rulers of a page: 1 base, 2 shapes, 3 layout view, 4 the art rulers.
 void ClearPageRulers(CeilingDocument& doc, int page);
 

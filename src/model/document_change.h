@@ -23,6 +23,7 @@ enum class DocumentChange : unsigned {
   UndoSteps = 1u << 12,     // the undo and redo stacks
   Status = 1u << 13,        // the message, the unplaced corners, the accuracy
   Holders = 1u << 14,       // the base drawing's holders: last corner, count, ellipse values
+  NewMeasurement = 1u << 15,  // a new measurement: the corners and lines were replaced
   Everything = 0xFFFFFFFFu, // a new or opened document
 };
 Q_DECLARE_FLAGS(DocumentChanges, DocumentChange)

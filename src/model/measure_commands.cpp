@@ -29,8 +29,8 @@ void DropPreviousCeiling(EditScope& s) {
   doc.LampGroups = std::make_unique<CLampArrayArray>();
   s.UndoStack().Clear();
   s.RedoStack().Clear();
-  s.Touch(DocumentChange::Measurements | DocumentChange::Shapes | DocumentChange::Result |
-          DocumentChange::UndoSteps | DocumentChange::Holders);
+  s.Touch(DocumentChange::Measurements | DocumentChange::NewMeasurement | DocumentChange::Shapes |
+          DocumentChange::Result | DocumentChange::UndoSteps | DocumentChange::Holders);
 }
 
 // A length edit: recorded for undo, the contour built again, the document marked
@@ -166,7 +166,8 @@ CommandResult AdoptManualDrawing(DocumentEditor& editor, std::unique_ptr<CLineAr
     s.MarkModified();
     s.UndoStack().Clear();
     s.RedoStack().Clear();
-    s.Touch(DocumentChange::Measurements | DocumentChange::UndoSteps | DocumentChange::Holders);
+    s.Touch(DocumentChange::Measurements | DocumentChange::NewMeasurement | DocumentChange::UndoSteps |
+            DocumentChange::Holders);
   });
 }
 

@@ -11,7 +11,7 @@
 
 namespace quodrel::test {
 
-struct Corner {
+struct NamedCorner {
   const char* name;
   double x, y;
 };
@@ -19,11 +19,11 @@ struct Corner {
 // Puts the corners into the document, adds the sides AB, BC, ..., the closing side
 // from A and the given diagonals, each measured and computed at its exact length,
 // and marks the contour built.
-inline void PlaceRoom(CeilingDocument& doc, std::initializer_list<Corner> corners,
+inline void PlaceRoom(CeilingDocument& doc, std::initializer_list<NamedCorner> corners,
                       std::initializer_list<const char*> diagonals = {}) {
   doc.Points->Clear();
   doc.Lines->Clear();
-  for (const Corner& c : corners) doc.Points->AddPoint(c.name, c.x, c.y);
+  for (const NamedCorner& c : corners) doc.Points->AddPoint(c.name, c.x, c.y);
   const int n = doc.Points->Count();
   auto add = [&](const std::string& a, const std::string& b) {
     const CFloatPoint pa(doc.Points->FindByName(a));

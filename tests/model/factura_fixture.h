@@ -1,6 +1,7 @@
 #pragma once
-// A catalogue in a temporary folder with a document, the selectors, a scripted
-// prompter and the shipped Russian texts: what the texture handlers work on.
+// A catalogue in a temporary folder with a document (held by its editor), the
+// selectors, a scripted prompter and the shipped Russian texts: what the texture
+// handlers work on.
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -16,7 +17,9 @@
 #include "settings/language_dispatcher.h"
 #include "settings/language_tables.h"
 #include "test_support.h"
-#include "model/ceiling_document.h"
+#include "model/document_editor.h"
+#include "settings/program_settings.h"
+#include "settings/user_settings.h"
 
 namespace quodrel::test {
 
@@ -56,11 +59,15 @@ class FacturaFixture {
 
   QTemporaryDir dir_;
   std::unique_ptr<TDMFactura> db;
-  CeilingDocument doc;
   FacturaState state;
   ScriptedPrompter prompter;
   TDMLanguage language{SourceDataDir() + "/texts"};
   LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
+  ProgramSettings program;
+  UserSettings user;
+  DocumentEditor editor{EditorEnvironment{program, user, texts}};
+  // The tests arrange the document directly; the order page edits it through the editor.
+  CeilingDocument& doc = const_cast<CeilingDocument&>(editor.Document());
 };
 
 }  // namespace quodrel::test

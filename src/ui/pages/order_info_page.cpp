@@ -20,7 +20,7 @@
 #include "ui/widgets/factura_selector_widget.h"
 #include "settings/factura_state.h"
 #include "model/order_header_edit.h"
-#include "model/ceiling_document.h"
+#include "model/document_editor.h"
 
 namespace quodrel {
 
@@ -73,9 +73,9 @@ struct OrderInfoPage::Widgets {
   QPlainTextEdit* MComment = nullptr;
 };
 
-OrderInfoPage::OrderInfoPage(CeilingDocument& doc, FacturaState& state, Prompter& prompter,
+OrderInfoPage::OrderInfoPage(DocumentEditor& editor, FacturaState& state, Prompter& prompter,
                              const LanguageTables& texts, QWidget* parent)
-    : QWidget(parent), doc_(doc), state_(state), prompter_(prompter), texts_(texts), w_(std::make_unique<Widgets>()) {
+    : QWidget(parent), editor_(editor), state_(state), prompter_(prompter), texts_(texts), w_(std::make_unique<Widgets>()) {
   Build();
   Refresh();
   Connect();
@@ -132,53 +132,61 @@ void OrderInfoPage::Build() {
   layout->addWidget(note, 1);
 }
 
-void OrderInfoPage::Connect() {
-  connect(w_->TENumZakaz, &QLineEdit::textChanged, this, [this](const QString& text) {
-    TENumZakazPropertiesChange(doc_, text);
-    emit DocumentEdited();
+template <class Edit>
+void OrderInfoPage::Run(DocumentChanges changes, Edit&& edit) {
+  editor_.Run([&](EditScope& s) {
+    edit(s.Doc);
+    s.Touch(changes);
   });
-  connect(w_->DEDateZakaz, &QDateEdit::dateChanged, this, [this](const QDate& date) {
-    DEDateZakazPropertiesChange(doc_, date);
-    emit DocumentEdited();
+}
+
+void OrderInfoPage::Connect() {
+  // The page shows the document again after every command that changed the order or the film.
+  connect(&editor_, &DocumentEditor::Changed, this, [this](DocumentChanges changes) {
+    if (changes & (DocumentChange::Order | DocumentChange::Film)) Refresh();
+  });
+  const DocumentChanges order = DocumentChange::Order;
+  const DocumentChanges film = DocumentChange::Order | DocumentChange::Film;
+  connect(w_->TENumZakaz, &QLineEdit::textChanged, this, [this, order](const QString& text) {
+    Run(order, [&](CeilingDocument& doc) { TENumZakazPropertiesChange(doc, text); });
+  });
+  connect(w_->DEDateZakaz, &QDateEdit::dateChanged, this, [this, order](const QDate& date) {
+    Run(order, [&](CeilingDocument& doc) { DEDateZakazPropertiesChange(doc, date); });
   });
   connect(w_->today, &QPushButton::clicked, this, [this] { w_->DEDateZakaz->setDate(QDate::currentDate()); });
-  connect(w_->TECompany, &QLineEdit::textChanged, this, [this](const QString& text) {
-    TECompanyPropertiesChange(doc_, text);
-    emit DocumentEdited();
+  connect(w_->TECompany, &QLineEdit::textChanged, this, [this, order](const QString& text) {
+    Run(order, [&](CeilingDocument& doc) { TECompanyPropertiesChange(doc, text); });
   });
   for (size_t i = 0; i < kClientFields.size(); ++i) {
-    connect(w_->client[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
-      SetOrderClientField(doc_, kClientFields[i].field, text);
-      emit DocumentEdited();
+    connect(w_->client[i], &QLineEdit::textChanged, this, [this, i, order](const QString& text) {
+      Run(order, [&](CeilingDocument& doc) { SetOrderClientField(doc, kClientFields[i].field, text); });
     });
   }
-  connect(w_->MComment, &QPlainTextEdit::textChanged, this, [this] {
-    SetOrderComment(doc_, NoteLines(w_->MComment));
-    emit DocumentEdited();
+  connect(w_->MComment, &QPlainTextEdit::textChanged, this, [this, order] {
+    Run(order, [&](CeilingDocument& doc) { SetOrderComment(doc, NoteLines(w_->MComment)); });
   });
   for (int i = 0; i < 4; ++i) {
-    connect(w_->RBGarpun[i], &QRadioButton::clicked, this, [this, i] {
-      RBGarpunClick(doc_, i + 1, prompter_, texts_);
-      emit DocumentEdited();
+    connect(w_->RBGarpun[i], &QRadioButton::clicked, this, [this, i, film] {
+      Run(film, [&](CeilingDocument& doc) { RBGarpunClick(doc, i + 1, prompter_, texts_); });
     });
   }
   // A pick by the user; setting the index in code runs nothing.
-  connect(w_->CBFactura, &QComboBox::activated, this, [this](int k) {
-    FacturaContext ctx{doc_, state_, database_, prompter_, texts_};
-    CBFacturaChange(ctx, k);
-    Refresh();
-    emit DocumentEdited();
+  connect(w_->CBFactura, &QComboBox::activated, this, [this, film](int k) {
+    Run(film, [&](CeilingDocument& doc) {
+      FacturaContext ctx{doc, state_, database_, prompter_, texts_};
+      CBFacturaChange(ctx, k);
+    });
   });
-  connect(w_->CBColorFactura, &QComboBox::activated, this, [this](int j) {
-    FacturaContext ctx{doc_, state_, database_, prompter_, texts_};
-    CBColorFacturaChange(ctx, j);
-    Refresh();
-    emit DocumentEdited();
+  connect(w_->CBColorFactura, &QComboBox::activated, this, [this, film](int j) {
+    Run(film, [&](CeilingDocument& doc) {
+      FacturaContext ctx{doc, state_, database_, prompter_, texts_};
+      CBColorFacturaChange(ctx, j);
+    });
   });
 }
 
 void OrderInfoPage::Refresh() {
-  const OrderHeader& order = doc_.Order;
+  const OrderHeader& order = editor_.Document().Order;
   const QList<QWidget*> all = findChildren<QWidget*>();
   std::vector<QSignalBlocker> blockers;
   blockers.reserve(static_cast<size_t>(all.size()));

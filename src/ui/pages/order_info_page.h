@@ -2,14 +2,17 @@
 // The order page of the first ribbon tab: the order (number, date, dealer, film,
 // colour, harpoon type), the client's details and a note. The widgets carry the
 // component names as object names. The page mirrors the document and the texture
-// selectors, and hands every edit to the order and texture handlers.
+// selectors, and runs every edit as a command of the document's editor.
 
 #include <QWidget>
 #include <memory>
 
+#include "model/document_change.h"
+
 namespace quodrel {
 
 class CeilingDocument;
+class DocumentEditor;
 class Prompter;
 class TDMFactura;
 struct FacturaState;
@@ -18,7 +21,7 @@ struct LanguageTables;
 class OrderInfoPage : public QWidget {
   Q_OBJECT
  public:
-  OrderInfoPage(CeilingDocument& doc, FacturaState& state, Prompter& prompter, const LanguageTables& texts,
+  OrderInfoPage(DocumentEditor& editor, FacturaState& state, Prompter& prompter, const LanguageTables& texts,
                 QWidget* parent = nullptr);
   ~OrderInfoPage() override;
 
@@ -29,17 +32,15 @@ class OrderInfoPage : public QWidget {
   // code changed them (reset, open, a catalogue reload). Runs no handler.
   void Refresh();
 
- signals:
-  // An edit on the page was handed to the document (its modified mark, its
-  // texture, colour or coefficients may have changed).
-  void DocumentEdited();
-
  private:
   struct Widgets;
   void Build();
   void Connect();
+  // Runs an edit of the page as one command that changed what is named.
+  template <class Edit>
+  void Run(DocumentChanges changes, Edit&& edit);
 
-  CeilingDocument& doc_;
+  DocumentEditor& editor_;
   FacturaState& state_;
   Prompter& prompter_;
   const LanguageTables& texts_;

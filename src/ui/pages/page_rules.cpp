@@ -18,7 +18,7 @@ void SendBack(PageEntryPlan& plan, int tab, PageWarning warning, bool warnFirst,
 
 }  // namespace
 
-PageEntryPlan PlanPageEntry(int newTab, const CeilingDocument& doc) {
+PageEntryPlan PlanPageEntry(int newTab, const CeilingDocument& doc, int printType) {
   PageEntryPlan plan;
   plan.ShowPageFirst = newTab != kPagePrint;
 
@@ -46,7 +46,7 @@ PageEntryPlan PlanPageEntry(int newTab, const CeilingDocument& doc) {
       break;
     case kPagePrint:
       plan.ShowPrintPage = true;
-      if (doc.PrintPreviewType >= 0 && doc.PrintPreviewType < kPrintTypeCount) plan.PrintEntry = doc.PrintPreviewType;
+      if (printType >= 0 && printType < kPrintTypeCount) plan.PrintEntry = printType;
       break;
     case kPageShapes:
       plan.FitChart2 = true;

@@ -43,7 +43,8 @@ struct PageEntryPlan {
 };
 
 // The plan for entering tab newTab with the document as it stands.
-PageEntryPlan PlanPageEntry(int newTab, const CeilingDocument& doc);
+// printType: the sheet the print page previews.
+PageEntryPlan PlanPageEntry(int newTab, const CeilingDocument& doc, int printType);
 
 // Message and caption positions of a warning (-1 for None).
 int WarningMessageId(PageWarning warning);

@@ -21,8 +21,6 @@ inline constexpr std::array<const char*, 6> kRibbonTabNames = {"dxRibbon1Tab1", 
 inline constexpr std::array<const char*, 9> kHiddenCommands = {
     "dxBLBExport",         "BLBSaveartInFile", "dxBPrinterIspoln",     "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
     "dxBBOptimizeRaskroy", "dxBarSubItem12",   "dxBPrintImageMontage", "dxBLBLamp"};
-// The buttons of the order panel this edition hides for good.
-inline constexpr std::array<const char*, 2> kHiddenOrderButtons = {"cxBSelectDialer", "cxBSaveIspoln"};
 
 // The commands the window shows at its first show (hidden before).
 inline constexpr std::array<const char*, 3> kFirstShowCommands = {"dxBLBUserEdit", "dxBLBRazPotolok", "dxBPrinterArt"};

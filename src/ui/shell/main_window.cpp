@@ -2,123 +2,109 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QStackedWidget>
-#include <QStatusBar>
-#include <QToolBar>
-#include <QVBoxLayout>
 
-#include "ui/dialogs/prompter_dialog.h"
-#include "ui/widgets/ribbon_widget.h"
+#include "model/document_editor.h"
+#include "platform/app_identity.h"
 #include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
-#include "ui/shell/main_ribbon.h"
-#include "ui/pages/page_rules.h"
 #include "ui/dialogs/progress_window.h"
+#include "ui/dialogs/prompter_dialog.h"
+#include "ui/pages/art_page.h"
+#include "ui/pages/cutting_page.h"
+#include "ui/pages/measure_page.h"
+#include "ui/pages/order_page.h"
+#include "ui/pages/print_page.h"
+#include "ui/pages/shapes_page.h"
+#include "ui/shell/keyboard_router.h"
+#include "ui/shell/status_bar.h"
+#include "ui/shell/view_commands.h"
+#include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
 
-namespace {
-
-// The pages of cxPageControl1 in tab order.
-constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTabSheet2",  "cxTabSheet3",
-                                                            "cxTabSheet4", "cxTabSheet24", "cxTabSheet5"};
-
-}  // namespace
-
 TfmMain::~TfmMain() {
-  qApp->removeEventFilter(this);
+  delete keyboard_;
+  keyboard_ = nullptr;
   // The widgets outlive the document and the texts that their handlers use (the
   // base class deletes them after the members are gone, and hiding them on the way
   // moves the focus): from here on no widget may run a handler.
   for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+  if (editor_) editor_->disconnect();
 }
 
-void TfmMain::BuildForm() {
-  setObjectName(QStringLiteral("fmMain"));
-  resize(1200, 800);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-
-  ribbon_ = new RibbonWidget(central);
-  BuildMainRibbon(*ribbon_);
-  layout->addWidget(ribbon_);
-
-  cxPageControl1_ = new QStackedWidget(central);
-  cxPageControl1_->setObjectName(QStringLiteral("cxPageControl1"));
-  for (const char* name : kPageNames) {
-    auto* page = new QWidget(cxPageControl1_);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    cxPageControl1_->addWidget(page);
-  }
-  layout->addWidget(cxPageControl1_, 1);
-  setCentralWidget(central);
-  BuildStatusBar();
-  BuildBaseDrawingPage();
-  ConnectCommands();
-}
-
-void TfmMain::BuildStatusBar() {
-  auto* bar = new QStatusBar(this);
-  bar->setObjectName(QStringLiteral("dxRibbonStatusBar1"));
-  for (size_t i = 0; i < statusPanels_.size(); ++i) {
-    auto* panel = new QLabel(bar);
-    panel->setObjectName(QStringLiteral("dxRibbonStatusBar1Panel%1").arg(i));
-    panel->setMinimumWidth(i == 0 ? 260 : 150);
-    bar->addWidget(panel, i == 0 ? 2 : 1);
-    statusPanels_[i] = panel;
-  }
-  workChartBar_ = BuildWorkChartBar(*ribbon_, bar);
-  bar->addPermanentWidget(workChartBar_);
-  setStatusBar(bar);
-}
-
-void TfmMain::ConnectCommands() {
-  ribbon_->SetTabChangingHandler([this](int newTab, bool& allow) { dxRibbon1TabChanging(newTab, allow); });
-  const auto on = [this](const char* name, std::function<void()> handler) {
-    ribbon_->OnTriggered(QString::fromLatin1(name), this, std::move(handler));
-  };
-  on("dxBarLargeButton1", [this] { dxBarLargeButton1Click(); });
-  on("dxBarLargeButton3", [this] { dxBarLargeButton3Click(); });
-  on("dxBarLargeButton18", [this] { dxBarLargeButton18Click(); });
-  SetProjectWriter(writeProject_);
-  on("dxBarLargeButton11", [this] { dxBarLargeButton11Click(); });
-  on("dxBarLargeButton12", [this] { dxBarLargeButton12Click(); });
-  on("dxBExit", [this] { dxBExitClick(); });
-  on("dxBBBuild", [this] { dxBBBuildClick(); });
-  ConnectViewCommands();
-  connect(ribbon_, &RibbonWidget::RecentFileTriggered, this,
-          [this](int index) { OpenProjectFile(ribbon_->RecentFiles().value(index)); });
-  ConnectPanelCommands();
-  ConnectAnglesAndSteps();
-  ConnectRibbonEdits();
-  ConnectKeyboard();
-  ConnectCuttingCommands();
-}
+const CeilingDocument& TfmMain::Document() const { return editor_->Document(); }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }
 
 ProgressSink& TfmMain::Progress() { return fmProgressBar_ ? *fmProgressBar_ : ProgressSink::Null(); }
 
-QWidget* TfmMain::OrderPageHost() const { return cxPageControl1_->widget(kPageOrder); }
+int TfmMain::ShownPage() const { return cxPageControl1_->currentIndex(); }
 
-void TfmMain::SetOrderPage(QWidget* page) {
-  OrderPageHost()->layout()->addWidget(page);
-  for (const char* name : kHiddenOrderButtons)
-    if (auto* button = page->findChild<QWidget*>(QString::fromLatin1(name))) button->hide();
-  ApplyComponentTexts();
+QString TfmMain::StatusPanelText(int panel) const { return statusBar_->PanelText(panel); }
+
+std::function<QString(const QString&)> TfmMain::WindowTexts(const QString& scope) const {
+  const TDMLanguage* language = language_.get();
+  return [language, scope](const QString& key) {
+    QString text = language->GetTextOrDefault(scope, key);
+    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return text;
+  };
 }
 
-QString TfmMain::StatusPanelText(int panel) const {
-  return panel >= 0 && panel < static_cast<int>(statusPanels_.size()) ? statusPanels_[size_t(panel)]->text() : QString();
+// ---------------------------------------------------------------- the tab change
+
+// The checks the new page needs (page_rules.h) and what the pages do on entry.
+void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
+  if (!cxPageControl1_) return;  // the form is still being built
+  ArtPage& art = PageOf<ArtPage>();
+  art.ClearSelection();
+  editor_->ClearMessage();
+
+  const PageEntryPlan plan = PlanPageEntry(newTab, Document(), PageOf<PrintPage>().PrintPreviewType());
+  MeasurePage& measure = PageOf<MeasurePage>();
+  ShapesPage& shapes = PageOf<ShapesPage>();
+  if (plan.ShowPageFirst) cxPageControl1_->setCurrentIndex(newTab);
+  if (plan.RunCornerCount) measure.dxBBBuildClick();
+  if (plan.FitChart1) measure.FitChart1();
+  if (plan.RefillCornerCombos) shapes.RefillCornerCombos();
+
+  if (!plan.Allowed()) {
+    const int message = WarningMessageId(plan.Warning);
+    const int caption = WarningCaptionId(plan.Warning);
+    const auto warn = [&] { prompter_->Warning(tables_.Messages.GetText(message), tables_.Captions.GetText(caption)); };
+    if (plan.WarnBeforeSendBack) warn();
+    ribbon_->SetActiveTab(plan.SendBackTo);
+    cxPageControl1_->setCurrentIndex(plan.SendBackTo);
+    allow = false;
+    if (plan.Focus != PageFocus::None)
+      ribbon_->RequireEditor(plan.Focus == PageFocus::TextureCombo ? QStringLiteral("dxMaterial")
+                                                                   : QStringLiteral("dxBEColorFactura"))
+          .setFocus(Qt::OtherFocusReason);
+    if (!plan.WarnBeforeSendBack) warn();
+    return;
+  }
+
+  if (plan.PressRulerVisible) art.ShowRulers();
+  if (plan.ComputeLayout) PageOf<CuttingPage>().CalcRaskroy();
+  if (plan.ShowPrintPage) cxPageControl1_->setCurrentIndex(kPagePrint);
+  if (plan.PrintEntry >= 0) PageOf<PrintPage>().RenderPrintPreview(plan.PrintEntry);
+  if (plan.FitChart2) shapes.FitChart2();
 }
 
-QStringList TfmMain::RecentFiles() const { return ribbon_->RecentFiles(); }
+// ---------------------------------------------------------------- the document
 
-QString TfmMain::NewDocumentName() const { return tables_.LangTexts[4]; }
+void TfmMain::ResetDocument() {
+  editor_->Run([this](EditScope& s) {
+    editor_->ResetDocument(tables_.LangTexts[4]);
+    PageOf<OrderPage>().ResetFacturaChoice(s);
+  });
+  inter_.Reset();
+  for (const char* name : {"dxBBAutoMF", "dxBRuler", "BLBInvertArtPotolok"})
+    ribbon_->RequireAction(QString::fromLatin1(name)).setChecked(false);
+  ribbon_->SetActiveTab(kPageOrder);
+  cxPageControl1_->setCurrentIndex(kPageOrder);
+  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+}
 
 }  // namespace quodrel

@@ -1,6 +1,8 @@
 #pragma once
 // The base-drawing view: a document view that paints the base drawing of a
-// document and drives the mouse tools of the base view.
+// document and drives the mouse tools of the base view. It follows the document:
+// a contour built afresh drops the view's own zoom, moved corners refit it, the
+// mirror switch turns its horizontal axis.
 
 #include "ui/views/document_chart_view.h"
 
@@ -9,7 +11,7 @@ namespace quodrel {
 class BaseDrawingView : public DocumentChartView {
   Q_OBJECT
  public:
-  explicit BaseDrawingView(CeilingDocument& doc, DrawingOptions* options = nullptr,
+  explicit BaseDrawingView(DocumentEditor& editor, DrawingOptions* options = nullptr,
                            ViewInteraction* interaction = nullptr, QWidget* parent = nullptr);
 
   // Fits the axes to the contour (or to the kept range while zoomed) and repaints.
@@ -18,6 +20,13 @@ class BaseDrawingView : public DocumentChartView {
   void ZoomIn();
   void ZoomOut();
   void ZoomAll();
+  // The view's own zoom (the step-by-step building puts it back when stopped).
+  BaseViewZoom& Zoom() { return zoom_; }
+  // The horizontal axis follows the mirror switch.
+  void ShowMirrorState();
+
+ protected:
+  void Refresh(DocumentChanges changes) override;
 };
 
 }  // namespace quodrel

@@ -2,15 +2,21 @@
 
 #include "model/ceiling_document.h"
 #include "drawing/view_fit.h"
+#include "drawing/view_rulers.h"
 
 namespace quodrel {
 
-CuttingView::CuttingView(CeilingDocument& doc, DrawingOptions* options, ViewInteraction* interaction, QWidget* parent)
-    : DocumentChartView(doc, options, interaction, kLayoutView, parent) {
+CuttingView::CuttingView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction,
+                         QWidget* parent)
+    : DocumentChartView(editor, options, interaction, kLayoutView, parent) {
   setObjectName(QStringLiteral("Chart3"));
   SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) {
     DrawCuttingLayout(painter, axes, doc_, Options(), Interaction(), state_);
   });
+}
+
+void CuttingView::Refresh(DocumentChanges changes) {
+  if (changes != DocumentChange::Everything && (changes & DocumentChange::Layout)) FitChart3();
 }
 
 void CuttingView::FitChart3(ChartAxes* artAxes) {

@@ -10,14 +10,18 @@ namespace quodrel {
 class CuttingView : public DocumentChartView {
   Q_OBJECT
  public:
-  explicit CuttingView(CeilingDocument& doc, DrawingOptions* options = nullptr, ViewInteraction* interaction = nullptr,
-                       QWidget* parent = nullptr);
+  explicit CuttingView(DocumentEditor& editor, DrawingOptions* options = nullptr,
+                       ViewInteraction* interaction = nullptr, QWidget* parent = nullptr);
 
   CuttingViewState& State() { return state_; }
 
   // Fits the axes to the result contour (the art page's axes too, when given) and
   // repaints; nothing changes when the contour is missing or not placed.
   void FitChart3(ChartAxes* artAxes = nullptr);
+
+ protected:
+  // A layout made again refits the view.
+  void Refresh(DocumentChanges changes) override;
 
  private:
   CuttingViewState state_;

@@ -1,5 +1,8 @@
 #include "ui/views/document_chart_view.h"
 
+#include "drawing/view_rulers.h"
+#include "model/document_editor.h"
+
 namespace quodrel {
 
 namespace {
@@ -13,14 +16,19 @@ T* OwnIfNone(T* given, std::unique_ptr<T>& own) {
 
 }  // namespace
 
-DocumentChartView::DocumentChartView(CeilingDocument& doc, DrawingOptions* options, ViewInteraction* interaction,
+DocumentChartView::DocumentChartView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction,
                                      int kind, QWidget* parent)
     : ChartWidget(parent),
-      doc_(doc),
+      editor_(editor),
+      doc_(editor.Document()),
       options_(OwnIfNone(options, ownOptions_)),
       interaction_(OwnIfNone(interaction, ownInteraction_)),
-      tools_(doc, *options_, *interaction_, kind) {
+      tools_(editor, *options_, *interaction_, kind, kind == kBaseView ? &zoom_ : nullptr) {
   SetMouseHandler(this);
+  connect(&editor, &DocumentEditor::Changed, this, [this](DocumentChanges changes) {
+    Refresh(changes);
+    update();
+  });
 }
 
 DocumentChartView::~DocumentChartView() { SetMouseHandler(nullptr); }

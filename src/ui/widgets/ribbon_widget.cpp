@@ -1,5 +1,7 @@
 #include "ui/widgets/ribbon_widget.h"
 
+#include <stdexcept>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -399,11 +401,31 @@ QString RibbonWidget::DocumentName() const { return documentName_->text(); }
 
 QAction* RibbonWidget::Action(const QString& name) const { return actions_.value(name); }
 
-void RibbonWidget::OnTriggered(const QString& name, QObject* context, std::function<void()> handler) {
-  connect(Action(name), &QAction::triggered, context, [handler = std::move(handler)] { handler(); });
+QWidget* RibbonWidget::Editor(const QString& name) const { return editors_.value(name); }
+
+void RibbonWidget::ThrowMissing(const QString& name) {
+  throw std::logic_error("the ribbon has no component " + name.toStdString());
 }
 
-QWidget* RibbonWidget::Editor(const QString& name) const { return editors_.value(name); }
+QAction& RibbonWidget::RequireAction(const QString& name) const {
+  QAction* action = Action(name);
+  if (!action) ThrowMissing(name);
+  return *action;
+}
+
+QWidget& RibbonWidget::RequireEditor(const QString& name) const {
+  QWidget* editor = Editor(name);
+  if (!editor) ThrowMissing(name);
+  return *editor;
+}
+
+void RibbonWidget::OnTriggered(const QString& name, QObject* context, std::function<void()> handler) {
+  connect(&RequireAction(name), &QAction::triggered, context, [handler = std::move(handler)] { handler(); });
+}
+
+void RibbonWidget::Connect(QObject* context, const std::vector<RibbonCommand>& commands) {
+  for (const RibbonCommand& command : commands) OnTriggered(QString::fromLatin1(command.Name), context, command.Run);
+}
 
 void RibbonWidget::SetItemVisible(const QString& name, bool visible) {
   if (QAction* action = actions_.value(name)) action->setVisible(visible);

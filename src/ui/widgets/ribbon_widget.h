@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -46,6 +47,12 @@ void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>&
 bool SetTextByKey(QObject* root, const QString& key, const QString& text);
 
 enum class RibbonItemSize { Large, Small };
+
+// A handler of a ribbon component, by the component's name.
+struct RibbonCommand {
+  const char* Name;
+  std::function<void()> Run;
+};
 
 class RibbonWidget : public QWidget {
   Q_OBJECT
@@ -92,11 +99,25 @@ class RibbonWidget : public QWidget {
   QString DocumentName() const;
 
   // --- items
+  // The named button or holder; null when the ribbon has none.
   QAction* Action(const QString& name) const;
-  // Runs handler (in context's thread, while context lives) whenever the named
-  // action is triggered.
-  void OnTriggered(const QString& name, QObject* context, std::function<void()> handler);
   QWidget* Editor(const QString& name) const;
+  // The same for components the program relies on: a name the ribbon does not
+  // have throws std::logic_error naming it, so that a misspelt name fails loudly at
+  // start-up instead of dereferencing null later.
+  QAction& RequireAction(const QString& name) const;
+  QWidget& RequireEditor(const QString& name) const;
+  template <class T>
+  T& Require(const QString& name) const {
+    T* editor = qobject_cast<T*>(&RequireEditor(name));
+    if (!editor) ThrowMissing(name);
+    return *editor;
+  }
+  // Runs handler (in context's thread, while context lives) whenever the named
+  // action is triggered; a name without an action throws.
+  void OnTriggered(const QString& name, QObject* context, std::function<void()> handler);
+  // Connects a table of handlers in one go; a name without an action throws.
+  void Connect(QObject* context, const std::vector<RibbonCommand>& commands);
   // Shows or hides an item (button, edit or combo) on every bar it is on.
   void SetItemVisible(const QString& name, bool visible);
   bool IsItemVisible(const QString& name) const;
@@ -128,6 +149,7 @@ class RibbonWidget : public QWidget {
     QVBoxLayout* smallColumn = nullptr;
     int smallCount = 0;
   };
+  [[noreturn]] static void ThrowMissing(const QString& name);
   QAction* NewAction(QObject* parent, const QString& name, const QString& caption, bool checkable);
   void PlaceInMenu(QMenu* menu, QAction* action);
   QVBoxLayout* SmallSlot(QWidget* group);

@@ -24,7 +24,7 @@ class OrderInfoPageTest : public ::testing::Test, public test::FacturaFixture {
     db->AddColor(satin, "Бежевый", 0xDCF5F5, false, 2);
     auto ctx = Ctx();
     ResetFacturaChoice(ctx);
-    page = std::make_unique<OrderInfoPage>(doc, state, prompter, texts);
+    page = std::make_unique<OrderInfoPage>(editor, state, prompter, texts);
     page->SetDatabase(db.get());
     page->show();
   }
@@ -77,7 +77,7 @@ TEST_F(OrderInfoPageTest, MirrorsTheDocumentAfterAReset) {
   doc.Order.Comment = {"a", "b"};
   doc.Order.Garpun = kGarpunLuxury;
   doc.Modified = false;
-  QSignalSpy edited(page.get(), &OrderInfoPage::DocumentEdited);
+  QSignalSpy edited(&editor, &DocumentEditor::Changed);
   page->Refresh();
   EXPECT_EQ(Find<QLineEdit>("TENumZakaz")->text(), "42");
   EXPECT_EQ(Find<QLineEdit>("TEClientCity")->text(), "Тверь");
@@ -90,7 +90,7 @@ TEST_F(OrderInfoPageTest, MirrorsTheDocumentAfterAReset) {
 
 TEST_F(OrderInfoPageTest, TypingWritesTheHeaderBack) {
   doc.Modified = false;
-  QSignalSpy edited(page.get(), &OrderInfoPage::DocumentEdited);
+  QSignalSpy edited(&editor, &DocumentEditor::Changed);
   auto* number = Find<QLineEdit>("TENumZakaz");
   number->setFocus();
   QTest::keyClicks(number, "7");

@@ -16,7 +16,7 @@ void ChooseColor(CeilingDocument& doc, bool art) {
 
 TEST(PageRules, OrderPageOnlyShowsItself) {
   CeilingDocument doc;
-  const PageEntryPlan plan = PlanPageEntry(kPageOrder, doc);
+  const PageEntryPlan plan = PlanPageEntry(kPageOrder, doc, 0);
   EXPECT_TRUE(plan.ShowPageFirst);
   EXPECT_TRUE(plan.Allowed());
   EXPECT_FALSE(plan.RunCornerCount);
@@ -27,12 +27,12 @@ TEST(PageRules, OrderPageOnlyShowsItself) {
 
 TEST(PageRules, BaseDrawingAsksForTheCornerCountUntilOneIsConfirmed) {
   CeilingDocument doc;
-  PageEntryPlan plan = PlanPageEntry(kPageBaseDrawing, doc);
+  PageEntryPlan plan = PlanPageEntry(kPageBaseDrawing, doc, 0);
   EXPECT_TRUE(plan.RunCornerCount);
   EXPECT_TRUE(plan.FitChart1);
   EXPECT_TRUE(plan.Allowed());
   doc.WasBuilt = true;
-  plan = PlanPageEntry(kPageBaseDrawing, doc);
+  plan = PlanPageEntry(kPageBaseDrawing, doc, 0);
   EXPECT_FALSE(plan.RunCornerCount);
   EXPECT_TRUE(plan.FitChart1);
 }
@@ -59,7 +59,7 @@ TEST(PageRules, CuttingAndArtPagesSendTheUserBack) {
     CeilingDocument doc;
     if (c.texture) ChooseTexture(doc);
     if (c.color) ChooseColor(doc, c.art);
-    const PageEntryPlan plan = PlanPageEntry(c.tab, doc);
+    const PageEntryPlan plan = PlanPageEntry(c.tab, doc, 0);
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " warning " << int(c.warning));
     EXPECT_TRUE(plan.ShowPageFirst);
     EXPECT_TRUE(plan.RefillCornerCombos);
@@ -78,17 +78,17 @@ TEST(PageRules, CuttingAndArtPagesComputeTheLayout) {
   CeilingDocument doc;
   ChooseTexture(doc);
   ChooseColor(doc, false);
-  PageEntryPlan plan = PlanPageEntry(kPageCutting, doc);
+  PageEntryPlan plan = PlanPageEntry(kPageCutting, doc, 0);
   EXPECT_TRUE(plan.Allowed());
   EXPECT_TRUE(plan.ComputeLayout);
   EXPECT_FALSE(plan.PressRulerVisible);
 
   ChooseColor(doc, true);
-  plan = PlanPageEntry(kPageArt, doc);
+  plan = PlanPageEntry(kPageArt, doc, 0);
   EXPECT_TRUE(plan.ComputeLayout);
   EXPECT_FALSE(plan.PressRulerVisible);  // no rulers on the art page yet
   doc.Rulers->Add(new CRuler(0, 0, 100, 0));
-  plan = PlanPageEntry(kPageArt, doc);
+  plan = PlanPageEntry(kPageArt, doc, 0);
   EXPECT_TRUE(plan.PressRulerVisible);
   EXPECT_TRUE(plan.ComputeLayout);
 }
@@ -96,8 +96,7 @@ TEST(PageRules, CuttingAndArtPagesComputeTheLayout) {
 TEST(PageRules, PrintPageRendersThePreviewOfItsType) {
   CeilingDocument doc;
   for (int type : {0, 1, 4, 5, 6, 7, 8, -1}) {
-    doc.PrintPreviewType = type;
-    const PageEntryPlan plan = PlanPageEntry(kPagePrint, doc);
+    const PageEntryPlan plan = PlanPageEntry(kPagePrint, doc, type);
     EXPECT_FALSE(plan.ShowPageFirst);
     EXPECT_TRUE(plan.ShowPrintPage);
     EXPECT_TRUE(plan.Allowed());
@@ -107,7 +106,7 @@ TEST(PageRules, PrintPageRendersThePreviewOfItsType) {
 
 TEST(PageRules, ShapesPageFitsItsView) {
   CeilingDocument doc;
-  const PageEntryPlan plan = PlanPageEntry(kPageShapes, doc);
+  const PageEntryPlan plan = PlanPageEntry(kPageShapes, doc, 0);
   EXPECT_TRUE(plan.FitChart2);
   EXPECT_TRUE(plan.RefillCornerCombos);
   EXPECT_TRUE(plan.Allowed());

@@ -30,15 +30,15 @@ class AnglesAndSteps : public test::BuiltRoomFixture {
   }
   // The document unmarked, as after saving.
   static void Unmark(TfmMain& w) {
-    w.Document().Modified = false;
-    w.Document().DocumentName = "room.tvr";
+    Doc(w).Modified = false;
+    Doc(w).DocumentName = "room.tvr";
   }
 };
 
 TEST_F(AnglesAndSteps, ARightAngleAtBBuildsTheRectangle) {
   auto w = StartRectangle(false);
-  MeasureLinesPanel* p = w->LinesPanel();
-  CeilingDocument& doc = w->Document();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  CeilingDocument& doc = Doc(*w);
   ASSERT_FALSE(doc.IsBuilt);
   p->PCLines->setCurrentIndex(MeasureLinesPanel::kAnglesPage);
   QTableWidget* grid = p->SGPointsAngle;
@@ -61,14 +61,14 @@ TEST_F(AnglesAndSteps, ARightAngleAtBBuildsTheRectangle) {
   SaveShot(*w, "corner_angles.png");
 
   // Typed into the box: only digits go in, Enter applies; an empty box does nothing.
-  const int undo = doc.UndoStack->Count();
+  const int undo = w->Editor().UndoSteps().Count();
   TypeEnter(*w, p->EAngle, "-4,5");
   EXPECT_EQ(p->EAngle->text(), "45");
   EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 283.36);  // 45 degrees between 300 and 400
-  EXPECT_EQ(doc.UndoStack->Count(), undo + 1);
+  EXPECT_EQ(w->Editor().UndoSteps().Count(), undo + 1);
   p->EAngle->clear();
   Key(*w, Qt::Key_Return);
-  EXPECT_EQ(doc.UndoStack->Count(), undo + 1);
+  EXPECT_EQ(w->Editor().UndoSteps().Count(), undo + 1);
   EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 283.36);
 
   // Above 180 the box shows what was applied.
@@ -80,7 +80,7 @@ TEST_F(AnglesAndSteps, ARightAngleAtBBuildsTheRectangle) {
 
 TEST_F(AnglesAndSteps, AnAngleNextToAnUnmeasuredSideIsRefused) {
   auto w = StartRoom("E");
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   TypeEnter(*w, p->ELenLine, "300");  // AB
   p->PCLines->setCurrentIndex(MeasureLinesPanel::kAnglesPage);
   p->SGPointsAngle->setCurrentCell(1, 1);
@@ -88,12 +88,12 @@ TEST_F(AnglesAndSteps, AnAngleNextToAnUnmeasuredSideIsRefused) {
   p->cxB45G->click();
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Длина стороны BC задана не верно!");
-  EXPECT_EQ(w->Document().Lines->Count(), 5);
+  EXPECT_EQ(Doc(*w).Lines->Count(), 5);
 }
 
 TEST_F(AnglesAndSteps, StepByStepAsksForEachTriangleAndMarksTheDocument) {
   auto w = StartRectangle();
-  CeilingDocument& doc = w->Document();
+  CeilingDocument& doc = Doc(*w);
   Unmark(*w);
   prompter_.ClearRecords();
   prompter_.QueueButton(PromptButton::Yes);
@@ -103,7 +103,7 @@ TEST_F(AnglesAndSteps, StepByStepAsksForEachTriangleAndMarksTheDocument) {
   EXPECT_EQ(prompter_.Messages()[1].text, "Треугольник  A C D\nПостроен правильно?");
   ExpectAt(doc, 2, 400, 300);
   ExpectAt(doc, 3, 400, 0);
-  EXPECT_FALSE(doc.StepBuildRunning);
+  EXPECT_FALSE(w->PageOf<MeasurePage>().Chart1()->Interaction().StepBuildRunning);
   EXPECT_EQ(w->Ribbon()->DocumentName(), "* room.tvr");
 
   // Cancel: the contour and the mark are as they were.
@@ -118,7 +118,7 @@ TEST_F(AnglesAndSteps, StepByStepAsksForEachTriangleAndMarksTheDocument) {
 
 TEST_F(AnglesAndSteps, MirrorAndTurnMarkTheDocument) {
   auto w = StartRectangle();
-  CeilingDocument& doc = w->Document();
+  CeilingDocument& doc = Doc(*w);
   // The mirror toggle is on no bar of the ribbon.
   EXPECT_EQ(w->findChild<QToolButton*>("dxBBInvert"), nullptr);
   Unmark(*w);
@@ -126,14 +126,14 @@ TEST_F(AnglesAndSteps, MirrorAndTurnMarkTheDocument) {
   ASSERT_FALSE(invert->isChecked());
   invert->trigger();  // down, and applied to the views
   EXPECT_TRUE(doc.Inverted);
-  EXPECT_TRUE(w->Chart1()->Axes().Bottom.Inverted());
+  EXPECT_TRUE(Chart1(*w)->Axes().Bottom.Inverted());
   EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(w->Ribbon()->DocumentName(), "* room.tvr");
   ExpectAt(doc, 2, 400, 300);  // only the views are mirrored
   // A new build keeps the mirror.
-  TypeEnter(*w, w->LinesPanel()->ENameLine, "AC");
-  TypeEnter(*w, w->LinesPanel()->ELenLine, "500");
-  EXPECT_TRUE(w->Chart1()->Axes().Bottom.Inverted());
+  TypeEnter(*w, LinesPanel(*w)->ENameLine, "AC");
+  TypeEnter(*w, LinesPanel(*w)->ELenLine, "500");
+  EXPECT_TRUE(Chart1(*w)->Axes().Bottom.Inverted());
   SaveShot(*w, "mirrored.png");
 
   Unmark(*w);
@@ -144,7 +144,7 @@ TEST_F(AnglesAndSteps, MirrorAndTurnMarkTheDocument) {
 
   // A new document shows the views unmirrored again.
   w->ResetDocument();
-  EXPECT_FALSE(w->Chart1()->Axes().Bottom.Inverted());
+  EXPECT_FALSE(Chart1(*w)->Axes().Bottom.Inverted());
 }
 
 }  // namespace

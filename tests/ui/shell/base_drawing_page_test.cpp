@@ -45,7 +45,7 @@ class BaseDrawingPage : public test::BuiltRoomFixture {
     const QString folder = qEnvironmentVariable("QUODREL_SHOTS");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
-    w.Chart1()->FitChart1();
+    Chart1(w)->FitChart1();
     EXPECT_TRUE(w.Pages()->widget(kPageBaseDrawing)->grab().save(folder + "/" + name));
   }
   static QStringList Column(const QTableWidget* grid, int column) {
@@ -62,13 +62,13 @@ class BaseDrawingPage : public test::BuiltRoomFixture {
 
 TEST_F(BaseDrawingPage, TheFirstVisitAsksForTheCornersAndListsTheSides) {
   auto w = StartRoom("D");
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   ASSERT_EQ(prompter_.Asked().size(), 1u);
   EXPECT_EQ(prompter_.Asked()[0].kind, ScriptedPrompter::Record::Kind::CornerCount);
   EXPECT_EQ(prompter_.Asked()[0].cornerCount.count, 3);
   EXPECT_EQ(prompter_.Asked()[0].cornerCount.name, "C");
 
-  EXPECT_EQ(w->Document().PointCount, 4);
+  EXPECT_EQ(Doc(*w).PointCount, 4);
   EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "D");
   EXPECT_EQ(Column(p->SGLines, 1), QStringList({"AB", "BC", "CD", "AD"}));
   EXPECT_EQ(Column(p->SGLines, 0), QStringList({"1", "2", "3", "4"}));
@@ -89,9 +89,9 @@ TEST_F(BaseDrawingPage, TheFirstVisitAsksForTheCornersAndListsTheSides) {
 
 TEST_F(BaseDrawingPage, TypedLengthsBuildTheRoom) {
   auto w = StartRoom("D");
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   for (const char* length : {"300", "400", "300", "400"}) TypeEnter(p->ELenLine, length);
-  EXPECT_FALSE(w->Document().IsBuilt);
+  EXPECT_FALSE(Doc(*w).IsBuilt);
   EXPECT_EQ(Column(p->SGLines, 2), QStringList({"300", "400", "300", "400"}));
   // After the last row the edits are empty and the name is asked for.
   EXPECT_EQ(p->ENameLine->text(), "");
@@ -101,7 +101,7 @@ TEST_F(BaseDrawingPage, TypedLengthsBuildTheRoom) {
   TypeEnter(p->ENameLine, "AC");
   EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
   TypeEnter(p->ELenLine, "500");
-  CeilingDocument& doc = w->Document();
+  CeilingDocument& doc = Doc(*w);
   ASSERT_TRUE(doc.IsBuilt);
   EXPECT_EQ(Column(p->SGLines, 1), QStringList({"AB", "BC", "CD", "AD", "AC"}));
   EXPECT_EQ(doc.Points->GetItem(1)->Y, 300);
@@ -144,7 +144,7 @@ TEST_F(BaseDrawingPage, TypedLengthsBuildTheRoom) {
 
 TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
   auto w = StartRoom("E");
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   p->PCLines->setCurrentIndex(MeasureLinesPanel::kTreePage);
   EXPECT_FALSE(w->Settings().User.TableView);
   ASSERT_EQ(TopNodes(p->TVSLine), QStringList({"AB", "BC", "CD", "DE", "EA"}));
@@ -175,7 +175,7 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
   p->TVSLine->setCurrentItem(p->TVSLine->topLevelItem(4));
   EXPECT_EQ(p->ENameLine->text(), "EA");
   TypeEnter(p->ELenLine, "333");
-  EXPECT_EQ(w->Document().Lines->FindByName("AE")->Length, 333);
+  EXPECT_EQ(Doc(*w).Lines->FindByName("AE")->Length, 333);
   EXPECT_EQ(p->TVSLine->topLevelItem(4)->text(0), "EA : 333");
   SaveShot(*w, "lines_tree.png");
 }
@@ -185,14 +185,14 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
 TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
   constexpr int n = 100;
   auto w = StartRoom(PointNameByNumber(n).c_str());
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   const CLineArray lines = test::SidesAndDiagonalsFromA(test::ConvexRoom(n));
   for (const CLine* line : lines) {
     p->ENameLine->setText(QString::fromStdString(line->Name));
     p->ELenLine->setText(FloatToStr(RoundTo(line->Length, -2)));
     p->cxBEditValueLine->click();
   }
-  ASSERT_TRUE(w->Document().IsBuilt);
+  ASSERT_TRUE(Doc(*w).IsBuilt);
   EXPECT_EQ(p->SGLines->rowCount(), 2 * n - 3);
 
   p->ENameLine->setText("AC");
@@ -204,7 +204,7 @@ TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
   const qint64 ms = clock.elapsed();
   RecordProperty("RebuildAt100CornersMs", static_cast<int>(ms));
   std::printf("[ one typed length at %d corners, rebuilt and shown: %lld ms ]\n", n, static_cast<long long>(ms));
-  EXPECT_TRUE(w->Document().IsBuilt);
+  EXPECT_TRUE(Doc(*w).IsBuilt);
   EXPECT_LT(ms, 500);
   SaveShot(*w, "room_100.png");
   EXPECT_TRUE(prompter_.Messages().empty());
@@ -216,7 +216,7 @@ TEST_F(BaseDrawingPage, ALargeTreeShowsTheProgressWindow) {
   EXPECT_NE(w->ProgressWindow()->Comment(), "Идет построение дерева диагоналей...");
   prompter_.QueueCornerCount(QString("I"));
   w->findChild<QAction*>("dxBBBuild")->trigger();
-  EXPECT_EQ(w->Document().PointCount, 9);
+  EXPECT_EQ(Doc(*w).PointCount, 9);
   EXPECT_EQ(w->ProgressWindow()->Comment(), "Идет построение дерева диагоналей...");
   EXPECT_EQ(w->ProgressWindow()->windowTitle(), "Подождите");
   EXPECT_FALSE(w->ProgressWindow()->isVisible());
@@ -225,14 +225,14 @@ TEST_F(BaseDrawingPage, ALargeTreeShowsTheProgressWindow) {
 // The ellipse command hands its lines to the same page and driver.
 TEST_F(BaseDrawingPage, TheEllipseCommandBuildsThroughTheDriver) {
   auto w = StartRoom("D");
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   TypeEnter(p->ELenLine, "300");
   ASSERT_TRUE(p->cxBBackEdit->isEnabled());
   w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(12);
   w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
   w->findChild<QLineEdit*>("dxBR2ByEllipse")->setText("200");
   w->findChild<QAction*>("dxBBuildByCircle")->trigger();
-  CeilingDocument& doc = w->Document();
+  CeilingDocument& doc = Doc(*w);
   ASSERT_TRUE(doc.IsBuilt);
   EXPECT_EQ(doc.PointCount, 12);
   EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "L");
@@ -248,9 +248,9 @@ TEST_F(BaseDrawingPage, TooFewCornersChangeNothing) {
   auto w = StartRoom("B");
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Слишком мало углов для построения чертежа!");
-  EXPECT_FALSE(w->Document().WasBuilt);
+  EXPECT_FALSE(Doc(*w).WasBuilt);
   EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "C");
-  EXPECT_EQ(w->Document().PointCount, 0);
+  EXPECT_EQ(Doc(*w).PointCount, 0);
 }
 
 TEST(SetCountPointDialog, NameAndCountFollowEachOther) {

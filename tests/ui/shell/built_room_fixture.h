@@ -31,12 +31,12 @@ class BuiltRoomFixture : public MainWindowFixture {
   // The rectangle 300 x 400; with the diagonal AC it is built.
   std::unique_ptr<TfmMain> StartRectangle(bool withDiagonal = true) {
     auto w = StartRoom("D");
-    MeasureLinesPanel* p = w->LinesPanel();
+    MeasureLinesPanel* p = LinesPanel(*w);
     for (const char* length : {"300", "400", "300", "400"}) TypeEnter(*w, p->ELenLine, length);
     if (withDiagonal) {
       TypeEnter(*w, p->ENameLine, "AC");
       TypeEnter(*w, p->ELenLine, "500");
-      EXPECT_TRUE(w->Document().IsBuilt);
+      EXPECT_TRUE(Doc(*w).IsBuilt);
     }
     return w;
   }

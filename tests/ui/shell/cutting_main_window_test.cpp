@@ -10,7 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../cutting_fixture.h"
+#include "../../cutting/cutting_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/views/cutting_view.h"
 #include "platform/folders.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -31,7 +32,7 @@ class CuttingWindowTest : public ::testing::Test {
     options.PromptWith = &prompter_;
     options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
     w_ = std::make_unique<TfmMain>(options);
-    CeilingDocument& doc = w_->Document();
+    CeilingDocument& doc = test::Doc(*w_);
     doc.DopFormsContour = MakeContour(kRectangle);
     doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
     doc.IsBuilt = doc.WasBuilt = true;
@@ -42,7 +43,7 @@ class CuttingWindowTest : public ::testing::Test {
     doc.TotalArea = 120000;
   }
 
-  CeilingDocument& Doc() { return w_->Document(); }
+  CeilingDocument& Doc() { return test::Doc(*w_); }
   QLineEdit* Edit(const char* name) { return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name))); }
   QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
   QString Caption(const char* key) {
@@ -74,8 +75,8 @@ TEST_F(CuttingWindowTest, EnteringTheAreaTabLaysOutAndShowsThePayArea) {
   EXPECT_TRUE(w_->StatusPanelText(0).startsWith(QStringLiteral("Площадь к оплате")));
   EXPECT_TRUE(w_->StatusPanelText(0).endsWith(QStringLiteral("кв. м")));
   // The view is fitted to the turned contour.
-  EXPECT_LE(w_->Chart3()->Axes().Left.Minimum(), -400);
-  EXPECT_GE(w_->Chart3()->Axes().Left.Maximum(), 0);
+  EXPECT_LE(Chart3(*w_)->Axes().Left.Minimum(), -400);
+  EXPECT_GE(Chart3(*w_)->Axes().Left.Maximum(), 0);
 }
 
 TEST_F(CuttingWindowTest, PlacementButtonsAndTheSideCombo) {
@@ -100,7 +101,7 @@ TEST_F(CuttingWindowTest, PlacementButtonsAndTheSideCombo) {
 
 TEST_F(CuttingWindowTest, MissingSideIsReplacedByAB) {
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
-  w_->SetLineRaskroyText(QStringLiteral("XY"));
+  w_->PageOf<CuttingPage>().SetLineRaskroyText(QStringLiteral("XY"));
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   auto* side = qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr")));
   EXPECT_EQ(side->currentText(), QStringLiteral("AB"));

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "built_room_fixture.h"
+#include "ui/pages/art_page.h"
+#include "ui/pages/art_page.h"
 #include "geometry/lamp.h"
 #include "ui/views/base_drawing_view.h"
 #include "platform/external_links.h"
@@ -27,11 +29,11 @@ class WindowKeyboard : public test::BuiltRoomFixture {};
 // Every shortcut, once with the focus in the length edit and once in the base view.
 TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
   auto w = StartRectangle();
-  CeilingDocument& doc = w->Document();
+  CeilingDocument& doc = Doc(*w);
   RibbonWidget& ribbon = *w->Ribbon();
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   std::vector<KeyCommand> ran;
-  w->OnKeyCommand = [&](const KeyCommand& c) { ran.push_back(c); };
+  w->Keyboard().OnKeyCommand = [&](const KeyCommand& c) { ran.push_back(c); };
   auto* sides = qobject_cast<QComboBox*>(ribbon.Editor("dxBCLineRaskr"));
   sides->addItems({"AB", "BC", "CD"});
   CLamp lamp;
@@ -39,20 +41,20 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
   doc.Images->Add(new CImageEdit);
   QSignalSpy deleteImage(w->findChild<QAction*>("BLBDelImage"), &QAction::triggered);
 
-  for (QWidget* focus : {static_cast<QWidget*>(p->ELenLine), static_cast<QWidget*>(w->Chart1())}) {
+  for (QWidget* focus : {static_cast<QWidget*>(p->ELenLine), static_cast<QWidget*>(Chart1(*w))}) {
     SCOPED_TRACE(focus->objectName().toStdString());
     focus->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), focus);
     ran.clear();
 
     ribbon.SetActiveTab(kPageBaseDrawing);
-    doc.ZoomFactor = 1.0;
+    Chart1(*w)->Zoom().ZoomFactor = 1.0;
     Key(*w, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_DOUBLE_EQ(doc.ZoomFactor, 1.2);
+    EXPECT_DOUBLE_EQ(Chart1(*w)->Zoom().ZoomFactor, 1.2);
     Key(*w, Qt::Key_Minus, Qt::KeypadModifier);
-    EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+    EXPECT_DOUBLE_EQ(Chart1(*w)->Zoom().ZoomFactor, 0.8);
     Key(*w, Qt::Key_Plus);  // not the keypad's
-    EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+    EXPECT_DOUBLE_EQ(Chart1(*w)->Zoom().ZoomFactor, 0.8);
 
     ribbon.SetActiveTab(kPageCutting);
     sides->setCurrentIndex(2);
@@ -60,19 +62,19 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
     EXPECT_EQ(sides->currentText(), "AB");  // after the last item the first
 
     ribbon.SetActiveTab(kPageShapes);
-    doc.SelectedLamp = &lamp;
-    doc.DragFigureIndex = 0;
+    w->PageOf<ShapesPage>().SelectLamp(&lamp);
+    w->PageOf<ShapesPage>().SetDragFigure(0);
     Key(*w, Qt::Key_Delete);
     Key(*w, Qt::Key_Right);
-    doc.SelectedLamp = nullptr;
-    doc.DragFigureIndex = -1;
+    w->PageOf<ShapesPage>().SelectLamp(nullptr);
+    w->PageOf<ShapesPage>().SetDragFigure(-1);
 
     ribbon.SetActiveTab(kPageArt);
-    doc.SelectedImage = nullptr;
+    w->PageOf<ArtPage>().SelectImage(nullptr);
     Key(*w, Qt::Key_Space);
-    EXPECT_EQ(doc.SelectedImage, doc.Images->GetItem(0));
+    EXPECT_EQ(w->PageOf<ArtPage>().SelectedImage(), doc.Images->GetItem(0));
     Key(*w, Qt::Key_Space);
-    EXPECT_EQ(doc.SelectedImage, doc.Images->GetItem(1));
+    EXPECT_EQ(w->PageOf<ArtPage>().SelectedImage(), doc.Images->GetItem(1));
     Key(*w, Qt::Key_Left);
     ribbon.Action("BLBArtCrop")->setChecked(true);
     Key(*w, Qt::Key_Escape);
@@ -93,20 +95,20 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
 
   // Keypad plus on the order tab runs the zoom, which has nothing to zoom there.
   ASSERT_TRUE(ribbon.SelectTab(kPageOrder));
-  doc.ZoomFactor = 1.0;
+  Chart1(*w)->Zoom().ZoomFactor = 1.0;
   Key(*w, Qt::Key_Plus, Qt::KeypadModifier);
-  EXPECT_EQ(doc.ZoomFactor, 1.0);
+  EXPECT_EQ(Chart1(*w)->Zoom().ZoomFactor, 1.0);
 }
 
 // The window only looks at the keys: the focused field still gets them.
 TEST_F(WindowKeyboard, TheFocusedFieldKeepsTheKey) {
   auto w = StartRectangle();
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   std::vector<C> ran;
-  w->OnKeyCommand = [&](const KeyCommand& c) { ran.push_back(c.Kind); };
+  w->Keyboard().OnKeyCommand = [&](const KeyCommand& c) { ran.push_back(c.Kind); };
   w->Ribbon()->SetActiveTab(kPageShapes);
   CLamp lamp;
-  w->Document().SelectedLamp = &lamp;
+  w->PageOf<ShapesPage>().SelectLamp(&lamp);
   p->ELenLine->setFocus();
   p->ELenLine->setText("123");
   p->ELenLine->setCursorPosition(0);
@@ -115,12 +117,12 @@ TEST_F(WindowKeyboard, TheFocusedFieldKeepsTheKey) {
   EXPECT_EQ(ran, std::vector<C>({C::DeleteLamp}));
   Key(*w, Qt::Key_Right);
   EXPECT_EQ(p->ELenLine->cursorPosition(), 1);
-  w->Document().SelectedLamp = nullptr;
+  w->PageOf<ShapesPage>().SelectLamp(nullptr);
 }
 
 TEST_F(WindowKeyboard, FieldsKeepToTheirKeyRules) {
   auto w = StartRoom("D");
-  MeasureLinesPanel* p = w->LinesPanel();
+  MeasureLinesPanel* p = LinesPanel(*w);
   p->ELenLine->setFocus();
   p->ELenLine->clear();
   Type(*w, "12,5.,7x");
@@ -149,7 +151,7 @@ TEST_F(WindowKeyboard, FieldsKeepToTheirKeyRules) {
   r1->selectAll();
   Type(*w, "2,5a");
   EXPECT_EQ(r1->text(), "2.5");
-  EXPECT_EQ(w->Document().EllipseR1Text, "2.5");
+  EXPECT_EQ(Doc(*w).EllipseR1Text, "2.5");
   auto* side = qobject_cast<QComboBox*>(w->Ribbon()->Editor("dxBCLineRaskr"));
   w->Ribbon()->SetActiveTab(kPageCutting);
   side->setFocus();
@@ -187,13 +189,13 @@ TEST_F(WindowKeyboard, ARibbonEditHoldsTheTypedTextUntilItIsLeft) {
   r2->setFocus();
   r2->selectAll();
   Type(*w, "40,5");
-  EXPECT_TRUE(w->HasPendingText);
-  EXPECT_EQ(w->PendingText, "40.5");
-  w->LinesPanel()->ELenLine->setFocus();
-  EXPECT_FALSE(w->HasPendingText);
-  EXPECT_EQ(w->PendingText, "");
+  EXPECT_TRUE(w->Keyboard().HasPendingText);
+  EXPECT_EQ(w->Keyboard().PendingText, "40.5");
+  LinesPanel(*w)->ELenLine->setFocus();
+  EXPECT_FALSE(w->Keyboard().HasPendingText);
+  EXPECT_EQ(w->Keyboard().PendingText, "");
   EXPECT_EQ(r2->text(), "40.5");
-  EXPECT_EQ(w->Document().EllipseR2Text, "40.5");
+  EXPECT_EQ(Doc(*w).EllipseR2Text, "40.5");
 }
 
 TEST_F(WindowKeyboard, TheSiteCommandsOpenWebPagesOnly) {
@@ -216,8 +218,8 @@ TEST_F(WindowKeyboard, TheSiteCommandsOpenWebPagesOnly) {
 
 TEST_F(WindowKeyboard, TheWheelMovesTheGridRowOverThePanelAndZoomsElsewhere) {
   auto w = StartRectangle();
-  MeasureLinesPanel* p = w->LinesPanel();
-  CeilingDocument& doc = w->Document();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  CeilingDocument& doc = Doc(*w);
   p->SGLines->setCurrentCell(1, 1);
   const QPoint overGrid = p->SGLines->mapTo(w.get(), p->SGLines->rect().center());
   Wheel(*w, overGrid, false);
@@ -228,18 +230,18 @@ TEST_F(WindowKeyboard, TheWheelMovesTheGridRowOverThePanelAndZoomsElsewhere) {
   EXPECT_EQ(p->SGLines->currentRow(), 0);
   Wheel(*w, overGrid, true);  // the first row stays
   EXPECT_EQ(p->SGLines->currentRow(), 0);
-  EXPECT_EQ(doc.ZoomFactor, 1.0);
+  EXPECT_EQ(Chart1(*w)->Zoom().ZoomFactor, 1.0);
 
   p->PCLines->setCurrentIndex(MeasureLinesPanel::kTreePage);
   const QPoint overTree = p->TVSLine->mapTo(w.get(), p->TVSLine->rect().center());
   Wheel(*w, overTree, false);
-  EXPECT_EQ(doc.ZoomFactor, 1.0);
+  EXPECT_EQ(Chart1(*w)->Zoom().ZoomFactor, 1.0);
 
-  const QPoint overView = w->Chart1()->mapTo(w.get(), w->Chart1()->rect().center());
+  const QPoint overView = Chart1(*w)->mapTo(w.get(), Chart1(*w)->rect().center());
   Wheel(*w, overView, true);
-  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 1.2);
+  EXPECT_DOUBLE_EQ(Chart1(*w)->Zoom().ZoomFactor, 1.2);
   Wheel(*w, overView, false);
-  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+  EXPECT_DOUBLE_EQ(Chart1(*w)->Zoom().ZoomFactor, 0.8);
 }
 
 }  // namespace

@@ -14,9 +14,27 @@
 #include "platform/scripted_prompter.h"
 #include "settings/recent_files.h"
 #include "settings/user_settings.h"
+#include "model/ceiling_document.h"
+#include "model/document_editor.h"
+#include "ui/pages/cutting_page.h"
+#include "ui/pages/measure_lines_panel.h"
+#include "ui/pages/measure_page.h"
+#include "ui/pages/order_page.h"
+#include "ui/pages/shapes_page.h"
+#include "ui/shell/keyboard_router.h"
 #include "ui/shell/main_window.h"
+#include "ui/views/base_drawing_view.h"
+#include "ui/views/cutting_view.h"
 
 namespace quodrel::test {
+
+// The tests arrange the document directly, as a project reader would; what the user
+// does goes through the window.
+inline CeilingDocument& Doc(TfmMain& w) { return const_cast<CeilingDocument&>(w.Document()); }
+inline MeasureLinesPanel* LinesPanel(TfmMain& w) { return w.PageOf<MeasurePage>().LinesPanel(); }
+inline BaseDrawingView* Chart1(TfmMain& w) { return w.PageOf<MeasurePage>().Chart1(); }
+inline CuttingView* Chart3(TfmMain& w) { return w.PageOf<CuttingPage>().Chart3(); }
+inline QWidget* OrderPageHost(TfmMain& w) { return w.Page(kPageOrder).Page(); }
 
 class MainWindowFixture : public ::testing::Test {
  protected:
@@ -46,3 +64,11 @@ class MainWindowFixture : public ::testing::Test {
 };
 
 }  // namespace quodrel::test
+
+namespace quodrel {
+using test::Chart1;
+using test::Chart3;
+using test::Doc;
+using test::LinesPanel;
+using test::OrderPageHost;
+}  // namespace quodrel

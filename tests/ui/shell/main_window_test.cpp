@@ -25,6 +25,7 @@
 #include "settings/user_settings.h"
 #include "ui/pages/page_rules.h"
 #include "main_window_fixture.h"
+#include "ui/pages/print_page.h"
 
 namespace quodrel {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(MainWindowTest, StartsWithTitleSixTabsAndTheStatusBar) {
   for (const char* name : {"dxBLBUserEdit", "dxBLBRazPotolok", "dxBPrinterArt", "dxBBBuild", "dxBEWord"})
     EXPECT_TRUE(r->IsItemVisible(name)) << name;
   EXPECT_TRUE(qobject_cast<QLineEdit*>(r->Editor("dxBEWord"))->isReadOnly());
-  EXPECT_FALSE(w->OpenedFromCommandLine);
+  EXPECT_FALSE(w->OpenedFromCommandLine());
   EXPECT_EQ(w->Settings().ProgVersionText, "3.1.25");
   EXPECT_EQ(w->Settings().CalcPriceProizv.GetCount(), 3);
   EXPECT_EQ(w->Settings().CalcPriceProizv.GetItem(2)->Name, "Гарпун");
@@ -137,7 +138,7 @@ TEST_F(MainWindowTest, FirstStartIsRussianWhateverTheSystemLanguage) {
   auto w = Start(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_EQ(w->Language().ActiveLanguage(), kLangRussian);
   EXPECT_EQ(TabCaption(*w, 0), "Информация о заказе");
-  EXPECT_TRUE(w->FirstStart);
+  EXPECT_TRUE(w->FirstStart());
 }
 
 TEST_F(MainWindowTest, RecentFilesListsTenExistingFilesInFileOrder) {
@@ -162,12 +163,12 @@ TEST_F(MainWindowTest, RecentFilesListsTenExistingFilesInFileOrder) {
   QStringList expected = paths;
   expected.removeAt(2);
   expected = expected.mid(0, 10);
-  EXPECT_EQ(w->RecentFiles(), expected);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), expected);
 }
 
 TEST_F(MainWindowTest, StartEndsWithTheEmptyDocumentMarkedModified) {
   auto w = Start();
-  CeilingDocument& doc = w->Document();
+  CeilingDocument& doc = Doc(*w);
   EXPECT_EQ(doc.Points->GetCount(), 0);
   EXPECT_EQ(doc.Lines->GetCount(), 0);
   EXPECT_EQ(doc.PointCount, 0);
@@ -176,7 +177,7 @@ TEST_F(MainWindowTest, StartEndsWithTheEmptyDocumentMarkedModified) {
   EXPECT_EQ(doc.ResultContour, nullptr);
   EXPECT_EQ(doc.CurrentMaterial, nullptr);
   EXPECT_EQ(doc.CurrentColor, nullptr);
-  EXPECT_EQ(doc.PrintPreviewType, 0);
+  EXPECT_EQ(w->PageOf<PrintPage>().PrintPreviewType(), 0);
   EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(doc.DocumentName, "* Новый.qdr");
   EXPECT_EQ(w->Ribbon()->DocumentName(), "* Новый.qdr");
@@ -196,8 +197,8 @@ TEST_F(MainWindowTest, StartEndsWithTheEmptyDocumentMarkedModified) {
 
   doc.Modified = false;
   doc.DocumentName = "/home/u/room.qdr";
-  w->MarkModified();
-  w->MarkModified();
+  w->Editor().Run([](EditScope& s) { s.MarkModified(); });
+  w->Editor().Run([](EditScope& s) { s.MarkModified(); });
   EXPECT_EQ(w->Ribbon()->DocumentName(), "* /home/u/room.qdr");
 }
 
@@ -225,7 +226,7 @@ TEST_F(MainWindowTest, TextureWithoutColourOrWithoutArtSendsBack) {
   auto w = StartActive();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   RibbonWidget* r = w->Ribbon();
-  w->Document().CurrentMaterial = std::make_unique<CMaterial>();
+  Doc(*w).CurrentMaterial = std::make_unique<CMaterial>();
 
   EXPECT_FALSE(r->SelectTab(kPageArt));
   EXPECT_EQ(r->ActiveTab(), kPageOrder);
@@ -234,7 +235,7 @@ TEST_F(MainWindowTest, TextureWithoutColourOrWithoutArtSendsBack) {
   EXPECT_EQ(prompter_.Messages()[0].caption, "Внимание");
   EXPECT_EQ(QApplication::focusWidget(), r->Editor("dxBEColorFactura"));
 
-  w->Document().CurrentColor = std::make_unique<CColorFactura>();
+  Doc(*w).CurrentColor = std::make_unique<CColorFactura>();
   prompter_.ClearRecords();
   EXPECT_FALSE(r->SelectTab(kPageArt));
   EXPECT_EQ(r->ActiveTab(), kPageCutting);
@@ -242,8 +243,8 @@ TEST_F(MainWindowTest, TextureWithoutColourOrWithoutArtSendsBack) {
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Выбранный цвет фактуры не предназначен для фотопечати!");
 
-  w->Document().CurrentColor->Art = true;
-  w->Document().Rulers->Add(new CRuler(0, 0, 10, 0));
+  Doc(*w).CurrentColor->Art = true;
+  Doc(*w).Rulers->Add(new CRuler(0, 0, 10, 0));
   prompter_.ClearRecords();
   EXPECT_TRUE(r->SelectTab(kPageArt));
   EXPECT_EQ(w->Pages()->currentIndex(), kPageArt);
@@ -255,7 +256,7 @@ TEST_F(MainWindowTest, PrintAndBaseDrawingPagesOpen) {
   auto w = Start();
   RibbonWidget* r = w->Ribbon();
   for (int type : {1, 4}) {
-    w->Document().PrintPreviewType = type;
+    w->PageOf<PrintPage>().RenderPrintPreview(type);
     r->SelectTab(kPageOrder);
     EXPECT_TRUE(r->SelectTab(kPagePrint));
     EXPECT_EQ(w->Pages()->currentIndex(), kPagePrint);
@@ -275,8 +276,8 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
   EXPECT_TRUE(w->isVisible());
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле Новый.qdr?");
-  EXPECT_TRUE(w->Document().Modified);
-  EXPECT_EQ(w->Document().DocumentName, "* Новый.qdr");
+  EXPECT_TRUE(Doc(*w).Modified);
+  EXPECT_EQ(Doc(*w).DocumentName, "* Новый.qdr");
 
   // Yes, then the file dialog is cancelled: the changes stay, and so does the window.
   QStringList written;
@@ -316,7 +317,7 @@ TEST_F(MainWindowTest, WithoutAProjectWriterTheSaveCommandsAreNotOffered) {
   prompter_.QueueButton(PromptButton::Yes);
   EXPECT_FALSE(w->close());
   EXPECT_EQ(prompter_.Asked().size(), 1u);
-  EXPECT_TRUE(w->Document().Modified);
+  EXPECT_TRUE(Doc(*w).Modified);
   w->SetProjectWriter([](const QString&) { return true; });
   EXPECT_TRUE(w->findChild<QAction*>("dxBarLargeButton18")->isEnabled());
   prompter_.QueueButton(PromptButton::No);
@@ -343,7 +344,7 @@ TEST_F(MainWindowTest, ClosingWithNoWritesTheUserChoices) {
 
 TEST_F(MainWindowTest, NewAsksAndResets) {
   auto w = Start();
-  CeilingDocument& doc = w->Document();
+  CeilingDocument& doc = Doc(*w);
   doc.Points->Add(new CPoint("A", 0, 0));
   doc.WasBuilt = true;
   w->Ribbon()->SelectTab(kPageShapes);
@@ -371,7 +372,7 @@ TEST_F(MainWindowTest, NewAsksAndResets) {
 
 TEST_F(MainWindowTest, CommandLineProjectMarksTheStart) {
   auto w = Start(QLocale(QLocale::Russian, QLocale::Russia), {"/nowhere/missing.qdr"});
-  EXPECT_TRUE(w->OpenedFromCommandLine);
+  EXPECT_TRUE(w->OpenedFromCommandLine());
 }
 
 TEST_F(MainWindowTest, OrderPageGoesIntoTheFirstPage) {
@@ -380,9 +381,9 @@ TEST_F(MainWindowTest, OrderPageGoesIntoTheFirstPage) {
   page->setObjectName("OrderPage");
   auto* dealer = new QToolButton(page);
   dealer->setObjectName("cxBSelectDialer");
-  w->SetOrderPage(page);
-  EXPECT_EQ(page->parentWidget(), w->OrderPageHost());
-  EXPECT_EQ(w->OrderPageHost()->objectName(), "cxTabSheet1");
+  w->PageOf<OrderPage>().SetOrderInfo(page);
+  EXPECT_EQ(page->parentWidget(), OrderPageHost(*w));
+  EXPECT_EQ(OrderPageHost(*w)->objectName(), "cxTabSheet1");
   EXPECT_TRUE(dealer->isHidden());
 }
 

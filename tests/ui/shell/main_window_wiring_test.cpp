@@ -40,10 +40,10 @@ class MainWindowWiringTest : public test::MainWindowFixture {
 
 TEST_F(MainWindowWiringTest, TextureAndColourFromTheDefaultCatalogueOpenTheAreaCalculation) {
   auto w = Start();
-  ASSERT_NE(w->FacturaDatabase(), nullptr);
-  OrderInfoPage* page = w->OrderPage();
+  ASSERT_NE(w->PageOf<OrderPage>().FacturaDatabase(), nullptr);
+  OrderInfoPage* page = w->PageOf<OrderPage>().OrderInfo();
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->parentWidget(), w->OrderPageHost());
+  EXPECT_EQ(page->parentWidget(), OrderPageHost(*w));
 
   QComboBox* textures = Combo(page, "CBFactura");
   QComboBox* colours = Combo(page, "CBColorFactura");
@@ -58,11 +58,11 @@ TEST_F(MainWindowWiringTest, TextureAndColourFromTheDefaultCatalogueOpenTheAreaC
   EXPECT_EQ(holder->itemText(1), "Матовый (320, X=0.07, Y=0.07)");
 
   Pick(textures, 0);
-  EXPECT_EQ(w->Document().CurrentMaterial->Name, "Матовый");
-  EXPECT_EQ(w->Document().KoefRasXText, "0.07");
+  EXPECT_EQ(Doc(*w).CurrentMaterial->Name, "Матовый");
+  EXPECT_EQ(Doc(*w).KoefRasXText, "0.07");
   EXPECT_EQ(Items(colours), QStringList({"Белый", "Слоновая кость", "Бежевый"}));
   Pick(colours, 1);
-  EXPECT_EQ(w->Document().CurrentColor->Name, "Слоновая кость");
+  EXPECT_EQ(Doc(*w).CurrentColor->Name, "Слоновая кость");
   EXPECT_EQ(Combo(w.get(), "dxBEColorFactura")->currentText(), "Белый");  // set when the colours were listed
 
   RibbonWidget* r = w->Ribbon();
@@ -73,7 +73,7 @@ TEST_F(MainWindowWiringTest, TextureAndColourFromTheDefaultCatalogueOpenTheAreaC
   // New empties the choice again, on the page and on the ribbon.
   prompter_.QueueButton(PromptButton::No);
   w->findChild<QAction*>("dxBarLargeButton1")->trigger();
-  EXPECT_EQ(w->Document().CurrentMaterial, nullptr);
+  EXPECT_EQ(Doc(*w).CurrentMaterial, nullptr);
   EXPECT_EQ(textures->currentIndex(), -1);
   EXPECT_EQ(colours->count(), 0);
   EXPECT_EQ(Combo(w.get(), "dxBEColorFactura")->count(), 0);
@@ -86,25 +86,25 @@ TEST_F(MainWindowWiringTest, RibbonHoldersChooseTextureAndColour) {
   auto w = Start();
   QComboBox* holder = Combo(w.get(), "dxMaterial");
   Pick(holder, 2);
-  ASSERT_NE(w->Document().CurrentMaterial, nullptr);
+  ASSERT_NE(Doc(*w).CurrentMaterial, nullptr);
   EXPECT_EQ(holder->currentIndex(), 2);
-  EXPECT_EQ(w->Document().CurrentMaterial->Description(true, true), holder->itemText(2));
+  EXPECT_EQ(Doc(*w).CurrentMaterial->Description(true, true), holder->itemText(2));
   QComboBox* colours = Combo(w.get(), "dxBEColorFactura");
   ASSERT_GE(colours->count(), 2);
   EXPECT_EQ(colours->itemText(0), "");
   EXPECT_EQ(colours->currentIndex(), 1);  // the first colour is taken
-  EXPECT_EQ(w->Document().CurrentColor->Name, colours->itemText(1));
+  EXPECT_EQ(Doc(*w).CurrentColor->Name, colours->itemText(1));
 
   if (colours->count() > 2) {
     Pick(colours, 2);
-    EXPECT_EQ(w->Document().CurrentColor->Name, colours->itemText(2));
+    EXPECT_EQ(Doc(*w).CurrentColor->Name, colours->itemText(2));
     EXPECT_EQ(colours->currentIndex(), 2);
   }
   // A colour typed by hand is kept as such.
   colours->setEditText("Свой цвет");
   emit colours->lineEdit()->returnPressed();
-  EXPECT_EQ(w->Document().CurrentColor->ID, "-1");
-  EXPECT_EQ(w->Document().CurrentColor->Name, "Свой цвет");
+  EXPECT_EQ(Doc(*w).CurrentColor->ID, "-1");
+  EXPECT_EQ(Doc(*w).CurrentColor->Name, "Свой цвет");
 
   EXPECT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
   EXPECT_TRUE(prompter_.Messages().empty());
@@ -112,12 +112,11 @@ TEST_F(MainWindowWiringTest, RibbonHoldersChooseTextureAndColour) {
 
 TEST_F(MainWindowWiringTest, BaseViewAndItsSwitches) {
   auto w = Start();
-  BaseDrawingView* chart = w->Chart1();
+  BaseDrawingView* chart = Chart1(*w);
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->objectName(), "Chart1");
   EXPECT_TRUE(w->Pages()->widget(kPageBaseDrawing)->isAncestorOf(chart));
   EXPECT_EQ(&chart->Options(), &w->ViewOptions());
-  EXPECT_EQ(&chart->Interaction(), &w->Interaction());
 
   DrawingOptions& opts = w->ViewOptions();
   EXPECT_TRUE(opts.NamePoint);
@@ -134,21 +133,21 @@ TEST_F(MainWindowWiringTest, BaseViewAndItsSwitches) {
 
   // The ruler tool shows the rulers and makes the page's list; hiding them ends the tool.
   w->Ribbon()->SelectTab(kPageOrder);
-  w->Document().WasBuilt = true;  // no corner count on entry
+  Doc(*w).WasBuilt = true;  // no corner count on entry
   ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
-  w->Document().Chart1Rulers.reset();
+  Doc(*w).Chart1Rulers.reset();
   w->findChild<QAction*>("dxBRuler")->trigger();
   EXPECT_TRUE(opts.RulerTool);
   EXPECT_TRUE(opts.RulersVisible);
   EXPECT_TRUE(w->findChild<QAction*>("BBRulerVisible")->isChecked());
-  ASSERT_NE(w->Document().Chart1Rulers, nullptr);
-  w->Document().Chart1Rulers->AddLine("AB", 100, false);
+  ASSERT_NE(Doc(*w).Chart1Rulers, nullptr);
+  Doc(*w).Chart1Rulers->AddLine("AB", 100, false);
   w->findChild<QAction*>("BBRulerVisible")->trigger();
   EXPECT_FALSE(opts.RulersVisible);
   EXPECT_FALSE(opts.RulerTool);
   EXPECT_FALSE(w->findChild<QAction*>("dxBRuler")->isChecked());
   w->findChild<QAction*>("BBRulerClear")->trigger();
-  EXPECT_EQ(w->Document().Chart1Rulers->GetCount(), 0);
+  EXPECT_EQ(Doc(*w).Chart1Rulers->GetCount(), 0);
 
   // Closing keeps the switches for the next start.
   prompter_.QueueButton(PromptButton::No);

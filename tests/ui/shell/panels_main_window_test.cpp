@@ -29,7 +29,8 @@
 #include "shapes/figure.h"
 #include "ui/widgets/arrow_key_filter.h"
 #include "platform/external_links.h"
-#include "ui/shell/main_window.h"
+#include "main_window_fixture.h"
+#include "measure/line_entry.h"
 #include "measure/measure_undo.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/page_rules.h"
@@ -46,12 +47,15 @@ class PanelsMainWindowTest : public ::testing::Test {
     options.PromptWith = &prompter_;
     options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
     w_ = std::make_unique<TfmMain>(options);
-    w_->QuickHooks().BuildContour = [this] { ++builds_; };
+    // Every new measurement of the quick builds is built from its lines.
+    QObject::connect(&w_->Editor(), &DocumentEditor::Changed, [this](DocumentChanges c) {
+      if (c & DocumentChange::NewMeasurement) ++builds_;
+    });
     doc().Modified = false;
     doc().DocumentName = "room.qdr";
   }
 
-  CeilingDocument& doc() { return w_->Document(); }
+  CeilingDocument& doc() { return Doc(*w_); }
   RibbonWidget& ribbon() { return *w_->Ribbon(); }
   template <class W>
   W* Editor(const char* name) {
@@ -69,7 +73,7 @@ class PanelsMainWindowTest : public ::testing::Test {
     doc().Lines->AddLine("AB", 1, false);
     doc().IsBuilt = true;
     doc().DopForms->Add(new CFigure("A", 1, epIn, 10));
-    PushLineUndo(doc(), "AB", 2, 1);
+    w_->Editor().Run([](EditScope& s) { PushLineUndo(s.UndoStack(), s.RedoStack(), {"AB", 2, 1}); });
   }
 
   ScriptedPrompter prompter_;
@@ -90,7 +94,7 @@ TEST_F(PanelsMainWindowTest, EllipseCommandBuildsFromTheRibbonEdits) {
   ASSERT_EQ(doc().Lines->Count(), 5);
   EXPECT_EQ((*doc().Lines)[3]->Name, "AD");
   EXPECT_EQ(doc().DopForms->Count(), 0);
-  EXPECT_FALSE(CanUndo(doc()));
+  EXPECT_FALSE(w_->Editor().CanUndo());
   EXPECT_EQ(Editor<QLineEdit>("dxBEWord")->text(), "D");
   EXPECT_EQ(Editor<QSpinBox>("dxBECountPoints")->value(), 4);
 
@@ -108,7 +112,7 @@ TEST_F(PanelsMainWindowTest, EllipseCommandBuildsFromTheRibbonEdits) {
   EXPECT_EQ(prompter_.Messages()[0].text, "Радиус окружности не может быть равен нулю!");
   EXPECT_EQ(builds_, 2);
   EXPECT_EQ(doc().DopForms->Count(), 1);
-  EXPECT_TRUE(CanUndo(doc()));
+  EXPECT_TRUE(w_->Editor().CanUndo());
 }
 
 TEST_F(PanelsMainWindowTest, ManualEditorOpensWithTheContourAndItsLinesReplaceTheDocument) {
@@ -131,10 +135,10 @@ TEST_F(PanelsMainWindowTest, ManualEditorOpensWithTheContourAndItsLinesReplaceTh
   EXPECT_EQ((*doc().Lines)[0]->Length, 300);
   EXPECT_EQ(doc().PointCount, 4);
   EXPECT_EQ(Editor<QSpinBox>("dxBECountPoints")->value(), 4);
-  EXPECT_TRUE((*doc().Points)[0]->IsUnknown());  // the driver constructs them from the lines
+  EXPECT_TRUE(doc().IsBuilt);  // the driver constructed the corners from the lines
   EXPECT_TRUE(doc().Modified);
   EXPECT_EQ(ribbon().DocumentName(), "* room.qdr");
-  EXPECT_FALSE(CanUndo(doc()));
+  EXPECT_FALSE(w_->Editor().CanUndo());
 
   // Cancelled: nothing changes.
   QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
@@ -144,7 +148,7 @@ TEST_F(PanelsMainWindowTest, ManualEditorOpensWithTheContourAndItsLinesReplaceTh
 }
 
 TEST_F(PanelsMainWindowTest, AdditionalInformationOfTheClientSheet) {
-  CTempletPrint& client = w_->Settings().Templates.Client;
+  CTempletPrint& client = w_->PageOf<OrderPage>().Templates().Client;
   static_cast<QStringList&>(client) = {"Гарантия 10 лет"};
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<TfmOptionProiz*>(QApplication::activeModalWidget());
@@ -202,7 +206,7 @@ TEST_F(PanelsMainWindowTest, OffsetVariantsSwitchInputsAndModeButtons) {
   }
   const auto enabled = [&](const char* name) { return page->findChild<QWidget*>(name)->isEnabled(); };
   w_->show();
-  OffsetVariantPanel* panel = w_->TypeOtstupPanel();
+  OffsetVariantPanel* panel = w_->PageOf<ShapesPage>().TypeOtstupPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->objectName(), "GBTypeOtstup");
   panel->CBoxTypeOtstup()->setCurrentIndex(kOffsetManualCut);  // hidden: the rule does not run
@@ -222,14 +226,14 @@ TEST_F(PanelsMainWindowTest, OffsetVariantsSwitchInputsAndModeButtons) {
   EXPECT_TRUE(panel->ModeButton(CutMode::Lock)->isChecked());
 
   QTest::mouseClick(panel->ModeButton(CutMode::Rotate), Qt::LeftButton);
-  EXPECT_EQ(w_->CutButtons().Down(), CutMode::Rotate);
+  EXPECT_EQ(w_->PageOf<ShapesPage>().CutButtons().Down(), CutMode::Rotate);
   EXPECT_EQ(panel->GlyphOf(CutMode::Rotate), 5);
   EXPECT_EQ(panel->GlyphOf(CutMode::Lock), 0);
 
   panel->CBoxTypeOtstup()->setCurrentIndex(kOffsetFromOnePoint);
   EXPECT_EQ(panel->PictureIndex(), 8);
   EXPECT_TRUE(panel->ModeButton(CutMode::Lock)->isHidden());
-  EXPECT_EQ(w_->CutButtons().Down(), CutMode::Lock);
+  EXPECT_EQ(w_->PageOf<ShapesPage>().CutButtons().Down(), CutMode::Lock);
   EXPECT_EQ(panel->GlyphOf(CutMode::Rotate), 4);
   EXPECT_TRUE(panel->ModeButton(CutMode::Lock)->isChecked());
 }
@@ -241,13 +245,13 @@ TEST_F(PanelsMainWindowTest, ManualCutOutsDealerLogoAndComment) {
   for (auto [name, x, y] : {std::tuple{"A", 0, 0}, {"B", 0, 10}, {"C", 10, 10}, {"D", 10, 0}})
     square->Points->AddPoint(name, x, y);
   doc().DopForms->Add(square);
-  EXPECT_EQ(w_->FindManualCutAtPoint(5, 5), 0);
-  EXPECT_EQ(doc().AnchorIndex, 0);
-  EXPECT_EQ(w_->FindManualCutAtPoint(50, 5), -1);
-  EXPECT_EQ(doc().AnchorIndex, -1);
+  EXPECT_EQ(w_->PageOf<ShapesPage>().FindManualCutAtPoint(5, 5), 0);
+  EXPECT_EQ(w_->PageOf<ShapesPage>().AnchorIndex(), 0);
+  EXPECT_EQ(w_->PageOf<ShapesPage>().FindManualCutAtPoint(50, 5), -1);
+  EXPECT_EQ(w_->PageOf<ShapesPage>().AnchorIndex(), -1);
 
   // The dealer group's controls, as the order page has them.
-  QWidget* host = w_->OrderPageHost();
+  QWidget* host = OrderPageHost(*w_);
   auto* box = new QCheckBox(host);
   box->setObjectName("CBLogoDialer");
   auto* edit = new QLineEdit("logo.png", host);
@@ -255,21 +259,21 @@ TEST_F(PanelsMainWindowTest, ManualCutOutsDealerLogoAndComment) {
   auto* picture = new QLabel(host);
   picture->setObjectName("cxILogoDialer");
   box->setChecked(false);
-  w_->CBLogoDialerClick();
+  w_->PageOf<OrderPage>().CBLogoDialerClick();
   EXPECT_FALSE(edit->isEnabled());
   EXPECT_EQ(edit->text(), "Логотип не задан");
   EXPECT_TRUE(picture->isHidden());
   box->setChecked(true);
-  w_->CBLogoDialerClick();
+  w_->PageOf<OrderPage>().CBLogoDialerClick();
   EXPECT_TRUE(edit->isEnabled());
   EXPECT_TRUE(edit->text().isEmpty());
   EXPECT_FALSE(picture->isHidden());
   box->setEnabled(false);
   box->setChecked(false);
-  w_->CBLogoDialerClick();  // disabled: nothing
+  w_->PageOf<OrderPage>().CBLogoDialerClick();  // disabled: nothing
   EXPECT_TRUE(edit->isEnabled());
 
-  w_->dxBECommentChange("Срочно");
+  w_->PageOf<OrderPage>().dxBECommentChange("Срочно");
   EXPECT_EQ(doc().Order.Ribbon.Comment, "Срочно");
   EXPECT_EQ(ribbon().DocumentName(), "* room.qdr");
 }

@@ -6,8 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../drawing_test_render.h"
-#include "../drawing_test_rooms.h"
+#include "../../drawing/drawing_test_render.h"
+#include "../../drawing/drawing_test_rooms.h"
+#include "../../model/measure_fixture.h"
 #include "measure/value_line.h"
 
 namespace quodrel {
@@ -18,9 +19,9 @@ using test::CountColour;
 using test::kGreenRgb;
 using test::kOutlineRgb;
 
-class BaseDrawingViewTest : public testing::Test {
+class BaseDrawingViewTest : public testing::Test, public test::MeasureFixture {
  protected:
-  BaseDrawingViewTest() : view(doc) {
+  BaseDrawingViewTest() {
     test::PlaceLRoom(doc);
     view.resize(600, 400);
     view.show();
@@ -45,8 +46,7 @@ class BaseDrawingViewTest : public testing::Test {
     Release(Qt::LeftButton, at);
   }
 
-  CeilingDocument doc;
-  BaseDrawingView view;
+  BaseDrawingView view{editor};
 };
 
 TEST_F(BaseDrawingViewTest, APressThreePixelsFromACornerGrabsItAndFourPixelsPans) {
@@ -60,8 +60,8 @@ TEST_F(BaseDrawingViewTest, APressThreePixelsFromACornerGrabsItAndFourPixelsPans
   Release(Qt::LeftButton, to);
 
   // The drag leaves one undo record and a modified document.
-  ASSERT_EQ(doc.UndoStack->Count(), 1);
-  const CValueLine& r = *doc.UndoStack->Last();
+  ASSERT_EQ(editor.UndoSteps().Count(), 1);
+  const CValueLine& r = *editor.UndoSteps().Last();
   EXPECT_TRUE(r.IsPointMove);
   EXPECT_EQ(r.Name, "D");
   EXPECT_EQ(r.OldPoint.X, 200);
@@ -79,8 +79,8 @@ TEST_F(BaseDrawingViewTest, APressThreePixelsFromACornerGrabsItAndFourPixelsPans
   EXPECT_FALSE(view.Panning());
   EXPECT_EQ(doc.Points->FindByName("E")->X, 400);
   EXPECT_LT(view.Axes().Bottom.Minimum(), minBefore);
-  EXPECT_EQ(doc.ViewMin.X, view.Axes().Bottom.Minimum());  // the pan's end is kept
-  EXPECT_EQ(doc.UndoStack->Count(), 1);
+  EXPECT_EQ(view.Zoom().ViewMin.X, view.Axes().Bottom.Minimum());  // the pan's end is kept
+  EXPECT_EQ(editor.UndoSteps().Count(), 1);
 }
 
 TEST_F(BaseDrawingViewTest, ARulerFollowsADraggedCornerAndARightClickDeletesItOnRelease) {
@@ -119,12 +119,12 @@ TEST_F(BaseDrawingViewTest, ARulerFollowsADraggedCornerAndARightClickDeletesItOn
 TEST_F(BaseDrawingViewTest, ZoomCommandsMoveTheFactorAndZoomAllRefits) {
   const double span = view.Axes().Bottom.Maximum() - view.Axes().Bottom.Minimum();
   view.ZoomIn();
-  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 1.2);
+  EXPECT_DOUBLE_EQ(view.Zoom().ZoomFactor, 1.2);
   EXPECT_LT(view.Axes().Bottom.Maximum() - view.Axes().Bottom.Minimum(), span);
   view.ZoomOut();
-  EXPECT_DOUBLE_EQ(doc.ZoomFactor, 0.8);
+  EXPECT_DOUBLE_EQ(view.Zoom().ZoomFactor, 0.8);
   view.ZoomAll();
-  EXPECT_EQ(doc.ZoomFactor, 1.0);
+  EXPECT_EQ(view.Zoom().ZoomFactor, 1.0);
   EXPECT_DOUBLE_EQ(view.Axes().Bottom.Maximum() - view.Axes().Bottom.Minimum(), span);
 }
 

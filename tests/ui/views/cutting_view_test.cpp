@@ -6,8 +6,10 @@
 
 #include <iostream>
 
-#include "../cutting_fixture.h"
-#include "../../workspace/drawing_test_render.h"
+#include "../../cutting/cutting_fixture.h"
+#include "../../drawing/drawing_test_render.h"
+#include "../../model/measure_fixture.h"
+#include "model/layout_commands.h"
 #include "ui/views/cutting_view.h"
 
 namespace quodrel::test {
@@ -15,8 +17,23 @@ namespace {
 
 constexpr QRgb kBlueRgb = 0x524AF9;  // RGB(82, 74, 249)
 
-class CuttingViewTest : public CuttingTest {
+class CuttingViewTest : public ::testing::Test, public MeasureFixture {
  protected:
+  // The room placed directly as the contour with its shapes, a texture chosen.
+  void SetRoom(const Ring& outer, const std::vector<Ring>& inner = {}) {
+    doc.Points = MakeContour(outer, inner);
+    doc.DopFormsContour = MakeContour(outer, inner);
+    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
+    doc.IsBuilt = true;
+    doc.CurrentMaterial = std::make_unique<CMaterial>();
+    doc.CurrentMaterial->Name = QStringLiteral("Satin");
+    doc.CurrentMaterial->Width = 300;
+    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+    doc.KoefRasX = doc.KoefRasY = 0.07;
+  }
+  // The layout as the area-calculation page makes it.
+  CalcRaskroyOutcome Lay() { return MakeLayout(editor, 3).Layout; }
+
   void Show(const char* picture) {
     view_.resize(800, 600);
     view_.FitChart3();
@@ -27,18 +44,18 @@ class CuttingViewTest : public CuttingTest {
   }
   QPoint Px(double x, double y) const { return view_.Axes().ToPixel(x, y); }
 
-  CuttingView view_{doc_};
+  CuttingView view_{editor};
   QImage image_;
 };
 
 TEST_F(CuttingViewTest, RectangleWithItsSeamDotted) {
   SetRoom(kRectangle);
-  doc_.OtstupDownText = QStringLiteral("40");
+  doc.OtstupDownText = QStringLiteral("40");
   ASSERT_TRUE(Lay().Done);
   Show("cutting_view_rectangle.png");
   // Shifted down by 40: seams at -40 and -361; the contour in light red.
   EXPECT_TRUE(ColourNear(image_, Px(150, -400), kOutlineRgb, 2));
-  ASSERT_EQ(doc_.ShovLines->GetCount(), 2);
+  ASSERT_EQ(doc.ShovLines->GetCount(), 2);
   const QPoint left = Px(0, -361);
   const QPoint right = Px(300, -361);
   // Dotted: blue along the seam, with gaps.
@@ -52,17 +69,17 @@ TEST_F(CuttingViewTest, RectangleWithItsSeamDotted) {
 
 TEST_F(CuttingViewTest, LShapedRoomWithAHole) {
   SetRoom({{0, 0}, {0, 500}, {300, 500}, {300, 200}, {600, 200}, {600, 0}}, {{{100, 100}, {100, 150}, {200, 150}, {200, 100}}});
-  params_.TypeLineVector = 0;
+  program.TypeLineVector = 0;
   ASSERT_TRUE(Lay().Done);
   Show("cutting_view_l_room.png");
   // Seams at 0, -321 across the whole width, and the cut-out hatched in silver.
-  const CPointArray& hole = *doc_.ResultContour->InnerContours->First();
+  const CPointArray& hole = *doc.ResultContour->InnerContours->First();
   CFloatPoint min, max;
   hole.BoundingBox(min, max);
   const QPoint centre = Px((min.X + max.X) / 2, (min.Y + max.Y) / 2);
   EXPECT_GT(CountColour(image_, QRect(centre.x() - 6, centre.y() - 6, 12, 12), 0xC0C0C0), 5);
   int seamPixels = 0;
-  for (const CFloatPointArray* run : *doc_.ShovLines) {
+  for (const CFloatPointArray* run : *doc.ShovLines) {
     const QPoint a = Px(run->First()->X, run->First()->Y);
     const QPoint b = Px(run->Last()->X, run->Last()->Y);
     seamPixels += CountColour(image_, QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()), 1), kBlueRgb);
@@ -73,7 +90,7 @@ TEST_F(CuttingViewTest, LShapedRoomWithAHole) {
 TEST_F(CuttingViewTest, NothingBeforeTheContourIsBuilt) {
   SetRoom(kRectangle);
   ASSERT_TRUE(Lay().Done);
-  doc_.IsBuilt = false;
+  doc.IsBuilt = false;
   view_.resize(400, 300);
   const QImage image = view_.RenderToImage();
   EXPECT_EQ(CountColour(image, image.rect(), 0xFFFFFF), 400 * 300);

@@ -2,25 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing_test_rooms.h"
+#include "../../drawing/drawing_test_rooms.h"
+#include "../../model/measure_fixture.h"
 #include "measure/value_line.h"
 #include "platform/chart_axes.h"
 #include "drawing/drawing_options.h"
 #include "drawing/view_fit.h"
 #include "drawing/view_hit_tests.h"
 #include "drawing/view_interaction.h"
+#include "drawing/view_rulers.h"
+#include "drawing/view_zoom.h"
 
 namespace quodrel {
 namespace {
 
 // The base view's mouse tools driven without a widget: each message goes to the
 // tools, then the after-step runs as the view would run it.
-class BaseViewMouse : public testing::Test {
+class BaseViewMouse : public testing::Test, public test::MeasureFixture {
  protected:
-  BaseViewMouse() : tools(doc, options, state, kBaseView) {
+  BaseViewMouse() {
     test::PlaceLRoom(doc);
     axes.SetSize(600, 400);
-    FitChart1(doc, axes);
+    FitChart1(doc.Points.get(), zoom, axes);
   }
   ChartMessageOutcome Send(ChartMessage code, QPoint at, ChartMessage* passedAs = nullptr) {
     ChartButtonMessage message{code, at.x(), at.y()};
@@ -34,11 +37,11 @@ class BaseViewMouse : public testing::Test {
     return axes.ToPixel(p->X, p->Y);
   }
 
-  CeilingDocument doc;
   DrawingOptions options;
   ViewInteraction state;
+  BaseViewZoom zoom;
   ChartAxes axes;
-  ViewMouseTools tools;
+  ViewMouseTools tools{editor, options, state, kBaseView, &zoom};
 };
 
 TEST_F(BaseViewMouse, APressGrabsTheFirstCornerInContourOrder) {
@@ -49,25 +52,29 @@ TEST_F(BaseViewMouse, APressGrabsTheFirstCornerInContourOrder) {
   Send(ChartMessage::LeftDown, Px("C") + QPoint(3, -3), &passed);
   EXPECT_EQ(passed, ChartMessage::LeftDown);
   ASSERT_TRUE(state.PointDragging);
-  EXPECT_EQ(state.DraggedPoint, doc.Points->FindByName("C"));
+  EXPECT_EQ(state.DraggedCorner, "C");
   EXPECT_EQ(state.DragStartPoint->X, 200);
 }
 
-TEST_F(BaseViewMouse, CornerDragEndsWithRebuildUndoRecordHooksAndARefit) {
-  std::vector<std::string> calls;
-  tools.Hooks.RebuildResultContour = [&] { calls.push_back("rebuild"); };
-  tools.Hooks.CornerDragged = [&](const std::string& name) { calls.push_back("dragged " + name); };
+// The drag itself announces nothing; its end is one command: the result contour,
+// the undo record and the modified mark, and one notice after which the views refit.
+TEST_F(BaseViewMouse, CornerDragEndsWithOneCommandRecordingTheMove) {
   doc.Modified = false;
-  const double before = axes.Bottom.Maximum();
+  notices.clear();
 
   Send(ChartMessage::LeftDown, Px("E"));
   const QPoint to = Px("E") + QPoint(40, 0);
   EXPECT_EQ(tools.MouseMove(axes, to.x(), to.y()), ChartMoveOutcome::Repaint);
+  EXPECT_TRUE(notices.empty());
   const ChartMessageOutcome up = Send(ChartMessage::LeftUp, to);
 
-  EXPECT_EQ(calls, (std::vector<std::string>{"rebuild", "dragged E"}));
-  ASSERT_EQ(doc.UndoStack->Count(), 1);
-  const CValueLine& r = *doc.UndoStack->Last();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(notices[0] & DocumentChange::Corners);
+  EXPECT_TRUE(notices[0] & DocumentChange::Result);
+  ASSERT_NE(doc.ResultContour, nullptr);
+  EXPECT_EQ(doc.ResultContour->FindByName("E")->X, doc.Points->FindByName("E")->X);
+  ASSERT_EQ(editor.UndoSteps().Count(), 1);
+  const CValueLine& r = *editor.UndoSteps().Last();
   EXPECT_TRUE(r.IsPointMove);
   EXPECT_EQ(r.Name, "E");
   EXPECT_EQ(r.OldPoint.X, 400);
@@ -75,8 +82,7 @@ TEST_F(BaseViewMouse, CornerDragEndsWithRebuildUndoRecordHooksAndARefit) {
   EXPECT_GT(r.NewPoint.X, 400);
   EXPECT_TRUE(doc.Modified);
   EXPECT_FALSE(state.PointDragging);
-  EXPECT_EQ(state.DraggedPoint, nullptr);
-  EXPECT_GT(axes.Bottom.Maximum(), before);  // refitted to the wider room
+  EXPECT_EQ(state.DraggedCorner, "");
   EXPECT_TRUE(up.PassOn);
   EXPECT_TRUE(up.Invalidate);
 }
@@ -91,16 +97,16 @@ TEST_F(BaseViewMouse, EmptySpacePansAndTheViewIsKeptOnlyForReleasesInsideThePlot
 
   axes.Bottom.SetMinMax(-100, 700);  // as if the view had panned
   Send(ChartMessage::LeftUp, QPoint(2, 2));  // in the margin: nothing kept
-  EXPECT_NE(doc.ViewMin.X, -100);
+  EXPECT_NE(zoom.ViewMin.X, -100);
   Send(ChartMessage::LeftUp, inside);
-  EXPECT_EQ(doc.ViewMin.X, -100);
-  EXPECT_EQ(doc.ViewMax.X, 700);
+  EXPECT_EQ(zoom.ViewMin.X, -100);
+  EXPECT_EQ(zoom.ViewMax.X, 700);
 
   axes.Bottom.SetMinMax(-200, 600);
   const ChartMessageOutcome right = Send(ChartMessage::RightDown, QPoint(2, 2));
   EXPECT_EQ(right.Cursor, ChartCursor::SizeAll);
   EXPECT_TRUE(right.PassOn);
-  EXPECT_EQ(doc.ViewMin.X, -200);
+  EXPECT_EQ(zoom.ViewMin.X, -200);
 }
 
 TEST_F(BaseViewMouse, RulerByTwoSnappedPressesAndCancelledByEmptySpace) {
@@ -138,7 +144,7 @@ TEST_F(BaseViewMouse, RulerByTwoSnappedPressesAndCancelledByEmptySpace) {
     Send(ChartMessage::LeftUp, Px("F"));
   }
   EXPECT_EQ(doc.Chart1Rulers->Count(), 2);
-  EXPECT_EQ(doc.UndoStack->Count(), 0);  // the ruler tool drags nothing
+  EXPECT_EQ(editor.UndoSteps().Count(), 0);  // the ruler tool drags nothing
 }
 
 TEST_F(BaseViewMouse, DoubleClickIsSwallowedAndARightReleaseOffRulersKeepsTheView) {
@@ -148,7 +154,7 @@ TEST_F(BaseViewMouse, DoubleClickIsSwallowedAndARightReleaseOffRulersKeepsTheVie
   const ChartMessageOutcome up = Send(ChartMessage::RightUp, QPoint(300, 200));
   EXPECT_EQ(up.Cursor, ChartCursor::Default);
   EXPECT_FALSE(up.Repaint);
-  EXPECT_EQ(doc.ViewMin.X, -300);
+  EXPECT_EQ(zoom.ViewMin.X, -300);
 }
 
 TEST(SnapToSegment, DropsThePerpendicularOntoTheSideUnderTheMouse) {
@@ -177,8 +183,9 @@ TEST(SnapToSegment, DropsThePerpendicularOntoTheSideUnderTheMouse) {
   EXPECT_FALSE(SnapToSegment(middle.x(), middle.y(), 50, 70, square, axes));
 }
 
-TEST(LayoutViewMouse, RulersSnapToTheLayoutContourAndTheReleaseNeedsNoPlotTest) {
-  CeilingDocument doc;
+class LayoutViewMouse : public testing::Test, public test::MeasureFixture {};
+
+TEST_F(LayoutViewMouse, RulersSnapToTheLayoutContourAndTheReleaseNeedsNoPlotTest) {
   doc.ResultContour = std::make_unique<CPointArray>();
   doc.ResultContour->AddPoint("A", 0, 0);
   doc.ResultContour->AddPoint("B", 0, 100);
@@ -187,7 +194,7 @@ TEST(LayoutViewMouse, RulersSnapToTheLayoutContourAndTheReleaseNeedsNoPlotTest) 
   DrawingOptions options;
   options.RulerTool = true;
   ViewInteraction state;
-  ViewMouseTools tools(doc, options, state, kLayoutView);
+  ViewMouseTools tools(editor, options, state, kLayoutView);
   ChartAxes axes;
   axes.SetSize(300, 300);
   axes.Bottom.SetMinMax(-10, 110);

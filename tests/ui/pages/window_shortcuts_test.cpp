@@ -1,8 +1,8 @@
-#include "ui/shell/window_shortcuts.h"
+#include "ui/pages/window_shortcuts.h"
 
 #include <gtest/gtest.h>
 
-#include "model/ceiling_document.h"
+#include "art/image_edit.h"
 #include "ui/pages/page_rules.h"
 
 namespace quodrel {
@@ -107,19 +107,19 @@ TEST(WindowShortcuts, NextItemWrapsAround) {
 }
 
 TEST(WindowShortcuts, SpaceWalksThroughTheImages) {
-  CeilingDocument doc;
-  doc.Reset("Новый.qdr");
-  EXPECT_FALSE(SelectNextImage(doc));
-  doc.Images->Add(new CImageEdit);
-  EXPECT_TRUE(SelectNextImage(doc));
-  EXPECT_EQ(doc.SelectedImage, doc.Images->GetItem(0));
-  EXPECT_FALSE(SelectNextImage(doc));  // one image: the selection stays
-  EXPECT_EQ(doc.SelectedImage, doc.Images->GetItem(0));
-  doc.Images->Add(new CImageEdit);
-  doc.Images->Add(new CImageEdit);
+  CImageArray images;
+  const CImageEdit* selected = nullptr;
+  EXPECT_FALSE(SelectNextImage(images, selected));
+  images.Add(new CImageEdit);
+  EXPECT_TRUE(SelectNextImage(images, selected));
+  EXPECT_EQ(selected, images.GetItem(0));
+  EXPECT_FALSE(SelectNextImage(images, selected));  // one image: the selection stays
+  EXPECT_EQ(selected, images.GetItem(0));
+  images.Add(new CImageEdit);
+  images.Add(new CImageEdit);
   for (int expected : {1, 2, 0, 1}) {
-    EXPECT_TRUE(SelectNextImage(doc));
-    EXPECT_EQ(doc.SelectedImage, doc.Images->GetItem(expected));
+    EXPECT_TRUE(SelectNextImage(images, selected));
+    EXPECT_EQ(selected, images.GetItem(expected));
   }
 }
 

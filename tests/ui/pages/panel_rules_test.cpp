@@ -7,7 +7,7 @@
 #include "shapes/figure.h"
 #include "model/ceiling_document.h"
 #include "drawing/contour_variants.h"
-#include "ui/shell/main_panel_rules.h"
+#include "ui/pages/main_panel_rules.h"
 #include "shapes/manual_cut_hit_test.h"
 #include "shapes/offset_variant_rule.h"
 #include "drawing/view_fit.h"
@@ -116,14 +116,15 @@ TEST(FindManualCutAtPoint, TheLaterOfOverlappingCutOutsIsFound) {
   Square(doc, 50, 50, 100, kManualCutOffset);       // shape 2, manual cut-out 1
   doc.DopForms->Add(new CFigure("B", 5, epIn, 1));  // shape 3: no contour of its own
 
-  EXPECT_EQ(FindManualCutAtPoint(doc, 75, 75), 2);  // in both cut-outs
-  EXPECT_EQ(doc.AnchorIndex, 1);
-  EXPECT_EQ(FindManualCutAtPoint(doc, 25, 30), 0);
-  EXPECT_EQ(doc.AnchorIndex, 0);
-  EXPECT_EQ(FindManualCutAtPoint(doc, 110, 30), -1);  // only in the shape that is no manual cut-out
-  EXPECT_EQ(doc.AnchorIndex, -1);
-  EXPECT_EQ(FindManualCutAtPoint(doc, 300, 300), -1);
-  EXPECT_EQ(FindManualCutAtPoint(doc, -10, 75), -1);  // left of a cut-out: two crossings
+  const CFigureArray* shapes = doc.DopForms.get();
+  EXPECT_EQ(FindManualCutAtPoint(shapes, 75, 75).Index, 2);  // in both cut-outs
+  EXPECT_EQ(FindManualCutAtPoint(shapes, 75, 75).Ordinal, 1);
+  EXPECT_EQ(FindManualCutAtPoint(shapes, 25, 30).Index, 0);
+  EXPECT_EQ(FindManualCutAtPoint(shapes, 25, 30).Ordinal, 0);
+  EXPECT_EQ(FindManualCutAtPoint(shapes, 110, 30).Index, -1);  // only in the shape that is no manual cut-out
+  EXPECT_EQ(FindManualCutAtPoint(shapes, 110, 30).Ordinal, -1);
+  EXPECT_EQ(FindManualCutAtPoint(shapes, 300, 300).Index, -1);
+  EXPECT_EQ(FindManualCutAtPoint(shapes, -10, 75).Index, -1);  // left of a cut-out: two crossings
 }
 
 TEST(MainPanelRules, SaveDialogNameCheck) {

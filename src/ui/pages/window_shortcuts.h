@@ -8,7 +8,8 @@
 
 namespace quodrel {
 
-class CeilingDocument;
+class CImageArray;
+class CImageEdit;
 
 // The keys the shortcuts look at.
 enum class ShortcutKey { Other, KeypadPlus, KeypadMinus, Left, Right, Up, Down, Space, Delete, Escape, C };
@@ -64,7 +65,7 @@ int NextItemIndex(int current, int count);
 // Selects the art image after the selected one (after the last the first, when
 // there are at least two), or the first image when none is selected; false when the
 // selection stayed as it was.
-bool SelectNextImage(CeilingDocument& doc);
+bool SelectNextImage(const CImageArray& images, const CImageEdit*& selected);
 
 // The mouse wheel, by the page shown.
 enum class WheelCommand { None, PrintPreview, PreviousGridRow, NextGridRow, ZoomIn, ZoomOut };

@@ -1,4 +1,4 @@
-#include "ui/shell/main_panel_rules.h"
+#include "ui/pages/main_panel_rules.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "ui/shell/window_shortcuts.h"
+#include "ui/pages/window_shortcuts.h"
 
 #include <algorithm>
 
-#include "model/ceiling_document.h"
+#include "art/image_edit.h"
 #include "ui/pages/page_rules.h"
 
 namespace quodrel {
@@ -70,11 +70,10 @@ int NextItemIndex(int current, int count) {
   return current + 1 < count ? std::max(current + 1, 0) : 0;
 }
 
-bool SelectNextImage(CeilingDocument& doc) {
-  const CImageArray& images = *doc.Images;
+bool SelectNextImage(const CImageArray& images, const CImageEdit*& selected) {
   const int count = images.Count();
   if (count == 0) return false;
-  const int i = images.IndexOfImage(doc.SelectedImage);
+  const int i = images.IndexOfImage(selected);
   int next = 0;
   if (i >= 0) {
     if (i + 1 < count)
@@ -82,7 +81,7 @@ bool SelectNextImage(CeilingDocument& doc) {
     else if (count < 2)
       return false;
   }
-  doc.SelectedImage = images[next];
+  selected = images[next];
   return true;
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// The art-print page (ribbon tab "Арт печать"): the image selected on the page and
+// what the image tools are doing. The art images, their view and tools join this
+// page.
+
+#include "ui/pages/page_controller.h"
+
+namespace quodrel {
+
+class CImageEdit;
+
+class ArtPage : public PageController {
+  Q_OBJECT
+ public:
+  ArtPage(PageContext& context, int index, QWidget* page);
+
+  const CImageEdit* SelectedImage() const { return selectedImage_; }
+  void SelectImage(const CImageEdit* image) { selectedImage_ = image; }
+  bool ArtExportMode() const { return artExportMode_; }
+
+  // Leaving for another tab: no image stays selected.
+  void ClearSelection();
+  // Entering the page with art rulers: they are shown.
+  void ShowRulers();
+  // The keys of the page: the next image selected, the turn and crop tools released,
+  // the selected image moved, copied or deleted.
+  void SelectNextImage();
+  void ReleaseArtTools();
+  void MoveSelectedImage(double dx, double dy);
+  void DuplicateSelectedImage();
+  void DeleteSelectedImage();
+
+  void Refresh(DocumentChanges changes) override;
+
+ private:
+  void RefreshArtControls() {}
+
+  const CImageEdit* selectedImage_ = nullptr;  // one of the document's images, or none
+  bool artExportMode_ = false;
+};
+
+}  // namespace quodrel

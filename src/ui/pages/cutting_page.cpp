@@ -1,0 +1,274 @@
+#include "ui/pages/cutting_page.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "cutting/layout_choices.h"
+#include "cutting/multi_factura_widths.h"
+#include "model/document_editor.h"
+#include "model/layout_commands.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+#include "settings/language_tables.h"
+#include "settings/startup_steps.h"
+#include "ui/pages/window_shortcuts.h"
+#include "ui/views/cutting_view.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr int kTextPointOffset = 5;  // IDS_316 "Отступ от точки"
+
+QString N(const char* name) { return QString::fromLatin1(name); }
+
+// The key filter of an offset edit: digits, Backspace and one point pass (a comma
+// becomes the point); Enter commits what was typed and recomputes.
+class OffsetKeyFilter : public QObject {
+ public:
+  OffsetKeyFilter(QLineEdit* edit, std::function<void()> enter) : QObject(edit), edit_(edit), enter_(std::move(enter)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool backspace = key->key() == Qt::Key_Backspace;
+    if (!enter && !backspace && key->text().isEmpty()) return false;  // moving, selecting, deleting
+    const QChar typed = key->text().isEmpty() ? QChar() : key->text().front();
+    const OffsetKey result = FilterOffsetKey(typed, enter, backspace, edit_->text());
+    switch (result.Action) {
+      case OffsetKeyAction::Recompute:
+        enter_();
+        return true;
+      case OffsetKeyAction::Accept:
+        if (backspace || result.Key == typed) return false;
+        edit_->insert(QString(result.Key));
+        return true;
+      case OffsetKeyAction::Refuse:
+        return true;
+    }
+    return true;
+  }
+
+ private:
+  QLineEdit* edit_;
+  std::function<void()> enter_;
+};
+
+// The text a value holder shows, written without its change handling.
+void ShowQuietly(QLineEdit* edit, const QString& text) {
+  if (!edit || edit->text() == text) return;
+  const QSignalBlocker block(edit);
+  edit->setText(text);
+}
+
+// The layout switches of the ribbon and the print page that the document keeps.
+struct LayoutSwitch {
+  const char* Name;
+  bool CeilingDocument::*Field;
+};
+constexpr LayoutSwitch kSwitches[] = {
+    {"dxBLBMultiFactura", &CeilingDocument::MultiFacturaMode},
+    {"dxBBUserMF", &CeilingDocument::UserSeams},
+    {"dxBBOptimizeRaskroy", &CeilingDocument::Optimize},
+    {"dxBPrinterIspolnKord", &CeilingDocument::SheetUnified},
+    {"dxBPrinterIspolnTableKoord", &CeilingDocument::SheetCoordTable},
+    {"dxBPrinterIspolnPolotna", &CeilingDocument::SheetByStrips},
+};
+
+}  // namespace
+
+CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+  chart3_ = new CuttingView(context.Editor, nullptr, nullptr, page);
+  page->layout()->addWidget(chart3_);
+
+  QComboBox* side = &ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  connect(side, &QComboBox::textActivated, this, [this](const QString& text) { SetLineRaskroyText(text); });
+  connect(side->lineEdit(), &QLineEdit::editingFinished, this, [this, side] { SetLineRaskroyText(side->currentText()); });
+  ConnectOffsetEdit("dxBEOtstupP1", &CuttingPage::dxBEOtstupP1Change);
+  ConnectOffsetEdit("dxBEOtstupP2", &CuttingPage::dxBEOtstupP2Change);
+  ConnectOffsetEdit("dxBEOtstupUp", &CuttingPage::dxBEOtstupUpChange);
+  ConnectOffsetEdit("dxBEOtstupDown", &CuttingPage::dxBEOtstupDownChange);
+  ConnectSwitches();
+}
+
+std::vector<RibbonCommand> CuttingPage::Commands() {
+  std::vector<RibbonCommand> commands;
+  static const char* const kTypes[] = {"dxBTypeRaskroy1", "dxBTypeRaskroy2", "dxBTypeRaskroy3",
+                                       "dxBTypeRaskroy4", "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
+  for (int n = 1; n <= 6; ++n) commands.push_back({kTypes[n - 1], [this, n] { dxBTypeRaskroyClick(n); }});
+  // The label switches and the grid repaint the view.
+  for (const char* name : {"cxBETextNamePoint", "cxBETextLineLen", "dxBNamePointRasskroy", "dxBBShowSetka"})
+    commands.push_back({name, [this] { ShowViewOptions(); }});
+  return commands;
+}
+
+// Typing goes into the edit only; leaving the edit (or Enter) hands the typed text
+// to the value's change handler when it differs from the value.
+void CuttingPage::ConnectOffsetEdit(const char* name, void (CuttingPage::*handler)(const QString&)) {
+  QLineEdit* edit = &ctx_.Ribbon.Require<QLineEdit>(N(name));
+  const auto commit = [this, edit, handler] {
+    const QString value = edit->property("quodrelValue").toString();
+    if (edit->text() == value) return false;
+    (this->*handler)(edit->text());
+    return true;
+  };
+  edit->installEventFilter(new OffsetKeyFilter(edit, [this, commit] {
+    if (!commit()) CalcRaskroy();
+  }));
+  connect(edit, &QLineEdit::editingFinished, this, [commit] { commit(); });
+}
+
+// The switches keep their state in the document; the user's click changes it.
+void CuttingPage::ConnectSwitches() {
+  for (const LayoutSwitch& s : kSwitches) {
+    QAction* action = &ctx_.Ribbon.RequireAction(N(s.Name));
+    connect(action, &QAction::triggered, this, [this, field = s.Field](bool down) {
+      ctx_.Editor.Run([&](EditScope& scope) { scope.Doc.*field = down; });
+    });
+  }
+}
+
+// ---------------------------------------------------------------- refresh
+
+void CuttingPage::Refresh(DocumentChanges changes) {
+  if (changes == DocumentChange::Everything) lockOtstupLineEvents_ = false;
+  if (changes & (DocumentChange::LayoutChoices | DocumentChange::Layout)) {
+    ShowCuttingValues();
+    ShowOffsetCaptions();
+    ShowOffsetIndicators();
+  }
+}
+
+void CuttingPage::ShowCuttingValues() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  const struct {
+    const char* name;
+    const QString& value;
+  } edits[] = {{"dxBEOtstupP1", doc.OtstupP1Text},
+               {"dxBEOtstupP2", doc.OtstupP2Text},
+               {"dxBEOtstupUp", doc.OtstupUpText},
+               {"dxBEOtstupDown", doc.OtstupDownText}};
+  for (const auto& e : edits) {
+    auto* edit = &ctx_.Ribbon.Require<QLineEdit>(N(e.name));
+    edit->setProperty("quodrelValue", e.value);
+    ShowQuietly(edit, e.value);
+  }
+  auto& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  if (side.currentText() != FromCp1251(doc.LineRaskroy)) side.setEditText(FromCp1251(doc.LineRaskroy));
+  ctx_.Ribbon.RequireAction(QStringLiteral("dxBTypeRaskroy%1").arg(doc.PlacementType)).setChecked(true);
+  for (const LayoutSwitch& s : kSwitches) {
+    QAction& action = ctx_.Ribbon.RequireAction(N(s.Name));
+    const QSignalBlocker quiet(&action);
+    action.setChecked(doc.*s.Field);
+  }
+  ShowViewOptions();
+}
+
+// The cutting view draws with the label switches and the grid of the ribbon.
+void CuttingPage::ShowViewOptions() {
+  DrawingOptions& options = chart3_->Options();
+  const auto down = [this](const char* name) { return ctx_.Ribbon.RequireAction(N(name)).isChecked(); };
+  options.NamePoint = down("cxBETextNamePoint");
+  options.LengthLine = down("cxBETextLineLen");
+  options.NamePointRask = down("dxBNamePointRasskroy");
+  options.GridVisible = down("dxBBShowSetka");
+  options.GridStep = ctx_.Ribbon.Require<QLineEdit>(N("dxBEShagSetki")).text();
+  chart3_->update();
+}
+
+void CuttingPage::ShowOffsetCaptions() {
+  const PointOffsetCaptions captions =
+      OffsetCaptions(ctx_.Editor.Document().LineRaskroy, ctx_.Tables.LangTexts[kTextPointOffset]);
+  SetTextByKey(&ctx_.Window, N("dxBEOtstupP1"), captions.First);
+  SetTextByKey(&ctx_.Window, N("dxBEOtstupP2"), captions.Second);
+}
+
+void CuttingPage::ShowOffsetIndicators() {
+  const OffsetIndicators indicators = UpdateOffsetIndicators(ctx_.Editor.Document());
+  ctx_.Ribbon.RequireAction(N("dxBLBOtstupPoint")).setChecked(indicators.PointOffsets);
+  ctx_.Ribbon.RequireAction(N("dxBTypeOtstup")).setChecked(indicators.SeamShift);
+}
+
+// ---------------------------------------------------------------- commands
+
+bool CuttingPage::CalcRaskroy() {
+  const LayoutOutcome out = MakeLayout(ctx_.Editor, ctx_.Host.ShownPage());
+  ShowMessages(out.Command.Messages);
+  return out.Layout.Done;
+}
+
+void CuttingPage::FitChart3() { chart3_->FitChart3(); }
+
+void CuttingPage::RepaintViews() { chart3_->update(); }
+
+void CuttingPage::dxBTypeRaskroyClick(int n) {
+  for (int i = 1; i <= 6; ++i) ctx_.Ribbon.RequireAction(QStringLiteral("dxBTypeRaskroy%1").arg(i)).setChecked(i == n);
+  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
+                           [n](LayoutChoices& c) { SetPlacementType(c, n, nullptr); }).Messages);
+}
+
+void CuttingPage::SetLineRaskroyText(const QString& text) {
+  auto& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  if (side.currentText() != text) side.setEditText(text);
+  if (ToCp1251(text) != ctx_.Editor.Document().LineRaskroy) dxBCLineRaskrChange(text);
+}
+
+void CuttingPage::dxBCLineRaskrChange(const QString& text) {
+  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
+                           [side = ToCp1251(text)](LayoutChoices& c) { SetReferenceSide(c, side, nullptr); })
+           .Messages);
+}
+
+void CuttingPage::dxBEOtstupP1Change(const QString& text) { SetPointOffsetText(1, text); }
+void CuttingPage::dxBEOtstupP2Change(const QString& text) { SetPointOffsetText(2, text); }
+
+void CuttingPage::SetPointOffsetText(int which, const QString& text) {
+  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
+                           [which, &text](LayoutChoices& c) { SetPointOffset(c, which, text, nullptr); })
+           .Messages);
+}
+
+void CuttingPage::dxBEOtstupUpChange(const QString& text) { SetSeamShiftText(true, text); }
+void CuttingPage::dxBEOtstupDownChange(const QString& text) { SetSeamShiftText(false, text); }
+
+void CuttingPage::SetSeamShiftText(bool up, const QString& text) {
+  if (lockOtstupLineEvents_) return;
+  lockOtstupLineEvents_ = true;
+  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
+                           [up, &text](LayoutChoices& c) { SetSeamShift(c, up, text, nullptr); })
+           .Messages);
+  lockOtstupLineEvents_ = false;
+}
+
+void CuttingPage::dxBEKoefRasYChange(const QString& text) {
+  const CommandResult result = ctx_.Editor.Run([&](EditScope& s) {
+    if (!s.Doc.SetKoefRasYText(text, ctx_.Host.Prompt(), ctx_.Tables)) return;
+    s.Touch(DocumentChange::Film);
+    s.RebuildLayout(ctx_.Host.ShownPage());
+  });
+  ShowMessages(result.Messages);
+}
+
+void CuttingPage::StepReferenceSide() {
+  auto& combo = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  const int next = NextItemIndex(combo.currentIndex(), combo.count());
+  if (next >= 0) combo.setCurrentIndex(next);
+}
+
+void CuttingPage::LimitMultiFacturaWidths() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  if (!doc.MultiFacturaMode || !doc.MultiFactura) return;
+  ctx_.Editor.Run([&](EditScope& s) {
+    quodrel::LimitMultiFacturaWidths(*s.Doc.MultiFactura, TextToFloat(s.Doc.KoefRasYText),
+                                     ctx_.Settings.Program.TypeCalcUsadca);
+    s.Touch(DocumentChange::LayoutChoices);
+  });
+  if (auto* list = ctx_.Window.findChild<QWidget*>(N("cxLVMultiFact"))) list->update();
+}
+
+}  // namespace quodrel

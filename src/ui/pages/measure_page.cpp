@@ -1,0 +1,207 @@
+#include "ui/pages/measure_page.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "geometry/shared_functions.h"
+#include "measure/contour_turn.h"
+#include "measure/corner_count.h"
+#include "model/document_editor.h"
+#include "model/measure_commands.h"
+#include "platform/text_codec.h"
+#include "settings/startup_steps.h"
+#include "ui/dialogs/user_edit_point_dialog.h"
+#include "ui/pages/lines_panel_controller.h"
+#include "ui/pages/measure_lines_panel.h"
+#include "ui/views/base_drawing_view.h"
+#include "ui/widgets/wait_cursor.h"
+
+namespace quodrel {
+
+namespace {
+
+// The commands a built contour enables.
+constexpr std::array<const char*, 3> kBuildCommands = {"dxBBShags", "dxBBInvert", "dxBBRotate"};
+// More corners than this show the hourglass while the contour is built.
+constexpr int kWaitCursorFromCorners = 10;
+constexpr char kUserEditScope[] = "fmUserEditPoint";
+
+QString N(const char* name) { return QString::fromLatin1(name); }
+
+}  // namespace
+
+MeasurePage::MeasurePage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  panel_ = new MeasureLinesPanel(page);
+  lines_ = new LinesPanelController(context, panel_);
+  row->addWidget(panel_);
+  chart1_ = new BaseDrawingView(context.Editor, &context.ViewOptions, &context.Interaction, page);
+  row->addWidget(chart1_, 1);
+  static_cast<QBoxLayout*>(page->layout())->addLayout(row, 1);
+  ConnectHolders();
+}
+
+MeasureLinesPanel* MeasurePage::LinesPanel() const { return panel_; }
+
+std::vector<RibbonCommand> MeasurePage::Commands() {
+  return {
+      {"dxBBBuild", [this] { dxBBBuildClick(); }},
+      {"dxBBuildByCircle", [this] { dxBBuildByCircleClick(); }},
+      {"dxBLBUserEdit", [this] { dxBLBUserEditClick(); }},
+      {"dxBBShags", [this] { dxBBShagsClick(); }},
+      {"dxBBInvert", [this] { dxBBInvertClick(); }},
+      {"dxBBRotate", [this] { dxBBRotateClick(); }},
+  };
+}
+
+// The ellipse holders keep their values in the document; a change marks it modified.
+void MeasurePage::ConnectHolders() {
+  RibbonWidget& r = ctx_.Ribbon;
+  connect(&r.Require<QSpinBox>(N("dxBCountPointByEllipse")), &QSpinBox::valueChanged, this,
+          [this](int value) { SetEllipseCount(ctx_.Editor, value); });
+  for (const bool first : {true, false})
+    connect(&r.Require<QLineEdit>(N(first ? "dxBR1ByEllipse" : "dxBR2ByEllipse")), &QLineEdit::textChanged, this,
+            [this, first](const QString& text) { SetEllipseRadius(ctx_.Editor, first, text); });
+}
+
+// ---------------------------------------------------------------- refresh
+
+void MeasurePage::Refresh(DocumentChanges changes) {
+  lines_->Refresh(changes);
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  for (const char* name : kBuildCommands) ctx_.Ribbon.RequireAction(N(name)).setEnabled(doc.IsBuilt);
+  QAction& invert = ctx_.Ribbon.RequireAction(N("dxBBInvert"));
+  {
+    const QSignalBlocker quiet(&invert);
+    invert.setChecked(doc.Inverted);
+  }
+  if (changes & (DocumentChange::Holders | DocumentChange::Measurements)) ShowHolders();
+}
+
+// The holders of the base-drawing ribbon show the document's values; no change
+// handling runs.
+void MeasurePage::ShowHolders() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  RibbonWidget& r = ctx_.Ribbon;
+  r.Require<QLineEdit>(N("dxBEWord")).setText(doc.LastCornerName);
+  for (const auto& [name, value] : {std::pair{"dxBECountPoints", doc.CountPoints},
+                                    std::pair{"dxBCountPointByEllipse", doc.EllipseCountPoints}}) {
+    auto& spin = r.Require<QSpinBox>(N(name));
+    const QSignalBlocker quiet(&spin);
+    spin.setValue(value);
+  }
+  for (const auto& [name, text] : {std::pair{"dxBR1ByEllipse", &doc.EllipseR1Text},
+                                   std::pair{"dxBR2ByEllipse", &doc.EllipseR2Text}}) {
+    auto& edit = r.Require<QLineEdit>(N(name));
+    if (edit.text() == *text) continue;
+    const QSignalBlocker quiet(&edit);
+    edit.setText(*text);
+  }
+}
+
+// ---------------------------------------------------------------- commands
+
+void MeasurePage::dxBBBuildClick() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  CornerCountRequest request;
+  request.caption = QStringLiteral("Определение количества углов");
+  request.label = QStringLiteral("Последний угол:");
+  request.count = doc.CountPoints;
+  request.name = FromCp1251(PointNameByNumber(doc.CountPoints));
+  Prompter& prompter = ctx_.Host.Prompt();
+  const std::optional<QString> name = prompter.AskCornerCount(request);
+  if (!name) return;
+
+  const CornerCountCheck check = CheckCornerCount(doc, *name, ctx_.Settings.Program, ctx_.Tables);
+  if (check.Refusal) {
+    prompter.Ask(*check.Refusal);
+    return;
+  }
+  bool keep = false;
+  if (check.KeepLengthsQuestion) {
+    const PromptButton answer = prompter.Ask(*check.KeepLengthsQuestion);
+    if (answer != PromptButton::Yes && answer != PromptButton::No) return;
+    keep = answer == PromptButton::Yes;
+  }
+  CommandResult result;
+  {
+    const WaitCursor wait(LastCornerNameToCount(ToCp1251(*name)) > kWaitCursorFromCorners);
+    result = StartCornerCount(ctx_.Editor, *name, keep);
+  }
+  ShowMessages(result.Messages);
+  lines_->ShowLinesPageOfView();
+  lines_->SelectFirstRow();
+}
+
+void MeasurePage::dxBBuildByCircleClick() {
+  const EllipseBuildOutcome out = BuildEllipseCeiling(ctx_.Editor);
+  ShowMessages(out.Command.Messages);
+  if (out.Outcome == EllipseOutcome::Built) lines_->ShowLinesPageOfView();
+}
+
+void MeasurePage::dxBLBUserEditClick() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  TfmUserEditPoint editor(ctx_.Host.Prompt(), ctx_.Tables, &ctx_.Window);
+  editor.ApplyLanguage(ctx_.Host.WindowTexts(N(kUserEditScope)));
+  editor.SetPixelsPerInch(ctx_.Window.logicalDpiX());
+  if (doc.IsBuilt && doc.Points) editor.TakeContour(*doc.Points, doc.Lines && !doc.Lines->IsEmpty());
+  editor.SetHasBaseContour(doc.IsBuilt);
+  if (editor.exec() != QDialog::Accepted) return;
+  const int count = editor.Model().DrawnPoints.Count();
+  ShowMessages(AdoptManualDrawing(ctx_.Editor, editor.TakeResultLines(), count).Messages);
+}
+
+// The construction asks about each new triangle with the step picture shown; a
+// stopped construction puts the view's own zoom back.
+void MeasurePage::dxBBShagsClick() {
+  const BaseViewZoom zoomBefore = chart1_->Zoom();
+  bool finished = false;
+  const CommandResult result = ctx_.Editor.Run([&](EditScope& s) {
+    StepBuildCommand step(s);
+    chart1_->Zoom().ZoomFactor = 1.0;
+    ctx_.Interaction.StepBuildRunning = true;
+    while (const std::optional<PromptMessage> question = step.NextQuestion()) {
+      chart1_->FitChart1();
+      step.Answer(ctx_.Host.Prompt().Ask(*question));
+    }
+    ctx_.Interaction.StepBuildRunning = false;
+    finished = step.Finish();
+    if (!finished) chart1_->Zoom() = zoomBefore;
+  });
+  ShowMessages(result.Messages);
+  if (finished && panel_->PCLines->currentIndex() == MeasureLinesPanel::kTreePage) lines_->UpdateLinesTree(true);
+}
+
+void MeasurePage::dxBBInvertClick() {
+  ShowMessages(SetMirror(ctx_.Editor, ctx_.Ribbon.RequireAction(N("dxBBInvert")).isChecked()).Messages);
+}
+
+void MeasurePage::dxBBRotateClick() {
+  bool drop = false;
+  if (const std::optional<PromptMessage> question = TurnQuestion(ctx_.Editor.Document().DopForms.get(), ctx_.Tables)) {
+    if (ctx_.Host.Prompt().Ask(*question) != PromptButton::Yes) return;
+    drop = true;
+  }
+  ShowMessages(TurnContour(ctx_.Editor, drop).Messages);
+}
+
+void MeasurePage::dxBEWordTyped(const QString& text) { LastCornerTyped(ctx_.Editor, ToCp1251(text)); }
+
+void MeasurePage::dxBEWordCommitted(const QString& text) {
+  if (text != ctx_.Editor.Document().LastCornerName) SetLastCornerName(ctx_.Editor, text);
+}
+
+// ---------------------------------------------------------------- the view
+
+void MeasurePage::FitChart1() { chart1_->FitChart1(); }
+void MeasurePage::ZoomIn() { chart1_->ZoomIn(); }
+void MeasurePage::ZoomOut() { chart1_->ZoomOut(); }
+void MeasurePage::ZoomAll() { chart1_->ZoomAll(); }
+void MeasurePage::RepaintViews() { chart1_->update(); }
+
+}  // namespace quodrel

@@ -1,0 +1,145 @@
+#include "ui/pages/order_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/document_editor.h"
+#include "model/factura_choice.h"
+#include "model/factura_holders.h"
+#include "model/factura_loaders.h"
+#include "model/factura_ribbon.h"
+#include "model/order_header_edit.h"
+#include "print/print_template.h"
+#include "settings/factura_database.h"
+#include "settings/language_tables.h"
+#include "settings/startup_steps.h"
+#include "ui/dialogs/option_proiz_dialog.h"
+#include "ui/pages/order_info_page.h"
+#include "ui/pages/main_panel_rules.h"
+#include "ui/widgets/factura_selector_widget.h"
+
+namespace quodrel {
+
+namespace {
+
+QString N(const char* name) { return QString::fromLatin1(name); }
+
+// The order information's buttons that this edition hides.
+constexpr std::array<const char*, 2> kHiddenOrderButtons = {"cxBSelectDialer", "cxBSaveIspoln"};
+
+}  // namespace
+
+OrderPage::OrderPage(PageContext& context, int index, QWidget* page, PrintTemplates& templates)
+    : PageController(context, index, page), templates_(templates) {
+  fmOptionProiz_ = new TfmOptionProiz(&context.Window);
+  ConnectHolders();
+}
+
+OrderPage::~OrderPage() = default;
+
+std::vector<RibbonCommand> OrderPage::Commands() {
+  return {{"dxBarLargeButton6", [this] { dxBarLargeButton6Click(); }}};
+}
+
+void OrderPage::ConnectHolders() {
+  QComboBox& texture = ctx_.Ribbon.Require<QComboBox>(N("dxMaterial"));
+  connect(&texture, &QComboBox::activated, this, [this, &texture](int i) { dxMaterialPicked(texture.itemText(i)); });
+  QComboBox& colour = ctx_.Ribbon.Require<QComboBox>(N("dxBEColorFactura"));
+  connect(&colour, &QComboBox::activated, this, [this, &colour](int j) { dxBEColorFacturaPicked(colour.itemText(j)); });
+  // A colour typed by hand counts once Enter is pressed; it is not added to the list.
+  colour.setInsertPolicy(QComboBox::NoInsert);
+  if (colour.lineEdit())
+    connect(colour.lineEdit(), &QLineEdit::returnPressed, this,
+            [this, &colour] { dxBEColorFacturaPicked(colour.currentText()); });
+}
+
+void OrderPage::SetOrderInfo(QWidget* info) {
+  Page()->layout()->addWidget(info);
+  for (const char* name : kHiddenOrderButtons)
+    if (auto* button = info->findChild<QWidget*>(QString::fromLatin1(name))) button->hide();
+}
+
+void OrderPage::OpenTexturesCatalogue() {
+  orderInfo_ = new OrderInfoPage(ctx_.Editor, state_, ctx_.Host.Prompt(), ctx_.Tables);
+  orderInfo_->setObjectName(QStringLiteral("OrderInfoPage"));
+  SetOrderInfo(orderInfo_);
+  database_ = std::make_unique<TDMFactura>(ctx_.Settings.FacturaDir);
+  orderInfo_->SetDatabase(database_.get());
+  RunFacturaChange([](FacturaContext& f) { LoadFacturaListAtStartUp(f); });
+}
+
+void OrderPage::ResetFacturaChoice(EditScope& scope) {
+  FacturaContext f{scope.Doc, state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables};
+  quodrel::ResetFacturaChoice(f);
+  scope.Touch(DocumentChange::Film);
+}
+
+// A change of the texture choice: one command on the document's film.
+template <class Change>
+void OrderPage::RunFacturaChange(Change&& change) {
+  ctx_.Editor.Run([&](EditScope& s) {
+    FacturaContext f{s.Doc, state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables};
+    change(f);
+    s.Touch(DocumentChange::Film);
+  });
+}
+
+// The order information refreshes itself; the ribbon's holders follow the selectors.
+void OrderPage::Refresh(DocumentChanges changes) {
+  if (changes & (DocumentChange::Film | DocumentChange::Order)) ShowRibbonSelectors();
+}
+
+void OrderPage::ShowRibbonSelectors() {
+  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N("dxMaterial")), state_.dxMaterial);
+  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N("dxBEColorFactura")), state_.dxBEColorFactura);
+}
+
+void OrderPage::dxMaterialPicked(const QString& text) {
+  QString pending = text;
+  RunFacturaChange([&](FacturaContext& f) { dxMaterialChange(f, pending); });
+}
+
+void OrderPage::dxBEColorFacturaPicked(const QString& text) {
+  QString pending = text;
+  RunFacturaChange([&](FacturaContext& f) { dxBEColorFacturaChange(f, pending); });
+}
+
+// ---------------------------------------------------------------- small commands
+
+void OrderPage::dxBarLargeButton6Click() {
+  CTempletPrint& client = templates_.Client;
+  fmOptionProiz_->SetLines(client);
+  fmOptionProiz_->setWindowTitle(ctx_.Tables.OptionInfoCaption);
+  fmOptionProiz_->BitBtn1()->setText(ctx_.Tables.OptionInfoCancel);
+  fmOptionProiz_->GBCaption()->setTitle(ctx_.Tables.OptionInfoClient);
+  if (fmOptionProiz_->exec() != QDialog::Accepted) return;
+  static_cast<QStringList&>(client) = fmOptionProiz_->Lines();
+  ctx_.Host.SaveUserChoices();
+  if (ctx_.Ribbon.RequireAction(N("dxBPrinterClient")).isChecked()) emit ClientSheetChanged();
+}
+
+void OrderPage::CBLogoDialerClick() {
+  auto* box = ctx_.Window.findChild<QCheckBox*>(N("CBLogoDialer"));
+  if (!box) return;
+  const std::optional<DealerLogoView> view = DealerLogoRule(box->isEnabled(), box->isChecked(), ctx_.Tables.NoLogoText);
+  if (!view) return;
+  if (auto* edit = ctx_.Window.findChild<QLineEdit*>(N("cxBELogoDialer"))) {
+    edit->setEnabled(view->EditEnabled);
+    edit->setText(view->EditText);
+  }
+  if (auto* picture = ctx_.Window.findChild<QWidget*>(N("cxILogoDialer"))) picture->setVisible(view->PictureVisible);
+}
+
+void OrderPage::dxBECommentChange(const QString& text) {
+  ctx_.Editor.Run([&](EditScope& s) {
+    SetOrderHolder(s.Doc, &OrderHeader::Holders::Comment, text);
+    s.Touch(DocumentChange::Order);
+  });
+}
+
+}  // namespace quodrel

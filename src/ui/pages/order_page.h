@@ -1,0 +1,70 @@
+#pragma once
+// The order page (ribbon tab "Информация о заказе"): the order information, the
+// textures catalogue with the texture and colour lists, the ribbon's texture and
+// colour holders, the additional information of the client sheet, the dealer logo
+// and the production comment.
+
+#include <memory>
+
+#include "settings/factura_state.h"
+#include "ui/pages/page_controller.h"
+
+namespace quodrel {
+
+class EditScope;
+class OrderInfoPage;
+class TDMFactura;
+class TfmOptionProiz;
+struct PrintTemplates;
+
+class OrderPage : public PageController {
+  Q_OBJECT
+ public:
+  OrderPage(PageContext& context, int index, QWidget* page, PrintTemplates& templates);
+  ~OrderPage() override;
+
+  // Start-up: the order information and the catalogue of the textures folder
+  // (created with the default catalogue when missing) with its texture list. A
+  // catalogue that cannot be opened throws its error.
+  void OpenTexturesCatalogue();
+  // A new document's texture choice, inside the reset command.
+  void ResetFacturaChoice(EditScope& scope);
+
+  OrderInfoPage* OrderInfo() const { return orderInfo_; }
+  // Puts the order information into the page.
+  void SetOrderInfo(QWidget* info);
+  TDMFactura* FacturaDatabase() const { return database_.get(); }
+  FacturaState& Factura() { return state_; }
+  TfmOptionProiz* OptionProizForm() const { return fmOptionProiz_; }
+  // The print templates (the client sheet's additional information is edited here).
+  PrintTemplates& Templates() { return templates_; }
+
+  std::vector<RibbonCommand> Commands() override;
+  void Refresh(DocumentChanges changes) override;
+
+  void dxBarLargeButton6Click();  // additional information of the client sheet
+  void CBLogoDialerClick();       // the dealer-logo check box
+  void dxBECommentChange(const QString& text);  // the production comment holder
+  // The ribbon's texture and colour holders, picked (or a colour typed) by the user.
+  void dxMaterialPicked(const QString& text);
+  void dxBEColorFacturaPicked(const QString& text);
+  // The ribbon's texture and colour holders show their selectors.
+  void ShowRibbonSelectors();
+
+ signals:
+  // The client sheet's lines changed: its preview is drawn again when shown.
+  void ClientSheetChanged();
+
+ private:
+  void ConnectHolders();
+  template <class Change>
+  void RunFacturaChange(Change&& change);
+
+  PrintTemplates& templates_;
+  std::unique_ptr<TDMFactura> database_;
+  FacturaState state_;
+  OrderInfoPage* orderInfo_ = nullptr;
+  TfmOptionProiz* fmOptionProiz_ = nullptr;
+};
+
+}  // namespace quodrel

@@ -1,0 +1,36 @@
+#pragma once
+// The main window's form and start-up steps, in their fixed order (startup.cpp),
+// and the window's own commands (document_commands.cpp).
+
+#include <QStringList>
+#include <vector>
+
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel {
+
+class TfmMain;
+struct TfmMainOptions;
+
+class ShellStartUp {
+ public:
+  static void Run(TfmMain& w, const TfmMainOptions& options);
+  // The window's own commands: New, Save, Save As, help, About, exit, the links.
+  static std::vector<RibbonCommand> WindowCommands(TfmMain& w);
+
+ private:
+  static void BuildForm(TfmMain& w);
+  static void ConnectCommands(TfmMain& w);
+  static void SetProgramFolders(TfmMain& w);
+  static void CreateLanguageModule(TfmMain& w, const TfmMainOptions& options);
+  static void CreatePriceList(TfmMain& w);
+  static void ReadInstallFolders(TfmMain& w);
+  static void LoadUserSettings(TfmMain& w);
+  static void LoadLanguageTexts(TfmMain& w);
+  static void LoadSettings(TfmMain& w);
+  static void ApplyFixedPresentation(TfmMain& w);
+  static void CreateProgressWindow(TfmMain& w);
+  static void OpenCommandLineProject(TfmMain& w, const QStringList& arguments);
+};
+
+}  // namespace quodrel

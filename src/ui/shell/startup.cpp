@@ -1,0 +1,243 @@
+// The main window's form and start-up: the constructor's steps in their fixed order
+// (the language must be active before the text tables are built, the tables before
+// the settings are read, the catalogue folder before the catalogue is opened, and
+// the empty document before a project named on the command line is opened), the
+// first show and the resize.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "model/document_editor.h"
+#include "platform/app_identity.h"
+#include "platform/external_links.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "settings/language_dispatcher.h"
+#include "settings/language_start.h"
+#include "settings/recent_files.h"
+#include "settings/settings_cipher_store.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/progress_window.h"
+#include "ui/dialogs/set_count_point_dialog.h"
+#include "ui/pages/art_page.h"
+#include "ui/pages/cutting_page.h"
+#include "ui/pages/lines_panel_controller.h"
+#include "ui/pages/main_panel_rules.h"
+#include "ui/pages/measure_page.h"
+#include "ui/pages/order_page.h"
+#include "ui/pages/print_page.h"
+#include "ui/pages/shapes_page.h"
+#include "ui/shell/keyboard_router.h"
+#include "ui/shell/main_ribbon.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/shell_startup.h"
+#include "ui/shell/status_bar.h"
+#include "ui/shell/user_choices_ribbon.h"
+#include "ui/shell/view_commands.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr char kMainScope[] = "fmMain";
+constexpr char kAboutScope[] = "fmAbout";
+constexpr char kProgressScope[] = "fmProgressBar";
+
+// The pages of cxPageControl1 in tab order.
+constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTabSheet2",  "cxTabSheet3",
+                                                            "cxTabSheet4", "cxTabSheet24", "cxTabSheet5"};
+
+}  // namespace
+
+void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
+  w.dialogPrompter_ = std::make_unique<MainWindowPrompter>(&w);
+  w.SetPrompter(options.PromptWith);
+  w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
+  BuildForm(w);
+  w.AboutForm_ = new TfmAbout(&w);
+  for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
+  SetProgramFolders(w);
+  LoadPrintTemplates(w.settings_.ExeDir, w.templates_);
+  CreateLanguageModule(w, options);
+  CreatePriceList(w);
+  ReadInstallFolders(w);
+  LoadUserSettings(w);
+  w.language_->SetActiveLanguage(
+      StartLanguage(w.settings_.User.CurrLanguage, options.SystemLocale.value_or(QLocale::system())));
+  LoadLanguageTexts(w);
+  LoadSettings(w);
+  w.PageOf<OrderPage>().OpenTexturesCatalogue();
+  ApplyFixedPresentation(w);
+  w.ResetDocument();
+  CreateProgressWindow(w);
+  w.ribbon_->SetRecentFiles(ReadRecentFiles(RecentFilesPath(w.settings_.TempDir)));
+  OpenCommandLineProject(w, options.Arguments);
+}
+
+void ShellStartUp::BuildForm(TfmMain& w) {
+  w.setObjectName(QStringLiteral("fmMain"));
+  w.resize(1200, 800);
+  auto* central = new QWidget(&w);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  w.ribbon_ = new RibbonWidget(central);
+  BuildMainRibbon(*w.ribbon_);
+  layout->addWidget(w.ribbon_);
+
+  w.cxPageControl1_ = new QStackedWidget(central);
+  w.cxPageControl1_->setObjectName(QStringLiteral("cxPageControl1"));
+  std::array<QWidget*, kPageCount> pages{};
+  for (size_t i = 0; i < kPageNames.size(); ++i) {
+    auto* page = new QWidget(w.cxPageControl1_);
+    page->setObjectName(QString::fromLatin1(kPageNames[i]));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    w.cxPageControl1_->addWidget(page);
+    pages[i] = page;
+  }
+  layout->addWidget(w.cxPageControl1_, 1);
+  w.setCentralWidget(central);
+
+  w.context_.reset(new PageContext{*w.editor_, w.settings_, w.tables_, *w.ribbon_, w, w.opts_, w.inter_, w});
+  PageContext& ctx = *w.context_;
+  w.pages_ = {new OrderPage(ctx, kPageOrder, pages[kPageOrder], w.templates_),
+              new MeasurePage(ctx, kPageBaseDrawing, pages[kPageBaseDrawing]),
+              new ShapesPage(ctx, kPageShapes, pages[kPageShapes]),
+              new CuttingPage(ctx, kPageCutting, pages[kPageCutting]),
+              new ArtPage(ctx, kPageArt, pages[kPageArt]),
+              new PrintPage(ctx, kPagePrint, pages[kPagePrint])};
+  w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
+  w.setStatusBar(w.statusBar_);
+  w.viewCommands_ = new ViewCommands(w);
+  ConnectCommands(w);
+  w.keyboard_ = new KeyboardRouter(w);
+}
+
+void ShellStartUp::ConnectCommands(TfmMain& w) {
+  RibbonWidget& ribbon = *w.ribbon_;
+  ribbon.SetTabChangingHandler([&w](int newTab, bool& allow) { w.dxRibbon1TabChanging(newTab, allow); });
+  for (PageController* page : w.pages_) page->ConnectCommands();
+  ribbon.Connect(&w, w.viewCommands_->Commands());
+  ribbon.Connect(&w, WindowCommands(w));
+  w.SetProjectWriter(w.writeProject_);
+  QObject::connect(&w.PageOf<OrderPage>(), &OrderPage::ClientSheetChanged, &w,
+                   [&w] { w.PageOf<PrintPage>().RenderPrintPreview(0); });
+}
+
+void ShellStartUp::SetProgramFolders(TfmMain& w) {
+  w.settings_.ProgVersion = kProgVersion;
+  w.settings_.ProgBuild = kProgBuild;
+  w.settings_.ExeDir = ProgramDir();
+  w.settings_.TempDir = PerUserDataDir();
+}
+
+void ShellStartUp::CreateLanguageModule(TfmMain& w, const TfmMainOptions& options) {
+  w.language_ = std::make_unique<TDMLanguage>(options.TextsFolder.isEmpty() ? TDMLanguage::DefaultTextsFolder()
+                                                                            : options.TextsFolder);
+  QObject::connect(w.language_.get(), &TDMLanguage::LanguageChanged, &w, [&w] { w.ApplyTextsOfWindow(); });
+}
+
+void ShellStartUp::CreatePriceList(TfmMain& w) {
+  w.settings_.CommentClient.clear();
+  w.settings_.CommentProizv.clear();
+  w.settings_.CalcPriceProizv.AddDefaultPrices(
+      w.language_->GetTextOrDefault(QString::fromLatin1(kMainScope), QStringLiteral("IDS_1")));
+}
+
+void ShellStartUp::ReadInstallFolders(TfmMain& w) {
+  const InstallPaths paths = ReadInstallPaths(Registry());
+  w.settings_.FacturaDir = ResolveFacturaDir(paths, w.settings_.TempDir);
+  w.settings_.SettingsDir = ResolveSettingsDir(paths, w.settings_.ExeDir);
+}
+
+void ShellStartUp::LoadUserSettings(TfmMain& w) {
+  w.settings_.User = LoadCurrSettings(w.settings_.TempDir);
+  const UserSettings& user = w.settings_.User;
+  w.setGeometry(StoredPlacement(user, w.geometry()));
+  if (user.WinMinimize == UserSettings::kMaximized)
+    w.setWindowState(Qt::WindowMaximized);
+  else if (user.WinMinimize == UserSettings::kMinimized)
+    w.setWindowState(Qt::WindowMinimized);
+  w.opts_ = DrawingOptions::FromUserSettings(user);
+  ShowUserChoices(*w.ribbon_, user);
+  w.firstStart_ = user.FirstStart;
+}
+
+void ShellStartUp::LoadLanguageTexts(TfmMain& w) {
+  w.tables_ = ::quodrel::LoadLanguageTexts(LanguageScope(*w.language_, QString::fromLatin1(kMainScope)));
+  w.ApplyTextsOfWindow();
+}
+
+void ShellStartUp::LoadSettings(TfmMain& w) {
+  const Registry registry;
+  SettingsIniStore store(w.settings_.SettingsDir, w.settings_.ExeDir, SettingsPassPhrase(registry));
+  LoadProgramSettings(store, w.settings_);
+  w.settings_.SettingsDir = store.SettingsDir();
+  w.ribbon_->SetItemVisible(QStringLiteral("dxBLBSite"), EffectsOf(w.settings_.Program).SiteButtonVisible);
+  w.ApplyTextsOfWindow();
+}
+
+void ShellStartUp::ApplyFixedPresentation(TfmMain& w) {
+  w.settings_.ProgVersionText = MakeProgVersionText(w.settings_.ProgVersion, w.settings_.ProgBuild);
+  w.ribbon_->Require<QLineEdit>(QStringLiteral("dxBEWord")).setReadOnly(true);
+  for (const char* name : {"dxBECountPoints", "dxBPrintImageMontage", "dxBPrinterIspoln"})
+    w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
+}
+
+void ShellStartUp::CreateProgressWindow(TfmMain& w) {
+  w.fmProgressBar_ = new TfmProgressBar(&w);
+  ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
+  w.editor_->SetProgress(w.fmProgressBar_);
+}
+
+void ShellStartUp::OpenCommandLineProject(TfmMain& w, const QStringList& arguments) {
+  w.openedFromCommandLine_ = false;
+  if (arguments.isEmpty()) return;
+  // Projects are opened with the project files.
+  w.openedFromCommandLine_ = true;
+}
+
+TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(parent) {
+  ShellStartUp::Run(*this, options);
+}
+
+// The texts of the window's components in the active language.
+void TfmMain::ApplyTextsOfWindow() {
+  ApplyTexts(this, WindowTexts(QString::fromLatin1(kMainScope)));
+  for (const ComponentText& text : tables_.ComponentTexts) SetTextByKey(this, text.objectName, text.text);
+  PageOf<MeasurePage>().Lines().ApplyTexts();
+  if (EffectsOf(settings_.Program).OffsetEditsLeftRight) {
+    SetTextByKey(this, QStringLiteral("dxBEOtstupUp"), tables_.LangTexts[100]);    // ID_OtstLeft
+    SetTextByKey(this, QStringLiteral("dxBEOtstupDown"), tables_.LangTexts[101]);  // ID_OtstRight
+  }
+  AboutForm_->ApplyLanguage(WindowTexts(QString::fromLatin1(kAboutScope)));
+  AboutForm_->SetCaptionText(tables_.AboutCaption);
+  AboutForm_->SetMailSubject(tables_.MailSubject);
+  if (fmProgressBar_) ApplyTexts(fmProgressBar_, WindowTexts(QString::fromLatin1(kProgressScope)));
+}
+
+// ---------------------------------------------------------------- show, resize
+
+void TfmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_ || event->spontaneous()) return;
+  shown_ = true;
+  for (const char* name : kFirstShowCommands) ribbon_->SetItemVisible(QString::fromLatin1(name), true);
+  ribbon_->SetTabVisible(kArtTabIndex, true);
+  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  if (openedFromCommandLine_) editor_->Run([](EditScope& s) { s.Rebuild(Stage::Result); });
+}
+
+void TfmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (pages_[0]) Page(cxPageControl1_->currentIndex()).FitViews();
+  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+}
+
+}  // namespace quodrel

@@ -1,0 +1,45 @@
+#include "ui/shell/status_bar.h"
+
+#include <QLabel>
+#include <QToolBar>
+
+#include "measure/status_bar_text.h"
+#include "model/document_editor.h"
+#include "model/regeneration.h"
+#include "settings/user_settings.h"
+#include "ui/shell/main_ribbon.h"
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel {
+
+ShellStatusBar::ShellStatusBar(DocumentEditor& editor, const LanguageTables& texts, const UserSettings& user,
+                               RibbonWidget& ribbon, QWidget* parent)
+    : QStatusBar(parent), editor_(editor), texts_(texts), user_(user), ribbon_(ribbon) {
+  setObjectName(QStringLiteral("dxRibbonStatusBar1"));
+  for (size_t i = 0; i < panels_.size(); ++i) {
+    auto* panel = new QLabel(this);
+    panel->setObjectName(QStringLiteral("dxRibbonStatusBar1Panel%1").arg(i));
+    panel->setMinimumWidth(i == 0 ? 260 : 150);
+    addWidget(panel, i == 0 ? 2 : 1);
+    panels_[i] = panel;
+  }
+  addPermanentWidget(BuildWorkChartBar(ribbon, this));
+  connect(&editor, &DocumentEditor::Changed, this, [this](DocumentChanges changes) {
+    const DocumentChanges shown = DocumentChange::Name | DocumentChange::Result | DocumentChange::Status;
+    if (changes & shown) Refresh();
+  });
+}
+
+QString ShellStatusBar::PanelText(int panel) const {
+  return panel >= 0 && panel < static_cast<int>(panels_.size()) ? panels_[size_t(panel)]->text() : QString();
+}
+
+void ShellStatusBar::Refresh() {
+  const StatusBarTexts texts = StatusTextsOf(editor_.Document(), editor_.Message(), texts_, user_.ArcPerimUses);
+  const std::array<QString, 4> shown = {texts.Panel0, texts.Panel1, texts.Panel2, texts.Panel3};
+  for (size_t i = 0; i < panels_.size(); ++i) panels_[i]->setText(shown[i]);
+  ribbon_.SetDocumentName(editor_.Document().DocumentName);
+  emit Refreshed();
+}
+
+}  // namespace quodrel

@@ -1,0 +1,93 @@
+#include "ui/views/ruler_tool.h"
+
+#include "drawing/drawing_options.h"
+#include "drawing/view_interaction.h"
+#include "drawing/view_rulers.h"
+#include "geometry/line_array.h"
+#include "model/document_editor.h"
+#include "platform/chart_axes.h"
+
+namespace quodrel {
+
+namespace {
+
+RulerPlaces PlacesOf(const ToolContext& ctx) { return RulerPlacesOfView(ctx.Editor.Document(), ctx.Kind); }
+
+}  // namespace
+
+bool RulerTool::Press(ChartAxes& axes, ChartButtonMessage& message, ChartMessageOutcome& outcome) {
+  if (!ctx_.Options.RulerTool) return false;
+  ViewInteraction& state = ctx_.State;
+  RulerPlaces places = PlacesOf(ctx_);
+  // Lamps take part in the presses of the shapes view only.
+  if (ctx_.Kind != kShapesView) places.Lamps = nullptr;
+  state.RulerStart = FindRulerPointNearMouse(message.X, message.Y, places, axes);
+  if (!state.RulerStart) {
+    state.RulerHasFirst = false;
+    state.RulerHasSecond = false;
+    const QPointF m = axes.ToModel(message.X, message.Y);
+    state.RulerStart = CFloatPoint(m.x(), m.y());
+    return true;
+  }
+  const QPoint at = axes.ToPixel(state.RulerStart->X, state.RulerStart->Y);
+  outcome.MoveCursorTo = at;
+  state.MouseDownX = at.x();
+  state.MouseDownY = at.y();
+  std::optional<CPoint> end = FindRulerEndAt(places, state.RulerStart->X, state.RulerStart->Y);
+  if (!state.RulerHasFirst) {
+    state.RulerCorner1 = std::move(end);
+    state.RulerHasFirst = true;
+  } else {
+    state.RulerCorner2 = std::move(end);
+    state.RulerHasSecond = true;
+  }
+  return true;
+}
+
+void RulerTool::Release(ChartAxes& axes, const ChartButtonMessage& message, ChartMessageOutcome& outcome) {
+  ViewInteraction& state = ctx_.State;
+  state.MouseX = message.X;
+  state.MouseY = message.Y;
+  // The layout view makes no test of the plotting rectangle.
+  if (ctx_.Kind != kLayoutView && !axes.InChartRect(message.X, message.Y)) return;
+  outcome.Repaint = true;
+  if (state.RulerHasSecond) {
+    const std::string p1 = state.RulerCorner1 ? state.RulerCorner1->Name : std::string();
+    const std::string p2 = state.RulerCorner2 ? state.RulerCorner2->Name : std::string();
+    ctx_.Editor.Run([&](EditScope& s) {
+      auto ruler = std::make_unique<CLine>();
+      ruler->P1 = p1;
+      ruler->P2 = p2;
+      EnsureRulerList(s.Doc, ctx_.Kind).Add(std::move(ruler));
+      s.Touch(DocumentChange::Rulers);
+    });
+    state.RulerHasFirst = false;
+    state.RulerHasSecond = false;
+    state.RulerStart.reset();
+  } else if (!state.RulerHasFirst) {
+    state.RulerStart.reset();  // a click on empty space cancels the ruler
+  }
+}
+
+std::optional<ChartMoveOutcome> RulerTool::Move(const ChartAxes&, int x, int y) {
+  ViewInteraction& state = ctx_.State;
+  if (!state.RulerStart || !ctx_.Options.RulerTool) return std::nullopt;
+  state.RulerMouseX = x;
+  state.RulerMouseY = y;
+  return ChartMoveOutcome::Invalidate;
+}
+
+bool RulerTool::DeleteRulerAt(const ChartAxes& axes, int x, int y) {
+  const QPointF m = axes.ToModel(x, y);
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  const CLineArray* rulers = ViewRulers(doc, ctx_.Kind);
+  const int i = rulers ? RulerIndexAt(*rulers, PlacesOf(ctx_), m.x(), m.y()) : -1;
+  if (i < 0) return false;
+  ctx_.Editor.Run([&](EditScope& s) {
+    EnsureRulerList(s.Doc, ctx_.Kind).Delete(i);
+    s.Touch(DocumentChange::Rulers);
+  });
+  return true;
+}
+
+}  // namespace quodrel

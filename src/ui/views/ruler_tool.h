@@ -1,0 +1,22 @@
+#pragma once
+// The ruler of a drawing view. With the ruler button down, a press that snaps to a
+// point fixes one end of a ruler (the mouse cursor is put onto the point); the
+// release after the second end stores the ruler in the view's list, and a press on
+// empty space cancels it, while the rubber band follows the mouse. A right click
+// deletes the ruler under the mouse on its release, whatever the button.
+
+#include "ui/views/mouse_tool.h"
+
+namespace quodrel {
+
+class RulerTool : public MouseTool {
+ public:
+  using MouseTool::MouseTool;
+  bool Press(ChartAxes& axes, ChartButtonMessage& message, ChartMessageOutcome& outcome) override;
+  void Release(ChartAxes& axes, const ChartButtonMessage& message, ChartMessageOutcome& outcome) override;
+  std::optional<ChartMoveOutcome> Move(const ChartAxes& axes, int x, int y) override;
+  // A right release at the pixel: deletes the ruler there; false when there is none.
+  bool DeleteRulerAt(const ChartAxes& axes, int x, int y);
+};
+
+}  // namespace quodrel
