@@ -52,6 +52,31 @@ struct LayoutTarget {
   std::string& LineRaskroy;  // the reference side, replaced by "AB" when missing
 };
 
+// The source and the target of a design that keeps these parts under these names
+// (the document, or a test's stand-in).
+template <class Design>
+LayoutSource LayoutSourceOf(const Design& d) {
+  LayoutSource source{d};
+  source.IsBuilt = d.IsBuilt;
+  source.ResultContour = d.ResultContour.get();
+  source.ShapesContour = d.DopFormsContour.get();
+  source.InnerContours = d.InnerContours.get();
+  source.LampGroups = d.LampGroups.get();
+  source.UpVector = d.UpVector;
+  source.Inverted = d.Inverted;
+  source.Material = d.CurrentMaterial.get();
+  source.KoefRasX = d.KoefRasX;
+  source.KoefRasY = d.KoefRasY;
+  source.KoefRasXText = d.KoefRasXText;
+  source.KoefRasYText = d.KoefRasYText;
+  source.TotalArea = d.TotalArea;
+  return source;
+}
+template <class Design>
+LayoutTarget LayoutTargetOf(Design& d) {
+  return {d.ResultContour, d.RaskroyContour, d.RaskroyPoints, d.ShovLines, d.Cutting, d.LineRaskroy};
+}
+
 struct CalcRaskroyOutcome {
   // A layout was made for the chosen side.
   bool Done = false;

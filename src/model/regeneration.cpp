@@ -112,23 +112,8 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   params.SheetCoordTable = doc.SheetCoordTable;
   params.SheetByStrips = doc.SheetByStrips;
 
-  LayoutSource source{doc};
-  source.IsBuilt = doc.IsBuilt;
-  source.ResultContour = doc.ResultContour.get();
-  source.ShapesContour = doc.DopFormsContour.get();
-  source.InnerContours = doc.InnerContours.get();
-  source.LampGroups = doc.LampGroups.get();
-  source.UpVector = doc.UpVector;
-  source.Inverted = doc.Inverted;
-  source.Material = doc.CurrentMaterial.get();
-  source.KoefRasX = doc.KoefRasX;
-  source.KoefRasY = doc.KoefRasY;
-  source.KoefRasXText = doc.KoefRasXText;
-  source.KoefRasYText = doc.KoefRasYText;
-  source.TotalArea = doc.TotalArea;
-  LayoutTarget target{doc.ResultContour, doc.RaskroyContour, doc.RaskroyPoints, doc.ShovLines, doc.Cutting,
-                      doc.LineRaskroy};
-
+  const LayoutSource source = LayoutSourceOf(doc);
+  LayoutTarget target = LayoutTargetOf(doc);
   CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params, s.Texts());
   // The art rulers turn with the layout.
   if (outcome.Laid && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);

@@ -76,22 +76,8 @@ class CuttingTest : public ::testing::Test {
   }
   // The layout, its messages shown to the prompter.
   CalcRaskroyOutcome Lay(Prompter& prompter) {
-    LayoutSource source{doc_};
-    source.IsBuilt = doc_.IsBuilt;
-    source.ResultContour = doc_.ResultContour.get();
-    source.ShapesContour = doc_.DopFormsContour.get();
-    source.InnerContours = doc_.InnerContours.get();
-    source.LampGroups = doc_.LampGroups.get();
-    source.UpVector = doc_.UpVector;
-    source.Inverted = doc_.Inverted;
-    source.Material = doc_.CurrentMaterial.get();
-    source.KoefRasX = doc_.KoefRasX;
-    source.KoefRasY = doc_.KoefRasY;
-    source.KoefRasXText = doc_.KoefRasXText;
-    source.KoefRasYText = doc_.KoefRasYText;
-    source.TotalArea = doc_.TotalArea;
-    LayoutTarget target{doc_.ResultContour, doc_.RaskroyContour, doc_.RaskroyPoints, doc_.ShovLines, doc_.Cutting,
-                        doc_.LineRaskroy};
+    const LayoutSource source = LayoutSourceOf(doc_);
+    LayoutTarget target = LayoutTargetOf(doc_);
     CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params_, texts_);
     for (const PromptMessage& m : outcome.Messages) prompter.Ask(m);
     return outcome;

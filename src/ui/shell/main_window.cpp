@@ -41,8 +41,6 @@ ProgressSink& TfmMain::Progress() { return fmProgressBar_ ? *fmProgressBar_ : Pr
 
 int TfmMain::ShownPage() const { return cxPageControl1_->currentIndex(); }
 
-QString TfmMain::StatusPanelText(int panel) const { return statusBar_->PanelText(panel); }
-
 std::function<QString(const QString&)> TfmMain::WindowTexts(const QString& scope) const {
   const TDMLanguage* language = language_.get();
   return [language, scope](const QString& key) {

@@ -42,7 +42,6 @@ class ShellStatusBar;
 class TDMLanguage;
 class TfmAbout;
 class TfmProgressBar;
-class ViewCommands;
 
 struct TfmMainOptions {
   // The command line without the program's name; the first entry names a project
@@ -94,7 +93,6 @@ class TfmMain : public QMainWindow, private PageHost {
   // line break; an empty text for a missing key.
   std::function<QString(const QString& key)> WindowTexts(const QString& scope) const override;
 
-  QString StatusPanelText(int panel) const;
   ShellStatusBar& StatusBar() const { return *statusBar_; }
   bool OpenedFromCommandLine() const { return openedFromCommandLine_; }
   bool FirstStart() const { return firstStart_; }
@@ -125,7 +123,6 @@ class TfmMain : public QMainWindow, private PageHost {
   void SaveUserChoices() override;
 
   void StoreUserChoices();
-  void ApplyTextsOfWindow();
 
   SettingsSet settings_;
   PrintTemplates templates_;
@@ -146,7 +143,6 @@ class TfmMain : public QMainWindow, private PageHost {
   TfmAbout* AboutForm_ = nullptr;
   TfmProgressBar* fmProgressBar_ = nullptr;
   KeyboardRouter* keyboard_ = nullptr;
-  ViewCommands* viewCommands_ = nullptr;
   bool openedFromCommandLine_ = false;
   bool firstStart_ = false;
   bool shown_ = false;

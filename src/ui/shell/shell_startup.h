@@ -31,6 +31,7 @@ class ShellStartUp {
   static void ApplyFixedPresentation(TfmMain& w);
   static void CreateProgressWindow(TfmMain& w);
   static void OpenCommandLineProject(TfmMain& w, const QStringList& arguments);
+  static void ApplyTextsOfWindow(TfmMain& w);
 };
 
 }  // namespace quodrel

@@ -140,7 +140,7 @@ void ShellStartUp::SetProgramFolders(TfmMain& w) {
 void ShellStartUp::CreateLanguageModule(TfmMain& w, const TfmMainOptions& options) {
   w.language_ = std::make_unique<TDMLanguage>(options.TextsFolder.isEmpty() ? TDMLanguage::DefaultTextsFolder()
                                                                             : options.TextsFolder);
-  QObject::connect(w.language_.get(), &TDMLanguage::LanguageChanged, &w, [&w] { w.ApplyTextsOfWindow(); });
+  QObject::connect(w.language_.get(), &TDMLanguage::LanguageChanged, &w, [&w] { ApplyTextsOfWindow(w); });
 }
 
 void ShellStartUp::CreatePriceList(TfmMain& w) {
@@ -171,7 +171,7 @@ void ShellStartUp::LoadUserSettings(TfmMain& w) {
 
 void ShellStartUp::LoadLanguageTexts(TfmMain& w) {
   w.tables_ = ::quodrel::LoadLanguageTexts(LanguageScope(*w.language_, QString::fromLatin1(kMainScope)));
-  w.ApplyTextsOfWindow();
+  ApplyTextsOfWindow(w);
 }
 
 void ShellStartUp::LoadSettings(TfmMain& w) {
@@ -180,7 +180,7 @@ void ShellStartUp::LoadSettings(TfmMain& w) {
   LoadProgramSettings(store, w.settings_);
   w.settings_.SettingsDir = store.SettingsDir();
   w.ribbon_->SetItemVisible(QStringLiteral("dxBLBSite"), EffectsOf(w.settings_.Program).SiteButtonVisible);
-  w.ApplyTextsOfWindow();
+  ApplyTextsOfWindow(w);
 }
 
 void ShellStartUp::ApplyFixedPresentation(TfmMain& w) {
@@ -208,18 +208,18 @@ TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(p
 }
 
 // The texts of the window's components in the active language.
-void TfmMain::ApplyTextsOfWindow() {
-  ApplyTexts(this, WindowTexts(QString::fromLatin1(kMainScope)));
-  for (const ComponentText& text : tables_.ComponentTexts) SetTextByKey(this, text.objectName, text.text);
-  PageOf<MeasurePage>().Lines().ApplyTexts();
-  if (EffectsOf(settings_.Program).OffsetEditsLeftRight) {
-    SetTextByKey(this, QStringLiteral("dxBEOtstupUp"), tables_.LangTexts[100]);    // ID_OtstLeft
-    SetTextByKey(this, QStringLiteral("dxBEOtstupDown"), tables_.LangTexts[101]);  // ID_OtstRight
+void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
+  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)));
+  for (const ComponentText& text : w.tables_.ComponentTexts) SetTextByKey(&w, text.objectName, text.text);
+  w.PageOf<MeasurePage>().Lines().ApplyTexts();
+  if (EffectsOf(w.settings_.Program).OffsetEditsLeftRight) {
+    SetTextByKey(&w, QStringLiteral("dxBEOtstupUp"), w.tables_.LangTexts[100]);    // ID_OtstLeft
+    SetTextByKey(&w, QStringLiteral("dxBEOtstupDown"), w.tables_.LangTexts[101]);  // ID_OtstRight
   }
-  AboutForm_->ApplyLanguage(WindowTexts(QString::fromLatin1(kAboutScope)));
-  AboutForm_->SetCaptionText(tables_.AboutCaption);
-  AboutForm_->SetMailSubject(tables_.MailSubject);
-  if (fmProgressBar_) ApplyTexts(fmProgressBar_, WindowTexts(QString::fromLatin1(kProgressScope)));
+  w.AboutForm_->ApplyLanguage(w.WindowTexts(QString::fromLatin1(kAboutScope)));
+  w.AboutForm_->SetCaptionText(w.tables_.AboutCaption);
+  w.AboutForm_->SetMailSubject(w.tables_.MailSubject);
+  if (w.fmProgressBar_) ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
 }
 
 // ---------------------------------------------------------------- show, resize

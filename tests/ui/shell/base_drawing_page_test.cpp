@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "ui/shell/status_bar.h"
+
 #include "../../geometry/room_fixtures.h"
 #include "built_room_fixture.h"
 #include "platform/numbers.h"
@@ -77,7 +79,7 @@ TEST_F(BaseDrawingPage, TheFirstVisitAsksForTheCornersAndListsTheSides) {
   EXPECT_EQ(p->ELenLine->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
   EXPECT_EQ(TopNodes(p->TVSLine), QStringList({"AB", "BC", "CD", "DA"}));
-  EXPECT_EQ(w->StatusPanelText(0), "Не рассчитанные точки:A B C D ");
+  EXPECT_EQ(w->StatusBar().PanelText(0), "Не рассчитанные точки:A B C D ");
   EXPECT_TRUE(p->LUnKnowPoints->isVisible());
   EXPECT_EQ(p->LUnKnowPoints->text(), "Не рассчитанные точки: A B C D ");
 
@@ -105,8 +107,8 @@ TEST_F(BaseDrawingPage, TypedLengthsBuildTheRoom) {
   ASSERT_TRUE(doc.IsBuilt);
   EXPECT_EQ(Column(p->SGLines, 1), QStringList({"AB", "BC", "CD", "AD", "AC"}));
   EXPECT_EQ(doc.Points->GetItem(1)->Y, 300);
-  EXPECT_EQ(w->StatusPanelText(0), "");
-  EXPECT_EQ(w->StatusPanelText(1), "Периметр: 14 м");
+  EXPECT_EQ(w->StatusBar().PanelText(0), "");
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 14 м");
   EXPECT_FALSE(p->LUnKnowPoints->isVisible());
   EXPECT_FALSE(p->LCalcError->isVisible());
   for (const char* name : {"dxBBShags", "dxBBInvert", "dxBBRotate"})
@@ -132,7 +134,7 @@ TEST_F(BaseDrawingPage, TypedLengthsBuildTheRoom) {
   QTest::mouseClick(p->cxBBackEdit, Qt::LeftButton);
   EXPECT_FALSE(doc.IsBuilt);
   EXPECT_EQ(doc.Lines->GetCount(), 4);
-  EXPECT_EQ(w->StatusPanelText(1), "Периметр: 0 м");
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 0 м");
   EXPECT_FALSE(w->findChild<QAction*>("dxBBShags")->isEnabled());
   EXPECT_TRUE(p->cxBBackBackEdit->isEnabled());
   EXPECT_EQ(Column(p->SGLines, 1).size(), 4);

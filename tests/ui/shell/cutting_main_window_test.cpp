@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ui/shell/status_bar.h"
+
 #include "../../cutting/cutting_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/views/cutting_view.h"
@@ -72,8 +74,8 @@ TEST_F(CuttingWindowTest, EnteringTheAreaTabLaysOutAndShowsThePayArea) {
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
   EXPECT_TRUE(Doc().Cutting.IsRaskroyDone);
   EXPECT_EQ(Heights(), (std::vector<double>{0, -321}));
-  EXPECT_TRUE(w_->StatusPanelText(0).startsWith(QStringLiteral("Площадь к оплате")));
-  EXPECT_TRUE(w_->StatusPanelText(0).endsWith(QStringLiteral("кв. м")));
+  EXPECT_TRUE(w_->StatusBar().PanelText(0).startsWith(QStringLiteral("Площадь к оплате")));
+  EXPECT_TRUE(w_->StatusBar().PanelText(0).endsWith(QStringLiteral("кв. м")));
   // The view is fitted to the turned contour.
   EXPECT_LE(Chart3(*w_)->Axes().Left.Minimum(), -400);
   EXPECT_GE(Chart3(*w_)->Axes().Left.Maximum(), 0);

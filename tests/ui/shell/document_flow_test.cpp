@@ -48,7 +48,7 @@ TEST_F(DocumentFlow, ATypedSideLengthIsOneCommandAndOneRefreshOfEachView) {
   ASSERT_TRUE(doc.IsBuilt);
   EXPECT_EQ(doc.Lines->FindByName("AD")->Length, 500);
   EXPECT_NEAR(doc.Perimeter, 1600, 1e-6);
-  EXPECT_EQ(w->StatusPanelText(1), "Периметр: 16 м");
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 16 м");
   EXPECT_GT(Chart1(*w)->Axes().Bottom.Maximum(), before);  // the view refitted to the wider room
   EXPECT_EQ(p->SGLines->item(3, 2)->text(), "500");
 }

@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "ui/shell/status_bar.h"
+
 #include "platform/folders.h"
 #include "ui/widgets/ribbon_widget.h"
 #include "platform/scripted_prompter.h"
@@ -72,10 +74,10 @@ TEST_F(MainWindowTest, StartsWithTitleSixTabsAndTheStatusBar) {
   ASSERT_NE(bar, nullptr);
   for (int i = 0; i < 4; ++i) EXPECT_NE(bar->findChild<QLabel*>(QString("dxRibbonStatusBar1Panel%1").arg(i)), nullptr);
   EXPECT_NE(bar->findChild<QToolBar*>("dxBMWorkChart"), nullptr);
-  EXPECT_EQ(w->StatusPanelText(0), "Не рассчитанных точек нет");
-  EXPECT_EQ(w->StatusPanelText(1), "Периметр: 0 м");
-  EXPECT_EQ(w->StatusPanelText(2), "Периметр кривых: 0 м");
-  EXPECT_EQ(w->StatusPanelText(3), "Периметр вырезов: 0 м");
+  EXPECT_EQ(w->StatusBar().PanelText(0), "Не рассчитанных точек нет");
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 0 м");
+  EXPECT_EQ(w->StatusBar().PanelText(2), "Периметр кривых: 0 м");
+  EXPECT_EQ(w->StatusBar().PanelText(3), "Периметр вырезов: 0 м");
 
   // The edition's hidden commands, and those the first show brings.
   for (const char* name : {"dxBLBExport", "BLBSaveartInFile", "dxBPrinterIspoln", "dxBPrinterIspolnPolotna",
@@ -117,7 +119,7 @@ TEST_F(MainWindowTest, StoredLanguageChoosesTheTexts) {
     EXPECT_EQ(TabCaption(*w, 3), "Direction seams");  // the ribbon text set in code wins
     EXPECT_EQ(w->findChild<QAction*>("dxBBBuild")->text(), "Apply");
     EXPECT_EQ(w->Ribbon()->DocumentName(), "* New.qdr");
-    EXPECT_EQ(w->StatusPanelText(1), "Perimeter: 0 m");
+    EXPECT_EQ(w->StatusBar().PanelText(1), "Perimeter: 0 m");
   }
   // A stored "9" is no language: the system language decides.
   StoreLanguage("9");
@@ -219,7 +221,7 @@ TEST_F(MainWindowTest, AreaCalculationWithoutTextureWarnsOnceAndReturnsToTheOrde
   EXPECT_EQ(prompter_.Messages()[0].caption, "Предупреждение");
   EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Warning);
   EXPECT_EQ(QApplication::focusWidget(), r->Editor("dxMaterial"));
-  EXPECT_EQ(w->StatusPanelText(0), "");  // the message panel is cleared on every change
+  EXPECT_EQ(w->StatusBar().PanelText(0), "");  // the message panel is cleared on every change
 }
 
 TEST_F(MainWindowTest, TextureWithoutColourOrWithoutArtSendsBack) {
