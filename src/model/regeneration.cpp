@@ -63,9 +63,12 @@ void RemoveNearDuplicatePoints(CPointArray& contour, double tolerance) {
 BuildReport RegenerateBaseContour(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   doc.BaseArea = 0;
+  const bool wasInverted = doc.Inverted;
   BuildReport report = BuildContour(doc, s.Program(), s.Texts(), s.Progress());
-  // The lines took their computed lengths; the views fit what the driver placed.
+  // The lines took their computed lengths; the views fit what the driver placed and
+  // follow the mirror switch, which a driver that does not run leaves released.
   s.Touch(DocumentChange::Measurements);
+  if (doc.Inverted != wasInverted) s.Touch(DocumentChange::Mirror);
   s.Report(report.Messages);
   s.NoteBuild(report.Outcome);
   switch (report.Outcome) {

@@ -72,10 +72,11 @@ TEST_F(BuildingDriver, TheMirrorToggleIsReleasedWhileBuildingAndPutBack) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(notices[0] & DocumentChange::Mirror);  // the views follow the toggle, which is down again
   EXPECT_TRUE(doc.Inverted);
-  // Without a build the toggle stays released.
+  // Without a build the toggle stays released, and the views follow it.
   doc.AutoBuild = false;
   Build();
   EXPECT_FALSE(doc.Inverted);
+  EXPECT_TRUE(notices.back() & DocumentChange::Mirror);
 }
 
 TEST_F(BuildingDriver, UnplacedCornersAreListedAndTheirTrianglesReported) {

@@ -93,7 +93,6 @@ CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageC
   ConnectOffsetEdit("dxBEOtstupP2", &CuttingPage::dxBEOtstupP2Change);
   ConnectOffsetEdit("dxBEOtstupUp", &CuttingPage::dxBEOtstupUpChange);
   ConnectOffsetEdit("dxBEOtstupDown", &CuttingPage::dxBEOtstupDownChange);
-  ConnectSwitches();
 }
 
 std::vector<RibbonCommand> CuttingPage::Commands() {
@@ -104,6 +103,12 @@ std::vector<RibbonCommand> CuttingPage::Commands() {
   // The label switches and the grid repaint the view.
   for (const char* name : {"cxBETextNamePoint", "cxBETextLineLen", "dxBNamePointRasskroy", "dxBBShowSetka"})
     commands.push_back({name, [this] { ShowViewOptions(); }});
+  // The switches keep their state in the document; the user's click changes it.
+  for (const LayoutSwitch& s : kSwitches)
+    commands.push_back({s.Name, [this, s] {
+                          const bool down = ctx_.Ribbon.RequireAction(N(s.Name)).isChecked();
+                          ctx_.Editor.Run([&](EditScope& scope) { scope.Doc.*s.Field = down; });
+                        }});
   return commands;
 }
 
@@ -121,16 +126,6 @@ void CuttingPage::ConnectOffsetEdit(const char* name, void (CuttingPage::*handle
     if (!commit()) CalcRaskroy();
   }));
   connect(edit, &QLineEdit::editingFinished, this, [commit] { commit(); });
-}
-
-// The switches keep their state in the document; the user's click changes it.
-void CuttingPage::ConnectSwitches() {
-  for (const LayoutSwitch& s : kSwitches) {
-    QAction* action = &ctx_.Ribbon.RequireAction(N(s.Name));
-    connect(action, &QAction::triggered, this, [this, field = s.Field](bool down) {
-      ctx_.Editor.Run([&](EditScope& scope) { scope.Doc.*field = down; });
-    });
-  }
 }
 
 // ---------------------------------------------------------------- refresh

@@ -48,7 +48,6 @@ class CuttingPage : public PageController {
 
  private:
   void ConnectOffsetEdit(const char* name, void (CuttingPage::*handler)(const QString&));
-  void ConnectSwitches();
   void SetPointOffsetText(int which, const QString& text);
   void SetSeamShiftText(bool up, const QString& text);
   void ShowCuttingValues();

@@ -114,7 +114,6 @@ void ShellStartUp::BuildForm(TfmMain& w) {
               new PrintPage(ctx, kPagePrint, pages[kPagePrint])};
   w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
   w.setStatusBar(w.statusBar_);
-  w.viewCommands_ = new ViewCommands(w);
   ConnectCommands(w);
   w.keyboard_ = new KeyboardRouter(w);
 }
@@ -123,7 +122,7 @@ void ShellStartUp::ConnectCommands(TfmMain& w) {
   RibbonWidget& ribbon = *w.ribbon_;
   ribbon.SetTabChangingHandler([&w](int newTab, bool& allow) { w.dxRibbon1TabChanging(newTab, allow); });
   for (PageController* page : w.pages_) page->ConnectCommands();
-  ribbon.Connect(&w, w.viewCommands_->Commands());
+  ribbon.Connect(&w, (new ViewCommands(w))->Commands());
   ribbon.Connect(&w, WindowCommands(w));
   w.SetProjectWriter(w.writeProject_);
   QObject::connect(&w.PageOf<OrderPage>(), &OrderPage::ClientSheetChanged, &w,
