@@ -2,15 +2,12 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "measure/building_driver.h"
 #include "measure/contour_turn.h"
 #include "measure/corner_count.h"
-#include "measure/measure_texts.h"
 #include "measure/quick_build.h"
 #include "measure/step_build.h"
 #include "model/order_header_edit.h"
-#include "model/regeneration.h"
-#include "platform/text_codec.h"
-#include "settings/language_tables.h"
 
 namespace quodrel {
 
