@@ -17,4 +17,6 @@ PageController::~PageController() = default;
 
 void PageController::ConnectCommands() { ctx_.Ribbon.Connect(this, Commands()); }
 
+PageEntryPlan PageController::EntryPlan(const CeilingDocument& doc) const { return PlanPageEntry(index_, doc, 0); }
+
 }  // namespace quodrel

@@ -1,9 +1,9 @@
 #pragma once
 // A page of the main window, one per ribbon tab: it owns the page's widgets and the
 // handlers of its ribbon components (under the names the components' commands have
-// always had), and refreshes what it shows from the change notice of the document's
-// editor. What each page needs before it is entered is the page rules'
-// (page_rules.h); the window carries them out with the pages' commands.
+// always had), says what it needs before it is entered (the page rules,
+// page_rules.h; the window carries the plan out with the pages' commands), and
+// refreshes what it shows from the change notice of the document's editor.
 
 #include <QObject>
 #include <QString>
@@ -19,6 +19,7 @@ class QWidget;
 
 namespace quodrel {
 
+class CeilingDocument;
 class DocumentEditor;
 class Prompter;
 class ProgressSink;
@@ -70,6 +71,10 @@ class PageController : public QObject {
   virtual std::vector<RibbonCommand> Commands() { return {}; }
   // Connects them; a component the ribbon does not have throws.
   void ConnectCommands();
+
+  // What the page needs before it is entered and what entering it does, for the
+  // document as it stands (the page rules).
+  virtual PageEntryPlan EntryPlan(const CeilingDocument& doc) const;
 
   // Shows the document again after a command (its change notice).
   virtual void Refresh(DocumentChanges changes) {}

@@ -20,6 +20,10 @@ void PrintPage::Refresh(DocumentChanges changes) {
   }
 }
 
+PageEntryPlan PrintPage::EntryPlan(const CeilingDocument& doc) const {
+  return PlanPageEntry(Index(), doc, printPreviewType_);
+}
+
 void PrintPage::RenderPrintPreview(int printType) { printPreviewType_ = printType; }
 
 bool PrintPage::ScrollPrintPreview(bool up) {

@@ -24,6 +24,8 @@ class PrintPage : public PageController {
   // there is no preview.
   bool ScrollPrintPreview(bool up);
 
+  // Entering the page renders the preview of the sheet shown last.
+  PageEntryPlan EntryPlan(const CeilingDocument& doc) const override;
   void Refresh(DocumentChanges changes) override;
 
  private:

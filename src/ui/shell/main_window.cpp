@@ -54,12 +54,12 @@ std::function<QString(const QString&)> TfmMain::WindowTexts(const QString& scope
 
 // The checks the new page needs (page_rules.h) and what the pages do on entry.
 void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
-  if (!cxPageControl1_) return;  // the form is still being built
+  if (!cxPageControl1_ || newTab < 0 || newTab >= kPageCount) return;  // the form is still being built
   ArtPage& art = PageOf<ArtPage>();
   art.ClearSelection();
   editor_->ClearMessage();
 
-  const PageEntryPlan plan = PlanPageEntry(newTab, Document(), PageOf<PrintPage>().PrintPreviewType());
+  const PageEntryPlan plan = Page(newTab).EntryPlan(Document());
   MeasurePage& measure = PageOf<MeasurePage>();
   ShapesPage& shapes = PageOf<ShapesPage>();
   if (plan.ShowPageFirst) cxPageControl1_->setCurrentIndex(newTab);
