@@ -11,19 +11,13 @@
 
 #include <memory>
 
-#include "platform/scripted_prompter.h"
+#include "editor_fixture.h"
 #include "settings/factura_database.h"
 #include "settings/factura_state.h"
-#include "settings/language_dispatcher.h"
-#include "settings/language_tables.h"
-#include "test_support.h"
-#include "model/document_editor.h"
-#include "settings/program_settings.h"
-#include "settings/user_settings.h"
 
 namespace quodrel::test {
 
-class FacturaFixture {
+class FacturaFixture : public EditorFixture {
  public:
   // An empty catalogue made from the shipped schema.
   FacturaFixture() {
@@ -50,24 +44,9 @@ class FacturaFixture {
   void Hide(const QString& idFactura) { Exec("UPDATE Factura SET Visible=0 WHERE IDFactura=?", {idFactura.toLongLong()}); }
   void HideColor(const QString& idFacCol) { Exec("UPDATE FacturaColor SET Visible=0 WHERE IDFacCol=?", {idFacCol.toLongLong()}); }
 
-  // Message boxes shown so far, as their texts.
-  QStringList Shown() const {
-    QStringList texts;
-    for (const PromptMessage& m : prompter.Messages()) texts << m.text;
-    return texts;
-  }
-
   QTemporaryDir dir_;
   std::unique_ptr<TDMFactura> db;
   FacturaState state;
-  ScriptedPrompter prompter;
-  TDMLanguage language{SourceDataDir() + "/texts"};
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
-  ProgramSettings program;
-  UserSettings user;
-  DocumentEditor editor{EditorEnvironment{program, user, texts}};
-  // The tests arrange the document directly; the order page edits it through the editor.
-  CeilingDocument& doc = const_cast<CeilingDocument&>(editor.Document());
 };
 
 }  // namespace quodrel::test

@@ -16,6 +16,7 @@
 #include "measure/building_driver.h"
 #include "measure/corner_count.h"
 #include "measure/status_bar_text.h"
+#include "editor_fixture.h"
 #include "model/document_editor.h"
 #include "model/measure_commands.h"
 #include "model/regeneration.h"
@@ -70,7 +71,7 @@ struct TypedLine {
   BuildOutcome Build = BuildOutcome::NotTriggered;
 };
 
-class MeasureFixture {
+class MeasureFixture : public EditorFixture {
  public:
   MeasureFixture() {
     editor.SetProgress(&progress);
@@ -128,11 +129,6 @@ class MeasureFixture {
     const CLine* line = doc.Lines->FindByName(name);
     return line ? line->Length : -1;
   }
-  QStringList Shown() const {
-    QStringList texts;
-    for (const PromptMessage& m : prompter.Messages()) texts << m.text;
-    return texts;
-  }
 
   MeasureView View() const {
     MeasureView v;
@@ -155,15 +151,7 @@ class MeasureFixture {
     return fits;
   }
 
-  ProgramSettings program;
-  UserSettings user;
-  TDMLanguage language{SourceDataDir() + "/texts"};
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
-  ScriptedPrompter prompter;
   RecordingProgress progress;
-  DocumentEditor editor{EditorEnvironment{program, user, texts}};
-  // The tests arrange the document directly; commands go through the editor.
-  CeilingDocument& doc = const_cast<CeilingDocument&>(editor.Document());
   std::vector<DocumentChanges> notices;
 };
 
