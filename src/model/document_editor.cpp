@@ -18,6 +18,7 @@ const ProgramSettings& EditScope::Program() const { return editor_.env_.Program;
 const UserSettings& EditScope::User() const { return editor_.env_.User; }
 const LanguageTables& EditScope::Texts() const { return editor_.env_.Texts; }
 ProgressSink& EditScope::Progress() const { return editor_.Progress(); }
+Prompter* EditScope::Chooser() const { return editor_.Chooser(); }
 
 void EditScope::MarkModified() {
   Doc.MarkModified();

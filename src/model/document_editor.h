@@ -54,6 +54,9 @@ class EditScope {
   const UserSettings& User() const;
   const LanguageTables& Texts() const;
   ProgressSink& Progress() const;
+  // Asks the questions the regeneration may have (which piece of a subtraction to
+  // keep); none: nothing is asked.
+  Prompter* Chooser() const;
 
   // What the command changed.
   void Touch(DocumentChanges changes) { changes_ |= changes; }
@@ -113,6 +116,9 @@ class DocumentEditor : public QObject {
   // The progress display of long constructions (none: nothing is shown).
   void SetProgress(ProgressSink* progress) { progress_ = progress; }
   ProgressSink& Progress() const { return progress_ ? *progress_ : ProgressSink::Null(); }
+  // Where the regeneration's questions go (none: nothing is asked).
+  void SetChooser(Prompter* chooser) { chooser_ = chooser; }
+  Prompter* Chooser() const { return chooser_; }
 
   // --- what the last commands left that is not design
   // The status bar's first panel: the unplaced corners, the area to pay, ...
@@ -170,6 +176,7 @@ class DocumentEditor : public QObject {
   EditorEnvironment env_;
   CeilingDocument doc_;
   ProgressSink* progress_ = nullptr;
+  Prompter* chooser_ = nullptr;
   CValueLineArray undo_;
   CValueLineArray redo_;
   QString message_;

@@ -94,9 +94,10 @@ BuildReport RegenerateBaseContour(EditScope& s) {
 void RegenerateResult(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   doc.DopFormsContour = std::make_unique<CPointArray>(doc.Points.get());
+  const DesignVersion version{doc.DocVersionMajor, doc.DocVersionBuild};
   doc.TotalArea = ApplyFigures(*doc.DopFormsContour, *doc.DopForms, doc.DopForms->GetCount(), doc.CurvePerimeter,
                                doc.CutoutCurvePerimeter, doc.CurvePointCount, *doc.InnerContours,
-                               doc.DocVersionMajor, doc.DocVersionBuild, 0);
+                               ApplyContext{version, version, s.Chooser()});
   if (s.Program().ErrorQDelPoint) RemoveNearDuplicatePoints(*doc.DopFormsContour, s.Program().ErrorVDelPoint);
   RebindLampSides(*doc.LampGroups, *doc.DopFormsContour);
   doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "shapes/apply_figures.h"
+#include "shapes/figure.h"
+#include "shapes_fixture.h"
+
+namespace quodrel {
+namespace {
+
+using test::Dump;
+
+// One application's results.
+struct Applied {
+  std::string Contour;
+  double Area = 0;
+  double CurveLength = -1;
+  double CutoutCurveLength = -1;
+  int AddedPoints = -1;
+  int ExtraContours = -1;
+
+  bool operator==(const Applied&) const = default;
+};
+
+ApplyContext Context(DesignVersion cutCorners = {}) { return {LegacyDesignVersion(), std::move(cutCorners), nullptr}; }
+
+Applied Apply(CPointArray contour, CFigureArray& shapes, int count, const ApplyContext& context = Context()) {
+  Applied a;
+  COptionPointArray extra;
+  extra.Add(std::make_unique<CPointArray>(test::Room()));  // left from an earlier application
+  a.Area = ApplyFigures(contour, shapes, count, a.CurveLength, a.CutoutCurveLength, a.AddedPoints, extra, context);
+  a.Contour = Dump(contour);
+  a.ExtraContours = extra.GetCount();
+  return a;
+}
+
+CFigure* Shape(const char* name, int type, int placement, std::array<double, 6> params) {
+  auto* shape = new CFigure(name, type, placement, 0);
+  shape->Params = params;
+  return shape;
+}
+
+// A list of the kinds that change the contour today, with a lamp among them.
+void FillMixedList(CFigureArray& shapes) {
+  shapes.Add(Shape("C", tfCutPoint, epNone, {30, 40}));
+  shapes.Add(Shape("A", tfNewPoint, epNone, {100}));
+  shapes.Add(Shape("A", tfLamp, epNone, {}));
+  shapes.Add(Shape("B", tfRect, epOut, {20, 0, 0, 50, 20}));
+  shapes.Add(Shape("F", tfTriangle, epIn, {10, 0, 0, 60, 50, 50}));
+  shapes.Add(Shape("G", tfDelPoint, epNone, {}));
+  shapes.Add(Shape("A", tfRect, epCut, {10, 10, 10, 20, 20}));
+  shapes.Add(Shape("A", tfTriangle, epCut, {10, 10, 10, 20, 20, 20}));
+}
+
+// Nothing applied: the contour stays, the area is the outline less its own holes
+// (the extra contours of an earlier application do not count and are released).
+TEST(ApplyFigures, NoShapeLeavesTheContourAndEmptiesTheResults) {
+  CFigureArray shapes;
+  FillMixedList(shapes);
+  const Applied a = Apply(test::RoomWithHole(), shapes, 0);
+  EXPECT_EQ(a.Contour, Dump(test::RoomWithHole()));
+  EXPECT_DOUBLE_EQ(a.Area, 120000 - 10000);
+  EXPECT_EQ(a.CurveLength, 0);
+  EXPECT_EQ(a.CutoutCurveLength, 0);
+  EXPECT_EQ(a.AddedPoints, 0);
+  EXPECT_EQ(a.ExtraContours, 0);
+}
+
+// The contour with the shapes is always derived from the list: two fresh copies
+// of one base contour give the same; the cut-outs leave their point counts.
+TEST(ApplyFigures, OneListOnTwoFreshCopiesGivesEqualResults) {
+  CFigureArray shapes;
+  FillMixedList(shapes);
+  shapes[6]->CountPoint = 17;
+  shapes[7]->CountPoint = 17;
+  const Applied first = Apply(test::RoomWithHole(), shapes, shapes.GetCount());
+  EXPECT_EQ(shapes[6]->CountPoint, 4);
+  EXPECT_EQ(shapes[7]->CountPoint, 3);
+  const Applied second = Apply(test::RoomWithHole(), shapes, shapes.GetCount());
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.Contour, Dump(test::RoomWithHole()));
+  // C cut, a new point on AB, a bay on B's side, a notch on F's side, and the
+  // notch's first corner (G by then) deleted.
+  EXPECT_EQ(first.Contour,
+            "A(0,0) B(0,100) C(0,120) D(-20,120) E(-20,170) F(0,170) G(40,210) H(0,240) I(0,300) J(360,300)"
+            " K(400,270) L(400,0) | M(100,100) N(100,200) O(200,200) P(200,100)");
+}
+
+TEST(ApplyFigures, ALampGroupChangesNothing) {
+  CFigureArray withLamp;
+  FillMixedList(withLamp);
+  CFigureArray withoutLamp;
+  FillMixedList(withoutLamp);
+  withoutLamp.Delete(2);
+  EXPECT_EQ(Apply(test::Room(), withLamp, withLamp.GetCount()),
+            Apply(test::Room(), withoutLamp, withoutLamp.GetCount()));
+  CFigureArray lampOnly;
+  lampOnly.Add(Shape("A", tfLamp, epNone, {100, 100, 100, 100, 100, 100}));
+  EXPECT_EQ(Apply(test::Room(), lampOnly, 1).Contour, Dump(test::Room()));
+}
+
+// The list order is the order of application, and only the first count shapes
+// are applied.
+TEST(ApplyFigures, ShapesApplyInListOrderUpToTheCount) {
+  CFigureArray shapes;
+  shapes.Add(Shape("C", tfDelPoint, epNone, {}));
+  shapes.Add(Shape("C", tfCutPoint, epNone, {30, 40}));  // the former D by then
+  EXPECT_EQ(Apply(test::Room(), shapes, 1).Contour, "A(0,0) B(0,300) C(400,0)");
+  const Applied both = Apply(test::Room(), shapes, 2);
+  EXPECT_EQ(both.Contour, "A(0,0) B(0,300) C(368,24) D(370,0)");
+  EXPECT_DOUBLE_EQ(both.Area, 60000 - 360);
+  EXPECT_EQ(Apply(test::Room(), shapes, 5), both);
+}
+
+// The cut corners go by the version of the design the shapes belong to, not by
+// the subtraction's.
+TEST(ApplyFigures, CutCornersGoByTheirOwnVersion) {
+  CFigureArray shapes;
+  shapes.Add(Shape("C", tfCutPoint, epNone, {30, 40}));
+  EXPECT_EQ(Apply(test::Room(), shapes, 1, Context({"1", "25"})).Contour,
+            "A(0,0) B(0,300) C(360,300) D(400,270) E(400,0)");
+  EXPECT_EQ(Apply(test::Room(), shapes, 1, Context({"old", "old"})).Contour,
+            "A(0,0) B(0,300) C(370,300) D(400,260) E(400,0)");
+}
+
+// A reader fills a default shape field by field; it is applied as the tool's is.
+TEST(ApplyFigures, AShapeFilledByAReaderIsAppliedAsAToolsShape) {
+  CFigureArray fromTool;
+  fromTool.Add(Shape("B", tfRect, epOut, {20, 0, 0, 50, 20}));
+  CFigureArray fromReader;
+  auto* shape = new CFigure;
+  shape->Name = "B";
+  shape->Type = tfRect;
+  shape->Placement = epOut;
+  shape->Params = {20, 0, 0, 50, 20, 0};
+  fromReader.Add(shape);
+  EXPECT_EQ(Apply(test::Room(), fromReader, 1), Apply(test::Room(), fromTool, 1));
+}
+
+// The points of a polygon from a file are named A, B, ... every time they are
+// applied; those of a subtracted ceiling are never changed.
+TEST(ApplyFigures, FilePolygonsAreNamedFromAAndSubtractedCeilingsKeptAsStored) {
+  CFigureArray shapes;
+  CFigure* polygon = Shape("A", tfPolygonFile, epNone, {10, 10, 10});
+  polygon->Points = std::make_unique<CPointArray>(test::Contour({{0, 0}, {0, 50}, {50, 0}}));
+  for (CPoint* p : *polygon->Points) p->Name = "Q";
+  shapes.Add(polygon);
+  CFigure* other = Shape("A", tfRazPotolok, epNone, {0});
+  other->Points = std::make_unique<CPointArray>(test::Contour({{0, 0}, {0, 100}, {500, 100}, {500, 0}}));
+  shapes.Add(other);
+  shapes.Add(Shape("A", tfRazPotolok, epNone, {0}));  // no ceiling stored
+  shapes.Add(Shape("A", tfManualCut, epNone, {}));    // no outline stored
+  const std::string stored = Dump(*other->Points);
+
+  Apply(test::Room(), shapes, shapes.GetCount());
+  EXPECT_EQ(Dump(*polygon->Points), "A(0,0) B(0,50) C(50,0)");
+  EXPECT_EQ(Dump(*other->Points), stored);
+}
+
+}  // namespace
+}  // namespace quodrel
