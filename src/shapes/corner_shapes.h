@@ -16,8 +16,10 @@ class CPointArray;
 
 // The smallest number of corners a contour or inner contour keeps.
 inline constexpr int kMinContourCorners = 3;
-// DeleteCorner's refusal: the corner's contour has no corner to spare.
+// DeleteCorner's refusal: the corner's contour has no corner to spare. The message
+// that explains it ("Угол %s не может быть удален: ..."), by its number.
 inline constexpr int kDeleteLeavesTooFewCorners = -3;
+inline constexpr int kMessageKeepThreeCorners = 117;  // IDS_Quodrel7
 
 // Deletes the corner. 0 when deleted, -1 when no contour holds the name, -3
 // (nothing changed) when its contour has only three corners.

@@ -69,6 +69,7 @@ QString CFigure::Description(const CMessageTextArray& formTexts) const {
   const auto& [l1, l2, l3, a, b, c] = Params;
   const QString side = Placement == epIn ? T(kInside) : Placement == epOut ? T(kOutside) : T(kCut);
   const QString fromCorner = QLatin1Char(' ') + T(kFromCorner) + QStringLiteral(": ") + name;
+  const QString twoCorners = QStringLiteral(" (P1=") + name + QStringLiteral("; P2=") + name2;
 
   switch (Type) {
     case tfTriangle:
@@ -92,10 +93,9 @@ QString CFigure::Description(const CMessageTextArray& formTexts) const {
       return T(kRazrez) + QStringLiteral(" (X1=") + name + QStringLiteral("; l1=") + Rounded(l1) +
              QStringLiteral("; X2=") + name2 + QStringLiteral("; l2=") + Rounded(l2) + QLatin1Char(')');
     case tfUroven:
-      return T(kUroven) + QStringLiteral(" (P1=") + name + QStringLiteral("; P2=") + name2 + QStringLiteral("; H=") +
-             Rounded(l1) + QLatin1Char(')');
+      return T(kUroven) + twoCorners + QStringLiteral("; H=") + Rounded(l1) + QLatin1Char(')');
     case tfArcManual:
-      return T(kCurvedSection) + QStringLiteral(" (P1=") + name + QStringLiteral("; P2=") + name2 + QLatin1Char(')');
+      return T(kCurvedSection) + twoCorners + QLatin1Char(')');
     case tfPolygon:
       return T(kPolygon) + QLatin1Char(' ') + name + QStringLiteral(" (") + T(kCornerCount) + QLatin1Char('=') + n +
              QStringLiteral("; L1=") + FloatToStr(l1) + QStringLiteral("; L2=") + FloatToStr(l2) +
@@ -109,8 +109,7 @@ QString CFigure::Description(const CMessageTextArray& formTexts) const {
       return T(kEllipse) + QLatin1Char(' ') + name +
              RoundedList({{"l1", l1}, {"l2", l2}, {"l3", l3}, {"R1", a}, {"R2", b}});
     case tfMoveLine:
-      return T(kMoveWall) + QStringLiteral(" (P1=") + name + QStringLiteral("; P2=") + name2 + QStringLiteral("; H=") +
-             Rounded(l1) + QLatin1Char(')');
+      return T(kMoveWall) + twoCorners + QStringLiteral("; H=") + Rounded(l1) + QLatin1Char(')');
     case tfRazPotolok:
       return T(kMinusCeiling) + QStringLiteral(" P1=") + name + QStringLiteral(", P2=") + name2;
     case tfPolygonFile:

@@ -4,6 +4,7 @@
 
 #include "geometry/point_array.h"
 #include "measure_fixture.h"
+#include "shapes/figure.h"
 
 namespace quodrel {
 namespace {
@@ -58,6 +59,39 @@ TEST_F(ResultContour, IsACleanedCopyOfTheBaseContour) {
   program.ErrorQDelPoint = false;
   rebuild();
   EXPECT_EQ(doc.ResultContour->GetCount(), 5);
+}
+
+// The rebuild applies the shapes with the document's own version, the legacy
+// "old" included, and takes the outline less the contour's own holes as the area.
+TEST_F(ResultContour, TheShapesAreAppliedWithTheDocumentsVersion) {
+  StartRoom(4);
+  doc.Points = std::make_unique<CPointArray>(Ring({{0, 0}, {0, 300}, {400, 300}, {400, 0}}));
+  doc.IsBuilt = true;
+  auto* cut = new CFigure("C", tfCutPoint, epNone, 30);
+  cut->Params[1] = 40;
+  doc.DopForms->Add(cut);
+  doc.InnerContours->Add(new CPointArray(Ring({{0, 0}, {1, 1}, {2, 0}})));  // left from before
+  const auto rebuild = [this] { editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); }); };
+  const auto corner = [this](int i) { return std::pair(doc.ResultContour->GetItem(i)->X, doc.ResultContour->GetItem(i)->Y); };
+
+  rebuild();
+  ASSERT_EQ(doc.ResultContour->GetCount(), 5);
+  EXPECT_EQ(corner(2), std::pair(360.0, 300.0));
+  EXPECT_EQ(corner(3), std::pair(400.0, 270.0));
+  EXPECT_DOUBLE_EQ(doc.TotalArea, 120000 - 600);
+  EXPECT_TRUE(doc.InnerContours->IsEmpty());
+  EXPECT_EQ(doc.Points->GetCount(), 4);
+
+  doc.DocVersionMajor = "old";
+  doc.DocVersionBuild = "old";
+  rebuild();
+  EXPECT_EQ(corner(2), std::pair(370.0, 300.0));
+  EXPECT_EQ(corner(3), std::pair(400.0, 260.0));
+
+  doc.DopForms->Clear();
+  doc.Points->InnerContours->Add(new CPointArray(Ring({{100, 100}, {100, 200}, {200, 200}, {200, 100}})));
+  rebuild();
+  EXPECT_DOUBLE_EQ(doc.TotalArea, 120000 - 10000);
 }
 
 }  // namespace

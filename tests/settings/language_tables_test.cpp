@@ -25,6 +25,8 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(MessageKey(109 + i), late[i]);
   EXPECT_EQ(MessageKey(115), "");  // the fixed question
   EXPECT_EQ(MessageKey(116), "IDS_Quodrel6");  // the program's own
+  EXPECT_EQ(MessageKey(117), "IDS_Quodrel7");
+  EXPECT_EQ(MessageKey(118), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");

@@ -111,6 +111,19 @@ TEST(ApplyFigures, ShapesApplyInListOrderUpToTheCount) {
   EXPECT_EQ(Apply(test::Room(), shapes, 5), both);
 }
 
+// Only a corner that was rounded brings its points in: one whose corner is missing
+// adds none.
+TEST(ApplyFigures, ARoundedCornerThatIsMissingAddsNoPoints) {
+  CFigureArray shapes;
+  CFigure* round = Shape("X", tfRoundAngle, epOut, {20, 20});
+  round->CountPoint = 7;
+  shapes.Add(round);
+  const Applied a = Apply(test::Room(), shapes, 1);
+  EXPECT_EQ(a.AddedPoints, 0);
+  EXPECT_EQ(a.CurveLength, 0);
+  EXPECT_EQ(a.Contour, Dump(test::Room()));
+}
+
 // The cut corners go by the version of the design the shapes belong to, not by
 // the subtraction's.
 TEST(ApplyFigures, CutCornersGoByTheirOwnVersion) {

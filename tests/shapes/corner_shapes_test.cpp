@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "settings/language_dispatcher.h"
+#include "settings/language_tables.h"
 #include "shapes/corner_shapes.h"
 #include "shapes_fixture.h"
+#include "test_support.h"
 
 namespace quodrel {
 namespace {
@@ -122,6 +125,22 @@ TEST(DeleteCorner, AContourOfThreeCornersKeepsThem) {
   EXPECT_EQ(DeleteCorner(triangle, "E"), kDeleteLeavesTooFewCorners);
   EXPECT_EQ(Dump(triangle), before);
   EXPECT_EQ(DeleteCorner(triangle, "X"), -1);
+}
+
+TEST(DeleteCorner, TheRefusalHasItsMessageInRussianAndEnglish) {
+  TDMLanguage dm(test::SourceDataDir() + "/texts");
+  const struct {
+    int language;
+    const char* text;
+  } cases[] = {
+      {kLangRussian, "Угол B не может быть удален: у контура должно остаться не меньше трех углов."},
+      {kLangEnglish, "The corner B cannot be deleted: a contour must keep at least three corners."},
+  };
+  for (const auto& c : cases) {
+    dm.SetActiveLanguage(c.language);
+    const LanguageTables texts = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
+    EXPECT_EQ(texts.Messages.FormatText(kMessageKeepThreeCorners, QStringLiteral("B")), QString::fromUtf8(c.text));
+  }
 }
 
 // ---------------------------------------------------------------- new point
