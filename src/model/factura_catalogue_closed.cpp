@@ -2,6 +2,7 @@
 
 #include "model/ceiling_document.h"
 #include "model/factura_loaders.h"
+#include "settings/factura_catalogue.h"
 #include "settings/factura_database.h"
 
 namespace quodrel {
@@ -13,13 +14,7 @@ void AdoptIdentifiers(FacturaContext& ctx) {
   CeilingDocument& doc = ctx.Doc;
   if (!ctx.Database || !doc.CurrentMaterial) return;
   CMaterialArray textures;
-  for (const FacturaRow& row : ctx.Database->VisibleTextures()) {
-    auto* m = new CMaterial;
-    m->ID = row.ID;
-    m->Name = row.Name;
-    m->Width = row.Width;
-    textures.Add(m);
-  }
+  FillMaterials(textures, ctx.Database->VisibleTextures());
   const int i = textures.IndexOfNameWidth(doc.CurrentMaterial->Name, doc.CurrentMaterial->Width);
   if (i < 0) return;
   doc.CurrentMaterial->ID = textures[i]->ID;

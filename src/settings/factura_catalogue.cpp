@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "settings/factura_database.h"
 #include "settings/factura_sql.h"
+#include "settings/material_arrays.h"
 
 namespace quodrel {
 
@@ -83,6 +84,19 @@ void FacturaCatalogue::Number(const char* statement, const std::vector<QString>&
   } catch (...) {
     sql.Rollback();
     throw;
+  }
+}
+
+void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows) {
+  list.Clear();
+  for (const FacturaRow& row : rows) {
+    auto* m = new CMaterial;
+    m->ID = row.ID;
+    m->Name = row.Name;
+    m->Width = row.Width;
+    m->KoefX = row.KoefX;
+    m->KoefY = row.KoefY;
+    list.Add(m);
   }
 }
 

@@ -11,7 +11,9 @@
 
 namespace quodrel {
 
+class CMaterialArray;
 class TDMFactura;
+struct FacturaRow;
 
 // What the editor window gives for a texture.
 struct TextureFields {
@@ -53,6 +55,9 @@ class FacturaCatalogue {
 
   TDMFactura& db_;
 };
+
+// Empties the list and appends one texture per catalogue row.
+void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows);
 
 // A stored colour value: nothing when empty, else its whole number. Throws
 // EFacturaDatabase for a value that is no whole number.

@@ -5,6 +5,29 @@
 
 namespace quodrel {
 
+namespace {
+
+// A number edit of the dialog and the setting it shows, of the program or of the user.
+struct NumberBinding {
+  QString OptionsRecord::*text;
+  double ProgramSettings::*program;
+  double UserSettings::*user;
+};
+
+constexpr NumberBinding kNumbers[] = {
+    {&OptionsRecord::ErrorMax, &ProgramSettings::ErrorMax, nullptr},
+    {&OptionsRecord::ErrorVDelPoint, &ProgramSettings::ErrorVDelPoint, nullptr},
+    {&OptionsRecord::NotPayS, &ProgramSettings::NotPayS, nullptr},
+    {&OptionsRecord::ProcPay, &ProgramSettings::ProcPay, nullptr},
+    {&OptionsRecord::LenBaget, &ProgramSettings::LenBaget, nullptr},
+    {&OptionsRecord::MinWidthPol, &ProgramSettings::MinWidthPol, nullptr},
+    {&OptionsRecord::ArcMaxLine, nullptr, &UserSettings::ArcPerimMaxLine},
+    {&OptionsRecord::ArcMaxAngle, nullptr, &UserSettings::ArcPerimMaxAngle},
+    {&OptionsRecord::ArcMinPoint, nullptr, &UserSettings::ArcPerimMinPoint},
+};
+
+}  // namespace
+
 OptionsRecord FillOptionsRecord(const SettingsSet& set, int activeLanguage) {
   OptionsRecord r;
   const ProgramSettings& p = set.Program;
@@ -12,15 +35,7 @@ OptionsRecord FillOptionsRecord(const SettingsSet& set, int activeLanguage) {
   r.Program = p;
   r.NoRepeatedDiagonals = !u.AllLineInTreView;
   r.ArcPerimUses = u.ArcPerimUses;
-  r.ErrorMax = FloatToStr(p.ErrorMax);
-  r.ErrorVDelPoint = FloatToStr(p.ErrorVDelPoint);
-  r.ArcMaxLine = FloatToStr(u.ArcPerimMaxLine);
-  r.ArcMaxAngle = FloatToStr(u.ArcPerimMaxAngle);
-  r.ArcMinPoint = FloatToStr(u.ArcPerimMinPoint);
-  r.NotPayS = FloatToStr(p.NotPayS);
-  r.ProcPay = FloatToStr(p.ProcPay);
-  r.LenBaget = FloatToStr(p.LenBaget);
-  r.MinWidthPol = FloatToStr(p.MinWidthPol);
+  for (const NumberBinding& n : kNumbers) r.*n.text = FloatToStr(n.program ? p.*n.program : u.*n.user);
   for (int i = 0; i < kOptionPriceCount; ++i)
     r.Prices[size_t(i)] = i < set.CalcPriceProizv.GetCount() ? FloatToStr(set.CalcPriceProizv[i]->Price) : QStringLiteral("0");
   r.SettingsDir = set.SettingsDir;
@@ -45,16 +60,8 @@ OptionsEffects StoreOptionsRecord(const OptionsRecord& r, SettingsSet& set) {
   const std::string siteUrl = p.SiteUrl;  // not edited here
   p = r.Program;
   p.SiteUrl = siteUrl;
-  p.ErrorMax = TextToFloat(r.ErrorMax);
-  p.ErrorVDelPoint = TextToFloat(r.ErrorVDelPoint);
-  p.NotPayS = TextToFloat(r.NotPayS);
-  p.ProcPay = TextToFloat(r.ProcPay);
-  p.LenBaget = TextToFloat(r.LenBaget);
-  p.MinWidthPol = TextToFloat(r.MinWidthPol);
   u.ArcPerimUses = r.ArcPerimUses;
-  u.ArcPerimMaxLine = TextToFloat(r.ArcMaxLine);
-  u.ArcPerimMaxAngle = TextToFloat(r.ArcMaxAngle);
-  u.ArcPerimMinPoint = TextToFloat(r.ArcMinPoint);
+  for (const NumberBinding& n : kNumbers) (n.program ? p.*n.program : u.*n.user) = TextToFloat(r.*n.text);
   u.AllLineInTreView = !r.NoRepeatedDiagonals;
   for (int i = 0; i < kOptionPriceCount && i < set.CalcPriceProizv.GetCount(); ++i)
     set.CalcPriceProizv[i]->Price = TextToFloat(r.Prices[size_t(i)]);

@@ -17,18 +17,21 @@
 
 namespace quodrel::test {
 
+// An empty catalogue in dir/catalogue, made from the shipped schema.
+inline std::unique_ptr<TDMFactura> MakeEmptyCatalogue(const QString& dir) {
+  const QString templ = dir + "/template";
+  QDir().mkpath(templ);
+  QFile::copy(SourceDataDir() + "/catalogue/schema.sql", templ + "/schema.sql");
+  QFile json(templ + "/default_catalogue.json");
+  json.open(QIODevice::WriteOnly);
+  json.write(R"({"textures": []})");
+  json.close();
+  return std::make_unique<TDMFactura>(dir + "/catalogue", templ);
+}
+
 class CatalogueFixture : public ::testing::Test {
  public:
-  CatalogueFixture() {
-    const QString templ = dir_.path() + "/template";
-    QDir().mkpath(templ);
-    QFile::copy(SourceDataDir() + "/catalogue/schema.sql", templ + "/schema.sql");
-    QFile json(templ + "/default_catalogue.json");
-    json.open(QIODevice::WriteOnly);
-    json.write(R"({"textures": []})");
-    json.close();
-    db = std::make_unique<TDMFactura>(dir_.path() + "/catalogue", templ);
-  }
+  CatalogueFixture() : db(MakeEmptyCatalogue(dir_.path())) {}
 
   QSqlQuery Query(const QString& sql, const QVariantList& values = {}) {
     QSqlQuery q(QSqlDatabase::database(db->ConnectionName(), false));

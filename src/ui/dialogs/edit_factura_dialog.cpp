@@ -12,23 +12,19 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
-#include "ui/widgets/named_widget.h"
-#include "ui/widgets/ribbon_widget.h"
+#include "ui/dialogs/dialog_parts.h"
 
 namespace quodrel {
 
 namespace {
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text) {
-  auto* label = Named(new QLabel(parent), name);
-  SetBaseText(label, QString::fromUtf8(text));
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text) {
-  auto* button = Named(new QPushButton(parent), name);
-  SetBaseText(button, QString::fromUtf8(text));
-  return button;
+// "Сохранить" and "Отмена" at the foot of a page.
+void AddButtonRow(QFormLayout* form, QPushButton* save, QPushButton* cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(save);
+  row->addWidget(cancel);
+  form->addRow(row);
 }
 
 QDoubleSpinBox* Spin(QWidget* parent, const char* name, double low, double high, double step, int decimals) {
@@ -63,41 +59,33 @@ TfmEditFactura::TfmEditFactura(Prompter& prompt, const TextOf& textOf, const QSt
   auto* colourPage = Named(new QWidget(pages_), "TabSheetColor");
   auto* colourForm = new QFormLayout(colourPage);
   TENameColor = Named(new QLineEdit(colourPage), "TENameColor");
-  colourForm->addRow(Caption(colourPage, "cxLabel6", "Название цвета:"), TENameColor);
+  colourForm->addRow(TextedLabel(colourPage, "cxLabel6", "Название цвета:"), TENameColor);
   PColor = Named(new QPushButton(colourPage), "PColor");
   PColor->setFixedHeight(24);
-  colourForm->addRow(Caption(colourPage, "cxLabel7", "Цвет RGB:"), PColor);
+  colourForm->addRow(TextedLabel(colourPage, "cxLabel7", "Цвет RGB:"), PColor);
   CBEnableARTColor = Named(new QCheckBox(colourPage), "CBEnableARTColor");
   SetBaseText(CBEnableARTColor, QStringLiteral("Доступен для АРТ-потолка"));
   colourForm->addRow(CBEnableARTColor);
-  auto* colourButtons = new QHBoxLayout;
-  colourButtons->addStretch(1);
-  QPushButton* saveColour = Button(colourPage, "cxButton2", "Сохранить");
-  QPushButton* cancelColour = Button(colourPage, "cxButton3", "Отмена");
-  colourButtons->addWidget(saveColour);
-  colourButtons->addWidget(cancelColour);
-  colourForm->addRow(colourButtons);
+  QPushButton* saveColour = TextedButton(colourPage, "cxButton2", "Сохранить");
+  QPushButton* cancelColour = TextedButton(colourPage, "cxButton3", "Отмена");
+  AddButtonRow(colourForm, saveColour, cancelColour);
   pages_->addWidget(colourPage);
 
   auto* texturePage = Named(new QWidget(pages_), "TabSheetFactura");
   auto* textureForm = new QFormLayout(texturePage);
   TName = Named(new QLineEdit(texturePage), "TName");
-  textureForm->addRow(Caption(texturePage, "cxLabel1", "Фактура:"), TName);
+  textureForm->addRow(TextedLabel(texturePage, "cxLabel1", "Фактура:"), TName);
   EWidth = Spin(texturePage, "EWidth", -1e9, 1e9, 1, 2);
-  textureForm->addRow(Caption(texturePage, "cxLabel2", "Ширина полотна:"), EWidth);
+  textureForm->addRow(TextedLabel(texturePage, "cxLabel2", "Ширина полотна:"), EWidth);
   EKoefX = Spin(texturePage, "EKoefX", 0.01, 0.5, 0.01, 3);
   auto* labelX = Named(new QLabel(koefCaption + QStringLiteral(" X"), texturePage), "cxLabel3");
   textureForm->addRow(labelX, EKoefX);
   EKoefY = Spin(texturePage, "EKoefY", 0.01, 0.5, 0.01, 3);
   auto* labelY = Named(new QLabel(koefCaption + QStringLiteral(" Y"), texturePage), "cxLabel4");
   textureForm->addRow(labelY, EKoefY);
-  auto* textureButtons = new QHBoxLayout;
-  textureButtons->addStretch(1);
-  QPushButton* saveTexture = Button(texturePage, "BSaveFactura", "Сохранить");
-  QPushButton* cancelTexture = Button(texturePage, "cxButton1", "Отмена");
-  textureButtons->addWidget(saveTexture);
-  textureButtons->addWidget(cancelTexture);
-  textureForm->addRow(textureButtons);
+  QPushButton* saveTexture = TextedButton(texturePage, "BSaveFactura", "Сохранить");
+  QPushButton* cancelTexture = TextedButton(texturePage, "cxButton1", "Отмена");
+  AddButtonRow(textureForm, saveTexture, cancelTexture);
   pages_->addWidget(texturePage);
 
   ApplyTexts(this, textOf_);

@@ -18,24 +18,11 @@
 #include "settings/factura_database.h"
 #include "settings/factura_exchange.h"
 #include "ui/dialogs/edit_factura_dialog.h"
-#include "ui/widgets/named_widget.h"
-#include "ui/widgets/ribbon_widget.h"
+#include "ui/dialogs/dialog_parts.h"
 
 namespace quodrel {
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text) {
-  auto* button = Named(new QPushButton(parent), name);
-  SetBaseText(button, QString::fromUtf8(text));
-  return button;
-}
-
-QLabel* Caption(QWidget* parent, const char* name, const char* text) {
-  auto* label = Named(new QLabel(parent), name);
-  SetBaseText(label, QString::fromUtf8(text));
-  return label;
-}
 
 QLineEdit* Detail(QWidget* parent, const char* name) {
   auto* edit = Named(new QLineEdit(parent), name);
@@ -101,28 +88,29 @@ void TfmSPMaterials::Build() {
   EWidth = Detail(details, "EWidth");
   EKoefX = Detail(details, "EKoefX");
   EKoefY = Detail(details, "EKoefY");
-  grid->addWidget(Caption(details, "cxLabel1", "Фактура:"), 0, 0);
-  grid->addWidget(TName, 0, 1, 1, 3);
-  grid->addWidget(Caption(details, "cxLabel2", "Ширина полотна:"), 1, 0);
+  grid->addWidget(TextedLabel(details, "cxLabel1", "Фактура:"), 0, 0);
+  grid->addWidget(TName, 0, 1, 1, 2);
+  grid->addWidget(TextedLabel(details, "cxLabel2", "Ширина полотна:"), 1, 0);
   grid->addWidget(EWidth, 1, 1);
-  grid->addWidget(Named(new QLabel(details), "cxLabel4"), 2, 0);
+  grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" X"), details), "cxLabel4"), 2, 0);
   grid->addWidget(EKoefX, 2, 1);
-  grid->addWidget(Named(new QLabel(details), "cxLabel5"), 2, 2);
-  grid->addWidget(EKoefY, 2, 3);
+  grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" Y"), details), "cxLabel5"), 3, 0);
+  grid->addWidget(EKoefY, 3, 1);
+  grid->setColumnStretch(2, 1);
   layout->addWidget(details);
 
   LBFactura = Named(new QListWidget, "LBFactura");
-  BAddFactura = Button(this, "BAddFactura", "Добавить");
-  BEditFactura = Button(this, "BEditFactura", "Изменить");
-  BDelFactura = Button(this, "BDelFactura", "Удалить");
-  cxBFactlUp = Button(this, "cxBFactlUp", "Вверх");
-  cxBFactDown = Button(this, "cxBFactDown", "Вниз");
+  BAddFactura = TextedButton(this, "BAddFactura", "Добавить");
+  BEditFactura = TextedButton(this, "BEditFactura", "Изменить");
+  BDelFactura = TextedButton(this, "BDelFactura", "Удалить");
+  cxBFactlUp = TextedButton(this, "cxBFactlUp", "Вверх");
+  cxBFactDown = TextedButton(this, "cxBFactDown", "Вниз");
   LBColor = Named(new QListWidget, "LBColor");
-  BAddColor = Button(this, "BAddColor", "Добавить");
-  BEditColor = Button(this, "BEditColor", "Изменить");
-  BDelColor = Button(this, "BDelColor", "Удалить");
-  cxBColorUp = Button(this, "cxBColorUp", "Вверх");
-  cxBColorDown = Button(this, "cxBColorDown", "Вниз");
+  BAddColor = TextedButton(this, "BAddColor", "Добавить");
+  BEditColor = TextedButton(this, "BEditColor", "Изменить");
+  BDelColor = TextedButton(this, "BDelColor", "Удалить");
+  cxBColorUp = TextedButton(this, "cxBColorUp", "Вверх");
+  cxBColorDown = TextedButton(this, "cxBColorDown", "Вниз");
   auto* lists = new QHBoxLayout;
   lists->addWidget(ListGroup(this, "cxGroupBox2", "Список фактур", LBFactura,
                              {BAddFactura, BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown}), 3);
@@ -131,9 +119,9 @@ void TfmSPMaterials::Build() {
   layout->addLayout(lists, 1);
 
   auto* bottom = new QHBoxLayout;
-  QPushButton* import = Button(this, "cxBImport", "Импорт");
-  QPushButton* exportButton = Button(this, "cxBExport", "Экспорт");
-  QPushButton* ok = Button(this, "BOk", "Ok");
+  QPushButton* import = TextedButton(this, "cxBImport", "Импорт");
+  QPushButton* exportButton = TextedButton(this, "cxBExport", "Экспорт");
+  QPushButton* ok = TextedButton(this, "BOk", "Ok");
   bottom->addWidget(import);
   bottom->addWidget(exportButton);
   bottom->addStretch(1);
@@ -204,17 +192,7 @@ void TfmSPMaterials::SelectRow(QListWidget* list, int row) {
 void TfmSPMaterials::LoadFacturaList() {
   const int row = LBFactura->currentRow();
   Try([&] {
-    const std::vector<FacturaRow> rows = env_.Db.VisibleTextures();
-    materials_.Clear();
-    for (const FacturaRow& r : rows) {
-      auto* m = new CMaterial;
-      m->ID = r.ID;
-      m->Name = r.Name;
-      m->Width = r.Width;
-      m->KoefX = r.KoefX;
-      m->KoefY = r.KoefY;
-      materials_.Add(m);
-    }
+    FillMaterials(materials_, env_.Db.VisibleTextures());
   });
   filling_ = true;
   LBFactura->clear();
@@ -330,21 +308,22 @@ void TfmSPMaterials::BDelFacturaClick() {
   LoadFacturaList();
 }
 
-void TfmSPMaterials::MoveTexture(bool up) {
-  const int row = LBFactura->currentRow();
-  const std::vector<QString> ids = IdsOf(materials_);
+// Moves the selected row of a list one place and numbers the list anew.
+void TfmSPMaterials::Move(QListWidget* list, const std::vector<QString>& ids, bool up, bool textures) {
+  const int row = list->currentRow();
   const std::vector<QString> moved = MovedOrder(ids, row, up);
   if (moved == ids) return;
-  if (!Try([&] { FacturaCatalogue(env_.Db).NumberTextures(moved); })) return;
+  FacturaCatalogue cat(env_.Db);
+  if (!Try([&] { textures ? cat.NumberTextures(moved) : cat.NumberColors(moved); })) return;
   const int to = up ? row - 1 : row + 1;
-  SelectRow(LBFactura, to);
-  cxBFactlUp->setEnabled(to >= 1);
-  cxBFactDown->setEnabled(to < materials_.GetCount() - 1);
-  LoadFacturaList();
+  SelectRow(list, to);
+  (textures ? cxBFactlUp : cxBColorUp)->setEnabled(to >= 1);
+  (textures ? cxBFactDown : cxBColorDown)->setEnabled(to < static_cast<int>(ids.size()) - 1);
+  textures ? LoadFacturaList() : LoadColorList();
 }
 
-void TfmSPMaterials::cxBFactlUpClick() { MoveTexture(true); }
-void TfmSPMaterials::cxBFactDownClick() { MoveTexture(false); }
+void TfmSPMaterials::cxBFactlUpClick() { Move(LBFactura, IdsOf(materials_), true, true); }
+void TfmSPMaterials::cxBFactDownClick() { Move(LBFactura, IdsOf(materials_), false, true); }
 
 // ---------------------------------------------------------------- colours
 
@@ -388,21 +367,8 @@ void TfmSPMaterials::BDelColorClick() {
   LoadColorList();
 }
 
-void TfmSPMaterials::MoveColor(bool up) {
-  const int row = LBColor->currentRow();
-  const std::vector<QString> ids = IdsOf(colors_);
-  const std::vector<QString> moved = MovedOrder(ids, row, up);
-  if (moved == ids) return;
-  if (!Try([&] { FacturaCatalogue(env_.Db).NumberColors(moved); })) return;
-  const int to = up ? row - 1 : row + 1;
-  SelectRow(LBColor, to);
-  cxBColorUp->setEnabled(to >= 1);
-  cxBColorDown->setEnabled(to < colors_.GetCount() - 1);
-  LoadColorList();
-}
-
-void TfmSPMaterials::cxBColorUpClick() { MoveColor(true); }
-void TfmSPMaterials::cxBColorDownClick() { MoveColor(false); }
+void TfmSPMaterials::cxBColorUpClick() { Move(LBColor, IdsOf(colors_), true, false); }
+void TfmSPMaterials::cxBColorDownClick() { Move(LBColor, IdsOf(colors_), false, false); }
 
 // ---------------------------------------------------------------- the exchange file
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "settings/material_arrays.h"
 
@@ -78,8 +79,7 @@ class TfmSPMaterials : public QDialog {
   bool Try(Body&& body);
   void ShowDetails();
   void SelectRow(QListWidget* list, int row);
-  void MoveTexture(bool up);
-  void MoveColor(bool up);
+  void Move(QListWidget* list, const std::vector<QString>& ids, bool up, bool textures);
   QString Text(const char* key) const;
 
   CatalogueWindowEnv env_;

@@ -143,6 +143,7 @@ class TfmOptions::Builder {
   QSpinBox* Count(const char* name, const char* label, const char* caption, bool shown, IntOf value) {
     auto* spin = Named(new QSpinBox(Parent()), name);
     spin->setRange(0, 999);
+    spin->setMaximumWidth(90);
     auto* caption_ = Named(new QLabel(Parent()), label);
     SetBaseText(caption_, U(caption));
     Add(spin, caption_);
@@ -170,10 +171,23 @@ class TfmOptions::Builder {
     return buttons;
   }
 
+  // A folder edit with its ellipsis button.
+  QLineEdit* FolderEdit(const char* name, QPushButton** button) {
+    auto* row = new QWidget(Parent());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* edit = Named(new QLineEdit(row), name);
+    *button = Named(new QPushButton(QStringLiteral("..."), row), QStringLiteral("%1Button").arg(QLatin1String(name)));
+    layout->addWidget(edit, 1);
+    (*button)->setMaximumWidth(32);
+    layout->addWidget(*button);
+    Add(row, nullptr);
+    return edit;
+  }
+
   QWidget* Parent() const { return group_ ? static_cast<QWidget*>(group_) : page_; }
   QVBoxLayout* PageLayout() const { return pageLayout_; }
 
- private:
   void Add(QWidget* field, QLabel* label) {
     if (group_) {
       if (label)
@@ -186,6 +200,7 @@ class TfmOptions::Builder {
     }
   }
 
+ private:
   TfmOptions& d_;
   QWidget* page_ = nullptr;
   QVBoxLayout* pageLayout_ = nullptr;
@@ -369,24 +384,16 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
 
   b.Page(cxPageControl1, "cxTabSheet6");
   b.Group("cxGroupBox13", "Путь к файлу настроек");
-  cxBEPathSettings = Named(new QLineEdit(b.Parent()), "cxBEPathSettings");
+  QPushButton* settingsButton = nullptr;
+  cxBEPathSettings = b.FolderEdit("cxBEPathSettings", &settingsButton);
   cxBEPathSettings->setReadOnly(true);
-  auto* settingsButton = Named(new QPushButton(QStringLiteral("..."), b.Parent()), "cxBEPathSettingsButton");
-  auto* settingsRow = new QHBoxLayout;
-  settingsRow->addWidget(cxBEPathSettings, 1);
-  settingsRow->addWidget(settingsButton);
-  static_cast<QFormLayout*>(b.Parent()->layout())->addRow(settingsRow);
   b.Group("cxGroupBox14", "Путь к Базе Данных");
-  cxBEPathFactura = Named(new QLineEdit(b.Parent()), "cxBEPathFactura");
-  auto* facturaButton = Named(new QPushButton(QStringLiteral("..."), b.Parent()), "cxBEPathFacturaButton");
-  auto* facturaRow = new QHBoxLayout;
-  facturaRow->addWidget(cxBEPathFactura, 1);
-  facturaRow->addWidget(facturaButton);
-  static_cast<QFormLayout*>(b.Parent()->layout())->addRow(facturaRow);
+  QPushButton* facturaButton = nullptr;
+  cxBEPathFactura = b.FolderEdit("cxBEPathFactura", &facturaButton);
   b.Group("cxGroupBox15", "Изменить язык/Change the language");
   siLangCombo1 = Named(new QComboBox(b.Parent()), "siLangCombo1");
   siLangCombo1->addItems(languageNames);
-  static_cast<QFormLayout*>(b.Parent()->layout())->addRow(siLangCombo1);
+  b.Add(siLangCombo1, nullptr);
   b.Group("cxGroupBox16", "Изменить язык/Change the language", false);
   b.Number("TEPointPrice", "cxLabel11", "Выкройка", nullptr, false, [](R& r) -> QString& { return r.Prices[0]; });
   b.Number("TEShovPrice", "cxLabel12", "Швы", nullptr, false, [](R& r) -> QString& { return r.Prices[1]; });
@@ -487,20 +494,17 @@ void TfmOptions::cxCBViewDialogSelectPrinterClick() {
     findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(on);
 }
 
-void TfmOptions::cxBEPathSettingsPropertiesButtonClick() {
-  FileRequest request;
-  request.mode = FileRequest::Mode::Directory;
-  request.caption = Text("IDS_0");
-  request.directory = cxBEPathSettings->text();
-  if (const std::optional<QString> folder = prompt_.AskFile(request)) cxBEPathSettings->setText(*folder);
-}
+void TfmOptions::cxBEPathSettingsPropertiesButtonClick() { ChooseFolder(cxBEPathSettings, "IDS_0"); }
 
-void TfmOptions::cxBEPathFacturaPropertiesButtonClick() {
+void TfmOptions::cxBEPathFacturaPropertiesButtonClick() { ChooseFolder(cxBEPathFactura, "IDS_4"); }
+
+// A chosen folder only goes into its edit; it takes effect when OK stores it.
+void TfmOptions::ChooseFolder(QLineEdit* edit, const char* captionKey) {
   FileRequest request;
   request.mode = FileRequest::Mode::Directory;
-  request.caption = Text("IDS_4");
-  request.directory = cxBEPathFactura->text();
-  if (const std::optional<QString> folder = prompt_.AskFile(request)) cxBEPathFactura->setText(*folder);
+  request.caption = Text(captionKey);
+  request.directory = edit->text();
+  if (const std::optional<QString> folder = prompt_.AskFile(request)) edit->setText(*folder);
 }
 
 void TfmOptions::siLangCombo1Change() { ApplyLanguage(siLangCombo1->currentIndex() + 1); }

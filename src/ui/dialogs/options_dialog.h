@@ -60,6 +60,7 @@ class TfmOptions : public QDialog {
  private:
   class Builder;
   void ApplyLanguage(int language);
+  void ChooseFolder(QLineEdit* edit, const char* captionKey);
   QString Text(const char* key) const;
 
   Prompter& prompt_;
