@@ -7,6 +7,7 @@
 
 #include "main_window_fixture.h"
 #include "platform/registry.h"
+#include "print/print_template.h"
 #include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
 #include "ui/dialogs/materials_window.h"
@@ -24,9 +25,12 @@ class SettingsMainWindowTest : public test::MainWindowFixture {
     ASSERT_TRUE(Registry().WriteString("PathSettings", settingsDir.path()));
     ASSERT_TRUE(Registry().WriteString("PathFactura", catalogueDir.path()));
     w_ = Start();
+    for (CTempletPrint* t : w_->PageOf<OrderPage>().Templates().All())
+      if (!QFile::exists(t->FileName)) newTemplates_ << t->FileName;
   }
   void TearDown() override {
     w_.reset();
+    for (const QString& file : newTemplates_) QFile::remove(file);  // OK saves the templates beside the program
     Registry().WriteString("PathSettings", QString());
     Registry().WriteString("PathFactura", QString());
     Registry().WriteString("CurLanguage", QString());
@@ -36,6 +40,7 @@ class SettingsMainWindowTest : public test::MainWindowFixture {
   QTemporaryDir settingsDir;
   QTemporaryDir catalogueDir;
   std::unique_ptr<TfmMain> w_;
+  QStringList newTemplates_;
 };
 
 TEST_F(SettingsMainWindowTest, TheSettingsCommandSwitchesTheLanguageOfEveryWindow) {
