@@ -8,6 +8,7 @@
 #include "platform/prompter.h"
 #include "platform/registry.h"
 #include "model/factura_choice.h"
+#include "settings/factura_catalogue.h"
 #include "settings/factura_database.h"
 #include "settings/language_tables.h"
 #include "model/ceiling_document.h"
@@ -36,20 +37,6 @@ std::optional<std::vector<FacturaColorRow>> QueryColors(FacturaContext& ctx, con
   } catch (const EFacturaDatabase& e) {
     ReportFacturaError(ctx, e.Text());
     return std::nullopt;
-  }
-}
-
-// Empties the list and appends one texture per row.
-void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows) {
-  list.Clear();
-  for (const FacturaRow& row : rows) {
-    auto* m = new CMaterial;
-    m->ID = row.ID;
-    m->Name = row.Name;
-    m->Width = row.Width;
-    m->KoefX = row.KoefX;
-    m->KoefY = row.KoefY;
-    list.Add(m);
   }
 }
 

@@ -20,6 +20,11 @@ inline constexpr char kSettingsPassPhraseValue[] = "SettingsPassPhrase";
 // The pass phrase stored in the registry, or the program's own when none is stored.
 QString SettingsPassPhrase(const Registry& registry);
 
+// Whether deciphered bytes are INI text: empty, or lines of sections, keys with
+// values, comments and blanks, without control characters other than tab and
+// line ends (UTF-16LE with a byte-order mark or 8-bit).
+bool IsIniText(const QByteArray& plain);
+
 class SettingsIniStore {
  public:
   // settingsDir: the settings folder (from the registry); exeDir: the program folder.
@@ -28,6 +33,7 @@ class SettingsIniStore {
   const QString& SettingsDir() const { return settingsDir_; }
   void SetSettingsDir(const QString& dir) { settingsDir_ = dir; }
   const QString& ExeDir() const { return exeDir_; }
+  const QString& PassPhrase() const { return passPhrase_; }
   QString SettingsFilePath() const;
 
   // Deciphers the Settings.ini of the settings folder; when that cannot be read,
@@ -36,6 +42,12 @@ class SettingsIniStore {
   // read the profile is empty: readers find every default, writers start afresh.
   // The profile's file name is the Settings.ini it came from (or would go to).
   IniFile DecryptSettingsIni();
+
+  // What reading the Settings.ini of one folder found.
+  enum class FolderFile { Missing, Read, NotIniText };
+  // Deciphers dir's Settings.ini into *ini without any fall-back. NotIniText: the
+  // file deciphers to something that is no INI text (another pass phrase, damage).
+  FolderFile ReadFolder(const QString& dir, IniFile* ini) const;
 
   // Enciphers ini over the Settings.ini of the settings folder. False with a reason
   // when it cannot be written; the previous file then stays as it was.

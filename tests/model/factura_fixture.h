@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "../settings/catalogue_fixture.h"
 #include "editor_fixture.h"
 #include "settings/factura_database.h"
 #include "settings/factura_state.h"
@@ -21,14 +22,7 @@ class FacturaFixture : public EditorFixture {
  public:
   // An empty catalogue made from the shipped schema.
   FacturaFixture() {
-    const QString templ = dir_.path() + "/template";
-    QDir().mkpath(templ);
-    QFile::copy(SourceDataDir() + "/catalogue/schema.sql", templ + "/schema.sql");
-    QFile json(templ + "/default_catalogue.json");
-    json.open(QIODevice::WriteOnly);
-    json.write(R"({"textures": []})");
-    json.close();
-    db = std::make_unique<TDMFactura>(dir_.path() + "/catalogue", templ);
+    db = MakeEmptyCatalogue(dir_.path());
     doc.Reset("Новый.qdr");
   }
 

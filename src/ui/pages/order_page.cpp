@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "model/document_editor.h"
+#include "model/factura_catalogue_closed.h"
 #include "model/factura_choice.h"
 #include "model/factura_holders.h"
 #include "model/factura_loaders.h"
@@ -18,6 +19,7 @@
 #include "settings/factura_database.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
+#include "ui/dialogs/materials_window.h"
 #include "ui/dialogs/option_proiz_dialog.h"
 #include "ui/pages/order_info_page.h"
 #include "ui/pages/main_panel_rules.h"
@@ -43,7 +45,8 @@ OrderPage::OrderPage(PageContext& context, int index, QWidget* page, PrintTempla
 OrderPage::~OrderPage() = default;
 
 std::vector<RibbonCommand> OrderPage::Commands() {
-  return {{"dxBarLargeButton6", [this] { dxBarLargeButton6Click(); }}};
+  return {{"dxBarLargeButton6", [this] { dxBarLargeButton6Click(); }},
+          {"BBOpenListFactura", [this] { BBOpenListFacturaClick(); }}};
 }
 
 void OrderPage::ConnectHolders() {
@@ -71,6 +74,12 @@ void OrderPage::OpenTexturesCatalogue() {
   database_ = std::make_unique<TDMFactura>(ctx_.Settings.FacturaDir);
   orderInfo_->SetDatabase(database_.get());
   RunFacturaChange([](FacturaContext& f) { LoadFacturaListAtStartUp(f); });
+}
+
+void OrderPage::ReplaceCatalogue(std::unique_ptr<TDMFactura> database) {
+  database_ = std::move(database);
+  orderInfo_->SetDatabase(database_.get());
+  RunFacturaChange([](FacturaContext& f) { LoadFacturaList(f); });
 }
 
 void OrderPage::ResetFacturaChoice(EditScope& scope) {
@@ -121,6 +130,21 @@ void OrderPage::dxBarLargeButton6Click() {
   static_cast<QStringList&>(client) = fmOptionProiz_->Lines();
   ctx_.Host.SaveUserChoices();
   if (ctx_.Ribbon.RequireAction(N("dxBPrinterClient")).isChecked()) emit ClientSheetChanged();
+}
+
+void OrderPage::BBOpenListFacturaClick() {
+  if (!database_) return;
+  const CatalogueWindowEnv env{*database_, ctx_.Host.Prompt(), ctx_.Host.Progress(),
+                               ctx_.Host.WindowTexts(QStringLiteral("fmSPMaterials")),
+                               ctx_.Host.WindowTexts(QStringLiteral("fmEditFactura")), ctx_.Tables.LangTexts[17],
+                               ctx_.Tables.Captions.GetText(8)};
+  bool imported = false;
+  {
+    TfmSPMaterials window(env, &ctx_.Window);
+    window.exec();
+    imported = window.Imported();
+  }
+  RunFacturaChange([imported](FacturaContext& f) { FacturaCatalogueClosed(f, imported); });
 }
 
 void OrderPage::CBLogoDialerClick() {

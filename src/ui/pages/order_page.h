@@ -34,6 +34,9 @@ class OrderPage : public PageController {
   // Puts the order information into the page.
   void SetOrderInfo(QWidget* info);
   TDMFactura* FacturaDatabase() const { return database_.get(); }
+  // The catalogue of another textures folder takes the place of the one in use;
+  // the texture list is loaded from it.
+  void ReplaceCatalogue(std::unique_ptr<TDMFactura> database);
   FacturaState& Factura() { return state_; }
   TfmOptionProiz* OptionProizForm() const { return fmOptionProiz_; }
   // The print templates (the client sheet's additional information is edited here).
@@ -43,6 +46,7 @@ class OrderPage : public PageController {
   void Refresh(DocumentChanges changes) override;
 
   void dxBarLargeButton6Click();  // additional information of the client sheet
+  void BBOpenListFacturaClick();  // the textures catalogue window
   void CBLogoDialerClick();       // the dealer-logo check box
   void dxBECommentChange(const QString& text);  // the production comment holder
   // The ribbon's texture and colour holders, picked (or a colour typed) by the user.

@@ -10,6 +10,7 @@
 namespace quodrel {
 
 class TfmMain;
+struct OptionsEffects;
 struct TfmMainOptions;
 
 class ShellStartUp {
@@ -17,6 +18,8 @@ class ShellStartUp {
   static void Run(TfmMain& w, const TfmMainOptions& options);
   // The window's own commands: New, Save, Save As, help, About, exit, the links.
   static std::vector<RibbonCommand> WindowCommands(TfmMain& w);
+  // The settings dialog's command (settings_commands.cpp).
+  static std::vector<RibbonCommand> SettingsCommands(TfmMain& w);
 
  private:
   static void BuildForm(TfmMain& w);
@@ -32,6 +35,9 @@ class ShellStartUp {
   static void CreateProgressWindow(TfmMain& w);
   static void OpenCommandLineProject(TfmMain& w, const QStringList& arguments);
   static void ApplyTextsOfWindow(TfmMain& w);
+  static void dxBarButton8Click(TfmMain& w);
+  static void ApplyOptionsEffects(TfmMain& w, const OptionsEffects& effects);
+  static void ShowOffsetCaptions(TfmMain& w);
 };
 
 }  // namespace quodrel

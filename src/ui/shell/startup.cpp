@@ -124,6 +124,7 @@ void ShellStartUp::ConnectCommands(TfmMain& w) {
   for (PageController* page : w.pages_) page->ConnectCommands();
   ribbon.Connect(&w, (new ViewCommands(w))->Commands());
   ribbon.Connect(&w, WindowCommands(w));
+  ribbon.Connect(&w, SettingsCommands(w));
   w.SetProjectWriter(w.writeProject_);
   QObject::connect(&w.PageOf<OrderPage>(), &OrderPage::ClientSheetChanged, &w,
                    [&w] { w.PageOf<PrintPage>().RenderPrintPreview(0); });
@@ -211,10 +212,7 @@ void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
   ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)));
   for (const ComponentText& text : w.tables_.ComponentTexts) SetTextByKey(&w, text.objectName, text.text);
   w.PageOf<MeasurePage>().Lines().ApplyTexts();
-  if (EffectsOf(w.settings_.Program).OffsetEditsLeftRight) {
-    SetTextByKey(&w, QStringLiteral("dxBEOtstupUp"), w.tables_.LangTexts[100]);    // ID_OtstLeft
-    SetTextByKey(&w, QStringLiteral("dxBEOtstupDown"), w.tables_.LangTexts[101]);  // ID_OtstRight
-  }
+  ShowOffsetCaptions(w);
   w.AboutForm_->ApplyLanguage(w.WindowTexts(QString::fromLatin1(kAboutScope)));
   w.AboutForm_->SetCaptionText(w.tables_.AboutCaption);
   w.AboutForm_->SetMailSubject(w.tables_.MailSubject);

@@ -1,0 +1,176 @@
+#include "settings/factura_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue_fixture.h"
+#include "platform/progress.h"
+#include "settings/factura_catalogue.h"
+
+namespace quodrel {
+namespace {
+
+using test::CatalogueFixture;
+
+// UTF-16LE code units of the lines, each followed by a line feed, written out
+// unit by unit.
+QByteArray Utf16Lines(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) {
+    for (QChar c : line + u'\n') {
+      bytes.append(static_cast<char>(c.unicode() & 0xFF));
+      bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+  }
+  return bytes;
+}
+
+const QStringList kSatinLines = {"1", "7", "Satin", "320", "0.07", "0.07", "2",
+                                 "Белый", "", "True", "Red", "255", "False"};
+
+class ExchangeFile : public CatalogueFixture {
+ public:
+  // Texture 7 "Satin" with a white art colour without a value and a red one, and
+  // a hidden texture and colour that the file never shows.
+  void FillSatin() {
+    Query("INSERT INTO Factura (IDFactura,Name,Width,KoefX,KoefY,Visible,NumberPP) VALUES (7,'Satin',320,0.07,0.07,1,1);");
+    Query("INSERT INTO Factura (IDFactura,Name,Width,KoefX,KoefY,Visible,NumberPP) VALUES (8,'Gone',100,0.1,0.1,0,2);");
+    db->AddColor("7", "Белый", std::nullopt, true, 1);
+    db->AddColor("7", "Hidden", 1, false, 2);
+    Query("UPDATE FacturaColor SET Visible=0 WHERE Name='Hidden';");
+    db->AddColor("7", "Red", 255, false, 3);
+  }
+  QByteArray Export() { return ExchangeFileBytes(ReadVisibleCatalogue(*db)); }
+};
+
+TEST_F(ExchangeFile, AnEmptyCatalogueIsOneLineAndImportingItEmptiesBothTables) {
+  EXPECT_EQ(Export(), QByteArray::fromHex("30000a00"));
+  FillSatin();
+  QString error;
+  const auto parsed = ParseExchangeFile(QByteArray::fromHex("30000a00"), &error);
+  ASSERT_TRUE(parsed) << error.toStdString();
+  ReplaceCatalogue(*db, *parsed);
+  EXPECT_EQ(Dump(), "");  // hidden rows are gone too
+}
+
+TEST_F(ExchangeFile, ExportWritesTheVisibleCatalogueAndImportGivesItBack) {
+  FillSatin();
+  const QByteArray first = Export();
+  EXPECT_EQ(first, Utf16Lines(kSatinLines));
+
+  QString error;
+  const auto parsed = ParseExchangeFile(first, &error);
+  ASSERT_TRUE(parsed) << error.toStdString();
+  ReplaceCatalogue(*db, *parsed);
+  const auto textures = db->VisibleTextures();
+  ASSERT_EQ(textures.size(), 1u);
+  EXPECT_NE(textures[0].ID, "7");
+  EXPECT_EQ(TexturePosition(textures[0].ID), 1);
+  const auto colours = db->VisibleColors(textures[0].ID);
+  ASSERT_EQ(colours.size(), 2u);
+  EXPECT_EQ(ColorPosition(colours[0].ID), 1);
+  EXPECT_EQ(ColorPosition(colours[1].ID), 2);
+  EXPECT_TRUE(colours[0].Color.isNull());
+
+  QStringList again = kSatinLines;
+  again[1] = textures[0].ID;  // the same bytes but the identifier
+  EXPECT_EQ(Export(), Utf16Lines(again));
+}
+
+TEST_F(ExchangeFile, AFileThatIsNotAnExchangeFileIsRefusedWhole) {
+  FillSatin();
+  QByteArray crlf;
+  for (QString line : kSatinLines) crlf += Utf16Lines({line + u'\r'});
+  auto with = [](int line, const QString& text) {
+    QStringList lines = kSatinLines;
+    lines[line] = text;
+    return Utf16Lines(lines);
+  };
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"CR LF line ends", crlf},
+      {"a count that is no number", with(0, "x")},
+      {"a width that is no number", with(3, "abc")},
+      {"an art line that is no flag", with(9, "Maybe")},
+      {"cut after Red", Utf16Lines(kSatinLines.mid(0, 11))},
+      {"a colour count beyond the file", with(6, "3")},
+      {"a colour value that is no whole number", with(11, "25.5")},
+      {"a line over 510 characters", with(2, QString(511, u'x'))},
+      {"more after the last colour", Utf16Lines(kSatinLines + QStringList{"extra"})},
+      {"an odd number of bytes", Utf16Lines(kSatinLines) + 'x'},
+  };
+  for (const Case& c : cases) {
+    QString error;
+    EXPECT_FALSE(ParseExchangeFile(c.bytes, &error)) << c.what;
+    EXPECT_FALSE(error.isEmpty()) << c.what;
+  }
+}
+
+TEST_F(ExchangeFile, TolerantReadingsThatStillMeanOneThing) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    double koefX;
+    bool redArt;
+  } cases[] = {
+      // Only a final line feed may be missing; the last value is kept whole.
+      {"no final line feed", Utf16Lines(kSatinLines).chopped(2), 0.07, false},
+      {"a comma as decimal separator", [] {
+         QStringList l = kSatinLines;
+         l[4] = "0,05";
+         return Utf16Lines(l);
+       }(), 0.05, false},
+      {"art in another case", [] {
+         QStringList l = kSatinLines;
+         l[12] = "yEs";
+         return Utf16Lines(l);
+       }(), 0.07, true},
+      {"art as a number", [] {
+         QStringList l = kSatinLines;
+         l[12] = "-1";
+         return Utf16Lines(l);
+       }(), 0.07, true},
+      {"a name of 510 characters", [] {
+         QStringList l = kSatinLines;
+         l[2] = QString(510, u'n');
+         return Utf16Lines(l);
+       }(), 0.07, false},
+  };
+  for (const Case& c : cases) {
+    QString error;
+    const auto parsed = ParseExchangeFile(c.bytes, &error);
+    ASSERT_TRUE(parsed) << c.what << ": " << error.toStdString();
+    ASSERT_EQ(parsed->size(), 1u);
+    EXPECT_DOUBLE_EQ((*parsed)[0].KoefX, c.koefX) << c.what;
+    ASSERT_EQ((*parsed)[0].Colors.size(), 2u);
+    EXPECT_EQ((*parsed)[0].Colors[1].Art, c.redArt) << c.what;
+    EXPECT_EQ((*parsed)[0].Colors[1].Color, 255) << c.what;
+  }
+}
+
+TEST_F(ExchangeFile, AFailingInsertLeavesBothTablesAsTheyWere) {
+  FillSatin();
+  const QString before = Dump();
+  Query("CREATE TRIGGER Injected BEFORE INSERT ON FacturaColor WHEN NEW.Name='Red' "
+        "BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+  const auto parsed = ParseExchangeFile(Utf16Lines(kSatinLines), nullptr);
+  ASSERT_TRUE(parsed);
+  EXPECT_THROW(ReplaceCatalogue(*db, *parsed), EFacturaDatabase);
+  EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ExchangeFile, ProgressAdvancesOncePerTexture) {
+  struct Recorder : ProgressSink {
+    std::vector<double> positions;
+    void SetPosition(double p) override { positions.push_back(p); }
+  } progress;
+  const auto parsed = ParseExchangeFile(Utf16Lines({"2", "1", "A", "1", "0.1", "0.1", "0", "2", "B", "2", "0.1", "0.1", "0"}), nullptr);
+  ASSERT_TRUE(parsed);
+  ReplaceCatalogue(*db, *parsed, &progress);
+  EXPECT_EQ(progress.positions, (std::vector<double>{1, 2}));
+  EXPECT_EQ(db->VisibleTextures().size(), 2u);
+}
+
+}  // namespace
+}  // namespace quodrel

@@ -1,0 +1,230 @@
+#include "ui/dialogs/materials_window.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "../../settings/catalogue_fixture.h"
+#include "platform/byte_stream.h"
+#include "platform/progress.h"
+#include "platform/scripted_prompter.h"
+#include "settings/factura_catalogue.h"
+#include "settings/factura_exchange.h"
+#include "settings/language_dispatcher.h"
+#include "ui/dialogs/edit_factura_dialog.h"
+
+namespace quodrel {
+namespace {
+
+class MaterialsWindowTest : public test::CatalogueFixture {
+ protected:
+  std::unique_ptr<TfmSPMaterials> Open() {
+    CatalogueWindowEnv env{*db,
+                           prompter,
+                           ProgressSink::Null(),
+                           Texts("fmSPMaterials"),
+                           Texts("fmEditFactura"),
+                           "Коэффициент растяжения по",
+                           "Подождите"};
+    auto w = std::make_unique<TfmSPMaterials>(env);
+    w->SetEditorRunner([this](TfmEditFactura& editor) {
+      ++editorsShown;
+      lastEditorCaption = editor.windowTitle();
+      lastTexture = editor.Texture();
+      lastColor = editor.Color();
+      if (!fillEditor) return false;
+      fillEditor(editor);
+      if (editor.ShownPage() == TfmEditFactura::kTexturePage)
+        editor.BSaveFacturaClick();
+      else
+        editor.cxButton2Click();
+      return editor.result() == QDialog::Accepted;
+    });
+    return w;
+  }
+  std::function<QString(const QString&)> Texts(const char* scope) {
+    return [this, scope](const QString& key) { return language.GetTextOrDefault(QString::fromLatin1(scope), key); };
+  }
+  static QPushButton* Button(TfmSPMaterials& w, const char* name) {
+    return w.findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+  static QListWidget* List(TfmSPMaterials& w, const char* name) {
+    return w.findChild<QListWidget*>(QString::fromLatin1(name));
+  }
+  static QStringList Rows(QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+  }
+  static void Click(TfmSPMaterials& w, const char* list, int row) {
+    List(w, list)->setCurrentRow(row);  // a keyboard move runs the click
+  }
+  QStringList EnabledButtons(TfmSPMaterials& w) {
+    QStringList names;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->isEnabled()) names << b->objectName();
+    names.sort();
+    return names;
+  }
+
+  TDMLanguage language{test::SourceDataDir() + "/texts"};
+  ScriptedPrompter prompter;
+  std::function<void(TfmEditFactura&)> fillEditor;
+  int editorsShown = 0;
+  QString lastEditorCaption;
+  TextureFields lastTexture;
+  ColorFields lastColor;
+};
+
+TEST_F(MaterialsWindowTest, AnEmptyCatalogueOffersOnlyAddImportExportAndOk) {
+  auto w = Open();
+  EXPECT_EQ(List(*w, "LBFactura")->count(), 0);
+  EXPECT_EQ(EnabledButtons(*w), (QStringList{"BAddFactura", "BOk", "cxBExport", "cxBImport"}));
+}
+
+TEST_F(MaterialsWindowTest, AddedAndEditedRowsShowWhatIsStored) {
+  auto w = Open();
+  w->show();  // a double click acts through a visible button
+  fillEditor = [](TfmEditFactura& e) { e.SetTexture({"Satin", 320, 0.07, 0.07}); };
+  w->BAddFacturaClick();
+  EXPECT_EQ(lastEditorCaption, "Добавление новой фактуры");
+  EXPECT_EQ(lastTexture.Width, 130);  // the editor's first content
+  EXPECT_DOUBLE_EQ(lastTexture.KoefX, 0.08);
+  EXPECT_EQ(Rows(List(*w, "LBFactura")), QStringList{"Satin (320)"});
+  ASSERT_TRUE(w->CurrentMaterial());
+  EXPECT_EQ(w->CurrentMaterial()->Name, "Satin");
+
+  // Two edits in a row: the second starts from what the first stored.
+  fillEditor = [](TfmEditFactura& e) { e.SetTexture({"Satin", 330, 0.07, 0.07}); };
+  w->BEditFacturaClick();
+  fillEditor = [](TfmEditFactura& e) { e.SetTexture({"Satin matt", e.Texture().Width, 0.07, 0.07}); };
+  w->LBFacturaDblClick();
+  EXPECT_EQ(lastTexture.Width, 330);
+  EXPECT_EQ(Rows(List(*w, "LBFactura")), QStringList{"Satin matt (330)"});
+  EXPECT_EQ(w->findChild<QLineEdit*>("EWidth")->text(), "330");
+  EXPECT_EQ(w->findChild<QLineEdit*>("TName")->text(), "Satin matt");
+
+  // Colours: add, then edit with the stored values.
+  fillEditor = [](TfmEditFactura& e) { e.SetColor({"Red", 255, true}); };
+  w->BAddColorClick();
+  EXPECT_EQ(lastColor.Color, 0xFFFFFF);  // white at first
+  fillEditor = [](TfmEditFactura& e) { e.SetColor({"Red", 0x0000FE, e.Color().Art}); };
+  w->LBColorDblClick();
+  EXPECT_TRUE(lastColor.Art);
+  const auto colours = db->VisibleColors(w->CurrentMaterial()->ID);
+  ASSERT_EQ(colours.size(), 1u);
+  EXPECT_EQ(colours[0].Color.toInt(), 0xFE);
+  EXPECT_TRUE(colours[0].Art);
+}
+
+TEST_F(MaterialsWindowTest, TheEditorRefusesWhatItMustNotStore) {
+  auto w = Open();
+  struct Case {
+    std::function<void(TfmEditFactura&)> fill;
+    bool texture;
+    const char* warning;
+  } cases[] = {
+      {[](TfmEditFactura& e) { e.SetTexture({"", 320, 0.07, 0.07}); }, true,
+       "Поле \"Фактура\" обязательно для заполнения!"},
+      {[](TfmEditFactura& e) { e.SetTexture({"Satin", 0, 0.07, 0.07}); }, true,
+       "Поле \"Ширина полотна\" должно быть больше \"0\"!"},
+  };
+  for (const Case& c : cases) {
+    prompter.ClearRecords();
+    fillEditor = c.fill;
+    w->BAddFacturaClick();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, QString::fromUtf8(c.warning));
+    EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
+  }
+  EXPECT_EQ(List(*w, "LBFactura")->count(), 0);
+
+  // The coefficients cannot leave 0.01 .. 0.5.
+  TfmEditFactura editor(prompter, Texts("fmEditFactura"), "K");
+  editor.SetTexture({"A", 100, 0.9, 0.001});
+  EXPECT_DOUBLE_EQ(editor.Texture().KoefX, 0.5);
+  EXPECT_DOUBLE_EQ(editor.Texture().KoefY, 0.01);
+  EXPECT_EQ(editor.findChild<QLineEdit*>("TName")->text(), "A");
+}
+
+TEST_F(MaterialsWindowTest, MovesDeletesAndTheirButtons) {
+  FacturaCatalogue cat(*db);
+  for (const char* name : {"A", "B", "C"}) cat.AddTexture({name, 100, 0.1, 0.1});
+  auto w = Open();
+  EXPECT_EQ(w->CurrentMaterial()->Name, "A");  // the first row is selected on opening
+  EXPECT_FALSE(Button(*w, "cxBFactlUp")->isEnabled());
+  EXPECT_TRUE(Button(*w, "cxBFactDown")->isEnabled());
+  Click(*w, "LBFactura", 2);
+  w->cxBFactlUpClick();
+  EXPECT_EQ(Rows(List(*w, "LBFactura")), (QStringList{"A (100)", "C (100)", "B (100)"}));
+  EXPECT_EQ(List(*w, "LBFactura")->currentRow(), 1);
+  EXPECT_TRUE(Button(*w, "cxBFactDown")->isEnabled());
+  w->cxBFactlUpClick();
+  EXPECT_FALSE(Button(*w, "cxBFactlUp")->isEnabled());
+  w->cxBFactlUpClick();  // the first row does not move
+  EXPECT_EQ(Rows(List(*w, "LBFactura")), (QStringList{"C (100)", "A (100)", "B (100)"}));
+
+  w->BDelFacturaClick();
+  EXPECT_EQ(Rows(List(*w, "LBFactura")), (QStringList{"A (100)", "B (100)"}));
+  EXPECT_EQ(List(*w, "LBFactura")->currentRow(), 0);
+  EXPECT_FALSE(Button(*w, "BEditFactura")->isEnabled());
+  EXPECT_FALSE(Button(*w, "BAddColor")->isEnabled());
+  w->LBFacturaDblClick();  // edit is disabled: no editor
+  EXPECT_EQ(editorsShown, 0);
+}
+
+TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
+  FacturaCatalogue cat(*db);
+  const QString id = cat.AddTexture({"Satin", 320, 0.07, 0.07});
+  cat.AddColor(id, {"Red", 255, false});
+  auto w = Open();
+
+  // Export.
+  const QString file = dir_.path() + "/out.fact";
+  prompter.QueueFile(file);
+  w->cxBExportClick();
+  EXPECT_EQ(prompter.Asked().back().file.fileName, "Factura.fact");
+  QFile exported(file);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const QByteArray bytes = exported.readAll();
+  EXPECT_EQ(bytes, ExchangeFileBytes(ReadVisibleCatalogue(*db)));
+
+  // A refused file changes nothing and says why.
+  const QString before = Dump();
+  const QString bad = dir_.path() + "/bad.fact";
+  ASSERT_TRUE(SaveFileAtomically(bad, bytes.left(bytes.size() - 8)));
+  prompter.ClearRecords();
+  prompter.QueueButton(PromptButton::Yes);
+  prompter.QueueFile(bad);
+  w->cxBImportClick();
+  EXPECT_EQ(Dump(), before);
+  ASSERT_EQ(prompter.Messages().size(), 2u);
+  EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
+  EXPECT_TRUE(prompter.Messages()[0].text.contains("Продолжить импорт справочника фактур?"));
+  EXPECT_EQ(prompter.Messages()[1].icon, PromptIcon::Error);
+  EXPECT_FALSE(w->Imported());
+
+  // No stops before anything is read.
+  prompter.ClearRecords();
+  prompter.QueueButton(PromptButton::No);
+  w->cxBImportClick();
+  EXPECT_EQ(prompter.Asked().size(), 1u);
+
+  // A good file replaces the catalogue; nothing is selected afterwards.
+  prompter.ClearRecords();
+  prompter.QueueButton(PromptButton::Yes);
+  prompter.QueueFile(file);
+  w->cxBImportClick();
+  EXPECT_TRUE(w->Imported());
+  EXPECT_EQ(prompter.Messages().back().text, "Импорт справочника фактур выполнен успешно!");
+  EXPECT_EQ(prompter.Messages().back().caption, "Информация");
+  EXPECT_EQ(Rows(List(*w, "LBFactura")), QStringList{"Satin (320)"});
+  EXPECT_EQ(List(*w, "LBFactura")->currentRow(), -1);
+  EXPECT_EQ(List(*w, "LBColor")->count(), 0);
+  EXPECT_NE(db->VisibleTextures()[0].ID, id);
+}
+
+}  // namespace
+}  // namespace quodrel
