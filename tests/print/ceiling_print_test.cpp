@@ -96,7 +96,7 @@ TEST(CeilingPrint, TheMirrorFollowsTheButtonOrTheCuttingSide) {
 TEST(CeilingPrint, SideLengthsAreRoundedToATenthAndPlacedAtTheMiddle) {
   PrintRoom room(350.25, 200);
   RecordingCanvas canvas;
-  DrawCeilingForPrint(canvas, room.Input(), 0, 0, 700, 700, {});
+  DrawCeilingForPrint(canvas, room.Input(), 0, 0, 701, 701, {});
   EXPECT_EQ(canvas.TextsOf(QStringLiteral("350.2")).size(), 2u);  // halves to even
   const auto side = canvas.TextsOf(QStringLiteral("200"));
   ASSERT_EQ(side.size(), 2u);
@@ -115,7 +115,7 @@ TEST(CeilingPrint, SideLengthsAreRoundedToATenthAndPlacedAtTheMiddle) {
   CeilingPrintInput quiet = room.Input();
   quiet.NamePoint = quiet.LengthLine = false;
   RecordingCanvas bare;
-  DrawCeilingForPrint(bare, quiet, 0, 0, 700, 700, {});
+  DrawCeilingForPrint(bare, quiet, 0, 0, 701, 701, {});
   EXPECT_TRUE(bare.OpsOf(CanvasOpKind::Text).empty());
 }
 
