@@ -28,11 +28,12 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-// Lays the preview out again whenever its box changes size.
+// Lays the preview out again whenever its box's visible part changes size (also
+// when a scroll bar comes or goes).
 class ResizeWatch : public QObject {
  public:
   ResizeWatch(QScrollArea* box, PrintPreviewBox* preview) : QObject(box), preview_(preview) {
-    box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Resize) preview_->Resize();
@@ -78,8 +79,10 @@ void PrintPageForm::Build(QWidget* page) {
   LNumPage = Named(new QLabel(QStringLiteral("1/1"), PNavigPage), "LNumPage");
   cxBPrev = Named(new QPushButton(QStringLiteral("◀"), PNavigPage), "cxBPrev");
   cxBNext = Named(new QPushButton(QStringLiteral("▶"), PNavigPage), "cxBNext");
-  cxBPrev->setEnabled(false);
-  cxBNext->setEnabled(false);
+  for (QPushButton* button : {cxBPrev, cxBNext}) {
+    button->setEnabled(false);
+    button->setFixedWidth(40);
+  }
   cxPCOperationPrint = Named(new QStackedWidget(PNavigPage), "cxPCOperationPrint");
   auto* clientOptions = new QWidget(cxPCOperationPrint);
   CBOnePage = Named(new QCheckBox(QStringLiteral("На одном листе (чертеж и координаты)"), clientOptions),

@@ -1,9 +1,11 @@
 // The print page in the main window: the sheet buttons and their modes, the
 // dispatcher, the page buttons, the previews, the bar and the clipboard copy.
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,6 +74,7 @@ class PrintPageTest : public MainWindowFixture {
 };
 
 TEST_F(PrintPageTest, TheBarShowsThreeSheetButtons) {
+  w_->show();  // the art button comes with the first show
   for (const char* name : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv"})
     EXPECT_TRUE(w_->Ribbon()->IsItemVisible(QString::fromLatin1(name))) << name;
   for (const char* name : {"dxBPrinterIspoln", "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
@@ -246,6 +249,7 @@ TEST_F(PrintPageTest, APreviewPageInTheWindow) {
   // The film colour inside the ceiling, white around it.
   EXPECT_EQ(page.pixelColor(5, 5), QColor(Qt::white));
   SaveShot(page, QStringLiteral("preview-page"));
+  QTest::qWait(20);  // the layouts follow the new label
   SaveShot(w_->grab().toImage(), QStringLiteral("print-page-window"));
 }
 
