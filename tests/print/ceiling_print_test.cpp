@@ -16,6 +16,13 @@ using test::PrintRoom;
 
 const QColor kFilm(200, 40, 40);
 
+// A group of one lamp.
+void AddLampGroup(CLampArrayArray& lamps, const CLamp& lamp) {
+  auto group = std::make_unique<CLampArray>();
+  group->Add(new CLamp(lamp));
+  lamps.Add(std::move(group));
+}
+
 // The outline's pixel corners (the first polyline drawn in black).
 QPolygon Outline(const RecordingCanvas& canvas) {
   for (const CanvasOp& op : canvas.OpsOf(CanvasOpKind::Polyline))
@@ -170,17 +177,15 @@ TEST(CeilingPrint, FilmColourAndHolesDependOnTheTarget) {
 
 TEST(CeilingPrint, ALampWithOneBoundSideGetsOneDimension) {
   PrintRoom room(400, 200);
+  CLamp lamp;
+  lamp.X = 100;
+  lamp.Y = 100;
+  lamp.Number = 7;
+  lamp.Side2 = "BC";
+  lamp.Dist2 = 99.96;
+  lamp.Foot2 = CFloatPoint(100, 200);
   CLampArrayArray lamps;
-  auto group = std::make_unique<CLampArray>();
-  auto lamp = std::make_unique<CLamp>();
-  lamp->X = 100;
-  lamp->Y = 100;
-  lamp->Number = 7;
-  lamp->Side2 = "BC";
-  lamp->Dist2 = 99.96;
-  lamp->Foot2 = CFloatPoint(100, 200);
-  group->Add(std::move(lamp));
-  lamps.Add(std::move(group));
+  AddLampGroup(lamps, lamp);
   CeilingPrintInput in = room.Input();
   in.LampsLayout = &lamps;
   in.LengthLine = false;
@@ -265,20 +270,18 @@ TEST(CeilingPrint, TheVariantsOfTheSheets) {
   seams.Add(std::move(run));
   CFloatPointArray stripLabels;
   stripLabels.Add(new CFloatPoint(150, 100, "312.5"));
+  CLamp lamp;
+  lamp.X = 150;
+  lamp.Y = 300;
+  lamp.Number = 1;
+  lamp.Side1 = "BC";
+  lamp.Dist1 = 100;
+  lamp.Foot1 = CFloatPoint(150, 400);
+  lamp.Side2 = "AB";
+  lamp.Dist2 = 150;
+  lamp.Foot2 = CFloatPoint(0, 300);
   CLampArrayArray lamps;
-  auto group = std::make_unique<CLampArray>();
-  auto lamp = std::make_unique<CLamp>();
-  lamp->X = 150;
-  lamp->Y = 300;
-  lamp->Number = 1;
-  lamp->Side1 = "BC";
-  lamp->Dist1 = 100;
-  lamp->Foot1 = CFloatPoint(150, 400);
-  lamp->Side2 = "AB";
-  lamp->Dist2 = 150;
-  lamp->Foot2 = CFloatPoint(0, 300);
-  group->Add(std::move(lamp));
-  lamps.Add(std::move(group));
+  AddLampGroup(lamps, lamp);
 
   CeilingPrintInput in;
   in.HasMeasurements = true;

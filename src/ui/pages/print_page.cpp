@@ -174,17 +174,23 @@ void PrintPage::RedrawPrintPreview() {
 
 // ---------------------------------------------------------------- sheet buttons
 
-void PrintPage::dxBPrinterClientClick() {
-  form_.cxPCOperationPrint->setCurrentIndex(0);
-  form_.CBOnePage->hide();
+// The steps every sheet button takes: its options page, the buttons released and
+// its own pressed, page 0 of its sheet drawn into its preview, that preview shown
+// and laid out, the print mode stored.
+void PrintPage::ShowSheet(const char* button, int printType, int optionsPage) {
+  form_.cxPCOperationPrint->setCurrentIndex(optionsPage);
+  if (optionsPage == 0) form_.CBOnePage->hide();
   ResetPrintButtons();
-  Press("dxBPrinterClient");
-  pageIndex_ = 0;
-  DrawSheet(kPrintClient, 0);
-  form_.PCPrinterMode->setCurrentIndex(0);
-  SBNewImageResize();
-  printPreviewType_ = kPrintClient;
+  Press(button);
+  const bool production = IsProductionSheet(printType);
+  (production ? pageIndexProizv_ : pageIndex_) = 0;
+  DrawSheet(printType, 0);
+  form_.PCPrinterMode->setCurrentIndex(production ? 1 : 0);
+  (production ? form_.Proizv : form_.Client).Resize();
+  printPreviewType_ = printType;
 }
+
+void PrintPage::dxBPrinterClientClick() { ShowSheet("dxBPrinterClient", kPrintClient, 0); }
 
 void PrintPage::dxBBPrintZakazProizvClick() {
   if (!ctx_.Editor.Document().CurrentMaterial) {
@@ -193,27 +199,10 @@ void PrintPage::dxBBPrintZakazProizvClick() {
     dxBPrinterClientClick();
     return;
   }
-  form_.cxPCOperationPrint->setCurrentIndex(0);
-  form_.CBOnePage->hide();
-  ResetPrintButtons();
-  Press("dxBBPrintZakazProizv");
-  pageIndexProizv_ = 0;
-  DrawSheet(kPrintDrawing, 0);
-  form_.PCPrinterMode->setCurrentIndex(1);
-  SBProizNewResize();
-  printPreviewType_ = kPrintDrawing;
+  ShowSheet("dxBBPrintZakazProizv", kPrintDrawing, 0);
 }
 
-void PrintPage::dxBPrintImageMontageClick() {
-  form_.cxPCOperationPrint->setCurrentIndex(1);
-  ResetPrintButtons();
-  Press("dxBPrintImageMontage");
-  pageIndex_ = 0;
-  DrawSheet(kPrintMontage, 0);
-  form_.PCPrinterMode->setCurrentIndex(0);
-  SBNewImageResize();
-  printPreviewType_ = kPrintMontage;
-}
+void PrintPage::dxBPrintImageMontageClick() { ShowSheet("dxBPrintImageMontage", kPrintMontage, 1); }
 
 void PrintPage::dxBPrinterArtClick() {
   const CeilingDocument& doc = ctx_.Editor.Document();
@@ -221,15 +210,7 @@ void PrintPage::dxBPrinterArtClick() {
     ctx_.Ribbon.RequireAction(N("dxBPrinterArt")).setChecked(false);
     return;
   }
-  form_.cxPCOperationPrint->setCurrentIndex(0);
-  form_.CBOnePage->hide();
-  ResetPrintButtons();
-  Press("dxBPrinterArt");
-  pageIndex_ = 0;
-  DrawSheet(kPrintArt, 0);
-  form_.PCPrinterMode->setCurrentIndex(0);
-  SBNewImageResize();
-  printPreviewType_ = kPrintArt;
+  ShowSheet("dxBPrinterArt", kPrintArt, 0);
 }
 
 // ---------------------------------------------------------------- pages

@@ -75,6 +75,7 @@ class PrintPage : public PageController {
  private:
   bool Down(const char* name) const;
   void Press(const char* name);
+  void ShowSheet(const char* button, int printType, int optionsPage);
   // Draws a page of a sheet into its preview and takes the page state the sheet
   // reports; nothing without a result contour.
   void DrawSheet(int printType, int page);
