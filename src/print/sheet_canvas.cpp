@@ -14,14 +14,16 @@ SheetCanvas::SheetCanvas(const CanvasTarget& target) : target_(target) {
 SheetCanvas::~SheetCanvas() = default;
 
 void SheetCanvas::SetFont(int points, bool bold) {
+  const int pixels = SheetFontPixels(points, target_.PixelsPerInch, target_.Factor());
   fontPoints_ = points;
+  if (pixels == fontPixels_ && bold == fontBold_ && fontPixels_ > 0) return;
   fontBold_ = bold;
-  fontPixels_ = SheetFontPixels(points, target_.PixelsPerInch, target_.Factor());
+  fontPixels_ = pixels;
+  font_ = SheetFont(fontPixels_, fontBold_);
+  fontMetrics_ = QFontMetrics(font_);
 }
 
-int SheetCanvas::TextWidth(const QString& text) const {
-  return QFontMetrics(SheetFont(fontPixels_, fontBold_)).horizontalAdvance(text);
-}
+int SheetCanvas::TextWidth(const QString& text) const { return fontMetrics_.horizontalAdvance(text); }
 
 void SheetCanvas::TextOut(int x, int y, const QString& text) {
   const SheetTextMetrics m = Metrics();
@@ -87,7 +89,11 @@ void PainterSheetCanvas::DrawRect(const SheetRect& rect, bool ellipse) {
 
 void PainterSheetCanvas::DrawText(const QRect& box, int baseline, const QString& text) {
   if (OpaqueText) painter_.fillRect(box, Qt::white);
-  painter_.setFont(SheetFont(FontPixels(), FontBold()));
+  const qint64 key = (static_cast<qint64>(FontPixels()) << 1) | (FontBold() ? 1 : 0);
+  if (key != painterFont_) {
+    painter_.setFont(Font());
+    painterFont_ = key;
+  }
   painter_.setPen(Qt::black);
   painter_.drawText(QPoint(box.left(), baseline), text);
 }

@@ -6,6 +6,8 @@
 // printer); the recording canvas keeps the operations for tests.
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
 #include <QString>
@@ -62,6 +64,7 @@ class SheetCanvas {
   int FontPoints() const { return fontPoints_; }
   bool FontBold() const { return fontBold_; }
   int FontPixels() const { return fontPixels_; }
+  const QFont& Font() const { return font_; }
   SheetTextMetrics Metrics() const { return SheetFontMetrics(fontPixels_); }
   int TextWidth(const QString& text) const;
 
@@ -93,6 +96,8 @@ class SheetCanvas {
   int fontPoints_ = 0;
   bool fontBold_ = false;
   int fontPixels_ = 0;
+  QFont font_;
+  QFontMetrics fontMetrics_{font_};
 };
 
 // A canvas over a painter; the painter's device decides nothing but where the
@@ -112,6 +117,7 @@ class PainterSheetCanvas : public SheetCanvas {
  private:
   void ApplyPen(bool withBrush);
   QPainter& painter_;
+  qint64 painterFont_ = -1;  // the font's key last given to the painter
 };
 
 // Draws the rectangle with the canvas's current pen and brush.

@@ -199,6 +199,20 @@ TEST_F(PrintPageTest, ThePreviewIsAnA4PageCentredInItsBox) {
     EXPECT_EQ(PreviewImageLeft(c.box, c.image), c.left);
 }
 
+TEST_F(PrintPageTest, TheWheelTurnsToTheNextPageAtTheBottomOfThePreview) {
+  w_->resize(1280, 720);
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  QTest::qWait(20);
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+  for (int step = 0; step < 100 && drawn_.empty(); ++step) Print().ScrollPrintPreview(false);
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 1}}));
+  EXPECT_EQ(Print().Form().Client.Box->verticalScrollBar()->value(), 0);
+  for (int step = 0; step < 100 && drawn_.empty(); ++step) Print().ScrollPrintPreview(true);
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+}
+
 TEST_F(PrintPageTest, ClearingTheDiagonalsRedrawsTheUnifiedSheetOnce) {
   QListWidget* list = Print().Form().cxCLBPointDiag;
   for (const char* name : {"A", "B"}) {
