@@ -1,13 +1,11 @@
 #include "ui/pages/page_rules.h"
 
 #include "model/ceiling_document.h"
+#include "print/sheet_renderer.h"
 
 namespace quodrel {
 
 namespace {
-
-// Print preview types with a sheet to render; the others show the page unchanged.
-constexpr int kPrintTypeCount = 8;
 
 void SendBack(PageEntryPlan& plan, int tab, PageWarning warning, bool warnFirst, PageFocus focus) {
   plan.SendBackTo = tab;

@@ -1,15 +1,102 @@
 #include "ui/pages/print_page.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 
+#include "model/ceiling_document.h"
+#include "model/document_editor.h"
+#include "print/clipboard_picture.h"
+#include "print/print_inputs.h"
+#include "print/sheet_canvas.h"
+#include "settings/language_tables.h"
+#include "settings/startup_steps.h"
 #include "ui/pages/window_shortcuts.h"
 
 namespace quodrel {
 
-PrintPage::PrintPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {}
+namespace {
+
+QString N(const char* name) { return QString::fromLatin1(name); }
+
+// The eight sheet buttons.
+constexpr const char* kSheetButtons[] = {"dxBPrinterArt",        "dxBPrinterIspoln",
+                                         "dxBPrinterClient",     "dxBPrinterIspolnPolotna",
+                                         "dxBPrinterIspolnKord", "dxBPrinterIspolnTableKoord",
+                                         "dxBBPrintZakazProizv", "dxBPrintImageMontage"};
+
+// The production sheets in the order the dispatcher tries their buttons.
+struct ProductionButton {
+  const char* Name;
+  int Type;
+};
+constexpr ProductionButton kProductionButtons[] = {{"dxBPrinterIspoln", kPrintCut},
+                                                   {"dxBPrinterIspolnPolotna", kPrintStrips},
+                                                   {"dxBPrinterIspolnKord", kPrintUnified},
+                                                   {"dxBBPrintZakazProizv", kPrintDrawing},
+                                                   {"dxBPrinterIspolnTableKoord", kPrintCoordTable}};
+
+constexpr int kMessageNoFilm = 12;  // IDS_188
+constexpr int kCaptionWarning = 0;  // IDS_3
+
+}  // namespace
+
+PrintPage::PrintPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+  form_.Build(page);
+  form_.CBOnePage->setChecked(true);
+  connect(form_.cxBNext, &QPushButton::clicked, this, [this] { cxBNextClick(); });
+  connect(form_.cxBPrev, &QPushButton::clicked, this, [this] { cxBPrevClick(); });
+  connect(form_.cxCBBaseDiagon, &QCheckBox::clicked, this, [this] { cxCBBaseDiagonClick(); });
+  connect(form_.cxCBBaseDiagon, &QCheckBox::toggled, this, [this] { cxCBBaseDiagonPropertiesChange(); });
+  connect(form_.cxBClearDiagon, &QPushButton::clicked, this, [this] { cxBClearDiagonClick(); });
+  for (QRadioButton* kind : form_.cxRGTypeLenLine->findChildren<QRadioButton*>())
+    connect(kind, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) cxRGTypeLenLinePropertiesChange();
+    });
+}
+
+std::vector<RibbonCommand> PrintPage::Commands() {
+  return {
+      {"dxBPrinterClient", [this] { dxBPrinterClientClick(); }},
+      {"dxBBPrintZakazProizv", [this] { dxBBPrintZakazProizvClick(); }},
+      {"dxBPrintImageMontage", [this] { dxBPrintImageMontageClick(); }},
+      {"dxBPrinterArt", [this] { dxBPrinterArtClick(); }},
+      {"dxBWritePoint", [this] { dxBWritePointClick(); }},
+      {"dxBViewDiagon", [this] { dxBViewDiagonClick(); }},
+      {"dxBDrawLengthLinePrint", [this] { dxBDrawLengthLinePrintClick(); }},
+      {"dxBCopyInClipboard", [this] { dxBCopyInClipboardClick(); }},
+      // The optimiser switch changes the layout (the cutting page's command), then
+      // the preview follows.
+      {"dxBBOptimizeRaskroy", [this] { RedrawPrintPreview(); }},
+  };
+}
+
+bool PrintPage::OnePagePrint() const { return form_.CBOnePage->isChecked(); }
+
+bool PrintPage::Down(const char* name) const { return ctx_.Ribbon.RequireAction(N(name)).isChecked(); }
+
+void PrintPage::Press(const char* name) { ctx_.Ribbon.RequireAction(N(name)).setChecked(true); }
+
+SheetContext PrintPage::Context() const {
+  PrintSwitches switches;
+  switches.NamePoint = Down("dxBWritePoint");
+  switches.ViewDiagon = Down("dxBViewDiagon");
+  switches.LengthLine = Down("dxBDrawLengthLinePrint");
+  return SheetContext{ctx_.Editor.Document(), ctx_.Settings, ctx_.Tables, switches, art_};
+}
+
+// ---------------------------------------------------------------- the state
 
 void PrintPage::Refresh(DocumentChanges changes) {
   // A new document starts on the client sheet's first page.
@@ -24,25 +111,185 @@ PageEntryPlan PrintPage::EntryPlan(const CeilingDocument& doc) const {
   return PlanPageEntry(Index(), doc, printPreviewType_);
 }
 
-void PrintPage::RenderPrintPreview(int printType) { printPreviewType_ = printType; }
+void PrintPage::RenderPrintPreview(int printType) {
+  switch (printType) {
+    case kPrintClient: dxBPrinterClientClick(); break;
+    case kPrintCut: dxBPrinterIspolnClick(); break;
+    case kPrintStrips: dxBPrinterIspolnPolotnaClick(); break;
+    case kPrintUnified: dxBPrinterIspolnKordClick(); break;
+    case kPrintCoordTable: dxBPrinterIspolnTableKoordClick(); break;
+    case kPrintDrawing: dxBBPrintZakazProizvClick(); break;
+    case kPrintMontage: dxBPrintImageMontageClick(); break;
+    case kPrintArt: dxBPrinterArtClick(); break;
+    default: break;
+  }
+}
+
+void PrintPage::ResetPrintButtons() {
+  form_.PSettingPrint->hide();
+  form_.cxBNext->setEnabled(false);
+  form_.cxBPrev->setEnabled(false);
+  for (const char* name : kSheetButtons) ctx_.Ribbon.RequireAction(N(name)).setChecked(false);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void PrintPage::DrawSheet(int printType, int page) {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  if (!doc.ResultContour) return;  // the preview keeps what it showed
+  QImage picture = PreviewSheetImage();
+  SheetPageState state;
+  state.PageCount = page + 1;
+  state.PageIndex = page;
+  if (const SheetRenderer* renderer = renderers_.Find(printType)) {
+    QPainter painter(&picture);
+    PainterSheetCanvas canvas(painter, CanvasTarget{});
+    SheetRenderArgs args;
+    args.Page = page;
+    state = (*renderer)(Context(), canvas, args);
+  }
+  if (state.Label.isEmpty()) state.Label = PageCountLabel(ctx_.Tables, state.PageIndex, state.PageCount);
+  const bool production = IsProductionSheet(printType);
+  (production ? form_.Proizv : form_.Client).Show(picture);
+  (production ? pageCountProizv_ : pageCount_) = state.PageCount;
+  (production ? pageIndexProizv_ : pageIndex_) = state.PageIndex;
+  form_.LNumPage->setText(state.Label);
+  if (state.NextEnabled) form_.cxBNext->setEnabled(true);
+  if (state.PrevEnabled) form_.cxBPrev->setEnabled(*state.PrevEnabled);
+}
+
+int PrintPage::PressedProductionSheet() const {
+  for (const ProductionButton& b : kProductionButtons)
+    if (Down(b.Name)) return b.Type;
+  return -1;
+}
+
+void PrintPage::RedrawPrintPreview() {
+  pageIndexProizv_ = 0;
+  if (Down("dxBPrintImageMontage")) return DrawSheet(kPrintMontage, pageIndex_);
+  if (const int production = PressedProductionSheet(); production >= 0) return DrawSheet(production, 0);
+  if (Down("dxBPrinterArt")) return DrawSheet(kPrintArt, 0);
+  DrawSheet(kPrintClient, pageIndex_);
+}
+
+// ---------------------------------------------------------------- sheet buttons
+
+// The steps every sheet button takes: its options page, the buttons released and
+// its own pressed, page 0 of its sheet drawn into its preview, that preview shown
+// and laid out, the print mode stored.
+void PrintPage::ShowSheet(const char* button, int printType, int optionsPage) {
+  form_.cxPCOperationPrint->setCurrentIndex(optionsPage);
+  if (optionsPage == 0) form_.CBOnePage->hide();
+  ResetPrintButtons();
+  Press(button);
+  const bool production = IsProductionSheet(printType);
+  (production ? pageIndexProizv_ : pageIndex_) = 0;
+  DrawSheet(printType, 0);
+  form_.PCPrinterMode->setCurrentIndex(production ? 1 : 0);
+  (production ? form_.Proizv : form_.Client).Resize();
+  printPreviewType_ = printType;
+}
+
+void PrintPage::dxBPrinterClientClick() { ShowSheet("dxBPrinterClient", kPrintClient, 0); }
+
+void PrintPage::dxBBPrintZakazProizvClick() {
+  if (!ctx_.Editor.Document().CurrentMaterial) {
+    ctx_.Host.Prompt().Warning(ctx_.Tables.Messages.GetText(kMessageNoFilm),
+                               ctx_.Tables.Captions.GetText(kCaptionWarning));
+    dxBPrinterClientClick();
+    return;
+  }
+  ShowSheet("dxBBPrintZakazProizv", kPrintDrawing, 0);
+}
+
+void PrintPage::dxBPrintImageMontageClick() { ShowSheet("dxBPrintImageMontage", kPrintMontage, 1); }
+
+void PrintPage::dxBPrinterArtClick() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  if (!doc.Images || doc.Images->IsEmpty()) {
+    ctx_.Ribbon.RequireAction(N("dxBPrinterArt")).setChecked(false);
+    return;
+  }
+  ShowSheet("dxBPrinterArt", kPrintArt, 0);
+}
+
+// ---------------------------------------------------------------- pages
+
+void PrintPage::TurnPage(int step) {
+  const int production = PressedProductionSheet();
+  const bool client = Down("dxBPrinterClient") || Down("dxBPrintImageMontage");
+  if (!client && production < 0) return;
+  if (client) {
+    pageIndex_ += step;
+    form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndex_, pageCount_));
+    form_.cxBNext->setEnabled(step < 0);
+    form_.cxBPrev->setEnabled(step > 0);
+    DrawSheet(Down("dxBPrinterClient") ? kPrintClient : kPrintMontage, pageIndex_);
+    return;
+  }
+  pageIndexProizv_ += step;
+  form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndexProizv_, pageCountProizv_));
+  if (step > 0) {
+    form_.cxBNext->setEnabled(false);
+    form_.cxBPrev->setEnabled(true);
+  } else {
+    form_.cxBNext->setEnabled(true);
+    form_.cxBPrev->setEnabled(pageIndexProizv_ != 0);
+  }
+  DrawSheet(production, pageIndexProizv_);
+}
+
+void PrintPage::cxBNextClick() { TurnPage(1); }
+
+void PrintPage::cxBPrevClick() { TurnPage(-1); }
 
 bool PrintPage::ScrollPrintPreview(bool up) {
-  QWidget& window = ctx_.Window;
-  const auto* mode = window.findChild<QTabWidget*>(QStringLiteral("PCPrinterMode"));
-  const bool production = mode && mode->currentIndex() != 0;
-  auto* box =
-      window.findChild<QAbstractScrollArea*>(production ? QStringLiteral("SBProizNew") : QStringLiteral("SBNewImage"));
-  if (!box) return false;
+  const bool production = form_.PCPrinterMode->currentIndex() != 0;
+  QScrollArea* box = production ? form_.Proizv.Box : form_.Client.Box;
   QScrollBar* bar = box->verticalScrollBar();
-  auto* previous = window.findChild<QAbstractButton*>(QStringLiteral("cxBPrev"));
-  auto* next = window.findChild<QAbstractButton*>(QStringLiteral("cxBNext"));
   const PrintWheelStep step =
       PrintPreviewWheel(up, bar->value(), bar->maximum(), box->height(), production ? pageCountProizv_ : pageCount_,
-                        previous && previous->isEnabled(), next && next->isEnabled());
-  if (step.ShowPrevious) previous->click();
-  if (step.ShowNext) next->click();
+                        form_.cxBPrev->isEnabled(), form_.cxBNext->isEnabled());
+  if (step.ShowPrevious) form_.cxBPrev->click();
+  if (step.ShowNext) form_.cxBNext->click();
   bar->setValue(step.Position);
   return true;
+}
+
+// ---------------------------------------------------------------- options
+
+void PrintPage::cxCBBaseDiagonClick() {
+  const bool free = !form_.cxCBBaseDiagon->isChecked();
+  form_.cxBClearDiagon->setEnabled(free);
+  form_.cxCLBPointDiag->setEnabled(free);
+}
+
+void PrintPage::cxCBBaseDiagonPropertiesChange() {
+  if (!lockRadioEvents_) RedrawPrintPreview();
+}
+
+void PrintPage::cxRGTypeLenLinePropertiesChange() {
+  if (!lockRadioEvents_) RedrawPrintPreview();
+}
+
+void PrintPage::cxBClearDiagonClick() {
+  lockRadioEvents_ = true;
+  for (int i = 0; i < form_.cxCLBPointDiag->count(); ++i) {
+    QListWidgetItem* item = form_.cxCLBPointDiag->item(i);
+    if (item->checkState() == Qt::Checked) item->setCheckState(Qt::Unchecked);
+  }
+  lockRadioEvents_ = false;
+  DrawSheet(kPrintUnified, pageIndexProizv_);
+}
+
+// ---------------------------------------------------------------- clipboard
+
+void PrintPage::dxBCopyInClipboardClick() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  if (!doc.ResultContour) return;
+  const SheetContext sheet = Context();
+  const QImage picture = DrawingClipboardImage(CeilingInputOf(doc, ctx_.Settings.Program, sheet.Switches, art_));
+  if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
 }
 
 }  // namespace quodrel

@@ -1,8 +1,13 @@
 #pragma once
-// The print page (ribbon tab "Печать"): the sheet whose preview is shown, its pages
-// and the preview's scrolling. The sheets and their preview join this page.
+// The print page (ribbon tab "Печать"): the sheet buttons and their print modes,
+// the page counters of the client and production previews, the dispatcher that
+// redraws the preview of the pressed sheet, the option buttons, the page buttons,
+// the diagonal options and the copy of the drawing to the clipboard. The sheets
+// themselves are renderers registered by print type.
 
+#include "print/sheet_renderer.h"
 #include "ui/pages/page_controller.h"
+#include "ui/pages/print_page_form.h"
 
 namespace quodrel {
 
@@ -14,27 +19,79 @@ class PrintPage : public PageController {
   // The sheet the preview shows (0 the client sheet), and the pages of the client
   // and production sheets.
   int PrintPreviewType() const { return printPreviewType_; }
+  int PageIndex() const { return pageIndex_; }
   int PageCount() const { return pageCount_; }
+  int PageIndexProizv() const { return pageIndexProizv_; }
   int PageCountProizv() const { return pageCountProizv_; }
-  bool OnePagePrint() const { return onePagePrint_; }
+  bool OnePagePrint() const;
+  const PrintPageForm& Form() const { return form_; }
 
-  // Draws the preview of sheet printType.
+  // The sheets, by print type; each sheet registers its renderer here.
+  SheetRenderers& Renderers() { return renderers_; }
+  // The art layer of the ceiling drawing.
+  void SetArtLayer(ArtLayerHook art) { art_ = std::move(art); }
+  // What the sheets read besides their canvas.
+  SheetContext Context() const;
+
+  // Runs the handler of a print mode's button (entering the page, the reset).
   void RenderPrintPreview(int printType);
+  // Redraws the preview of the pressed sheet (the option buttons, the settings
+  // dialog, the optimiser switch, the production sheets' controls).
+  void RedrawPrintPreview();
+  // Hides the production options, disables both page buttons and releases the
+  // eight sheet buttons.
+  void ResetPrintButtons();
+  void SBNewImageResize() { form_.Client.Resize(); }
+  void SBProizNewResize() { form_.Proizv.Resize(); }
   // The preview scrolls by steps and turns its pages at either end; false when
   // there is no preview.
   bool ScrollPrintPreview(bool up);
 
+  // --- handlers
+  void dxBPrinterClientClick();
+  void dxBBPrintZakazProizvClick();
+  void dxBPrintImageMontageClick();
+  void dxBPrinterArtClick();
+  void dxBPrinterIspolnClick() {}
+  void dxBPrinterIspolnPolotnaClick() {}
+  void dxBPrinterIspolnKordClick() {}
+  void dxBPrinterIspolnTableKoordClick() {}
+  void dxBWritePointClick() { RedrawPrintPreview(); }
+  void dxBViewDiagonClick() { RedrawPrintPreview(); }
+  void dxBDrawLengthLinePrintClick() { RedrawPrintPreview(); }
+  void cxCBBaseDiagonClick();
+  void cxCBBaseDiagonPropertiesChange();
+  void cxRGTypeLenLinePropertiesChange();
+  void cxBClearDiagonClick();
+  void cxBNextClick();
+  void cxBPrevClick();
+  void dxBCopyInClipboardClick();
+
+  std::vector<RibbonCommand> Commands() override;
   // Entering the page renders the preview of the sheet shown last.
   PageEntryPlan EntryPlan(const CeilingDocument& doc) const override;
   void Refresh(DocumentChanges changes) override;
 
  private:
+  bool Down(const char* name) const;
+  void Press(const char* name);
+  void ShowSheet(const char* button, int printType, int optionsPage);
+  // Draws a page of a sheet into its preview and takes the page state the sheet
+  // reports; nothing without a result contour.
+  void DrawSheet(int printType, int page);
+  // The production sheet whose button is down, in the dispatcher's order; -1 none.
+  int PressedProductionSheet() const;
+  void TurnPage(int step);
+
+  PrintPageForm form_;
+  SheetRenderers renderers_;
+  ArtLayerHook art_;
   int printPreviewType_ = 0;
   int pageIndex_ = 0;
   int pageIndexProizv_ = 0;
   int pageCount_ = 0;
   int pageCountProizv_ = 0;
-  bool onePagePrint_ = true;
+  bool lockRadioEvents_ = false;
 };
 
 }  // namespace quodrel

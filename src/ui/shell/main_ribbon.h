@@ -18,9 +18,9 @@ inline constexpr std::array<const char*, 6> kRibbonTabNames = {"dxRibbon1Tab1", 
                                                                "dxRibbon1Tab4", "dxRibbon1Tab6", "dxRibbon1Tab5"};
 
 // The ribbon commands this edition hides for good.
-inline constexpr std::array<const char*, 9> kHiddenCommands = {
+inline constexpr std::array<const char*, 10> kHiddenCommands = {
     "dxBLBExport",         "BLBSaveartInFile", "dxBPrinterIspoln",     "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
-    "dxBBOptimizeRaskroy", "dxBarSubItem12",   "dxBPrintImageMontage", "dxBLBLamp"};
+    "dxBBOptimizeRaskroy", "dxBarSubItem12",   "dxBPrintImageMontage", "dxBLBLamp", "dxBPrinterIspolnTableKoord"};
 
 // The commands the window shows at its first show (hidden before).
 inline constexpr std::array<const char*, 3> kFirstShowCommands = {"dxBLBUserEdit", "dxBLBRazPotolok", "dxBPrinterArt"};

@@ -1,0 +1,22 @@
+#pragma once
+// The inputs of the ceiling drawing taken from the document as it stands: its
+// lists, the chosen colour, the mirror and cutting side, the print switches, and
+// the rulers resolved to their end points.
+
+#include "print/ceiling_print.h"
+#include "print/sheet_renderer.h"
+
+namespace quodrel {
+
+class CeilingDocument;
+struct ProgramSettings;
+
+// The art rulers at their current ends, each with the text of its length.
+PrintRulerSet PrintRulersOf(const CeilingDocument& doc);
+
+// Everything the drawing reads, pointing into the document (which must outlive the
+// result).
+CeilingPrintInput CeilingInputOf(const CeilingDocument& doc, const ProgramSettings& program,
+                                 const PrintSwitches& switches, const ArtLayerHook& art = {});
+
+}  // namespace quodrel

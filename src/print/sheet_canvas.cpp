@@ -1,0 +1,111 @@
+#include "print/sheet_canvas.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <QPainter>
+
+namespace quodrel {
+
+SheetCanvas::SheetCanvas(const CanvasTarget& target) : target_(target) {
+  RegisterSheetFonts();
+  SetFont(kSheetFontPoints);
+}
+
+SheetCanvas::~SheetCanvas() = default;
+
+void SheetCanvas::SetFont(int points, bool bold) {
+  const int pixels = SheetFontPixels(points, target_.PixelsPerInch, target_.Factor());
+  fontPoints_ = points;
+  if (pixels == fontPixels_ && bold == fontBold_ && fontPixels_ > 0) return;
+  fontBold_ = bold;
+  fontPixels_ = pixels;
+  font_ = SheetFont(fontPixels_, fontBold_);
+  fontMetrics_ = QFontMetrics(font_);
+}
+
+int SheetCanvas::TextWidth(const QString& text) const { return fontMetrics_.horizontalAdvance(text); }
+
+void SheetCanvas::TextOut(int x, int y, const QString& text) {
+  const SheetTextMetrics m = Metrics();
+  const int width = TextWidth(text);
+  int left = x;
+  if ((TextAlign & kAlignCenter) == kAlignCenter)
+    left = x - width / 2;
+  else if (TextAlign & kAlignRight)
+    left = x - width;
+  int top = y;
+  if ((TextAlign & kAlignBaseline) == kAlignBaseline)
+    top = y - m.Ascent;
+  else if (TextAlign & kAlignBottom)
+    top = y - m.Height;
+  DrawText(QRect(left, top, width, m.Height), top + m.Ascent, text);
+}
+
+// ---------------------------------------------------------------- painter
+
+PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, const CanvasTarget& target)
+    : SheetCanvas(target), painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+void PainterSheetCanvas::ApplyPen(bool withBrush) {
+  QPen pen(Pen.Colour, std::max(Pen.Width, 1), Pen.Style);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  if (Pen.Width <= 1) pen.setWidth(0);  // one device pixel, whatever the transform
+  painter_.setPen(pen);
+  if (!withBrush || Brush.Style == SheetBrushStyle::Clear) {
+    painter_.setBrush(Qt::NoBrush);
+    return;
+  }
+  painter_.setBrush(QBrush(Brush.Colour, Brush.Style == SheetBrushStyle::DiagCross ? Qt::DiagCrossPattern
+                                                                                    : Qt::SolidPattern));
+}
+
+void PainterSheetCanvas::DrawPolyline(const QPolygon& points) {
+  if (points.size() < 2) return;
+  ApplyPen(false);
+  painter_.drawPolyline(points);
+}
+
+void PainterSheetCanvas::DrawPolygon(const QPolygon& points) {
+  if (points.isEmpty()) return;
+  ApplyPen(true);
+  painter_.drawPolygon(points);
+}
+
+void PainterSheetCanvas::DrawImage(int x, int y, const QImage& image) { painter_.drawImage(QPoint(x, y), image); }
+
+void PainterSheetCanvas::DrawRect(const SheetRect& rect, bool ellipse) {
+  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  ApplyPen(true);
+  const QRect box(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1);
+  if (ellipse)
+    painter_.drawEllipse(box);
+  else
+    painter_.drawRect(box);
+}
+
+void PainterSheetCanvas::DrawText(const QRect& box, int baseline, const QString& text) {
+  if (OpaqueText) painter_.fillRect(box, Qt::white);
+  const qint64 key = (static_cast<qint64>(FontPixels()) << 1) | (FontBold() ? 1 : 0);
+  if (key != painterFont_) {
+    painter_.setFont(Font());
+    painterFont_ = key;
+  }
+  painter_.setPen(Qt::black);
+  painter_.drawText(QPoint(box.left(), baseline), text);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void DrawRectangle(SheetCanvas& canvas, const SheetRect& rect) { canvas.Rectangle(rect); }
+
+QImage WhiteSheetImage(int width, int height) {
+  QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,271 @@
+// The print page in the main window: the sheet buttons and their modes, the
+// dispatcher, the page buttons, the previews, the bar and the clipboard copy.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../../drawing/drawing_test_rooms.h"
+#include "../../print/print_fixture.h"
+#include "main_window_fixture.h"
+#include "print/ceiling_print.h"
+#include "print/print_inputs.h"
+#include "print/schematic.h"
+#include "print/sheet_canvas.h"
+#include "settings/startup_steps.h"
+#include "ui/pages/print_page.h"
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel::test {
+namespace {
+
+struct Drawn {
+  int type;
+  int page;
+  bool operator==(const Drawn&) const = default;
+};
+
+class PrintPageTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    w_ = Start();
+    CeilingDocument& doc = Doc(*w_);
+    PlaceRoom(doc, {{"A", 0, 0}, {"B", 0, 300}, {"C", 600, 300}, {"D", 600, 0}});
+    doc.ResultContour = std::make_unique<CPointArray>(doc.Points.get());
+    // Stub sheets: they note what they drew; the client and production sheets have
+    // two pages, the others one.
+    for (int type = 0; type < kPrintTypeCount; ++type)
+      Print().Renderers().Register(type, [this, type](const SheetContext&, SheetCanvas&, const SheetRenderArgs& a) {
+        drawn_.push_back({type, a.Page});
+        SheetPageState state;
+        state.PageIndex = a.Page;
+        state.PageCount = type == kPrintClient || type == kPrintDrawing ? 2 : 1;
+        state.NextEnabled = a.Page + 1 < state.PageCount;
+        return state;
+      });
+  }
+
+  PrintPage& Print() { return w_->PageOf<PrintPage>(); }
+  QAction& Action(const char* name) { return w_->Ribbon()->RequireAction(QString::fromLatin1(name)); }
+  void Click(const char* name) { Action(name).trigger(); }
+  std::vector<Drawn> Take() { return std::exchange(drawn_, {}); }
+  QStringList Pressed() {
+    QStringList down;
+    for (const char* name : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv", "dxBPrinterIspoln",
+                             "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord", "dxBPrinterIspolnTableKoord",
+                             "dxBPrintImageMontage"})
+      if (Action(name).isChecked()) down << QString::fromLatin1(name);
+    return down;
+  }
+
+  std::unique_ptr<TfmMain> w_;
+  std::vector<Drawn> drawn_;
+};
+
+TEST_F(PrintPageTest, TheBarShowsThreeSheetButtons) {
+  w_->show();  // the art button comes with the first show
+  for (const char* name : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv"})
+    EXPECT_TRUE(w_->Ribbon()->IsItemVisible(QString::fromLatin1(name))) << name;
+  for (const char* name : {"dxBPrinterIspoln", "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
+                           "dxBPrinterIspolnTableKoord", "dxBPrintImageMontage"})
+    EXPECT_FALSE(w_->Ribbon()->IsItemVisible(QString::fromLatin1(name))) << name;
+  EXPECT_EQ(Pressed(), QStringList{"dxBPrinterClient"});
+  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
+  EXPECT_FALSE(Print().Form().cxBPrev->isEnabled());
+  EXPECT_EQ(Print().Form().LNumPage->text(), "1/1");
+}
+
+TEST_F(PrintPageTest, TheDispatcherRedrawsThePressedSheet) {
+  // The client sheet on its second page: an option keeps the page.
+  Click("dxBPrinterClient");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+  ASSERT_TRUE(Print().Form().cxBNext->isEnabled());
+  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/2");
+  Print().Form().cxBNext->click();
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 1}}));
+  EXPECT_EQ(Print().PageIndex(), 1);
+  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
+  EXPECT_TRUE(Print().Form().cxBPrev->isEnabled());
+  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 2/2");
+  Click("dxBWritePoint");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 1}}));
+  Print().Form().cxBPrev->click();
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+
+  // A production sheet goes back to its first page.
+  Doc(*w_).CurrentMaterial = std::make_unique<CMaterial>();
+  Click("dxBBPrintZakazProizv");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintDrawing, 0}}));
+  EXPECT_EQ(Print().PrintPreviewType(), kPrintDrawing);
+  EXPECT_EQ(Print().Form().PCPrinterMode->currentIndex(), 1);
+  Print().Form().cxBNext->click();
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintDrawing, 1}}));
+  EXPECT_EQ(Print().PageIndexProizv(), 1);
+  Click("dxBViewDiagon");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintDrawing, 0}}));
+  EXPECT_EQ(Print().PageIndexProizv(), 0);
+
+  // The art sheet is redrawn, not the client sheet.
+  Doc(*w_).Images->Add(std::make_unique<CImageEdit>());
+  Click("dxBPrinterArt");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintArt, 0}}));
+  Click("dxBDrawLengthLinePrint");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintArt, 0}}));
+  EXPECT_EQ(Pressed(), QStringList{"dxBPrinterArt"});
+  EXPECT_EQ(Print().PrintPreviewType(), kPrintArt);
+  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
+
+  // The installers' sheet comes before everything, at the client page index.
+  Print().dxBPrintImageMontageClick();
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintMontage, 0}}));
+  Print().RedrawPrintPreview();
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintMontage, 0}}));
+  EXPECT_EQ(Print().Form().cxPCOperationPrint->currentIndex(), 1);
+}
+
+TEST_F(PrintPageTest, TheDrawingSheetWithoutAFilmWarnsAndShowsTheClientSheet) {
+  Click("dxBBPrintZakazProizv");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text,
+            "Не возможно сформировать документ на печать для производства,\nпоскольку фактура для раскроя не выбрана!");
+  EXPECT_EQ(prompter_.Messages()[0].caption, "Предупреждение");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+  EXPECT_EQ(Pressed(), QStringList{"dxBPrinterClient"});
+  EXPECT_EQ(Print().PrintPreviewType(), kPrintClient);
+  EXPECT_EQ(Print().Form().PCPrinterMode->currentIndex(), 0);
+}
+
+TEST_F(PrintPageTest, TheArtButtonReleasesItselfWithoutImages) {
+  Click("dxBPrinterArt");
+  EXPECT_TRUE(Take().empty());
+  EXPECT_FALSE(Action("dxBPrinterArt").isChecked());
+  EXPECT_EQ(Print().PrintPreviewType(), kPrintClient);
+}
+
+TEST_F(PrintPageTest, EnteringThePageRunsTheStoredModeAndANewDocumentResetsIt) {
+  Doc(*w_).Images->Add(std::make_unique<CImageEdit>());
+  Click("dxBPrinterArt");
+  Take();
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageOrder));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintArt, 0}}));
+  // Empty handlers: entering with their modes draws nothing.
+  for (int type : {kPrintCut, kPrintUnified, kPrintCoordTable}) {
+    Print().RenderPrintPreview(type);
+    EXPECT_TRUE(Take().empty()) << type;
+  }
+  w_->ResetDocument();
+  EXPECT_EQ(Print().PrintPreviewType(), kPrintClient);
+  EXPECT_EQ(Print().PageIndex(), 0);
+  EXPECT_EQ(Print().PageIndexProizv(), 0);
+}
+
+TEST_F(PrintPageTest, WithoutAResultContourThePreviewKeepsItsPage) {
+  Click("dxBPrinterClient");
+  Take();
+  const qint64 shown = Print().Form().Client.Picture.cacheKey();
+  Doc(*w_).ResultContour.reset();
+  Click("dxBWritePoint");
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Print().Form().Client.Picture.cacheKey(), shown);
+}
+
+TEST_F(PrintPageTest, ThePreviewIsAnA4PageCentredInItsBox) {
+  w_->resize(1280, 720);
+  w_->show();
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  const PrintPreviewBox& box = Print().Form().Client;
+  EXPECT_EQ(box.Picture.size(), QSize(793, 1122));
+  EXPECT_EQ(box.Image->size(), QSize(793, 1122));
+  const int viewport = box.Box->viewport()->width();
+  EXPECT_EQ(box.Image->x(), viewport > 793 ? (viewport - 793) / 2 : 0);
+  EXPECT_EQ(box.Image->y(), 0);
+  EXPECT_EQ(box.Box->verticalScrollBar()->value(), 0);
+  struct Case {
+    int box, image, left;
+  };
+  for (const Case& c : {Case{1000, 793, 103}, Case{793, 793, 0}, Case{600, 793, 0}})
+    EXPECT_EQ(PreviewImageLeft(c.box, c.image), c.left);
+}
+
+TEST_F(PrintPageTest, TheWheelTurnsToTheNextPageAtTheBottomOfThePreview) {
+  w_->resize(1280, 720);
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  QTest::qWait(20);
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+  for (int step = 0; step < 100 && drawn_.empty(); ++step) Print().ScrollPrintPreview(false);
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 1}}));
+  EXPECT_EQ(Print().Form().Client.Box->verticalScrollBar()->value(), 0);
+  for (int step = 0; step < 100 && drawn_.empty(); ++step) Print().ScrollPrintPreview(true);
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+}
+
+TEST_F(PrintPageTest, ClearingTheDiagonalsRedrawsTheUnifiedSheetOnce) {
+  QListWidget* list = Print().Form().cxCLBPointDiag;
+  for (const char* name : {"A", "B"}) {
+    auto* item = new QListWidgetItem(QString::fromLatin1(name), list);
+    item->setCheckState(Qt::Checked);
+  }
+  Print().cxBClearDiagonClick();
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintUnified, 0}}));
+  EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+  Print().Form().cxCBBaseDiagon->click();  // checked: the list is locked, the preview redrawn
+  EXPECT_FALSE(list->isEnabled());
+  EXPECT_FALSE(Print().Form().cxBClearDiagon->isEnabled());
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+}
+
+TEST_F(PrintPageTest, TheClipboardGetsTheDrawingTwentyCentimetresWide) {
+  Click("dxBCopyInClipboard");
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), QSize(791, 413));
+  SaveShot(copied, QStringLiteral("clipboard-window"));
+  Doc(*w_).ResultContour.reset();
+  QGuiApplication::clipboard()->clear();
+  Click("dxBCopyInClipboard");
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+}
+
+// A client-like page drawn with the real drawing routines, shown in the window.
+TEST_F(PrintPageTest, APreviewPageInTheWindow) {
+  Print().Renderers().Register(kPrintClient, [](const SheetContext& s, SheetCanvas& canvas, const SheetRenderArgs&) {
+    const int left = canvas.CmToPixels(1.0);
+    const int width = canvas.CmToPixels(19.0);
+    const int y = canvas.CmToPixels(2.0);
+    SchematicOptions options;
+    DrawSchematic(canvas, *s.Doc.Points, *s.Doc.Lines, left, y, width / 3, width / 3, false, options);
+    CeilingPrintInput in = CeilingInputOf(s.Doc, s.Settings.Program, s.Switches, s.Art);
+    CeilingPrintFlags flags;
+    flags.Inset = true;
+    DrawCeilingForPrint(canvas, in, left, y + width / 3, width, width, flags);
+    return SheetPageState{};
+  });
+  Doc(*w_).CurrentColor = std::make_unique<CColorFactura>();
+  Doc(*w_).CurrentColor->Color = 0xE0C8A0;
+  w_->resize(1280, 900);
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  const QImage page = Print().Form().Client.Picture;
+  // The film colour inside the ceiling, white around it.
+  EXPECT_EQ(page.pixelColor(5, 5), QColor(Qt::white));
+  SaveShot(page, QStringLiteral("preview-page"));
+  QTest::qWait(20);  // the layouts follow the new label
+  SaveShot(w_->grab().toImage(), QStringLiteral("print-page-window"));
+}
+
+}  // namespace
+}  // namespace quodrel::test
