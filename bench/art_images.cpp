@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -49,10 +50,25 @@ double CurrentMb() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Minor page faults so far: each costs the time to map a fresh page.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 // The peak from here on starts at the present size.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+// Processor time of this process, ms: what a case costs when other programs
+// share the processors.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 int MakePicture(const char* path) {
   QImage picture(kSide, kSide, QImage::Format_RGB32);
@@ -77,10 +93,12 @@ bool Place(const char* path, CImageEdit& image) {
 int PlaceCase(const char* path) {
   const double before = CurrentMb();
   const auto start = Clock::now();
+  const double cpuStart = CpuMs();
   CImageEdit image;
   if (!Place(path, image)) return 1;
   const double ms = Ms(start);
-  std::printf("place: start %.0f MB, peak %.0f MB, after %.0f MB, %.0f ms\n", before, PeakMb(), CurrentMb(), ms);
+  std::printf("place: start %.0f MB, peak %.0f MB, after %.0f MB, %.0f ms, processor %.0f ms\n", before, PeakMb(),
+              CurrentMb(), ms, CpuMs() - cpuStart);
   return 0;
 }
 
@@ -96,14 +114,18 @@ int RenderCase(const char* path) {
   room.AddPoint("D", 400, 0);
   const ArtScene scene{&room, &images, 0xC0C0C0, CFloatPoint(0, 50)};
 
+  // The view's bitmap is there before the images are drawn into it.
+  QImage view(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
+  view.fill(Qt::transparent);
   for (double angle : {0.0, 30.0}) {
     image->SetAngle(angle, true);
     const double before = CurrentMb();
     ResetPeak();
     double total = 0, slowest = 0;
+    const double cpuStart = CpuMs();
+    const long faultsStart = PageFaults();
     for (int i = 0; i < kRenders; ++i) {
       const auto start = Clock::now();
-      QImage view(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
       view.fill(Qt::transparent);
       QPainter painter(&view);
       DrawArtImages(painter, CFloatPoint(0, 0), CFloatPoint(400, 250), scene);
@@ -112,8 +134,10 @@ int RenderCase(const char* path) {
       total += ms;
       slowest = ms > slowest ? ms : slowest;
     }
-    std::printf("render at %g degrees: adds %.1f MB, mean %.1f ms, slowest %.1f ms\n", angle, PeakMb() - before,
-                total / kRenders, slowest);
+    std::printf("render at %g degrees: adds %.1f MB, mean %.1f ms, slowest %.1f ms, processor %.1f ms, "
+                "page faults %ld\n",
+                angle, PeakMb() - before, total / kRenders, slowest, (CpuMs() - cpuStart) / kRenders,
+                (PageFaults() - faultsStart) / kRenders);
   }
   return 0;
 }

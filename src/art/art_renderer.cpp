@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "art/image_edit.h"
+#include "art/turned_picture.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
 
@@ -34,10 +35,17 @@ void DrawImage(QPainter& painter, const CImageEdit& image, const CFloatPoint& bo
   const int w = static_cast<int>(std::floor(PixelDistance(c0, map(image.Points[3]))));
   const int h = static_cast<int>(std::floor(PixelDistance(c0, map(image.Points[5]))));
   if (w <= 0 || h <= 0) return;
-  QImage turned = image.MakeRotatedBitmap(w, h, upVector);
-  if (turned.isNull()) return;
-  KeyAndFade(turned, image.Transparent, fade);
-  painter.drawImage(QPointF(topLeft), turned);
+  // The turned picture goes straight onto the target (no bitmap of its own): keyed
+  // and faded before it is turned, which gives the same pixels.
+  TurnedPicture turned = TurnPicture(image, w, h, upVector);
+  if (turned.IsNull()) return;
+  KeyAndFade(turned.Source, image.Transparent, fade);
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.translate(topLeft);
+  painter.setTransform(turned.Transform, true);
+  painter.drawImage(QPointF(0, 0), turned.Source);
+  painter.restore();
 }
 
 }  // namespace
@@ -92,8 +100,8 @@ void RotateFlipImage(QImage& image, int type) {
 }
 
 void KeyAndFade(QImage& image, bool keyNearWhite, float fade) {
-  if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
   if (!keyNearWhite && fade == 1) return;
+  if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
   // Every channel of a premultiplied pixel scales with its alpha.
   int scaled[256];
   for (int v = 0; v < 256; ++v) scaled[v] = static_cast<int>(std::lround(v * static_cast<double>(fade)));

@@ -59,7 +59,8 @@ void RotateFlipImage(QImage& image, int type);
 // The pixel pass before an image is laid over the target: with keyNearWhite the
 // pixels whose red, green and blue all lie in 245..255 are dropped (alpha is not
 // compared); every other pixel's alpha is multiplied by fade, rounded to the
-// nearest step. The image becomes 32-bit premultiplied ARGB.
+// nearest step. The image becomes 32-bit premultiplied ARGB, unless there is
+// nothing to do.
 void KeyAndFade(QImage& image, bool keyNearWhite, float fade);
 
 }  // namespace quodrel

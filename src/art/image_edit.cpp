@@ -29,6 +29,12 @@ double WholeTowardZero(double v) {
   return std::trunc(v);
 }
 
+// The corners whose X and whose Y a corner handle (0..3) sets.
+struct CornerHandle {
+  int X1, X2, Y1, Y2;
+};
+constexpr CornerHandle kCornerHandles[4] = {{2, 5, 2, 3}, {3, 4, 3, 2}, {4, 3, 4, 5}, {5, 2, 5, 4}};
+
 // A ratio whose denominator is exactly 0 counts as 0.
 double Ratio(double num, double den) { return den == 0 ? 0 : num / den; }
 
@@ -226,24 +232,12 @@ bool CImageEdit::DragHandle(int handle, int x, int y, const CFloatPoint& v, bool
         p[4].Y = p[3].Y + ey * k;
         break;
     }
+  } else if (handle >= 0 && handle <= 3) {
+    const CornerHandle& c = kCornerHandles[handle];
+    p[c.X1].X = p[c.X2].X = mx;
+    p[c.Y1].Y = p[c.Y2].Y = my;
   } else {
     switch (handle) {
-      case 0:
-        p[2].X = p[5].X = mx;
-        p[2].Y = p[3].Y = my;
-        break;
-      case 1:
-        p[3].X = p[4].X = mx;
-        p[3].Y = p[2].Y = my;
-        break;
-      case 2:
-        p[4].X = p[3].X = mx;
-        p[4].Y = p[5].Y = my;
-        break;
-      case 3:
-        p[5].X = p[2].X = mx;
-        p[5].Y = p[4].Y = my;
-        break;
       case 4:
         p[2].Y = p[3].Y = p[6].Y = my;
         break;
