@@ -119,8 +119,8 @@ int RenderCase(const char* path) {
   view.fill(Qt::transparent);
   for (double angle : {0.0, 30.0}) {
     image->SetAngle(angle, true);
-    const double before = CurrentMb();
     ResetPeak();
+    const double before = PeakMb();
     double total = 0, slowest = 0;
     const double cpuStart = CpuMs();
     const long faultsStart = PageFaults();
