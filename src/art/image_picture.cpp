@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/image_edit.h"
+#include "art/picture_thinning.h"
 
 namespace quodrel {
 
@@ -18,11 +19,32 @@ constexpr int kDecodeLimitMb = 1024;
 constexpr int kWorkWidth = 640;
 constexpr int kWorkHeight = 480;
 
-bool Decode(const QString& path, const QSize& scaledSize, QImage& image) {
+bool Decode(const QString& path, QImage& image) {
   if (QImageReader::allocationLimit() < kDecodeLimitMb) QImageReader::setAllocationLimit(kDecodeLimitMb);
   QImageReader reader(path);
-  if (scaledSize.isValid()) reader.setScaledSize(scaledSize);
   return reader.read(&image) && !image.isNull();
+}
+
+// The working copy: decoded once more at the reduced size where the format can do
+// that (JPEG decodes at a fraction of the size); otherwise, and when that fails,
+// thinned out from the picture to twice the size and smoothed from there.
+// Smoothing the full picture down would first widen all of it to 32 bits.
+QImage WorkingCopy(const QString& path, const QImage& picture, const QSize& size) {
+  QImageReader reader(path);
+  QImage work;
+  if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    reader.setScaledSize(size);
+    if (!reader.read(&work) || work.size() != size) work = QImage();
+  }
+  if (work.isNull()) {
+    const QSize twice = size * 2;
+    const QImage from = picture.width() > twice.width() && picture.height() > twice.height()
+                            ? ThinOut(picture, twice.width(), twice.height())
+                            : picture;
+    work = from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  work.convertTo(QImage::Format_RGB32);
+  return work;
 }
 
 }  // namespace
@@ -32,7 +54,7 @@ bool CImageEdit::SetupFromFile(const QString& path, double width, double height,
   if (pixelWidth <= 0 || pixelHeight <= 0) return false;
   // One full-size buffer: the decoded picture is narrowed to 24 bits in place.
   QImage picture;
-  if (!Decode(path, QSize(), picture)) return false;
+  if (!Decode(path, picture)) return false;
   picture.convertTo(QImage::Format_RGB888);
   if (picture.width() != pixelWidth || picture.height() != pixelHeight)
     picture = picture.scaled(pixelWidth, pixelHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -42,11 +64,7 @@ bool CImageEdit::SetupFromFile(const QString& path, double width, double height,
   const double ky = static_cast<double>(kWorkHeight) / pixelHeight;
   if (kx < 1 && ky < 1) {
     const double k = kx > ky ? kx : ky;
-    const QSize size(static_cast<int>(pixelWidth * k), static_cast<int>(pixelHeight * k));
-    // A reduced decode costs a fraction of scaling the full picture down.
-    if (!Decode(path, size, work) || work.size() != size)
-      work = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    work.convertTo(QImage::Format_RGB32);
+    work = WorkingCopy(path, picture, QSize(static_cast<int>(pixelWidth * k), static_cast<int>(pixelHeight * k)));
   }
 
   Width = width;

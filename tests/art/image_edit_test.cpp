@@ -41,15 +41,25 @@ TEST(ArtImagePictures, WorkingCopyOnlyForPicturesLargerThan640By480) {
   PictureFiles files;
   const struct {
     int w, h, workW, workH;  // 0 x 0: no working copy
-  } cases[] = {{3000, 2000, 720, 480}, {4000, 3000, 640, 480}, {1000, 400, 0, 0}, {641, 480, 0, 0},
-               {641, 481, 640, 480}};
+    const char* type;
+  } cases[] = {{3000, 2000, 720, 480, "jpg"}, {4000, 3000, 640, 480, "jpg"}, {1000, 400, 0, 0, "jpg"},
+               {641, 480, 0, 0, "jpg"},       {641, 481, 640, 480, "jpg"},  {1500, 1000, 720, 480, "bmp"},
+               {1300, 481, 1297, 480, "bmp"}};
   for (const auto& c : cases) {
-    const QString path = files.Write(QStringLiteral("p%1x%2.jpg").arg(c.w).arg(c.h), Picture(c.w, c.h, Qt::darkCyan));
+    const QString path = files.Write(QStringLiteral("p%1x%2.%3").arg(c.w).arg(c.h).arg(QLatin1String(c.type)),
+                                     Picture(c.w, c.h, Qt::darkCyan));
     CImageEdit image;
     ASSERT_TRUE(image.SetupFromFile(path, 120, 80, c.w, c.h)) << c.w;
     EXPECT_EQ(image.Image.size(), QSize(c.w, c.h));
     EXPECT_EQ(image.Image.format(), QImage::Format_RGB888);
     EXPECT_EQ(image.WorkImage.size(), QSize(c.workW, c.workH)) << c.w << "x" << c.h;
+    if (c.workW) {
+      const QColor middle = image.WorkImage.pixelColor(c.workW / 2, c.workH / 2);
+      const QColor drawn(Qt::darkCyan);
+      EXPECT_NEAR(middle.red(), drawn.red(), 4) << c.type;
+      EXPECT_NEAR(middle.green(), drawn.green(), 4) << c.type;
+      EXPECT_NEAR(middle.blue(), drawn.blue(), 4) << c.type;
+    }
     EXPECT_EQ(image.Width, 120);
     EXPECT_EQ(image.Height, 80);
   }
