@@ -182,9 +182,10 @@ int RunAll() {
   const QString straight = render.section(QLatin1Char('\n'), 0, 0);
   const QString turned = render.section(QLatin1Char('\n'), 1, 1);
   ok &= Check("rendering: adds MB", Figure(straight, QStringLiteral("adds ")), 50);
-  ok &= Check("rendering: mean ms", Figure(straight, QStringLiteral("mean ")), 20);
+  // Time as processor time: on shared processors the wall clock measures the others.
+  ok &= Check("rendering: processor ms", Figure(straight, QStringLiteral("processor ")), 20);
   ok &= Check("rendering turned: adds MB", Figure(turned, QStringLiteral("adds ")), 50);
-  ok &= Check("rendering turned: mean ms", Figure(turned, QStringLiteral("mean ")), 20);
+  ok &= Check("rendering turned: processor ms", Figure(turned, QStringLiteral("processor ")), 20);
   return ok ? 0 : 2;
 }
 
