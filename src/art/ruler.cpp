@@ -38,17 +38,9 @@ void CRullerArray::ApplyShrink(double kx, double ky, int formula, bool reverse) 
   }
 }
 
-double UpVectorBearing(const CFloatPoint& v) {
-  const double angle = AngleAtVertex(0, 0, v.X, v.Y, 0, std::fabs(v.Y));
-  return v.X < 0 ? -angle : angle;
-}
-
 void CRullerArray::RotateAll(const CFloatPoint& upVector) {
   for (CRuler* r : *this) {
-    const CFloatPoint& base = r->BaseUpVector;
-    const double angle =
-        base.X == upVector.X && base.Y == upVector.Y ? 0 : UpVectorBearing(upVector) - UpVectorBearing(base);
-    r->Rotate(angle);
+    r->Rotate(UpVectorTurn(r->BaseUpVector, upVector));
   }
 }
 

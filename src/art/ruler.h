@@ -6,6 +6,7 @@
 
 #include "geometry/float_point.h"
 #include "geometry/object_array.h"
+#include "art/up_vector.h"
 
 namespace quodrel {
 
@@ -39,8 +40,5 @@ class CRullerArray : public CObectArray<CRuler> {
   // the bearing of the ruler's own, 0 when the two are equal.
   void RotateAll(const CFloatPoint& upVector);
 };
-
-// Bearing of a vector, clockwise from up, degrees in -180..180.
-double UpVectorBearing(const CFloatPoint& v);
 
 }  // namespace quodrel

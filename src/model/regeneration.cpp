@@ -121,6 +121,11 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params, s.Texts());
   // The art rulers turn with the layout.
   if (outcome.Laid && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);
+  // So do the art images, which then measure their anchors again.
+  if (outcome.Laid && doc.Images) {
+    doc.Images->RotateWithDirection(doc.Cutting.RaskroyUpVector);
+    if (doc.ResultContour) doc.Images->CalcAnchorOffsets(*doc.ResultContour);
+  }
   s.Report(outcome.Messages);
   if (outcome.SideReplaced) {
     s.Touch(DocumentChange::LayoutChoices);
