@@ -114,11 +114,21 @@ TEST_F(WindowUpkeep, TheAccuracyLabelKeepsItsPlace) {
 
 TEST_F(WindowUpkeep, StatusBarPanelsShowTheirWholeTexts) {
   auto w = StartRectangle();
-  w->resize(1280, 720);
-  QApplication::processEvents();
-  for (QLabel* panel : w->StatusBar().findChildren<QLabel*>()) {
-    if (panel->text().isEmpty() || !panel->isVisible()) continue;
-    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text())) << panel->text().toStdString();
+  Doc(*w).Perimeter = 123456.78;
+  Doc(*w).CurvePerimeter = 1586;
+  Doc(*w).ExtraCurvePerimeter = 0;
+  w->StatusBar().Refresh();
+  ASSERT_EQ(w->StatusBar().PanelText(2), QStringLiteral("Периметр кривых: 15.86 м"));
+  for (int width : {1280, 1100}) {
+    w->resize(width, 720);
+    QApplication::processEvents();
+    for (QLabel* panel : w->StatusBar().findChildren<QLabel*>()) {
+      if (panel->text().isEmpty() || !panel->isVisible()) continue;
+      const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
+      // However narrow the window, the panel is not cut.
+      EXPECT_GE(panel->minimumWidth(), needed) << panel->text().toStdString();
+      EXPECT_GE(panel->width(), needed) << panel->text().toStdString();
+    }
   }
 }
 
