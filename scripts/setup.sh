@@ -9,7 +9,7 @@ build="${1:-$here/build}"
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins
+  qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
   libssl-dev openssl
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev libpolyclipping-dev libboost-dev

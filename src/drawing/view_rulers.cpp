@@ -100,6 +100,30 @@ std::optional<CFloatPoint> ResolveRulerEnd(const std::string& name, const RulerP
   return std::nullopt;
 }
 
+std::vector<RulerEnds> ResolveRulers(const CLineArray& rulers, const RulerPlaces& places) {
+  // A corner that is not placed (a new measurement) holds no ruler either.
+  const auto placed = [&places](const std::string& name) {
+    std::optional<CFloatPoint> end = ResolveRulerEnd(name, places);
+    if (end && (end->X == kUnset || end->Y == kUnset)) end.reset();
+    return end;
+  };
+  std::vector<RulerEnds> ends;
+  for (const CLine* ruler : rulers) {
+    const std::optional<CFloatPoint> a = placed(ruler->P1);
+    if (!a) continue;
+    const std::optional<CFloatPoint> b = placed(ruler->P2);
+    if (!b) continue;
+    ends.push_back({*a, *b});
+  }
+  return ends;
+}
+
+std::vector<RulerEnds> ResolveRulers(const CLineArray& rulers, const CPointArray& contour) {
+  RulerPlaces places;
+  places.Contour = &contour;
+  return ResolveRulers(rulers, places);
+}
+
 std::optional<CPoint> FindRulerEndAt(const RulerPlaces& places, double x, double y) {
   if (places.Contour) {
     if (const CPoint* p = places.Contour->FindByCoords(x, y)) return *p;
@@ -154,14 +178,9 @@ void DrawChartRulers(QPainter& painter, const ChartAxes& axes, const CLineArray*
   SetRulerLook(painter);
   if (options.RulersVisible) {
     if (rulers) {
-      for (const CLine* ruler : *rulers) {
-        const std::optional<CFloatPoint> a = ResolveRulerEnd(ruler->P1, places);
-        if (!a) continue;
-        const std::optional<CFloatPoint> b = ResolveRulerEnd(ruler->P2, places);
-        if (!b) continue;
-        DrawRulerSegment(painter, axes.ToPixel(a->X, a->Y), axes.ToPixel(b->X, b->Y), SegmentLength(*a, *b), true,
-                         true);
-      }
+      for (const RulerEnds& r : ResolveRulers(*rulers, places))
+        DrawRulerSegment(painter, axes.ToPixel(r.A.X, r.A.Y), axes.ToPixel(r.B.X, r.B.Y), SegmentLength(r.A, r.B),
+                         true, true);
     }
     if (interaction.RulerStart && options.RulerTool) {
       const int px = static_cast<int>(interaction.RulerMouseX);

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "geometry/float_point.h"
 #include "geometry/point.h"
@@ -50,6 +51,17 @@ struct RulerPlaces {
 RulerPlaces RulerPlacesOfView(const CeilingDocument& doc, int kind);
 
 std::optional<CFloatPoint> ResolveRulerEnd(const std::string& name, const RulerPlaces& places);
+
+// A ruler's two ends where its corners are now.
+struct RulerEnds {
+  CFloatPoint A;
+  CFloatPoint B;
+};
+// The ends of the rulers of a list, in list order, looked up by their corner names
+// at every call; a ruler with a corner that is not found or not placed is left out
+// (it stays in its list). The second form looks the names up among the corners of one contour.
+std::vector<RulerEnds> ResolveRulers(const CLineArray& rulers, const RulerPlaces& places);
+std::vector<RulerEnds> ResolveRulers(const CLineArray& rulers, const CPointArray& contour);
 // The point of the places at a position (corners at 0.1, lamps at 0.01), as a corner
 // with its name; a lamp gives a point named with its number.
 std::optional<CPoint> FindRulerEndAt(const RulerPlaces& places, double x, double y);

@@ -65,4 +65,31 @@ void dxBEColorFacturaChange(FacturaContext& ctx, QString& pendingText, bool& has
   hasPendingText = false;
 }
 
+void MirrorDocumentFactura(FacturaState& s, const CeilingDocument& doc) {
+  const CMaterial* material = doc.CurrentMaterial.get();
+  const int i = material ? s.Materials.IndexOfId(material->ID) : -1;
+  if (i < 0) return;
+  MaterialEventsLock lock(s);
+  const QStringList names = NamesOf(s.Materials);
+  if (s.CBFactura.Items != names) s.CBFactura.SetItems(names);
+  s.CBFactura.Select(i);
+  s.dxMaterial.ClearToBlank(DescriptionsOf(s.Materials));
+  s.dxMaterial.Select(i + 1);
+  s.dxMaterial.LimitDropDown(kMaterialDropDownRows);
+
+  const QStringList colours = ColourNames(s.FacturaColors);
+  s.CBColorFactura.SetItems(colours);
+  s.dxBEColorFactura.ClearToBlank(colours);
+  const CColorFactura* colour = doc.CurrentColor.get();
+  const int j = colour ? s.FacturaColors.IndexOfId(colour->ID) : -1;
+  s.CBColorFactura.Select(j);
+  s.dxBEColorFactura.Select(j + 1);
+  // A colour typed by hand is in no list: both show its name.
+  if (j < 0 && colour) {
+    s.CBColorFactura.SetText(colour->Name);
+    s.dxBEColorFactura.SetText(colour->Name);
+  }
+  s.dxBEColorFactura.LimitDropDown(kColorDropDownRows);
+}
+
 }  // namespace quodrel

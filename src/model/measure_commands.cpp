@@ -8,6 +8,7 @@
 #include "measure/quick_build.h"
 #include "measure/step_build.h"
 #include "model/order_header_edit.h"
+#include "platform/text_codec.h"
 
 namespace quodrel {
 
@@ -52,6 +53,9 @@ void ListAllUnplaced(EditScope& s) {
 CommandResult StartCornerCount(DocumentEditor& editor, const QString& lastCornerText, bool keepLengths) {
   return editor.Run([&](EditScope& s) {
     if (quodrel::SetLastCornerName(s.Doc, lastCornerText)) s.MarkModified();
+    // A name beyond the largest count is held as the largest count, and the name
+    // then says so too.
+    if (LastCornerNameToCount(ToCp1251(lastCornerText)) > kMaxCornerCount) SetCountPoints(s.Doc, kMaxCornerCount);
     const MeasurementStart start = StartMeasurement(s.Doc, keepLengths);
     DropPreviousCeiling(s);
     switch (start) {

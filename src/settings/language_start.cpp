@@ -20,6 +20,18 @@ int LanguageFromLocale(const QLocale& locale) {
   }
 }
 
+QLocale LocaleOfLanguage(int language) {
+  switch (language) {
+    case kLangRussian: return QLocale(QLocale::Russian);
+    case kLangGerman: return QLocale(QLocale::German);
+    case kLangFrench: return QLocale(QLocale::French);
+    case kLangEstonian: return QLocale(QLocale::Estonian);
+    case kLangPolish: return QLocale(QLocale::Polish);
+    case kLangFinnish: return QLocale(QLocale::Finnish);
+    default: return QLocale(QLocale::English);
+  }
+}
+
 int ChooseStartLanguage(const QString& storedLanguage, int fallback) {
   if (storedLanguage.isEmpty()) return fallback;
   const double whole = std::trunc(TextToFloat(storedLanguage));  // not a number: kUnset, above 7

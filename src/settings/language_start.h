@@ -10,6 +10,10 @@ namespace quodrel {
 // German 3, French 4, Estonian 5, Polish 6, Finnish 7, any other language English.
 int LanguageFromLocale(const QLocale& locale);
 
+// The locale of a language number (the inverse of LanguageFromLocale); English
+// for a number that is no language.
+QLocale LocaleOfLanguage(int language);
+
 // The stored language number (the per-user settings' language text) when it is a
 // number whose whole part is a language number (1..7); fallback otherwise (empty
 // text, not a number, above 7, below 1). "2.9" is 2.

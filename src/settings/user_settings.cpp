@@ -1,5 +1,6 @@
 #include "settings/user_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -110,12 +111,19 @@ bool SaveCurrSettings(const UserSettings& settings, const QString& dir) {
   return ini.Save();
 }
 
-QRect StoredPlacement(const UserSettings& settings, const QRect& current) {
+QRect StoredPlacement(const UserSettings& settings, const QRect& current, const QRect& available) {
+  const bool clamp = available.isValid();
+  const auto size = [&](int stored, int limit) { return clamp ? std::min(stored, limit) : stored; };
+  // The left or top edge that keeps an extent of the window inside [from, from + room).
+  const auto edge = [&](int stored, int extent, int from, int room) {
+    if (!clamp) return stored;
+    return std::max(from, std::min(stored, from + room - std::min(extent, room)));
+  };
   QRect r = current;
-  if (settings.WinX > 0) r.moveLeft(settings.WinX);
-  if (settings.WinY > 0) r.moveTop(settings.WinY);
-  if (settings.WinW > 0) r.setWidth(settings.WinW);
-  if (settings.WinH > 0) r.setHeight(settings.WinH);
+  if (settings.WinW > 0) r.setWidth(size(settings.WinW, available.width()));
+  if (settings.WinH > 0) r.setHeight(size(settings.WinH, available.height()));
+  if (settings.WinX > 0) r.moveLeft(edge(settings.WinX, r.width(), available.left(), available.width()));
+  if (settings.WinY > 0) r.moveTop(edge(settings.WinY, r.height(), available.top(), available.height()));
   return r;
 }
 

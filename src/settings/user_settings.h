@@ -67,8 +67,10 @@ UserSettings LoadCurrSettings(const QString& dir);
 bool SaveCurrSettings(const UserSettings& settings, const QString& dir);
 
 // The window placement to apply at start-up: each stored edge and size replaces
-// the current one only when it is greater than 0.
-QRect StoredPlacement(const UserSettings& settings, const QRect& current);
+// the current one only when it is greater than 0. Given the screen's available
+// area, a stored size is cut to it and a stored edge moved so that the window
+// lies on it (the file may hold any number).
+QRect StoredPlacement(const UserSettings& settings, const QRect& current, const QRect& available = QRect());
 
 // What closing the main window writes: the per-user settings, then the first 11
 // recent files. Failures are not reported; closing goes on.

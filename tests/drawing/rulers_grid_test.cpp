@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "drawing_test_render.h"
 #include "drawing_test_rooms.h"
 #include "geometry/lamp.h"
@@ -124,6 +128,28 @@ TEST_F(ViewRulers, ARulerFollowsItsCornersAndHidesWithTheSwitch) {
   options.RulersVisible = false;
   last = Render();
   EXPECT_EQ(CountColour(last, last.rect(), kGreenRgb), 0);
+}
+
+TEST_F(ViewRulers, RulersResolveToTheirCornersWhereverTheyAreNow) {
+  AddRuler("A", "C");
+  AddRuler("B", "Z");  // a corner the contour does not have: left out
+  AddRuler("Q", "D");
+  AddRuler("D", "D");
+  const auto at = [&](const char* name) {
+    const CPoint* p = doc.Points->FindByName(name);
+    return std::pair{p->X, p->Y};
+  };
+  const auto ends = [&] {
+    std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> out;
+    for (const RulerEnds& r : ResolveRulers(*doc.Chart1Rulers, *doc.Points))
+      out.push_back({{r.A.X, r.A.Y}, {r.B.X, r.B.Y}});
+    return out;
+  };
+  EXPECT_EQ(ends(), (decltype(ends()){{at("A"), at("C")}, {at("D"), at("D")}}));
+  // The corners move (a turn, a drag): the rulers go with them.
+  for (CPoint* p : *doc.Points) std::tie(p->X, p->Y) = std::pair{p->Y, -p->X};
+  EXPECT_EQ(ends(), (decltype(ends()){{at("A"), at("C")}, {at("D"), at("D")}}));
+  EXPECT_EQ(doc.Chart1Rulers->Count(), 4);  // the ones left out stay in the list
 }
 
 TEST_F(ViewRulers, ARulerBetweenOneCornerShowsTwoMarksAndNoLabel) {

@@ -45,6 +45,16 @@ TEST_F(CornerCount, TheTwoHoldersFollowEachOther) {
   EXPECT_TRUE(SetCountPoints(doc, 5));
 }
 
+TEST_F(CornerCount, ANameBeyondTheLargestCountIsHeldAsTheLargestCount) {
+  ASSERT_EQ(StartRoom(QStringLiteral("Z200")), CornerCountOutcome::Started);
+  EXPECT_EQ(doc.CountPoints, kMaxCornerCount);
+  EXPECT_EQ(doc.PointCount, kMaxCornerCount);
+  // The last-corner holder names the last corner there is.
+  const std::string last = PointNameByNumber(kMaxCornerCount);
+  EXPECT_EQ(doc.LastCornerName, QString::fromStdString(last));
+  EXPECT_EQ(doc.Points->GetItem(doc.Points->GetCount() - 1)->Name, last);
+}
+
 TEST_F(CornerCount, FiveCornersGiveTheirSidesUnset) {
   ASSERT_EQ(StartRoom(5), CornerCountOutcome::Started);
   EXPECT_EQ(doc.PointCount, 5);

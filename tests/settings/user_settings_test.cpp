@@ -113,6 +113,27 @@ TEST(UserSettings, PlacementOfZeroOrLessIsNotApplied) {
   EXPECT_EQ(StoredPlacement(s, QRect(10, 20, 800, 600)), QRect(10, 20, 800, 500));
 }
 
+TEST(UserSettings, StoredPlacementStaysOnTheAvailableScreen) {
+  const QRect screen(0, 0, 1280, 720);
+  const QRect current(10, 20, 800, 600);
+  const struct {
+    int x, y, w, h;
+    QRect available;
+    QRect expected;
+  } cases[] = {
+      {0, 0, 2000000000, 2000000000, screen, QRect(10, 20, 1280, 720)},  // a size far above the screen
+      {5000, 3000, 900, 700, screen, QRect(380, 20, 900, 700)},         // edges beyond the screen
+      {100, 50, 900, 600, screen, QRect(100, 50, 900, 600)},            // fits: as stored
+      {100, 50, 900, 600, QRect(1280, 0, 1920, 1080), QRect(1280, 50, 900, 600)},  // a second screen
+      {0, 0, 2000000000, 0, QRect(), QRect(10, 20, 2000000000, 600)},   // no screen known: as stored
+  };
+  for (const auto& c : cases) {
+    UserSettings s;
+    s.WinX = c.x, s.WinY = c.y, s.WinW = c.w, s.WinH = c.h;
+    EXPECT_EQ(StoredPlacement(s, current, c.available), c.expected) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+  }
+}
+
 TEST(UserSettings, SavingKeepsOtherContentAndWritesInTheTablesOrder) {
   QTemporaryDir dir;
   {

@@ -9,6 +9,7 @@
 
 #include "cutting/layout_choices.h"
 #include "cutting/multi_factura_widths.h"
+#include "drawing/view_zoom.h"
 #include "model/document_editor.h"
 #include "model/layout_commands.h"
 #include "platform/numbers.h"
@@ -83,7 +84,9 @@ constexpr LayoutSwitch kSwitches[] = {
 }  // namespace
 
 CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
-  chart3_ = new CuttingView(context.Editor, nullptr, nullptr, page);
+  // The view draws with the window's switches and shares the mouse state of the
+  // other views, so the ruler tool, the labels and the grid reach it at once.
+  chart3_ = new CuttingView(context.Editor, &context.ViewOptions, &context.Interaction, page);
   page->layout()->addWidget(chart3_);
 
   QComboBox* side = &ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
@@ -100,9 +103,6 @@ std::vector<RibbonCommand> CuttingPage::Commands() {
   static const char* const kTypes[] = {"dxBTypeRaskroy1", "dxBTypeRaskroy2", "dxBTypeRaskroy3",
                                        "dxBTypeRaskroy4", "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
   for (int n = 1; n <= 6; ++n) commands.push_back({kTypes[n - 1], [this, n] { dxBTypeRaskroyClick(n); }});
-  // The label switches and the grid repaint the view.
-  for (const char* name : {"cxBETextNamePoint", "cxBETextLineLen", "dxBNamePointRasskroy", "dxBBShowSetka"})
-    commands.push_back({name, [this] { ShowViewOptions(); }});
   // The switches keep their state in the document; the user's click changes it.
   for (const LayoutSwitch& s : kSwitches)
     commands.push_back({s.Name, [this, s] {
@@ -161,18 +161,6 @@ void CuttingPage::ShowCuttingValues() {
     const QSignalBlocker quiet(&action);
     action.setChecked(doc.*s.Field);
   }
-  ShowViewOptions();
-}
-
-// The cutting view draws with the label switches and the grid of the ribbon.
-void CuttingPage::ShowViewOptions() {
-  DrawingOptions& options = chart3_->Options();
-  const auto down = [this](const char* name) { return ctx_.Ribbon.RequireAction(N(name)).isChecked(); };
-  options.NamePoint = down("cxBETextNamePoint");
-  options.LengthLine = down("cxBETextLineLen");
-  options.NamePointRask = down("dxBNamePointRasskroy");
-  options.GridVisible = down("dxBBShowSetka");
-  options.GridStep = ctx_.Ribbon.Require<QLineEdit>(N("dxBEShagSetki")).text();
   chart3_->update();
 }
 
@@ -200,6 +188,9 @@ bool CuttingPage::CalcRaskroy() {
 void CuttingPage::FitChart3() { chart3_->FitChart3(); }
 
 void CuttingPage::RepaintViews() { chart3_->update(); }
+void CuttingPage::ZoomIn() { chart3_->ZoomPercent(kZoomInPercent); }
+void CuttingPage::ZoomOut() { chart3_->ZoomPercent(kZoomOutPercent); }
+void CuttingPage::ZoomAll() { FitChart3(); }
 
 void CuttingPage::dxBTypeRaskroyClick(int n) {
   for (int i = 1; i <= 6; ++i) ctx_.Ribbon.RequireAction(QStringLiteral("dxBTypeRaskroy%1").arg(i)).setChecked(i == n);

@@ -23,6 +23,9 @@ class CuttingPage : public PageController {
   std::vector<RibbonCommand> Commands() override;
   void Refresh(DocumentChanges changes) override;
   void RepaintViews() override;
+  void ZoomIn() override;
+  void ZoomOut() override;
+  void ZoomAll() override;
   void FitViews() override { FitChart3(); }
 
   // Lays the strips out for the page shown; true when a layout was made.
@@ -53,7 +56,6 @@ class CuttingPage : public PageController {
   void ShowCuttingValues();
   void ShowOffsetCaptions();
   void ShowOffsetIndicators();
-  void ShowViewOptions();
 
   CuttingView* chart3_ = nullptr;
   bool lockOtstupLineEvents_ = false;  // set while a seam-shift edit's handler runs

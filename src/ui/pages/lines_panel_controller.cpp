@@ -110,6 +110,8 @@ void LinesPanelController::Refresh(DocumentChanges changes) {
   if (!(changes & lines)) return;
   if (changes == DocumentChange::Everything) {
     lineNameTyped_ = false;
+    EmptyLineEdits();
+    ShowLinesPageOfView();
     EmptyLinesViews();
     FillAngleGrid();
   } else {
@@ -145,6 +147,14 @@ void LinesPanelController::ShowLabels() {
   panel_->cxBBackBackEdit->setEnabled(editor.CanRedo());
   const QSignalBlocker quiet(panel_->CBAutoBuild);
   panel_->CBAutoBuild->setChecked(editor.Document().AutoBuild);
+}
+
+// A new document starts with nothing typed: Enter enters nothing of the old one.
+void LinesPanelController::EmptyLineEdits() {
+  for (QLineEdit* edit : {panel_->ENameLine, panel_->ELenLine}) {
+    const QSignalBlocker quiet(edit);
+    edit->clear();
+  }
 }
 
 // The grid keeps one empty row under its header; the tree is empty.

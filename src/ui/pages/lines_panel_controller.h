@@ -59,6 +59,7 @@ class LinesPanelController : public QObject {
 
  private:
   void Connect();
+  void EmptyLineEdits();
   void EmptyLinesViews();
   void ShowLabels();
   void MoveOnAfterEntry(bool newLine, int entered, int rowsBefore);

@@ -63,6 +63,12 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   form->addRow(Texted(new QLabel(sizes), "cxLabelLenLine", "Длина:"), ELenLine);
   cxBEditValueLine = Texted(new QPushButton(sizes), "cxBEditValueLine", "Принять");
   LCalcError = Named(new QLabel(sizes), "LCalcError");
+  // The label comes and goes with each entry; its line stays, so that the controls
+  // below it never move under the mouse.
+  LCalcError->setMinimumHeight(LCalcError->fontMetrics().height());
+  QSizePolicy keepPlace = LCalcError->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  LCalcError->setSizePolicy(keepPlace);
   LCalcError->hide();
   LUnKnowPoints = Named(new QLabel(sizes), "LUnKnowPoints");
   LUnKnowPoints->setWordWrap(true);

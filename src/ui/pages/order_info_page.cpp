@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "ui/widgets/named_widget.h"
 #include "model/factura_choice.h"
+#include "model/factura_holders.h"
 #include "ui/widgets/factura_selector_widget.h"
 #include "settings/factura_state.h"
 #include "model/order_header_edit.h"
@@ -84,7 +86,12 @@ OrderInfoPage::OrderInfoPage(DocumentEditor& editor, FacturaState& state, Prompt
 OrderInfoPage::~OrderInfoPage() = default;
 
 void OrderInfoPage::Build() {
-  auto* order = new QGroupBox(QStringLiteral("Заказ"), this);
+  // The page scrolls when the window is lower than its fields.
+  auto* scroller = new QScrollArea(this);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  auto* content = new QWidget(scroller);
+  auto* order = new QGroupBox(QStringLiteral("Заказ"), content);
   auto* orderForm = new QFormLayout(order);
   w_->TENumZakaz = Named(new QLineEdit(order), QStringLiteral("TENumZakaz"));
   orderForm->addRow(QStringLiteral("Номер"), w_->TENumZakaz);
@@ -114,22 +121,26 @@ void OrderInfoPage::Build() {
   }
   orderForm->addRow(QStringLiteral("Гарпун"), garpunRow);
 
-  auto* client = new QGroupBox(QStringLiteral("Дополнительная информация"), this);
+  auto* client = new QGroupBox(QStringLiteral("Дополнительная информация"), content);
   auto* clientForm = new QFormLayout(client);
   for (size_t i = 0; i < kClientFields.size(); ++i) {
     w_->client[i] = Named(new QLineEdit(client), QString::fromLatin1(kClientFields[i].name));
     clientForm->addRow(QString::fromUtf8(kClientFields[i].label), w_->client[i]);
   }
 
-  auto* note = new QGroupBox(QStringLiteral("Текстовое примечание"), this);
+  auto* note = new QGroupBox(QStringLiteral("Текстовое примечание"), content);
   auto* noteLayout = new QVBoxLayout(note);
   w_->MComment = Named(new QPlainTextEdit(note), QStringLiteral("MComment"));
   noteLayout->addWidget(w_->MComment);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(content);
   layout->addWidget(order);
   layout->addWidget(client);
   layout->addWidget(note, 1);
+  scroller->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroller);
 }
 
 template <class Edit>
@@ -175,12 +186,14 @@ void OrderInfoPage::Connect() {
     Run(film, [&](CeilingDocument& doc) {
       FacturaContext ctx{doc, state_, database_, prompter_, texts_};
       CBFacturaChange(ctx, k);
+      MirrorDocumentFactura(state_, doc);
     });
   });
   connect(w_->CBColorFactura, &QComboBox::activated, this, [this, film](int j) {
     Run(film, [&](CeilingDocument& doc) {
       FacturaContext ctx{doc, state_, database_, prompter_, texts_};
       CBColorFacturaChange(ctx, j);
+      MirrorDocumentFactura(state_, doc);
     });
   });
 }

@@ -94,6 +94,7 @@ void OrderPage::RunFacturaChange(Change&& change) {
   ctx_.Editor.Run([&](EditScope& s) {
     FacturaContext f{s.Doc, state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables};
     change(f);
+    MirrorDocumentFactura(state_, s.Doc);
     s.Touch(DocumentChange::Film);
   });
 }

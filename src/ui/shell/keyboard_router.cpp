@@ -101,7 +101,14 @@ KeyboardRouter::KeyboardRouter(TfmMain& window) : QObject(&window), window_(wind
 
 KeyboardRouter::~KeyboardRouter() { qApp->removeEventFilter(this); }
 
+// A key or wheel command that fails is shown as a failing ribbon command is.
 bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
+  bool swallowed = false;
+  window_.Ribbon()->RunGuarded([&] { swallowed = RouteEvent(watched, event); });
+  return swallowed;
+}
+
+bool KeyboardRouter::RouteEvent(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

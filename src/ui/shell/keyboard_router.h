@@ -43,6 +43,8 @@ class KeyboardRouter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What eventFilter does, unguarded.
+  bool RouteEvent(QObject* watched, QEvent* event);
   ShortcutState ShortcutStateNow() const;
   void RunKeyCommand(const KeyCommand& command);
   // The key rule of the field; true when the key is dropped (or went in changed).

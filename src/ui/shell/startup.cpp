@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "measure/measure_texts.h"
 #include "model/document_editor.h"
 #include "platform/app_identity.h"
 #include "platform/external_links.h"
@@ -34,6 +36,7 @@
 #include "ui/shell/keyboard_router.h"
 #include "ui/shell/main_ribbon.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/qt_texts.h"
 #include "ui/shell/shell_startup.h"
 #include "ui/shell/status_bar.h"
 #include "ui/shell/user_choices_ribbon.h"
@@ -120,6 +123,10 @@ void ShellStartUp::BuildForm(TfmMain& w) {
 
 void ShellStartUp::ConnectCommands(TfmMain& w) {
   RibbonWidget& ribbon = *w.ribbon_;
+  // A handler that fails is shown as an error; the window and the document stay.
+  ribbon.SetErrorReport([&w](const QString& text) {
+    w.GetPrompter().Error(text, w.tables_.Captions.GetText(kCaptionError));
+  });
   ribbon.SetTabChangingHandler([&w](int newTab, bool& allow) { w.dxRibbon1TabChanging(newTab, allow); });
   for (PageController* page : w.pages_) page->ConnectCommands();
   ribbon.Connect(&w, (new ViewCommands(w))->Commands());
@@ -141,6 +148,10 @@ void ShellStartUp::CreateLanguageModule(TfmMain& w, const TfmMainOptions& option
   w.language_ = std::make_unique<TDMLanguage>(options.TextsFolder.isEmpty() ? TDMLanguage::DefaultTextsFolder()
                                                                             : options.TextsFolder);
   QObject::connect(w.language_.get(), &TDMLanguage::LanguageChanged, &w, [&w] { ApplyTextsOfWindow(w); });
+  // Qt's own buttons and dialogs speak the chosen language too.
+  auto* qtTexts = new QtTexts(&w);
+  QObject::connect(w.language_.get(), &TDMLanguage::LanguageChanged, qtTexts,
+                   [qtTexts](int language) { qtTexts->Use(language); });
 }
 
 void ShellStartUp::CreatePriceList(TfmMain& w) {
@@ -159,7 +170,8 @@ void ShellStartUp::ReadInstallFolders(TfmMain& w) {
 void ShellStartUp::LoadUserSettings(TfmMain& w) {
   w.settings_.User = LoadCurrSettings(w.settings_.TempDir);
   const UserSettings& user = w.settings_.User;
-  w.setGeometry(StoredPlacement(user, w.geometry()));
+  const QScreen* screen = w.screen();
+  w.setGeometry(StoredPlacement(user, w.geometry(), screen ? screen->availableGeometry() : QRect()));
   if (user.WinMinimize == UserSettings::kMaximized)
     w.setWindowState(Qt::WindowMaximized);
   else if (user.WinMinimize == UserSettings::kMinimized)

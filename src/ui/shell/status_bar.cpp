@@ -1,6 +1,7 @@
 #include "ui/shell/status_bar.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QToolBar>
 
 #include "measure/status_bar_text.h"
@@ -12,6 +13,13 @@
 
 namespace quodrel {
 
+namespace {
+
+// The width a panel keeps even while its text is shorter.
+int MinimumPanelWidth(size_t panel) { return panel == 0 ? 260 : 150; }
+
+}  // namespace
+
 ShellStatusBar::ShellStatusBar(DocumentEditor& editor, const LanguageTables& texts, const UserSettings& user,
                                RibbonWidget& ribbon, QWidget* parent)
     : QStatusBar(parent), editor_(editor), texts_(texts), user_(user), ribbon_(ribbon) {
@@ -19,7 +27,7 @@ ShellStatusBar::ShellStatusBar(DocumentEditor& editor, const LanguageTables& tex
   for (size_t i = 0; i < panels_.size(); ++i) {
     auto* panel = new QLabel(this);
     panel->setObjectName(QStringLiteral("dxRibbonStatusBar1Panel%1").arg(i));
-    panel->setMinimumWidth(i == 0 ? 260 : 150);
+    panel->setMinimumWidth(MinimumPanelWidth(i));
     addWidget(panel, i == 0 ? 2 : 1);
     panels_[i] = panel;
   }
@@ -37,7 +45,12 @@ QString ShellStatusBar::PanelText(int panel) const {
 void ShellStatusBar::Refresh() {
   const StatusBarTexts texts = StatusTextsOf(editor_.Document(), editor_.Message(), texts_, user_.ArcPerimUses);
   const std::array<QString, 4> shown = {texts.Panel0, texts.Panel1, texts.Panel2, texts.Panel3};
-  for (size_t i = 0; i < panels_.size(); ++i) panels_[i]->setText(shown[i]);
+  for (size_t i = 0; i < panels_.size(); ++i) {
+    QLabel* panel = panels_[i];
+    panel->setText(shown[i]);
+    // A panel is never narrower than its text.
+    panel->setMinimumWidth(std::max(MinimumPanelWidth(i), panel->sizeHint().width()));
+  }
   ribbon_.SetDocumentName(editor_.Document().DocumentName);
   emit Refreshed();
 }

@@ -29,11 +29,6 @@ void BaseDrawingView::Refresh(DocumentChanges changes) {
   if (changes & DocumentChange::Mirror) ShowMirrorState();
 }
 
-void BaseDrawingView::ShowMirrorState() {
-  Axes().Bottom.SetInverted(doc_.Inverted);
-  update();
-}
-
 void BaseDrawingView::FitChart1() {
   quodrel::FitChart1(doc_.Points.get(), zoom_, Axes());
   update();

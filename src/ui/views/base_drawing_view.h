@@ -22,8 +22,6 @@ class BaseDrawingView : public DocumentChartView {
   void ZoomAll();
   // The view's own zoom (the step-by-step building puts it back when stopped).
   BaseViewZoom& Zoom() { return zoom_; }
-  // The horizontal axis follows the mirror switch.
-  void ShowMirrorState();
 
  protected:
   void Refresh(DocumentChanges changes) override;

@@ -16,6 +16,7 @@ CuttingView::CuttingView(DocumentEditor& editor, DrawingOptions* options, ViewIn
 }
 
 void CuttingView::Refresh(DocumentChanges changes) {
+  if (changes & DocumentChange::Mirror) ShowMirrorState();
   if (changes != DocumentChange::Everything && (changes & DocumentChange::Layout)) FitChart3();
 }
 

@@ -20,7 +20,7 @@ class CuttingView : public DocumentChartView {
   void FitChart3(ChartAxes* artAxes = nullptr);
 
  protected:
-  // A layout made again refits the view.
+  // A layout made again refits the view; the mirror switch turns its horizontal axis.
   void Refresh(DocumentChanges changes) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "ui/views/document_chart_view.h"
 
 #include "drawing/view_rulers.h"
+#include "model/ceiling_document.h"
 #include "model/document_editor.h"
 
 namespace quodrel {
@@ -32,6 +33,11 @@ DocumentChartView::DocumentChartView(DocumentEditor& editor, DrawingOptions* opt
 }
 
 DocumentChartView::~DocumentChartView() { SetMouseHandler(nullptr); }
+
+void DocumentChartView::ShowMirrorState() {
+  Axes().Bottom.SetInverted(doc_.Inverted);
+  update();
+}
 
 ChartMessageOutcome DocumentChartView::ButtonMessage(ChartWidget&, ChartButtonMessage& message) {
   return tools_.ButtonMessage(Axes(), message);

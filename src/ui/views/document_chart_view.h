@@ -33,6 +33,8 @@ class DocumentChartView : public ChartWidget, private ChartMouseHandler {
   DrawingOptions& Options() { return *options_; }
   ViewInteraction& Interaction() { return *interaction_; }
   ViewMouseTools& MouseTools() { return tools_; }
+  // The horizontal axis follows the mirror switch of the document.
+  void ShowMirrorState();
 
  protected:
   // What the view does after a change notice besides repainting.

@@ -1,5 +1,6 @@
 #include "ui/widgets/ribbon_widget.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -150,7 +153,8 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
 
   pages_ = new QStackedWidget(this);
   pages_->setObjectName(QStringLiteral("RibbonPages"));
-  pages_->setFixedHeight(kGroupRowHeight + 28);
+  // Room for a scroll bar under the groups of a tab wider than the window.
+  pages_->setFixedHeight(kGroupRowHeight + 28 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   outer->addWidget(pages_);
 
   auto* line = new QFrame(this);
@@ -170,13 +174,22 @@ int RibbonWidget::AddTab(const QString& name, const QString& caption) {
   SetBaseText(tab.button, caption);
   tabButtons_->addWidget(tab.button);
 
-  tab.page = new QWidget(pages_);
+  // The groups of a tab scroll sideways when the window is narrower than they are.
+  auto* scroller = new QScrollArea(pages_);
+  scroller->setObjectName(name + QStringLiteral("Scroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  tab.page = new QWidget(scroller);
   tab.page->setObjectName(name + QStringLiteral("Page"));
   tab.groups = new QHBoxLayout(tab.page);
   tab.groups->setContentsMargins(4, 2, 4, 2);
   tab.groups->setSpacing(4);
   tab.groups->addStretch(1);
-  pages_->addWidget(tab.page);
+  scroller->setWidget(tab.page);
+  pages_->addWidget(scroller);
 
   const int index = static_cast<int>(tabs_.size());
   tabs_.append(tab);
@@ -420,7 +433,22 @@ QWidget& RibbonWidget::RequireEditor(const QString& name) const {
 }
 
 void RibbonWidget::OnTriggered(const QString& name, QObject* context, std::function<void()> handler) {
-  connect(&RequireAction(name), &QAction::triggered, context, [handler = std::move(handler)] { handler(); });
+  connect(&RequireAction(name), &QAction::triggered, context,
+          [this, handler = std::move(handler)] { RunGuarded(handler); });
+}
+
+void RibbonWidget::RunGuarded(const std::function<void()>& handler) const {
+  if (!errorReport_) {
+    handler();
+    return;
+  }
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    errorReport_(QString::fromUtf8(e.what()));
+  } catch (...) {
+    errorReport_(QString());
+  }
 }
 
 void RibbonWidget::Connect(QObject* context, const std::vector<RibbonCommand>& commands) {
@@ -467,7 +495,14 @@ bool RibbonWidget::SelectTab(int index) {
   }
   if (!IsTabVisible(index)) return false;
   bool allow = true;
-  if (changing_) changing_(index, allow);
+  if (changing_) {
+    bool handled = false;
+    RunGuarded([&] {
+      changing_(index, allow);
+      handled = true;
+    });
+    if (!handled) allow = false;
+  }
   if (allow) SetActiveTab(index);
   for (int i = 0; i < tabs_.size(); ++i) tabs_[i].button->setChecked(i == active_);
   return allow && active_ == index;

@@ -118,6 +118,13 @@ class RibbonWidget : public QWidget {
   void OnTriggered(const QString& name, QObject* context, std::function<void()> handler);
   // Connects a table of handlers in one go; a name without an action throws.
   void Connect(QObject* context, const std::vector<RibbonCommand>& commands);
+  // The guard of every handler the ribbon runs (its commands and the tab change):
+  // an exception a handler lets out is handed to report with its text, the
+  // handler is abandoned and the window goes on with the document as the handler
+  // left it. Without a report the exception passes on.
+  using ErrorReport = std::function<void(const QString& text)>;
+  void SetErrorReport(ErrorReport report) { errorReport_ = std::move(report); }
+  void RunGuarded(const std::function<void()>& handler) const;
   // Shows or hides an item (button, edit or combo) on every bar it is on.
   void SetItemVisible(const QString& name, bool visible);
   bool IsItemVisible(const QString& name) const;
@@ -171,6 +178,7 @@ class RibbonWidget : public QWidget {
   QHash<QString, QWidget*> editorRows_;
   int active_ = -1;
   TabChangingHandler changing_;
+  ErrorReport errorReport_;
 };
 
 }  // namespace quodrel

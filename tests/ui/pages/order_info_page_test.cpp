@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "../../model/factura_fixture.h"
+#include "model/factura_choice.h"
+#include "model/factura_holders.h"
 #include "model/factura_loaders.h"
 
 namespace quodrel {
@@ -127,6 +129,29 @@ TEST_F(OrderInfoPageTest, PickingAFilmAndAColourSetsTheDocumentsChoice) {
   EXPECT_EQ(colours->count(), 0);
   EXPECT_EQ(doc.CurrentColor->Name, "Бежевый");
   EXPECT_EQ(prompter.Messages().size(), 1u);  // its X coefficient 0.6
+}
+
+TEST_F(OrderInfoPageTest, TheRibbonHoldersAndThePageShowTheSameFilm) {
+  // Chosen on the page: the ribbon's holders follow.
+  Pick("CBFactura", 0);
+  EXPECT_EQ(state.dxMaterial.ItemIndex, 1);
+  EXPECT_EQ(state.dxMaterial.Text, DescriptionsOf(state.Materials)[0]);
+  EXPECT_EQ(state.dxBEColorFactura.Text, "Белый");
+  Pick("CBColorFactura", 1);
+  EXPECT_EQ(state.dxBEColorFactura.ItemIndex, 2);
+  EXPECT_EQ(state.dxBEColorFactura.Text, "Бежевый");
+
+  // Chosen on the ribbon, as the ribbon's commands choose: the page follows.
+  editor.Run([&](EditScope& s) {
+    FacturaContext ctx = Ctx();
+    QString pending = DescriptionsOf(state.Materials)[1];
+    dxMaterialChange(ctx, pending);
+    MirrorDocumentFactura(state, s.Doc);
+    s.Touch(DocumentChange::Film);
+  });
+  EXPECT_EQ(doc.CurrentMaterial->ID, gloss);
+  EXPECT_EQ(Find<QComboBox>("CBFactura")->currentIndex(), 1);
+  EXPECT_EQ(Find<QComboBox>("CBFactura")->currentText(), "Глянец");
 }
 
 TEST_F(OrderInfoPageTest, HarpoonRadiosSetTheCoefficients) {

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "ui/shell/status_bar.h"
@@ -15,6 +18,8 @@
 #include "../../cutting/cutting_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/views/cutting_view.h"
+#include "model/measure_commands.h"
+#include "ui/shell/keyboard_router.h"
 #include "platform/folders.h"
 #include "ui/widgets/ribbon_widget.h"
 #include "settings/recent_files.h"
@@ -145,6 +150,66 @@ TEST_F(CuttingWindowTest, OffsetEditsFilterKeysAndCommitOnLeaving) {
   QTest::keyClick(up, Qt::Key_Return);
   EXPECT_EQ(Doc().OtstupUpText, QStringLiteral("30"));
   EXPECT_EQ(Heights(), (std::vector<double>{30 - 321}));
+}
+
+// The view commands reach the cutting view: zoom by the buttons, the keypad and
+// the wheel, the mirror, the ruler tool with its rulers, the grid step as typed.
+TEST_F(CuttingWindowTest, TheViewCommandsWorkOnTheCuttingView) {
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  CuttingView& view = *Chart3(*w_);
+  view.resize(800, 600);
+  view.FitChart3();
+  const auto span = [&] { return view.Axes().Bottom.Maximum() - view.Axes().Bottom.Minimum(); };
+  const double fitted = span();
+  const auto zoomed = [&](const std::function<void()>& zoom) {
+    zoom();
+    const double after = span();
+    Action("dxBBZoomAll")->trigger();
+    EXPECT_NEAR(span(), fitted, 1e-6);
+    return after;
+  };
+  EXPECT_LT(zoomed([&] { Action("dxBBZoomIn")->trigger(); }), fitted);
+  EXPECT_GT(zoomed([&] { Action("dxBBZoomOut")->trigger(); }), fitted);
+  EXPECT_LT(zoomed([&] {
+              w_->Keyboard().FormKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, "+"));
+            }),
+            fitted);
+  EXPECT_GT(zoomed([&] {
+              w_->Keyboard().FormKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, "-"));
+            }),
+            fitted);
+  const QPoint middle = view.mapTo(w_.get(), view.rect().center());
+  EXPECT_LT(zoomed([&] {
+              w_->Keyboard().FormMouseWheel(QWheelEvent(middle, w_->mapToGlobal(middle), QPoint(), QPoint(0, 120),
+                                                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+            }),
+            fitted);
+
+  SetMirror(w_->Editor(), true);
+  EXPECT_TRUE(view.Axes().Bottom.Inverted());
+  SetMirror(w_->Editor(), false);
+  EXPECT_FALSE(view.Axes().Bottom.Inverted());
+
+  // The ruler tool shows the rulers; one between two corners of the layout is drawn.
+  const auto green = [&] {
+    const QImage image = view.RenderToImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(0, 128, 0);
+    return n;
+  };
+  auto ruler = std::make_unique<CLine>();
+  ruler->P1 = "A";
+  ruler->P2 = "C";
+  Doc().Chart3Rulers->Add(std::move(ruler));
+  EXPECT_EQ(green(), 0);
+  Action("dxBRuler")->trigger();
+  EXPECT_TRUE(view.Options().RulerTool);
+  EXPECT_GT(green(), 50);
+
+  // A new grid step is what the view draws next.
+  Edit("dxBEShagSetki")->setText(QStringLiteral("45"));
+  EXPECT_EQ(view.Options().GridStep, QStringLiteral("45"));
 }
 
 }  // namespace

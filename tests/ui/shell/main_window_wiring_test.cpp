@@ -63,7 +63,9 @@ TEST_F(MainWindowWiringTest, TextureAndColourFromTheDefaultCatalogueOpenTheAreaC
   EXPECT_EQ(Items(colours), QStringList({"Белый", "Слоновая кость", "Бежевый"}));
   Pick(colours, 1);
   EXPECT_EQ(Doc(*w).CurrentColor->Name, "Слоновая кость");
-  EXPECT_EQ(Combo(w.get(), "dxBEColorFactura")->currentText(), "Белый");  // set when the colours were listed
+  // The ribbon's holders show the same choice.
+  EXPECT_EQ(Combo(w.get(), "dxBEColorFactura")->currentText(), "Слоновая кость");
+  EXPECT_EQ(Combo(w.get(), "dxMaterial")->currentText(), "Матовый (320, X=0.07, Y=0.07)");
 
   RibbonWidget* r = w->Ribbon();
   EXPECT_TRUE(r->SelectTab(kPageCutting));
