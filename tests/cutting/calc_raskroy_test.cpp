@@ -379,6 +379,28 @@ TEST_F(CuttingTest, StripWidthOfNoneIsRefusedWithAWarning) {
   }
 }
 
+TEST_F(CuttingTest, StripWidthNoWiderThanTheNarrowestPieceKeptIsRefused) {
+  SetRoom(kRectangle);
+  SetTexture(300, "0");
+  ASSERT_TRUE(Lay().Done);
+  const std::string before = LayoutText(doc_);
+  params_.MinWidthPol = 3;
+  const struct {
+    double roll;
+    bool laid;
+  } cases[] = {{0.05, false}, {3, false}, {3.01, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.roll);
+    prompter_.ClearRecords();
+    doc_.CurrentMaterial->Width = c.roll;
+    EXPECT_EQ(Lay().Done, c.laid);
+    if (c.laid) continue;
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, "Выбранная фактура: Satin\nШирина полотна: " + FloatToStr(c.roll) + " см");
+    EXPECT_EQ(LayoutText(doc_), before);
+  }
+}
+
 TEST_F(CuttingTest, MissingSideGivesTheLayoutOfSideAB) {
   SetRoom(kRectangle, {{{100, 100}, {100, 200}, {200, 200}, {200, 100}}});
   doc_.PlacementType = 3;
@@ -441,6 +463,32 @@ TEST_F(CuttingTest, StripFramesSkippedForTheUnifiedSheetOnThePrintPage) {
   params_.ActivePage = 4;  // the art page makes the frames all the same
   ASSERT_TRUE(Lay().Done);
   EXPECT_NE(Flatten(*doc_.Cutting.Polotna), Flatten(*doc_.Cutting.PolotnoSheets));
+}
+
+TEST_F(CuttingTest, BottomStripTurnedAlsoWhenTheStripFramesAreSkipped) {
+  SetRoom(kRectangle);
+  params_.SheetUnified = true;
+  params_.ActivePage = 5;
+  params_.PrintProizvRotate = false;
+  ASSERT_TRUE(Lay().Done);
+  const CFloatPointArrayArray straight(doc_.Cutting.Polotna.get());
+  const std::string sheetsStraight = Flatten(*doc_.Cutting.PolotnoSheets);
+  const std::string labelsStraight = Flatten(*doc_.Cutting.PolotnoPieces);
+  params_.PrintProizvRotate = true;
+  ASSERT_TRUE(Lay().Done);
+  // Still in the layout frame: the bottom strip lies turned about its origin.
+  ASSERT_EQ(doc_.Cutting.Polotna->GetCount(), 2);
+  EXPECT_EQ(Flatten(*(*doc_.Cutting.Polotna)[0]), Flatten(*straight[0]));
+  const CFloatPointArray& turned = *(*doc_.Cutting.Polotna)[1];
+  const CFloatPointArray& plain = *straight[1];
+  ASSERT_EQ(turned.GetCount(), plain.GetCount());
+  for (int i = 0; i < turned.GetCount(); ++i) {
+    EXPECT_EQ(turned[i]->Name, plain[i]->Name);
+    EXPECT_NEAR(turned[i]->X, -plain[i]->X, 1e-9) << plain[i]->Name;
+    EXPECT_NEAR(turned[i]->Y, -plain[i]->Y, 1e-9) << plain[i]->Name;
+  }
+  EXPECT_EQ(Flatten(*doc_.Cutting.PolotnoSheets), sheetsStraight);
+  EXPECT_EQ(Flatten(*doc_.Cutting.PolotnoPieces), labelsStraight);
 }
 
 TEST_F(CuttingTest, ByStripsSheetTurnsTheCheckedStrips) {
