@@ -39,10 +39,16 @@ std::optional<std::vector<FacturaColorRow>> QueryColors(FacturaContext& ctx, con
   }
 }
 
-// Empties the list and appends one texture per row.
-void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows) {
+// Empties Materials and appends one texture per row. False when a row's numbers
+// failed (shown): the entries before it stay.
+bool FillMaterials(FacturaContext& ctx, const std::vector<FacturaRow>& rows) {
+  CMaterialArray& list = ctx.State.Materials;
   list.Clear();
   for (const FacturaRow& row : rows) {
+    if (!row.Fault.isEmpty()) {
+      ReportFacturaError(ctx, row.Fault);
+      return false;
+    }
     auto* m = new CMaterial;
     m->ID = row.ID;
     m->Name = row.Name;
@@ -51,6 +57,7 @@ void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows) {
     m->KoefY = row.KoefY;
     list.Add(m);
   }
+  return true;
 }
 
 // The colour of a row: an empty value is white; a value that is not a whole
@@ -108,13 +115,14 @@ void LoadFacturaList(FacturaContext& ctx) {
 
   const auto rows = QueryTextures(ctx);
   if (!rows) return;
-  FillMaterials(s.Materials, *rows);
+  const bool complete = FillMaterials(ctx, *rows);
   const QStringList descriptions = DescriptionsOf(s.Materials);
   {
     MaterialEventsLock lock(s);
     s.dxMaterial.ClearToBlank(descriptions);
     s.CBFacturaMF.SetItems(descriptions);
     s.CBFacturaUserPol.SetItems(descriptions);
+    if (!complete) return;
     if (!name.isEmpty()) {
       const int i = s.Materials.IndexOfNameWidth(name, width);
       s.dxMaterial.Select(i + 1);
@@ -161,11 +169,12 @@ void LoadFacturaListOrderPanel(FacturaContext& ctx) {
 
   const auto rows = QueryTextures(ctx);
   if (!rows) return;
-  FillMaterials(s.Materials, *rows);
+  const bool complete = FillMaterials(ctx, *rows);
   const QStringList names = NamesOf(s.Materials);
   s.CBFactura.SetItems(names);
   s.CBFacturaMF.SetItems(names);
   s.CBFacturaUserPol.SetItems(DescriptionsOf(s.Materials));
+  if (!complete) return;
   const int position = selectedId.isEmpty() ? -1 : s.Materials.IndexOfId(selectedId);
   s.CBFactura.Select(position);
   if (position >= 0) LoadFacturaColorsOrderPanel(ctx);
