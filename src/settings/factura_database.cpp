@@ -135,7 +135,8 @@ std::optional<FacturaValues> TDMFactura::TextureValues(const QString& idFactura)
   const auto id = IdNumber(idFactura);
   if (!id) return std::nullopt;
   QSqlQuery q =
-      FacturaSql(connection_).Run(QStringLiteral("SELECT Width,KoefX,KoefY,Name FROM Factura WHERE IDFactura=?;"), {*id});
+      FacturaSql(connection_).Run(QStringLiteral("SELECT Width,KoefX,KoefY,Name FROM Factura WHERE IDFactura=?;"),
+                                  {*id});
   if (!q.next()) return std::nullopt;
   FacturaValues values;
   const QString fault = ReadNumbers(q, 0, q.value(3).toString(), values);

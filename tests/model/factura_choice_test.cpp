@@ -281,7 +281,8 @@ TEST_F(FacturaChoice, AWidthOrCoefficientThatIsNoNumberIsShownAndEndsTheList) {
     SCOPED_TRACE(c.column);
     // Satin, the second of the list, holds the value as text.
     Exec(QString("UPDATE Factura SET Width=320, KoefX=0.07, KoefY=0.07 WHERE IDFactura=?"), {satin.toLongLong()});
-    Exec(QString("UPDATE Factura SET %1=? WHERE IDFactura=?").arg(c.column), {QString::fromUtf8(c.value), satin.toLongLong()});
+    Exec(QString("UPDATE Factura SET %1=? WHERE IDFactura=?").arg(c.column),
+         {QString::fromUtf8(c.value), satin.toLongLong()});
     for (bool ribbon : {false, true}) {
       prompter.ClearRecords();
       auto ctx = Ctx();
