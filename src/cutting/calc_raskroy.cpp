@@ -123,8 +123,9 @@ class LayoutRun {
     CuttingResults& out = out_.Cutting;
     const bool framesSkipped = (p_.SheetUnified || p_.SheetCoordTable) && p_.ActivePage != 3 && p_.ActivePage != 4;
     FilmTotals totals{out.PolotnaArea, out.FilmArea, out.FilmLength};
+    // The bottom strip is turned whether or not the strips get their own frames.
+    for (CFloatPointArray* piece : strips.TurnLater) piece->Rotate(180, false);
     if (!framesSkipped) {
-      for (CFloatPointArray* piece : strips.TurnLater) piece->Rotate(180, false);
       MakeStripFrames(*polotna);
       totals = ComputeFilmTotals(*polotna, rollWidth_);
     }
@@ -212,10 +213,16 @@ PromptMessage Warning(const QString& text, const QString& caption) {
   return message;
 }
 
-// The warning for a strip width the layout cannot step by: the coefficient when the
-// roll is wide enough, else the texture and its width.
-PromptMessage UnusableWidthWarning(const CMaterial& material, const LanguageTables& texts) {
-  const QString text = material.Width > 0
+// A strip width the layout can step by and whose strips are not all dropped as too
+// narrow.
+bool IsLayableStripWidth(double w, const CuttingParams& params) {
+  return IsUsableStripWidth(w) && w > params.MinWidthPol;
+}
+
+// The warning for a strip width the layout cannot use: the coefficient when the roll
+// is wide enough but the coefficient leaves no width, else the texture and its width.
+PromptMessage UnusableWidthWarning(const CMaterial& material, double w, const LanguageTables& texts) {
+  const QString text = material.Width > 0 && !IsUsableStripWidth(w)
                            ? texts.Messages.GetText(kMessageKoefTooLarge)
                            : texts.Messages.FormatText(kMessageTextureWidth, material.Name, FloatToStr(material.Width));
   return Warning(text, texts.Captions.GetText(kCaptionWarning));
@@ -251,8 +258,8 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
 
   const ShrinkKoefs k = ReadShrinkKoefs(src.KoefRasXText, src.KoefRasYText, params.KoefType);
   const double w = StripWidthInRoom(src.Material->Width, k.Ky, params.TypeCalcUsadca);
-  if (!IsUsableStripWidth(w)) {
-    outcome.Messages.push_back(UnusableWidthWarning(*src.Material, texts));
+  if (!IsLayableStripWidth(w, params)) {
+    outcome.Messages.push_back(UnusableWidthWarning(*src.Material, w, texts));
     return outcome;
   }
 

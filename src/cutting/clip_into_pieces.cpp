@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
 #include "geometry/point_array.h"
+#include "platform/numbers.h"
 
 namespace quodrel {
 
@@ -59,13 +61,31 @@ int AppendRun(CFloatPointArray& piece, const CFloatPointArray& run) {
   return appended;
 }
 
+// A clipper vertex lies where its corner or seam point lies, up to the rounding of
+// the seam points (0.0001) and the clipper's arithmetic. Coordinates rounded to 0.1
+// miss such a pair when the two fall on either side of a rounding boundary
+// (-344.34996 against -344.35), so a point this close counts as the same place.
+constexpr double kSamePlace = 0.001;
+
+const CPoint* PointNear(const CPointArray& points, double x, double y) {
+  for (const CPoint* c : points)
+    if (SameValue(c->X, x, kSamePlace) && SameValue(c->Y, y, kSamePlace)) return c;
+  return nullptr;
+}
+
 // The name of the first corner at the point (0.1): the outer ring, each inner
-// contour in turn, then the seam points; empty when none.
+// contour in turn, then the seam points; failing that, of the first one within
+// kSamePlace, in the same order; empty when none.
 std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, double x, double y) {
   if (const CPoint* c = contour.FindByCoords(x, y)) return c->Name;
   if (const CPoint* c = contour.InnerContours->FindByCoords(x, y)) return c->Name;
   if (seamPoints)
     if (const CPoint* c = seamPoints->FindByCoords(x, y)) return c->Name;
+  std::vector<const CPointArray*> lists{&contour};
+  for (const CPointArray* inner : *contour.InnerContours) lists.push_back(inner);
+  if (seamPoints) lists.push_back(seamPoints);
+  for (const CPointArray* list : lists)
+    if (const CPoint* c = PointNear(*list, x, y)) return c->Name;
   return {};
 }
 

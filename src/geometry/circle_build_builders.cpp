@@ -104,7 +104,7 @@ void OrientFromSeed(CPointArray& contour, int upperSeed) {
     y = seedY / k;
   }
   const CFloatPointArray crossings =
-      contour.SegmentIntersections(CFloatPoint(1.0, y), CFloatPoint(max.X + 100, y), true, true, false, false);
+      contour.SegmentIntersections(CFloatPoint(1.0, y), CFloatPoint(max.X + 100, y), true, false, false, false);
   if (crossings.GetCount() % 2 != 0) return;
   for (CPoint* corner : contour) corner->X = -corner->X;
 }

@@ -1,5 +1,7 @@
 #include "measure/building_driver.h"
 
+#include <cmath>
+
 #include "geometry/circle_build.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
@@ -38,6 +40,16 @@ void ReportUnplacedTriples(const Measurements& m, const ProgramSettings& program
   message.icon = PromptIcon::Error;
   message.buttons = PromptButton::Ok;
   report.Messages.push_back(message);
+}
+
+// A corner whose position no arithmetic could give (far lengths overflow) is not
+// placed: it goes back to the unset position.
+void UnplaceNonFiniteCorners(CPointArray& contour) {
+  for (CPoint* corner : contour)
+    if (!std::isfinite(corner->X) || !std::isfinite(corner->Y)) {
+      corner->X = kUnset;
+      corner->Y = kUnset;
+    }
 }
 
 // An area that rounds to 0.01 cm² or more; corners on one line give none, also
@@ -101,6 +113,7 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
 
   BuildCandidate chosen = ConstructContour(*m.Lines, n, program.ErrorType, progress, caption, comment);
   m.Points = std::move(chosen.Contour);
+  UnplaceNonFiniteCorners(*m.Points);
   progress.Finish();
   m.Inverted = wasInverted;
 

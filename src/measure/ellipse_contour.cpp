@@ -1,11 +1,13 @@
 #include "measure/ellipse_contour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/float_point_array.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
+#include "measure/corner_count.h"
 #include "measure/measurements.h"
 #include "measure/quick_build.h"
 #include "platform/text_codec.h"
@@ -51,7 +53,7 @@ std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners) {
 
 EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& texts) {
   EllipsePlan plan;
-  const int count = m.EllipseCountPoints;
+  const int count = std::min(m.EllipseCountPoints, kMaxCornerCount);
   if (count < 3) return plan;
 
   double r1 = EllipseRadiusOfText(m.EllipseR1Text);

@@ -38,7 +38,8 @@ std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners);
 enum class EllipseOutcome { Built, CountTooSmall, ZeroRadius };
 
 // "Построить Эллипс" (dxBBuildByCircleClick) checks the count and radius texts
-// before anything changes: a count below 3 stops silently, two zero radii (or
+// before anything changes: a count above kMaxCornerCount counts as that many
+// corners, a count below 3 stops silently, two zero radii (or
 // radii so small that fewer than three corners stay apart) are refused with the
 // warning. Otherwise one zero radius takes the other's value (a circle).
 struct EllipsePlan {

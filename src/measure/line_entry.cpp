@@ -49,7 +49,9 @@ LineEntryResult EnterLine(Measurements& m, const std::string& name, const QStrin
     result.Action = LineEntryAction::Deleted;
     return result;
   }
-  if (!isNumber) {
+  // Below 0 no length is measured; from the unset value on, the number is no length
+  // at all (and far ones leave the corners nowhere).
+  if (!isNumber || length < 0 || length >= kUnset) {
     result.Messages.push_back(LineWarning(texts, kMessageBadLength, name));
     result.Action = LineEntryAction::Refused;
     return result;

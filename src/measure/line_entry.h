@@ -20,7 +20,8 @@ enum class LineEntryAction {
   Deleted,  // no length (or 0) for a diagonal: the diagonal was taken out
   Changed,  // an existing line took the length
   Added,    // a new diagonal was appended
-  Refused,  // told why (unknown corner, same corner twice, no number): nothing changed
+  Refused,  // told why (unknown corner, same corner twice, no number, a length below
+            // 0 or not below the unset value): nothing changed
 };
 
 // A change of a measured length, as the undo stack records it: old -1 = the line

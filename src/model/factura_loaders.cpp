@@ -40,6 +40,15 @@ std::optional<std::vector<FacturaColorRow>> QueryColors(FacturaContext& ctx, con
   }
 }
 
+// Empties Materials and appends one texture per row. False when a row's numbers
+// failed (shown): the entries before it stay.
+bool LoadMaterialRows(FacturaContext& ctx, const std::vector<FacturaRow>& rows) {
+  const QString fault = FillMaterials(ctx.State.Materials, rows);
+  if (fault.isEmpty()) return true;
+  ReportFacturaError(ctx, fault);
+  return false;
+}
+
 // The colour of a row: an empty value is white; a value that is not a whole
 // number is an error (shown), and nothing is made.
 CColorFactura* ColorOf(FacturaContext& ctx, const FacturaColorRow& row) {
@@ -95,13 +104,14 @@ void LoadFacturaList(FacturaContext& ctx) {
 
   const auto rows = QueryTextures(ctx);
   if (!rows) return;
-  FillMaterials(s.Materials, *rows);
+  const bool complete = LoadMaterialRows(ctx, *rows);
   const QStringList descriptions = DescriptionsOf(s.Materials);
   {
     MaterialEventsLock lock(s);
     s.dxMaterial.ClearToBlank(descriptions);
     s.CBFacturaMF.SetItems(descriptions);
     s.CBFacturaUserPol.SetItems(descriptions);
+    if (!complete) return;
     if (!name.isEmpty()) {
       const int i = s.Materials.IndexOfNameWidth(name, width);
       s.dxMaterial.Select(i + 1);
@@ -148,11 +158,12 @@ void LoadFacturaListOrderPanel(FacturaContext& ctx) {
 
   const auto rows = QueryTextures(ctx);
   if (!rows) return;
-  FillMaterials(s.Materials, *rows);
+  const bool complete = LoadMaterialRows(ctx, *rows);
   const QStringList names = NamesOf(s.Materials);
   s.CBFactura.SetItems(names);
   s.CBFacturaMF.SetItems(names);
   s.CBFacturaUserPol.SetItems(DescriptionsOf(s.Materials));
+  if (!complete) return;
   const int position = selectedId.isEmpty() ? -1 : s.Materials.IndexOfId(selectedId);
   s.CBFactura.Select(position);
   if (position >= 0) LoadFacturaColorsOrderPanel(ctx);

@@ -1,5 +1,8 @@
 #include "model/order_header_edit.h"
 
+#include <algorithm>
+
+#include "measure/corner_count.h"
 #include "platform/numbers.h"
 #include "model/ceiling_document.h"
 
@@ -52,7 +55,10 @@ void SetOrderHolderDate(CeilingDocument& doc, const QDate& date) { Store(doc, do
 
 void dxBECountPointsChange(CeilingDocument& doc, int count) { Store(doc, doc.CountPoints, count); }
 
-void dxBCountPointByEllipseChange(CeilingDocument& doc, int count) { Store(doc, doc.EllipseCountPoints, count); }
+// The ellipse's corners are capped as the corner count is.
+void dxBCountPointByEllipseChange(CeilingDocument& doc, int count) {
+  Store(doc, doc.EllipseCountPoints, std::min(count, kMaxCornerCount));
+}
 
 void dxBR1ByEllipseChange(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text) {
   Store(doc, doc.*radius, text);

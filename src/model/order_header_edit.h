@@ -35,7 +35,8 @@ void SetOrderHolderDate(CeilingDocument& doc, const QDate& date);
 // The base drawing's ribbon values that mark the document modified when they
 // change: the corner count (dxBECountPoints), the ellipse's corner count
 // (dxBCountPointByEllipse) and the text of either ellipse radius (dxBR1ByEllipse,
-// dxBR2ByEllipse: CeilingDocument::EllipseR1Text or EllipseR2Text).
+// dxBR2ByEllipse: CeilingDocument::EllipseR1Text or EllipseR2Text). The ellipse's
+// corner count is held at most kMaxCornerCount, as the corner count is.
 void dxBECountPointsChange(CeilingDocument& doc, int count);
 void dxBCountPointByEllipseChange(CeilingDocument& doc, int count);
 void dxBR1ByEllipseChange(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text);

@@ -87,9 +87,10 @@ void FacturaCatalogue::Number(const char* statement, const std::vector<QString>&
   }
 }
 
-void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows) {
+QString FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows) {
   list.Clear();
   for (const FacturaRow& row : rows) {
+    if (!row.Fault.isEmpty()) return row.Fault;
     auto* m = new CMaterial;
     m->ID = row.ID;
     m->Name = row.Name;
@@ -98,6 +99,7 @@ void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows) {
     m->KoefY = row.KoefY;
     list.Add(m);
   }
+  return QString();
 }
 
 std::optional<int> ColorValueOf(const QVariant& stored) {

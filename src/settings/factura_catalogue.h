@@ -56,8 +56,9 @@ class FacturaCatalogue {
   TDMFactura& db_;
 };
 
-// Empties the list and appends one texture per catalogue row.
-void FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows);
+// Empties the list and appends one texture per catalogue row, up to the first row
+// whose numbers did not convert; returns that row's fault, or an empty text.
+QString FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows);
 
 // A stored colour value: nothing when empty, else its whole number. Throws
 // EFacturaDatabase for a value that is no whole number.

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <cmath>
 
 #include "platform/folders.h"
 #include "settings/factura_sql.h"
@@ -35,6 +36,26 @@ std::optional<qlonglong> IdNumber(const QString& id) {
   const qlonglong n = id.trimmed().toLongLong(&ok);
   if (!ok) return std::nullopt;
   return n;
+}
+
+// The number columns Width, KoefX and KoefY of a row, from column first on. A null
+// reads 0; a value that does not convert to a finite number reads 0 and the
+// returned text says which (empty when all three converted).
+QString ReadNumbers(const QSqlQuery& q, int first, const QString& name, FacturaValues& values) {
+  static const char* const kColumns[] = {"Width", "KoefX", "KoefY"};
+  double* const targets[] = {&values.Width, &values.KoefX, &values.KoefY};
+  for (int i = 0; i < 3; ++i) {
+    const QVariant value = q.value(first + i);
+    *targets[i] = 0;
+    if (value.isNull()) continue;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+      return QStringLiteral("The texture \"%1\" has the %2 \"%3\", which is not a number")
+          .arg(name, QLatin1String(kColumns[i]), value.toString());
+    *targets[i] = number;
+  }
+  return {};
 }
 
 }  // namespace
@@ -85,8 +106,15 @@ std::vector<FacturaRow> TDMFactura::VisibleTextures() const {
                      "ORDER BY NumberPP,IDFactura;"));
   std::vector<FacturaRow> rows;
   while (q.next()) {
-    rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                    q.value(4).toDouble()});
+    FacturaRow row;
+    row.ID = q.value(0).toString();
+    row.Name = q.value(1).toString();
+    FacturaValues values;
+    row.Fault = ReadNumbers(q, 2, row.Name, values);
+    row.Width = values.Width;
+    row.KoefX = values.KoefX;
+    row.KoefY = values.KoefY;
+    rows.push_back(row);
   }
   return rows;
 }
@@ -107,9 +135,13 @@ std::optional<FacturaValues> TDMFactura::TextureValues(const QString& idFactura)
   const auto id = IdNumber(idFactura);
   if (!id) return std::nullopt;
   QSqlQuery q =
-      FacturaSql(connection_).Run(QStringLiteral("SELECT Width,KoefX,KoefY FROM Factura WHERE IDFactura=?;"), {*id});
+      FacturaSql(connection_).Run(QStringLiteral("SELECT Width,KoefX,KoefY,Name FROM Factura WHERE IDFactura=?;"),
+                                  {*id});
   if (!q.next()) return std::nullopt;
-  return FacturaValues{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+  FacturaValues values;
+  const QString fault = ReadNumbers(q, 0, q.value(3).toString(), values);
+  if (!fault.isEmpty()) throw EFacturaDatabase(fault);
+  return values;
 }
 
 QString TDMFactura::AddTexture(const QString& name, double width, double koefX, double koefY, int numberPP) {

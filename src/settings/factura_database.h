@@ -23,13 +23,17 @@ class EFacturaDatabase : public std::runtime_error {
   QString text_;
 };
 
-// A visible texture as the lists read it.
+// A visible texture as the lists read it. A null number reads 0.
 struct FacturaRow {
   QString ID;  // IDFactura as text
   QString Name;
   double Width = 0;
   double KoefX = 0;
   double KoefY = 0;
+  // Empty when Width, KoefX and KoefY are numbers; else the error text naming the
+  // texture, the column and the value that is not a number (which reads 0). The
+  // loaders show it and stop at this row.
+  QString Fault;
 };
 
 // A visible colour as the lists read it. Color is the stored value as it is: null,
@@ -75,7 +79,7 @@ class TDMFactura {
   // number names no texture: no rows.
   std::vector<FacturaColorRow> VisibleColors(const QString& idFactura) const;
   // Width and coefficients of a texture, visible or not; nothing when no row has
-  // that ID.
+  // that ID. Throws EFacturaDatabase when one of them is not a number.
   std::optional<FacturaValues> TextureValues(const QString& idFactura) const;
 
   // Appends a visible texture; returns its new ID.

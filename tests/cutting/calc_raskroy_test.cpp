@@ -379,6 +379,29 @@ TEST_F(CuttingTest, StripWidthOfNoneIsRefusedWithAWarning) {
   }
 }
 
+TEST_F(CuttingTest, StripWidthNoWiderThanTheNarrowestPieceKeptIsRefused) {
+  SetRoom(kRectangle);
+  SetTexture(300, "0");
+  ASSERT_TRUE(Lay().Done);
+  const std::string before = LayoutText(doc_);
+  params_.MinWidthPol = 3;
+  const struct {
+    double roll;
+    bool laid;
+  } cases[] = {{0.05, false}, {3, false}, {3.01, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.roll);
+    prompter_.ClearRecords();
+    doc_.CurrentMaterial->Width = c.roll;
+    EXPECT_EQ(Lay().Done, c.laid);
+    if (c.laid) continue;
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text,
+              "Выбранная фактура: Satin\nШирина полотна: " + FloatToStr(c.roll) + " см");
+    EXPECT_EQ(LayoutText(doc_), before);
+  }
+}
+
 TEST_F(CuttingTest, MissingSideGivesTheLayoutOfSideAB) {
   SetRoom(kRectangle, {{{100, 100}, {100, 200}, {200, 200}, {200, 100}}});
   doc_.PlacementType = 3;
@@ -441,6 +464,42 @@ TEST_F(CuttingTest, StripFramesSkippedForTheUnifiedSheetOnThePrintPage) {
   params_.ActivePage = 4;  // the art page makes the frames all the same
   ASSERT_TRUE(Lay().Done);
   EXPECT_NE(Flatten(*doc_.Cutting.Polotna), Flatten(*doc_.Cutting.PolotnoSheets));
+}
+
+class BottomStripTest : public CuttingTest {
+ protected:
+  // Lays the rectangle with the bottom strip as it is, keeps its strips, then lays it
+  // with the strip turned: the layout-frame copy and the labels stay where they were.
+  void LayUnturnedThenTurned() {
+    SetRoom(kRectangle);
+    params_.PrintProizvRotate = false;
+    ASSERT_TRUE(Lay().Done);
+    unturned_ = std::make_unique<CFloatPointArrayArray>(doc_.Cutting.Polotna.get());
+    const std::string sheets = Flatten(*doc_.Cutting.PolotnoSheets);
+    const std::string labels = Flatten(*doc_.Cutting.PolotnoPieces);
+    params_.PrintProizvRotate = true;
+    ASSERT_TRUE(Lay().Done);
+    EXPECT_EQ(Flatten(*doc_.Cutting.PolotnoSheets), sheets);
+    EXPECT_EQ(Flatten(*doc_.Cutting.PolotnoPieces), labels);
+  }
+  std::unique_ptr<CFloatPointArrayArray> unturned_;
+};
+
+TEST_F(BottomStripTest, TurnedAlsoWhenTheStripFramesAreSkipped) {
+  params_.SheetUnified = true;
+  params_.ActivePage = 5;
+  LayUnturnedThenTurned();
+  // Still in the layout frame: the bottom strip lies turned about its origin.
+  ASSERT_EQ(doc_.Cutting.Polotna->GetCount(), 2);
+  EXPECT_EQ(Flatten(*(*doc_.Cutting.Polotna)[0]), Flatten(*(*unturned_)[0]));
+  const CFloatPointArray& turned = *(*doc_.Cutting.Polotna)[1];
+  const CFloatPointArray& plain = *(*unturned_)[1];
+  ASSERT_EQ(turned.GetCount(), plain.GetCount());
+  for (int i = 0; i < turned.GetCount(); ++i) {
+    EXPECT_EQ(turned[i]->Name, plain[i]->Name);
+    EXPECT_NEAR(turned[i]->X, -plain[i]->X, 1e-9) << plain[i]->Name;
+    EXPECT_NEAR(turned[i]->Y, -plain[i]->Y, 1e-9) << plain[i]->Name;
+  }
 }
 
 TEST_F(CuttingTest, ByStripsSheetTurnsTheCheckedStrips) {

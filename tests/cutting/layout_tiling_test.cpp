@@ -1,9 +1,12 @@
 // The strips of a layout tile the ceiling: over random rooms with holes and open
 // lines, every placement type, random sides and offsets, the band pieces (layout
 // frame, room size, inner runs subtracted) add up to the ceiling's area, never
-// overlap, and every vertex is named (no fallback piece).
+// overlap, and every vertex is named (no fallback piece). The cover is measured
+// once more by Clipper 1, which this program does not use, and no piece's outline
+// may cross itself.
 
 #include <gtest/gtest.h>
+#include <polyclipping/clipper.hpp>
 
 #include <cmath>
 #include <random>
@@ -90,6 +93,60 @@ double PolygonArea(const ClipPolygon& polygon) {
   return area;
 }
 
+// Clipper 1 works on integers: coordinates in millionths of a centimetre.
+constexpr double kClipper1Scale = 1e6;
+
+ClipperLib::Path Clipper1Path(const std::vector<ClipVertex>& vertices) {
+  ClipperLib::Path path;
+  for (const ClipVertex& v : vertices)
+    path.push_back({static_cast<ClipperLib::cInt>(std::llround(v.X * kClipper1Scale)),
+                    static_cast<ClipperLib::cInt>(std::llround(v.Y * kClipper1Scale))});
+  return path;
+}
+
+ClipperLib::Path Clipper1Path(const CPointArray& contour) {
+  std::vector<ClipVertex> vertices;
+  for (const CPoint* c : contour) vertices.push_back({c->X, c->Y});
+  return Clipper1Path(vertices);
+}
+
+// The region that contours read even-odd cover, as Clipper 1 resolves it.
+ClipperLib::Paths Clipper1Region(const ClipperLib::Paths& contours) {
+  ClipperLib::Clipper clipper;
+  clipper.AddPaths(contours, ClipperLib::ptSubject, true);
+  ClipperLib::Paths region;
+  clipper.Execute(ClipperLib::ctUnion, region, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+  return region;
+}
+
+double Clipper1Area(const ClipperLib::Paths& region) {
+  double area = 0;
+  for (const ClipperLib::Path& path : region) area += ClipperLib::Area(path);
+  return std::fabs(area) / (kClipper1Scale * kClipper1Scale);
+}
+
+// Twice the signed area of the triangle a b c.
+double Turn(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+  return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+}
+
+// Whether two edges of the run that do not follow each other cross inside both.
+bool CrossesItself(const std::vector<ClipVertex>& run) {
+  const size_t n = run.size();
+  constexpr double kTolerance = 1e-6;
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // the closing edge follows the first
+      const ClipVertex &a = run[i], &b = run[(i + 1) % n], &c = run[j], &d = run[(j + 1) % n];
+      const double c1 = Turn(a, b, c), c2 = Turn(a, b, d), c3 = Turn(c, d, a), c4 = Turn(c, d, b);
+      const auto apart = [&](double u, double v) {
+        return (u > kTolerance && v < -kTolerance) || (u < -kTolerance && v > kTolerance);
+      };
+      if (apart(c1, c2) && apart(c3, c4)) return true;
+    }
+  return false;
+}
+
 double CeilingArea(const CPointArray& contour) {
   double area = contour.Area();
   for (const CPointArray* inner : *contour.InnerContours)
@@ -122,6 +179,7 @@ class LayoutTilingTest : public CuttingTest {
       failures += "areas " + std::to_string(sum) + " vs " + std::to_string(ceiling) + "; ";
     std::vector<ClipPolygon> polygons;
     for (const CFloatPointArray* piece : pieces) polygons.push_back(PieceAsPolygon(*piece));
+    failures += CheckCoverByClipper1(polygons, ceiling);
     for (size_t i = 0; i < polygons.size(); ++i)
       for (size_t j = i + 1; j < polygons.size(); ++j) {
         ClipPolygon common;
@@ -129,6 +187,40 @@ class LayoutTilingTest : public CuttingTest {
         if (PolygonArea(common) > 0.01)
           failures += "pieces " + std::to_string(i) + " and " + std::to_string(j) + " overlap; ";
       }
+    return failures;
+  }
+
+  // By Clipper 1: no piece's outer run crosses itself, the pieces' regions do not
+  // overlap, and together they cover exactly the ceiling (outline minus holes).
+  std::string CheckCoverByClipper1(const std::vector<ClipPolygon>& polygons, double ceiling) {
+    std::string failures;
+    ClipperLib::Clipper all;
+    double sum = 0;
+    for (size_t i = 0; i < polygons.size(); ++i) {
+      if (CrossesItself(polygons[i].Contours.front().Vertices))
+        failures += "piece " + std::to_string(i) + " crosses itself; ";
+      ClipperLib::Paths runs;
+      for (const ClipContour& run : polygons[i].Contours) runs.push_back(Clipper1Path(run.Vertices));
+      const ClipperLib::Paths region = Clipper1Region(runs);
+      sum += Clipper1Area(region);
+      all.AddPaths(region, ClipperLib::ptSubject, true);
+    }
+    ClipperLib::Paths covered;
+    all.Execute(ClipperLib::ctUnion, covered, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    const double union_ = Clipper1Area(covered);
+    if (sum - union_ > ceiling * 1e-4) failures += "pieces overlap by " + std::to_string(sum - union_) + "; ";
+
+    ClipperLib::Paths outline{Clipper1Path(*doc_.ResultContour)};
+    for (const CPointArray* inner : *doc_.ResultContour->InnerContours)
+      if (inner->GetCount() >= 3) outline.push_back(Clipper1Path(*inner));
+    ClipperLib::Clipper cover;
+    cover.AddPaths(outline, ClipperLib::ptSubject, true);
+    cover.AddPaths(covered, ClipperLib::ptClip, true);
+    ClipperLib::Paths missed;
+    cover.Execute(ClipperLib::ctXor, missed, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+    const double off = Clipper1Area(missed);
+    if (off > ceiling * 1e-4)
+      failures += "cover differs from the ceiling by " + std::to_string(off) + " of " + std::to_string(ceiling) + "; ";
     return failures;
   }
 };
@@ -165,6 +257,17 @@ TEST_F(LayoutTilingTest, BandPiecesTileRandomRooms) {
     }
   }
   EXPECT_EQ(layouts, 240);
+}
+
+// The middle band is exactly one strip width tall: its piece runs from AB over to
+// BD and back along the seams, and must not cross itself.
+TEST_F(LayoutTilingTest, FiveCornerRoomOneStripWidthTall) {
+  SetRoom({{0, 0}, {0, 144.5}, {228.4, 344.7}, {370.74, 331}, {115.67, -126.62}});
+  SetTexture(449, "0");
+  doc_.PlacementType = 5;
+  doc_.LineRaskroy = "AB";
+  ASSERT_TRUE(Lay().Done);
+  EXPECT_EQ(CheckTiling(), "");
 }
 
 }  // namespace

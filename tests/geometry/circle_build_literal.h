@@ -238,7 +238,7 @@ inline void Orient(CPointArray& contour, int upper) {
     k += 0.3;
     y = contour[upper]->Y / k;
   }
-  if (contour.SegmentIntersections(CFloatPoint(1.0, y), CFloatPoint(max.X + 100, y), true, true, false, false)
+  if (contour.SegmentIntersections(CFloatPoint(1.0, y), CFloatPoint(max.X + 100, y), true, false, false, false)
               .GetCount() %
           2 ==
       0)

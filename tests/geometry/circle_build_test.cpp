@@ -84,6 +84,23 @@ TEST(CircleBuild, RectangleAndLShapedRoomFromLines) {
   ExpectRoom(kLRoom, contour);
 }
 
+// The side DE crosses the test ray's height (200) exactly at the ray's start
+// (x = 1): that crossing counts, so the ray crosses once and nothing is mirrored.
+const test::Room kPentagonCrossedAtTheRayStart = {{0, 0}, {0, 400}, {300, 400}, {1.5, 300}, {0.5, 100}};
+
+TEST(CircleBuild, ACrossingAtTheRayStartCounts) {
+  // Every side and every diagonal, so that the pentagon is fixed.
+  const test::Room& room = kPentagonCrossedAtTheRayStart;
+  CLineArray lines = test::SidesAndDiagonalsFromA(room);
+  for (const auto& [i, j] : {std::pair{1, 3}, {1, 4}, {2, 4}})
+    lines.AddLine(test::LineName(i, j), test::Span(room, i, j), false);
+  CPointArray contour;
+  BuildFromLines(contour, 0, 0, 0, 0, 400, 5, lines);
+  ExpectRoom(room, contour);
+  BuildFromLinesAB(contour, 0, 0, 0, 400, 5, lines);
+  ExpectRoom(room, contour);
+}
+
 TEST(CircleBuild, EveryBuilderReproducesTheRooms) {
   const test::Room star = test::StarRoom(12);
   for (const test::Room* room : {&kRectangle, &kLRoom}) {

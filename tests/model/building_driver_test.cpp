@@ -156,6 +156,20 @@ TEST(BuildCascade, TheSolverKeepsTiesAndTheABBuilderWinsThem) {
   EXPECT_TRUE(ABReplaces(candidate(0, true), candidate(0, true)));
 }
 
+// Lengths the entry refuses can still stand in the list (kept from elsewhere): a
+// corner the arithmetic leaves without a finite position is not placed, and the
+// contour is not built.
+TEST_F(BuildingDriver, ACornerWithoutAFinitePositionIsNotPlaced) {
+  StartRoom(3);
+  for (CLine* line : *doc.Lines) line->Length = 1e300;
+  EXPECT_EQ(Build(), BuildOutcome::Unplaced);
+  EXPECT_FALSE(doc.IsBuilt);
+  for (const CPoint* corner : *doc.Points) {
+    EXPECT_TRUE(corner->IsUnknown() || (std::isfinite(corner->X) && std::isfinite(corner->Y))) << corner->Name;
+  }
+  EXPECT_TRUE(View().UnknownPointsVisible);
+}
+
 TEST_F(BuildingDriver, ContoursAreNormalisedOnlyWhenANeedsIt) {
   CPointArray moved;
   moved.AddPoint("A", 10, 20);

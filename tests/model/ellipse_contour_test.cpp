@@ -153,6 +153,21 @@ TEST_F(EllipseCommandTest, RefusedInputChangesNothing) {
   ExpectPreviousCeilingKept();
 }
 
+TEST_F(EllipseCommandTest, TheCornerCountIsCappedAsTheCornerCountIs) {
+  // The holder keeps at most the corner count's cap.
+  Show(SetEllipseCount(editor, 32000));
+  EXPECT_EQ(doc.EllipseCountPoints, kMaxCornerCount);
+  Show(SetEllipseCount(editor, 40));
+  EXPECT_EQ(doc.EllipseCountPoints, 40);
+  // A larger count that reached the document another way plans no more corners.
+  doc.EllipseCountPoints = 32000;
+  doc.EllipseR1Text = "500";
+  doc.EllipseR2Text = "300";
+  const EllipsePlan plan = PlanEllipseCeiling(doc, texts);
+  ASSERT_EQ(plan.Outcome, EllipseOutcome::Built);
+  EXPECT_EQ(plan.Corners->Count(), kMaxCornerCount);
+}
+
 TEST_F(EllipseCommandTest, CornersThatCoincideAreBuiltOver) {
   // 200 corners on a 1 cm circle: neighbours closer than 0.1 cm are left out.
   ASSERT_EQ(Build(200, "1", "1"), EllipseOutcome::Built);

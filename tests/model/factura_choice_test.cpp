@@ -271,6 +271,57 @@ TEST_F(FacturaChoice, AColourValueThatIsNoNumberIsShownAndEndsTheList) {
   EXPECT_EQ(state.CBColorFactura.Items, QStringList({"Бежевый"}));
 }
 
+TEST_F(FacturaChoice, AWidthOrCoefficientThatIsNoNumberIsShownAndEndsTheList) {
+  const struct {
+    const char* column;
+    const char* value;
+  } cases[] = {{"Width", "300 cm"}, {"KoefX", "0,07"}, {"KoefY", "seven"}};
+  AddCatalogue();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    // Satin, the second of the list, holds the value as text.
+    Exec(QString("UPDATE Factura SET Width=320, KoefX=0.07, KoefY=0.07 WHERE IDFactura=?"), {satin.toLongLong()});
+    Exec(QString("UPDATE Factura SET %1=? WHERE IDFactura=?").arg(c.column),
+         {QString::fromUtf8(c.value), satin.toLongLong()});
+    for (bool ribbon : {false, true}) {
+      prompter.ClearRecords();
+      auto ctx = Ctx();
+      ribbon ? LoadFacturaList(ctx) : LoadFacturaListOrderPanel(ctx);
+      ASSERT_EQ(prompter.Messages().size(), 1u);
+      EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Error);
+      EXPECT_TRUE(prompter.Messages()[0].text.contains(c.value));
+      EXPECT_TRUE(prompter.Messages()[0].text.contains(c.column));
+      ASSERT_EQ(state.Materials.GetCount(), 1);
+      EXPECT_EQ(state.Materials[0]->ID, matt);
+      EXPECT_EQ(state.CBFacturaMF.Items.size(), 1);
+    }
+  }
+  // A number stored as text reads as that number.
+  Exec("UPDATE Factura SET KoefX='0.05' WHERE IDFactura=?", {satin.toLongLong()});
+  Exec("UPDATE Factura SET KoefY='0.07' WHERE IDFactura=?", {satin.toLongLong()});
+  prompter.ClearRecords();
+  LoadPanel();
+  EXPECT_TRUE(prompter.Messages().empty());
+  ASSERT_EQ(state.Materials.GetCount(), 3);
+  EXPECT_EQ(state.Materials[1]->KoefX, 0.05);
+}
+
+TEST_F(FacturaChoice, ChoosingATextureWhoseWidthIsNoNumberIsRefused) {
+  AddCatalogue();
+  LoadPanel();
+  ASSERT_TRUE(Choose("Мат"));
+  doc.Modified = false;
+  Exec("UPDATE Factura SET Width='300 cm' WHERE IDFactura=?", {satin.toLongLong()});
+  prompter.ClearRecords();
+  EXPECT_FALSE(Choose("Сатин"));
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(prompter.Messages()[0].text.contains("300 cm"));
+  EXPECT_EQ(doc.CurrentMaterial->ID, matt);
+  EXPECT_EQ(doc.CurrentMaterial->Width, 130);
+  EXPECT_FALSE(doc.Modified);
+}
+
 TEST_F(FacturaChoice, TheRibbonTextureHolderTakesATypedDescription) {
   AddCatalogue();
   auto ctx = Ctx();

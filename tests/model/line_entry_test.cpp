@@ -85,6 +85,12 @@ TEST_F(LineEntry, WrongNamesAndLengthsAreRefusedWithTheirMessage) {
       {"AA", "100", "Отрезок не может содержать две одинаковые вершины!\nПроверьте правильность ввода названия отрезка!"},
       {"AC", "4l0", "Длина стороны AC задана не верно!"},
       {"AB", "abc", "Длина стороны AB задана не верно!"},
+      // Lengths below 0, and from the unset value on, are no measured lengths.
+      {"AB", "-5", "Длина стороны AB задана не верно!"},
+      {"AC", "-0.01", "Длина стороны AC задана не верно!"},
+      {"BD", "-5", "Длина стороны BD задана не верно!"},
+      {"AB", "10000000", "Длина стороны AB задана не верно!"},
+      {"AB", "1e300", "Длина стороны AB задана не верно!"},
   };
   for (const Case& c : cases) {
     prompter.ClearRecords();
@@ -99,6 +105,12 @@ TEST_F(LineEntry, WrongNamesAndLengthsAreRefusedWithTheirMessage) {
   EXPECT_EQ(LengthOf("AB"), kUnset);
   EXPECT_EQ(editor.UndoSteps().Count(), undoSteps);
   EXPECT_FALSE(doc.Modified);
+}
+
+TEST_F(LineEntry, TheLargestLengthBelowTheUnsetValueIsTaken) {
+  EXPECT_EQ(Type("AB", "9999999.99").Action, LineEntryAction::Changed);
+  EXPECT_EQ(LengthOf("AB"), 9999999.99);
+  EXPECT_TRUE(prompter.Asked().empty());
 }
 
 TEST_F(LineEntry, WithoutABuildThePerimetersShowZero) {
