@@ -85,11 +85,12 @@ void JoinIntoHolder(QString& holder, const QStringList& parts) {
 // The card's texture and colour (the temporary ones of the file).
 void ChooseCardTexture(ReadContext& ctx, const CMaterial& fileTexture, const CColorFactura& fileColor) {
   CeilingDocument& doc = ctx.Doc;
-  // A colour not found keeps the order block's choice when that one is the same
+  // A colour not found is the one the order block stored when it names the same
   // colour (with its stored value and art flag).
-  auto keepOrTake = [&doc, &fileColor] {
-    if (doc.CurrentColor && doc.CurrentColor->ID == fileColor.ID && doc.CurrentColor->Name == fileColor.Name) return;
-    doc.CurrentColor = std::make_unique<CColorFactura>(fileColor);
+  const CColorFactura& stored = ctx.OrderColor;
+  auto keepOrTake = [&doc, &fileColor, &stored] {
+    const bool same = stored.ID == fileColor.ID && stored.Name == fileColor.Name;
+    doc.CurrentColor = std::make_unique<CColorFactura>(same ? stored : fileColor);
   };
   if (const CMaterial* found = ctx.FindTextureByName(fileTexture.Name)) {
     auto texture = std::make_unique<CMaterial>(*found);
@@ -222,6 +223,7 @@ void ReadOrderBlock(ReadContext& ctx) {
     color.Color = static_cast<int>(rgb);
   }
   color.Art = in.Text(kLineLimit) == QLatin1String("true");
+  ctx.OrderColor = color;
 
   const int i = ctx.Catalogue.Materials ? ctx.Catalogue.Materials->IndexOfNameWidth(texture.Name, texture.Width) : -1;
   if (i >= 0) {

@@ -86,6 +86,7 @@ void Construct(ReadContext& ctx) {
   static const LanguageTables kNoTexts;
   BuildContour(ctx.Doc, ctx.Settings.Program, ctx.Settings.Texts ? *ctx.Settings.Texts : kNoTexts,
                ProgressSink::Null());
+  ctx.Doc.BaseArea = ctx.Doc.IsBuilt && ctx.Doc.Points ? ctx.Doc.Points->Area() : 0;
 }
 
 // Reads the corner block in the form the header chose; true when every corner got
@@ -289,6 +290,17 @@ ProjectReadResult ReadProjectBytes(QByteArray bytes, const ProjectCatalogue& cat
   LineSource first(probe, LineForm::Utf16);
   if (first.Text(kLineLimit) == QLatin1String("VerFile")) return ReadProjectFile(bytes, catalogue, settings);
   return ReadProjectFileOld(bytes, catalogue, settings);
+}
+
+ProjectReadResult ReadProjectPath(const QString& path, const ProjectCatalogue& catalogue,
+                                  const ProjectFileSettings& settings) {
+  ByteReader file;
+  if (!file.LoadFile(path)) {
+    ProjectReadResult result;
+    result.Failure = QStringLiteral("the file cannot be read");
+    return result;
+  }
+  return ReadProjectBytes(file.Data(), catalogue, settings);
 }
 
 }  // namespace quodrel

@@ -64,6 +64,10 @@ ProjectReadResult ReadProjectFileOld(const QByteArray& bytes, const ProjectCatal
 ProjectReadResult ReadProjectBytes(QByteArray bytes, const ProjectCatalogue& catalogue,
                                    const ProjectFileSettings& settings);
 
+// Reads the file at path as ReadProjectBytes does; the file itself is never changed.
+ProjectReadResult ReadProjectPath(const QString& path, const ProjectCatalogue& catalogue,
+                                  const ProjectFileSettings& settings);
+
 // Writes the document to path through a temporary file and a rename. On success
 // the document takes the name (FileName, HasFileName, DocumentName) and is no
 // longer modified; on failure nothing changes and error tells why.

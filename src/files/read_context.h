@@ -12,6 +12,8 @@ struct ReadContext {
   const ProjectCatalogue& Catalogue;
   const ProjectFileSettings& Settings;
   ProjectReadResult& Result;
+  // The colour as the order block stored it (with its value and art flag).
+  CColorFactura OrderColor = CColorFactura();
 
   // Adds a warning with its text from the language tables.
   void Warn(int message, const QString& argument);
