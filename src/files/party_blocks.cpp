@@ -6,6 +6,15 @@ namespace quodrel {
 
 namespace {
 
+// A BMP file whose header fits its bytes and which decodes.
+bool IsBitmap(const QByteArray& bytes) {
+  if (bytes.size() < 26 || !bytes.startsWith("BM")) return false;
+  const auto at = [&bytes](int i) { return static_cast<quint32>(static_cast<unsigned char>(bytes[i])); };
+  const quint32 pixels = at(10) | at(11) << 8 | at(12) << 16 | at(13) << 24;
+  if (pixels >= static_cast<quint32>(bytes.size())) return false;
+  return !QImage::fromData(bytes, "BMP").isNull();
+}
+
 void WriteParty(const PartyIdentity& party, LineSink& out) {
   out.Text(party.FullName);
   out.Text(party.PrintName);
@@ -47,7 +56,7 @@ void ReadParty(ReadContext& ctx, PartyIdentity& party, bool dealer) {
   long long size = 0;
   if (!TextToInt(sizeLine, &size)) throw EDamagedProject("the logo size is not an integer");
   QByteArray bytes = in.Bytes(size);
-  if (QImage::fromData(bytes, "BMP").isNull()) throw EDamagedProject("the logo is not a bitmap");
+  if (!IsBitmap(bytes)) throw EDamagedProject("the logo is not a bitmap");
   party.LogoBmp = std::move(bytes);
   if (!in.Unicode()) {
     in.SkipPastLineFeedByte();
