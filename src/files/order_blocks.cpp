@@ -47,6 +47,16 @@ void SetHolderDate(CeilingDocument& doc, const QString& text) {
   if (date.isValid()) doc.Order.Ribbon.DateZakaz = date;
 }
 
+// The first five lines of the order block: number, date, client, address, telephone.
+void ReadHolderHead(ReadContext& ctx) {
+  OrderHeader::Holders& holders = ctx.Doc.Order.Ribbon;
+  holders.NumZakaz = ctx.In.Text(kLineLimit);
+  SetHolderDate(ctx.Doc, ctx.In.Text(kLineLimit));
+  holders.Client = ctx.In.Text(kLineLimit);
+  holders.Adress = ctx.In.Text(kLineLimit);
+  holders.TelClient = ctx.In.Text(kLineLimit);
+}
+
 // The colour the order block chose, by the file's colour ID and name.
 void ChooseOrderColor(ReadContext& ctx, const CColorFactura& fileColor) {
   const CColorFacturaArray colors = ctx.ColorsOf(ctx.Doc.CurrentMaterial->ID);
@@ -206,11 +216,7 @@ void ReadOrderBlock(ReadContext& ctx) {
   LineSource& in = ctx.In;
   CeilingDocument& doc = ctx.Doc;
   OrderHeader::Holders& holders = doc.Order.Ribbon;
-  holders.NumZakaz = in.Text(kLineLimit);
-  SetHolderDate(doc, in.Text(kLineLimit));
-  holders.Client = in.Text(kLineLimit);
-  holders.Adress = in.Text(kLineLimit);
-  holders.TelClient = in.Text(kLineLimit);
+  ReadHolderHead(ctx);
 
   const CMaterial texture = ReadTexture(in);
   CColorFactura color;
@@ -250,11 +256,7 @@ void ReadOrderBlockOld(ReadContext& ctx) {
   LineSource& in = ctx.In;
   CeilingDocument& doc = ctx.Doc;
   OrderHeader::Holders& holders = doc.Order.Ribbon;
-  holders.NumZakaz = in.Text(kLineLimit);
-  SetHolderDate(doc, in.Text(kLineLimit));
-  holders.Client = in.Text(kLineLimit);
-  holders.Adress = in.Text(kLineLimit);
-  holders.TelClient = in.Text(kLineLimit);
+  ReadHolderHead(ctx);
   const QString description = in.Text(kLineLimit);
   const QString colorName = in.Text(kLineLimit);
   doc.CurrentMaterial.reset();

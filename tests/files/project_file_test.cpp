@@ -146,29 +146,30 @@ TEST(ProjectFile, SeamModeFollowsTheButtons) {
   }
 }
 
-TEST(ProjectFile, TextureMissingAtThatWidthWarnsWithTheFileValues) {
-  test::SampleCatalogue catalogue;
-  catalogue.Materials.GetItem(0)->Width = 270;  // MSD only at another width
-  CeilingDocument doc;
-  doc.CurrentMaterial = std::make_unique<CMaterial>(CMaterial{"7", "MSD", 320, 0.07, 0.07, 0});
-  doc.CurrentColor = std::make_unique<CColorFactura>(CColorFactura{"11", "White", 0xFFFFFF, false});
-  const ProjectReadResult result = Read(WriteProjectFile(doc), catalogue.View);
-  ASSERT_TRUE(result.Ok());
-  ASSERT_GE(result.Warnings.size(), 1u);
-  EXPECT_EQ(result.Warnings[0].Message, 91);
-  EXPECT_EQ(result.Warnings[0].Argument, "White, MSD(320, X=0.07, Y=0.07)");
-}
-
-TEST(ProjectFile, ColourNoLongerAmongTheTexturesWarns) {
-  test::SampleCatalogue catalogue;
-  CeilingDocument doc;
-  doc.CurrentMaterial = std::make_unique<CMaterial>(CMaterial{"7", "MSD", 320, 0.07, 0.07, 0});
-  doc.CurrentColor = std::make_unique<CColorFactura>(CColorFactura{"55", "Gone", 0x123456, false});
-  const ProjectReadResult result = Read(WriteProjectFile(doc), catalogue.View);
-  ASSERT_TRUE(result.Ok());
-  ASSERT_EQ(result.Warnings.size(), 1u);
-  EXPECT_EQ(result.Warnings[0].Message, 110);
-  EXPECT_EQ(result.Warnings[0].Argument, "Gone");
+TEST(ProjectFile, TexturesAndColoursMissingFromTheCatalogueAreWarnedAbout) {
+  struct Case {
+    double catalogueWidth;
+    CColorFactura color;
+    int message;
+    QString argument;
+  } cases[] = {
+      // MSD only at another width.
+      {270, {"11", "White", 0xFFFFFF, false}, 91, "White, MSD(320, X=0.07, Y=0.07)"},
+      // The colour is no longer among the texture's.
+      {320, {"55", "Gone", 0x123456, false}, 110, "Gone"},
+  };
+  for (const Case& c : cases) {
+    test::SampleCatalogue catalogue;
+    catalogue.Materials.GetItem(0)->Width = c.catalogueWidth;
+    CeilingDocument doc;
+    doc.CurrentMaterial = std::make_unique<CMaterial>(CMaterial{"7", "MSD", 320, 0.07, 0.07, 0});
+    doc.CurrentColor = std::make_unique<CColorFactura>(c.color);
+    const ProjectReadResult result = Read(WriteProjectFile(doc), catalogue.View);
+    ASSERT_TRUE(result.Ok());
+    ASSERT_GE(result.Warnings.size(), 1u);
+    EXPECT_EQ(result.Warnings[0].Message, c.message);
+    EXPECT_EQ(result.Warnings[0].Argument, c.argument);
+  }
 }
 
 TEST(ProjectFile, BlankCardValuesLeaveTheOrderHolders) {
@@ -293,6 +294,14 @@ TEST(ProjectFile, ShortCornerBlockConstructsFromTheMeasurements) {
   ASSERT_TRUE(result.Ok());
   EXPECT_TRUE(result.Document->IsBuilt);
   EXPECT_NEAR(result.Document->BaseArea, 120000, 1e-6);
+}
+
+TEST(ProjectFile, BytesAfterTheCornerBlockAreIgnored) {
+  QByteArray file = Utf16File(test::MinimalRectangleLines(), false);
+  file += Utf16File({"<Unknown>", "whatever"}, false) + QByteArray("\x01\x02\x03", 3);
+  const ProjectReadResult result = Read(file);
+  ASSERT_TRUE(result.Ok()) << result.Failure.toStdString();
+  EXPECT_EQ(WriteProjectFile(*result.Document), Utf16File(test::MinimalRectangleLines()));
 }
 
 TEST(ProjectFile, DamagedFilesFailAsOneResult) {
