@@ -43,6 +43,13 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   CommentClient.clear();
   CommentProizv.clear();
   FileName.clear();
+  Executor = PartyIdentity();
+  Dealer = PartyIdentity();
+  OrderDateText.clear();
+  CardDateText.clear();
+  GarpunText.clear();
+  MultiFacturaBinding = 0;
+  AutoSeams = false;
 
   Images = std::make_unique<CImageArray>();
 

@@ -6,6 +6,7 @@
 // themselves (the measurements, the layout choices) and of the lists the others
 // read. Members keep the names the rest of the program uses for them.
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,17 @@
 #include "shapes/figure.h"
 
 namespace quodrel {
+
+// The executor's or the dealer's identity as the project keeps it.
+struct PartyIdentity {
+  QString FullName;   // "Название:"
+  QString PrintName;  // "Название для печати:"
+  QString Adress;     // "Адрес:"
+  QString Tel;        // "Телефон:"
+  bool HasLogo = false;    // the has-logo box
+  bool StoreLogo = false;  // the logo is stored in the project file
+  QByteArray LogoBmp;      // the logo as the bytes of a BMP file; empty when none
+};
 
 class Prompter;
 struct LanguageTables;
@@ -122,6 +134,15 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   // --- comments of the sheets
   QStringList CommentClient;
   QStringList CommentProizv;
+
+  // --- values only the project file carries
+  PartyIdentity Executor;  // "Производитель"
+  PartyIdentity Dealer;    // "Дилер"
+  QString OrderDateText;   // the order date as the ribbon holder shows it; empty: from Order.Ribbon
+  QString CardDateText;    // the order page's date as shown; empty: from Order.DateZakaz
+  QString GarpunText;      // the harpoon holder's text; empty: the item's own text
+  int MultiFacturaBinding = 0;  // "Привязка фактур к полотнам": 0 top down, 1 bottom up
+  bool AutoSeams = false;       // "Автоматические швы" down
 };
 
 }  // namespace quodrel

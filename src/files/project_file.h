@@ -1,0 +1,76 @@
+#pragma once
+// The project file as a whole: the writer of the current UTF-16 form and the two
+// readers (the current form and its 8-bit predecessor). Readers fill a new document
+// from the reset state; a damaged file is one failure result and leaves nothing
+// half-read behind. Saving writes the file atomically and changes the document's
+// file state only when the file was written.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "settings/program_settings.h"
+#include "model/ceiling_document.h"
+
+namespace quodrel {
+
+struct LanguageTables;
+
+// What a reader sees of the textures catalogue. Reading never changes it.
+struct ProjectCatalogue {
+  const CMaterialArray* Materials = nullptr;  // the visible textures, in catalogue order
+  // The visible colours of a texture of the catalogue, by its ID.
+  std::function<std::vector<CColorFactura>(const QString& textureId)> Colors;
+};
+
+// The settings a reading depends on.
+struct ProjectFileSettings {
+  int KoefType = 0;             // 1: coefficient edits show percent
+  bool SaveLogoProiz = false;   // start value of the executor's store-logo switch
+  bool SaveLogoDialer = true;   // the same for the dealer
+  const LanguageTables* Texts = nullptr;  // the warnings' texts; none: empty texts
+  ProgramSettings Program;      // for constructing corners from the measurements
+};
+
+// A warning the reading raised (the reading goes on).
+struct ProjectWarning {
+  int Message = 0;    // 91 texture not in the catalogue, 110 colour not among the texture's
+  QString Argument;   // what fills the message's %s
+  QString Text;       // the message as shown (empty without language tables)
+};
+
+struct ProjectReadResult {
+  std::unique_ptr<CeilingDocument> Document;  // none when the file failed
+  std::vector<CMaterial> CatalogueAdditions;  // textures of the file the catalogue lacks
+  std::vector<ProjectWarning> Warnings;
+  QString Failure;  // why the file was refused
+
+  bool Ok() const { return Document != nullptr; }
+};
+
+// The whole file for the document, trailing byte included.
+QByteArray WriteProjectFile(const CeilingDocument& document);
+
+// Reads the current form (bytes starting with the line "VerFile").
+ProjectReadResult ReadProjectFile(const QByteArray& bytes, const ProjectCatalogue& catalogue,
+                                  const ProjectFileSettings& settings);
+// Reads the 8-bit predecessor.
+ProjectReadResult ReadProjectFileOld(const QByteArray& bytes, const ProjectCatalogue& catalogue,
+                                     const ProjectFileSettings& settings);
+// Chooses the reader by the first line read as UTF-16 ("VerFile": the current
+// form). An odd length is padded with one byte 0x0A in memory first.
+ProjectReadResult ReadProjectBytes(QByteArray bytes, const ProjectCatalogue& catalogue,
+                                   const ProjectFileSettings& settings);
+
+// Reads the file at path as ReadProjectBytes does; the file itself is never changed.
+ProjectReadResult ReadProjectPath(const QString& path, const ProjectCatalogue& catalogue,
+                                  const ProjectFileSettings& settings);
+
+// Writes the document to path through a temporary file and a rename. On success
+// the document takes the name (FileName, HasFileName, DocumentName) and is no
+// longer modified; on failure nothing changes and error tells why.
+bool SaveProjectFile(CeilingDocument& document, const QString& path, QString* error = nullptr);
+
+}  // namespace quodrel
