@@ -87,10 +87,12 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
   circle_build::StoreSpots(spots, contour);
 }
 
+}  // namespace
+
 // Mirrors the contour about the y axis unless a ray from x = 1 to the right, at a
 // height between the seed corners' that no corner has, crosses it an odd number
 // of times: the inside then lies on the +X side of the seed side on the y axis.
-void OrientFromSeed(CPointArray& contour, int upperSeed) {
+void circle_build::OrientFromSeed(CPointArray& contour, int upperSeed) {
   CFloatPoint min;
   CFloatPoint max;
   contour.BoundingBox(min, max);
@@ -109,6 +111,8 @@ void OrientFromSeed(CPointArray& contour, int upperSeed) {
   for (CPoint* corner : contour) corner->X = -corner->X;
 }
 
+namespace {
+
 void SeedAndPlace(Method method, CPointArray& contour, int start, double x0, double y0, double x1, double y1, int n,
                   const CLineArray& lines, ProgressSink& progress) {
   AddUnplacedCorners(contour, n);
@@ -116,7 +120,7 @@ void SeedAndPlace(Method method, CPointArray& contour, int start, double x0, dou
   const int upper = start + 1 == contour.GetCount() ? 0 : start + 1;
   contour.SetCoords(upper, x1, y1);
   PlaceCorners(method, contour, 0, n, lines, progress);
-  if (method == Method::BestTrial) OrientFromSeed(contour, upper);
+  if (method == Method::BestTrial) circle_build::OrientFromSeed(contour, upper);
 }
 
 }  // namespace
@@ -142,7 +146,7 @@ void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, dou
     contour.AddPoint(name, kUnset, kUnset);
   }
   PlaceCorners(Method::BestTrialAB, contour, 2, n, lines, progress);
-  OrientFromSeed(contour, 1);
+  circle_build::OrientFromSeed(contour, 1);
 }
 
 }  // namespace quodrel

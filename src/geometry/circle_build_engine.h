@@ -119,6 +119,11 @@ bool PlaceSequentially(Spots& spots, int corner, const std::vector<Circle>& circ
 void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidate, const std::vector<Circle>& circles,
             bool first);
 
+// Mirrors the contour about the y axis unless a ray from x = 1 to the right, at a
+// height between the seed corners' that no corner has, crosses it an odd number
+// of times; upperSeed is the seed corner after the start corner.
+void OrientFromSeed(CPointArray& contour, int upperSeed);
+
 // The misfit of completing a copy of the spots (corners up to end examined).
 double Trial(Method method, const Layout& layout, const Spots& spots, int end);
 
