@@ -54,6 +54,7 @@ int CAlgoBuild::PlacePoints() {
   } else if (StructureHolds()) {
     IndexKnownDistances();
     RunPasses();
+    sidesIndexed_ = false;
   }
   if (Success) Normalise();
   return result_;
@@ -71,7 +72,6 @@ void CAlgoBuild::Prepare() {
   Work = Dist;
   for (double& d : Work)
     if (IsUnknown(d)) d = kUnset;
-  initialWork_ = Work;
   DiagonalCount.assign(size, 0);
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
@@ -114,6 +114,13 @@ void CAlgoBuild::IndexKnownDistances() {
   }
   partnerStart_[n] = static_cast<int>(partners_.size());
   terms_.assign(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0);
+  const auto size = static_cast<size_t>(n);
+  placedOrder_.assign(size, -1);
+  impliesDistances_.assign(size, 0);
+  placedPartners_.assign(size, 0);
+  ready_.assign((size + 63) / 64, 0);
+  sideLow_.assign(size, 0);
+  sideHigh_.assign(size, 0);
 }
 
 void CAlgoBuild::RunPasses() {
