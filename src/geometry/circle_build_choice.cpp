@@ -6,17 +6,48 @@
 
 #include "geometry/circle_build.h"
 #include "geometry/circle_build_engine.h"
-#include "geometry/point_list_helpers.h"
 
 namespace quodrel::circle_build {
 
 namespace {
 
-double PlacedArea(const Layout& layout, const Spots& spots) {
-  std::vector<const Spot*> ring;
-  for (int k = 0; k < layout.Count(); ++k)
-    if (layout.IsPlaced(spots, k)) ring.push_back(&spots[static_cast<size_t>(k)]);
-  return detail::RingArea(ring, 0, ring.size());
+// The area of the polygon of the placed corners in contour order, with the corner
+// at (x, y): the terms X_k (Y_prev - Y_next) summed from the first placed corner on,
+// the last one's neighbour being the first.
+double PlacedArea(const Layout& layout, const Spots& spots, int corner, double x, double y) {
+  const int n = layout.Count();
+  const auto at = [&](int k, double& kx, double& ky) {
+    kx = k == corner ? x : spots[static_cast<size_t>(k)].X;
+    ky = k == corner ? y : spots[static_cast<size_t>(k)].Y;
+    return !layout.Name(k).empty() && kx != kUnset && ky != kUnset;
+  };
+  int first = -1;
+  double firstX = 0;
+  double firstY = 0;
+  for (int k = 0; k < n && first < 0; ++k)
+    if (at(k, firstX, firstY)) first = k;
+  if (first < 0) return 0;
+  double lastX = 0;
+  double lastY = 0;
+  for (int k = n - 1; k >= first; --k)
+    if (at(k, lastX, lastY)) break;
+  double sum = 0;
+  int count = 1;
+  double prevY = lastY;
+  double curX = firstX;
+  double curY = firstY;
+  for (int k = first + 1; k < n; ++k) {
+    double kx;
+    double ky;
+    if (!at(k, kx, ky)) continue;
+    sum += curX * (prevY - ky);
+    prevY = curY;
+    curX = kx;
+    curY = ky;
+    ++count;
+  }
+  sum += curX * (prevY - firstY);
+  return count < 3 ? 0 : std::fabs(sum) / 2;
 }
 
 // Sum of |d - L| / d over the lines, d the distance to the line's other end at
@@ -34,10 +65,17 @@ double Residuals(const Spots& spots, const Spot& corner, const std::vector<Circl
 }
 
 bool Occupied(const Spots& spots, int corner) {
-  const double rx = RoundTo(spots[static_cast<size_t>(corner)].X, -2);
-  const double ry = RoundTo(spots[static_cast<size_t>(corner)].Y, -2);
-  for (size_t k = 0; k < spots.size(); ++k)
-    if (static_cast<int>(k) != corner && RoundTo(spots[k].X, -2) == rx && RoundTo(spots[k].Y, -2) == ry) return true;
+  const Spot& c = spots[static_cast<size_t>(corner)];
+  const double rx = RoundTo(c.X, -2);
+  const double ry = RoundTo(c.Y, -2);
+  // Values below 1e12 that round to the same 0.01 lie at most 0.01 and a few units
+  // of their last place apart; corners further away need no rounding.
+  const bool nearOnly = std::fabs(c.X) < 1e12 && std::fabs(c.Y) < 1e12;
+  for (size_t k = 0; k < spots.size(); ++k) {
+    if (static_cast<int>(k) == corner) continue;
+    if (nearOnly && (std::fabs(spots[k].X - c.X) > 0.02 || std::fabs(spots[k].Y - c.Y) > 0.02)) continue;
+    if (RoundTo(spots[k].X, -2) == rx && RoundTo(spots[k].Y, -2) == ry) return true;
+  }
   return false;
 }
 
@@ -58,10 +96,8 @@ void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidat
     p.Y = candidate.Y;
   } else {
     p.TakePositions(candidate);
-    const double area1 = PlacedArea(layout, spots);
-    p.SwapPositions();
-    const double area2 = PlacedArea(layout, spots);
-    p.SwapPositions();
+    const double area1 = PlacedArea(layout, spots, corner, p.X, p.Y);
+    const double area2 = PlacedArea(layout, spots, corner, p.X2, p.Y2);
     if (area1 <= area2) p.SwapPositions();
 
     const double s1 = Residuals(spots, p, circles);
