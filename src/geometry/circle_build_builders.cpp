@@ -26,13 +26,14 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
   std::vector<Spot> candidates;
   bool firstChoice = true;
 
-  const auto trial = [&] { return circle_build::Trial(method, layout, spots, end); };
+  // A trial that only has to show whether it beats limit may stop once it cannot.
+  const auto trial = [&](double limit = HUGE_VAL) { return circle_build::Trial(method, layout, spots, end, limit); };
   // Keeps the point of the corner whose trial completion fits better; a tie keeps
   // the point it has.
   const auto compareByTrial = [&](Spot& corner) {
     const double e1 = trial();
     corner.SwapPositions();
-    const double e2 = trial();
+    const double e2 = trial(e1);
     if (!(e1 > e2 && !SameValue(e1, e2))) corner.SwapPositions();
   };
 
@@ -59,7 +60,7 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
     double bestMisfit = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
       corner.TakePositions(candidates[i]);
-      double misfit = trial();
+      double misfit = i == 0 ? trial() : trial(bestMisfit);
       if (i == 0 || (misfit < bestMisfit && !SameValue(misfit, bestMisfit))) {
         best = i;
         bestIsSecond = false;
@@ -67,7 +68,7 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
       }
       if (candidates[i].HasAlt) {
         corner.SwapPositions();
-        misfit = trial();
+        misfit = trial(bestMisfit);
         if (misfit < bestMisfit && !SameValue(misfit, bestMisfit)) {
           best = i;
           bestIsSecond = true;

@@ -4,6 +4,7 @@
 // that resolves, once per build, which corners the lines join. Trial completions
 // copy the spots instead of the corner objects.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,8 @@ void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidat
 // of times; upperSeed is the seed corner after the start corner.
 void OrientFromSeed(CPointArray& contour, int upperSeed);
 
-// The misfit of completing a copy of the spots (corners up to end examined).
-double Trial(Method method, const Layout& layout, const Spots& spots, int end);
+// The misfit of completing a copy of the spots (corners up to end examined). A
+// trial whose misfit is bound to exceed limit may stop early and give +infinity.
+double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit = HUGE_VAL);
 
 }  // namespace quodrel::circle_build
