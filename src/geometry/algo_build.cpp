@@ -2,6 +2,7 @@
 // forward and backward passes and the entry the building driver calls.
 #include "geometry/algo_build.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/line_array.h"
@@ -121,6 +122,19 @@ void CAlgoBuild::IndexKnownDistances() {
   ready_.assign((size + 63) / 64, 0);
   sideLow_.assign(size, 0);
   sideHigh_.assign(size, 0);
+  // Bands about as high as the mean measured side.
+  double sides = 0;
+  int measured = 0;
+  for (int k = 0; k < n; ++k) {
+    const double d = DistAt(k, NextCorner(k));
+    if (IsUnknown(d) || !std::isfinite(d)) continue;
+    sides += d;
+    ++measured;
+  }
+  bandHeight_ = measured > 0 && sides > 0 ? sides / measured : 1;
+  bands_.assign(std::max<size_t>(16, 2 * size), {});
+  seenSide_.assign(size, 0);
+  query_ = 0;
 }
 
 void CAlgoBuild::RunPasses() {

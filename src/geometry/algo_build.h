@@ -104,6 +104,7 @@ class CAlgoBuild {
   bool SidesCross(int a, int b) const;
   void MarkSide(int k);
   bool SideHeightsMeet(int a, int b) const;
+  long long Band(double y) const;
   void Normalise();
 
   ProgressSink& progress_;
@@ -144,6 +145,12 @@ class CAlgoBuild {
   // two sides can only cross where their ranges meet. Off when a coordinate is not
   // a finite number.
   std::vector<double> sideLow_, sideHigh_;
+  // The placed sides by height: bucket b holds the sides whose range meets a band
+  // [i h, (i + 1) h) with i mod the bucket count = b.
+  double bandHeight_ = 1;
+  std::vector<std::vector<int>> bands_;
+  std::vector<int> seenSide_;  // the query in which a side was last looked at
+  int query_ = 0;
   bool finiteCoordinates_ = true;
   bool sidesIndexed_ = false;  // the ranges belong to the attempt in progress
   std::vector<int> scratch_;  // the placed partners of the corner being placed

@@ -71,6 +71,7 @@ void CAlgoBuild::ResetAttempt() {
   placedMisfit_ = 0;
   std::fill(sideLow_.begin(), sideLow_.end(), HUGE_VAL);
   std::fill(sideHigh_.begin(), sideHigh_.end(), -HUGE_VAL);
+  for (std::vector<int>& band : bands_) band.clear();
   finiteCoordinates_ = true;
   sidesIndexed_ = true;
 }

@@ -44,11 +44,18 @@ bool CAlgoBuild::SidesCross(int a, int b) const {
   return SegmentsCross(WorkX[a], WorkY[a], WorkX[a2], WorkY[a2], WorkX[b], WorkY[b], WorkX[b2], WorkY[b2]);
 }
 
+long long CAlgoBuild::Band(double y) const { return static_cast<long long>(std::floor(y / bandHeight_)); }
+
 void CAlgoBuild::MarkSide(int k) {
   const int next = NextCorner(k);
   if (!Placed[k] || !Placed[next]) return;
   sideLow_[k] = std::min(WorkY[k], WorkY[next]);
   sideHigh_[k] = std::max(WorkY[k], WorkY[next]);
+  if (!finiteCoordinates_) return;
+  const auto count = static_cast<long long>(bands_.size());
+  const long long first = Band(sideLow_[k]);
+  const long long last = std::min(Band(sideHigh_[k]), first + count - 1);
+  for (long long b = first; b <= last; ++b) bands_[static_cast<size_t>(((b % count) + count) % count)].push_back(k);
 }
 
 bool CAlgoBuild::SideHeightsMeet(int a, int b) const {
@@ -92,9 +99,26 @@ bool CAlgoBuild::SidesCrossAt(int pos) {
     const int next = NextCorner(side);
     const double low = std::min(WorkY[side], WorkY[next]);
     const double high = std::max(WorkY[side], WorkY[next]);
-    for (int other = 0; other < n && !crossing; ++other) {
-      if (indexed && !(sideLow_[other] <= high && low <= sideHigh_[other])) continue;
+    const auto test = [&](int other) {
       if (!sharesCorner(side, other) && placedSide(other) && SidesCross(side, other)) crossing = true;
+    };
+    if (!indexed) {
+      for (int other = 0; other < n && !crossing; ++other) test(other);
+      continue;
+    }
+    // Only the placed sides in the bands of this side's heights can meet it.
+    ++query_;
+    const auto count = static_cast<long long>(bands_.size());
+    const long long firstBand = Band(low);
+    const long long lastBand = std::min(Band(high), firstBand + count - 1);
+    for (long long b = firstBand; b <= lastBand && !crossing; ++b) {
+      for (int other : bands_[static_cast<size_t>(((b % count) + count) % count)]) {
+        if (seenSide_[other] == query_) continue;
+        seenSide_[other] = query_;
+        if (!(sideLow_[other] <= high && low <= sideHigh_[other])) continue;
+        test(other);
+        if (crossing) break;
+      }
     }
   }
   Placed[pos] = wasPlaced;
