@@ -8,6 +8,7 @@
 #include <random>
 
 #include "../geometry/room_fixtures.h"
+#include "geometry/float_point_array.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "measure/building_driver.h"
@@ -139,6 +140,49 @@ TEST(RebuildReference, RoomsWithDisagreeingLengthsComeOutAsBefore) {
     if (HasFailure()) return;
   }
   EXPECT_GT(built, rooms / 2);  // most rooms build despite the disagreement
+}
+
+// The crossings of segments with a contour against the copy from before edges
+// whose boxes lie apart were passed over: random segments, the contour's own
+// sides and diagonals, and rays at the heights of its corners, with every
+// combination of the options.
+TEST(RebuildReference, SegmentCrossingsComeOutAsBefore) {
+  std::mt19937 random(1107);
+  std::uniform_real_distribution<double> coordinate(-900, 900);
+  for (int round = 0; round < 60; ++round) {
+    const int n = 4 + static_cast<int>(random() % 12);
+    const test::Room room = round % 2 ? test::StarRoom(n, 400 + 400 * (round % 3), 300) : test::RandomConvexRoom(n, random);
+    CPointArray contour(n, 0);
+    for (int k = 0; k < n; ++k) contour.SetCoords(k, RoundTo(room[k].x, -2), RoundTo(room[k].y, -2));
+    std::vector<std::pair<CFloatPoint, CFloatPoint>> segments;
+    for (int i = 0; i < 8; ++i)
+      segments.emplace_back(CFloatPoint(coordinate(random), coordinate(random)),
+                            CFloatPoint(coordinate(random), coordinate(random)));
+    for (int k = 0; k < n; ++k) {
+      const CFloatPoint corner(contour[k]);
+      segments.emplace_back(corner, CFloatPoint(contour.NextCyclic(k)));
+      segments.emplace_back(corner, CFloatPoint(contour[(k + 2) % n]));
+      segments.emplace_back(CFloatPoint(1.0, corner.Y), CFloatPoint(1000, corner.Y));
+      segments.emplace_back(CFloatPoint(corner.X, -1000), CFloatPoint(corner.X, 1000));
+    }
+    for (const auto& [s1, s2] : segments) {
+      for (int options = 0; options < 16; ++options) {
+        const bool clip = options & 1;
+        const bool dropEnds = options & 2;
+        const bool skipOwnEdge = options & 4;
+        const bool dropSimilarSpans = options & 8;
+        const CFloatPointArray expected =
+            reference::SegmentIntersections(contour, s1, s2, clip, dropEnds, skipOwnEdge, dropSimilarSpans);
+        const CFloatPointArray actual = contour.SegmentIntersections(s1, s2, clip, dropEnds, skipOwnEdge, dropSimilarSpans);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", options " << options);
+        ASSERT_EQ(expected.GetCount(), actual.GetCount());
+        for (int i = 0; i < expected.GetCount(); ++i) {
+          EXPECT_EQ(expected[i]->Name, actual[i]->Name);
+          EXPECT_TRUE(SameBits(expected[i]->X, actual[i]->X) && SameBits(expected[i]->Y, actual[i]->Y));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end) {
       circle_build::Choose(layout, copy, k, candidates.front(), circles, false);
     return true;
   };
-  Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step, [](int) {});
+  circle_build::Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step, [](int) {});
   return CompletedMisfit(layout, copy);
 }
 
