@@ -52,7 +52,7 @@ void BM_RebuildAfterTypedLength(benchmark::State& state) {
   state.counters["built"] = room.doc.IsBuilt;
 }
 BENCHMARK(BM_RebuildAfterTypedLength)
-    ->ArgsProduct({{10, 25, 50, 100}, {0, 1}})
+    ->ArgsProduct({{10, 25, 50, 100, 200}, {0, 1}})
     ->ArgNames({"corners", "disagreeing"})
     ->Unit(benchmark::kMillisecond);
 

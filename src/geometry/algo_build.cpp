@@ -2,6 +2,7 @@
 // forward and backward passes and the entry the building driver calls.
 #include "geometry/algo_build.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/line_array.h"
@@ -54,6 +55,7 @@ int CAlgoBuild::PlacePoints() {
   } else if (StructureHolds()) {
     IndexKnownDistances();
     RunPasses();
+    sidesIndexed_ = false;
   }
   if (Success) Normalise();
   return result_;
@@ -71,7 +73,6 @@ void CAlgoBuild::Prepare() {
   Work = Dist;
   for (double& d : Work)
     if (IsUnknown(d)) d = kUnset;
-  initialWork_ = Work;
   DiagonalCount.assign(size, 0);
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
@@ -114,6 +115,26 @@ void CAlgoBuild::IndexKnownDistances() {
   }
   partnerStart_[n] = static_cast<int>(partners_.size());
   terms_.assign(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0);
+  const auto size = static_cast<size_t>(n);
+  placedOrder_.assign(size, -1);
+  impliesDistances_.assign(size, 0);
+  placedPartners_.assign(size, 0);
+  ready_.assign((size + 63) / 64, 0);
+  sideLow_.assign(size, 0);
+  sideHigh_.assign(size, 0);
+  // Bands about as high as the mean measured side.
+  double sides = 0;
+  int measured = 0;
+  for (int k = 0; k < n; ++k) {
+    const double d = DistAt(k, NextCorner(k));
+    if (IsUnknown(d) || !std::isfinite(d)) continue;
+    sides += d;
+    ++measured;
+  }
+  bandHeight_ = measured > 0 && sides > 0 ? sides / measured : 1;
+  bands_.assign(std::max<size_t>(16, 2 * size), {});
+  seenSide_.assign(size, 0);
+  query_ = 0;
 }
 
 void CAlgoBuild::RunPasses() {

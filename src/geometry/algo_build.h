@@ -74,6 +74,7 @@ class CAlgoBuild {
   double WorkAt(int i, int j) const { return Work[Index(i, j)]; }
   size_t Index(int i, int j) const { return static_cast<size_t>(i) * static_cast<size_t>(Count) + static_cast<size_t>(j); }
   int NextCorner(int k) const { return k + 1 == Count ? 0 : k + 1; }
+  int PrevCorner(int k) const { return k == 0 ? Count - 1 : k - 1; }
 
   void Prepare();
   void PlaceTriangle();
@@ -82,13 +83,28 @@ class CAlgoBuild {
   void RunPasses();
   // One attempt from the base side; true when it is accepted, which ends the pass.
   bool Attempt(Direction direction, int base);
+  void ResetAttempt();
+  // Steps from pos, in the pass's direction, to the next corner that has two placed
+  // partners and is not placed itself (0: pos is one); -1 when there is none.
+  int StepsToReadyCorner(Direction direction, int pos) const;
   // Tries to place pos from two placed corners; true when pos was placed.
   bool PlacementStep(Direction direction, int pos);
-  void MarkPlaced(int pos);
+  void MarkPlaced(Direction direction, int pos, bool storesImplied);
+  // The distance of two placed corners in the attempt: the measured one, or the one
+  // implied when the later of the two was placed from a best position (forward it
+  // is kept for the pair (earlier, later), backward for (later, earlier)); kUnset
+  // when neither is known.
+  double AttemptDistance(Direction direction, int i, int j) const;
   double Term(const KnownPair& pair) const;
+  // The misfit of pos's position as far as the choice of a position reads it: the
+  // same integer part and the same side of 0.01 as PositionMisfit.
+  double DecidingMisfit(Direction direction, int pos) const;
   double PositionMisfit(Direction direction, int pos) const;
   double CompleteMisfit() const;
   bool SidesCross(int a, int b) const;
+  void MarkSide(int k);
+  bool SideHeightsMeet(int a, int b) const;
+  long long Band(double y) const;
   void Normalise();
 
   ProgressSink& progress_;
@@ -100,8 +116,10 @@ class CAlgoBuild {
   std::vector<double> X, Y;           // result coordinates
   std::vector<double> WorkX, WorkY;   // coordinates of the attempt in progress
   std::vector<double> Dist;           // measured distances; 0 where nothing was given
-  std::vector<double> Work;           // Dist with kUnset for unknown ones, plus implied distances
-  std::vector<int> DiagonalCount;     // known distances to corners that are not neighbours
+  // Dist with kUnset for the unknown ones. The distances an attempt implies from
+  // placed corners are not written into it but derived when read (AttemptDistance).
+  std::vector<double> Work;
+  std::vector<int> DiagonalCount;  // known distances to corners that are not neighbours
   int Count = 0;
   bool Success = false;
 
@@ -109,9 +127,33 @@ class CAlgoBuild {
   std::vector<KnownPair> ascendingPairs_;  // those with i < j
   std::vector<int> partnerStart_;          // per corner, its run in partners_ (n + 1 entries)
   std::vector<int> partners_;              // other corners at a known distance, ascending
-  std::vector<double> initialWork_;        // Work at the start of every attempt
   std::vector<double> terms_;              // misfit terms of the placed pairs of the attempt
   int placedCount_ = 0;
+
+  // Per attempt: the order in which the corners were placed, whether a corner's
+  // placement implied distances to the corners placed before it, how many of its
+  // partners are placed, and the corners ready for a placement step (unplaced with
+  // two placed partners) as a bit set.
+  std::vector<int> placedOrder_;
+  std::vector<unsigned char> impliesDistances_;
+  std::vector<int> placedPartners_;
+  std::vector<unsigned long long> ready_;
+  // The misfit terms of the placed pairs summed as the position misfit counts them
+  // (forward both orders and the distances of a corner to itself, backward i < j).
+  double placedMisfit_ = 0;
+  // The height range of every side whose ends are placed (an empty range otherwise);
+  // two sides can only cross where their ranges meet. Off when a coordinate is not
+  // a finite number.
+  std::vector<double> sideLow_, sideHigh_;
+  // The placed sides by height: bucket b holds the sides whose range meets a band
+  // [i h, (i + 1) h) with i mod the bucket count = b.
+  double bandHeight_ = 1;
+  std::vector<std::vector<int>> bands_;
+  std::vector<int> seenSide_;  // the query in which a side was last looked at
+  int query_ = 0;
+  bool finiteCoordinates_ = true;
+  bool sidesIndexed_ = false;  // the ranges belong to the attempt in progress
+  std::vector<int> scratch_;  // the placed partners of the corner being placed
 };
 
 }  // namespace quodrel

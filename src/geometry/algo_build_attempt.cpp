@@ -1,5 +1,6 @@
 // One attempt of the trilateration solver: the base side, the placement of the
 // other corners one by one, and the misfits that choose between mirror positions.
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/algo_build.h"
@@ -10,11 +11,7 @@ namespace quodrel {
 bool CAlgoBuild::Attempt(Direction direction, int base) {
   const int n = Count;
   const bool forward = direction == Direction::Forward;
-  std::fill(Placed.begin(), Placed.end(), 0);
-  Work = initialWork_;  // distances implied in earlier attempts are dropped
-  std::fill(WorkX.begin(), WorkX.end(), kUnset);
-  std::fill(WorkY.begin(), WorkY.end(), kUnset);
-  placedCount_ = 0;
+  ResetAttempt();
 
   // The base side: forward corner s at the origin and s + 1 above it, backward m
   // at the origin and m - 1 above it; an unknown length is laid as it is (kUnset).
@@ -24,20 +21,31 @@ bool CAlgoBuild::Attempt(Direction direction, int base) {
   WorkY[origin] = 0;
   WorkX[upper] = 0;
   WorkY[upper] = forward ? WorkAt(base, base + 1) : WorkAt(base - 1, base);
-  MarkPlaced(origin);
-  MarkPlaced(upper);
+  MarkPlaced(direction, origin, false);
+  MarkPlaced(direction, upper, false);
 
   int pos = forward ? (base + 2 >= n ? 0 : base + 2) : (base - 2 < 0 ? n - 1 : base - 2);
-  // A whole round over the corners without a placement leaves the state as it was,
-  // so no later step could place anything either.
+  const auto advance = [&](int steps) {
+    pos = forward ? (pos + steps) % n : ((pos - steps) % n + n) % n;
+  };
+  // A step at a corner that is placed, or has fewer than two placed partners,
+  // changes nothing; such steps are counted without being taken. A whole round over
+  // the corners without a placement leaves the state as it was, so no later step
+  // could place anything either.
+  long long step = 0;
   int idle = 0;
   const long long maxSteps = static_cast<long long>(n) * n;
-  for (long long step = 0; step < maxSteps && placedCount_ < n && idle < n; ++step) {
-    if (!Placed[pos] && PlacementStep(direction, pos))
+  while (placedCount_ < n) {
+    const int skipped = StepsToReadyCorner(direction, pos);
+    if (skipped < 0 || step + skipped >= maxSteps || idle + skipped >= n) break;
+    step += skipped + 1;
+    idle += skipped;
+    advance(skipped);
+    if (PlacementStep(direction, pos))
       idle = 0;
     else
       ++idle;
-    pos = forward ? (pos + 1 == n ? 0 : pos + 1) : (pos == 0 ? n - 1 : pos - 1);
+    advance(1);
   }
   if (placedCount_ < n) return false;
 
@@ -51,6 +59,56 @@ bool CAlgoBuild::Attempt(Direction direction, int base) {
   return total < 0.001;
 }
 
+void CAlgoBuild::ResetAttempt() {
+  std::fill(Placed.begin(), Placed.end(), 0);
+  std::fill(WorkX.begin(), WorkX.end(), kUnset);
+  std::fill(WorkY.begin(), WorkY.end(), kUnset);
+  placedCount_ = 0;
+  std::fill(placedOrder_.begin(), placedOrder_.end(), -1);
+  std::fill(impliesDistances_.begin(), impliesDistances_.end(), 0);
+  std::fill(placedPartners_.begin(), placedPartners_.end(), 0);
+  std::fill(ready_.begin(), ready_.end(), 0);
+  placedMisfit_ = 0;
+  std::fill(sideLow_.begin(), sideLow_.end(), HUGE_VAL);
+  std::fill(sideHigh_.begin(), sideHigh_.end(), -HUGE_VAL);
+  for (std::vector<int>& band : bands_) band.clear();
+  finiteCoordinates_ = true;
+  sidesIndexed_ = true;
+}
+
+int CAlgoBuild::StepsToReadyCorner(Direction direction, int pos) const {
+  const int n = Count;
+  const int words = static_cast<int>(ready_.size());
+  if (direction == Direction::Forward) {
+    // The first ready corner at pos or after it, else the first one from corner 0.
+    for (int pass = 0; pass < 2; ++pass) {
+      const int from = pass == 0 ? pos : 0;
+      for (int w = from / 64; w < words; ++w) {
+        unsigned long long bits = ready_[w];
+        if (w == from / 64) bits &= ~0ULL << (from % 64);
+        if (bits) {
+          const int k = w * 64 + __builtin_ctzll(bits);
+          return (k - pos + n) % n;
+        }
+      }
+    }
+    return -1;
+  }
+  // The first ready corner at pos or before it, else the first one from the last corner.
+  for (int pass = 0; pass < 2; ++pass) {
+    const int from = pass == 0 ? pos : n - 1;
+    for (int w = from / 64; w >= 0; --w) {
+      unsigned long long bits = ready_[w];
+      if (w == from / 64 && from % 64 != 63) bits &= (1ULL << (from % 64 + 1)) - 1;
+      if (bits) {
+        const int k = w * 64 + 63 - __builtin_clzll(bits);
+        return (pos - k + n) % n;
+      }
+    }
+  }
+  return -1;
+}
+
 bool CAlgoBuild::PlacementStep(Direction direction, int pos) {
   const bool forward = direction == Direction::Forward;
   double bestErr = kUnset;
@@ -59,18 +117,25 @@ bool CAlgoBuild::PlacementStep(Direction direction, int pos) {
   bool endedEarly = false;
 
   // Candidate pairs (t, o): forward o and t ascending, backward both descending. The
-  // distances to the unplaced pos are the measured ones, so only pos's partners
-  // take part.
+  // distances to the unplaced pos are the measured ones, so only pos's placed
+  // partners take part.
   const int* first = partners_.data() + partnerStart_[pos];
   const int* last = partners_.data() + partnerStart_[pos + 1];
-  const long long count = last - first;
-  for (long long oi = 0; oi < count && !endedEarly; ++oi) {
-    const int o = forward ? first[oi] : last[-1 - oi];
-    if (!Placed[o]) continue;
-    for (long long ti = 0; ti < count; ++ti) {
-      const int t = forward ? first[ti] : last[-1 - ti];
-      if (t == o || !Placed[t]) continue;
-      const double a = WorkAt(t, o);
+  scratch_.clear();
+  if (forward) {
+    for (const int* k = first; k != last; ++k)
+      if (Placed[*k]) scratch_.push_back(*k);
+  } else {
+    for (const int* k = last; k != first;)
+      if (Placed[*--k]) scratch_.push_back(*k);
+  }
+  const size_t count = scratch_.size();
+  for (size_t oi = 0; oi < count && !endedEarly; ++oi) {
+    const int o = scratch_[oi];
+    for (size_t ti = 0; ti < count; ++ti) {
+      const int t = scratch_[ti];
+      if (t == o) continue;
+      const double a = AttemptDistance(direction, t, o);
       if (IsUnknown(a)) continue;
       const double b = WorkAt(o, pos);
       const double c = WorkAt(t, pos);
@@ -91,10 +156,10 @@ bool CAlgoBuild::PlacementStep(Direction direction, int pos) {
 
       WorkX[pos] = x1;
       WorkY[pos] = y1;
-      const double misfit1 = PositionMisfit(direction, pos);
+      const double misfit1 = DecidingMisfit(direction, pos);
       WorkX[pos] = x2;
       WorkY[pos] = y2;
-      const double misfit2 = PositionMisfit(direction, pos);
+      const double misfit2 = DecidingMisfit(direction, pos);
 
       bool takeFirst;
       if (std::trunc(misfit1) != std::trunc(misfit2)) {
@@ -121,36 +186,59 @@ bool CAlgoBuild::PlacementStep(Direction direction, int pos) {
   }
 
   if (bestErr < 100000) {
+    // Placed at the best position, pos implies its distances to the corners placed
+    // before it where none was measured.
     WorkX[pos] = bestX;
     WorkY[pos] = bestY;
-    for (int t = 0; t < Count; ++t) {
-      if (t == pos || !Placed[t] || !IsUnknown(WorkAt(t, pos))) continue;
-      const double dx = WorkX[t] - WorkX[pos];
-      const double dy = WorkY[t] - WorkY[pos];
-      (forward ? WorkAt(t, pos) : WorkAt(pos, t)) = std::sqrt(dx * dx + dy * dy);
-    }
-  } else if (!endedEarly) {
-    return false;
+    MarkPlaced(direction, pos, true);
+    return true;
   }
+  if (!endedEarly) return false;
   // Without a best position an early end leaves pos at the position it took.
-  MarkPlaced(pos);
+  MarkPlaced(direction, pos, false);
   return true;
 }
 
-void CAlgoBuild::MarkPlaced(int pos) {
+double CAlgoBuild::AttemptDistance(Direction direction, int i, int j) const {
+  const double measured = WorkAt(i, j);
+  if (!IsUnknown(measured)) return measured;
+  const bool forward = direction == Direction::Forward;
+  const int later = forward ? j : i;
+  const int earlier = forward ? i : j;
+  if (placedOrder_[later] < placedOrder_[earlier] || !impliesDistances_[later]) return kUnset;
+  const double dx = WorkX[earlier] - WorkX[later];
+  const double dy = WorkY[earlier] - WorkY[later];
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+void CAlgoBuild::MarkPlaced(Direction direction, int pos, bool storesImplied) {
+  const bool forward = direction == Direction::Forward;
   Placed[pos] = 1;
-  ++placedCount_;
+  placedOrder_[pos] = placedCount_++;
+  impliesDistances_[pos] = storesImplied;
+  ready_[static_cast<size_t>(pos) / 64] &= ~(1ULL << (pos % 64));
+  if (!std::isfinite(WorkX[pos]) || !std::isfinite(WorkY[pos])) finiteCoordinates_ = false;
   // The terms of pos with the corners placed before it stay fixed for the rest of
   // the attempt.
   for (int k = partnerStart_[pos]; k < partnerStart_[pos + 1]; ++k) {
     const int j = partners_[k];
-    if (!Placed[j]) continue;
+    if (!Placed[j]) {
+      if (++placedPartners_[j] >= 2) ready_[static_cast<size_t>(j) / 64] |= 1ULL << (j % 64);
+      continue;
+    }
     const double term = Term({pos, j, DistAt(pos, j)});
     terms_[Index(pos, j)] = term;
     terms_[Index(j, pos)] = term;
+    placedMisfit_ += term;
+    if (forward) placedMisfit_ += term;
   }
-  // A distance given from a corner to itself counts as well.
-  if (!IsUnknown(DistAt(pos, pos))) terms_[Index(pos, pos)] = Term({pos, pos, DistAt(pos, pos)});
+  // A distance given from a corner to itself counts as well (forward only).
+  if (!IsUnknown(DistAt(pos, pos))) {
+    terms_[Index(pos, pos)] = Term({pos, pos, DistAt(pos, pos)});
+    if (forward) placedMisfit_ += terms_[Index(pos, pos)];
+  }
+  MarkSide(PrevCorner(pos));
+  MarkSide(pos);
 }
 
 // |d - |P_i P_j|| * 100 / d.
@@ -158,6 +246,29 @@ double CAlgoBuild::Term(const KnownPair& pair) const {
   const double dx = WorkX[pair.i] - WorkX[pair.j];
   const double dy = WorkY[pair.i] - WorkY[pair.j];
   return std::fabs(pair.d - std::sqrt(dx * dx + dy * dy)) * 100 / pair.d;
+}
+
+double CAlgoBuild::DecidingMisfit(Direction direction, int pos) const {
+  const bool forward = direction == Direction::Forward;
+  double sum = placedMisfit_;
+  for (int k = partnerStart_[pos]; k < partnerStart_[pos + 1]; ++k) {
+    const int j = partners_[k];
+    if (!Placed[j]) continue;
+    const double term = Term({pos, j, DistAt(pos, j)});
+    sum += term;
+    if (forward) sum += term;
+  }
+  if (forward && !IsUnknown(DistAt(pos, pos))) sum += Term({pos, pos, DistAt(pos, pos)});
+  // This sum and PositionMisfit's add the same terms, none of them negative, in
+  // different orders; each lies within k * 2^-53 of their exact sum (k terms, k
+  // at most the known pairs), relatively. Where that leaves the integer part or the
+  // side of 0.01 open, the sum is taken in PositionMisfit's order.
+  const auto terms = static_cast<double>((forward ? orderedPairs_ : ascendingPairs_).size());
+  const double slack = sum * (terms + 1) * 4.5e-16;
+  const double low = sum - slack;
+  const double high = sum + slack;
+  if (std::isfinite(high) && std::trunc(low) == std::trunc(high) && (low < 0.01) == (high < 0.01)) return sum;
+  return PositionMisfit(direction, pos);
 }
 
 double CAlgoBuild::PositionMisfit(Direction direction, int pos) const {

@@ -44,12 +44,33 @@ bool CAlgoBuild::SidesCross(int a, int b) const {
   return SegmentsCross(WorkX[a], WorkY[a], WorkX[a2], WorkY[a2], WorkX[b], WorkY[b], WorkX[b2], WorkY[b2]);
 }
 
+long long CAlgoBuild::Band(double y) const { return static_cast<long long>(std::floor(y / bandHeight_)); }
+
+void CAlgoBuild::MarkSide(int k) {
+  const int next = NextCorner(k);
+  if (!Placed[k] || !Placed[next]) return;
+  sideLow_[k] = std::min(WorkY[k], WorkY[next]);
+  sideHigh_[k] = std::max(WorkY[k], WorkY[next]);
+  if (!finiteCoordinates_) return;
+  const auto count = static_cast<long long>(bands_.size());
+  const long long first = Band(sideLow_[k]);
+  const long long last = std::min(Band(sideHigh_[k]), first + count - 1);
+  for (long long b = first; b <= last; ++b) bands_[static_cast<size_t>(((b % count) + count) % count)].push_back(k);
+}
+
+bool CAlgoBuild::SideHeightsMeet(int a, int b) const {
+  return sideLow_[a] <= sideHigh_[b] && sideLow_[b] <= sideHigh_[a];
+}
+
 bool CAlgoBuild::HasCrossingSides() const {
   const int n = Count;
   if (n <= 3 || static_cast<int>(WorkX.size()) != n) return false;
+  // In an attempt every side is in the height index once every corner is placed.
+  const bool indexed = sidesIndexed_ && finiteCoordinates_ && placedCount_ == n;
   for (int i = 0; i <= n - 2; ++i) {
     for (int j = i + 2; j < n; ++j) {
       if (i == 0 && j == n - 1) continue;  // the closing side meets side 0 at corner 0
+      if (indexed && !SideHeightsMeet(i, j)) continue;
       if (SidesCross(i, j)) return true;
     }
   }
@@ -67,12 +88,38 @@ bool CAlgoBuild::SidesCrossAt(int pos) {
     const int b2 = NextCorner(b);
     return a == b || a == b2 || a2 == b || a2 == b2;
   };
+  // The sides at an unplaced pos are not in the height index, but they share a
+  // corner with both sides tested.
+  const bool indexed = sidesIndexed_ && !wasPlaced && finiteCoordinates_ && std::isfinite(WorkX[pos]) &&
+                       std::isfinite(WorkY[pos]);
   bool crossing = false;
   const int sides[2] = {pos == 0 ? n - 1 : pos - 1, pos};
   for (int side : sides) {
     if (crossing || !placedSide(side)) continue;
-    for (int other = 0; other < n && !crossing; ++other)
+    const int next = NextCorner(side);
+    const double low = std::min(WorkY[side], WorkY[next]);
+    const double high = std::max(WorkY[side], WorkY[next]);
+    const auto test = [&](int other) {
       if (!sharesCorner(side, other) && placedSide(other) && SidesCross(side, other)) crossing = true;
+    };
+    if (!indexed) {
+      for (int other = 0; other < n && !crossing; ++other) test(other);
+      continue;
+    }
+    // Only the placed sides in the bands of this side's heights can meet it.
+    ++query_;
+    const auto count = static_cast<long long>(bands_.size());
+    const long long firstBand = Band(low);
+    const long long lastBand = std::min(Band(high), firstBand + count - 1);
+    for (long long b = firstBand; b <= lastBand && !crossing; ++b) {
+      for (int other : bands_[static_cast<size_t>(((b % count) + count) % count)]) {
+        if (seenSide_[other] == query_) continue;
+        seenSide_[other] = query_;
+        if (!(sideLow_[other] <= high && low <= sideHigh_[other])) continue;
+        test(other);
+        if (crossing) break;
+      }
+    }
   }
   Placed[pos] = wasPlaced;
   return crossing;

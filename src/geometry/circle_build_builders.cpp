@@ -26,13 +26,14 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
   std::vector<Spot> candidates;
   bool firstChoice = true;
 
-  const auto trial = [&] { return circle_build::Trial(method, layout, spots, end); };
+  // A trial that only has to show whether it beats limit may stop once it cannot.
+  const auto trial = [&](double limit = HUGE_VAL) { return circle_build::Trial(method, layout, spots, end, limit); };
   // Keeps the point of the corner whose trial completion fits better; a tie keeps
   // the point it has.
   const auto compareByTrial = [&](Spot& corner) {
     const double e1 = trial();
     corner.SwapPositions();
-    const double e2 = trial();
+    const double e2 = trial(e1);
     if (!(e1 > e2 && !SameValue(e1, e2))) corner.SwapPositions();
   };
 
@@ -59,7 +60,7 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
     double bestMisfit = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
       corner.TakePositions(candidates[i]);
-      double misfit = trial();
+      double misfit = i == 0 ? trial() : trial(bestMisfit);
       if (i == 0 || (misfit < bestMisfit && !SameValue(misfit, bestMisfit))) {
         best = i;
         bestIsSecond = false;
@@ -67,7 +68,7 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
       }
       if (candidates[i].HasAlt) {
         corner.SwapPositions();
-        misfit = trial();
+        misfit = trial(bestMisfit);
         if (misfit < bestMisfit && !SameValue(misfit, bestMisfit)) {
           best = i;
           bestIsSecond = true;
@@ -87,10 +88,12 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
   circle_build::StoreSpots(spots, contour);
 }
 
+}  // namespace
+
 // Mirrors the contour about the y axis unless a ray from x = 1 to the right, at a
 // height between the seed corners' that no corner has, crosses it an odd number
 // of times: the inside then lies on the +X side of the seed side on the y axis.
-void OrientFromSeed(CPointArray& contour, int upperSeed) {
+void circle_build::OrientFromSeed(CPointArray& contour, int upperSeed) {
   CFloatPoint min;
   CFloatPoint max;
   contour.BoundingBox(min, max);
@@ -109,6 +112,8 @@ void OrientFromSeed(CPointArray& contour, int upperSeed) {
   for (CPoint* corner : contour) corner->X = -corner->X;
 }
 
+namespace {
+
 void SeedAndPlace(Method method, CPointArray& contour, int start, double x0, double y0, double x1, double y1, int n,
                   const CLineArray& lines, ProgressSink& progress) {
   AddUnplacedCorners(contour, n);
@@ -116,7 +121,7 @@ void SeedAndPlace(Method method, CPointArray& contour, int start, double x0, dou
   const int upper = start + 1 == contour.GetCount() ? 0 : start + 1;
   contour.SetCoords(upper, x1, y1);
   PlaceCorners(method, contour, 0, n, lines, progress);
-  if (method == Method::BestTrial) OrientFromSeed(contour, upper);
+  if (method == Method::BestTrial) circle_build::OrientFromSeed(contour, upper);
 }
 
 }  // namespace
@@ -142,7 +147,7 @@ void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, dou
     contour.AddPoint(name, kUnset, kUnset);
   }
   PlaceCorners(Method::BestTrialAB, contour, 2, n, lines, progress);
-  OrientFromSeed(contour, 1);
+  circle_build::OrientFromSeed(contour, 1);
 }
 
 }  // namespace quodrel

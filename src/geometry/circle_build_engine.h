@@ -4,6 +4,7 @@
 // that resolves, once per build, which corners the lines join. Trial completions
 // copy the spots instead of the corner objects.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,21 +84,35 @@ enum class Method { BestTrial, BestTrialAB, Sequential };
 template <class Step, class Placed>
 void Scan(const Layout& layout, Spots& spots, int first, int end, Step step, Placed onPlaced) {
   // A corner whose step failed can only succeed once one of its line partners is
-  // placed, so it is passed over until then.
-  std::vector<unsigned char> blocked(spots.size(), 0);
-  for (;;) {
-    int placed = -1;
-    for (int k = first; k < end; ++k) {
-      if (blocked[k] || layout.Name(k).empty() || layout.IsPlaced(spots, k)) continue;
-      if (step(k)) {
-        placed = k;
-        break;
-      }
-      blocked[k] = 1;
+  // placed, so it is passed over until then. The corners still open to a step
+  // (named, unplaced, not passed over) are kept as a bit set, so that the next one
+  // in index order is found without walking past the others.
+  std::vector<unsigned long long> open((spots.size() + 63) / 64, 0);
+  const auto openUp = [&](int k) {
+    if (k >= first && k < end && !layout.Name(k).empty() && !layout.IsPlaced(spots, k))
+      open[static_cast<size_t>(k) / 64] |= 1ULL << (k % 64);
+  };
+  const auto close = [&](int k) { open[static_cast<size_t>(k) / 64] &= ~(1ULL << (k % 64)); };
+  // The first open corner at from or after it, -1 when there is none.
+  const auto nextOpen = [&](int from) {
+    for (size_t w = static_cast<size_t>(from) / 64; w < open.size(); ++w) {
+      unsigned long long bits = open[w];
+      if (w == static_cast<size_t>(from) / 64) bits &= ~0ULL << (from % 64);
+      if (bits) return static_cast<int>(w * 64) + __builtin_ctzll(bits);
     }
-    if (placed < 0) return;
-    for (int q : layout.Dependents(placed)) blocked[q] = 0;
-    onPlaced(placed);
+    return -1;
+  };
+  for (int k = first; k < end; ++k) openUp(k);
+  if (first >= end) return;
+  for (int k = nextOpen(first); k >= 0;) {
+    close(k);
+    if (!step(k)) {
+      k = k + 1 < end ? nextOpen(k + 1) : -1;
+      continue;
+    }
+    for (int q : layout.Dependents(k)) openUp(q);
+    onPlaced(k);
+    k = nextOpen(first);
   }
 }
 
@@ -119,7 +134,13 @@ bool PlaceSequentially(Spots& spots, int corner, const std::vector<Circle>& circ
 void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidate, const std::vector<Circle>& circles,
             bool first);
 
-// The misfit of completing a copy of the spots (corners up to end examined).
-double Trial(Method method, const Layout& layout, const Spots& spots, int end);
+// Mirrors the contour about the y axis unless a ray from x = 1 to the right, at a
+// height between the seed corners' that no corner has, crosses it an odd number
+// of times; upperSeed is the seed corner after the start corner.
+void OrientFromSeed(CPointArray& contour, int upperSeed);
+
+// The misfit of completing a copy of the spots (corners up to end examined). A
+// trial whose misfit is bound to exceed limit may stop early and give +infinity.
+double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit = HUGE_VAL);
 
 }  // namespace quodrel::circle_build

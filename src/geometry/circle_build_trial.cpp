@@ -63,13 +63,40 @@ double CompletedMisfit(const Layout& layout, const Spots& spots) {
   return sum;
 }
 
+// The misfit term of a line as the completed copy counts it, when the line joins
+// corners i and j; nothing (false) for a line whose ends are other corners.
+bool LineTerm(const Layout& layout, const Spots& spots, int line, int i, int j, double& term) {
+  const int a = layout.End1(line);
+  const int b = layout.End2(line);
+  if (!((a == i && b == j) || (a == j && b == i))) return false;
+  const double length = layout.Lines().Entries()[static_cast<size_t>(line)]->Length;
+  if (SameValue(length, 0)) return false;
+  const Spot& p = spots[static_cast<size_t>(a)];
+  const Spot& q = spots[static_cast<size_t>(b)];
+  const double d = RoundTo(CPointArray::Distance(p.X, p.Y, q.X, q.Y), -1);
+  term = SameValue(d, length) ? 0 : std::fabs(d - length) / length;
+  return true;
+}
+
 }  // namespace
 
-double Trial(Method method, const Layout& layout, const Spots& spots, int end) {
+double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit) {
   Spots copy = spots;
   std::vector<Circle> circles;
   std::vector<Spot> candidates;
+  // A lower bound of the misfit: the terms of the lines between corners the trial
+  // has placed stay as they are, and no term is negative while every length is
+  // positive. Once the bound, less the rounding of both sums, passes limit, the rest
+  // of the trial cannot change how its misfit compares with limit.
+  const CLineArray& lines = layout.Lines();
+  bool bounded = limit < HUGE_VAL;
+  for (int l = 0; l < lines.GetCount() && bounded; ++l)
+    if (!(lines.Entries()[static_cast<size_t>(l)]->Length > 0)) bounded = false;
+  const double rounding = 1 - 4.5e-16 * (static_cast<double>(lines.GetCount()) + 2);
+  double bound = 0;
+  bool exceeded = false;
   const auto step = [&](int k) {
+    if (exceeded) return false;
     layout.UsableLines(copy, k, circles);
     if (circles.size() < 2) return false;
     if (method == Method::Sequential) return PlaceSequentially(copy, k, circles, false);
@@ -84,7 +111,18 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end) {
       Choose(layout, copy, k, candidates.front(), circles, false);
     return true;
   };
-  Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step, [](int) {});
+  const auto placed = [&](int k) {
+    if (!bounded) return;
+    // The corner's usable lines are the lines to corners placed before it.
+    layout.UsableLines(copy, k, circles);
+    for (const Circle& c : circles) {
+      double term = 0;
+      if (LineTerm(layout, copy, c.line, k, c.centre, term)) bound += term;
+    }
+    if (bound * rounding > limit) exceeded = true;
+  };
+  Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step, placed);
+  if (exceeded) return HUGE_VAL;
   return CompletedMisfit(layout, copy);
 }
 

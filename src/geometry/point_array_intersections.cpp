@@ -1,4 +1,5 @@
 // Crossings of a segment with a contour's edges and of two lines.
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/point_array.h"
@@ -45,6 +46,17 @@ bool AtCornerRounded(const CFloatPoint& c, const CPoint& corner) {
   return Round4(c.X) == Round4(corner.X) && Round4(c.Y) == Round4(corner.Y);
 }
 
+// A crossing found with clip set lies in the boxes of both segments, each widened
+// by the rounding to 0.0001 and the default tolerance; segments whose boxes lie
+// further apart have none.
+bool BoxesApart(const CPoint& a, const CPoint& b, const CFloatPoint& s1, const CFloatPoint& s2) {
+  const auto apart = [](double a1, double a2, double b1, double b2) {
+    const double margin = 0.001 + 1e-9 * (std::fabs(a1) + std::fabs(a2) + std::fabs(b1) + std::fabs(b2));
+    return std::max(a1, a2) + margin < std::min(b1, b2) || std::max(b1, b2) + margin < std::min(a1, a2);
+  };
+  return apart(a.X, b.X, s1.X, s2.X) || apart(a.Y, b.Y, s1.Y, s2.Y);
+}
+
 bool SimilarSpan(double edgeSpan, double segmentSpan) {
   const double difference = std::fabs(std::fabs(edgeSpan) - std::fabs(segmentSpan));
   return difference <= 5 || SameValue(difference, 5);
@@ -89,6 +101,7 @@ CFloatPointArray CPointArray::SegmentIntersections(const CFloatPoint& s1, const 
       const CPoint& end = *corners[i + 1 == n ? 0 : i + 1];
       if (outer && (start.IsUnknown() || end.IsUnknown())) continue;
       if (skipOwnEdge && IsEdge(start, end, s1, s2)) continue;
+      if (clip && BoxesApart(start, end, s1, s2)) continue;
       std::optional<CFloatPoint> c = IntersectSegments(start, end, s1, s2, clip, dropEnds);
       if (!c) continue;
       if (outer) {
