@@ -32,13 +32,13 @@ struct LayoutSource {
   const CPointArray* ShapesContour = nullptr;  // the base contour with the shapes (DopFormsContour)
   const COptionPointArray* InnerContours = nullptr;
   const CLampArrayArray* LampGroups = nullptr;
-  CFloatPoint UpVector;
+  CFloatPoint UpVector{};
   bool Inverted = false;
   const CMaterial* Material = nullptr;  // the texture; none = not chosen
   double KoefRasX = 0;                  // the film's coefficients (the optimiser's)
   double KoefRasY = 0;
-  QString KoefRasXText;                 // the coefficients as their edits show them
-  QString KoefRasYText;
+  QString KoefRasXText{};               // the coefficients as their edits show them
+  QString KoefRasYText{};
   double TotalArea = 0;  // cm², the ceiling with its shapes
 };
 
