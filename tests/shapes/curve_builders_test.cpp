@@ -30,6 +30,13 @@ CPointArray RoomWithOddNames() {
 
 double DistanceTo(const CPoint& p, double x, double y) { return std::hypot(p.X - x, p.Y - y); }
 
+// The length of count sides of the contour from the corner at first.
+double SidesLength(const CPointArray& contour, int first, int count) {
+  double length = 0;
+  for (int k = first; k < first + count; ++k) length += contour.DistanceByIndex(k, k + 1);
+  return length;
+}
+
 // ------------------------------------------------------------------ rounded corner
 
 TEST(RoundCorner, OutwardTheCornerIsTheControlPointInwardItsMirror) {
@@ -47,9 +54,7 @@ TEST(RoundCorner, OutwardTheCornerIsTheControlPointInwardItsMirror) {
     bool onInner = false;
     EXPECT_EQ(RoundCorner(square, "B", 5, 20, 20, c.outward, length, onInner, false), 1);
     EXPECT_EQ(Dump(square), c.expected);
-    double polyline = 0;
-    for (int k = 1; k < 5; ++k) polyline += square.DistanceByIndex(k, k + 1);
-    EXPECT_NEAR(length, polyline, 1e-9);
+    EXPECT_NEAR(length, SidesLength(square, 1, 4), 1e-9);
     EXPECT_FALSE(onInner);
   }
 }
@@ -157,9 +162,7 @@ TEST(AddArc, AnArcGivenByItsLengthReportsItsPolyline) {
   const ArcResult r = Arc(room, "A", 5, 100, 100, 160, 0, true);
   EXPECT_EQ(r.result, 1);
   ASSERT_EQ(room.GetCount(), 9);
-  double polyline = 0;
-  for (int k = 1; k < 5; ++k) polyline += room.DistanceByIndex(k, k + 1);
-  EXPECT_NEAR(r.length, polyline, 1e-9);
+  EXPECT_NEAR(r.length, SidesLength(room, 1, 4), 1e-9);
   EXPECT_LT(r.length, check.length);
 
   // From the corner itself, and up to the next corner: the polyline starts at A
@@ -168,9 +171,7 @@ TEST(AddArc, AnArcGivenByItsLengthReportsItsPolyline) {
   const ArcResult w = Arc(whole, "A", 4, 0, 300, 400, 0, true);
   EXPECT_EQ(w.result, 1);
   ASSERT_EQ(whole.GetCount(), 6);
-  double sides = 0;
-  for (int k = 0; k < 3; ++k) sides += whole.DistanceByIndex(k, k + 1);
-  EXPECT_NEAR(w.length, sides, 1e-9);
+  EXPECT_NEAR(w.length, SidesLength(whole, 0, 3), 1e-9);
 }
 
 // Two points are the chord's ends, joined straight; on the closing side the
