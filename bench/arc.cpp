@@ -27,3 +27,5 @@ void BM_ArcBarelyLongerThanItsChord(benchmark::State& state) {
 BENCHMARK(BM_ArcBarelyLongerThanItsChord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
