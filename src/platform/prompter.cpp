@@ -18,6 +18,10 @@ PromptButton Prompter::Question(const QString& text, const QString& caption, Pro
   return Ask({text, caption, PromptIcon::Question, buttons, PromptButton::None});
 }
 
+int Prompter::ChoosePiece(const PieceChoiceRequest& request) {
+  return Choose({QString(), QString(), request.items, 0});
+}
+
 std::optional<QString> Prompter::AskCornerCount(const CornerCountRequest& request) {
   return AskText({request.caption, request.label, request.name});
 }

@@ -4,6 +4,8 @@
 // asked. The texts arrive already looked up and formatted.
 
 #include <QFlags>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,6 +43,12 @@ struct ChoiceRequest {
   QString text;
   QStringList items;
   int current = 0;
+};
+
+// The choice of one of the pieces a ceiling fell into, each shown by its outline.
+struct PieceChoiceRequest {
+  QStringList items;              // one name per piece
+  QList<QList<QPointF>> pieces;   // the corners of each piece, centimetres, x to the right and y up
 };
 
 struct FileRequest {
@@ -82,6 +90,9 @@ class Prompter {
   virtual std::optional<QString> AskFile(const FileRequest& request) = 0;
   // Typed text, or nothing when cancelled.
   virtual std::optional<QString> AskText(const TextRequest& request) = 0;
+  // Index of the chosen piece, or -1 when none was chosen. By default a choice
+  // among the items.
+  virtual int ChoosePiece(const PieceChoiceRequest& request);
   // The last corner's name confirmed in the corner-count dialog, or nothing when it
   // was closed otherwise. By default a text request with the name.
   virtual std::optional<QString> AskCornerCount(const CornerCountRequest& request);

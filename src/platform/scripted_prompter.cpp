@@ -32,6 +32,15 @@ PromptButton ScriptedPrompter::Ask(const PromptMessage& message) {
 
 int ScriptedPrompter::Choose(const ChoiceRequest& request) {
   Recorded(Record::Kind::Choice).choice = request;
+  return NextChoice();
+}
+
+int ScriptedPrompter::ChoosePiece(const PieceChoiceRequest& request) {
+  Recorded(Record::Kind::PieceChoice).pieceChoice = request;
+  return NextChoice();
+}
+
+int ScriptedPrompter::NextChoice() {
   if (choices_.empty()) return -1;
   const int answer = choices_.front();
   choices_.pop_front();

@@ -1,7 +1,8 @@
 #pragma once
 // A Prompter that answers from queued answers and records every request; for
 // tests. With an empty queue a message box takes its default button, a choice, a
-// file, text or corner-count request are cancelled.
+// file, text or corner-count request are cancelled. The queued choices answer the
+// choices of items and of pieces alike.
 
 #include <deque>
 #include <optional>
@@ -14,9 +15,10 @@ namespace quodrel {
 class ScriptedPrompter : public Prompter {
  public:
   struct Record {
-    enum class Kind { Message, Choice, File, Text, CornerCount } kind = Kind::Message;
+    enum class Kind { Message, Choice, PieceChoice, File, Text, CornerCount } kind = Kind::Message;
     PromptMessage message;
     ChoiceRequest choice;
+    PieceChoiceRequest pieceChoice;
     FileRequest file;
     TextRequest text;
     CornerCountRequest cornerCount;
@@ -30,6 +32,7 @@ class ScriptedPrompter : public Prompter {
 
   PromptButton Ask(const PromptMessage& message) override;
   int Choose(const ChoiceRequest& request) override;
+  int ChoosePiece(const PieceChoiceRequest& request) override;
   std::optional<QString> AskFile(const FileRequest& request) override;
   std::optional<QString> AskText(const TextRequest& request) override;
   std::optional<QString> AskCornerCount(const CornerCountRequest& request) override;
@@ -45,6 +48,8 @@ class ScriptedPrompter : public Prompter {
  private:
   // A new record of that kind at the end of the requests.
   Record& Recorded(Record::Kind kind);
+  // The first queued choice, taken off the queue; -1 when none is queued.
+  int NextChoice();
 
   std::deque<PromptButton> buttons_;
   std::deque<int> choices_;

@@ -67,13 +67,14 @@ void ApplyCurvedSection(CPointArray& contour, const CFigure& s, Totals& totals) 
   totals.AddedPoints += inside;
 }
 
-// The points of a rounding count only when the corner was rounded.
+// The points of a rounding count only when the corner was rounded: the builder
+// gives 1 for a corner of the outline and -1 for one of an inner contour.
 void ApplyRoundCorner(CPointArray& contour, const CFigure& s, Totals& totals) {
   double length = 0;
   bool onInner = false;
-  if (RoundCorner(contour, s.Name, s.CountPoint, s.Params[0], s.Params[1], s.Placement == epOut, length, onInner,
-                  false) <= 0)
-    return;
+  const double result = RoundCorner(contour, s.Name, s.CountPoint, s.Params[0], s.Params[1], s.Placement == epOut,
+                                    length, onInner, false);
+  if (result != (onInner ? -1 : 1)) return;
   totals.AddCurve(length, onInner);
   totals.AddedPoints += s.CountPoint - 2;
 }

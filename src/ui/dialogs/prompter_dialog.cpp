@@ -4,6 +4,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "geometry/float_point_array.h"
+#include "ui/dialogs/select_raznost_dialog.h"
+
 namespace quodrel {
 
 namespace {
@@ -52,6 +55,16 @@ int DialogPrompter::Choose(const ChoiceRequest& request) {
                                              request.current, false, &ok);
   if (!ok) return -1;
   return static_cast<int>(request.items.indexOf(item));
+}
+
+int DialogPrompter::ChoosePiece(const PieceChoiceRequest& request) {
+  CFloatPointArrayArray pieces;
+  for (const QList<QPointF>& outline : request.pieces) {
+    auto piece = std::make_unique<CFloatPointArray>();
+    for (const QPointF& p : outline) piece->AddPoint(p.x(), p.y(), {}, false);
+    pieces.Add(std::move(piece));
+  }
+  return ChooseCeilingVariant(pieces, {}, parent_);
 }
 
 std::optional<QString> DialogPrompter::AskFile(const FileRequest& request) {

@@ -16,6 +16,8 @@ class DialogPrompter : public Prompter {
 
   PromptButton Ask(const PromptMessage& message) override;
   int Choose(const ChoiceRequest& request) override;
+  // The ceiling chooser "Выбор варианта потолка" with the pieces previewed.
+  int ChoosePiece(const PieceChoiceRequest& request) override;
   std::optional<QString> AskFile(const FileRequest& request) override;
   std::optional<QString> AskText(const TextRequest& request) override;
 

@@ -206,6 +206,7 @@ void ShellStartUp::CreateProgressWindow(TfmMain& w) {
   w.fmProgressBar_ = new TfmProgressBar(&w);
   ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
   w.editor_->SetProgress(w.fmProgressBar_);
+  w.editor_->SetChooser(&w.GetPrompter());
 }
 
 void ShellStartUp::OpenCommandLineProject(TfmMain& w, const QStringList& arguments) {
