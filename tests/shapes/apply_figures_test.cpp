@@ -78,11 +78,13 @@ TEST(ApplyFigures, OneListOnTwoFreshCopiesGivesEqualResults) {
   const Applied second = Apply(test::RoomWithHole(), shapes, shapes.GetCount());
   EXPECT_EQ(first, second);
   EXPECT_NE(first.Contour, Dump(test::RoomWithHole()));
-  // C cut, a new point on AB, a bay on B's side, a notch on F's side, and the
-  // notch's first corner (G by then) deleted.
+  // C cut, a new point on AB, a bay on B's side, a notch on F's side, the
+  // notch's first corner (G by then) deleted, and a square and a triangle cut out
+  // 10 from A.
   EXPECT_EQ(first.Contour,
             "A(0,0) B(0,100) C(0,120) D(-20,120) E(-20,170) F(0,170) G(40,210) H(0,240) I(0,300) J(360,300)"
-            " K(400,270) L(400,0) | M(100,100) N(100,200) O(200,200) P(200,100)");
+            " K(400,270) L(400,0) | M(100,100) N(100,200) O(200,200) P(200,100)"
+            " | Q(10,10) R(10,30) S(30,30) T(30,10) | U(10,10) V(10,30) W(27.3205,20)");
 }
 
 TEST(ApplyFigures, ALampGroupChangesNothing) {
