@@ -50,29 +50,25 @@ std::unique_ptr<CPointArray> ApplyUroven(CPointArray& contour, const std::string
   auto course = std::make_unique<CPointArray>();
   course->AddPoint(start->Name, start->X, start->Y);
   CFloatPoint last = At(start);
-  OffsetSegment segment = previous;
   int at = closed ? 0 : work.IndexOf(second);
-  for (int k = 0; k < steps; ++k) {
-    CPoint* corner = work.GetItem(at);
-    const int next = at + 1 == work.GetCount() ? 0 : at + 1;
-    if (!OffsetOfSide(At(corner), At(work.GetItem(next)), distance, left, segment)) return nullptr;
-    // A closed chain's first corner waits for the last side.
-    const std::optional<CFloatPoint> to = closed && k == 0 ? std::nullopt : OffsetCorner(previous, segment);
-    if (to) {
-      course->AddPoint(corner->Name, corner->X, corner->Y);
-      last = At(corner);
-      MoveTo(corner, *to);
+  // A closed chain's first corner waits for the last side.
+  bool waiting = closed;
+  const auto place = [&](const OffsetSegment& before, const OffsetSegment& after) -> std::optional<CFloatPoint> {
+    if (waiting) {
+      waiting = false;
+      return std::nullopt;
     }
-    previous = segment;
-    at = next;
-  }
+    return OffsetCorner(before, after);
+  };
+  const auto moving = [&](const CPoint& corner) { course->AddPoint(corner.Name, corner.X, corner.Y); };
+  if (!WalkCorners(work, at, steps, distance, left, previous, last, place, moving)) return nullptr;
 
   CPoint* end = work.GetItem(at);
   OffsetSegment closing;
   if (!OffsetOfSide(last, At(end), distance, left, closing)) return nullptr;
   course->AddPoint(end->Name, end->X + 0.1, end->Y + 0.1);
   if (closed) {
-    if (auto crossing = CPointArray::IntersectLines(firstOffset.First, firstOffset.Second, segment.First,
+    if (auto crossing = CPointArray::IntersectLines(firstOffset.First, firstOffset.Second, previous.First,
                                                     closing.Second))
       MoveTo(end, *crossing);
   } else {

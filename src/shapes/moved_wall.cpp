@@ -40,19 +40,11 @@ std::unique_ptr<CPointArray> MoveWall(CPointArray& contour, const std::string& n
   strip->AddAutoNamedXY(start->X, start->Y, false);
   CFloatPoint last = At(start);
   int at = work.IndexOf(second);
-  for (int k = 0; k < steps; ++k) {
-    CPoint* corner = work.GetItem(at);
-    const int next = at + 1 == work.GetCount() ? 0 : at + 1;
-    OffsetSegment segment;
-    if (!OffsetOfSide(At(corner), At(work.GetItem(next)), distance, false, segment)) return nullptr;
-    if (auto to = CPointArray::IntersectLines(previous.First, previous.Second, segment.First, segment.Second)) {
-      strip->AddAutoNamedXY(corner->X, corner->Y, false);
-      last = At(corner);
-      MoveTo(corner, *to);
-    }
-    previous = segment;
-    at = next;
-  }
+  const auto place = [](const OffsetSegment& before, const OffsetSegment& after) {
+    return CPointArray::IntersectLines(before.First, before.Second, after.First, after.Second);
+  };
+  const auto moving = [&](const CPoint& corner) { strip->AddAutoNamedXY(corner.X, corner.Y, false); };
+  if (!WalkCorners(work, at, steps, distance, false, previous, last, place, moving)) return nullptr;
 
   CPoint* end = work.GetItem(at);
   OffsetSegment closing;

@@ -3,6 +3,8 @@
 // the working copy they change: the contour itself changes only when the whole
 // walk succeeded.
 
+#include <optional>
+
 #include "geometry/float_point.h"
 #include "geometry/point_array.h"
 
@@ -27,6 +29,31 @@ bool OffsetOfSide(const CFloatPoint& from, const CFloatPoint& to, double distanc
 
 // The number of corners strictly between i1 and i2, walking forward.
 int CornersBetween(int i1, int i2, int count);
+
+// Walks `steps` corners from the one at index `at`, each between the side before
+// it, whose offset is `previous`, and the side after it: place(before, after)
+// gives where the corner goes on the offset course, or nothing (it stays);
+// moving(corner) is told each corner just before it moves, and `last` receives
+// its former position. On return `previous` holds the last side's offset and `at`
+// the index of the corner after the walk. False when a side has no length.
+template <class Place, class Moving>
+bool WalkCorners(CPointArray& work, int& at, int steps, double distance, bool left, OffsetSegment& previous,
+                 CFloatPoint& last, Place place, Moving moving) {
+  for (int k = 0; k < steps; ++k) {
+    CPoint* corner = work.GetItem(at);
+    const int next = at + 1 == work.GetCount() ? 0 : at + 1;
+    OffsetSegment segment;
+    if (!OffsetOfSide(At(corner), At(work.GetItem(next)), distance, left, segment)) return false;
+    if (const std::optional<CFloatPoint> to = place(previous, segment)) {
+      moving(*corner);
+      last = At(corner);
+      MoveTo(corner, *to);
+    }
+    previous = segment;
+    at = next;
+  }
+  return true;
+}
 
 // A copy of the contour's corners (every field, the entered angles too) without
 // its inner contours.

@@ -9,13 +9,12 @@ namespace quodrel {
 namespace {
 
 using test::Dump;
+using test::kByHand;
+using test::kOneCorner;
+using test::kTwoCorners;
 using test::TallRoom;
 
-constexpr int kOneCorner = 0;
-constexpr int kTwoCorners = 1;
-constexpr int kByHand = 2;
-
-const std::string kRoom = "A(0,0) B(0,400) C(300,400) D(300,0)";
+const std::string& kRoom = test::kTallRoom;
 
 // The hole stands on the side from A, 100 along it and 50 off it, and keeps to
 // the right of its first side; the corners of the hole follow the outline's.

@@ -11,12 +11,11 @@ namespace quodrel {
 namespace {
 
 using test::Dump;
+using test::kOneCorner;
+using test::kTwoCorners;
 using test::TallRoom;
 
-constexpr int kOneCorner = 0;
-constexpr int kTwoCorners = 1;
-
-const std::string kRoom = "A(0,0) B(0,400) C(300,400) D(300,0)";
+const std::string& kRoom = test::kTallRoom;
 
 // A 40 x 30 rectangle measured by its sides, first side AB, and one diagonal.
 CLineArray RectangleLines(bool withDiagonal = true) {

@@ -10,12 +10,11 @@ namespace quodrel {
 namespace {
 
 using test::Dump;
+using test::kOneCorner;
+using test::kTwoCorners;
 using test::TallRoom;
 
-constexpr int kOneCorner = 0;
-constexpr int kTwoCorners = 1;
-
-const std::string kRoom = "A(0,0) B(0,400) C(300,400) D(300,0)";
+const std::string& kRoom = test::kTallRoom;
 
 double Gap(const CPoint* a, const CPoint* b) { return CPointArray::Distance(a->X, a->Y, b->X, b->Y); }
 

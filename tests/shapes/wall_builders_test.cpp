@@ -11,7 +11,7 @@ namespace {
 using test::Dump;
 using test::TallRoom;
 
-const std::string kRoom = "A(0,0) B(0,400) C(300,400) D(300,0)";
+const std::string& kRoom = test::kTallRoom;
 const std::string kHole = "E(100,100) F(100,200) G(200,200) H(200,100)";
 
 CPointArray TallRoomWithHole() {
@@ -64,32 +64,31 @@ TEST(ApplyRazrez, RefusalsChangeNothing) {
 
 // ------------------------------------------------------------------- level
 
-// The walls from B to C move out by 50; B and C stay and step out to them.
-TEST(ApplyUroven, AnOpenChainStepsOutAtBothEnds) {
-  CPointArray room = TallRoom();
-  const auto course = ApplyUroven(room, "B", "C", 50, false);
-  EXPECT_EQ(Dump(room), "A(0,0) B(0,400) C(0,450) D(300,450) E(300,400) F(300,0)");
-  EXPECT_EQ(DumpOf(course), "B(0,400) C(300.1,400.1)");
-}
-
-TEST(ApplyUroven, CornersInsideTheChainMoveAndTheChainMayWrap) {
-  CPointArray room = TallRoom();
-  const auto course = ApplyUroven(room, "A", "D", 10, false);
-  EXPECT_EQ(Dump(room), "A(0,0) B(-10,0) C(-10,410) D(310,410) E(310,0) F(300,0)");
-  EXPECT_EQ(DumpOf(course), "A(0,0) B(0,400) C(300,400) D(300.1,0.1)");
-  CPointArray wrapped = TallRoom();
-  const auto wrappedCourse = ApplyUroven(wrapped, "C", "B", 10, false);
-  EXPECT_EQ(Dump(wrapped), "A(-10,-10) B(-10,400) C(0,400) D(300,400) E(310,400) F(310,-10)");
-  EXPECT_EQ(DumpOf(wrappedCourse), "C(300,400) D(300,0) A(0,0) B(0.1,400.1)");
-}
-
-// Equal names offset the whole contour; the former outline comes back with its
-// first corner repeated at the end.
-TEST(ApplyUroven, EqualNamesOffsetEveryCorner) {
-  CPointArray room = TallRoom();
-  const auto course = ApplyUroven(room, "C", "C", 10, false);
-  EXPECT_EQ(Dump(room), "A(-10,-10) B(-10,410) C(310,410) D(310,-10)");
-  EXPECT_EQ(DumpOf(course), "A(0,0) B(0,400) C(300,400) D(300,0) A(0.1,0.1)");
+// The walls of the chain move out; the corners inside it move to the offset
+// course, the end corners stay and step out to it. Equal names offset the whole
+// contour, and its former outline comes back with the first corner repeated.
+TEST(ApplyUroven, ChainsOfTheOutline) {
+  const struct {
+    const char* name;
+    const char* name2;
+    double distance;
+    const char* room;
+    const char* course;
+  } cases[] = {
+      {"B", "C", 50, "A(0,0) B(0,400) C(0,450) D(300,450) E(300,400) F(300,0)", "B(0,400) C(300.1,400.1)"},
+      {"A", "D", 10, "A(0,0) B(-10,0) C(-10,410) D(310,410) E(310,0) F(300,0)",
+       "A(0,0) B(0,400) C(300,400) D(300.1,0.1)"},
+      {"C", "B", 10, "A(-10,-10) B(-10,400) C(0,400) D(300,400) E(310,400) F(310,-10)",  // over A
+       "C(300,400) D(300,0) A(0,0) B(0.1,400.1)"},
+      {"C", "C", 10, "A(-10,-10) B(-10,410) C(310,410) D(310,-10)", "A(0,0) B(0,400) C(300,400) D(300,0) A(0.1,0.1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + c.name2);
+    CPointArray room = TallRoom();
+    const auto course = ApplyUroven(room, c.name, c.name2, c.distance, false);
+    EXPECT_EQ(Dump(room), c.room);
+    EXPECT_EQ(DumpOf(course), c.course);
+  }
 }
 
 // On a hole the walls move into it; only the hole's corners are named again.
