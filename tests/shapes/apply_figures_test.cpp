@@ -78,11 +78,13 @@ TEST(ApplyFigures, OneListOnTwoFreshCopiesGivesEqualResults) {
   const Applied second = Apply(test::RoomWithHole(), shapes, shapes.GetCount());
   EXPECT_EQ(first, second);
   EXPECT_NE(first.Contour, Dump(test::RoomWithHole()));
-  // C cut, a new point on AB, a bay on B's side, a notch on F's side, and the
-  // notch's first corner (G by then) deleted.
+  // C cut, a new point on AB, a bay on B's side, a notch on F's side, the
+  // notch's first corner (G by then) deleted, and a square and a triangle cut out
+  // 10 from A.
   EXPECT_EQ(first.Contour,
             "A(0,0) B(0,100) C(0,120) D(-20,120) E(-20,170) F(0,170) G(40,210) H(0,240) I(0,300) J(360,300)"
-            " K(400,270) L(400,0) | M(100,100) N(100,200) O(200,200) P(200,100)");
+            " K(400,270) L(400,0) | M(100,100) N(100,200) O(200,200) P(200,100)"
+            " | Q(10,10) R(10,30) S(30,30) T(30,10) | U(10,10) V(10,30) W(27.3205,20)");
 }
 
 TEST(ApplyFigures, ALampGroupChangesNothing) {
@@ -167,6 +169,40 @@ TEST(ApplyFigures, FilePolygonsAreNamedFromAAndSubtractedCeilingsKeptAsStored) {
   Apply(test::Room(), shapes, shapes.GetCount());
   EXPECT_EQ(Dump(*polygon->Points), "A(0,0) B(0,50) C(50,0)");
   EXPECT_EQ(Dump(*other->Points), stored);
+}
+
+// The levels and moved walls give their contours in list order; the lengths of
+// the circles and ellipses count as curved length of the cut-outs.
+TEST(ApplyFigures, LevelsAndMovedWallsGiveContoursRoundCutOutsCurvedLength) {
+  CFigureArray shapes;
+  CFigure* circle = Shape("A", tfCircle, epCut, {100, 20, 30});
+  circle->CountPoint = 4;
+  shapes.Add(circle);
+  CFigure* level = Shape("B", tfUroven, epNone, {50});
+  level->Name2 = "C";
+  shapes.Add(level);
+  CFigure* moved = Shape("F", tfMoveLine, epNone, {20});  // the bottom wall, F to A by then
+  moved->Name2 = "A";
+  shapes.Add(moved);
+  CFigure* ellipse = Shape("A", tfEllipse, epCut, {100, 20, 0, 30, 30});
+  ellipse->CountPoint = 4;
+  shapes.Add(ellipse);
+
+  COptionPointArray extra;
+  double curve = -1, cutoutCurve = -1;
+  int added = -1;
+  CPointArray room = test::TallRoom();
+  ApplyFigures(room, shapes, shapes.GetCount(), curve, cutoutCurve, added, extra, Context());
+  EXPECT_EQ(Dump(room),
+            "A(0,20) B(0,400) C(0,450) D(300,450) E(300,400) F(300,20)"
+            " | G(20,100) H(49.9761,130) I(80,100.0478) J(50.0717,70.0001)"
+            " | K(20,120) L(49.9761,150) M(80,120.0478) N(50.0717,90.0001)");
+  ASSERT_EQ(extra.GetCount(), 2);
+  EXPECT_EQ(Dump(*extra[0]), "B(0,400) C(300.1,400.1)");
+  EXPECT_EQ(Dump(*extra[1]), "A(300,20) A(300,0) B(0.1,0.1) D(0,20)");
+  EXPECT_DOUBLE_EQ(cutoutCurve, room.InnerContours->GetItem(0)->Perimeter() + room.InnerContours->GetItem(1)->Perimeter());
+  EXPECT_EQ(curve, 0);
+  EXPECT_EQ(added, 0);
 }
 
 }  // namespace

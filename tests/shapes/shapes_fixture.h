@@ -33,6 +33,16 @@ inline void AddHole(CPointArray& contour, Corners corners) {
 // The room the tests share: A(0,0) B(0,300) C(400,300) D(400,0), clockwise.
 inline CPointArray Room() { return Contour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}); }
 
+// A(0,0) B(0,400) C(300,400) D(300,0), clockwise: its inside lies to the right
+// of each side.
+inline CPointArray TallRoom() { return Contour({{0, 0}, {0, 400}, {300, 400}, {300, 0}}); }
+inline const std::string kTallRoom = "A(0,0) B(0,400) C(300,400) D(300,0)";
+
+// The offset variants of the cut-outs.
+inline constexpr int kOneCorner = 0;
+inline constexpr int kTwoCorners = 1;
+inline constexpr int kByHand = 2;
+
 // The room with one square hole E(100,100) F(100,200) G(200,200) H(200,100).
 inline CPointArray RoomWithHole() {
   CPointArray room = Room();

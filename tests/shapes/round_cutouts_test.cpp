@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geometry/point_array.h"
+#include "shapes/round_cutouts.h"
+#include "shapes_fixture.h"
+
+namespace quodrel {
+namespace {
+
+using test::Dump;
+using test::kOneCorner;
+using test::kTwoCorners;
+using test::TallRoom;
+
+const std::string& kRoom = test::kTallRoom;
+
+double Gap(const CPoint* a, const CPoint* b) { return CPointArray::Distance(a->X, a->Y, b->X, b->Y); }
+
+// The angles step by 3.14 / 2 and each point is rounded before it is mirrored
+// and moved, so the square is a little skewed; its perimeter is the curved length.
+TEST(CutCircle, FourPointsFromOneCorner) {
+  CPointArray room = TallRoom();
+  double length = -1;
+  EXPECT_EQ(CutCircle(room, "A", "", 100, 20, 30, 4, length, kOneCorner, true), 0);
+  EXPECT_EQ(length, 0);
+  EXPECT_EQ(Dump(room), kRoom);
+  EXPECT_EQ(CutCircle(room, "A", "", 100, 20, 30, 4, length, kOneCorner, false), 0);
+  EXPECT_EQ(Dump(room), kRoom + " | E(20,100) F(49.9761,130) G(80,100.0478) H(50.0717,70.0001)");
+  const CPointArray& hole = *room.InnerContours->First();
+  EXPECT_DOUBLE_EQ(length, Gap(hole[0], hole[1]) + Gap(hole[1], hole[2]) + Gap(hole[2], hole[3]) + Gap(hole[3], hole[0]));
+  EXPECT_NEAR(length, 4 * 30 * std::sqrt(2.0), 0.1);
+}
+
+// The second name must name a corner, but the circle always stands on the side
+// to the next corner.
+TEST(CutCircle, TheSecondNameOnlyHasToExist) {
+  CPointArray plain = TallRoom();
+  double length = 0;
+  CutCircle(plain, "A", "", 100, 20, 30, 4, length, kOneCorner, false);
+  CPointArray far = TallRoom();
+  EXPECT_EQ(CutCircle(far, "A", "C", 100, 20, 30, 4, length, kOneCorner, false), 0);
+  EXPECT_EQ(Dump(far), Dump(plain));
+  CPointArray missing = TallRoom();
+  EXPECT_EQ(CutCircle(missing, "A", "X", 100, 20, 30, 4, length, kOneCorner, false), -1);
+  EXPECT_EQ(CutCircle(missing, "X", "", 100, 20, 30, 4, length, kOneCorner, false), -1);
+  EXPECT_EQ(Dump(missing), kRoom);
+}
+
+TEST(CutCircle, FromTwoCornersTheCentreIsL1AndL2Away) {
+  CPointArray room = TallRoom();
+  double length = 0;
+  EXPECT_EQ(CutCircle(room, "A", "", 250, 250, 30, 4, length, kTwoCorners, false), 0);
+  EXPECT_EQ(Dump(room), kRoom + " | E(120,200) F(149.9761,230) G(180,200.0478) H(150.0717,170.0001)");
+  CPointArray apart = TallRoom();
+  EXPECT_EQ(CutCircle(apart, "A", "", 100, 100, 30, 4, length, kTwoCorners, false), -2);
+  // From one corner the centre needs an offset along the side.
+  EXPECT_EQ(CutCircle(apart, "A", "", 0, 20, 30, 4, length, kOneCorner, false), -2);
+  EXPECT_EQ(Dump(apart), kRoom);
+}
+
+// Fewer than three points make no hole.
+TEST(RoundCutouts, FewerThanThreePointsAreRefused) {
+  for (const int n : {2, 1, 0, -4}) {
+    SCOPED_TRACE(n);
+    CPointArray room = TallRoom();
+    double length = -1;
+    EXPECT_EQ(CutCircle(room, "A", "", 100, 20, 30, n, length, kOneCorner, false), -2);
+    EXPECT_EQ(length, 0);
+    length = -1;
+    EXPECT_EQ(CutEllipse(room, "A", "", 100, 20, 0, 40, 60, n, length, kOneCorner, false), -2);
+    EXPECT_EQ(CutEllipse(room, "A", "", 100, 300, 260, 40, 60, n, length, kTwoCorners, true), -2);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(Dump(room), kRoom);
+  }
+}
+
+// Semi-axis a lies across the side, b along it; the gap l2 is kept from the side.
+TEST(CutEllipse, TheFirstPointIsNearestTheSideWhenItRunsUpOrRight) {
+  const struct {
+    const char* name;
+    double l1;
+    double firstX, firstY;
+  } cases[] = {
+      {"A", 100, 20, 100},   // up
+      {"B", 100, 100, 380},  // to the right
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPointArray room = TallRoom();
+    double length = 0;
+    EXPECT_EQ(CutEllipse(room, c.name, "", c.l1, 20, 0, 40, 60, 8, length, kOneCorner, false), 0);
+    const CPointArray& hole = *room.InnerContours->First();
+    ASSERT_EQ(hole.GetCount(), 8);
+    EXPECT_NEAR(hole[0]->X, c.firstX, 1e-9);
+    EXPECT_NEAR(hole[0]->Y, c.firstY, 1e-9);
+    CFloatPoint min, max;
+    hole.BoundingBox(min, max);
+    const bool across = std::string(c.name) == "A";
+    EXPECT_NEAR(max.X - min.X, across ? 80 : 120, 0.2);
+    EXPECT_NEAR(max.Y - min.Y, across ? 120 : 80, 0.2);
+    EXPECT_DOUBLE_EQ(length, hole.Perimeter());
+  }
+}
+
+// On CD, which runs down, the first point is the farthest from the side; the same
+// ellipse set from AB has the same points.
+TEST(CutEllipse, OnASideRunningDownTheFirstPointIsTheFarthest) {
+  CPointArray down = TallRoom();
+  double length = 0;
+  CutEllipse(down, "C", "", 300, 20, 0, 40, 60, 8, length, kOneCorner, false);
+  EXPECT_NEAR(down.InnerContours->First()->First()->X, 200, 1e-9);  // 100 from CD
+  CPointArray up = TallRoom();
+  CutEllipse(up, "A", "", 100, 200, 0, 40, 60, 8, length, kOneCorner, false);
+  EXPECT_EQ(Dump(down), Dump(up));
+}
+
+// An ellipse names the outline again from its first corner; a circle leaves it.
+TEST(RoundCutouts, OnlyTheEllipseNamesTheOutlineAgain) {
+  const auto renamed = [] {
+    CPointArray room = TallRoom();
+    room[2]->Name = "D";
+    room[3]->Name = "E";
+    return room;
+  };
+  double length = 0;
+  CPointArray circle = renamed();
+  CutCircle(circle, "A", "", 100, 20, 30, 4, length, kOneCorner, false);
+  EXPECT_EQ(Dump(circle), "A(0,0) B(0,400) D(300,400) E(300,0) | F(20,100) G(49.9761,130) H(80,100.0478) I(50.0717,70.0001)");
+  CPointArray ellipse = renamed();
+  CutEllipse(ellipse, "A", "", 100, 20, 0, 30, 30, 4, length, kOneCorner, false);
+  EXPECT_EQ(Dump(ellipse), kRoom + " | E(20,100) F(49.9761,130) G(80,100.0478) H(50.0717,70.0001)");
+}
+
+// From two corners the polygon is rebuilt from its own sides and laid with its
+// first point 100 from A and 300 from B (on the wall) and its second 260 from B.
+TEST(CutEllipse, FromTwoCornersTheRebuiltPolygonIsLaidOnItsFirstSide) {
+  CPointArray room = TallRoom();
+  double length = 0;
+  EXPECT_EQ(CutEllipse(room, "A", "", 100, 300, 260, 40, 60, 8, length, kTwoCorners, true), 0);
+  EXPECT_EQ(Dump(room), kRoom);
+  EXPECT_EQ(CutEllipse(room, "A", "", 100, 300, 260, 40, 60, 8, length, kTwoCorners, false), 0);
+  const double curveLength = length;
+  ASSERT_EQ(room.InnerContours->GetCount(), 1);
+  const CPointArray& hole = *room.InnerContours->First();
+  ASSERT_EQ(hole.GetCount(), 8);
+  EXPECT_EQ(hole[0]->Name, "E");
+  EXPECT_NEAR(hole[0]->X, 0, 1e-9);
+  EXPECT_NEAR(hole[0]->Y, 100, 1e-9);
+  const double firstSide = std::hypot(40 - 40 * std::cos(0.785), 60 * std::sin(0.785));
+  EXPECT_NEAR(Gap(hole[0], hole[1]), firstSide, 0.01);
+  EXPECT_NEAR(Gap(hole[1], room[1]), 260, 1e-6);
+  for (const CPoint* p : hole) EXPECT_GT(p->X, -0.01);  // inside the room
+  // The same outline as the ellipse set from one corner, to the rounding of its
+  // lines.
+  CPointArray oneCorner = TallRoom();
+  CutEllipse(oneCorner, "A", "", 100, 20, 0, 40, 60, 8, length, kOneCorner, false);
+  EXPECT_NEAR(hole.Area(), oneCorner.InnerContours->First()->Area(), 0.5);
+  EXPECT_NEAR(hole.Perimeter(), oneCorner.InnerContours->First()->Perimeter(), 0.05);
+  EXPECT_DOUBLE_EQ(curveLength, hole.Perimeter());
+
+  const struct {
+    double l2, l3, result;
+  } failures[] = {{200, 260, -3}, {300, 400, -4}};
+  for (const auto& f : failures) {
+    CPointArray other = TallRoom();
+    EXPECT_EQ(CutEllipse(other, "A", "", 100, f.l2, f.l3, 40, 60, 8, length, kTwoCorners, false), f.result);
+    EXPECT_EQ(Dump(other), kRoom);
+  }
+}
+
+}  // namespace
+}  // namespace quodrel
