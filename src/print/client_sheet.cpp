@@ -140,16 +140,8 @@ void ClientSheetPainter::LinesOf(int labelSlot, int first, int last) {
 void ClientSheetPainter::SeamDirection() {
   y += g;
   Out(L, Label(kTextSeams));
-  SeamDirectionInput in;
-  in.Side = c_.Side;
-  in.P1Caption = c_.P1Caption;
-  in.P1Text = c_.P1Text;
-  in.P2Caption = c_.P2Caption;
-  in.P2Text = c_.P2Text;
-  in.UpText = c_.UpText;
-  in.DownText = c_.DownText;
+  SeamDirectionInput in = c_.Seams;
   in.TypeLineVector = sheet_.Settings.Program.TypeLineVector;
-  in.PlacementCaption = c_.PlacementCaption;
   const SeamDirectionText seams = quodrel::SeamDirection(in, sheet_.Tables);
   OutLines(V, seams.Lines);
   y += h + d;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "print/client_sheet_texts.h"
 #include "print/sheet_renderer.h"
 
 namespace quodrel {
@@ -28,14 +29,7 @@ struct ClientSheetControls {
   QString LastCorner;      // "Последний угол"
   QString R1Text;          // the radii of the base ellipse
   QString R2Text;
-  QString Side;            // the reference side of the layout
-  QString P1Caption;       // the point offsets with their captions
-  QString P1Text;
-  QString P2Caption;
-  QString P2Text;
-  QString UpText;          // the seam shift up (or left) and down (or right)
-  QString DownText;
-  QString PlacementCaption;  // the placement type that is down; empty when none is
+  SeamDirectionInput Seams;  // the layout's side, offsets and placement (the seams' axis is a setting)
   bool Inverted = false;     // "Отразить"
   bool MultiFactura = false; // several textures in one ceiling
   QString CalcError;         // the misfit label of the base drawing

@@ -32,11 +32,11 @@ bool OffsetSet(const QString& text);
 struct SeamDirectionInput {
   QString Side;  // the reference side
   QString P1Caption;
-  QString P1Text;
+  QString P1Text = QStringLiteral("0");
   QString P2Caption;
-  QString P2Text;
-  QString UpText;
-  QString DownText;
+  QString P2Text = QStringLiteral("0");
+  QString UpText = QStringLiteral("0");  // the shift up (or left), and down (or right)
+  QString DownText = QStringLiteral("0");
   int TypeLineVector = 0;    // 1: the seams run along Y (left and right for up and down)
   QString PlacementCaption;  // the placement type that is down; empty when none is
 };

@@ -23,12 +23,11 @@ struct ClientSheetFixture : EditorFixture {
     controls.DateZakaz = "12.12.2026";
     controls.Company = "Потолки";
     controls.LastCorner = "D";
-    controls.Side = "AB";
-    controls.P1Caption = "Отступ от точки A";
-    controls.P2Caption = "Отступ от точки B";
-    controls.P1Text = controls.P2Text = controls.UpText = controls.DownText = "0";
+    controls.Seams.Side = "AB";
+    controls.Seams.P1Caption = "Отступ от точки A";
+    controls.Seams.P2Caption = "Отступ от точки B";
     controls.R1Text = controls.R2Text = "0";
-    controls.PlacementCaption = "Полотна параллельны отрезку";
+    controls.Seams.PlacementCaption = "Полотна параллельны отрезку";
     controls.Version = "3.1.25";
     controls.Logo = QImage(325, 120, QImage::Format_ARGB32);
     controls.Logo.fill(Qt::blue);

@@ -139,9 +139,9 @@ TEST_F(ClientSheetTest, ACircleAsBaseFigure) {
 }
 
 TEST_F(ClientSheetTest, SeamDirectionOnTwoLines) {
-  controls.P1Text = "10";
-  controls.P2Text = "20";
-  controls.UpText = "5";
+  controls.Seams.P1Text = "10";
+  controls.Seams.P2Text = "20";
+  controls.Seams.UpText = "5";
   RecordingCanvas canvas;
   Render(canvas, 0);
   const CanvasOp first = TextOp(canvas, "Отрезок AB, Отступ от точки A=10 см, Отступ от точки B=20 см");
@@ -152,9 +152,9 @@ TEST_F(ClientSheetTest, SeamDirectionOnTwoLines) {
   EXPECT_TRUE(TextOp(canvas, "Выполнена центровка шва").Bold);
 
   // Zero written as "0.0" is no offset.
-  controls.P1Text = controls.P2Text = "0";
-  controls.UpText = "0.0";
-  controls.DownText = "0";
+  controls.Seams.P1Text = controls.Seams.P2Text = "0";
+  controls.Seams.UpText = "0.0";
+  controls.Seams.DownText = "0";
   RecordingCanvas plain;
   Render(plain, 0);
   EXPECT_EQ(plain.TextsOf("Отрезок AB, Полотна параллельны отрезку").size(), 1u);
