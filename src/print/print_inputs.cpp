@@ -40,4 +40,12 @@ CeilingPrintInput CeilingInputOf(const CeilingDocument& doc, const ProgramSettin
   return in;
 }
 
+std::vector<TextureStrip> TextureStripsOf(const CeilingDocument& doc) {
+  std::vector<TextureStrip> strips;
+  if (!doc.Cutting.StripFactura) return strips;
+  for (const CIndexMultiFacture* e : *doc.Cutting.StripFactura)
+    strips.push_back({e->Value, e->RollArea, e->RoomArea, e->StripArea});
+  return strips;
+}
+
 }  // namespace quodrel

@@ -3,7 +3,10 @@
 // lists, the chosen colour, the mirror and cutting side, the print switches, and
 // the rulers resolved to their end points.
 
+#include <vector>
+
 #include "print/ceiling_print.h"
+#include "print/client_sheet_texts.h"
 #include "print/sheet_renderer.h"
 
 namespace quodrel {
@@ -18,5 +21,9 @@ PrintRulerSet PrintRulersOf(const CeilingDocument& doc);
 // result).
 CeilingPrintInput CeilingInputOf(const CeilingDocument& doc, const ProgramSettings& program,
                                  const PrintSwitches& switches, const ArtLayerHook& art = {});
+
+// The strips of a several-texture ceiling with their texture and areas, in
+// layout order.
+std::vector<TextureStrip> TextureStripsOf(const CeilingDocument& doc);
 
 }  // namespace quodrel

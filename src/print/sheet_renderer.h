@@ -51,6 +51,9 @@ struct SheetContext {
   const LanguageTables& Tables;
   PrintSwitches Switches;
   ArtLayerHook Art;
+  // The main window's text of a key in the active language, for the texts the
+  // sheets look up by key as they draw; none: the key's texts stay empty.
+  std::function<QString(const QString& key)> KeyText = {};
 };
 
 struct SheetRenderArgs {

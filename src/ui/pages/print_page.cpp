@@ -52,8 +52,12 @@ constexpr int kCaptionWarning = 0;  // IDS_3
 
 }  // namespace
 
-PrintPage::PrintPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const PrintTemplates& templates)
+    : PageController(context, index, page), templates_(templates) {
   form_.Build(page);
+  renderers_.Register(kPrintClient, [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
+    return DrawClientSheet(sheet, ClientControls(), canvas, args);
+  });
   form_.CBOnePage->setChecked(true);
   connect(form_.cxBNext, &QPushButton::clicked, this, [this] { cxBNextClick(); });
   connect(form_.cxBPrev, &QPushButton::clicked, this, [this] { cxBPrevClick(); });
@@ -66,8 +70,13 @@ PrintPage::PrintPage(PageContext& context, int index, QWidget* page) : PageContr
     });
 }
 
+PrintPage::~PrintPage() = default;
+
 std::vector<RibbonCommand> PrintPage::Commands() {
   return {
+      {"dxBPrint", [this] { BBInPrinterClick(); }},
+      {"BBInPrinter", [this] { BBInPrinterClick(); }},
+      {"BBFile", [this] { BBFileClick(); }},
       {"dxBPrinterClient", [this] { dxBPrinterClientClick(); }},
       {"dxBBPrintZakazProizv", [this] { dxBBPrintZakazProizvClick(); }},
       {"dxBPrintImageMontage", [this] { dxBPrintImageMontageClick(); }},
@@ -93,7 +102,8 @@ SheetContext PrintPage::Context() const {
   switches.NamePoint = Down("dxBWritePoint");
   switches.ViewDiagon = Down("dxBViewDiagon");
   switches.LengthLine = Down("dxBDrawLengthLinePrint");
-  return SheetContext{ctx_.Editor.Document(), ctx_.Settings, ctx_.Tables, switches, art_};
+  return SheetContext{ctx_.Editor.Document(), ctx_.Settings, ctx_.Tables, switches, art_,
+                      ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope))};
 }
 
 // ---------------------------------------------------------------- the state
@@ -135,6 +145,7 @@ void PrintPage::ResetPrintButtons() {
 // ---------------------------------------------------------------- drawing
 
 void PrintPage::DrawSheet(int printType, int page) {
+  BringLayoutUpToDate(printType);
   const CeilingDocument& doc = ctx_.Editor.Document();
   if (!doc.ResultContour) return;  // the preview keeps what it showed
   QImage picture = PreviewSheetImage();
@@ -156,6 +167,13 @@ void PrintPage::DrawSheet(int printType, int page) {
   form_.LNumPage->setText(state.Label);
   if (state.NextEnabled) form_.cxBNext->setEnabled(true);
   if (state.PrevEnabled) form_.cxBPrev->setEnabled(*state.PrevEnabled);
+}
+
+int PrintPage::PressedSheet() const {
+  if (Down("dxBPrinterClient")) return kPrintClient;
+  if (Down("dxBPrinterArt")) return kPrintArt;
+  if (Down("dxBPrintImageMontage")) return kPrintMontage;
+  return PressedProductionSheet();
 }
 
 int PrintPage::PressedProductionSheet() const {

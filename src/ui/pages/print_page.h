@@ -5,16 +5,24 @@
 // the diagonal options and the copy of the drawing to the clipboard. The sheets
 // themselves are renderers registered by print type.
 
+#include <QImage>
+#include <memory>
+
+#include "print/client_sheet.h"
 #include "print/sheet_renderer.h"
 #include "ui/pages/page_controller.h"
 #include "ui/pages/print_page_form.h"
+#include "ui/pages/print_page_output.h"
 
 namespace quodrel {
+
+struct PrintTemplates;
 
 class PrintPage : public PageController {
   Q_OBJECT
  public:
-  PrintPage(PageContext& context, int index, QWidget* page);
+  PrintPage(PageContext& context, int index, QWidget* page, const PrintTemplates& templates);
+  ~PrintPage() override;
 
   // The sheet the preview shows (0 the client sheet), and the pages of the client
   // and production sheets.
@@ -32,6 +40,15 @@ class PrintPage : public PageController {
   void SetArtLayer(ArtLayerHook art) { art_ = std::move(art); }
   // What the sheets read besides their canvas.
   SheetContext Context() const;
+  // What the client sheet prints of the window's controls.
+  ClientSheetControls ClientControls() const;
+  // The printer the printer command uses (the system's, through the print dialog,
+  // unless replaced).
+  void SetPrinterAccess(std::unique_ptr<PrinterAccess> access) { printer_ = std::move(access); }
+  // Set only while the file command draws its pages: the pages are drawn for a
+  // picture file at that resolution factor.
+  bool PrintToFile() const { return printToFile_; }
+  double FileResolution() const { return fileResolution_; }
 
   // Runs the handler of a print mode's button (entering the page, the reset).
   void RenderPrintPreview(int printType);
@@ -66,6 +83,10 @@ class PrintPage : public PageController {
   void cxBNextClick();
   void cxBPrevClick();
   void dxBCopyInClipboardClick();
+  // Prints every page of the shown sheet ("На принтер", and the print button itself).
+  void BBInPrinterClick();
+  // Saves every page of the shown sheet as a JPEG picture ("В файл").
+  void BBFileClick();
 
   std::vector<RibbonCommand> Commands() override;
   // Entering the page renders the preview of the sheet shown last.
@@ -82,8 +103,18 @@ class PrintPage : public PageController {
   // The production sheet whose button is down, in the dispatcher's order; -1 none.
   int PressedProductionSheet() const;
   void TurnPage(int step);
+  // The sheet whose button is down: the client kind's first, then the production
+  // sheets' in the dispatcher's order; -1 none.
+  int PressedSheet() const;
+  // The sheets that draw the layout have it made again first when a film is chosen.
+  void BringLayoutUpToDate(int printType);
 
   PrintPageForm form_;
+  const PrintTemplates& templates_;
+  std::unique_ptr<PrinterAccess> printer_;
+  mutable QImage logo_;
+  bool printToFile_ = false;
+  double fileResolution_ = 1.0;
   SheetRenderers renderers_;
   ArtLayerHook art_;
   int printPreviewType_ = 0;

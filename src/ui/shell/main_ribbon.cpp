@@ -206,11 +206,10 @@ void BuildPrintTab(RibbonWidget& r) {
   xyVariants->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
   g = r.AddGroup(tab, N("dxBMBarPrintSettings"), T("Настройки"));
-  QAction* print = r.AddButton(g, N("dxBPrint"), T("Печатать"), kLarge, true);
-  auto* targets = new QActionGroup(&r);
-  targets->addAction(r.AddVariant(print, N("BBInPrinter"), T("На принтер"), true));
-  targets->addAction(r.AddVariant(print, N("BBFile"), T("В файл"), true));
-  r.Action(N("BBInPrinter"))->setChecked(true);
+  // Clicking the button prints; its menu prints or saves the pages as pictures.
+  QAction* print = r.AddButton(g, N("dxBPrint"), T("Печатать"), kLarge);
+  r.AddVariant(print, N("BBInPrinter"), T("На принтер"));
+  r.AddVariant(print, N("BBFile"), T("В файл"));
   r.AddButton(g, N("dxBCopyInClipboard"), T("Копировать чертеж"));
   r.AddButton(g, N("dxBarLargeButton6"), T("Настройки"));
   r.AddButton(g, N("dxBWritePoint"), T("Подписывать углы"), kSmall, true)->setChecked(true);

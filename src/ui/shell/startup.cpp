@@ -114,7 +114,7 @@ void ShellStartUp::BuildForm(TfmMain& w) {
               new ShapesPage(ctx, kPageShapes, pages[kPageShapes]),
               new CuttingPage(ctx, kPageCutting, pages[kPageCutting]),
               new ArtPage(ctx, kPageArt, pages[kPageArt]),
-              new PrintPage(ctx, kPagePrint, pages[kPagePrint])};
+              new PrintPage(ctx, kPagePrint, pages[kPagePrint], w.templates_)};
   w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
   w.setStatusBar(w.statusBar_);
   ConnectCommands(w);

@@ -1,0 +1,59 @@
+#pragma once
+// The printer side of the print page's output: how a printer is reached (the
+// system's through its print dialog, or one a test gives), and a printer job as
+// a page target of the sheets.
+
+#include <QPainter>
+#include <memory>
+
+#include "print/sheet_canvas.h"
+#include "print/sheet_output.h"
+
+class QPrinter;
+class QWidget;
+
+namespace quodrel {
+
+class PrinterAccess {
+ public:
+  virtual ~PrinterAccess() = default;
+  // A printer for a new job.
+  virtual std::unique_ptr<QPrinter> MakePrinter() = 0;
+  // Shows the print dialog for the printer; false when it is cancelled.
+  virtual bool ShowPrintDialog(QPrinter& printer, QWidget* parent) = 0;
+};
+
+// The system's default printer and its print dialog.
+class SystemPrinterAccess : public PrinterAccess {
+ public:
+  std::unique_ptr<QPrinter> MakePrinter() override;
+  bool ShowPrintDialog(QPrinter& printer, QWidget* parent) override;
+};
+
+// One printer job: the sheet's pages at the printer's resolution, the page's
+// unprintable offsets and the ratio of the paper to the preview picture.
+class PrinterPageTarget : public PageTarget {
+ public:
+  // previewSize: the size of the preview picture the scales are taken from.
+  PrinterPageTarget(QPrinter& printer, QSize previewSize);
+  ~PrinterPageTarget() override;
+
+  // Starts the job; false when the printer cannot be used.
+  bool Begin();
+  // Ends the job; false when it failed.
+  bool End();
+
+  SheetRenderArgs Args() const override { return args_; }
+  SheetCanvas& BeginPage(int page) override;
+  bool EndPage(int page, int count) override;
+
+ private:
+  QPrinter& printer_;
+  QPainter painter_;
+  CanvasTarget target_;
+  SheetRenderArgs args_;
+  std::unique_ptr<PainterSheetCanvas> canvas_;
+  bool failed_ = false;
+};
+
+}  // namespace quodrel
