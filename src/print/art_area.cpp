@@ -11,9 +11,9 @@
 namespace quodrel {
 
 std::vector<ClipPolygon> ArtFootprintsOf(const CImageArray& images) {
-  // The images carry no placement on the ceiling yet: no footprints until they do.
-  (void)images;
-  return {};
+  std::vector<ClipPolygon> footprints(static_cast<size_t>(images.GetCount()));
+  for (int i = 0; i < images.GetCount(); ++i) images.GetFootprint(i, footprints[static_cast<size_t>(i)]);
+  return footprints;
 }
 
 double CalcArtArea(const CPointArray& contour, const std::vector<ClipPolygon>& footprints) {

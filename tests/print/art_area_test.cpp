@@ -72,10 +72,26 @@ TEST(ArtArea, ATwentyCentimetreCutOutUnderAMetreSquareImage) {
   EXPECT_DOUBLE_EQ(CalcArtArea(room.Contour, {Footprint(100, 100, 100, 100)}), 0.96);
 }
 
-TEST(ArtArea, TheDocumentsImagesHaveNoFootprintsYet) {
+TEST(ArtArea, EachImageGivesItsFootprintInListOrder) {
   CImageArray images;
   images.Add(std::make_unique<CImageEdit>());
-  EXPECT_TRUE(ArtFootprintsOf(images).empty());
+  images.Add(std::make_unique<CImageEdit>());
+  const std::vector<ClipPolygon> footprints = ArtFootprintsOf(images);
+  ASSERT_EQ(footprints.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    ClipPolygon expected;
+    images.GetFootprint(i, expected);
+    const ClipPolygon& got = footprints[static_cast<size_t>(i)];
+    ASSERT_EQ(got.ContourCount, expected.ContourCount);
+    ASSERT_EQ(got.Contours.size(), expected.Contours.size());
+    for (size_t c = 0; c < got.Contours.size(); ++c) {
+      ASSERT_EQ(got.Contours[c].Vertices.size(), expected.Contours[c].Vertices.size());
+      for (size_t v = 0; v < got.Contours[c].Vertices.size(); ++v) {
+        EXPECT_EQ(got.Contours[c].Vertices[v].X, expected.Contours[c].Vertices[v].X);
+        EXPECT_EQ(got.Contours[c].Vertices[v].Y, expected.Contours[c].Vertices[v].Y);
+      }
+    }
+  }
 }
 
 }  // namespace
