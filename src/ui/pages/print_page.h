@@ -66,6 +66,7 @@ class PrintPage : public PageController {
   void cxBNextClick();
   void cxBPrevClick();
   void dxBCopyInClipboardClick();
+  void dxBarLargeButton4Click();
 
   std::vector<RibbonCommand> Commands() override;
   // Entering the page renders the preview of the sheet shown last.
@@ -82,6 +83,9 @@ class PrintPage : public PageController {
   // The production sheet whose button is down, in the dispatcher's order; -1 none.
   int PressedProductionSheet() const;
   void TurnPage(int step);
+  // The production sheets read the layout the print page makes: once after every
+  // change of sheet, option or document, and only with a film.
+  void UpdateProductionLayout();
 
   PrintPageForm form_;
   SheetRenderers renderers_;
@@ -92,6 +96,9 @@ class PrintPage : public PageController {
   int pageCount_ = 0;
   int pageCountProizv_ = 0;
   bool lockRadioEvents_ = false;
+  bool layoutStale_ = true;
+  bool makingLayout_ = false;
+  QString pictureFileName_ = QStringLiteral("Image");  // the picture dialog's last name
 };
 
 }  // namespace quodrel
