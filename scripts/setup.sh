@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev libpolyclipping-dev libboost-dev
   fonts-wine fonts-liberation2 fontconfig
+  poppler-utils
 )
 
 missing=()
