@@ -49,6 +49,12 @@ constexpr ProductionButton kProductionButtons[] = {{"dxBPrinterIspoln", kPrintCu
                                                    {"dxBPrinterIspolnKord", kPrintUnified},
                                                    {"dxBBPrintZakazProizv", kPrintDrawing},
                                                    {"dxBPrinterIspolnTableKoord", kPrintCoordTable}};
+// The order in which the page buttons try them.
+constexpr ProductionButton kPagedButtons[] = {{"dxBPrinterIspolnPolotna", kPrintStrips},
+                                              {"dxBPrinterIspoln", kPrintCut},
+                                              {"dxBPrinterIspolnKord", kPrintUnified},
+                                              {"dxBPrinterIspolnTableKoord", kPrintCoordTable},
+                                              {"dxBBPrintZakazProizv", kPrintDrawing}};
 
 constexpr int kMessageNoFilm = 12;  // IDS_188
 constexpr int kCaptionWarning = 0;  // IDS_3
@@ -174,8 +180,8 @@ void PrintPage::DrawSheet(int printType, int page) {
   if (state.PrevEnabled) form_.cxBPrev->setEnabled(*state.PrevEnabled);
 }
 
-int PrintPage::PressedProductionSheet() const {
-  for (const ProductionButton& b : kProductionButtons)
+int PrintPage::PressedProductionSheet(bool paging) const {
+  for (const ProductionButton& b : paging ? kPagedButtons : kProductionButtons)
     if (Down(b.Name)) return b.Type;
   return -1;
 }
@@ -234,7 +240,7 @@ void PrintPage::dxBPrinterArtClick() {
 // ---------------------------------------------------------------- pages
 
 void PrintPage::TurnPage(int step) {
-  const int production = PressedProductionSheet();
+  const int production = PressedProductionSheet(true);
   const bool client = Down("dxBPrinterClient") || Down("dxBPrintImageMontage");
   if (!client && production < 0) {
     form_.LNumPage->setText(LangText(ctx_.Tables, "IDS_387") + QStringLiteral(": "));

@@ -80,8 +80,9 @@ class PrintPage : public PageController {
   // Draws a page of a sheet into its preview and takes the page state the sheet
   // reports; nothing without a result contour.
   void DrawSheet(int printType, int page);
-  // The production sheet whose button is down, in the dispatcher's order; -1 none.
-  int PressedProductionSheet() const;
+  // The production sheet whose button is down, in the dispatcher's order (the page
+  // buttons' order when paging); -1 none.
+  int PressedProductionSheet(bool paging = false) const;
   void TurnPage(int step);
   // The production sheets read the layout the print page makes: once after every
   // change of sheet, option or document, and only with a film.

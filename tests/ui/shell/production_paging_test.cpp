@@ -135,11 +135,12 @@ TEST_F(ProductionPaging, SaveDrawingWritesEveryPageThePictureNeeds) {
   prompter_.QueueFile(dir.filePath("room.jpg"));
   Action("dxBarLargeButton4").trigger();
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"room.jpg"});
-  EXPECT_EQ(prompter_.Asked().back().file.fileName, dir.filePath("room.jpg"));
 
   ManyImages();
   prompter_.QueueFile(dir.filePath("name.jpg"));
   Action("dxBarLargeButton4").trigger();
+  // The dialog offers the name chosen last.
+  EXPECT_EQ(prompter_.Asked().back().file.fileName, dir.filePath("room.jpg"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"name1_2.jpg", "name2_2.jpg", "room.jpg"}));
   EXPECT_EQ(QImageReader(dir.filePath("name2_2.jpg")).size(), QSize(793, 1122));
 }
