@@ -26,7 +26,7 @@ constexpr int kOrderPoints = 16;
 class DrawingSheetPage {
  public:
   DrawingSheetPage(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args, bool countOnly)
-      : in_(in), doc_(in.Doc), c_(canvas), a_(args), countOnly_(countOnly),
+      : in_(in), doc_(in.Sheet.Doc), c_(canvas), a_(args), countOnly_(countOnly),
         f_(ProductionFrameOf(canvas, args.OffsetX, args.OffsetY)) {}
 
   SheetPageState Draw() {
@@ -37,7 +37,7 @@ class DrawingSheetPage {
   }
 
  private:
-  QString T(const char* key) const { return LangText(in_.Tables, key); }
+  QString T(const char* key) const { return LangText(in_.Sheet.Tables, key); }
   QString Label(const char* key) const { return T(key) + QLatin1Char(':'); }
 
   void Text(int x, int y, const QString& text) {
@@ -170,7 +170,7 @@ class DrawingSheetPage {
     y_ += f_.LineGap;
     Text(f_.L, y_, Label("IDS_362"));
     const SeamDirectionText seams =
-        SeamDirectionOf(doc_, in_.Settings.Program.TypeLineVector, in_.Tables, in_.PlacementCaptions);
+        SeamDirectionOf(doc_, in_.Sheet.Settings.Program.TypeLineVector, in_.Sheet.Tables, in_.PlacementCaptions);
     for (int i = 0; i < seams.Lines.size(); ++i) {
       Text(f_.ValueColumn, y_, seams.Lines[i]);
       y_ += lh_;
@@ -189,11 +189,11 @@ class DrawingSheetPage {
   void Areas() {
     y_ += lh_;
     if (MultiTexture()) {
-      const ProgramSettings& p = in_.Settings.Program;
+      const ProgramSettings& p = in_.Sheet.Settings.Program;
       static const CIndexMultiFactureArray kNone;
       const CIndexMultiFactureArray& strips = doc_.Cutting.StripFactura ? *doc_.Cutting.StripFactura : kNone;
       for (const QString& line : TextureAreaLines(SumTextureAreas(strips, p.NotPayS, p.ProcPay),
-                                                  doc_.MultiFactura.get(), p.VisibleRealPlochad, in_.Tables)) {
+                                                  doc_.MultiFactura.get(), p.VisibleRealPlochad, in_.Sheet.Tables)) {
         Text(f_.L, y_, line);
         y_ += lh_;
       }
@@ -212,7 +212,7 @@ class DrawingSheetPage {
   }
 
   void Perimeters() {
-    for (const auto& [label, value] : PerimeterLines(doc_, in_.Tables)) {
+    for (const auto& [label, value] : PerimeterLines(doc_, in_.Sheet.Tables)) {
       y_ += lh_;
       Text(f_.L, y_, label);
       Text(f_.AreaColumn, y_, value);
@@ -225,7 +225,7 @@ class DrawingSheetPage {
   SheetPageState Drawing() {
     y_ += lh_;
     y_ += f_.GapAboveDrawing;
-    const bool fixed = in_.Settings.Program.PrintClientBaseGraph;
+    const bool fixed = in_.Sheet.Settings.Program.PrintClientBaseGraph;
     const int reserve = (in_.TemplateClientLines + 2) * lh_;
     const int height = fixed ? f_.FixedDrawingHeight : f_.B - y_ - reserve;
     // A drawing that has no room below the details goes to the second page.
@@ -236,14 +236,14 @@ class DrawingSheetPage {
     if (a_.Page == 0 && !fits) {
       state.PageCount = 2;
       state.NextEnabled = true;
-      state.Label = PageCountLabel(in_.Tables, 0, 2);
+      state.Label = PageCountLabel(in_.Sheet.Tables, 0, 2);
       c_.OpaqueText = true;
       return state;
     }
     state.PageCount = a_.Page == 0 ? 1 : a_.Page + 1;
-    state.Label = PageCountLabel(in_.Tables, a_.Page, state.PageCount);
+    state.Label = PageCountLabel(in_.Sheet.Tables, a_.Page, state.PageCount);
     if (!countOnly_ && height > 0) {
-      CeilingPrintInput input = CeilingInputOf(doc_, in_.Settings.Program, in_.Switches, in_.Art);
+      CeilingPrintInput input = CeilingInputOf(doc_, in_.Sheet.Settings.Program, in_.Sheet.Switches, in_.Sheet.Art);
       // Without a film the lamps stand where the shapes put them.
       if (!doc_.CurrentMaterial) input.LampsLayout = doc_.LampGroups.get();
       CeilingPrintFlags flags;
@@ -254,7 +254,7 @@ class DrawingSheetPage {
     c_.TextAlign = kAlignLeft | kAlignTop;
     if (state.PageCount > 1) {
       c_.TextAlign = kAlignRight | kAlignTop;
-      Text(f_.R, f_.B - lh_, PageFooterText(in_.Tables, a_.Page, state.PageCount));
+      Text(f_.R, f_.B - lh_, PageFooterText(in_.Sheet.Tables, a_.Page, state.PageCount));
       c_.TextAlign = kAlignLeft | kAlignTop;
     }
     c_.OpaqueText = true;
@@ -276,7 +276,7 @@ class DrawingSheetPage {
 
 SheetPageState DrawProductionDrawingSheet(const ProductionSheetInput& in, SheetCanvas& canvas,
                                           const SheetRenderArgs& args) {
-  if (!in.Doc.ResultContour) {
+  if (!in.Sheet.Doc.ResultContour) {
     SheetPageState none;
     none.PageCount = 0;
     none.PageIndex = args.Page;
@@ -286,7 +286,7 @@ SheetPageState DrawProductionDrawingSheet(const ProductionSheetInput& in, SheetC
 }
 
 int DrawingSheetPageCount(const ProductionSheetInput& in, const CanvasTarget& target, int offsetX, int offsetY) {
-  if (!in.Doc.ResultContour) return 0;
+  if (!in.Sheet.Doc.ResultContour) return 0;
   RecordingCanvas canvas(target);
   SheetRenderArgs args;
   args.OffsetX = offsetX;

@@ -30,7 +30,7 @@ ProductionHeader ProductionHeaderOf(const CeilingDocument& doc) {
 }
 
 ProductionSheetInput ProductionInputOf(const SheetContext& context, const ProductionSources& sources) {
-  ProductionSheetInput in{context.Doc, context.Settings, context.Tables, context.Switches, context.Art, {}, {}, {}, {}, {}, {}, 0, {}};
+  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}};
   in.Header = ProductionHeaderOf(context.Doc);
   if (sources.WindowText) {
     const QString angle = sources.WindowText(QStringLiteral("IDS_5"));

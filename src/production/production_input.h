@@ -47,11 +47,7 @@ struct ProductionSources {
 };
 
 struct ProductionSheetInput {
-  const CeilingDocument& Doc;
-  const SettingsSet& Settings;
-  const LanguageTables& Tables;
-  PrintSwitches Switches;
-  ArtLayerHook Art;
+  SheetContext Sheet;  // the document, the settings, the texts, the switches, the art layer
   ProductionHeader Header;
   ProductionWindowTexts Texts;
   QImage Logo;

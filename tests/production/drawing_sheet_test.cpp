@@ -36,6 +36,24 @@ class DrawingSheet : public ::testing::Test, public ProductionFixture {
       doc.Images->Add(std::move(image));
     }
   }
+  // Every page the sheet has at 600 dots per inch, printed into a PDF file; the
+  // number of pages.
+  int WritePdf(const QString& file) {
+    QPdfWriter pdf(file);
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF());
+    QPainter painter(&pdf);
+    PainterSheetCanvas canvas(painter, CanvasTarget{600});
+    SheetRenderArgs args;
+    args.Preview = false;
+    const int pages = DrawingSheetPageCount(Input(), CanvasTarget{600});
+    for (args.Page = 0; args.Page < pages; ++args.Page) {
+      if (args.Page > 0) pdf.newPage();
+      EXPECT_EQ(DrawProductionDrawingSheet(Input(), canvas, args).PageCount, pages);
+    }
+    return pages;
+  }
   int LineHeight() const {
     RecordingCanvas canvas;
     canvas.SetFont(kSheetFontPoints);
@@ -231,21 +249,7 @@ TEST_F(DrawingSheet, PreviewPdfAndPicturesLeaveTheDocumentAsItWas) {
   Picture(0);
   Picture(1);
   QTemporaryDir dir;
-  QPdfWriter pdf(dir.filePath("sheet.pdf"));
-  pdf.setResolution(600);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageMargins(QMarginsF());
-  {
-    QPainter painter(&pdf);
-    PainterSheetCanvas canvas(painter, CanvasTarget{600});
-    SheetRenderArgs args;
-    args.Preview = false;
-    const int pages = DrawingSheetPageCount(Input(), CanvasTarget{600});
-    for (args.Page = 0; args.Page < pages; ++args.Page) {
-      if (args.Page > 0) pdf.newPage();
-      DrawProductionDrawingSheet(Input(), canvas, args);
-    }
-  }
+  EXPECT_EQ(WritePdf(dir.filePath("sheet.pdf")), 2);
   settings.Program = program;
   const SheetPicturesOutcome pictures = SaveSheetPictures(
       DrawingSheetRenderer(sources), SheetContext{doc, settings, texts, {}, {}}, dir.filePath("sheet.jpg"));
@@ -261,17 +265,7 @@ TEST_F(DrawingSheet, APdfAt600DpiCarriesTheSides) {
   LaidOutRoom();
   QTemporaryDir dir;
   const QString file = dir.filePath("sheet.pdf");
-  {
-    QPdfWriter pdf(file);
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF());
-    QPainter painter(&pdf);
-    PainterSheetCanvas canvas(painter, CanvasTarget{600});
-    SheetRenderArgs args;
-    args.Preview = false;
-    EXPECT_EQ(DrawProductionDrawingSheet(Input(), canvas, args).PageCount, 1);
-  }
+  EXPECT_EQ(WritePdf(file), 1);
   QProcess text;
   text.start("pdftotext", {"-layout", file, "-"});
   ASSERT_TRUE(text.waitForFinished(30000));
