@@ -26,9 +26,10 @@ class DrawingSheet : public ::testing::Test, public ProductionFixture {
       if (op.Kind == CanvasOpKind::Text && op.Text == text) return &op;
     return nullptr;
   }
-  // Forty pictures on the ceiling: the details no longer leave room for the drawing.
-  void ManyImages() {
-    for (int i = 0; i < 40; ++i) {
+  // Pictures on the ceiling, forty unless said: the details no longer leave room
+  // for the drawing of the fixed height.
+  void ManyImages(int count = 40) {
+    for (int i = 0; i < count; ++i) {
       auto image = std::make_unique<CImageEdit>();
       image->FileName = QStringLiteral("picture%1").arg(i + 1);
       image->Width = 50;
@@ -186,7 +187,7 @@ TEST_F(DrawingSheet, WithoutTheFixedHeightTheDrawingTakesTheRestOrMoves) {
   EXPECT_EQ(Record(short_, 0).PageCount, 1);
   EXPECT_FALSE(short_.OpsOf(CanvasOpKind::Polygon).empty());
   // Details that reach the foot room leave the drawing no height: it moves on.
-  ManyImages();
+  ManyImages(60);
   RecordingCanvas first;
   const SheetPageState one = Record(first, 0);
   EXPECT_EQ(one.PageCount, 2);
