@@ -41,7 +41,7 @@ ProductionSheetInput ProductionInputOf(const SheetContext& context, const Produc
   in.Logo = sources.Logo;
   in.WebAddress = sources.WebAddress;
   in.VersionText = QString::fromStdString(context.Settings.ProgVersionText);
-  in.ErrorLabel = sources.ErrorLabel;
+  if (sources.ErrorLabel) in.ErrorLabel = sources.ErrorLabel();
   if (sources.Templates) in.TemplateClientLines = static_cast<int>(sources.Templates->Client.size());
   for (int i = 0; i < 6; ++i)
     in.PlacementCaptions[static_cast<size_t>(i)] = sources.PlacementCaptions[static_cast<size_t>(i)].isEmpty()

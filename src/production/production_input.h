@@ -41,7 +41,8 @@ struct ProductionSources {
   std::function<QString(const QString& key)> WindowText;
   QImage Logo;          // the firm's logo of the sheet headers
   QString WebAddress;   // printed under the logo
-  QString ErrorLabel;   // the misfit label's text (empty when no misfit is shown)
+  // The misfit label's text as it stands (empty when no misfit is shown).
+  std::function<QString()> ErrorLabel;
   // The captions of the six placement buttons; empty: the Russian ones.
   std::array<QString, 6> PlacementCaptions;
 };
