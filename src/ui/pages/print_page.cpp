@@ -17,9 +17,12 @@
 
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
+#include "model/layout_commands.h"
 #include "print/clipboard_picture.h"
 #include "print/print_inputs.h"
 #include "print/sheet_canvas.h"
+#include "production/production_input.h"
+#include "production/sheet_pictures.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
 #include "ui/pages/window_shortcuts.h"
@@ -46,9 +49,16 @@ constexpr ProductionButton kProductionButtons[] = {{"dxBPrinterIspoln", kPrintCu
                                                    {"dxBPrinterIspolnKord", kPrintUnified},
                                                    {"dxBBPrintZakazProizv", kPrintDrawing},
                                                    {"dxBPrinterIspolnTableKoord", kPrintCoordTable}};
+// The order in which the page buttons try them.
+constexpr ProductionButton kPagedButtons[] = {{"dxBPrinterIspolnPolotna", kPrintStrips},
+                                              {"dxBPrinterIspoln", kPrintCut},
+                                              {"dxBPrinterIspolnKord", kPrintUnified},
+                                              {"dxBPrinterIspolnTableKoord", kPrintCoordTable},
+                                              {"dxBBPrintZakazProizv", kPrintDrawing}};
 
 constexpr int kMessageNoFilm = 12;  // IDS_188
 constexpr int kCaptionWarning = 0;  // IDS_3
+constexpr int kCaptionError = 4;    // IDS_171
 
 }  // namespace
 
@@ -85,6 +95,7 @@ std::vector<RibbonCommand> PrintPage::Commands() {
       {"dxBViewDiagon", [this] { dxBViewDiagonClick(); }},
       {"dxBDrawLengthLinePrint", [this] { dxBDrawLengthLinePrintClick(); }},
       {"dxBCopyInClipboard", [this] { dxBCopyInClipboardClick(); }},
+      {"dxBarLargeButton4", [this] { dxBarLargeButton4Click(); }},
       // The optimiser switch changes the layout (the cutting page's command), then
       // the preview follows.
       {"dxBBOptimizeRaskroy", [this] { RedrawPrintPreview(); }},
@@ -109,6 +120,7 @@ SheetContext PrintPage::Context() const {
 // ---------------------------------------------------------------- the state
 
 void PrintPage::Refresh(DocumentChanges changes) {
+  if (!makingLayout_ && changes) layoutStale_ = true;
   // A new document starts on the client sheet's first page.
   if (changes == DocumentChange::Everything) {
     printPreviewType_ = 0;
@@ -144,6 +156,15 @@ void PrintPage::ResetPrintButtons() {
 
 // ---------------------------------------------------------------- drawing
 
+void PrintPage::UpdateProductionLayout() {
+  if (!layoutStale_ || !ctx_.Editor.Document().CurrentMaterial) return;
+  makingLayout_ = true;
+  const LayoutOutcome out = MakeLayout(ctx_.Editor, kPagePrint);
+  makingLayout_ = false;
+  layoutStale_ = false;
+  ShowMessages(out.Command.Messages);
+}
+
 void PrintPage::DrawSheet(int printType, int page) {
   BringLayoutUpToDate(printType);
   const CeilingDocument& doc = ctx_.Editor.Document();
@@ -176,13 +197,14 @@ int PrintPage::PressedSheet() const {
   return PressedProductionSheet();
 }
 
-int PrintPage::PressedProductionSheet() const {
-  for (const ProductionButton& b : kProductionButtons)
+int PrintPage::PressedProductionSheet(bool paging) const {
+  for (const ProductionButton& b : paging ? kPagedButtons : kProductionButtons)
     if (Down(b.Name)) return b.Type;
   return -1;
 }
 
 void PrintPage::RedrawPrintPreview() {
+  layoutStale_ = true;
   pageIndexProizv_ = 0;
   if (Down("dxBPrintImageMontage")) return DrawSheet(kPrintMontage, pageIndex_);
   if (const int production = PressedProductionSheet(); production >= 0) return DrawSheet(production, 0);
@@ -200,6 +222,7 @@ void PrintPage::ShowSheet(const char* button, int printType, int optionsPage) {
   if (optionsPage == 0) form_.CBOnePage->hide();
   ResetPrintButtons();
   Press(button);
+  layoutStale_ = true;
   const bool production = IsProductionSheet(printType);
   (production ? pageIndexProizv_ : pageIndex_) = 0;
   DrawSheet(printType, 0);
@@ -234,27 +257,26 @@ void PrintPage::dxBPrinterArtClick() {
 // ---------------------------------------------------------------- pages
 
 void PrintPage::TurnPage(int step) {
-  const int production = PressedProductionSheet();
+  const int production = PressedProductionSheet(true);
   const bool client = Down("dxBPrinterClient") || Down("dxBPrintImageMontage");
-  if (!client && production < 0) return;
+  if (!client && production < 0) {
+    form_.LNumPage->setText(LangText(ctx_.Tables, "IDS_387") + QStringLiteral(": "));
+    return;
+  }
   if (client) {
     pageIndex_ += step;
-    form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndex_, pageCount_));
     form_.cxBNext->setEnabled(step < 0);
     form_.cxBPrev->setEnabled(step > 0);
     DrawSheet(Down("dxBPrinterClient") ? kPrintClient : kPrintMontage, pageIndex_);
+    // The label follows the counters as the redrawn sheet left them.
+    form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndex_, pageCount_));
     return;
   }
   pageIndexProizv_ += step;
-  form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndexProizv_, pageCountProizv_));
-  if (step > 0) {
-    form_.cxBNext->setEnabled(false);
-    form_.cxBPrev->setEnabled(true);
-  } else {
-    form_.cxBNext->setEnabled(true);
-    form_.cxBPrev->setEnabled(pageIndexProizv_ != 0);
-  }
   DrawSheet(production, pageIndexProizv_);
+  form_.cxBNext->setEnabled(pageIndexProizv_ + 1 < pageCountProizv_);
+  form_.cxBPrev->setEnabled(pageIndexProizv_ != 0);
+  form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndexProizv_, pageCountProizv_));
 }
 
 void PrintPage::cxBNextClick() { TurnPage(1); }
@@ -308,6 +330,27 @@ void PrintPage::dxBCopyInClipboardClick() {
   const SheetContext sheet = Context();
   const QImage picture = DrawingClipboardImage(CeilingInputOf(doc, ctx_.Settings.Program, sheet.Switches, art_));
   if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
+}
+
+// ---------------------------------------------------------------- the drawing as pictures
+
+void PrintPage::dxBarLargeButton4Click() {
+  FileRequest request;
+  request.mode = FileRequest::Mode::Save;
+  request.fileName = pictureFileName_;
+  request.filter = QStringLiteral("JPEG (*.jpg)");
+  request.defaultSuffix = QStringLiteral("jpg");
+  request.confirmOverwrite = false;
+  const std::optional<QString> path = ctx_.Host.Prompt().AskFile(request);
+  if (!path) return;
+  pictureFileName_ = *path;
+  if (!ctx_.Editor.Document().ResultContour) return;
+  const SheetRenderer* sheet = renderers_.Find(kPrintDrawing);
+  if (!sheet) return;
+  UpdateProductionLayout();
+  // Every page the picture needs, each in its own file.
+  const SheetPicturesOutcome out = SaveSheetPictures(*sheet, Context(), *path);
+  if (!out.Error.isEmpty()) ctx_.Host.Prompt().Warning(out.Error, ctx_.Tables.Captions.GetText(kCaptionError));
 }
 
 }  // namespace quodrel

@@ -87,6 +87,7 @@ class PrintPage : public PageController {
   void BBInPrinterClick();
   // Saves every page of the shown sheet as a JPEG picture ("В файл").
   void BBFileClick();
+  void dxBarLargeButton4Click();
 
   std::vector<RibbonCommand> Commands() override;
   // Entering the page renders the preview of the sheet shown last.
@@ -100,14 +101,17 @@ class PrintPage : public PageController {
   // Draws a page of a sheet into its preview and takes the page state the sheet
   // reports; nothing without a result contour.
   void DrawSheet(int printType, int page);
-  // The production sheet whose button is down, in the dispatcher's order; -1 none.
-  int PressedProductionSheet() const;
+  // The production sheet whose button is down, in the dispatcher's order (the page
+  // buttons' order when paging); -1 none.
+  int PressedProductionSheet(bool paging = false) const;
   void TurnPage(int step);
   // The sheet whose button is down: the client kind's first, then the production
   // sheets' in the dispatcher's order; -1 none.
   int PressedSheet() const;
-  // The sheets that draw the layout have it made again first when a film is chosen.
+  // The client and production sheets read the layout the print page makes: once
+  // after every change of sheet, option or document, and only with a film.
   void BringLayoutUpToDate(int printType);
+  void UpdateProductionLayout();
 
   PrintPageForm form_;
   const PrintTemplates& templates_;
@@ -123,6 +127,9 @@ class PrintPage : public PageController {
   int pageCount_ = 0;
   int pageCountProizv_ = 0;
   bool lockRadioEvents_ = false;
+  bool layoutStale_ = true;
+  bool makingLayout_ = false;
+  QString pictureFileName_ = QStringLiteral("Image");  // the picture dialog's last name
 };
 
 }  // namespace quodrel

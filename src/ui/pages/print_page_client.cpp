@@ -22,8 +22,7 @@ constexpr int kPlacementTypes = 6;
 }  // namespace
 
 void PrintPage::BringLayoutUpToDate(int printType) {
-  if (printType != kPrintClient || !ctx_.Editor.Document().CurrentMaterial) return;
-  ShowMessages(MakeLayout(ctx_.Editor, Index()).Command.Messages);
+  if (printType == kPrintClient || IsProductionSheet(printType)) UpdateProductionLayout();
 }
 
 ClientSheetControls PrintPage::ClientControls() const {

@@ -198,6 +198,7 @@ void BuildPrintTab(RibbonWidget& r) {
   sheets->addAction(r.AddButton(g, N("dxBPrintImageMontage"), T("Для монтажников"), kLarge, true));
   sheets->addAction(r.AddAction(N("dxBPrinterIspolnTableKoord"), T("Таблица координат"), true));
   r.Action(N("dxBPrinterClient"))->setChecked(true);
+  r.AddAction(N("dxBarLargeButton4"), T("Сохранить рисунок"));  // on no bar
   QAction* variants = r.AddButton(g, N("dxBarSubItem12"), T("Варианты печатных форм для координат"));
   auto* xyVariants = new QActionGroup(&r);
   for (int i = 1; i <= 3; ++i)

@@ -18,6 +18,7 @@
 #include "platform/external_links.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "production/production_sheets.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_start.h"
 #include "settings/recent_files.h"
@@ -115,6 +116,11 @@ void ShellStartUp::BuildForm(TfmMain& w) {
               new CuttingPage(ctx, kPageCutting, pages[kPageCutting]),
               new ArtPage(ctx, kPageArt, pages[kPageArt]),
               new PrintPage(ctx, kPagePrint, pages[kPagePrint], w.templates_)};
+  ProductionSources sheets;
+  sheets.Templates = &w.templates_;
+  sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(QString::fromLatin1(kMainScope))(key); };
+  sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
+  RegisterProductionSheets(w.PageOf<PrintPage>().Renderers(), std::move(sheets));
   w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
   w.setStatusBar(w.statusBar_);
   ConnectCommands(w);

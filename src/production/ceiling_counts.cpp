@@ -1,0 +1,48 @@
+#include "production/ceiling_counts.h"
+
+#include <algorithm>
+
+#include "model/ceiling_document.h"
+#include "platform/numbers.h"
+#include "production/production_input.h"
+
+namespace quodrel {
+
+int ProductionCornerCount(const CeilingDocument& doc) {
+  if (!doc.ResultContour) return 0;
+  int corners = doc.ResultContour->GetCount();
+  for (const CPointArray* inner : *doc.ResultContour->InnerContours) corners += inner->GetCount();
+  if (doc.ExtraCurvePerimeter != 0 && doc.Points) corners -= doc.Points->GetCount();
+  if (doc.DopForms)
+    for (const CFigure* figure : *doc.DopForms) {
+      if (figure->Type == tfArc) corners += 2 - figure->CountPoint;
+      if (figure->Type == tfEllipse) corners -= figure->CountPoint;
+    }
+  corners -= doc.CurvePointCount;
+  return std::max(corners, 0);
+}
+
+QString MetresText(double cm, const LanguageTables& tables) {
+  return FloatToStr(RoundTo(cm * 0.01, -2)) + QLatin1Char(' ') + LangText(tables, "IDS_343");
+}
+
+std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& doc, const LanguageTables& tables) {
+  std::vector<std::pair<QString, QString>> lines;
+  if (!doc.ResultContour) return lines;
+  const auto label = [&](const char* key) { return LangText(tables, key) + QLatin1Char(':'); };
+  const double perimeter = std::max(doc.ResultContour->Perimeter(), 0.0);
+  const double holes = doc.ResultContour->HolesPerimeter();
+  const double cutouts = RoundTo(holes, -2);
+  lines.emplace_back(label("IDS_364"), MetresText(perimeter, tables));
+  if (doc.CutoutCurvePerimeter > 0) {
+    const double straight = RoundTo(holes - doc.CutoutCurvePerimeter, -2);
+    if (straight > 0) lines.emplace_back(label("IDS_365"), MetresText(straight, tables));
+    lines.emplace_back(label("IDS_366"), MetresText(doc.CutoutCurvePerimeter, tables));
+  }
+  if (cutouts > 0) lines.emplace_back(label("IDS_367"), MetresText(cutouts, tables));
+  if (doc.CurvePerimeter > 0 || doc.ExtraCurvePerimeter > 0)
+    lines.emplace_back(label("IDS_368"), MetresText(doc.CurvePerimeter + doc.ExtraCurvePerimeter, tables));
+  return lines;
+}
+
+}  // namespace quodrel

@@ -1,0 +1,28 @@
+#pragma once
+// The perimeters and the corner count the manufacturer's sheets print, computed
+// from the result contour and the shapes without changing the document.
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace quodrel {
+
+class CeilingDocument;
+struct LanguageTables;
+
+// The corners the workshop counts: those of the result contour and its inner
+// contours, less the base figure's corners when the ceiling has one, plus 2 less
+// the points of every arc, less the points of every ellipse and of the measured
+// curves; never below 0.
+int ProductionCornerCount(const CeilingDocument& doc);
+
+// A length in cm as the sheets print it in metres: "12.34 м".
+QString MetresText(double cm, const LanguageTables& tables);
+
+// The perimeter lines of the sheets, label (with its colon) and value: the room's
+// perimeter, the straight and curved cut-outs, all cut-outs and the curves, each
+// where the Parts print it. Empty without a result contour.
+std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& doc, const LanguageTables& tables);
+
+}  // namespace quodrel

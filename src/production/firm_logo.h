@@ -1,0 +1,17 @@
+#pragma once
+// The firm's logo and web address at the head of the manufacturer's sheets.
+
+#include <QImage>
+#include <QString>
+
+namespace quodrel {
+
+inline constexpr int kFirmLogoWidth = 325;
+inline constexpr int kFirmLogoHeight = 120;
+
+// The logo picture, 325 × 120 pixels.
+QImage FirmLogo();
+// The address printed under the logo.
+QString FirmWebAddress();
+
+}  // namespace quodrel

@@ -1,0 +1,60 @@
+#include "production/production_input.h"
+
+#include "model/ceiling_document.h"
+#include "print/print_template.h"
+#include "settings/language_tables.h"
+#include "settings/startup_steps.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr const char* kGarpunCaptions[] = {"Visible", "Classic", "Modern", "Luxury"};
+constexpr const char* kPlacementCaptions[] = {"Полотна параллельны отрезку", "Полотна перпендикулярны отрезку",
+                                              "Полотно по центру отрезка",   "Шов по центру отрезка",
+                                              "Полотно по центру помещения", "Шов по центру помещения"};
+
+}  // namespace
+
+ProductionHeader ProductionHeaderOf(const CeilingDocument& doc) {
+  ProductionHeader h;
+  h.Company = doc.Order.Company;
+  h.NumZakaz = doc.Order.Ribbon.NumZakaz;
+  h.DateZakaz = doc.Order.Ribbon.DateZakaz.isValid() ? doc.Order.Ribbon.DateZakaz.toString(QStringLiteral("dd.MM.yyyy"))
+                                                     : QString();
+  if (doc.CurrentMaterial) h.FacturaName = doc.CurrentMaterial->Name;
+  if (doc.CurrentColor) h.ColorName = doc.CurrentColor->Name;
+  if (doc.Order.Garpun >= 1 && doc.Order.Garpun <= 4)
+    h.GarpunCaption = QString::fromLatin1(kGarpunCaptions[doc.Order.Garpun - 1]);
+  return h;
+}
+
+ProductionSheetInput ProductionInputOf(const SheetContext& context, const ProductionSources& sources) {
+  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}};
+  in.Header = ProductionHeaderOf(context.Doc);
+  if (sources.WindowText) {
+    const QString angle = sources.WindowText(QStringLiteral("IDS_5"));
+    const QString area = sources.WindowText(QStringLiteral("IDS_6"));
+    if (!angle.isEmpty()) in.Texts.ArtAngle = angle;
+    if (!area.isEmpty()) in.Texts.ArtArea = area;
+  }
+  in.Logo = sources.Logo;
+  in.WebAddress = sources.WebAddress;
+  in.VersionText = QString::fromStdString(context.Settings.ProgVersionText);
+  if (sources.ErrorLabel) in.ErrorLabel = sources.ErrorLabel();
+  if (sources.Templates) in.TemplateClientLines = static_cast<int>(sources.Templates->Client.size());
+  for (int i = 0; i < 6; ++i)
+    in.PlacementCaptions[static_cast<size_t>(i)] = sources.PlacementCaptions[static_cast<size_t>(i)].isEmpty()
+                                                       ? QString::fromUtf8(kPlacementCaptions[i])
+                                                       : sources.PlacementCaptions[static_cast<size_t>(i)];
+  return in;
+}
+
+QString LangText(const LanguageTables& tables, const char* key) {
+  const QString wanted = QString::fromLatin1(key);
+  for (int slot = 0; slot < kLangTextCount; ++slot)
+    if (LangTextKey(slot) == wanted) return tables.LangTexts[static_cast<size_t>(slot)];
+  return {};
+}
+
+}  // namespace quodrel

@@ -1,0 +1,14 @@
+#include "production/production_sheets.h"
+
+#include "production/drawing_sheet.h"
+#include "production/firm_logo.h"
+
+namespace quodrel {
+
+void RegisterProductionSheets(SheetRenderers& renderers, ProductionSources sources) {
+  if (sources.Logo.isNull()) sources.Logo = FirmLogo();
+  if (sources.WebAddress.isEmpty()) sources.WebAddress = FirmWebAddress();
+  renderers.Register(kPrintDrawing, DrawingSheetRenderer(std::move(sources)));
+}
+
+}  // namespace quodrel
