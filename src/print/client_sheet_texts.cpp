@@ -6,6 +6,7 @@
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
+#include "print/offset_rule.h"
 #include "settings/language_tables.h"
 #include "settings/material_arrays.h"
 #include "shapes/figure.h"
@@ -83,23 +84,21 @@ QStringList WrapItems(const QStringList& items, int maxWidth, const std::functio
   return lines;
 }
 
-bool OffsetSet(const QString& text) { return TextToFloat(text) > 0; }
-
 SeamDirectionText SeamDirection(const SeamDirectionInput& in, const LanguageTables& tables) {
   const auto& t = tables.LangTexts;
   SeamDirectionText out;
   QString text = t[kTextSegment] + QLatin1Char(' ') + in.Side;
   bool p1 = false, p2 = false, shifted = false;
-  if (OffsetSet(in.P1Text)) {
+  if (PointOffsetSet(in.P1Text)) {
     text += QStringLiteral(", ") + in.P1Caption + QLatin1Char('=') + in.P1Text + QLatin1Char(' ') + t[kTextCm];
     p1 = true;
   }
-  if (OffsetSet(in.P2Text)) {
+  if (PointOffsetSet(in.P2Text)) {
     text += QStringLiteral(", ") + in.P2Caption + QLatin1Char('=') + in.P2Text + QLatin1Char(' ') + t[kTextCm];
     p2 = true;
   }
-  const bool up = OffsetSet(in.UpText);
-  if (up || OffsetSet(in.DownText)) {
+  const bool up = SeamShiftSet(in.UpText);
+  if (up || SeamShiftSet(in.DownText)) {
     if (p1 && p2) {
       p1 = p2 = false;
       out.Lines << text;

@@ -25,9 +25,6 @@ QStringList LineItems(const CLineArray& lines, int first, int last);
 // items on one line are joined by a blank. Always at least one line.
 QStringList WrapItems(const QStringList& items, int maxWidth, const std::function<int(const QString&)>& width);
 
-// An offset edit counts as set when its value is above 0, whatever its text.
-bool OffsetSet(const QString& text);
-
 // What the seam direction is written from.
 struct SeamDirectionInput {
   QString Side;  // the reference side
