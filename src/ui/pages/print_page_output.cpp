@@ -90,8 +90,8 @@ void PrintPage::BBInPrinterClick() {
 
   BringLayoutUpToDate(type);
   if (!ctx_.Editor.Document().ResultContour) return;
-  PrinterPageTarget target(*printer, form_.Client.Picture.isNull() ? PreviewSheetImage().size()
-                                                                   : form_.Client.Picture.size());
+  const QImage& preview = (IsProductionSheet(type) ? form_.Proizv : form_.Client).Picture;
+  PrinterPageTarget target(*printer, preview.isNull() ? PreviewSheetImage().size() : preview.size());
   if (!target.Begin()) return failed();
   OutputSheet(*renderer, Context(), target);
   if (!target.End()) return failed();
