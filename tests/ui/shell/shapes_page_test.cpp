@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,7 +80,7 @@ TEST_F(ShapesPageTest, AddingWithNoToolAndARefusalLeaveTheListAsItWas) {
   Set(*w, "dxENamePoint", "A");
   Set(*w, "dxEL2", "50");
   Set(*w, "dxEL3", "50");
-  const int shown = prompter_.Messages().size();
+  const size_t shown = prompter_.Messages().size();
   Panel(*w).AddButton()->click();
   EXPECT_EQ(w->Document().DopForms->GetCount(), 0);
   ASSERT_EQ(prompter_.Messages().size(), shown + 1);
