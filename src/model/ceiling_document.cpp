@@ -39,6 +39,10 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   RaskroyPoints = std::make_unique<CFloatPointArray>();
   ShovLines.reset();
   FigureAnchors = std::make_unique<CFloatPointArray>();
+  FigurePoints.reset();
+  FigureLines.reset();
+  FigureWorkContour.reset();
+  CutDragging = false;
 
   CommentClient.clear();
   CommentProizv.clear();

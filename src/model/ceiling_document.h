@@ -75,7 +75,14 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   std::unique_ptr<CPointArray> RaskroyContour;   // none until laid out
   std::unique_ptr<COptionPointArray> InnerContours;
   std::unique_ptr<CLampArrayArray> LampGroups;
-  std::unique_ptr<CFloatPointArray> FigureAnchors;
+  std::unique_ptr<CFloatPointArray> FigureAnchors;  // one per manual cut-out, in list order
+  // The shape being placed: the points of its polygon (drawn on the shapes view),
+  // the measured sides of a hand-entered polygon, and the polygon read from
+  // another project file or the scratch contour a manual cut-out is made on.
+  std::unique_ptr<CPointArray> FigurePoints;
+  std::unique_ptr<CLineArray> FigureLines;
+  std::unique_ptr<CPointArray> FigureWorkContour;
+  bool CutDragging = false;  // a manual cut-out is being moved or turned
 
   // --- areas and perimeters (cm, cm²)
   double BaseArea = 0;

@@ -103,6 +103,8 @@ std::vector<RibbonCommand> CuttingPage::Commands() {
   static const char* const kTypes[] = {"dxBTypeRaskroy1", "dxBTypeRaskroy2", "dxBTypeRaskroy3",
                                        "dxBTypeRaskroy4", "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
   for (int n = 1; n <= 6; ++n) commands.push_back({kTypes[n - 1], [this, n] { dxBTypeRaskroyClick(n); }});
+  commands.push_back({"dxBLBOtstupPoint", [this] { dxBLBOtstupPointClick(); }});
+  commands.push_back({"dxBTypeOtstup", [this] { dxBTypeOtstupClick(); }});
   // The switches keep their state in the document; the user's click changes it.
   for (const LayoutSwitch& s : kSwitches)
     commands.push_back({s.Name, [this, s] {

@@ -21,6 +21,10 @@ class CuttingPage : public PageController {
   CuttingView* Chart3() const { return chart3_; }
 
   std::vector<RibbonCommand> Commands() override;
+  // "Отступы от точек" and "Отступ шва от отрезка": a click does not toggle them;
+  // they stay down exactly while their offsets are set.
+  void dxBLBOtstupPointClick() { ShowOffsetIndicators(); }
+  void dxBTypeOtstupClick() { ShowOffsetIndicators(); }
   void Refresh(DocumentChanges changes) override;
   void RepaintViews() override;
   void ZoomIn() override;

@@ -1,12 +1,27 @@
 #include "ui/pages/shapes_page.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
 
 #include "model/document_editor.h"
+#include "model/shape_commands.h"
+#include "platform/text_codec.h"
+#include "settings/language_tables.h"
+#include "shapes/corner_combos.h"
+#include "shapes/figure.h"
 #include "shapes/manual_cut_hit_test.h"
+#include "shapes/polygon_builders.h"
+#include "shapes/shape_tools.h"
 #include "ui/dialogs/select_raznost_dialog.h"
 #include "ui/pages/offset_variant_panel.h"
+#include "ui/pages/shape_param_panel.h"
 
 namespace quodrel {
 
@@ -34,6 +49,12 @@ OffsetTool ActiveOffsetTool(const RibbonWidget& ribbon) {
 }  // namespace
 
 ShapesPage::ShapesPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+  cxGBParam_ = new ShapeParamPanel(page);
+  page->layout()->addWidget(cxGBParam_);
+  connect(cxGBParam_, &ShapeParamPanel::AddClicked, this, [this] { cxBAddFigClick(); });
+  connect(cxGBParam_, &ShapeParamPanel::EditClicked, this, [this] { cxBEditFigClick(); });
+  connect(cxGBParam_, &ShapeParamPanel::DeleteClicked, this, [this] { cxBDelfigClick(); });
+  connect(cxGBParam_, &ShapeParamPanel::RowSelected, this, [this](int row) { cxListView1SelectItem(row); });
   GBTypeOtstup_ = new OffsetVariantPanel(page);
   GBTypeOtstup_->hide();  // shown with the shape tools' panel
   page->layout()->addWidget(GBTypeOtstup_);
@@ -48,6 +69,7 @@ ShapesPage::ShapesPage(PageContext& context, int index, QWidget* page) : PageCon
 }
 
 void ShapesPage::Refresh(DocumentChanges changes) {
+  if (changes & (DocumentChange::Shapes | DocumentChange::Result)) FillList();
   // A shape list emptied or replaced leaves no shape to drag.
   if ((changes & DocumentChange::Shapes) && dragFigureIndex_ >= ctx_.Editor.Document().DopForms->Count())
     dragFigureIndex_ = -1;
@@ -55,6 +77,7 @@ void ShapesPage::Refresh(DocumentChanges changes) {
     dragFigureIndex_ = -1;
     anchorIndex_ = -1;
     selectedLamp_ = nullptr;
+    ResetFigureTools();  // a new or opened document
   }
 }
 

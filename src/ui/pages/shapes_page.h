@@ -5,13 +5,16 @@
 // and the lamps are doing on the page. The shape tools themselves join this page.
 
 #include "shapes/offset_variant_rule.h"
+#include "shapes/shape_panel.h"
 #include "ui/pages/page_controller.h"
 
 namespace quodrel {
 
 class CFloatPointArrayArray;
+class CFigure;
 class CLamp;
 class OffsetVariantPanel;
+class ShapeParamPanel;
 
 class ShapesPage : public PageController {
   Q_OBJECT
@@ -19,6 +22,42 @@ class ShapesPage : public PageController {
   ShapesPage(PageContext& context, int index, QWidget* page);
 
   OffsetVariantPanel* TypeOtstupPanel() const { return GBTypeOtstup_; }
+  ShapeParamPanel* ParamPanel() const { return cxGBParam_; }
+
+  std::vector<RibbonCommand> Commands() override;
+
+  // --- the shape tools: the reset of every tool and of the panel, and the clicks
+  void ResetFigureTools();
+  void dxBOutClick();
+  void dxBInClick();
+  void dxBCutClick();
+  void dxBOutRectClick();
+  void dxBInRectClick();
+  void dxBCutRectPMClick();
+  void dxBDelPointClick();
+  void dxBCutPointClick();
+  void dxBOutArcClick();
+  void dxBInArcClick();
+  void dxBRoundAngleOutClick();
+  void dxBRoundAngleInClick();
+  void dxBLBNewPointClick();
+  void dxBBCircleClick();
+  void dxBBEllipseClick();
+  void dxBRazrezClick();
+  void dxBLBUrovenClick();
+  void dxBLArcManualClick();
+  void dxBLBMoveLineClick();
+  // The tool that is down (with its variant).
+  ShapeTool ActiveTool() const;
+
+  // --- the list of shapes and its commands
+  void cxBAddFigClick();
+  void cxBEditFigClick();
+  void cxBDelfigClick();
+  void cxListView1SelectItem(int row);
+  int SelectedRow() const;
+  // The panel as the commands read it: the tool, the variant and the texts.
+  ShapePanelValues PanelValues() const;
   const CutModeButtons& CutButtons() const { return cutButtons_; }
 
   // The offset-variant rule for the active shape tool (while the panel is shown).
@@ -37,23 +76,40 @@ class ShapesPage : public PageController {
   // What the page is doing: the shape being placed (-1 none), the lamp selected.
   bool FigureDragged() const { return dragFigureIndex_ >= 0; }
   bool LampSelected() const { return selectedLamp_ != nullptr; }
+  int DragFigureIndex() const { return dragFigureIndex_; }
   void SetDragFigure(int index) { dragFigureIndex_ = index; }
   void SelectLamp(const CLamp* lamp) { selectedLamp_ = lamp; }
   // The keys of the shape being placed: shifted, or turned; then the result contour.
   void MoveDragFigure(double dx, double dy, double angle, bool shift);
   void DeleteSelectedLamp();
 
-  // The corner combos of the page's tools, and the fit of the shapes view: they
-  // come with the shape tools.
-  void RefillCornerCombos() {}
+  // The corner and side combos from the result contour.
+  void RefillCornerCombos();
+  // The fit of the shapes view: it comes with the view.
   void FitChart2() {}
 
   void Refresh(DocumentChanges changes) override;
 
  private:
   void ShowCutButtonsState();
+  void ToolClick(ShapeTool tool);
+  void ReleaseTools();
+  void SetDefaultCaptions();
+  void EnableInput(const char* editor, bool enabled);
+  void ShowPanel(const ShapePanelValues& values);
+  void ShowVariantBox(bool withTwoPoints);
+  void ClearSelection();
+  void SelectRow(int row);
+  void FillList();
+  void SelectPolygon(const CFigure& figure);
+  void SelectFilePolygon(const CFigure& figure);
+  void ClearFigurePreview();
 
   OffsetVariantPanel* GBTypeOtstup_ = nullptr;
+  ShapeParamPanel* cxGBParam_ = nullptr;
+  bool shapeListLock_ = false;        // the selection handler runs, or code clears the selection
+  bool hideFigurePreview_ = false;    // a hand-entered polygon of the list is shown
+  bool filePolygonEventsOn_ = true;   // the file-polygon page's change handler may run
   CutModeButtons cutButtons_;
   int dragFigureIndex_ = -1;  // the shape selected for dragging
   int anchorIndex_ = -1;

@@ -1,0 +1,171 @@
+// The shape tools, the parameter panel and the list of shapes in the window: a
+// tool pressed, values typed, "Добавить", and what the list and the panel show.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "built_room_fixture.h"
+#include "shapes/cutout_builders.h"
+#include "shapes/figure.h"
+#include "ui/pages/offset_variant_panel.h"
+#include "ui/pages/shape_param_panel.h"
+
+namespace quodrel {
+namespace {
+
+class ShapesPageTest : public test::BuiltRoomFixture {
+ protected:
+  std::unique_ptr<TfmMain> StartShapes() {
+    auto w = StartRectangle();
+    EXPECT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+    return w;
+  }
+  static ShapesPage& Shapes(TfmMain& w) { return w.PageOf<ShapesPage>(); }
+  static ShapeParamPanel& Panel(TfmMain& w) { return *Shapes(w).ParamPanel(); }
+  static void Press(TfmMain& w, const char* action) { w.findChild<QAction*>(action)->trigger(); }
+  static void Set(TfmMain& w, const char* editor, const char* text) {
+    QWidget* part = Panel(w).Part(editor);
+    if (auto* edit = qobject_cast<QLineEdit*>(part)) edit->setText(QString::fromUtf8(text));
+    if (auto* combo = qobject_cast<QComboBox*>(part)) combo->setEditText(QString::fromUtf8(text));
+  }
+  static QString Text(TfmMain& w, const char* editor) { return qobject_cast<QLineEdit*>(Panel(w).Part(editor))->text(); }
+  static int Count(TfmMain& w) { return Panel(w).CountPoint()->value(); }
+};
+
+TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
+  auto w = StartShapes();
+  Press(*w, "dxBCut");
+  EXPECT_TRUE(w->findChild<QAction*>("dxBTriangleInOut")->isChecked());
+  EXPECT_TRUE(Shapes(*w).TypeOtstupPanel()->isVisibleTo(w.get()));
+  EXPECT_EQ(Shapes(*w).TypeOtstupPanel()->CBoxTypeOtstup()->currentIndex(), 0);
+  EXPECT_EQ(Shapes(*w).TypeOtstupPanel()->CBoxTypeOtstup()->count(), 3);
+  EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
+  Set(*w, "dxENamePoint", "A");
+  for (const auto& [editor, text] : {std::pair("dxEL1", "100"), {"dxEL2", "100"}, {"dxEA", "60"}, {"dxEB", "60"},
+                                     {"dxEC", "60"}})
+    Set(*w, editor, text);
+  Panel(*w).AddButton()->click();
+
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.DopForms->GetCount(), 1);
+  QListWidget* list = Panel(*w).List();
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), doc.DopForms->First()->Description(w->Tables().FormTexts));
+  // The new row is selected: its tool is down again and the panel shows what was stored.
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_TRUE(w->findChild<QAction*>("dxBCut")->isChecked());
+  EXPECT_EQ(Text(*w, "dxEL1"), "100");
+  EXPECT_EQ(Text(*w, "dxEC"), "60");
+  EXPECT_TRUE(Panel(*w).EditButton()->isEnabled());
+
+  CPointArray probe(doc.Points.get());
+  CutTriangle(probe, "A", "", 100, 100, 0, 60, 60, 60, 0, false);
+  if (probe.InnerContours->IsEmpty()) GTEST_SKIP() << "waits for the cut-out builders";
+  EXPECT_EQ(doc.ResultContour->InnerContours->GetCount(), 1);
+}
+
+TEST_F(ShapesPageTest, AddingWithNoToolAndARefusalLeaveTheListAsItWas) {
+  auto w = StartShapes();
+  const bool modified = w->Document().Modified;
+  Panel(*w).AddButton()->click();
+  EXPECT_EQ(w->Document().DopForms->GetCount(), 0);
+  EXPECT_EQ(w->Document().Modified, modified);
+
+  Press(*w, "dxBOutArc");
+  Set(*w, "dxENamePoint", "A");
+  Set(*w, "dxEL2", "50");
+  Set(*w, "dxEL3", "50");
+  const size_t shown = prompter_.Messages().size();
+  Panel(*w).AddButton()->click();
+  EXPECT_EQ(w->Document().DopForms->GetCount(), 0);
+  ASSERT_EQ(prompter_.Messages().size(), shown + 1);
+  EXPECT_EQ(prompter_.Messages().back().text, w->Tables().Messages.GetText(43));
+}
+
+TEST_F(ShapesPageTest, ThePointCountOfTheCurveTools) {
+  auto w = StartShapes();
+  Press(*w, "dxBArc");
+  EXPECT_EQ(Count(*w), 8);
+  EXPECT_TRUE(Panel(*w).CountPoint()->isEnabled());
+  EXPECT_EQ(Panel(*w).Label("cxLL2")->text(), "Хорда L2");
+
+  auto& doc = Doc(*w);
+  auto* arc = new CFigure("A", tfArc, epOut, 0);
+  arc->CountPoint = 5;
+  doc.DopForms->Add(arc);
+  auto* round = new CFigure("B", tfRoundAngle, epIn, 10);
+  round->Params[1] = 10;
+  doc.DopForms->Add(round);
+  w->Editor().Run([](EditScope& s) { s.Touch(DocumentChange::Shapes); });
+  Panel(*w).List()->setCurrentRow(0);
+  EXPECT_TRUE(w->findChild<QAction*>("dxBOutArc")->isChecked());
+  EXPECT_EQ(Count(*w), 5);
+  Press(*w, "dxBInArc");  // an arc is selected: it stays and fills the panel
+  EXPECT_EQ(Panel(*w).List()->currentRow(), 0);
+  EXPECT_EQ(Count(*w), 5);
+
+  Panel(*w).List()->setCurrentRow(1);
+  EXPECT_TRUE(w->findChild<QAction*>("dxBRoundAngleIn")->isChecked());
+  EXPECT_EQ(Count(*w), 4);
+  Press(*w, "dxBOut");  // a triangle tool clears the selection of another kind
+  EXPECT_EQ(Panel(*w).List()->currentRow(), -1);
+  EXPECT_EQ(Text(*w, "dxEL1"), "0");
+}
+
+TEST_F(ShapesPageTest, DeletingTheOnlyShapeResetsTheTools) {
+  auto w = StartShapes();
+  Press(*w, "dxBCutPoint");
+  Set(*w, "dxENamePoint", "C");
+  Set(*w, "dxEL1", "30");
+  Set(*w, "dxEL2", "30");
+  Panel(*w).AddButton()->click();
+  ASSERT_EQ(w->Document().DopForms->GetCount(), 1);
+  EXPECT_EQ(w->Document().ResultContour->GetCount(), 5);
+  Panel(*w).DeleteButton()->click();
+  EXPECT_EQ(w->Document().DopForms->GetCount(), 0);
+  EXPECT_EQ(Panel(*w).List()->currentRow(), -1);
+  EXPECT_FALSE(w->findChild<QAction*>("dxBCutPoint")->isChecked());
+  EXPECT_FALSE(Panel(*w).AddButton()->isEnabled());
+  EXPECT_FALSE(Panel(*w).EditButton()->isEnabled());
+  EXPECT_FALSE(Panel(*w).DeleteButton()->isEnabled());
+  EXPECT_EQ(w->Document().ResultContour->GetCount(), 4);
+}
+
+TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
+  auto w = StartShapes();
+  auto* corner = qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint"));
+  corner->setEditText(QString());
+  Shapes(*w).RefillCornerCombos();
+  EXPECT_EQ(corner->count(), 4);
+  EXPECT_EQ(corner->currentText(), "A");
+  auto* side = w->findChild<QComboBox*>("dxBCLineRaskr");
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->count(), 4);
+  EXPECT_EQ(side->itemText(3), "AD");
+}
+
+}  // namespace
+}  // namespace quodrel
+
+namespace quodrel {
+namespace {
+
+// A click on the offset buttons of the area page does not toggle them: they show
+// whether their offsets are set.
+TEST_F(ShapesPageTest, TheOffsetButtonsFollowTheirOffsetsNotTheClick) {
+  auto w = StartRectangle();
+  for (const char* name : {"dxBLBOtstupPoint", "dxBTypeOtstup"}) {
+    SCOPED_TRACE(name);
+    QAction* button = w->findChild<QAction*>(name);
+    button->trigger();
+    EXPECT_FALSE(button->isChecked());
+  }
+}
+
+}  // namespace
+}  // namespace quodrel
