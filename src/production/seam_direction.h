@@ -7,15 +7,12 @@
 #include <QStringList>
 #include <array>
 
+#include "print/client_sheet_texts.h"
+
 namespace quodrel {
 
 struct LanguageTables;
 struct LayoutChoices;
-
-struct SeamDirectionText {
-  QStringList Lines;      // printed one under the other at the value column
-  bool Centred = false;   // "Выполнена центровка шва" follows
-};
 
 // The lines for the layout choices. An offset counts as set by its value, as the
 // layout reads it, and is printed as typed. typeLineVector 1 (seams along Y) says
