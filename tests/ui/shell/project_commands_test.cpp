@@ -81,14 +81,15 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   EXPECT_EQ(w->Ribbon()->DocumentName(), a);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
 
-  prompter_.QueueButton(PromptButton::No);  // nothing to ask: not modified
-  w->dxBarLargeButton1Click();
-  ASSERT_EQ(Doc(*w).Points->GetCount(), 0);
   prompter_.ClearRecords();
+  w->dxBarLargeButton1Click();  // not modified: nothing is asked
+  ASSERT_EQ(Doc(*w).Points->GetCount(), 0);
+  EXPECT_TRUE(prompter_.Asked().empty());
   w->Ribbon()->SelectTab(kPageShapes);
 
+  prompter_.QueueButton(PromptButton::No);  // the new design counts as modified
   ASSERT_TRUE(w->OpenProjectFile(a));
-  EXPECT_TRUE(prompter_.Asked().empty());
+  EXPECT_EQ(prompter_.Asked().size(), 1u);
   const CeilingDocument& doc = w->Document();
   EXPECT_EQ(doc.Points->GetCount(), 4);
   EXPECT_TRUE(doc.IsBuilt);
@@ -189,10 +190,7 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
 
 TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
   const QString a = dir_.filePath("a.qdr");
-  {
-    auto first = SavedRectangle(a);
-    prompter_.QueueButton(PromptButton::No);
-  }
+  SavedRectangle(a);
   auto w = Start();
   Doc(*w).Points->Add(new CPoint("A", 0, 0));
   prompter_.ClearRecords();
@@ -332,10 +330,7 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOld
 
 TEST_F(ProjectCommands, TheCommandLineOpensItsFileAtStartWithoutAsking) {
   const QString a = dir_.filePath("a.qdr");
-  {
-    auto first = SavedRectangle(a);
-    prompter_.QueueButton(PromptButton::No);
-  }
+  SavedRectangle(a);
   prompter_.ClearRecords();
   auto w = Start(QLocale(QLocale::Russian, QLocale::Russia), {a});
   EXPECT_TRUE(prompter_.Asked().empty());
