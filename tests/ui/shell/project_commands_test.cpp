@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -103,6 +105,11 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   EXPECT_EQ(w->windowTitle(), "Quodrel Studio - a.qdr");
   EXPECT_EQ(w->Ribbon()->ActiveTab(), kPageOrder);
   EXPECT_EQ(w->Pages()->currentIndex(), kPageOrder);
+  QTableWidget* grid = LinesPanel(*w)->SGLines;  // the measured lines are listed
+  ASSERT_EQ(grid->rowCount(), 5);
+  EXPECT_EQ(grid->item(4, 1)->text(), "AC");
+  EXPECT_EQ(grid->item(4, 2)->text(), "500");
+  EXPECT_GT(LinesPanel(*w)->TVSLine->topLevelItemCount(), 0);
   for (const char* name : {"dxBBShags", "dxBBInvert", "dxBBRotate"})
     EXPECT_TRUE(w->Ribbon()->Action(name)->isEnabled()) << name;
   w->resize(w->width() + 10, w->height());
@@ -343,6 +350,12 @@ TEST_F(ProjectCommands, TheCommandLineOpensItsFileAtStartWithoutAsking) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   EXPECT_EQ(w->windowTitle(), "Quodrel Studio - a.qdr");
   EXPECT_NE(w->Document().ResultContour, nullptr);
+  if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w->grab().save(folder + "/opened_from_command_line.png"));
+    w->Ribbon()->SelectTab(kPageBaseDrawing);
+    SaveShot(*w, "opened_base_drawing.png");
+  }
 }
 
 // A design of 100 corners and 40 shapes opens and shows within 100 ms of processor time.
