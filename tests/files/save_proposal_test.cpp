@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "files/save_proposal.h"
 #include "project_samples.h"
@@ -32,7 +33,10 @@ TEST(SaveProposal, NumberAndClientInUnicode) {
 }
 
 TEST(SaveProposal, OnlyPlainNamesPassAndNothingIsCreated) {
-  const QStringList before = QDir::temp().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  // A temporary folder of this test alone: other test programs use the shared one.
+  QTemporaryDir own;
+  const QByteArray tmpBefore = qgetenv("TMPDIR");
+  qputenv("TMPDIR", own.path().toLocal8Bit());
   for (const char* good : {"N12 Иванов.qdr", ".qdr", "a.b.c", "..qdr"}) EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(good))) << good;
   for (const char* bad : {"", ".", "..", "a/b.qdr", "c:d.qdr", "..\\x.qdr", "../x.qdr", "a*b", "a?b", "a\"b", "a<b",
                           "a>b", "a|b", "a\tb", "a\nb"})
@@ -41,7 +45,12 @@ TEST(SaveProposal, OnlyPlainNamesPassAndNothingIsCreated) {
   EXPECT_TRUE(IsPlainFileName(QString(255, 'a')));
   EXPECT_FALSE(IsPlainFileName(QString(256, 'a')));
   EXPECT_FALSE(IsPlainFileName(QString(128, QChar(0x0416))));  // 256 bytes as UTF-8
-  EXPECT_EQ(QDir::temp().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+  EXPECT_EQ(QDir::tempPath(), own.path());
+  EXPECT_TRUE(QDir::temp().isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  if (tmpBefore.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmpBefore);
 }
 
 }  // namespace

@@ -260,7 +260,9 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
 
 TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
   auto w = Start();
-  const QStringList tempBefore = QDir::temp().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  // A temporary folder of this test alone: other test programs use the shared one.
+  const QByteArray tmpBefore = qgetenv("TMPDIR");
+  qputenv("TMPDIR", dir_.path().toLocal8Bit());
   struct Case {
     const char* number;
     const char* client;
@@ -280,7 +282,12 @@ TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
     EXPECT_TRUE(request.filter.contains("*.qdr")) << request.filter.toStdString();
     EXPECT_TRUE(request.filter.contains("*.QDR"));
   }
-  EXPECT_EQ(QDir::temp().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), tempBefore);
+  EXPECT_EQ(QDir::tempPath(), dir_.path());
+  EXPECT_TRUE(QDir::temp().isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  if (tmpBefore.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmpBefore);
 
   // The open dialog offers every kind the program reads, in both letter cases.
   prompter_.ClearRecords();
