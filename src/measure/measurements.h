@@ -20,6 +20,7 @@ struct Measurements {
   ~Measurements();
   Measurements(const Measurements&) = delete;
   Measurements& operator=(const Measurements&) = delete;
+  Measurements& operator=(Measurements&&) = default;
 
   // Every value as a new design has it.
   void ResetMeasurements();

@@ -22,6 +22,8 @@ CeilingDocument::CeilingDocument() { Reset(QString()); }
 
 CeilingDocument::~CeilingDocument() = default;
 
+CeilingDocument& CeilingDocument::operator=(CeilingDocument&&) = default;
+
 void CeilingDocument::Reset(const QString& newDocumentName) {
   DocVersionMajor = "1";
   DocVersionBuild = "25";

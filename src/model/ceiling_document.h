@@ -50,6 +50,8 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   ~CeilingDocument();
   CeilingDocument(const CeilingDocument&) = delete;
   CeilingDocument& operator=(const CeilingDocument&) = delete;
+  // Takes every value of another document (an opened one) in place of its own.
+  CeilingDocument& operator=(CeilingDocument&&);
 
   // Empties the document (the lists are recreated, the values take their
   // defaults); the document then carries newDocumentName and is marked modified.

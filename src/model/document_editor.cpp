@@ -105,17 +105,39 @@ CommandResult DocumentEditor::Finish(EditScope& s) {
   return result;
 }
 
+void DocumentEditor::ForgetEditState() {
+  undo_.Clear();
+  redo_.Clear();
+  unplaced_.clear();
+  unplacedShown_ = false;
+  accuracy_ = 0;
+  message_ = env_.Texts.LangTexts[kSlotNoUnplacedPoints];
+}
+
 void DocumentEditor::ResetDocument(const QString& newDocumentName) {
   Run([&](EditScope& s) {
     doc_.Reset(newDocumentName);
-    undo_.Clear();
-    redo_.Clear();
-    unplaced_.clear();
-    unplacedShown_ = false;
-    accuracy_ = 0;
-    message_ = env_.Texts.LangTexts[kSlotNoUnplacedPoints];
+    ForgetEditState();
     UpdatePerimeters(doc_, IsMessagePanelFree(message_));
     s.Touch(DocumentChange::Everything);
+  });
+}
+
+CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> opened,
+                                           const std::function<void(EditScope&)>& after) {
+  return Run([&](EditScope& s) {
+    doc_ = std::move(*opened);
+    opened.reset();
+    ForgetEditState();
+    doc_.Modified = false;
+    if (doc_.PointCount > 0) doc_.WasBuilt = true;
+    if (doc_.Order.Garpun == kGarpunModern) {
+      doc_.KoefRasXText = doc_.KoefRasYText = QStringLiteral("0");
+      doc_.KoefRasX = doc_.KoefRasY = 0;
+    }
+    if (after) after(s);
+    s.Touch(DocumentChange::Everything);
+    s.Rebuild(Stage::Result);
   });
 }
 

@@ -11,6 +11,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -161,6 +163,13 @@ class DocumentEditor : public QObject {
 
   // A new document: everything empty, named newDocumentName, marked modified.
   void ResetDocument(const QString& newDocumentName);
+  // An opened document takes the place of the current one, in one command: the
+  // undo and redo steps are emptied, the document counts as not modified, a design
+  // with corners needs no corner count, the harpoon-less fastening shows the
+  // coefficients as "0"; then after(scope) runs (what the window shows of the new
+  // document) and the contour with the shapes is made again.
+  CommandResult OpenDocument(std::unique_ptr<CeilingDocument> opened,
+                             const std::function<void(EditScope&)>& after = {});
   // The status bar's first panel is emptied (another page is shown).
   void ClearMessage();
 
@@ -172,6 +181,8 @@ class DocumentEditor : public QObject {
   friend class EditScope;
   CommandResult Finish(EditScope& scope);
   void Regenerate(EditScope& scope);
+  // A new design's editing state: no undo or redo, no unplaced corners, no misfit.
+  void ForgetEditState();
 
   EditorEnvironment env_;
   CeilingDocument doc_;

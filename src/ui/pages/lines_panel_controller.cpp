@@ -113,6 +113,12 @@ void LinesPanelController::Refresh(DocumentChanges changes) {
     EmptyLineEdits();
     ShowLinesPageOfView();
     EmptyLinesViews();
+    // An opened design shows its measured lines; a new one has none.
+    const CeilingDocument& doc = ctx_.Editor.Document();
+    if (doc.Lines && !doc.Lines->IsEmpty()) {
+      FillLinesGrid();
+      FillLinesTree();
+    }
     FillAngleGrid();
   } else {
     if (changes & DocumentChange::NewMeasurement) {

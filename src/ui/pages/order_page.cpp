@@ -8,13 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "files/logo_file.h"
 #include "model/document_editor.h"
 #include "model/factura_catalogue_closed.h"
 #include "model/factura_choice.h"
 #include "model/factura_holders.h"
 #include "model/factura_loaders.h"
+#include "model/factura_opened.h"
 #include "model/factura_ribbon.h"
 #include "model/order_header_edit.h"
+#include "platform/numbers.h"
 #include "print/print_template.h"
 #include "settings/factura_database.h"
 #include "settings/language_tables.h"
@@ -88,6 +91,40 @@ void OrderPage::ResetFacturaChoice(EditScope& scope) {
   scope.Touch(DocumentChange::Film);
 }
 
+void OrderPage::ShowOpenedFactura(EditScope& scope, const std::vector<CMaterial>& additions) {
+  FacturaContext f{scope.Doc, state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables};
+  quodrel::ShowOpenedFactura(f, additions);
+  scope.Touch(DocumentChange::Film);
+}
+
+ProjectCatalogue OrderPage::ReadingCatalogue() const {
+  ProjectCatalogue catalogue;
+  catalogue.Materials = &state_.Materials;
+  TDMFactura* database = database_.get();
+  catalogue.Colors = [database](const QString& textureId) {
+    std::vector<CColorFactura> colours;
+    if (!database) return colours;
+    std::vector<FacturaColorRow> rows;
+    try {
+      rows = database->VisibleColors(textureId);
+    } catch (const EFacturaDatabase&) {
+      return colours;  // the lists show the failure when they are filled
+    }
+    for (const FacturaColorRow& row : rows) {
+      CColorFactura colour;
+      colour.ID = row.ID;
+      colour.Name = row.Name;
+      long long value = 0xFFFFFF;
+      const QString text = row.Color.isNull() ? QString() : row.Color.toString().trimmed();
+      if (!text.isEmpty() && TextToInt(text, &value)) colour.Color = static_cast<int>(value);
+      colour.Art = row.Art;
+      colours.push_back(colour);
+    }
+    return colours;
+  };
+  return catalogue;
+}
+
 // A change of the texture choice: one command on the document's film.
 template <class Change>
 void OrderPage::RunFacturaChange(Change&& change) {
@@ -158,6 +195,25 @@ void OrderPage::CBLogoDialerClick() {
     edit->setText(view->EditText);
   }
   if (auto* picture = ctx_.Window.findChild<QWidget*>(N("cxILogoDialer"))) picture->setVisible(view->PictureVisible);
+}
+
+void OrderPage::cxBELogoIspolnPropertiesButtonClick() { LoadLogo(&CeilingDocument::Executor, "cxBELogoIspoln"); }
+
+void OrderPage::cxBELogoDialerPropertiesButtonClick() { LoadLogo(&CeilingDocument::Dealer, "cxBELogoDialer"); }
+
+void OrderPage::LoadLogo(PartyIdentity CeilingDocument::*party, const char* buttonName) {
+  FileRequest request;
+  request.mode = FileRequest::Mode::Open;
+  request.filter = QStringLiteral("BMP (*.bmp *.BMP)");
+  const std::optional<QString> path = ctx_.Host.Prompt().AskFile(request);
+  if (!path || path->isEmpty()) return;
+  const std::optional<QByteArray> logo = LogoBmpFromFile(*path);
+  if (!logo) return;  // no picture: the logo stays
+  ctx_.Editor.Run([&](EditScope& s) {
+    (s.Doc.*party).LogoBmp = *logo;
+    s.Touch(DocumentChange::Order);
+  });
+  if (auto* edit = ctx_.Window.findChild<QLineEdit*>(N(buttonName))) edit->setText(*path);
 }
 
 void OrderPage::dxBECommentChange(const QString& text) {

@@ -5,13 +5,18 @@
 // and the production comment.
 
 #include <memory>
+#include <vector>
+
+#include "files/project_file.h"
 
 #include "settings/factura_state.h"
 #include "ui/pages/page_controller.h"
 
 namespace quodrel {
 
+class CeilingDocument;
 class EditScope;
+struct PartyIdentity;
 class OrderInfoPage;
 class TDMFactura;
 class TfmOptionProiz;
@@ -29,6 +34,12 @@ class OrderPage : public PageController {
   void OpenTexturesCatalogue();
   // A new document's texture choice, inside the reset command.
   void ResetFacturaChoice(EditScope& scope);
+  // An opened document's texture choice, inside the command that takes it: the
+  // project's textures the catalogue lacks join the lists.
+  void ShowOpenedFactura(EditScope& scope, const std::vector<CMaterial>& additions);
+  // What a project reader sees of the catalogue: the listed textures and the
+  // catalogue's colours of each.
+  ProjectCatalogue ReadingCatalogue() const;
 
   OrderInfoPage* OrderInfo() const { return orderInfo_; }
   // Puts the order information into the page.
@@ -48,6 +59,10 @@ class OrderPage : public PageController {
   void dxBarLargeButton6Click();  // additional information of the client sheet
   void BBOpenListFacturaClick();  // the textures catalogue window
   void CBLogoDialerClick();       // the dealer-logo check box
+  // The logo buttons of the executor and the dealer: a BMP file becomes the logo
+  // and its name the button's text; the design is not marked modified.
+  void cxBELogoIspolnPropertiesButtonClick();
+  void cxBELogoDialerPropertiesButtonClick();
   void dxBECommentChange(const QString& text);  // the production comment holder
   // The ribbon's texture and colour holders, picked (or a colour typed) by the user.
   void dxMaterialPicked(const QString& text);
@@ -61,6 +76,7 @@ class OrderPage : public PageController {
 
  private:
   void ConnectHolders();
+  void LoadLogo(PartyIdentity CeilingDocument::*party, const char* buttonName);
   template <class Change>
   void RunFacturaChange(Change&& change);
 

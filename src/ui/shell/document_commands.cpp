@@ -1,4 +1,4 @@
-// The commands of the window itself: New, Save and Save As with the save question
+// The commands of the window itself: New, Open, Save and Save As with the save question
 // before a modified document is dropped, help, About, the links, and closing with
 // what it writes.
 
@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QUrl>
 
+#include "files/save_proposal.h"
 #include "model/document_editor.h"
 #include "platform/app_identity.h"
 #include "platform/external_links.h"
@@ -26,7 +27,7 @@ namespace quodrel {
 
 namespace {
 
-constexpr char kProjectFilter[] = "QuodrelStudio (*.qdr)";
+constexpr char kProjectFilter[] = "QuodrelStudio (*.qdr *.QDR)";
 
 QString NewDocumentName(const LanguageTables& tables) { return tables.LangTexts[4]; }
 
@@ -43,6 +44,7 @@ void OpenMakersSite(const ProgramSettings& program) {
 std::vector<RibbonCommand> ShellStartUp::WindowCommands(TfmMain& w) {
   return {
       {"dxBarLargeButton1", [&w] { w.dxBarLargeButton1Click(); }},
+      {"dxBarLargeButton2", [&w] { w.dxBarLargeButton2Click(); }},
       {"dxBarLargeButton3", [&w] { w.dxBarLargeButton3Click(); }},
       {"dxBarLargeButton18", [&w] { w.dxBarLargeButton18Click(); }},
       {"dxBarLargeButton11", [&w] { OpenHelpFile(w.Settings().ExeDir); }},  // Help
@@ -122,6 +124,8 @@ bool TfmMain::dxBarLargeButton18Click() {
   request.mode = FileRequest::Mode::Save;
   request.filter = QString::fromLatin1(kProjectFilter);
   request.defaultSuffix = QStringLiteral("qdr");
+  const QString proposal = SaveProposal(Document().Order.Ribbon);
+  if (CanCreateFile(proposal)) request.fileName = proposal;
   request.canClose = SaveDialog1CanClose;
   const std::optional<QString> path = prompter_->AskFile(request);
   if (!path || !SaveDialog1CanClose(*path)) return false;

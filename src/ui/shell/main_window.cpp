@@ -102,7 +102,8 @@ void TfmMain::ResetDocument() {
     ribbon_->RequireAction(QString::fromLatin1(name)).setChecked(false);
   ribbon_->SetActiveTab(kPageOrder);
   cxPageControl1_->setCurrentIndex(kPageOrder);
-  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  applicationTitle_ = QString::fromUtf8(kApplicationTitle);
+  ApplyWindowSetup();
 }
 
 }  // namespace quodrel

@@ -10,6 +10,7 @@
 //   startup.cpp       the form, the start-up steps, the first show and the resize
 //   status_bar        the status bar and the document's name in the ribbon
 //   document_commands.cpp  New, Save, Save As, help, About, the links, closing
+//   project_commands.cpp   Open, the recent files, writing the project, the title
 //   keyboard_router   the keys and the mouse wheel of the window
 //   view_commands     the zoom, ruler and label commands of the drawing views
 
@@ -23,6 +24,7 @@
 #include <stdexcept>
 
 #include "drawing/drawing_options.h"
+#include "files/open_project.h"
 #include "drawing/view_interaction.h"
 #include "print/print_template.h"
 #include "settings/language_tables.h"
@@ -103,6 +105,27 @@ class TfmMain : public QMainWindow, private PageHost {
   // tab the handler ends on.
   void dxRibbon1TabChanging(int newTab, bool& allow);
   void dxBarLargeButton1Click();   // New
+  void dxBarLargeButton2Click();   // Open: the open dialog, then OpenProjectFile
+  // Opens any file the program reads. Unless at start-up, a modified document is
+  // offered for saving first; Cancel changes nothing. A file that cannot be read
+  // or is damaged is reported and the current design stays as it was. True when a
+  // design was opened.
+  bool OpenProjectFile(const QString& path, bool askFirst = true);
+  // The importers of other programs' files (none set: such files are not read).
+  void SetImporters(ForeignImporters importers) { importers_ = std::move(importers); }
+  // True when the name can be proposed in the save dialog (a plain file name).
+  static bool CanCreateFile(const QString& name);
+  // The window's title ("Quodrel Studio", with the opened file's name) and the
+  // dialogs' filters; after every show and resize.
+  void ApplyWindowSetup();
+  QString ApplicationTitle() const { return applicationTitle_; }
+  // Puts an existing file on top of the recent files (once, exact text).
+  void AddRecentFile(const QString& path);
+  // A recent file was clicked: opened when it exists, else its entry goes.
+  void dxBarApplicationMenu1ExtraPaneItemClick(int index);
+  // The window's own project writer: writes the document to path; a failure is
+  // reported with its reason and changes nothing.
+  bool WriteProject(const QString& path);
   bool dxBarLargeButton3Click();   // Save; true when the document was written
   bool dxBarLargeButton18Click();  // Save As; true when the document was written
   // The save question of closing; true when the window may close.
@@ -132,6 +155,8 @@ class TfmMain : public QMainWindow, private PageHost {
   std::unique_ptr<DialogPrompter> dialogPrompter_;
   Prompter* prompter_ = nullptr;
   ProjectWriter writeProject_;
+  ForeignImporters importers_;
+  QString applicationTitle_;
   DrawingOptions opts_;
   ViewInteraction inter_;
   std::unique_ptr<PageContext> context_;

@@ -138,7 +138,13 @@ void ShellStartUp::ConnectCommands(TfmMain& w) {
   ribbon.Connect(&w, (new ViewCommands(w))->Commands());
   ribbon.Connect(&w, WindowCommands(w));
   ribbon.Connect(&w, SettingsCommands(w));
+  w.writeProject_ = [&w](const QString& path) { return w.WriteProject(path); };
   w.SetProjectWriter(w.writeProject_);
+  // Queued: opening replaces the menu's entries, the clicked one among them.
+  QObject::connect(
+      &ribbon, &RibbonWidget::RecentFileTriggered, &w,
+      [&w](int index) { w.ribbon_->RunGuarded([&w, index] { w.dxBarApplicationMenu1ExtraPaneItemClick(index); }); },
+      Qt::QueuedConnection);
   QObject::connect(&w.PageOf<OrderPage>(), &OrderPage::ClientSheetChanged, &w,
                    [&w] { w.PageOf<PrintPage>().RenderPrintPreview(0); });
 }
@@ -218,8 +224,8 @@ void ShellStartUp::CreateProgressWindow(TfmMain& w) {
 void ShellStartUp::OpenCommandLineProject(TfmMain& w, const QStringList& arguments) {
   w.openedFromCommandLine_ = false;
   if (arguments.isEmpty()) return;
-  // Projects are opened with the project files.
   w.openedFromCommandLine_ = true;
+  w.OpenProjectFile(arguments.first(), false);
 }
 
 TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(parent) {
@@ -246,14 +252,14 @@ void TfmMain::showEvent(QShowEvent* event) {
   shown_ = true;
   for (const char* name : kFirstShowCommands) ribbon_->SetItemVisible(QString::fromLatin1(name), true);
   ribbon_->SetTabVisible(kArtTabIndex, true);
-  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  ApplyWindowSetup();
   if (openedFromCommandLine_) editor_->Run([](EditScope& s) { s.Rebuild(Stage::Result); });
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (pages_[0]) Page(cxPageControl1_->currentIndex()).FitViews();
-  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  ApplyWindowSetup();
 }
 
 }  // namespace quodrel

@@ -312,6 +312,8 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
 
 TEST_F(MainWindowTest, WithoutAProjectWriterTheSaveCommandsAreNotOffered) {
   auto w = Start();
+  EXPECT_TRUE(w->findChild<QAction*>("dxBarLargeButton3")->isEnabled());  // the window's own writer
+  w->SetProjectWriter(nullptr);
   EXPECT_FALSE(w->findChild<QAction*>("dxBarLargeButton3")->isEnabled());
   EXPECT_FALSE(w->findChild<QAction*>("dxBarLargeButton18")->isEnabled());
   // Yes in the save question asks for no file and keeps the window and the document.

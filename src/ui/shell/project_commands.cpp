@@ -1,0 +1,131 @@
+// Opening a file (the open dialog, the recent files, the command line), writing
+// the project for Save and Save As, the recent files and the window's title.
+
+#include <QFileInfo>
+#include <QStackedWidget>
+
+#include "files/save_proposal.h"
+#include "measure/measure_texts.h"
+#include "model/document_editor.h"
+#include "platform/app_identity.h"
+#include "platform/prompter.h"
+#include "ui/dialogs/progress_window.h"
+#include "ui/pages/order_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/save_question.h"
+#include "ui/widgets/ribbon_widget.h"
+#include "ui/widgets/wait_cursor.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr int kDamagedFileMessage = 6;  // IDS_182 "Файл поврежден! Открыть не возможно!"
+constexpr int kWarningCaption = 0;      // IDS_3 "Предупреждение"
+// "The file %1 could not be saved!" with the reason in %2.
+constexpr char kSaveFailedKey[] = "IDS_QuodrelSaveFailed";
+
+// The open dialog's filter; the patterns in both letter cases, since the file
+// dialogs match them exactly.
+constexpr char kOpenFilter[] =
+    "QuodrelStudio (*.qdr *.QDR);;Tolvaran (*.tvr *.TVR);;NewMat (*.new *.NEW);;"
+    "SBPotolok (*.sbp *.SBP);;SarosDesigner2 (*.sd2 *.SD2)";
+
+}  // namespace
+
+void TfmMain::ApplyWindowSetup() {
+  if (applicationTitle_.isEmpty()) applicationTitle_ = QString::fromUtf8(kApplicationTitle);
+  setWindowTitle(applicationTitle_);
+}
+
+void TfmMain::dxBarLargeButton2Click() {
+  FileRequest request;
+  request.mode = FileRequest::Mode::Open;
+  request.filter = QString::fromLatin1(kOpenFilter);
+  const std::optional<QString> path = prompter_->AskFile(request);
+  if (path && !path->isEmpty()) OpenProjectFile(*path);
+}
+
+bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
+  if (askFirst && !ConfirmDropDocument(Document(), tables_.LangTexts[4], tables_.Messages, tables_.Captions,
+                                       *prompter_, [this] { return dxBarLargeButton3Click(); }))
+    return false;
+
+  std::vector<ProjectWarning> warnings;
+  bool damaged = false;
+  {
+    const WaitCursor wait(true);  // gone before any message, on every path
+    ProjectFileSettings reading;
+    reading.KoefType = settings_.Program.KoefType;
+    reading.SaveLogoProiz = settings_.Program.SaveLogoProiz;
+    reading.SaveLogoDialer = settings_.Program.SaveLogoDialer;
+    reading.Texts = &tables_;
+    reading.Program = settings_.Program;
+    OrderPage& order = PageOf<OrderPage>();
+    OpenOutcome outcome = quodrel::OpenProjectFile(path, order.ReadingCatalogue(), reading, importers_);
+    if (outcome.NotRead()) return false;  // a file of another program whose reader is not there
+    damaged = outcome.Failed();
+    if (!damaged) {
+      warnings = std::move(outcome.Read.Warnings);
+      const std::vector<CMaterial> additions = std::move(outcome.Read.CatalogueAdditions);
+      editor_->OpenDocument(std::move(outcome.Read.Document),
+                            [&](EditScope& s) { order.ShowOpenedFactura(s, additions); });
+      inter_.Reset();
+      ribbon_->SetActiveTab(kPageOrder);
+      cxPageControl1_->setCurrentIndex(kPageOrder);
+      applicationTitle_ = QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") +
+                          path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+      ApplyWindowSetup();
+    }
+  }
+  if (damaged) {
+    // The design, its name, the title and the recent files stay as they were.
+    if (fmProgressBar_) fmProgressBar_->Finish();
+    prompter_->Error(tables_.Messages.GetText(kDamagedFileMessage), tables_.Captions.GetText(kCaptionError));
+    return false;
+  }
+  for (const ProjectWarning& warning : warnings)
+    prompter_->Warning(warning.Text, tables_.Captions.GetText(kWarningCaption));
+  AddRecentFile(path);
+  return true;
+}
+
+bool TfmMain::CanCreateFile(const QString& name) { return IsPlainFileName(name); }
+
+void TfmMain::AddRecentFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return;
+  QStringList recent = ribbon_->RecentFiles();
+  recent.removeAll(path);
+  recent.prepend(path);
+  ribbon_->SetRecentFiles(recent);
+}
+
+void TfmMain::dxBarApplicationMenu1ExtraPaneItemClick(int index) {
+  QStringList recent = ribbon_->RecentFiles();
+  if (index < 0 || index >= recent.size()) return;
+  const QString path = recent[index];
+  if (QFileInfo(path).isFile()) {
+    OpenProjectFile(path);
+    return;
+  }
+  recent.removeAt(index);
+  ribbon_->SetRecentFiles(recent);
+}
+
+bool TfmMain::WriteProject(const QString& path) {
+  QString error;
+  bool written = false;
+  editor_->Run([&](EditScope& s) {
+    written = SaveProjectFile(s.Doc, path, &error);
+    if (written) s.Touch(DocumentChange::Name);
+  });
+  if (!written) {
+    const QString text = WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(kSaveFailedKey));
+    prompter_->Error(text.arg(path, error), tables_.Captions.GetText(kCaptionError));
+    return false;
+  }
+  AddRecentFile(path);
+  return true;
+}
+
+}  // namespace quodrel

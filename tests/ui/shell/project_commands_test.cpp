@@ -1,0 +1,474 @@
+// Open, Save and Save As through the main window: the opened design replaces the
+// current one only when the file was read, failures change nothing (on screen or on
+// disk), the recent files follow every open and save, and the command line opens
+// its file at start-up.
+
+#include <QDateTime>
+#include <QImage>
+#include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <unistd.h>
+
+#include "built_room_fixture.h"
+#include "files/project_file.h"
+#include "ui/pages/order_page.h"
+
+namespace quodrel {
+namespace {
+
+QByteArray Content(const QString& path) {
+  QFile in(path);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+}
+
+// The lines of a written project (UTF-16, the trailing byte dropped).
+QStringList Lines(const QByteArray& bytes) {
+  const QByteArray even = bytes.left(bytes.size() - bytes.size() % 2);
+  QStringList lines =
+      QString::fromUtf16(reinterpret_cast<const char16_t*>(even.constData()), even.size() / 2).split(u'\n');
+  lines.removeLast();
+  return lines;
+}
+
+QByteArray Utf16(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) {
+    const QString text = line + u'\n';
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  }
+  return bytes + '\n';
+}
+
+class ProjectCommands : public test::BuiltRoomFixture {
+ protected:
+  // The rectangle saved as dir/name through Save As; the window keeps it open.
+  std::unique_ptr<TfmMain> SavedRectangle(const QString& path) {
+    auto w = StartRectangle();
+    prompter_.ClearRecords();
+    prompter_.QueueFile(path);
+    EXPECT_TRUE(w->dxBarLargeButton18Click());
+    EXPECT_TRUE(prompter_.Messages().empty());
+    return w;
+  }
+
+  static int FilesAsked(const ScriptedPrompter& p) {
+    int n = 0;
+    for (const auto& r : p.Asked()) n += r.kind == ScriptedPrompter::Record::Kind::File;
+    return n;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutAsking) {
+  const QString a = dir_.filePath("a.qdr");
+  auto w = SavedRectangle(a);
+  const QByteArray saved = Content(a);
+  ASSERT_FALSE(saved.isEmpty());
+  EXPECT_FALSE(Doc(*w).Modified);
+  EXPECT_EQ(w->Ribbon()->DocumentName(), a);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
+
+  prompter_.ClearRecords();
+  w->dxBarLargeButton1Click();  // not modified: nothing is asked
+  ASSERT_EQ(Doc(*w).Points->GetCount(), 0);
+  EXPECT_TRUE(prompter_.Asked().empty());
+  w->Ribbon()->SelectTab(kPageShapes);
+
+  prompter_.QueueButton(PromptButton::No);  // the new design counts as modified
+  ASSERT_TRUE(w->OpenProjectFile(a));
+  EXPECT_EQ(prompter_.Asked().size(), 1u);
+  const CeilingDocument& doc = w->Document();
+  EXPECT_EQ(doc.Points->GetCount(), 4);
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_TRUE(doc.WasBuilt);
+  EXPECT_NE(doc.ResultContour, nullptr);
+  EXPECT_FALSE(doc.Modified);
+  EXPECT_TRUE(doc.HasFileName);
+  EXPECT_EQ(doc.FileName, a);
+  EXPECT_FALSE(w->Editor().CanUndo());
+  EXPECT_EQ(w->Ribbon()->DocumentName(), a);
+  EXPECT_EQ(w->windowTitle(), "Quodrel Studio - a.qdr");
+  EXPECT_EQ(w->Ribbon()->ActiveTab(), kPageOrder);
+  EXPECT_EQ(w->Pages()->currentIndex(), kPageOrder);
+  QTableWidget* grid = LinesPanel(*w)->SGLines;  // the measured lines are listed
+  ASSERT_EQ(grid->rowCount(), 5);
+  EXPECT_EQ(grid->item(4, 1)->text(), "AC");
+  EXPECT_EQ(grid->item(4, 2)->text(), "500");
+  EXPECT_GT(LinesPanel(*w)->TVSLine->topLevelItemCount(), 0);
+  for (const char* name : {"dxBBShags", "dxBBInvert", "dxBBRotate"})
+    EXPECT_TRUE(w->Ribbon()->Action(name)->isEnabled()) << name;
+  w->resize(w->width() + 10, w->height());
+  EXPECT_EQ(w->windowTitle(), "Quodrel Studio - a.qdr");  // the resize keeps the file's name
+
+  const QString b = dir_.filePath("b.qdr");
+  prompter_.QueueFile(b);
+  ASSERT_TRUE(w->dxBarLargeButton18Click());
+  EXPECT_EQ(Content(b), saved);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
+
+  prompter_.ClearRecords();
+  QFile::remove(b);
+  ASSERT_TRUE(w->dxBarLargeButton3Click());
+  EXPECT_EQ(FilesAsked(prompter_), 0);
+  EXPECT_EQ(Content(b), saved);
+}
+
+TEST_F(ProjectCommands, AnImportedDesignAsksForANameOnSave) {
+  const QString a = dir_.filePath("a.qdr");
+  auto w = SavedRectangle(a);
+  const QString foreign = dir_.filePath("room.sbp");
+  Put(foreign, "anything");
+  ForeignImporters importers;
+  importers.SBPotolok = [](const QString&, const QByteArray&) {
+    ProjectReadResult read;
+    read.Document = std::make_unique<CeilingDocument>();
+    return read;
+  };
+  w->SetImporters(importers);
+  ASSERT_TRUE(w->OpenProjectFile(foreign));
+  EXPECT_FALSE(w->Document().HasFileName);
+  EXPECT_EQ(w->Document().FileName, foreign);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{foreign, a}));
+  prompter_.ClearRecords();
+  prompter_.QueueFile(std::nullopt);
+  EXPECT_FALSE(w->dxBarLargeButton3Click());
+  EXPECT_EQ(FilesAsked(prompter_), 1);
+  EXPECT_EQ(Content(foreign), "anything");
+
+  // Without an importer a foreign file is left alone: nothing read, nothing said.
+  w->SetImporters({});
+  prompter_.ClearRecords();
+  EXPECT_FALSE(w->OpenProjectFile(foreign));
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
+  const QString a = dir_.filePath("a.qdr");
+  auto w = SavedRectangle(a);
+  const QByteArray whole = Content(a);
+  QStringList lines = Lines(whole);
+  const qsizetype count = lines.indexOf("<DopForms>") - 12;  // the corner count, before five two-line records
+  ASSERT_EQ(lines[count], "4");
+  lines[count] = "x";
+  const std::vector<QByteArray> damaged = {Utf16(lines), whole.left(whole.size() / 2), whole.left(41)};
+  Doc(*w).Modified = true;  // a change to keep
+  const QString nameBefore = w->Ribbon()->DocumentName();
+  const QString titleBefore = w->windowTitle();
+  for (size_t i = 0; i < damaged.size() + 1; ++i) {
+    SCOPED_TRACE(i);
+    const QString path = dir_.filePath(QString("damaged%1.qdr").arg(i));
+    if (i < damaged.size()) Put(path, damaged[i]);  // the last one does not exist
+    const QDateTime time = QFileInfo(path).lastModified();
+    prompter_.ClearRecords();
+    prompter_.QueueButton(PromptButton::No);
+    EXPECT_FALSE(w->OpenProjectFile(path));
+    ASSERT_EQ(prompter_.Messages().size(), 2u);
+    EXPECT_EQ(prompter_.Messages()[1].text, "Файл поврежден! Открыть не возможно!");
+    EXPECT_EQ(prompter_.Messages()[1].caption, "Ошибка");
+    EXPECT_EQ(prompter_.Messages()[1].icon, PromptIcon::Error);
+    EXPECT_EQ(w->Document().Points->GetCount(), 4);
+    EXPECT_TRUE(w->Document().Modified);
+    EXPECT_EQ(w->Document().FileName, a);
+    EXPECT_EQ(w->Ribbon()->DocumentName(), nameBefore);
+    EXPECT_EQ(w->windowTitle(), titleBefore);
+    EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    if (i < damaged.size()) {
+      EXPECT_EQ(Content(path), damaged[i]);
+      EXPECT_EQ(QFileInfo(path).lastModified(), time);
+    }
+  }
+}
+
+TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
+  const QString a = dir_.filePath("a.qdr");
+  SavedRectangle(a);
+  auto w = Start();
+  Doc(*w).Points->Add(new CPoint("A", 0, 0));
+  prompter_.ClearRecords();
+  prompter_.QueueButton(PromptButton::Cancel);
+  EXPECT_FALSE(w->OpenProjectFile(a));
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле Новый.qdr?");
+  EXPECT_EQ(w->Document().Points->GetCount(), 1);
+  EXPECT_TRUE(w->Ribbon()->RecentFiles().isEmpty());
+
+  prompter_.QueueButton(PromptButton::Yes);
+  prompter_.QueueFile(std::nullopt);  // the save dialog cancelled: the design stays
+  EXPECT_FALSE(w->OpenProjectFile(a));
+  EXPECT_EQ(w->Document().Points->GetCount(), 1);
+
+  prompter_.QueueButton(PromptButton::No);
+  EXPECT_TRUE(w->OpenProjectFile(a));
+  EXPECT_EQ(w->Document().Points->GetCount(), 4);
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+}
+
+TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOnClick) {
+  const QString a = dir_.filePath("a.qdr");
+  auto w = SavedRectangle(a);
+  const QString upper = dir_.filePath("A.qdr");
+  const QString b = dir_.filePath("b.qdr");
+  QFile::copy(a, upper);
+  QFile::copy(a, b);
+  for (const QString& path : {b, a}) ASSERT_TRUE(w->OpenProjectFile(path));
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{a, b}));
+  ASSERT_TRUE(w->OpenProjectFile(upper));
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{upper, a, b}));
+
+  // A click opens the entry's file and moves it to the top.
+  w->dxBarApplicationMenu1ExtraPaneItemClick(2);
+  EXPECT_EQ(w->Document().FileName, b);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, upper, a}));
+
+  // The file of an entry went away: the click drops the entry and opens nothing.
+  QFile::remove(upper);
+  prompter_.ClearRecords();
+  w->dxBarApplicationMenu1ExtraPaneItemClick(1);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
+  EXPECT_EQ(w->Document().FileName, b);
+  EXPECT_TRUE(prompter_.Asked().empty());
+
+  // A failed open adds nothing; a name of no file is never added.
+  const QString broken = dir_.filePath("broken.qdr");
+  Put(broken, Content(a).left(41));
+  EXPECT_FALSE(w->OpenProjectFile(broken));
+  w->AddRecentFile(dir_.filePath("none.qdr"));
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
+
+  // The entries of the menu open their files through the window.
+  prompter_.ClearRecords();
+  w->Ribbon()->findChild<QAction*>("RecentFile1")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(w->Document().FileName, a);
+}
+
+TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
+  auto w = Start();
+  // A temporary folder of this test alone: other test programs use the shared one.
+  const QByteArray tmpBefore = qgetenv("TMPDIR");
+  qputenv("TMPDIR", dir_.path().toLocal8Bit());
+  struct Case {
+    const char* number;
+    const char* client;
+    const char* proposal;
+  } cases[] = {{"12", "Иванов", "N12 Иванов.qdr"}, {"", "Иванов", "Иванов.qdr"}, {"12", "", "N12.qdr"},
+               {"12", "a/b", ""},                   {"", "c:d", ""},               {"", "..\\x", ""}};
+  for (const Case& c : cases) {
+    Doc(*w).Order.Ribbon.NumZakaz = QString::fromUtf8(c.number);
+    Doc(*w).Order.Ribbon.Client = QString::fromUtf8(c.client);
+    prompter_.ClearRecords();
+    prompter_.QueueFile(std::nullopt);
+    EXPECT_FALSE(w->dxBarLargeButton18Click());
+    ASSERT_EQ(prompter_.Asked().size(), 1u);
+    const FileRequest& request = prompter_.Asked()[0].file;
+    EXPECT_EQ(request.fileName, QString::fromUtf8(c.proposal)) << c.proposal;
+    EXPECT_EQ(request.defaultSuffix, "qdr");
+    EXPECT_TRUE(request.filter.contains("*.qdr")) << request.filter.toStdString();
+    EXPECT_TRUE(request.filter.contains("*.QDR"));
+  }
+  EXPECT_EQ(QDir::tempPath(), dir_.path());
+  EXPECT_TRUE(QDir::temp().isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  if (tmpBefore.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmpBefore);
+
+  // The open dialog offers every kind the program reads, in both letter cases.
+  prompter_.ClearRecords();
+  prompter_.QueueFile(std::nullopt);
+  w->Ribbon()->findChild<QAction*>("dxBarLargeButton2")->trigger();
+  ASSERT_EQ(prompter_.Asked().size(), 1u);
+  EXPECT_EQ(prompter_.Asked()[0].file.mode, FileRequest::Mode::Open);
+  for (const char* pattern : {"*.qdr", "*.tvr", "*.new", "*.sbp", "*.sd2", "*.QDR", "*.TVR", "*.NEW", "*.SBP", "*.SD2"})
+    EXPECT_TRUE(prompter_.Asked()[0].file.filter.contains(pattern)) << pattern;
+}
+
+TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOldFile) {
+  const QString a = dir_.filePath("a.qdr");
+  auto w = SavedRectangle(a);
+  const QByteArray old = Content(a);
+  Doc(*w).Modified = true;
+  Doc(*w).DocumentName = "* " + a;
+
+  // The name is taken by a folder: the rename cannot replace it.
+  const QString folder = dir_.filePath("taken.qdr");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  prompter_.ClearRecords();
+  prompter_.QueueFile(folder);
+  EXPECT_FALSE(w->dxBarLargeButton18Click());
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_TRUE(prompter_.Messages()[0].text.startsWith("Не удалось сохранить файл " + folder + "!\n"));
+  EXPECT_GT(prompter_.Messages()[0].text.size(), ("Не удалось сохранить файл " + folder + "!\n").size());
+  EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(w->Document().Modified);
+  EXPECT_EQ(w->Document().FileName, a);
+  EXPECT_TRUE(w->Document().HasFileName);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+
+  // A folder that cannot be written: Save reports it and the old file stays.
+  if (geteuid() != 0) {
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    prompter_.ClearRecords();
+    EXPECT_FALSE(w->dxBarLargeButton3Click());
+    EXPECT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_TRUE(w->Document().Modified);
+    EXPECT_EQ(Content(a), old);
+
+    // The save question's Yes with a failed write keeps the window.
+    w->show();
+    prompter_.ClearRecords();
+    prompter_.QueueButton(PromptButton::Yes);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  prompter_.QueueButton(PromptButton::No);
+}
+
+TEST_F(ProjectCommands, TheCommandLineOpensItsFileAtStartWithoutAsking) {
+  const QString a = dir_.filePath("a.qdr");
+  SavedRectangle(a);
+  prompter_.ClearRecords();
+  auto w = Start(QLocale(QLocale::Russian, QLocale::Russia), {a});
+  EXPECT_TRUE(prompter_.Asked().empty());
+  EXPECT_TRUE(w->OpenedFromCommandLine());
+  EXPECT_EQ(w->Document().FileName, a);
+  EXPECT_EQ(w->Document().Points->GetCount(), 4);
+  EXPECT_FALSE(w->Document().Modified);
+  EXPECT_EQ(w->Ribbon()->RecentFiles().value(0), a);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  EXPECT_EQ(w->windowTitle(), "Quodrel Studio - a.qdr");
+  EXPECT_NE(w->Document().ResultContour, nullptr);
+  if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w->grab().save(folder + "/opened_from_command_line.png"));
+    w->Ribbon()->SelectTab(kPageBaseDrawing);
+    SaveShot(*w, "opened_base_drawing.png");
+  }
+}
+
+// A design of 100 corners and 40 shapes opens and shows within 100 ms of processor time.
+TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
+  CeilingDocument big;
+  big.PointCount = 100;
+  big.Points = std::make_unique<CPointArray>(100, 0);
+  for (int i = 0; i < 100; ++i) {
+    const double angle = -2 * M_PI * i / 100;
+    big.Points->GetItem(i)->X = 1000 + 1000 * std::cos(angle);
+    big.Points->GetItem(i)->Y = 1000 * std::sin(angle);
+  }
+  big.IsBuilt = true;
+  for (int k = 0; k < 40; ++k) {
+    auto* shape = new CFigure(big.Points->GetItem(k * 2)->Name, tfCircle, epCut, 30);
+    shape->Params = {30, 30, 10, 0, 0, 0};
+    shape->CountPoint = 12;
+    big.DopForms->Add(shape);
+  }
+  const QString path = dir_.filePath("big.qdr");
+  Put(path, WriteProjectFile(big));
+
+  auto w = Start();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  prompter_.QueueButton(PromptButton::No);
+  const std::clock_t start = std::clock();
+  ASSERT_TRUE(w->OpenProjectFile(path));
+  QApplication::processEvents();
+  w->repaint();
+  const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_EQ(w->Document().Points->GetCount(), 100);
+  EXPECT_EQ(w->Document().DopForms->GetCount(), 40);
+  EXPECT_LT(ms, 100.0);
+}
+
+}  // namespace
+}  // namespace quodrel
+
+namespace quodrel {
+namespace {
+
+TEST_F(ProjectCommands, LogoButtonsTakeABitmapWithoutMarkingTheDesign) {
+  const QString a = dir_.filePath("a.qdr");
+  auto w = SavedRectangle(a);
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const QString bmp = dir_.filePath("logo.bmp");
+  const QString png = dir_.filePath("logo.png");
+  const QString text = dir_.filePath("logo.txt");
+  ASSERT_TRUE(picture.save(bmp, "BMP"));
+  ASSERT_TRUE(picture.save(png, "PNG"));
+  Put(text, "not a picture");
+  auto* button = new QLineEdit(w.get());
+  button->setObjectName("cxBELogoDialer");
+  OrderPage& page = w->PageOf<OrderPage>();
+
+  prompter_.ClearRecords();
+  prompter_.QueueFile(bmp);
+  page.cxBELogoDialerPropertiesButtonClick();
+  ASSERT_EQ(prompter_.Asked().size(), 1u);
+  EXPECT_TRUE(prompter_.Asked()[0].file.filter.contains("*.bmp"));
+  EXPECT_EQ(w->Document().Dealer.LogoBmp, Content(bmp));
+  EXPECT_EQ(button->text(), bmp);
+  EXPECT_FALSE(w->Document().Modified);
+  EXPECT_EQ(w->Ribbon()->DocumentName(), a);
+
+  for (const std::optional<QString>& kept : {std::optional<QString>(), std::optional<QString>(text)}) {
+    prompter_.QueueFile(kept);  // cancelled, or no picture: nothing changes
+    page.cxBELogoDialerPropertiesButtonClick();
+    EXPECT_EQ(w->Document().Dealer.LogoBmp, Content(bmp));
+    EXPECT_EQ(button->text(), bmp);
+  }
+
+  // A picture of another format is kept as a bitmap, which the project file can hold.
+  prompter_.QueueFile(png);
+  page.cxBELogoIspolnPropertiesButtonClick();
+  const QByteArray executor = w->Document().Executor.LogoBmp;
+  EXPECT_TRUE(executor.startsWith("BM"));
+  EXPECT_EQ(QImage::fromData(executor).size(), QSize(3, 2));
+  EXPECT_FALSE(w->Document().Modified);
+}
+
+}  // namespace
+}  // namespace quodrel
+
+namespace quodrel {
+namespace {
+
+// The fastening without harpoon shows the stretch coefficients as "0" after opening,
+// whatever the file stores.
+TEST_F(ProjectCommands, TheHarpoonlessFasteningOpensWithCoefficientsZero) {
+  const QString a = dir_.filePath("a.qdr");
+  auto w = StartRectangle();
+  for (int garpun : {kGarpunModern, kGarpunClassic}) {
+    Doc(*w).Order.Garpun = garpun;
+    Doc(*w).KoefRasX = Doc(*w).KoefRasY = 0.07;
+    prompter_.QueueFile(a);
+    ASSERT_TRUE(w->dxBarLargeButton18Click());
+    ASSERT_TRUE(w->OpenProjectFile(a));
+    const bool zero = garpun == kGarpunModern;
+    EXPECT_EQ(w->Document().KoefRasXText, zero ? "0" : "0.07") << garpun;
+    EXPECT_EQ(w->Document().KoefRasYText, zero ? "0" : "0.07") << garpun;
+    EXPECT_EQ(w->Document().Order.Garpun, garpun);
+  }
+}
+
+}  // namespace
+}  // namespace quodrel
