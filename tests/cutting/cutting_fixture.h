@@ -18,6 +18,7 @@
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
 #include "platform/scripted_prompter.h"
+#include "settings/material_arrays.h"
 #include "settings/materials.h"
 
 namespace quodrel::test {
@@ -48,6 +49,7 @@ struct LayoutDocument : LayoutChoices {
   CFloatPoint UpVector{0, 50};
   bool Inverted = false;
   std::unique_ptr<CMaterial> CurrentMaterial;
+  std::unique_ptr<CMultiFacturaArray> MultiFactura = std::make_unique<CMultiFacturaArray>();
   double KoefRasX = 0;
   double KoefRasY = 0;
   QString KoefRasXText = QStringLiteral("0");
