@@ -86,6 +86,17 @@ class CuttingTest : public ::testing::Test {
   }
   CalcRaskroyOutcome Lay() { return Lay(prompter_); }
 
+  // Width and height of every piece's box, rounded to 10^-6.
+  static Ring SizesOf(const CFloatPointArrayArray& pieces) {
+    Ring sizes;
+    for (const CFloatPointArray* piece : pieces) {
+      CFloatPoint min, max;
+      piece->BoundingBox(min, max);
+      sizes.push_back({RoundTo(max.X - min.X, -6), RoundTo(max.Y - min.Y, -6)});
+    }
+    return sizes;
+  }
+
   static CFloatPoint BoxSize(const CFloatPointArray& piece) {
     CFloatPoint min, max;
     piece.BoundingBox(min, max);

@@ -165,6 +165,19 @@ class LayoutTilingTest : public CuttingTest {
     params_.IgnorPolMinWidth = false;
   }
 
+  // A random room of 5 to 24 corners with its holes and open lines, turned and
+  // moved at random; returns its corner count.
+  int PlaceRandomRoom(std::mt19937& random) {
+    std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+    std::uniform_real_distribution<double> shift(-300, 300);
+    std::uniform_int_distribution<int> corners(5, 24);
+    const double dx = shift(random);
+    const double dy = shift(random);
+    const int n = corners(random);
+    SetRoom(RandomRoom(random, n, turn(random), dx, dy), RandomInner(random, dx, dy));
+    return n;
+  }
+
   // The failures of one layout, as text (empty when it tiles).
   std::string CheckTiling() {
     std::string failures;
@@ -229,18 +242,12 @@ class LayoutTilingTest : public CuttingTest {
 
 TEST_F(LayoutTilingTest, BandPiecesTileRandomRooms) {
   std::mt19937 random(20240611);
-  std::uniform_real_distribution<double> turn(0, 2 * M_PI);
-  std::uniform_real_distribution<double> shift(-300, 300);
   std::uniform_real_distribution<double> offset(0, 700);
-  std::uniform_int_distribution<int> corners(5, 24);
   std::uniform_int_distribution<int> coin(0, 1);
   std::uniform_int_distribution<int> roll(150, 500);
   int layouts = 0;
   for (int room = 0; room < 40; ++room) {
-    const double dx = shift(random);
-    const double dy = shift(random);
-    const int n = corners(random);
-    SetRoom(RandomRoom(random, n, turn(random), dx, dy), RandomInner(random, dx, dy));
+    const int n = PlaceRandomRoom(random);
     SetTexture(roll(random), coin(random) ? "0.07" : "0");
     for (int type = 1; type <= 6; ++type) {
       doc_.PlacementType = type;
@@ -279,9 +286,6 @@ bool CornerGrazesSeam(const CPointArray& contour, const std::vector<double>& hei
 // keyed by its index, naming an entry of the list or none.
 TEST_F(LayoutTilingTest, BandPiecesOfSeveralTexturesTileRandomRooms) {
   std::mt19937 random(20261212);
-  std::uniform_real_distribution<double> turn(0, 2 * M_PI);
-  std::uniform_real_distribution<double> shift(-300, 300);
-  std::uniform_int_distribution<int> corners(5, 24);
   std::uniform_int_distribution<int> entries(1, 4);
   std::uniform_int_distribution<int> roll(150, 500);
   std::uniform_real_distribution<double> part(0.3, 1.0);
@@ -289,10 +293,7 @@ TEST_F(LayoutTilingTest, BandPiecesOfSeveralTexturesTileRandomRooms) {
   int layouts = 0;
   int grazing = 0;
   for (int room = 0; room < 20; ++room) {
-    const double dx = shift(random);
-    const double dy = shift(random);
-    const int n = corners(random);
-    SetRoom(RandomRoom(random, n, turn(random), dx, dy), RandomInner(random, dx, dy));
+    const int n = PlaceRandomRoom(random);
     SetTexture(roll(random), "0.07");
     doc_.MultiFactura->Clear();
     const int count = entries(random);

@@ -12,17 +12,6 @@
 namespace quodrel::test {
 namespace {
 
-// Width and height of every piece's box, rounded to 10^-6.
-Ring SizesOf(const CFloatPointArrayArray& pieces) {
-  Ring sizes;
-  for (const CFloatPointArray* piece : pieces) {
-    CFloatPoint min, max;
-    piece->BoundingBox(min, max);
-    sizes.push_back({RoundTo(max.X - min.X, -6), RoundTo(max.Y - min.Y, -6)});
-  }
-  return sizes;
-}
-
 class MultiFacturaLayoutTest : public CuttingTest {
  protected:
   void SetUp() override { doc_.MultiFacturaMode = doc_.AutoSeams = true; }
