@@ -118,6 +118,21 @@ TEST_F(MultiFacturaLayoutTest, SmallCornerAboveTheFirstSeamTakesTheNextStripsTex
   EXPECT_EQ(StripTextures(), (std::vector<int>{0, 0, 1, 2, -1}));
 }
 
+// A room thinner than the first entry's strip, with the seams shifted so that no
+// seam line crosses it: the one strip takes the first entry from either end.
+TEST_F(MultiFacturaLayoutTest, NoSeamInTheRoomGivesOneStripOfTheFirstEntry) {
+  SetRoom({{0, 0}, {0, 300}, {100, 300}, {100, 0}});
+  AddEntry(200);
+  doc_.OtstupDownText = "150";
+  for (int binding : {0, 1}) {
+    doc_.MultiFacturaBinding = binding;
+    ASSERT_TRUE(Lay().Done);
+    EXPECT_TRUE(doc_.RaskroyContour->IsEmpty()) << binding;
+    EXPECT_EQ(SizesOf(*doc_.Cutting.PolotnoSheets), (Ring{{300, 100}})) << binding;
+    EXPECT_EQ(StripTextures(), std::vector<int>{0}) << binding;
+  }
+}
+
 TEST_F(MultiFacturaLayoutTest, EntryWidthOfNoneIsRefused) {
   SetRoom(kLongRoom);
   ASSERT_TRUE(Lay().Done);
