@@ -1,5 +1,6 @@
 // The cutting layout of a large room: 100 corners with 10 holes, laid out for each
-// placement type, and with the seams along Y and the strip optimiser on.
+// placement type, and with the seams along Y and the strip optimiser on; and laid
+// from three textures bound from the top and from the bottom.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -73,6 +74,30 @@ BENCHMARK(BM_CalcRaskroy)
     ->Args({1, 1, 0})
     ->Args({1, 0, 1})
     ->Unit(benchmark::kMillisecond);
+
+// Three textures of rolls 320, 250 and 200 with working widths a little under what
+// the rolls give, bound top down (0) or bottom up (1).
+void BM_CalcRaskroyThreeTextures(benchmark::State& state) {
+  const ProgramSettings program;
+  const UserSettings user;
+  const LanguageTables texts;
+  DocumentEditor editor({program, user, texts});
+  editor.Run([&](EditScope& s) {
+    PlaceRoom(s.Doc);
+    s.Doc.MultiFacturaMode = s.Doc.AutoSeams = true;
+    s.Doc.MultiFacturaBinding = static_cast<int>(state.range(0));
+    for (double roll : {320.0, 250.0, 200.0}) {
+      CMaterial m;
+      m.Width = roll;
+      m.Reserved = RoundTo(roll * 1.05, -2);
+      s.Doc.MultiFactura->Add(new CMultiFactura(m, CColorFactura()));
+    }
+  });
+  const CeilingDocument& doc = editor.Document();
+  for (auto _ : state) benchmark::DoNotOptimize(MakeLayout(editor, 3).Layout.Done);
+  state.counters["strips"] = doc.Cutting.Polotna->GetCount();
+}
+BENCHMARK(BM_CalcRaskroyThreeTextures)->ArgName("bottom_up")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

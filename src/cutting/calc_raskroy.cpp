@@ -10,6 +10,7 @@
 #include "cutting/seam_lines.h"
 #include "cutting/seam_walk.h"
 #include "cutting/strip_bands.h"
+#include "cutting/strip_factura.h"
 #include "cutting/strip_frames.h"
 #include "cutting/strip_labels.h"
 #include "cutting/strip_optimizer.h"
@@ -20,7 +21,7 @@
 #include "cutting/cutting_results.h"
 #include "cutting/layout_choices.h"
 #include "geometry/lamp.h"
-#include "settings/materials.h"
+#include "settings/material_arrays.h"
 
 namespace quodrel {
 
@@ -37,12 +38,24 @@ constexpr char kDefaultSide[] = "AB";
 
 enum class RunResult { Done, SideMissing };
 
+// The strips take the entries of the texture list (the switch down, automatic seams).
+bool IsMultiFacturaLayout(const LayoutSource& src) {
+  return src.Choices.MultiFacturaMode && !src.Choices.UserSeams;
+}
+
 // One run of the layout for one reference side, from the contour with shapes and
 // the layout choices.
 class LayoutRun {
  public:
   LayoutRun(const LayoutSource& src, LayoutTarget& out, const CuttingParams& params, const ShrinkKoefs& k, double w)
-      : src_(src), out_(out), p_(params), k_(k), w_(w), rollWidth_(src.Material->Width) {}
+      : src_(src),
+        out_(out),
+        p_(params),
+        k_(k),
+        w_(w),
+        rollWidth_(src.Material->Width),
+        multi_(IsMultiFacturaLayout(src)),
+        widths_(multi_ && src.MultiFactura ? EntryStripWidths(*src.MultiFactura) : std::vector<double>()) {}
 
   RunResult Run(const std::string& side, std::string& missingName) {
     PrepareContour();
@@ -104,11 +117,24 @@ class LayoutRun {
     y0 = RoundTo(y0, -2);
     contour_->BoundingBox(min, max);
 
-    WalkSeams(*contour_, StartAboveCeiling(y0, max.Y, w_), w_, *seamPoints_);
+    // Several textures: the first texture's strip starts the walk from the end it is
+    // bound to.
+    const bool up = multi_ && src_.Choices.MultiFacturaBinding == 1;
+    const double width0 = multi_ && !widths_.empty() ? widths_.front() : w_;
+    const double start = up ? StartBelowCeiling(y0, min.Y, width0) : StartAboveCeiling(y0, max.Y, width0);
+    const std::vector<SeamStep> steps =
+        WalkSeams(*contour_, start, {w_, multi_ ? &widths_ : nullptr, up}, *seamPoints_);
     OrderSeamPoints(*seamPoints_);
 
-    StripPieces strips =
-        MakeStripPieces({contour_.get(), seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, p_.PrintProizvRotate});
+    StripBandsInput bands{contour_.get(), seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, {},
+                          p_.PrintProizvRotate};
+    if (multi_) {
+      const std::vector<BandFilm> films = BandFilms(steps, bands.Heights, up);
+      bands.HTop = films.front().Height;
+      bands.HBottom = films.back().Height;
+      for (const BandFilm& f : films) bands.BandTextures.push_back(f.Texture);
+    }
+    StripPieces strips = MakeStripPieces(bands);
     RemoveFlatPieces(strips, p_.IgnorPolMinWidth, p_.MinWidthPol);
 
     auto raskroyPoints = std::make_unique<CFloatPointArray>();
@@ -125,9 +151,17 @@ class LayoutRun {
     FilmTotals totals{out.PolotnaArea, out.FilmArea, out.FilmLength};
     // The bottom strip is turned whether or not the strips get their own frames.
     for (CFloatPointArray* piece : strips.TurnLater) piece->Rotate(180, false);
+    std::vector<int>& textures = strips.Textures;
+    auto stripFactura = std::make_unique<CIndexMultiFactureArray>();
     if (!framesSkipped) {
-      MakeStripFrames(*polotna);
-      totals = ComputeFilmTotals(*polotna, rollWidth_);
+      MakeStripFrames(*polotna, textures);
+      if (multi_)
+        totals = ComputeTexturedTotals(*polotna, textures, src_.MultiFactura, rollWidth_,
+                                       {k_.Kx, k_.Ky, p_.TypeCalcUsadca, false}, *stripFactura);
+      else
+        totals = ComputeFilmTotals(*polotna, rollWidth_);
+    } else if (multi_) {
+      IndexStripTextures(textures, *stripFactura);
     }
 
     auto shovLines = GroupPointsByY(seamPoints_.get());
@@ -158,6 +192,7 @@ class LayoutRun {
     out.PolotnoSheets = std::move(sheets);
     out.PolotnoPoints = std::move(polotnoPoints);
     out.PolotnoPieces = std::move(polotnoPieces);
+    out.StripFactura = std::move(stripFactura);
     out.PolotnaArea = totals.PolotnaArea;
     out.FilmArea = totals.FilmArea;
     out.FilmLength = totals.FilmLength;
@@ -173,16 +208,23 @@ class LayoutRun {
   }
 
   // The optimiser, the strips the by-strips sheet turns,
-  // the strip frames and the order of the strips.
-  void MakeStripFrames(CFloatPointArrayArray& polotna) const {
+  // the strip frames and the order of the strips (the textures follow them).
+  void MakeStripFrames(CFloatPointArrayArray& polotna, std::vector<int>& textures) const {
     if (src_.Choices.Optimize) {
-      const double roll = rollWidth_;
-      OptimizeStripRotation(polotna, {src_.KoefRasX, src_.KoefRasY, p_.TypeCalcUsadca, [roll](int) { return roll; }});
+      // Each piece, at film size, must fit the roll of its own texture.
+      const auto roll = [&](int i) {
+        const int t = static_cast<size_t>(i) < textures.size() ? textures[static_cast<size_t>(i)] : -1;
+        return multi_ ? StripRollWidth(src_.MultiFactura, t, rollWidth_) : rollWidth_;
+      };
+      OptimizeStripRotation(polotna, {src_.KoefRasX, src_.KoefRasY, p_.TypeCalcUsadca, roll});
     }
     if (p_.ActivePage == 5 && p_.SheetByStrips) TurnCheckedStrips(polotna, p_.RotateStrips, p_.TypeNamePolotna == 1);
     const bool fromRight = (p_.TypeRaskroy == 0 && !src_.Inverted) || (p_.TypeRaskroy == 1 && src_.Inverted);
     PutStripsIntoFrames(polotna, {k_.Kx, k_.Ky, p_.TypeCalcUsadca, fromRight});
-    if (p_.TypeNamePolotna == 1) std::reverse(polotna.Entries().begin(), polotna.Entries().end());
+    if (p_.TypeNamePolotna == 1) {
+      std::reverse(polotna.Entries().begin(), polotna.Entries().end());
+      std::reverse(textures.begin(), textures.end());
+    }
   }
 
   const LayoutSource& src_;
@@ -191,6 +233,8 @@ class LayoutRun {
   const ShrinkKoefs k_;
   const double w_;
   const double rollWidth_;
+  const bool multi_;                  // several textures
+  const std::vector<double> widths_;  // the entries' strip widths
   std::unique_ptr<CPointArray> contour_;
   std::unique_ptr<CPointArray> seamPoints_;
   std::unique_ptr<COptionPointArray> inner_;
@@ -261,6 +305,17 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
   if (!IsLayableStripWidth(w, params)) {
     outcome.Messages.push_back(UnusableWidthWarning(*src.Material, w, texts));
     return outcome;
+  }
+
+  if (IsMultiFacturaLayout(src) && src.MultiFactura) {
+    const int bad = FirstUnusableEntry(*src.MultiFactura);
+    if (bad >= 0) {
+      const CMaterial* m = src.MultiFactura->GetMaterial(bad);
+      outcome.Messages.push_back(Warning(texts.Messages.FormatText(kMessageTextureWidth, m ? m->Name : QString(),
+                                                                   FloatToStr(m ? m->Reserved : 0)),
+                                         texts.Captions.GetText(kCaptionWarning)));
+      return outcome;
+    }
   }
 
   std::string side = src.Choices.LineRaskroy;

@@ -17,6 +17,7 @@ class CFloatPointArray;
 class CFloatPointArrayArray;
 class CLampArrayArray;
 class CMaterial;
+class CMultiFacturaArray;
 class COptionPointArray;
 class CPointArray;
 struct CuttingParams;
@@ -35,6 +36,8 @@ struct LayoutSource {
   CFloatPoint UpVector{};
   bool Inverted = false;
   const CMaterial* Material = nullptr;  // the texture; none = not chosen
+  // The texture list of a ceiling of several textures (none: empty).
+  const CMultiFacturaArray* MultiFactura = nullptr;
   double KoefRasX = 0;                  // the film's coefficients (the optimiser's)
   double KoefRasY = 0;
   QString KoefRasXText{};               // the coefficients as their edits show them
@@ -65,6 +68,7 @@ LayoutSource LayoutSourceOf(const Design& d) {
   source.UpVector = d.UpVector;
   source.Inverted = d.Inverted;
   source.Material = d.CurrentMaterial.get();
+  source.MultiFactura = d.MultiFactura.get();
   source.KoefRasX = d.KoefRasX;
   source.KoefRasY = d.KoefRasY;
   source.KoefRasXText = d.KoefRasXText;
@@ -95,13 +99,20 @@ struct CalcRaskroyOutcome {
 
 // Lays the strips out into the target.
 //
+// With several textures (the switch down, not in the user-seam mode) the strips
+// take the entries of the texture list in turn, from the top strip or from the
+// bottom one by the binding order, each with its entry's strip width; strips past
+// the last entry take the document's texture. Every strip then has an entry in
+// StripFactura, keyed by its index in Polotna.
+//
 // Nothing changes, and nothing is said, when the contour is not built, the result
 // contour is missing or empty, no texture is chosen or its roll width is 0. A strip
 // width that comes out at 0 or less (coefficients that make it so, a texture width
 // below 0) is refused with a warning, changing nothing. A reference side with a
 // missing corner is reported (message 88); the side becomes "AB" and the layout is
 // made for it, or, when AB is missing too, the layout is left empty; Done is then
-// false either way.
+// false either way. With several textures an entry whose strip width is 0 or less
+// is refused in the same way as the texture's width (message 30).
 CalcRaskroyOutcome CalcRaskroy(const LayoutSource& source, LayoutTarget& target, const CuttingParams& params,
                                const LanguageTables& texts);
 

@@ -29,4 +29,6 @@ double StartAboveCeiling(double y, double maxY, double width) {
   return y;
 }
 
+double StartBelowCeiling(double y, double minY, double width) { return -StartAboveCeiling(-y, -minY, width); }
+
 }  // namespace quodrel

@@ -22,4 +22,7 @@ double FirstSeamY(const FirstSeamInput& in);
 // down from it meets the ceiling on its second line.
 double StartAboveCeiling(double y, double maxY, double width);
 
+// The same below the ceiling (y < minY), for a walk that runs upwards.
+double StartBelowCeiling(double y, double minY, double width);
+
 }  // namespace quodrel

@@ -9,7 +9,8 @@ class CIndexMultiFacture {
   int Value = -1;  // index into the multi-texture list (-1 none), or a run's strip count
   double RollArea = 0;   // strip length times the roll width of its texture
   double RoomArea = 0;   // area the strip covers at room size, holes subtracted
-  double StripArea = 0;  // area of the strip polygon as laid (set by the cutting layout)
+  double PieceArea = 0;  // area of the strip polygon at film size, all its points one run
+  double Length = 0;     // the strip's length (extent along X) at film size
 
   CIndexMultiFacture() = default;
   CIndexMultiFacture(int key, int value) : Key(key), Value(value) {}

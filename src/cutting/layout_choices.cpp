@@ -12,6 +12,7 @@ void LayoutChoices::ResetLayoutChoices() {
   OtstupP1Text = OtstupP2Text = OtstupUpText = OtstupDownText = QStringLiteral("0");
   PlacementType = 1;
   MultiFacturaMode = false;
+  AutoSeams = false;
   UserSeams = false;
 }
 

@@ -22,7 +22,6 @@ struct CuttingParams {
   double ProcPay = 50.0;           // percent of the rest charged
 
   // --- the print page and the layout's own state
-  int BindingOrder = 0;        // several textures: 0 first texture at the top, 1 at the bottom
   int ActivePage = 3;          // the page shown (3 area calculation, 4 art print, 5 print)
   bool SheetUnified = false;     // dxBPrinterIspolnKord down
   bool SheetCoordTable = false;  // dxBPrinterIspolnTableKoord down

@@ -1,17 +1,62 @@
 #include "cutting/seam_walk.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "cutting/clip_into_pieces.h"
 #include "geometry/point_array.h"
 
 namespace quodrel {
 
-void WalkSeams(const CPointArray& contour, double yStart, double width, CPointArray& seamPoints) {
+namespace {
+
+// A strip smaller than this (cm²) in one piece does not use up a texture.
+constexpr double kLeastTexturedArea = 100;
+
+// Whether the strip between two lines holds film enough to take a texture of its own.
+bool TakesTexture(const CPointArray& contour, const CPointArray& seamPoints, double minX, double maxX, double y1,
+                  double y2) {
+  const CPointArray band = MakeBand(minX, maxX, std::min(y1, y2), std::max(y1, y2));
+  const CFloatPointArrayArray pieces = ClipIntoPieces(contour, band, &seamPoints, false);
+  if (pieces.IsEmpty()) return false;
+  return !(pieces.GetCount() == 1 && pieces[0]->Area(false) < kLeastTexturedArea);
+}
+
+// The step to the entry the walk has come to (the document's width past the last).
+SeamStep NextStep(const SeamWalkFilm& film, int entry, double y) {
+  SeamStep step;
+  step.From = y;
+  step.Width = film.W;
+  if (film.Widths && entry < static_cast<int>(film.Widths->size())) {
+    step.Width = (*film.Widths)[static_cast<size_t>(entry)];
+    step.Texture = entry;
+  }
+  step.To = film.Up ? y + step.Width : y - step.Width;
+  return step;
+}
+
+// The step whose first line lies nearest to y, from first on.
+size_t StepFrom(const std::vector<SeamStep>& steps, double y, size_t first) {
+  size_t best = first < steps.size() ? first : 0;
+  for (size_t j = best; j < steps.size(); ++j)
+    if (std::fabs(steps[j].From - y) < std::fabs(steps[best].From - y)) best = j;
+  return best;
+}
+
+}  // namespace
+
+std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film,
+                                CPointArray& seamPoints) {
   CFloatPoint min, max;
   contour.BoundingBox(min, max);
   // Any two points of the line do; the contour's width keeps the parallel test of
   // the crossing on the scale of the drawing.
   const double x1 = min.X;
   const double x2 = max.X > min.X ? max.X : min.X + 1;
+  const int entries = film.Widths ? static_cast<int>(film.Widths->size()) : 0;
+  std::vector<SeamStep> steps;
   double y = yStart;
+  int entry = 0;
   bool found = true;
   int lines = 0;
   while (found || lines <= 1) {
@@ -25,8 +70,13 @@ void WalkSeams(const CPointArray& contour, double yStart, double width, CPointAr
       const bool onCorner = contour.FindByCoords(c->X, c->Y) != nullptr;
       seamPoints.AddAutoNamed(*c, onCorner, c->Name);
     }
-    y -= width;
+    const SeamStep step = NextStep(film, entry, y);
+    // Once the entries are used up the count no longer matters.
+    if (entry < entries && TakesTexture(contour, seamPoints, min.X, max.X, step.From, step.To)) ++entry;
+    steps.push_back(step);
+    y = step.To;
   }
+  return steps;
 }
 
 void OrderSeamPoints(CPointArray& seamPoints) {
@@ -41,6 +91,25 @@ std::vector<double> SeamHeights(const CPointArray& seamPoints) {
     if (i == 0 || y != seamPoints.Entries()[static_cast<size_t>(i - 1)]->Y) heights.push_back(y);
   }
   return heights;
+}
+
+std::vector<BandFilm> BandFilms(const std::vector<SeamStep>& steps, const std::vector<double>& heights, bool up) {
+  const size_t bands = (heights.empty() ? 1 : heights.size()) + 1;
+  std::vector<BandFilm> films(bands);
+  if (steps.empty()) return films;
+  const auto filmOf = [&](size_t j) { return BandFilm{steps[j].Width, steps[j].Texture}; };
+  // The first step lays the strip at the end the walk starts from; every other
+  // strip lies beyond the seam height its step starts from.
+  for (size_t b = 0; b < bands; ++b) {
+    const bool first = up ? b + 1 == bands : b == 0;
+    if (first || heights.empty()) {
+      films[b] = filmOf(0);
+      continue;
+    }
+    const double from = up ? heights[b] : heights[b - 1];
+    films[b] = filmOf(StepFrom(steps, from, 1));
+  }
+  return films;
 }
 
 }  // namespace quodrel

@@ -1,6 +1,6 @@
 #pragma once
-// The seam walk: seam lines y = const one strip width apart, from above the
-// ceiling downwards; their crossings with the contour are the seam points.
+// The seam walk: seam lines y = const one strip width apart, from beyond the
+// ceiling across it; their crossings with the contour are the seam points.
 
 #include <vector>
 
@@ -8,13 +8,38 @@ namespace quodrel {
 
 class CPointArray;
 
-// Walks lines down from yStart by width. Every crossing of a line with an edge of
-// the contour or of its inner contours (an edge along the line gives none, an edge's
-// end counts) that seamPoints does not hold yet (0.1) is added to seamPoints with
-// its edge's name as label: unnamed when the outer ring has a corner there (0.1),
-// else with the next automatic name. The walk tries two lines at least and stops at
-// the first line after that which crosses nothing.
-void WalkSeams(const CPointArray& contour, double yStart, double width, CPointArray& seamPoints);
+// One step of the walk: from the line at From to the next line at To, one strip
+// width apart; the strip between them is laid from texture Texture.
+struct SeamStep {
+  double From = 0;
+  double To = 0;
+  double Width = 0;
+  int Texture = -1;  // entry of the texture list; -1 none
+};
+
+// The widths the walk steps by.
+struct SeamWalkFilm {
+  double W = 0;  // the strip width of the document's texture in the room
+  // Several textures: the strip widths of the list's entries in binding order
+  // (possibly none); null: one texture.
+  const std::vector<double>* Widths = nullptr;
+  bool Up = false;  // the walk runs upwards (the first texture at the bottom)
+};
+
+// Walks lines from yStart by the strip widths: downwards, or upwards with Up.
+// Every crossing of a line with an edge of the contour or of its inner contours (an
+// edge along the line gives none, an edge's end counts) that seamPoints does not
+// hold yet (0.1) is added to seamPoints with its edge's name as label: unnamed when
+// the outer ring has a corner there (0.1), else with the next automatic name. The
+// walk tries two lines at least and stops at the first line after that which
+// crosses nothing.
+//
+// With several textures the step takes the width of the entry the walk has come
+// to, and the document's width once the entries are used up. A step's strip moves
+// the walk on to the next entry unless it holds no film, or only one piece smaller
+// than 100 cm².
+std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film,
+                                CPointArray& seamPoints);
 
 // Sorts the seam points top to bottom and left to right, and their names into
 // reading order.
@@ -23,5 +48,15 @@ void OrderSeamPoints(CPointArray& seamPoints);
 // The seam heights, top first: the Y of each ordered seam point whose Y differs from
 // the point before it.
 std::vector<double> SeamHeights(const CPointArray& seamPoints);
+
+// The texture and the height of every band of a layout, top band first, then one
+// band between each two seam heights from the top down, then the bottom band: each
+// band takes the step of the walk that made it. heights: the seam heights, top
+// first (none: the top band and the bottom band only).
+struct BandFilm {
+  double Height = 0;
+  int Texture = -1;
+};
+std::vector<BandFilm> BandFilms(const std::vector<SeamStep>& steps, const std::vector<double>& heights, bool up);
 
 }  // namespace quodrel

@@ -21,9 +21,14 @@ StripPieces MakeStripPieces(const StripBandsInput& in) {
   StripPieces strips;
   CFloatPoint min, max;
   in.Contour->BoundingBox(min, max);
+  size_t bandIndex = 0;
   const auto clipBand = [&](double low, double high) {
     const CPointArray band = MakeBand(min.X, max.X, low, high);
-    return ClipIntoPieces(*in.Contour, band, in.SeamPoints, true);
+    CFloatPointArrayArray pieces = ClipIntoPieces(*in.Contour, band, in.SeamPoints, true);
+    const int texture = bandIndex < in.BandTextures.size() ? in.BandTextures[bandIndex] : -1;
+    ++bandIndex;
+    strips.Textures.insert(strips.Textures.end(), static_cast<size_t>(pieces.GetCount()), texture);
+    return pieces;
   };
 
   const double top = in.Heights.empty() ? min.Y : in.Heights.front();
@@ -49,6 +54,7 @@ void RemoveFlatPieces(StripPieces& strips, bool ignoreNarrow, double minWidth) {
     if (h != 0 && !(ignoreNarrow && h <= minWidth)) continue;
     std::erase(strips.TurnLater, pieces[i]);
     pieces.Delete(i);
+    strips.Textures.erase(strips.Textures.begin() + i);
   }
 }
 

@@ -17,12 +17,17 @@ struct StripBandsInput {
   double HTop = 0;     // height of the band above the top seam
   double HBottom = 0;  // height of the band below the bottom seam
   double W = 0;        // the strip width in the room
+  // The texture of each band, top band first, then the bands between the seam
+  // heights, then the bottom band; empty: none.
+  std::vector<int> BandTextures;
   bool TurnBottom = false;  // the bottom strip is turned by 180 degrees
 };
 
 struct StripPieces {
   // The pieces, top band first, each band's pieces in the clipper's order.
   CFloatPointArrayArray Pieces;
+  // The texture of each piece (its band's; -1 none), in piece order.
+  std::vector<int> Textures;
   // Pieces of the bottom band to be turned by 180 degrees when the strips are put
   // into their own frames (not before: their labels and the layout-frame copy keep
   // the place the piece has in the ceiling).
@@ -37,7 +42,7 @@ struct StripPieces {
 StripPieces MakeStripPieces(const StripBandsInput& in);
 
 // Removes the pieces whose height is exactly 0 and, with ignoreNarrow, those not
-// higher than minWidth; turnLater loses the removed ones.
+// higher than minWidth, with their textures; turnLater loses the removed ones.
 void RemoveFlatPieces(StripPieces& strips, bool ignoreNarrow, double minWidth);
 
 }  // namespace quodrel

@@ -54,8 +54,6 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   OrderDateText.clear();
   CardDateText.clear();
   GarpunText.clear();
-  MultiFacturaBinding = 0;
-  AutoSeams = false;
 
   Images = std::make_unique<CImageArray>();
 

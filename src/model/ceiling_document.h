@@ -150,8 +150,6 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   QString OrderDateText;   // the order date as the ribbon holder shows it; empty: from Order.Ribbon
   QString CardDateText;    // the order page's date as shown; empty: from Order.DateZakaz
   QString GarpunText;      // the harpoon holder's text; empty: the item's own text
-  int MultiFacturaBinding = 0;  // "Привязка фактур к полотнам": 0 top down, 1 bottom up
-  bool AutoSeams = false;       // "Автоматические швы" down
 };
 
 }  // namespace quodrel

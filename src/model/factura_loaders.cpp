@@ -67,15 +67,16 @@ CColorFactura* ColorOf(FacturaContext& ctx, const FacturaColorRow& row) {
   return c;
 }
 
-// Empties FacturaColors and fills it, calling added(colour) for each new entry.
-// False when a colour value failed: the entries before it stay.
+// Empties colours and fills it, calling added(colour) for each new entry. False
+// when a colour value failed: the entries before it stay.
 template <class Added>
-bool FillColors(FacturaContext& ctx, const std::vector<FacturaColorRow>& rows, Added added) {
-  ctx.State.FacturaColors.Clear();
+bool FillColors(FacturaContext& ctx, const std::vector<FacturaColorRow>& rows, CColorFacturaArray& colours,
+                Added added) {
+  colours.Clear();
   for (const FacturaColorRow& row : rows) {
     CColorFactura* colour = ColorOf(ctx, row);
     if (!colour) return false;
-    ctx.State.FacturaColors.Add(colour);
+    colours.Add(colour);
     added(*colour);
   }
   return true;
@@ -134,7 +135,8 @@ void LoadFacturaColors(FacturaContext& ctx) {
   if (!rows) return;
   MaterialEventsLock lock(s);
   s.dxBEColorFactura.ClearToBlank();
-  if (!FillColors(ctx, *rows, [&](const CColorFactura& c) { s.dxBEColorFactura.Items << c.Name; })) return;
+  if (!FillColors(ctx, *rows, s.FacturaColors, [&](const CColorFactura& c) { s.dxBEColorFactura.Items << c.Name; }))
+    return;
 
   if (name.isEmpty()) {
     if (!s.FacturaColors.IsEmpty()) {
@@ -180,7 +182,8 @@ void LoadFacturaColorsOrderPanel(FacturaContext& ctx) {
   const auto rows = QueryColors(ctx, doc.CurrentMaterial->ID);
   if (!rows) return;
   s.CBColorFactura.Clear();
-  if (!FillColors(ctx, *rows, [&](const CColorFactura& c) { s.CBColorFactura.Items << c.Name; })) return;
+  if (!FillColors(ctx, *rows, s.FacturaColors, [&](const CColorFactura& c) { s.CBColorFactura.Items << c.Name; }))
+    return;
 
   if (q == -1 && !s.FacturaColors.IsEmpty()) {
     s.CBColorFactura.Select(0);
@@ -190,6 +193,16 @@ void LoadFacturaColorsOrderPanel(FacturaContext& ctx) {
   }
   MaterialEventsLock lock(s);
   s.dxBEColorFactura.SetText(s.CBColorFactura.Text);
+}
+
+void LoadFacturaColorsMF(FacturaContext& ctx, const CMaterial& texture) {
+  FacturaState& s = ctx.State;
+  const auto rows = QueryColors(ctx, texture.ID);
+  if (!rows) return;
+  s.CBColorFacturaMF.Clear();
+  const bool complete =
+      FillColors(ctx, *rows, s.MultiFacturaColors, [&](const CColorFactura& c) { s.CBColorFacturaMF.Items << c.Name; });
+  if (complete && !s.CBColorFacturaMF.Items.isEmpty()) s.CBColorFacturaMF.Select(0);
 }
 
 void LoadFacturaListAtStartUp(FacturaContext& ctx) {

@@ -49,6 +49,11 @@ void LoadFacturaListOrderPanel(FacturaContext& ctx);
 // the ribbon colour holder then shows the same text.
 void LoadFacturaColorsOrderPanel(FacturaContext& ctx);
 
+// The visible colours of a texture into MultiFacturaColors and CBColorFacturaMF
+// (the several-textures panel); the first one is selected. An empty colour value
+// is white; one that is not a whole number is shown as an error and ends the list.
+void LoadFacturaColorsMF(FacturaContext& ctx, const CMaterial& texture);
+
 // Start-up: LoadFacturaList, then the ribbon colour holder is emptied.
 void LoadFacturaListAtStartUp(FacturaContext& ctx);
 // The texture and colour part of the document reset (after CeilingDocument::Reset):

@@ -46,12 +46,15 @@ struct FacturaState {
   // order. Reloading frees the old entries: the document holds its own copies.
   CMaterialArray Materials;
   CColorFacturaArray FacturaColors;
+  // The visible colours of the texture chosen in the several-textures panel.
+  CColorFacturaArray MultiFacturaColors;
 
   FacturaSelector dxMaterial;        // ribbon texture holder: blank, then descriptions
   FacturaSelector dxBEColorFactura;  // ribbon colour holder: blank, then colour names
   FacturaSelector CBFactura;         // order page, texture names
   FacturaSelector CBColorFactura;    // order page, colour names
   FacturaSelector CBFacturaMF;       // several-textures panel
+  FacturaSelector CBColorFacturaMF;  // several-textures panel, colour names
   FacturaSelector CBFacturaUserPol;  // user film sheets, descriptions
 
   // While set, the change handler of the ribbon texture holder does nothing.

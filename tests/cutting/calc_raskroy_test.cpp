@@ -19,17 +19,6 @@ std::vector<std::pair<double, double>> CornersOf(const CPointArray& contour) {
   return corners;
 }
 
-// Width and height of every piece's box, rounded to 10^-6.
-Ring SizesOf(const CFloatPointArrayArray& pieces) {
-  Ring sizes;
-  for (const CFloatPointArray* piece : pieces) {
-    CFloatPoint min, max;
-    piece->BoundingBox(min, max);
-    sizes.push_back({RoundTo(max.X - min.X, -6), RoundTo(max.Y - min.Y, -6)});
-  }
-  return sizes;
-}
-
 // Every point of a point list or a list of them, as text, to compare layouts.
 std::string Flatten(const CFloatPointArray& list) {
   std::string text;

@@ -18,6 +18,7 @@
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
 #include "platform/scripted_prompter.h"
+#include "settings/material_arrays.h"
 #include "settings/materials.h"
 
 namespace quodrel::test {
@@ -48,6 +49,7 @@ struct LayoutDocument : LayoutChoices {
   CFloatPoint UpVector{0, 50};
   bool Inverted = false;
   std::unique_ptr<CMaterial> CurrentMaterial;
+  std::unique_ptr<CMultiFacturaArray> MultiFactura = std::make_unique<CMultiFacturaArray>();
   double KoefRasX = 0;
   double KoefRasY = 0;
   QString KoefRasXText = QStringLiteral("0");
@@ -83,6 +85,17 @@ class CuttingTest : public ::testing::Test {
     return outcome;
   }
   CalcRaskroyOutcome Lay() { return Lay(prompter_); }
+
+  // Width and height of every piece's box, rounded to 10^-6.
+  static Ring SizesOf(const CFloatPointArrayArray& pieces) {
+    Ring sizes;
+    for (const CFloatPointArray* piece : pieces) {
+      CFloatPoint min, max;
+      piece->BoundingBox(min, max);
+      sizes.push_back({RoundTo(max.X - min.X, -6), RoundTo(max.Y - min.Y, -6)});
+    }
+    return sizes;
+  }
 
   static CFloatPoint BoxSize(const CFloatPointArray& piece) {
     CFloatPoint min, max;

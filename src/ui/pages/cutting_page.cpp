@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -16,6 +16,8 @@
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
+#include "ui/pages/multi_factura_panel.h"
+#include "ui/pages/offset_key_filter.h"
 #include "ui/pages/window_shortcuts.h"
 #include "ui/views/cutting_view.h"
 
@@ -26,39 +28,6 @@ namespace {
 constexpr int kTextPointOffset = 5;  // IDS_316 "Отступ от точки"
 
 QString N(const char* name) { return QString::fromLatin1(name); }
-
-// The key filter of an offset edit: digits, Backspace and one point pass (a comma
-// becomes the point); Enter commits what was typed and recomputes.
-class OffsetKeyFilter : public QObject {
- public:
-  OffsetKeyFilter(QLineEdit* edit, std::function<void()> enter) : QObject(edit), edit_(edit), enter_(std::move(enter)) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool backspace = key->key() == Qt::Key_Backspace;
-    if (!enter && !backspace && key->text().isEmpty()) return false;  // moving, selecting, deleting
-    const QChar typed = key->text().isEmpty() ? QChar() : key->text().front();
-    const OffsetKey result = FilterOffsetKey(typed, enter, backspace, edit_->text());
-    switch (result.Action) {
-      case OffsetKeyAction::Recompute:
-        enter_();
-        return true;
-      case OffsetKeyAction::Accept:
-        if (backspace || result.Key == typed) return false;
-        edit_->insert(QString(result.Key));
-        return true;
-      case OffsetKeyAction::Refuse:
-        return true;
-    }
-    return true;
-  }
-
- private:
-  QLineEdit* edit_;
-  std::function<void()> enter_;
-};
 
 // The text a value holder shows, written without its change handling.
 void ShowQuietly(QLineEdit* edit, const QString& text) {
@@ -72,9 +41,12 @@ struct LayoutSwitch {
   const char* Name;
   bool CeilingDocument::*Field;
 };
-constexpr LayoutSwitch kSwitches[] = {
+constexpr LayoutSwitch kModeSwitches[] = {
     {"dxBLBMultiFactura", &CeilingDocument::MultiFacturaMode},
+    {"dxBBAutoMF", &CeilingDocument::AutoSeams},
     {"dxBBUserMF", &CeilingDocument::UserSeams},
+};
+constexpr LayoutSwitch kSwitches[] = {
     {"dxBBOptimizeRaskroy", &CeilingDocument::Optimize},
     {"dxBPrinterIspolnKord", &CeilingDocument::SheetUnified},
     {"dxBPrinterIspolnTableKoord", &CeilingDocument::SheetCoordTable},
@@ -86,8 +58,15 @@ constexpr LayoutSwitch kSwitches[] = {
 CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
   // The view draws with the window's switches and shares the mouse state of the
   // other views, so the ruler tool, the labels and the grid reach it at once.
-  chart3_ = new CuttingView(context.Editor, &context.ViewOptions, &context.Interaction, page);
-  page->layout()->addWidget(chart3_);
+  // The several-textures panel at the left of the cutting view.
+  auto* row = new QWidget(page);
+  auto* rowLayout = new QHBoxLayout(row);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+  multiFactura_ = new MultiFacturaPanelWidget(context, row);
+  chart3_ = new CuttingView(context.Editor, &context.ViewOptions, &context.Interaction, row);
+  rowLayout->addWidget(multiFactura_);
+  rowLayout->addWidget(chart3_, 1);
+  page->layout()->addWidget(row);
 
   QComboBox* side = &ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
   connect(side, &QComboBox::textActivated, this, [this](const QString& text) { SetLineRaskroyText(text); });
@@ -105,6 +84,11 @@ std::vector<RibbonCommand> CuttingPage::Commands() {
   for (int n = 1; n <= 6; ++n) commands.push_back({kTypes[n - 1], [this, n] { dxBTypeRaskroyClick(n); }});
   commands.push_back({"dxBLBOtstupPoint", [this] { dxBLBOtstupPointClick(); }});
   commands.push_back({"dxBTypeOtstup", [this] { dxBTypeOtstupClick(); }});
+  commands.push_back({"dxBLBMultiFactura", [this] {
+                        multiFactura_->dxBLBMultiFacturaClick(
+                            ctx_.Ribbon.RequireAction(N("dxBLBMultiFactura")).isChecked());
+                        FitChart3();
+                      }});
   // The switches keep their state in the document; the user's click changes it.
   for (const LayoutSwitch& s : kSwitches)
     commands.push_back({s.Name, [this, s] {
@@ -158,11 +142,14 @@ void CuttingPage::ShowCuttingValues() {
   auto& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
   if (side.currentText() != FromCp1251(doc.LineRaskroy)) side.setEditText(FromCp1251(doc.LineRaskroy));
   ctx_.Ribbon.RequireAction(QStringLiteral("dxBTypeRaskroy%1").arg(doc.PlacementType)).setChecked(true);
-  for (const LayoutSwitch& s : kSwitches) {
+  const auto show = [&](const LayoutSwitch& s) {
     QAction& action = ctx_.Ribbon.RequireAction(N(s.Name));
     const QSignalBlocker quiet(&action);
     action.setChecked(doc.*s.Field);
-  }
+  };
+  for (const LayoutSwitch& s : kModeSwitches) show(s);
+  for (const LayoutSwitch& s : kSwitches) show(s);
+  multiFactura_->ShowDocument();
   chart3_->update();
 }
 

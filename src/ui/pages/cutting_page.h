@@ -12,6 +12,7 @@ class QLineEdit;
 namespace quodrel {
 
 class CuttingView;
+class MultiFacturaPanelWidget;
 
 class CuttingPage : public PageController {
   Q_OBJECT
@@ -19,6 +20,7 @@ class CuttingPage : public PageController {
   CuttingPage(PageContext& context, int index, QWidget* page);
 
   CuttingView* Chart3() const { return chart3_; }
+  MultiFacturaPanelWidget* MultiFacturaPanel() const { return multiFactura_; }
 
   std::vector<RibbonCommand> Commands() override;
   // "Отступы от точек" and "Отступ шва от отрезка": a click does not toggle them;
@@ -62,6 +64,7 @@ class CuttingPage : public PageController {
   void ShowOffsetIndicators();
 
   CuttingView* chart3_ = nullptr;
+  MultiFacturaPanelWidget* multiFactura_ = nullptr;  // cxGBMultiFactura
   bool lockOtstupLineEvents_ = false;  // set while a seam-shift edit's handler runs
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+// The strips of a ceiling of several textures: the strip width each entry of the
+// texture list gives, the roll each strip is cut from, and the strip-to-texture
+// index with its areas.
+
+#include <vector>
+
+#include "cutting/strip_frames.h"
+
+namespace quodrel {
+
+class CFloatPointArrayArray;
+class CIndexMultiFactureArray;
+class CMaterial;
+class CMultiFacturaArray;
+
+// The strip width of every entry (its working width in the room), in list order.
+std::vector<double> EntryStripWidths(const CMultiFacturaArray& list);
+
+// The first entry whose strip width the walk cannot step by (0 or less, not a
+// number); -1 when every entry's width is usable.
+int FirstUnusableEntry(const CMultiFacturaArray& list);
+
+// The texture of entry t; null when t names no entry or the entry has none.
+const CMaterial* EntryTexture(const CMultiFacturaArray* list, int t);
+
+// The roll a strip of texture t is cut from: the entry's roll width, or rollWidth
+// (the document's texture) for no entry or an entry without a texture.
+double StripRollWidth(const CMultiFacturaArray* list, int t, double rollWidth);
+
+// One index entry per strip, keyed by the strip's index, with its texture (-1
+// none); the areas stay 0.
+void IndexStripTextures(const std::vector<int>& textures, CIndexMultiFactureArray& index);
+
+// The film totals of strips in their frames at film size, one index entry per strip
+// with its length and areas. A strip of a listed texture counts its length times
+// that texture's roll width, any other strip its length times its own height; the
+// film area counts every strip's length times rollWidth. k: the coefficients and
+// formula the strips were brought to film size with.
+FilmTotals ComputeTexturedTotals(const CFloatPointArrayArray& strips, const std::vector<int>& textures,
+                                 const CMultiFacturaArray* list, double rollWidth, const StripFrameInput& k,
+                                 CIndexMultiFactureArray& index);
+
+}  // namespace quodrel

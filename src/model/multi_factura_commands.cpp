@@ -1,0 +1,209 @@
+#include "model/multi_factura_commands.h"
+
+#include <type_traits>
+
+#include "cutting/strip_width.h"
+#include "model/factura_loaders.h"
+#include "model/layout_commands.h"
+#include "platform/numbers.h"
+#include "settings/language_tables.h"
+#include "settings/program_settings.h"
+
+namespace quodrel {
+
+// The seam mode and the binding order are layout choices; the document must not
+// hide them behind members of its own.
+static_assert(std::is_same_v<decltype(&CeilingDocument::MultiFacturaBinding), int LayoutChoices::*>);
+static_assert(std::is_same_v<decltype(&CeilingDocument::AutoSeams), bool LayoutChoices::*>);
+
+namespace {
+
+constexpr int kCaptionWarning = 0;        // "Предупреждение"
+constexpr int kMessageTextureWidth = 30;  // "Выбранная фактура: %s\nШирина полотна: %s см"
+
+// The list's change is done: the layout is made again, the document modified.
+void ListChanged(EditScope& s, int activePage) {
+  s.Touch(DocumentChange::LayoutChoices);
+  s.RebuildLayout(activePage);
+  s.MarkModified();
+}
+
+int Formula(const EditScope& s) { return s.Program().TypeCalcUsadca; }
+
+// The widest strip a texture's roll gives with the Y coefficient's edit.
+double WidthLimit(const EditScope& s, const CMaterial& texture) {
+  return StretchedRollWidth(texture.Width, TextToFloat(s.Doc.KoefRasYText), Formula(s));
+}
+
+// A working width the texture's roll gives: above 0 and not above its limit (a text
+// that is no number reads far above every limit). Otherwise message 30 is reported.
+bool AcceptWidth(EditScope& s, const CMaterial& texture, double width, const LanguageTables& texts) {
+  const double limit = WidthLimit(s, texture);
+  if (IsUsableStripWidth(width) && width <= limit) return true;
+  PromptMessage message;
+  message.text = texts.Messages.FormatText(kMessageTextureWidth, texture.Name, FloatToStr(limit));
+  message.caption = texts.Captions.GetText(kCaptionWarning);
+  message.icon = PromptIcon::Warning;
+  message.buttons = PromptButton::Ok;
+  s.Report(message);
+  return false;
+}
+
+FacturaContext FacturaOf(MultiFacturaContext& c, EditScope& s) {
+  return {s.Doc, c.State, c.Database, c.Prompt, c.Texts};
+}
+
+const CMaterial* ChosenTexture(const FacturaState& state) {
+  const int k = state.CBFacturaMF.ItemIndex;
+  return k >= 0 && k < state.Materials.GetCount() ? state.Materials.GetItem(k) : nullptr;
+}
+
+const CColorFactura* ChosenColour(const FacturaState& state) {
+  const int j = state.CBColorFacturaMF.ItemIndex;
+  return j >= 0 && j < state.MultiFacturaColors.GetCount() ? state.MultiFacturaColors.GetItem(j) : nullptr;
+}
+
+bool HasRow(const CeilingDocument& doc, int row) {
+  return doc.MultiFactura && row >= 0 && row < doc.MultiFactura->GetCount();
+}
+
+}  // namespace
+
+double StretchedRollWidth(double width, double k, int formula) {
+  return formula == 1 ? RoundTo(width / (1 - k), -2) : RoundTo(width * (1 + k), -2);
+}
+
+CommandResult dxBLBMultiFacturaClick(DocumentEditor& editor, int activePage, bool down) {
+  return editor.Run([&](EditScope& s) {
+    s.Doc.UserSeams = false;
+    s.Doc.AutoSeams = down;
+    s.Doc.MultiFacturaMode = down;
+    ListChanged(s, activePage);
+  });
+}
+
+CommandResult cxRGTypePolotnaPropertiesChange(DocumentEditor& editor, int activePage, int item) {
+  return editor.Run([&](EditScope& s) {
+    s.Doc.MultiFacturaBinding = item;
+    ListChanged(s, activePage);
+  });
+}
+
+QStringList MultiFacturaRowTexts(const CMultiFacturaArray& list, int r) {
+  const CMultiFactura& entry = *list.GetItem(r);
+  const QString texture = entry.Material ? entry.Material->Name : QString();
+  const QString colour = entry.Color ? entry.Color->Name : QString();
+  return {QString::number(r + 1), colour.isEmpty() ? texture : colour + QStringLiteral(", ") + texture,
+          FloatToStr(entry.Material ? entry.Material->Reserved : 0)};
+}
+
+void cxLVMultiFactSelectItem(MultiFacturaContext& c, int row) {
+  c.Editor.Run([&](EditScope& s) {
+    FacturaState& state = c.State;
+    MultiFacturaPanel& panel = c.Panel;
+    if (!HasRow(s.Doc, row) || !s.Doc.MultiFactura->GetItem(row)->Material) {
+      panel.Selected = -1;
+      state.CBFacturaMF.Select(-1);
+      state.CBColorFacturaMF.Select(-1);
+      panel.WidthEnabled = false;
+      return;
+    }
+    panel.Selected = row;
+    const CMultiFactura& entry = *s.Doc.MultiFactura->GetItem(row);
+    const CMaterial& texture = *entry.Material;
+    panel.WidthEnabled = true;
+    panel.WidthText = FloatToStr(texture.Reserved);
+    const int i = state.Materials.IndexOfNameWidth(texture.Name, texture.Width);
+    state.CBFacturaMF.Select(i);
+    if (i < 0) state.CBFacturaMF.Text = texture.Name;
+    FacturaContext f = FacturaOf(c, s);
+    LoadFacturaColorsMF(f, texture);
+    const QString colour = entry.Color ? entry.Color->Name : QString();
+    const int j = state.MultiFacturaColors.IndexOfName(colour);
+    state.CBColorFacturaMF.Select(j);
+    if (j < 0) state.CBColorFacturaMF.Text = colour;
+  });
+}
+
+void CBFacturaMFChange(MultiFacturaContext& c, int k) {
+  if (k < 0 || k >= c.State.Materials.GetCount()) return;
+  c.Editor.Run([&](EditScope& s) {
+    c.State.CBFacturaMF.Select(k);
+    const CMaterial& texture = *c.State.Materials.GetItem(k);
+    FacturaContext f = FacturaOf(c, s);
+    LoadFacturaColorsMF(f, texture);
+    c.Panel.WidthText = FloatToStr(StretchedRollWidth(texture.Width, s.Doc.KoefRasY, Formula(s)));
+    c.Panel.WidthEnabled = true;
+  });
+}
+
+CommandResult cxBAddMultFactClick(MultiFacturaContext& c) {
+  return c.Editor.Run([&](EditScope& s) {
+    if (!s.Doc.MultiFactura) s.Doc.MultiFactura = std::make_unique<CMultiFacturaArray>();
+    const CMaterial* chosen = ChosenTexture(c.State);
+    if (!chosen) return;
+    const double width = c.Panel.WidthText.isEmpty() ? chosen->Width : TextToFloat(c.Panel.WidthText);
+    if (!AcceptWidth(s, *chosen, width, c.Texts)) return;
+    const CColorFactura* colour = ChosenColour(c.State);
+    auto entry = std::make_unique<CMultiFactura>(*chosen, colour ? *colour : CColorFactura());
+    entry->Material->Reserved = width;
+    s.Doc.MultiFactura->Add(std::move(entry));
+    c.Panel.WidthEnabled = c.Panel.ApplyEnabled = c.Panel.DeleteEnabled = true;
+    c.Panel.Selected = s.Doc.MultiFactura->GetCount() - 1;
+    ListChanged(s, c.ActivePage);
+  });
+}
+
+CommandResult cxBEditWidthFactClick(MultiFacturaContext& c) {
+  return c.Editor.Run([&](EditScope& s) {
+    if (!HasRow(s.Doc, c.Panel.Selected)) return;
+    CMultiFactura& entry = *s.Doc.MultiFactura->GetItem(c.Panel.Selected);
+    if (!entry.Material) entry.Material = std::make_unique<CMaterial>();
+    // The texture chosen replaces the entry's when it differs by name or roll;
+    // without a chosen texture the entry keeps its own.
+    CMaterial texture = *entry.Material;
+    if (const CMaterial* chosen = ChosenTexture(c.State);
+        chosen && (texture.Name != chosen->Name || texture.Width != chosen->Width)) {
+      texture.ID = chosen->ID;
+      texture.Name = chosen->Name;
+      texture.Width = chosen->Width;
+      texture.KoefX = chosen->KoefX;
+      texture.KoefY = chosen->KoefY;
+    }
+    const double width = TextToFloat(c.Panel.WidthText);
+    if (!AcceptWidth(s, texture, width, c.Texts)) return;
+    texture.Reserved = width;
+    *entry.Material = texture;
+    if (const CColorFactura* colour = ChosenColour(c.State)) {
+      if (!entry.Color) entry.Color = std::make_unique<CColorFactura>();
+      *entry.Color = *colour;
+    }
+    ListChanged(s, c.ActivePage);
+  });
+}
+
+CommandResult cxBDelFacturaClick(MultiFacturaContext& c) {
+  return c.Editor.Run([&](EditScope& s) {
+    if (!HasRow(s.Doc, c.Panel.Selected)) return;
+    s.Doc.MultiFactura->Delete(c.Panel.Selected);
+    const int rows = s.Doc.MultiFactura->GetCount();
+    MultiFacturaPanel& panel = c.Panel;
+    if (rows == 0) {
+      panel.WidthText.clear();
+      panel.WidthEnabled = panel.ApplyEnabled = panel.DeleteEnabled = false;
+    }
+    panel.Selected = rows - 1;
+    ListChanged(s, c.ActivePage);
+  });
+}
+
+CommandResult cxBClearMultFactClick(MultiFacturaContext& c) {
+  return c.Editor.Run([&](EditScope& s) {
+    c.Panel.WidthEnabled = c.Panel.ApplyEnabled = c.Panel.DeleteEnabled = false;
+    c.Panel.Selected = -1;
+    if (s.Doc.MultiFactura) s.Doc.MultiFactura->Clear();
+    ListChanged(s, c.ActivePage);
+  });
+}
+
+}  // namespace quodrel

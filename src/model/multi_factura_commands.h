@@ -1,0 +1,81 @@
+#pragma once
+// The several-textures panel ("Настройки многофактурности") and the switch that
+// shows it: the list of textures the strips are laid from, each with its colour
+// and working width, and the binding order. Every change of the list or of the
+// order makes the layout again and marks the document modified.
+
+#include <QString>
+#include <QStringList>
+
+#include "cutting/layout_choices.h"
+#include "model/document_editor.h"
+#include "settings/factura_state.h"
+
+namespace quodrel {
+
+class CMultiFacturaArray;
+class TDMFactura;
+
+// The panel's own state (the window's, not the design's).
+struct MultiFacturaPanel {
+  int Selected = -1;           // the row selected in the list; -1 none
+  QString WidthText;           // the working width edit (cxTEWidthFact)
+  bool WidthEnabled = false;
+  bool ApplyEnabled = false;   // cxBEditWidthFact
+  bool DeleteEnabled = false;  // cxBDelFactura
+};
+
+// What the panel's commands work on.
+struct MultiFacturaContext {
+  DocumentEditor& Editor;
+  FacturaState& State;  // the catalogue's textures, CBFacturaMF, the panel's colours
+  TDMFactura* Database;  // none: no colours are read
+  Prompter& Prompt;
+  const LanguageTables& Texts;
+  MultiFacturaPanel& Panel;
+  int ActivePage = 3;  // the layout is made for this page
+};
+
+// The switch was clicked (down: its new state): the automatic-seams mode on, or
+// every several-textures mode off; the layout is made again and the document
+// marked modified.
+CommandResult dxBLBMultiFacturaClick(DocumentEditor& editor, int activePage, bool down);
+
+// The binding order's item changed (0 top down, 1 bottom up).
+CommandResult cxRGTypePolotnaPropertiesChange(DocumentEditor& editor, int activePage, int item);
+
+// The texts of row r: its number from 1, "colour, texture" (the texture alone when
+// the colour has no name), the working width.
+QStringList MultiFacturaRowTexts(const CMultiFacturaArray& list, int r);
+
+// The working width a roll gives in the room, rounded to 0.01: width × (1 + k), or
+// width ÷ (1 − k) with formula 1.
+double StretchedRollWidth(double width, double k, int formula);
+
+// Row row was selected (-1: none): the panel shows its width, its texture (selected
+// in CBFacturaMF when the catalogue has it by name and width, else as text) and
+// the texture's colours with its own colour selected (or shown as text).
+void cxLVMultiFactSelectItem(MultiFacturaContext& c, int row);
+
+// The user chose item k of CBFacturaMF: its colours are listed and the width edit
+// proposes the width its roll gives with the document's Y coefficient.
+void CBFacturaMFChange(MultiFacturaContext& c, int k);
+
+// Adds the texture and colour chosen with the edit's width (the roll width when
+// the edit is empty) and selects the new row. A width of 0 or less, above what the
+// roll gives or not a number is refused with message 30 (texture and the roll's
+// working width), changing nothing. Nothing without a chosen texture.
+CommandResult cxBAddMultFactClick(MultiFacturaContext& c);
+
+// Applies the chosen texture (when one is chosen), colour and the edit's width to
+// the selected entry. The width is checked against the entry's texture as for add
+// and refused, changing nothing, with message 30.
+CommandResult cxBEditWidthFactClick(MultiFacturaContext& c);
+
+// Deletes the selected entry and selects the last row.
+CommandResult cxBDelFacturaClick(MultiFacturaContext& c);
+
+// Empties the list.
+CommandResult cxBClearMultFactClick(MultiFacturaContext& c);
+
+}  // namespace quodrel

@@ -1,0 +1,65 @@
+#pragma once
+// The several-textures panel of the area-calculation page (cxGBMultiFactura,
+// "Настройки многофактурности"), at the left of the cutting view and shown while
+// the switch "Многофактурность" is down: the texture list the strips are laid
+// from, the texture, colour and width to add or apply, and the binding order. Its
+// first page serves the automatic seams; the second belongs to the user seams.
+
+#include <QGroupBox>
+
+#include "model/multi_factura_commands.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace quodrel {
+
+class OrderPage;
+struct PageContext;
+
+class MultiFacturaPanelWidget : public QGroupBox {
+  Q_OBJECT
+ public:
+  MultiFacturaPanelWidget(PageContext& context, QWidget* parent);
+
+  // The switch was clicked (its state already toggled): the mode, the panel, the
+  // layout made again; the cutting view is fitted by the caller.
+  void dxBLBMultiFacturaClick(bool down);
+  // Shows the document's list, mode and binding and the panel's own state.
+  void ShowDocument();
+
+  void cxLVMultiFactSelectItem(int row);
+  void CBFacturaMFChange(int k);
+  void cxBAddMultFactClick();
+  void cxBEditWidthFactClick();
+  void cxBDelFacturaClick();
+  void cxBClearMultFactClick();
+  void cxRGTypePolotnaPropertiesChange(int item);
+
+  const MultiFacturaPanel& State() const { return panel_; }
+
+ private:
+  MultiFacturaContext Context();
+  void Done(const CommandResult& result);
+  void ShowPanelState();
+
+  PageContext& ctx_;
+  MultiFacturaPanel panel_;
+  QStackedWidget* cxPCMultifact_ = nullptr;
+  QComboBox* CBFacturaMF_ = nullptr;
+  QComboBox* CBColorFacturaMF_ = nullptr;
+  QLineEdit* cxTEWidthFact_ = nullptr;
+  QToolButton* cxBAddMultFact_ = nullptr;
+  QToolButton* cxBClearMultFact_ = nullptr;
+  QToolButton* cxBEditWidthFact_ = nullptr;
+  QToolButton* cxBDelFactura_ = nullptr;
+  QButtonGroup* cxRGTypePolotna_ = nullptr;
+  QTreeWidget* cxLVMultiFact_ = nullptr;
+  bool showing_ = false;  // set while the widgets are filled from the document
+};
+
+}  // namespace quodrel

@@ -1,0 +1,79 @@
+// The several-textures panel in the main window: the switch shows it at the left
+// of the cutting view and lays the strips from its list; the width edit takes
+// digits and one point only, and Enter applies the width.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "../../cutting/cutting_fixture.h"
+#include "main_window_fixture.h"
+#include "ui/pages/multi_factura_panel.h"
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel::test {
+namespace {
+
+class MultiFacturaPanelTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    w_ = Start();
+    CeilingDocument& doc = Doc(*w_);
+    doc.DopFormsContour = MakeContour(kRectangle);
+    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
+    doc.IsBuilt = doc.WasBuilt = true;
+    doc.CurrentMaterial = std::make_unique<CMaterial>();
+    doc.CurrentMaterial->Width = 300;
+    doc.KoefRasX = doc.KoefRasY = 0.07;
+    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+  }
+  template <class W>
+  W* Find(const char* name) {
+    return w_->findChild<W*>(QString::fromLatin1(name));
+  }
+
+  std::unique_ptr<TfmMain> w_;
+};
+
+TEST_F(MultiFacturaPanelTest, SwitchShowsThePanelAndItsListLaysTheStrips) {
+  auto* panel = Find<QWidget>("cxGBMultiFactura");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isHidden());
+  w_->Ribbon()->Action(QStringLiteral("dxBLBMultiFactura"))->trigger();
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_TRUE(Doc(*w_).MultiFacturaMode);
+  EXPECT_TRUE(w_->Ribbon()->Action(QStringLiteral("dxBBAutoMF"))->isChecked());
+
+  auto* textures = Find<QComboBox>("CBFacturaMF");
+  ASSERT_GT(textures->count(), 0) << "the shipped catalogue has textures";
+  textures->setCurrentIndex(0);
+  emit textures->activated(0);
+  auto* width = Find<QLineEdit>("cxTEWidthFact");
+  EXPECT_TRUE(width->isEnabled());
+  EXPECT_FALSE(width->text().isEmpty());
+  Find<QToolButton>("cxBAddMultFact")->click();
+  auto* list = Find<QTreeWidget>("cxLVMultiFact");
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "1");
+  EXPECT_EQ(Doc(*w_).Cutting.StripFactura->FindByKey(0)->Value, 0);
+
+  // Letters do not go in; a comma becomes the point; Enter applies.
+  width->clear();
+  width->setFocus();
+  QTest::keyClicks(width, "1a5,5.");
+  EXPECT_EQ(width->text(), "15.5");
+  QTest::keyClick(width, Qt::Key_Return);
+  EXPECT_EQ(list->topLevelItem(0)->text(2), "15.5");
+
+  w_->Ribbon()->Action(QStringLiteral("dxBLBMultiFactura"))->trigger();
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_TRUE(Doc(*w_).Cutting.StripFactura->IsEmpty());
+}
+
+}  // namespace
+}  // namespace quodrel::test
