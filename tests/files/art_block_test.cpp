@@ -239,6 +239,7 @@ TEST(ArtBlock, UndecodablePictureIsLeftOutAndTheRestReads) {
 }
 
 TEST(ArtBlock, ByteCountBeyondTheFileIsDamage) {
+  // The picture is the last thing in the file: its count may reach the end, not beyond.
   const QByteArray jpeg = Jpeg(40, 30);
   for (qsizetype extra : {0, 1}) {
     QByteArray file = test::Utf16File(QStringList{"VerArt", "0", "0", "1"} +
@@ -247,8 +248,11 @@ TEST(ArtBlock, ByteCountBeyondTheFileIsDamage) {
                                       false);
     file += jpeg;
     Reading reading;
+    reading.Doc.Rulers->Add(new CRuler(1, 2, 3, 4));
     if (extra == 0) {
-      EXPECT_NO_THROW(reading.Read(file, LineForm::Utf16));
+      // Only the ruler count is missing: the picture itself was taken.
+      EXPECT_THROW(reading.Read(file, LineForm::Utf16), EDamagedProject);
+      EXPECT_EQ(reading.Doc.Images->GetCount(), 1);
     } else {
       EXPECT_THROW(reading.Read(file, LineForm::Utf16), EDamagedProject);
     }
@@ -261,7 +265,12 @@ TEST(ArtBlock, SaveOpenSaveIsIdenticalForALaidOutImage) {
   image->Points[0] = CFloatPoint(0, 1);
   image->SetAngle(12.346, true);
   image->AnchorSide1 = "AB";
-  image->CalcAnchorOffsets(*doc->ResultContour);
+  CPointArray room;
+  room.AddPoint("A", 0, 0);
+  room.AddPoint("B", 0, 300);
+  room.AddPoint("C", 400, 300);
+  room.AddPoint("D", 400, 0);
+  image->CalcAnchorOffsets(room);
   doc->Images->RotateWithDirection(CFloatPoint(1, 1));
   doc->Rulers->Add(new CRuler(0, 0, 250, 0));
   doc->CommentClient = QStringList{"для клиента"};

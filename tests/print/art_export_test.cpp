@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "files/project_file.h"
 #include "model/ceiling_document.h"
 #include "platform/scripted_prompter.h"
 #include "print/art_export.h"
@@ -56,6 +55,28 @@ std::unique_ptr<CeilingDocument> ArtRoom(double w, double h, int bands, bool sea
     doc->Cutting.PolotnoSheets->Add(band);
   }
   return doc;
+}
+
+// The exact bits of everything an export reads of the design.
+QByteArray Fingerprint(const CeilingDocument& doc) {
+  QByteArray bits;
+  const auto add = [&](double v) { bits.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  const auto point = [&](const CFloatPoint& p) { add(p.X), add(p.Y); };
+  for (const CPoint* p : *doc.ResultContour) add(p->X), add(p->Y);
+  for (const CPointArray* hole : *doc.ResultContour->InnerContours)
+    for (const CPoint* p : *hole) add(p->X), add(p->Y);
+  for (const CFloatPointArray* sheet : *doc.Cutting.PolotnoSheets)
+    for (const CFloatPoint* p : *sheet) point(*p);
+  point(doc.Cutting.RaskroyUpVector);
+  for (const CImageEdit* image : *doc.Images) {
+    for (double v : {image->PosX, image->PosY, image->Width, image->Height, image->Angle, image->BaseAngle,
+                     image->Offset1, image->Offset2})
+      add(v);
+    for (const CFloatPoint& p : image->Points) point(p);
+    for (const CFloatPoint& p : {image->Center, image->BaseCenter, image->AnchorPoint1, image->AnchorPoint2}) point(p);
+    bits.append(reinterpret_cast<const char*>(image->Image.constBits()), image->Image.sizeInBytes());
+  }
+  return bits;
 }
 
 ProgramSettings Settings(bool bmp = false) {
@@ -130,7 +151,7 @@ TEST(ArtExport, WholeDrawingAtFilmSizeLeavesTheDesignAsItWas) {
   auto doc = ArtRoom(428, 300, 2);
   doc->Cutting.ShrinkKoefX = 0.07;
   doc->Cutting.ShrinkKoefY = 0.07;
-  const QByteArray before = WriteProjectFile(*doc);
+  const QByteArray before = Fingerprint(*doc);
   ProgramSettings program = Settings();
   program.DrawInfoART = true;
 
@@ -157,7 +178,7 @@ TEST(ArtExport, WholeDrawingAtFilmSizeLeavesTheDesignAsItWas) {
   EXPECT_GT(image.red(), image.blue() + 80);
   const QColor beside = picture.pixelColor(picture.width() / 4, picture.height() / 2);
   EXPECT_GT(beside.blue(), 230);
-  EXPECT_EQ(WriteProjectFile(*doc), before);
+  EXPECT_EQ(Fingerprint(*doc), before);
 }
 
 TEST(ArtExport, SheetsAreCutOneToOneWithGripOrMargin) {
@@ -194,7 +215,7 @@ TEST(ArtExport, SheetsAreCutOneToOneWithGripOrMargin) {
 TEST(ArtExport, SeamsAlongYGiveHorizontalBandsOfTheTurnedCeiling) {
   QTemporaryDir dir;
   auto doc = ArtRoom(300, 400, 2, true);
-  const QByteArray before = WriteProjectFile(*doc);
+  const QByteArray before = Fingerprint(*doc);
   ProgramSettings program = Settings();
   program.TypeLineVector = 1;
   ScriptedPrompter prompter;
@@ -205,7 +226,7 @@ TEST(ArtExport, SeamsAlongYGiveHorizontalBandsOfTheTurnedCeiling) {
   const QSize band = PictureSize(outcome.Written[0]);
   EXPECT_NEAR(band.width(), 1575, 1);
   EXPECT_NEAR(band.height(), 590, 1);
-  EXPECT_EQ(WriteProjectFile(*doc), before);
+  EXPECT_EQ(Fingerprint(*doc), before);
 }
 
 TEST(ArtExport, NothingWrittenWithoutNameSheetsOrConsentAndFailuresAreReported) {
