@@ -85,6 +85,16 @@ QPolygonF Mapped(const CPointArray& contour, const SheetFit& fit, const SheetMir
   return polygon;
 }
 
+// The outline's right and bottom sides map onto the pixel just past the bitmap:
+// they are drawn on its last pixel.
+QPolygonF InsidePicture(QPolygonF polygon, const QImage& picture) {
+  for (QPointF& p : polygon) {
+    p.setX(std::clamp<qreal>(p.x(), 0, picture.width() - 1));
+    p.setY(std::clamp<qreal>(p.y(), 0, picture.height() - 1));
+  }
+  return polygon;
+}
+
 QString Number(double value) { return FloatToStr(value); }
 
 }  // namespace
@@ -207,7 +217,7 @@ QImage RenderArtBitmap(const ArtExportDrawing& drawing, int left, int top, int w
   QPainter painter(&picture);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolygon(Mapped(*drawing.Contour, fit, drawing.Mirror, true));
+  painter.drawPolygon(InsidePicture(Mapped(*drawing.Contour, fit, drawing.Mirror, true), picture));
   painter.setBrush(Qt::white);
   for (const CPointArray* hole : *drawing.Contour->InnerContours)
     painter.drawPolygon(Mapped(*hole, fit, drawing.Mirror, true), Qt::OddEvenFill);
