@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <ctime>
 
 #include "process_case.h"
 
@@ -35,6 +36,14 @@ using bench::RunCase;
 
 constexpr int kSide = 10000;
 constexpr double kRoom = 400;  // cm, a square room the picture covers
+
+// Processor time of this process, ms: on shared processors the wall clock measures
+// the other programs too.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 int MakePicture(const char* path) {
   QImage picture(kSide, kSide, QImage::Format_RGB32);
@@ -88,9 +97,10 @@ int ExportCase(const char* picture, const char* out) {
 
 int OpenCase(const char* project) {
   const auto start = Clock::now();
+  const double cpu = CpuMs();
   const ProjectReadResult read = ReadProjectPath(QString::fromLocal8Bit(project), {}, {});
   if (!read.Ok() || read.Document->Images->GetCount() != 1) return 1;
-  std::printf("open: peak %.0f MB, %.0f ms\n", PeakMb(), Ms(start));
+  std::printf("open: peak %.0f MB, %.0f ms, processor %.0f ms\n", PeakMb(), Ms(start), CpuMs() - cpu);
   return 0;
 }
 
@@ -98,8 +108,9 @@ int SaveCase(const char* project, const char* out) {
   ProjectReadResult read = ReadProjectPath(QString::fromLocal8Bit(project), {}, {});
   if (!read.Ok()) return 1;
   const auto start = Clock::now();
+  const double cpu = CpuMs();
   if (!SaveProjectFile(*read.Document, QString::fromLocal8Bit(out))) return 1;
-  std::printf("save: peak %.0f MB, %.0f ms\n", PeakMb(), Ms(start));
+  std::printf("save: peak %.0f MB, %.0f ms, processor %.0f ms\n", PeakMb(), Ms(start), CpuMs() - cpu);
   return 0;
 }
 
@@ -119,8 +130,9 @@ int RunAll() {
   if (exported.isEmpty() || opened.isEmpty() || saved.isEmpty()) return 1;
   bool ok = Check("export: peak MB", Figure(exported, QStringLiteral("peak ")), 1200);
   ok &= Check("open: peak MB", Figure(opened, QStringLiteral("peak ")), 800);
-  ok &= Check("open: ms", Figure(opened, QStringLiteral("MB, ")), 3000);
-  ok &= Check("save unchanged: ms", Figure(saved, QStringLiteral("MB, ")), 500);
+  // Time as processor time: on shared processors the wall clock measures the others.
+  ok &= Check("open: processor ms", Figure(opened, QStringLiteral("processor ")), 3000);
+  ok &= Check("save unchanged: processor ms", Figure(saved, QStringLiteral("processor ")), 500);
   return ok ? 0 : 2;
 }
 
