@@ -9,8 +9,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -26,22 +24,22 @@
 #include "art/art_renderer.h"
 #include "art/image_edit.h"
 #include "geometry/point_array.h"
+#include "process_case.h"
 
 namespace {
 
 using namespace quodrel;
-using Clock = std::chrono::steady_clock;
+using bench::Check;
+using bench::Clock;
+using bench::Figure;
+using bench::Ms;
+using bench::PeakMb;
+using bench::RunCase;
 
 constexpr int kSide = 10000;
 constexpr int kViewWidth = 1600;
 constexpr int kViewHeight = 1000;
 constexpr int kRenders = 20;
-
-double PeakMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
-}
 
 double CurrentMb() {
   std::ifstream statm("/proc/self/statm");
@@ -59,8 +57,6 @@ long PageFaults() {
 
 // The peak from here on starts at the present size.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
 
 // Processor time of this process, ms: what a case costs when other programs
 // share the processors.
@@ -140,32 +136,6 @@ int RenderCase(const char* path) {
                 (PageFaults() - faultsStart) / kRenders);
   }
   return 0;
-}
-
-// Runs this program on one case; its report, or nothing when it failed.
-std::optional<QString> RunCase(const QStringList& arguments) {
-  char self[4096] = {};
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return std::nullopt;
-  QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process.start(QString::fromLocal8Bit(self, static_cast<int>(n)), arguments);
-  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-    return std::nullopt;
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// The number after label in a report line; -1 when missing.
-double Figure(const QString& report, const QString& label) {
-  const int at = report.indexOf(label);
-  if (at < 0) return -1;
-  return report.mid(at + label.size()).section(QLatin1Char(' '), 0, 0).toDouble();
-}
-
-bool Check(const char* what, double value, double limit) {
-  const bool ok = value >= 0 && value < limit;
-  std::printf("  %-32s %8.1f  (limit %g)  %s\n", what, value, limit, ok ? "ok" : "OVER");
-  return ok;
 }
 
 int RunAll() {

@@ -48,6 +48,8 @@ CImageEdit::CImageEdit(const CImageEdit& s)
       FileName(s.FileName),
       Image(s.Image),
       WorkImage(s.WorkImage),
+      SourceJpeg(s.SourceJpeg),
+      SourceJpegKey(s.SourceJpegKey),
       Angle(s.Angle),
       BaseAngle(s.BaseAngle),
       Points(s.Points),

@@ -37,6 +37,12 @@ class CImageEdit {
   QString FileName;          // the picture file's name without folder and extension
   QImage Image;              // the picture at full size, 24-bit RGB; null = none
   QImage WorkImage;          // a reduced copy for drawing; null = none
+  // The JPEG bytes the picture was decoded from (a project file or a JPEG file
+  // taken as it is) and the picture's cache key then: they stand for the picture
+  // while Image keeps that key, so an unchanged picture is stored without another
+  // pass through the encoder.
+  QByteArray SourceJpeg;
+  qint64 SourceJpegKey = 0;
   double Angle = 0;          // the user's turn, degrees, in (-360, 360) with its sign
   double BaseAngle = 0;      // the layout's turn of the drawing since placing, degrees
   std::array<CFloatPoint, 14> Points;
@@ -64,6 +70,15 @@ class CImageEdit {
   // changes nothing.
   bool SetupFromFile(const QString& path, double width, double height, int pixelWidth, int pixelHeight);
   void FreeImages();
+  // Decodes a picture kept as bytes (any format the reader knows) and keeps the
+  // bytes as the picture's JPEG; with preview, a picture larger than 640 x 480 in
+  // both directions gets a working copy of the largest size inside that. A
+  // picture that does not decode gives false and changes nothing.
+  bool SetupFromBytes(const QByteArray& bytes, bool preview);
+  // The picture as JPEG: the kept bytes while the picture is the one they were
+  // decoded to, else encoded anew at the encoder's default quality. Empty without
+  // a picture or when the encoder fails.
+  QByteArray JpegBytes() const;
   // Flips both pictures top to bottom; the geometry stays.
   void Mirror();
   // The index of the first image writer format with that MIME type (exact match)

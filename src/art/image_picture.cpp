@@ -1,5 +1,7 @@
 // The pictures of an art image: decoding, the working copy, mirroring, encoders.
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -19,9 +21,10 @@ constexpr int kDecodeLimitMb = 1024;
 constexpr int kWorkWidth = 640;
 constexpr int kWorkHeight = 480;
 
-bool Decode(const QString& path, QImage& image) {
+bool Decode(QIODevice& device, QImage& image) {
   if (QImageReader::allocationLimit() < kDecodeLimitMb) QImageReader::setAllocationLimit(kDecodeLimitMb);
-  QImageReader reader(path);
+  device.seek(0);
+  QImageReader reader(&device);
   return reader.read(&image) && !image.isNull();
 }
 
@@ -29,8 +32,9 @@ bool Decode(const QString& path, QImage& image) {
 // that (JPEG decodes at a fraction of the size); otherwise, and when that fails,
 // thinned out from the picture to twice the size and smoothed from there.
 // Smoothing the full picture down would first widen all of it to 32 bits.
-QImage WorkingCopy(const QString& path, const QImage& picture, const QSize& size) {
-  QImageReader reader(path);
+QImage WorkingCopy(QIODevice& device, const QImage& picture, const QSize& size) {
+  device.seek(0);
+  QImageReader reader(&device);
   QImage work;
   if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
     reader.setScaledSize(size);
@@ -47,37 +51,89 @@ QImage WorkingCopy(const QString& path, const QImage& picture, const QSize& size
   return work;
 }
 
+// The size of the working copy of a picture of w x h pixels; empty when it needs none.
+QSize WorkingSize(int w, int h) {
+  const double kx = static_cast<double>(kWorkWidth) / w;
+  const double ky = static_cast<double>(kWorkHeight) / h;
+  if (!(kx < 1 && ky < 1)) return {};
+  const double k = kx > ky ? kx : ky;
+  return {static_cast<int>(w * k), static_cast<int>(h * k)};
+}
+
+bool IsJpeg(QIODevice& device) {
+  device.seek(0);
+  return QImageReader(&device).format() == "jpeg";
+}
+
 }  // namespace
 
 bool CImageEdit::SetupFromFile(const QString& path, double width, double height, int pixelWidth,
                                int pixelHeight) {
   if (pixelWidth <= 0 || pixelHeight <= 0) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
   // One full-size buffer: the decoded picture is narrowed to 24 bits in place.
   QImage picture;
-  if (!Decode(path, picture)) return false;
+  if (!Decode(file, picture)) return false;
   picture.convertTo(QImage::Format_RGB888);
-  if (picture.width() != pixelWidth || picture.height() != pixelHeight)
+  bool asStored = IsJpeg(file);
+  if (picture.width() != pixelWidth || picture.height() != pixelHeight) {
     picture = picture.scaled(pixelWidth, pixelHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    asStored = false;
+  }
 
   QImage work;
-  const double kx = static_cast<double>(kWorkWidth) / pixelWidth;
-  const double ky = static_cast<double>(kWorkHeight) / pixelHeight;
-  if (kx < 1 && ky < 1) {
-    const double k = kx > ky ? kx : ky;
-    work = WorkingCopy(path, picture, QSize(static_cast<int>(pixelWidth * k), static_cast<int>(pixelHeight * k)));
-  }
+  const QSize workSize = WorkingSize(pixelWidth, pixelHeight);
+  if (!workSize.isEmpty()) work = WorkingCopy(file, picture, workSize);
 
   Width = width;
   Height = height;
   Image = std::move(picture);
   WorkImage = std::move(work);
+  SourceJpeg.clear();
+  SourceJpegKey = 0;
+  if (asStored) {
+    file.seek(0);
+    SourceJpeg = file.readAll();
+    SourceJpegKey = Image.cacheKey();
+  }
   FileName = QFileInfo(path).completeBaseName();
   return true;
+}
+
+bool CImageEdit::SetupFromBytes(const QByteArray& bytes, bool preview) {
+  QByteArray data = bytes;  // shared, not copied
+  QBuffer buffer(&data);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImage picture;
+  if (!Decode(buffer, picture)) return false;
+  picture.convertTo(QImage::Format_RGB888);
+  QImage work;
+  const QSize workSize = preview ? WorkingSize(picture.width(), picture.height()) : QSize();
+  if (!workSize.isEmpty()) work = WorkingCopy(buffer, picture, workSize);
+  Image = std::move(picture);
+  WorkImage = std::move(work);
+  SourceJpeg = bytes;
+  SourceJpegKey = Image.cacheKey();
+  return true;
+}
+
+QByteArray CImageEdit::JpegBytes() const {
+  if (Image.isNull()) return {};
+  if (!SourceJpeg.isEmpty() && Image.cacheKey() == SourceJpegKey) return SourceJpeg;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  if (!writer.write(Image)) return {};
+  return bytes;
 }
 
 void CImageEdit::FreeImages() {
   Image = QImage();
   WorkImage = QImage();
+  SourceJpeg.clear();
+  SourceJpegKey = 0;
 }
 
 void CImageEdit::Mirror() {

@@ -1,14 +1,20 @@
 #pragma once
-// The art block (tagged "VerArt"): written only for a document with art images.
-// Its images and rulers are not kept yet: the writer writes what a document
-// without images gives (nothing), and a file that holds the block is refused.
+// The art block (tagged "VerArt"): the additional texts of the client and the
+// production sheets, the art images and the rulers of the art page. It is written
+// when the document has an image, a ruler or a line of either text.
 
+#include "files/art_records.h"
 #include "files/read_context.h"
 
 namespace quodrel {
 
-void WriteArtBlock(const CeilingDocument& doc, LineSink& out);
-void ReadArtBlock(ReadContext& ctx);
-void ReadArtBlockOld(ReadContext& ctx);
+// The warning of a picture that does not decode (the image is left out).
+inline constexpr int kPictureLeftOutMessage = -1;
+
+void WriteArtBlock(const CeilingDocument& doc, LineSink& out, const ArtProgress& progress = {});
+// Both readers replace the texts, the images and the rulers by those of the block
+// when it is there and leave the document alone when it is not.
+void ReadArtBlock(ReadContext& ctx, const ArtProgress& progress = {});
+void ReadArtBlockOld(ReadContext& ctx, const ArtProgress& progress = {});
 
 }  // namespace quodrel

@@ -319,7 +319,7 @@ TEST(ProjectFile, DamagedFilesFailAsOneResult) {
       {"negative line count", corners + 1, {"-5"}},
       {"line count beyond the file", corners + 1, {"99999"}},
       {"shape count beyond the file", corners + 13, {"5000"}},
-      {"art images", corners, {"VerArt", "0", "0", "1", "4"}},
+      {"art picture beyond the file", corners, {"VerArt", "0", "0", "1", "f", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "NotInvert", "NotTransparent", "0", "0", "0", "0", "", "", "0", "0", "0", "0", "0", "0", "99999999"}},
       {"several-texture entries", base.indexOf("</AutoMultiFact>") - 1, {"1"}},
       {"user sheets", base.indexOf("</UserMultiFact>"), {"1", "</UserMultiFact>"}},
       {"note count is no number", base.indexOf("NoInvert") - 5, {"много"}},

@@ -3,6 +3,8 @@
 #include <QAction>
 
 #include "model/document_editor.h"
+#include "print/art_export.h"
+#include "settings/startup_steps.h"
 #include "ui/pages/window_shortcuts.h"
 
 namespace quodrel {
@@ -15,6 +17,28 @@ void ArtPage::Refresh(DocumentChanges changes) {
     selectedImage_ = nullptr;
     RefreshArtControls();
   }
+}
+
+std::vector<RibbonCommand> ArtPage::Commands() {
+  return {
+      {"BLBSaveartInFile", [this] { SaveArtRaster(false); }},
+      {"BLBSaveARTNoStreach", [this] { SaveArtRaster(false); }},
+      {"BLBSaveARTStreach", [this] { SaveArtRaster(true); }},
+      {"BLBSaveARTPolotnaNoStreach", [this] { SaveArtRasterPerSheet(false); }},
+      {"BLBSaveARTPolotnaStreach", [this] { SaveArtRasterPerSheet(true); }},
+  };
+}
+
+void ArtPage::SaveArtRaster(bool stretched) {
+  artExportMode_ = true;
+  quodrel::SaveArtRaster(ctx_.Editor.Document(), ctx_.Settings.Program, ctx_.Host.Prompt(), stretched);
+  artExportMode_ = false;
+}
+
+void ArtPage::SaveArtRasterPerSheet(bool stretched) {
+  artExportMode_ = true;
+  quodrel::SaveArtRasterPerSheet(ctx_.Editor.Document(), ctx_.Settings.Program, ctx_.Host.Prompt(), stretched);
+  artExportMode_ = false;
 }
 
 void ArtPage::ClearSelection() {

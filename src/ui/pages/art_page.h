@@ -31,6 +31,12 @@ class ArtPage : public PageController {
   void DeleteSelectedImage();
 
   void Refresh(DocumentChanges changes) override;
+  std::vector<RibbonCommand> Commands() override;
+
+  // The save button and its menu: the whole drawing or every film sheet, at film
+  // size or stretched, as raster files.
+  void SaveArtRaster(bool stretched);
+  void SaveArtRasterPerSheet(bool stretched);
 
  private:
   void RefreshArtControls() {}
