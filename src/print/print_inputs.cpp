@@ -44,7 +44,7 @@ std::vector<TextureStrip> TextureStripsOf(const CeilingDocument& doc) {
   std::vector<TextureStrip> strips;
   if (!doc.Cutting.StripFactura) return strips;
   for (const CIndexMultiFacture* e : *doc.Cutting.StripFactura)
-    strips.push_back({e->Value, e->RollArea, e->RoomArea, e->StripArea});
+    strips.push_back({e->Value, e->RollArea, e->RoomArea, e->PieceArea});
   return strips;
 }
 
