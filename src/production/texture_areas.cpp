@@ -21,7 +21,7 @@ std::vector<TextureSums> SumTextureAreas(const CIndexMultiFactureArray& strips, 
     }
     it->Room += e->RoomArea;
     it->Film += e->RollArea;
-    it->Cut += e->StripArea;
+    it->Cut += e->PieceArea;
   }
   const double allowance = notPayS * 10000;
   for (TextureSums& g : groups) {

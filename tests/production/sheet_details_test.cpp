@@ -92,7 +92,7 @@ TEST_F(SheetDetails, AreasPerTexture) {
     auto* e = new CIndexMultiFacture(list.GetCount(), value);
     e->RoomArea = room;
     e->RollArea = film;
-    e->StripArea = cut;
+    e->PieceArea = cut;
     list.Add(e);
   };
   CIndexMultiFactureArray strips;
