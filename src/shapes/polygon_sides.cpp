@@ -18,6 +18,12 @@ const QString kSeparator = QStringLiteral(" : ");
 
 QString NameText(const std::string& name) { return FromCp1251(name); }
 
+bool IsPolygonCorner(const std::string& name, int n) {
+  for (int i = 0; i < n; ++i)
+    if (CPointArray::NameOfIndex(i) == name) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<PolygonLists> NewPolygonLists(int n) {
@@ -75,7 +81,7 @@ std::vector<std::string> PolygonDiagonalsFrom(const CLineArray& lines, int n, in
   return names;
 }
 
-PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, const CPointArray& points, int n,
+PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, int n,
                                        const std::string& name, const QString& lengthText,
                                        const LanguageTables& texts) {
   PolygonEntryOutcome out;
@@ -100,7 +106,7 @@ PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& l
   }
   const CLine diagonal(name, length);
   for (const std::string& corner : {diagonal.P1, diagonal.P2}) {
-    if (points.FindByName(corner)) continue;
+    if (IsPolygonCorner(corner, n)) continue;
     PromptMessage warning;
     warning.text = FormatArgs(texts.Messages.GetText(kCornerMissingMessage), {NameText(corner)});
     warning.caption = texts.Captions.GetText(kWarningCaption);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/line_array.h"
+#include "geometry/point_array.h"
 #include "platform/prompter.h"
 
 namespace quodrel {
 
-class CLineArray;
-class CPointArray;
 struct LanguageTables;
 
 struct PolygonLists {
@@ -62,8 +62,10 @@ struct PolygonEntryOutcome {
 };
 // The apply button (nothing without corners of the ceiling): an empty length removes a diagonal (a side keeps its length);
 // a length sets the named line (either corner order) or appends a new diagonal
-// whose two corners must be among points.
-PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, const CPointArray& points, int n,
+// whose two corners must be among the polygon's n corners (A, B, ...). They are
+// looked up by name, not in the preview, which holds no corners while the lengths
+// do not yet determine the polygon (its diagonals could never be entered).
+PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, int n,
                                        const std::string& name, const QString& lengthText,
                                        const LanguageTables& texts);
 

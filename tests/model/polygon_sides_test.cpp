@@ -24,7 +24,7 @@ class PolygonSidesTest : public ::testing::Test {
   }
 
   PolygonEntry Apply(const char* name, const char* length, const CPointArray* on = nullptr) {
-    last = ApplyPolygonLength(on ? on : &ceiling, *lists.Lines, *lists.Points, 4, name, QString::fromUtf8(length),
+    last = ApplyPolygonLength(on ? on : &ceiling, *lists.Lines, 4, name, QString::fromUtf8(length),
                               texts);
     return last.Entry;
   }
