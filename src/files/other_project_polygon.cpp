@@ -49,6 +49,27 @@ void ApplyOtherShapes(CPointArray& contour, ReadShapes& read) {
   ApplyFigures(contour, read.Shapes, read.Shapes.Count(), curve, cutoutCurve, added, extras, context);
 }
 
+// Up to max x and y line pairs, each a corner named on from A; an empty x line,
+// "</XY>" or the end of the data ends them.
+std::unique_ptr<CPointArray> ReadCorners(LineSource& in, int max) {
+  auto contour = std::make_unique<CPointArray>();
+  for (int i = 0; i < max; ++i) {
+    const auto x = in.Next(kLineLimit);
+    if (!x || x->isEmpty() || *x == QLatin1String("</XY>")) break;
+    const QString y = in.Text(kLineLimit);
+    contour->AddAutoNamedXY(TextToFloat(*x), TextToFloat(y), false);
+  }
+  return contour;
+}
+
+OtherProjectPolygon Taken(std::unique_ptr<CPointArray> contour, ReadShapes& read) {
+  ApplyOtherShapes(*contour, read);
+  OtherProjectPolygon out;
+  out.Contour = std::move(contour);
+  out.Outcome = OtherProjectOutcome::Taken;
+  return out;
+}
+
 // Reads lines until one equals tag; false at the end of the data.
 bool SkipTo(LineSource& in, const QString& tag) {
   while (const auto line = in.Next(kLineLimit))
@@ -97,21 +118,12 @@ OtherProjectPolygon ReadCurrent(const QByteArray& bytes, Prompter& prompter, con
     out.Outcome = OtherProjectOutcome::NoDrawing;
     return out;
   }
-  auto contour = std::make_unique<CPointArray>();
-  while (true) {
-    const auto x = in.Next(kLineLimit);
-    if (!x || *x == QLatin1String("</XY>")) break;
-    const QString y = in.Text(kLineLimit);
-    contour->AddAutoNamedXY(TextToFloat(*x), TextToFloat(y), false);
-  }
+  auto contour = ReadCorners(in, INT_MAX);
   if (!AskAboutLevels(read.Shapes, prompter, texts)) {
     out.Outcome = OtherProjectOutcome::Cancelled;
     return out;
   }
-  ApplyOtherShapes(*contour, read);
-  out.Contour = std::move(contour);
-  out.Outcome = OtherProjectOutcome::Taken;
-  return out;
+  return Taken(std::move(contour), read);
 }
 
 OtherProjectPolygon ReadOld(const QByteArray& bytes) {
@@ -151,22 +163,13 @@ OtherProjectPolygon ReadOld(const QByteArray& bytes) {
     if (in.Probe(QString::fromLatin1(mode), kLineLimit)) break;
   in.Probe(QStringLiteral("<XY>"), kLineLimit);
 
-  auto contour = std::make_unique<CPointArray>();
-  for (int i = 0; i < n; ++i) {
-    const auto x = in.Next(kLineLimit);
-    if (!x || x->isEmpty() || *x == QLatin1String("</XY>")) break;
-    const QString y = in.Text(kLineLimit);
-    contour->AddAutoNamedXY(TextToFloat(*x), TextToFloat(y), false);
-  }
+  auto contour = ReadCorners(in, n);
   // One missing corner is tolerated.
   if (contour->Count() < n - 1 || contour->Count() < 3) {
     out.Outcome = OtherProjectOutcome::NoDrawing;
     return out;
   }
-  ApplyOtherShapes(*contour, read);
-  out.Contour = std::move(contour);
-  out.Outcome = OtherProjectOutcome::Taken;
-  return out;
+  return Taken(std::move(contour), read);
 }
 
 template <class Body>
