@@ -41,6 +41,15 @@ std::unique_ptr<CPointArray> EllipseCorners(int count, double r1, double r2) {
   return corners;
 }
 
+std::unique_ptr<CPointArray> HalfEllipseCorners(int count, double r1, double r2) {
+  auto corners = std::make_unique<CPointArray>();
+  for (int i = 0; i < count; ++i) {
+    const double angle = i * kEllipsePi / (count - 1);
+    corners->AddAutoNamedXY(r1 * std::cos(angle), r2 * std::sin(angle), false);
+  }
+  return corners;
+}
+
 std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners) {
   auto lines = std::make_unique<CLineArray>();
   const int n = corners.Count();
@@ -51,7 +60,11 @@ std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners) {
   return lines;
 }
 
-EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& texts) {
+namespace {
+
+using CornersOfRadii = std::unique_ptr<CPointArray> (*)(int count, double r1, double r2);
+
+EllipsePlan PlanCurvedCeiling(const Measurements& m, const LanguageTables& texts, CornersOfRadii cornersOf) {
   EllipsePlan plan;
   const int count = std::min(m.EllipseCountPoints, kMaxCornerCount);
   if (count < 3) return plan;
@@ -62,7 +75,7 @@ EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& text
   const bool r1FromR2 = r1 == 0 && r2 > 0;
   if (r2FromR1) r2 = r1;
   if (r1FromR2) r1 = r2;
-  if (r1 != 0 || r2 != 0) plan.Corners = EllipseCorners(count, r1, r2);
+  if (r1 != 0 || r2 != 0) plan.Corners = cornersOf(count, r1, r2);
   if (!plan.Corners || plan.Corners->Count() < 3) {
     plan.Corners.reset();
     PromptMessage warning;
@@ -78,6 +91,16 @@ EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& text
   if (r1FromR2) plan.R1Text = FloatToStr(r2);
   plan.Outcome = EllipseOutcome::Built;
   return plan;
+}
+
+}  // namespace
+
+EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& texts) {
+  return PlanCurvedCeiling(m, texts, EllipseCorners);
+}
+
+EllipsePlan PlanHalfEllipseCeiling(const Measurements& m, const LanguageTables& texts) {
+  return PlanCurvedCeiling(m, texts, HalfEllipseCorners);
 }
 
 void StartEllipseMeasurement(Measurements& m, EllipsePlan& plan) {

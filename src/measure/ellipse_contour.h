@@ -30,6 +30,10 @@ double EllipseRadiusOfText(const QString& text);
 // rounded to 0.0001. A corner that falls on one already added (0.1) is left out.
 std::unique_ptr<CPointArray> EllipseCorners(int count, double r1, double r2);
 
+// The half ellipse of "Построить Полуэллипс": count corners at (r1 cos f, r2 sin f),
+// f = i 3.14 / (count - 1), from (r1, 0) over the top to just short of (-r1, 0).
+std::unique_ptr<CPointArray> HalfEllipseCorners(int count, double r1, double r2);
+
 // The measured lines of a contour's corners: the sides AB, BC, ..., the closing side
 // (last corner to A), then the diagonals from A (AC, AD, ...), every length the
 // distance of the two corners rounded to 0.01: 2n - 3 lines for n corners.
@@ -50,6 +54,10 @@ struct EllipsePlan {
   std::optional<QString> R2Text;
 };
 EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& texts);
+
+// "Построить Полуэллипс" (dxBBuildByPolCircleClick): the same checks and radius
+// rule, with the corners of the half ellipse; the lines close with the diameter.
+EllipsePlan PlanHalfEllipseCeiling(const Measurements& m, const LanguageTables& texts);
 
 // The measurements take the planned ellipse: the radius texts, the last corner's
 // name and the count, the lines of the ellipse's corners and as many unplaced

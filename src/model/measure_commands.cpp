@@ -143,10 +143,15 @@ void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloat
   });
 }
 
-EllipseBuildOutcome BuildEllipseCeiling(DocumentEditor& editor) {
+namespace {
+
+using PlanOfCurve = EllipsePlan (*)(const Measurements&, const LanguageTables&);
+using CurvedLength = double (*)(const CPointArray& built);
+
+EllipseBuildOutcome BuildCurvedCeiling(DocumentEditor& editor, PlanOfCurve planOf, CurvedLength curvedLength) {
   EllipseBuildOutcome out;
   out.Command = editor.Run([&](EditScope& s) {
-    EllipsePlan plan = PlanEllipseCeiling(s.Doc, s.Texts());
+    EllipsePlan plan = planOf(s.Doc, s.Texts());
     out.Outcome = plan.Outcome;
     if (plan.Refusal) s.Report(*plan.Refusal);
     if (plan.Outcome != EllipseOutcome::Built) return;
@@ -154,9 +159,25 @@ EllipseBuildOutcome BuildEllipseCeiling(DocumentEditor& editor) {
     StartEllipseMeasurement(s.Doc, plan);
     s.Rebuild(Stage::BaseContour);
     s.RegenerateNow();
-    s.Doc.ExtraCurvePerimeter = s.Doc.Points->Perimeter();
+    s.Doc.ExtraCurvePerimeter = curvedLength(*s.Doc.Points);
   });
   return out;
+}
+
+double WholeOutline(const CPointArray& built) { return built.Perimeter(); }
+
+double OutlineWithoutDiameter(const CPointArray& built) {
+  return built.Perimeter() - built.DistanceByIndex(0, built.Count() - 1);
+}
+
+}  // namespace
+
+EllipseBuildOutcome BuildEllipseCeiling(DocumentEditor& editor) {
+  return BuildCurvedCeiling(editor, PlanEllipseCeiling, WholeOutline);
+}
+
+EllipseBuildOutcome BuildHalfEllipseCeiling(DocumentEditor& editor) {
+  return BuildCurvedCeiling(editor, PlanHalfEllipseCeiling, OutlineWithoutDiameter);
 }
 
 CommandResult AdoptManualDrawing(DocumentEditor& editor, std::unique_ptr<CLineArray> lines, int count) {

@@ -61,6 +61,11 @@ struct EllipseBuildOutcome {
 };
 EllipseBuildOutcome BuildEllipseCeiling(DocumentEditor& editor);
 
+// "Построить Полуэллипс": the half ellipse replaces the ceiling in the same way; the
+// curved perimeter is the built outline without its diameter (last corner to A).
+// Refused input changes nothing.
+EllipseBuildOutcome BuildHalfEllipseCeiling(DocumentEditor& editor);
+
 // OK of the manual drawing editor: the document takes the editor's lines for its
 // count corners, the contour is built from them, the document is marked modified
 // and the undo steps are dropped (their records name lines that are gone).

@@ -52,6 +52,7 @@ std::vector<RibbonCommand> MeasurePage::Commands() {
   return {
       {"dxBBBuild", [this] { dxBBBuildClick(); }},
       {"dxBBuildByCircle", [this] { dxBBuildByCircleClick(); }},
+      {"dxBBuildByPolCircle", [this] { dxBBuildByPolCircleClick(); }},
       {"dxBLBUserEdit", [this] { dxBLBUserEditClick(); }},
       {"dxBBShags", [this] { dxBBShagsClick(); }},
       {"dxBBInvert", [this] { dxBBInvertClick(); }},
@@ -140,6 +141,12 @@ void MeasurePage::dxBBBuildClick() {
 
 void MeasurePage::dxBBuildByCircleClick() {
   const EllipseBuildOutcome out = BuildEllipseCeiling(ctx_.Editor);
+  ShowMessages(out.Command.Messages);
+  if (out.Outcome == EllipseOutcome::Built) lines_->ShowLinesPageOfView();
+}
+
+void MeasurePage::dxBBuildByPolCircleClick() {
+  const EllipseBuildOutcome out = BuildHalfEllipseCeiling(ctx_.Editor);
   ShowMessages(out.Command.Messages);
   if (out.Outcome == EllipseOutcome::Built) lines_->ShowLinesPageOfView();
 }

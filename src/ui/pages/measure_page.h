@@ -32,6 +32,7 @@ class MeasurePage : public PageController {
 
   void dxBBBuildClick();         // the corner-count command "Применить"
   void dxBBuildByCircleClick();  // "Построить Эллипс"
+  void dxBBuildByPolCircleClick();  // "Построить Полуэллипс"
   void dxBLBUserEditClick();     // "Ручное построение": the manual drawing editor
   void dxBBShagsClick();         // "Построить пошагово"
   void dxBBInvertClick();        // "Отразить"

@@ -1,0 +1,192 @@
+// Another project file's ceiling taken as a contour.
+
+#include "files/other_project_polygon.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "geometry/lamp.h"
+#include "geometry/point_array.h"
+#include "platform/scripted_prompter.h"
+#include "project_samples.h"
+#include "settings/language_dispatcher.h"
+#include "settings/language_tables.h"
+#include "shapes/apply_figures.h"
+#include "shapes/figure.h"
+#include "test_support.h"
+
+namespace quodrel {
+namespace {
+
+LanguageTables Russian() {
+  const TDMLanguage dm(test::SourceDataDir() + "/texts");
+  return LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
+}
+
+std::vector<std::pair<double, double>> CornersOf(const CPointArray& contour) {
+  std::vector<std::pair<double, double>> corners;
+  for (const CPoint* p : contour) corners.emplace_back(p->X, p->Y);
+  return corners;
+}
+
+// The rectangle of the samples with its shapes written by the program itself.
+QByteArray RectangleWith(const std::vector<CFigure*>& shapes, bool lamps) {
+  test::SampleCatalogue catalogue;
+  ProjectReadResult read = ReadProjectBytes(test::Utf16File(test::MinimalRectangleLines()), catalogue.View,
+                                            test::TestSettings());
+  EXPECT_TRUE(read.Ok());
+  CeilingDocument& doc = *read.Document;
+  for (CFigure* shape : shapes) doc.DopForms->Add(shape);
+  if (lamps) {
+    auto* lamp = new CFigure("A", tfLamp, epNone, 0);
+    doc.DopForms->Add(lamp);
+    auto* group = new CLampArray;
+    group->FigureIndex = doc.DopForms->Count() - 1;
+    auto* one = new CLamp;
+    one->X = 50;
+    one->Y = 50;
+    one->Number = 1;
+    group->Add(one);
+    doc.LampGroups->Add(group);
+  }
+  return WriteProjectFile(doc);
+}
+
+// The 8-bit sample with its corner block cut to the given number of corners.
+QByteArray OldRectangle(int corners) {
+  QByteArray file = test::SampleFiles().back();
+  const int xy = file.indexOf("<XY>\n");
+  file.truncate(xy + 5);
+  const char* pairs[] = {"0\n0\n", "0\n300\n", "400\n300\n", "400\n0\n"};
+  for (int i = 0; i < corners; ++i) file += pairs[i];
+  return file + "</XY>\n";
+}
+
+class OtherProjectTest : public ::testing::Test {
+ protected:
+  OtherProjectPolygon Read(const QByteArray& bytes) { return ReadPolygonFromProjectFile(bytes, prompter, texts); }
+
+  LanguageTables texts = Russian();
+  ScriptedPrompter prompter;
+};
+
+TEST_F(OtherProjectTest, TheCornersOfTheCurrentFormAreTakenInFileOrder) {
+  const OtherProjectPolygon read = Read(test::Utf16File(test::MinimalRectangleLines()));
+  ASSERT_EQ(read.Outcome, OtherProjectOutcome::Taken);
+  EXPECT_EQ(CornersOf(*read.Contour),
+            (std::vector<std::pair<double, double>>{{0, 0}, {0, 300}, {400, 300}, {400, 0}}));
+  EXPECT_EQ((*read.Contour)[3]->Name, "D");
+  EXPECT_TRUE(OtherProjectRefusal(read.Outcome, texts).empty());
+  EXPECT_TRUE(prompter.Asked().empty());
+}
+
+TEST_F(OtherProjectTest, AFileWithoutItsDrawingOrWithDamageIsRefused) {
+  QStringList lines = test::MinimalRectangleLines();
+  lines = lines.mid(0, lines.indexOf("draw=true"));
+  lines << "draw=false";
+  const OtherProjectPolygon notBuilt = Read(test::Utf16File(lines));
+  EXPECT_EQ(notBuilt.Outcome, OtherProjectOutcome::NoDrawing);
+  EXPECT_EQ(notBuilt.Contour, nullptr);
+  const auto refusal = OtherProjectRefusal(notBuilt.Outcome, texts);
+  ASSERT_EQ(refusal.size(), 1u);
+  EXPECT_EQ(refusal[0].text, "В указанном файле чертеж не построен!\nОткрыть можно только построенные чертежи!");
+  EXPECT_EQ(refusal[0].caption, "Ошибка");
+  EXPECT_EQ(refusal[0].icon, PromptIcon::Error);
+
+  // Shape counts that are no number, or more than the rest of the file can hold.
+  for (const char* count : {"x", "99999999", "2147483648"}) {
+    QStringList damaged = test::MinimalRectangleLines();
+    damaged[damaged.indexOf("<DopForms>") + 1] = count;
+    const OtherProjectPolygon read = Read(test::Utf16File(damaged));
+    EXPECT_EQ(read.Outcome, OtherProjectOutcome::Damaged) << count;
+    const auto shown = OtherProjectRefusal(read.Outcome, texts);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Файл поврежден! Открыть не возможно!");
+    EXPECT_EQ(shown[1].text, refusal[0].text);
+  }
+  EXPECT_EQ(ReadPolygonFromProjectPath("/nonexistent/none.qdr", prompter, texts).Outcome,
+            OtherProjectOutcome::NotOpened);
+}
+
+TEST_F(OtherProjectTest, ALevelInsideAsksWhetherToApplyTheShapesFromIt) {
+  auto shapes = [] {
+    auto* cut = new CFigure("D", tfDelPoint, epNone, 0);
+    auto* level = new CFigure("A", tfUroven, epNone, 50);
+    level->Name2 = "C";
+    return std::vector<CFigure*>{cut, level};
+  };
+  const QByteArray file = RectangleWith(shapes(), true);
+  // What the program's own application gives for the first shape, and for both.
+  auto applied = [&](int count) {
+    CPointArray rectangle;
+    for (auto [x, y] : CornersOf(*Read(test::Utf16File(test::MinimalRectangleLines())).Contour))
+      rectangle.AddAutoNamedXY(x, y, false);
+    CFigureArray list;
+    for (CFigure* s : shapes()) list.Add(s);
+    double a = 0, b = 0;
+    int c = 0;
+    COptionPointArray extras;
+    ApplyContext context;
+    context.Subtraction = LegacyDesignVersion();
+    ApplyFigures(rectangle, list, count, a, b, c, extras, context);
+    return CornersOf(rectangle);
+  };
+
+  prompter.QueueButton(PromptButton::No);
+  OtherProjectPolygon read = Read(file);
+  ASSERT_EQ(read.Outcome, OtherProjectOutcome::Taken);
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
+  EXPECT_EQ(prompter.Messages()[0].buttons, PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
+  EXPECT_EQ(CornersOf(*read.Contour), applied(1));
+  EXPECT_EQ(read.Contour->Count(), 3);
+
+  prompter.QueueButton(PromptButton::Yes);
+  read = Read(file);
+  ASSERT_EQ(read.Outcome, OtherProjectOutcome::Taken);
+  EXPECT_EQ(CornersOf(*read.Contour), applied(2));
+
+  prompter.QueueButton(PromptButton::Cancel);
+  read = Read(file);
+  EXPECT_EQ(read.Outcome, OtherProjectOutcome::Cancelled);
+  EXPECT_EQ(OtherProjectRefusal(read.Outcome, texts).size(), 1u);
+}
+
+TEST_F(OtherProjectTest, TheEightBitFormToleratesOneMissingCorner) {
+  const struct {
+    int corners;
+    OtherProjectOutcome outcome;
+  } cases[] = {{4, OtherProjectOutcome::Taken}, {3, OtherProjectOutcome::Taken}, {2, OtherProjectOutcome::NoDrawing}};
+  for (const auto& c : cases) {
+    const OtherProjectPolygon read = Read(OldRectangle(c.corners));
+    EXPECT_EQ(read.Outcome, c.outcome) << c.corners;
+    if (read.Contour) {
+      EXPECT_EQ(read.Contour->Count(), c.corners);
+    }
+  }
+  EXPECT_TRUE(prompter.Asked().empty());
+}
+
+TEST_F(OtherProjectTest, TheMinusCeilingDialogOffersOnlyProjectFiles) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("other.qdr");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(test::Utf16File(test::MinimalRectangleLines()));
+  file.close();
+
+  prompter.QueueFile(path);
+  EXPECT_EQ(AskOtherProjectPolygon(prompter, texts, kMinusCeilingFilter).Outcome, OtherProjectOutcome::Taken);
+  prompter.QueueFile(std::nullopt);
+  const QString all = QStringLiteral("Projects (*.qdr *.tvr)");
+  EXPECT_EQ(AskOtherProjectPolygon(prompter, texts, all).Outcome, OtherProjectOutcome::NotChosen);
+  ASSERT_EQ(prompter.Asked().size(), 2u);
+  EXPECT_EQ(prompter.Asked()[0].file.filter, "QuodrelStudio (*.qdr)");
+  EXPECT_EQ(prompter.Asked()[1].file.filter, all);  // the next dialog has its own filter again
+  EXPECT_TRUE(OtherProjectRefusal(OtherProjectOutcome::NotChosen, texts).empty());
+}
+
+}  // namespace
+}  // namespace quodrel
