@@ -326,7 +326,8 @@ std::optional<PromptMessage> TurnIntoManualCut(EditScope& s, int index, const Sh
   doc.FigureWorkContour.reset();
   const int k = ManualCutOrdinal(*doc.DopForms, index);
   if (wasManual && k < doc.FigureAnchors->GetCount()) doc.FigureAnchors->Delete(k);
-  doc.FigureAnchors->InsertAt(k, anchor);
+  // InsertAt appends for index 0; the anchor goes to its ordinal whatever it is.
+  doc.FigureAnchors->Insert(k, std::make_unique<CFloatPoint>(anchor));
   return std::nullopt;
 }
 

@@ -141,7 +141,7 @@ TEST_F(ShapeCommands, TurningAShapeIntoAManualCutOutInsertsItsAnchorInOrder) {
   first->Params[1] = 30;
   doc.DopForms->Add(first);
   auto* second = new CFigure("A", tfRect, epCut, 50);
-  second->Params = {50, 50, 0, 40, 20, 0};
+  second->Params = {50, 30, 0, 40, 20, 0};
   doc.DopForms->Add(second);
   AddManualCut(300, 200);
   ShapePanelValues p = Panel(ShapeTool::RectCut);

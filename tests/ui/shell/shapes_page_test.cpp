@@ -46,7 +46,7 @@ TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
   EXPECT_EQ(Shapes(*w).TypeOtstupPanel()->CBoxTypeOtstup()->count(), 3);
   EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
   Set(*w, "dxENamePoint", "A");
-  for (const auto& [editor, text] : {std::pair("dxEL1", "100"), {"dxEL2", "100"}, {"dxEA", "60"}, {"dxEB", "60"},
+  for (const auto& [editor, text] : {std::pair("dxEL1", "100"), {"dxEL2", "50"}, {"dxEL3", "0"}, {"dxEA", "60"}, {"dxEB", "60"},
                                      {"dxEC", "60"}})
     Set(*w, editor, text);
   Panel(*w).AddButton()->click();
@@ -64,7 +64,7 @@ TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
   EXPECT_TRUE(Panel(*w).EditButton()->isEnabled());
 
   CPointArray probe(doc.Points.get());
-  CutTriangle(probe, "A", "", 100, 100, 0, 60, 60, 60, 0, false);
+  CutTriangle(probe, "A", "", 100, 50, 0, 60, 60, 60, 0, false);
   if (probe.InnerContours->IsEmpty()) GTEST_SKIP() << "waits for the cut-out builders";
   EXPECT_EQ(doc.ResultContour->InnerContours->GetCount(), 1);
 }
