@@ -61,7 +61,9 @@ TEST(SettingsCipher, RoundTripsKeepLengthAndMatchTheReference) {
     const QByteArray cipher = EncryptRijndael(plain, kPhrase).value();
     EXPECT_EQ(cipher.size(), n);
     EXPECT_EQ(cipher, ReferenceEncrypt(plain, key));
-    if (n > 0) EXPECT_NE(cipher, plain);
+    if (n > 0) {
+      EXPECT_NE(cipher, plain);
+    }
     EXPECT_EQ(DecryptRijndael(cipher, kPhrase).value(), plain);
   }
 }

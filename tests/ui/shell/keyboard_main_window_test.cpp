@@ -219,7 +219,6 @@ TEST_F(WindowKeyboard, TheSiteCommandsOpenWebPagesOnly) {
 TEST_F(WindowKeyboard, TheWheelMovesTheGridRowOverThePanelAndZoomsElsewhere) {
   auto w = StartRectangle();
   MeasureLinesPanel* p = LinesPanel(*w);
-  CeilingDocument& doc = Doc(*w);
   p->SGLines->setCurrentCell(1, 1);
   const QPoint overGrid = p->SGLines->mapTo(w.get(), p->SGLines->rect().center());
   Wheel(*w, overGrid, false);
