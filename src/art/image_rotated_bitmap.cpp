@@ -35,8 +35,9 @@ TurnedPicture TurnPicture(const CImageEdit& image, int width, int height, const 
                                    CFloatPoint(-width / 2.0, -height / 2.0),
                                    CFloatPoint(width / 2.0, -height / 2.0)};
   for (CFloatPoint& p : c) p.Rotate(angle, false);
-  const auto [minX, maxX] = std::minmax({c[0].X, c[1].X, c[2].X, c[3].X});
-  const auto [minY, maxY] = std::minmax({c[0].Y, c[1].Y, c[2].Y, c[3].Y});
+  const auto xs = std::minmax({c[0].X, c[1].X, c[2].X, c[3].X});
+  const auto ys = std::minmax({c[0].Y, c[1].Y, c[2].Y, c[3].Y});
+  const double minX = xs.first, maxX = xs.second, minY = ys.first, maxY = ys.second;
   turned.Size = QSize(static_cast<int>(std::trunc(maxX - minX)), static_cast<int>(std::trunc(maxY - minY)));
   if (turned.Size.isEmpty()) return turned;
   const auto pixel = [&](const CFloatPoint& p) { return QPointF(p.X - minX, maxY - p.Y); };
