@@ -72,6 +72,9 @@ struct SheetPageState {
   QString Label;                    // the page label; kept as it is when empty
   bool NextEnabled = false;         // the next page may be shown
   std::optional<bool> PrevEnabled;  // set by sheets that decide both buttons
+  // The cutting layout the sheet needs could not be made: nothing was drawn and
+  // the counts above mean nothing; the caller keeps its page state.
+  bool LayoutFailed = false;
 };
 
 using SheetRenderer = std::function<SheetPageState(const SheetContext&, SheetCanvas&, const SheetRenderArgs&)>;

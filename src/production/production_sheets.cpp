@@ -1,5 +1,6 @@
 #include "production/production_sheets.h"
 
+#include "production/coord_table_sheet.h"
 #include "production/drawing_sheet.h"
 #include "production/firm_logo.h"
 
@@ -8,6 +9,7 @@ namespace quodrel {
 void RegisterProductionSheets(SheetRenderers& renderers, ProductionSources sources) {
   if (sources.Logo.isNull()) sources.Logo = FirmLogo();
   if (sources.WebAddress.isEmpty()) sources.WebAddress = FirmWebAddress();
+  renderers.Register(kPrintCoordTable, CoordTableSheetRenderer(sources));
   renderers.Register(kPrintDrawing, DrawingSheetRenderer(std::move(sources)));
 }
 

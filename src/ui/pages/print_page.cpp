@@ -57,6 +57,7 @@ constexpr ProductionButton kPagedButtons[] = {{"dxBPrinterIspolnPolotna", kPrint
                                               {"dxBBPrintZakazProizv", kPrintDrawing}};
 
 constexpr int kMessageNoFilm = 12;  // IDS_188
+constexpr int kMessageNoLayout = 19;  // IDS_195
 constexpr int kCaptionWarning = 0;  // IDS_3
 constexpr int kCaptionError = 4;    // IDS_171
 
@@ -180,14 +181,22 @@ void PrintPage::DrawSheet(int printType, int page) {
     args.Page = page;
     state = (*renderer)(Context(), canvas, args);
   }
-  if (state.Label.isEmpty()) state.Label = PageCountLabel(ctx_.Tables, state.PageIndex, state.PageCount);
   const bool production = IsProductionSheet(printType);
   (production ? form_.Proizv : form_.Client).Show(picture);
+  if (state.LayoutFailed) return ReportFailedLayout();
+  if (state.Label.isEmpty()) state.Label = PageCountLabel(ctx_.Tables, state.PageIndex, state.PageCount);
   (production ? pageCountProizv_ : pageCount_) = state.PageCount;
   (production ? pageIndexProizv_ : pageIndex_) = state.PageIndex;
   form_.LNumPage->setText(state.Label);
-  if (state.NextEnabled) form_.cxBNext->setEnabled(true);
+  // A sheet that decides both page buttons may also turn the next one off.
+  if (state.NextEnabled || state.PrevEnabled) form_.cxBNext->setEnabled(state.NextEnabled);
   if (state.PrevEnabled) form_.cxBPrev->setEnabled(*state.PrevEnabled);
+}
+
+void PrintPage::ReportFailedLayout() {
+  ctx_.Host.Prompt().Warning(ctx_.Tables.Messages.GetText(kMessageNoLayout),
+                             ctx_.Tables.Captions.GetText(kCaptionWarning));
+  ctx_.Ribbon.SelectTab(kPageCutting);
 }
 
 int PrintPage::PressedSheet() const {

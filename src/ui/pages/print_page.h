@@ -101,6 +101,9 @@ class PrintPage : public PageController {
   // Draws a page of a sheet into its preview and takes the page state the sheet
   // reports; nothing without a result contour.
   void DrawSheet(int printType, int page);
+  // A sheet found no cutting layout: the user is told and the area-calculation tab
+  // opens.
+  void ReportFailedLayout();
   // The production sheet whose button is down, in the dispatcher's order (the page
   // buttons' order when paging); -1 none.
   int PressedProductionSheet(bool paging = false) const;

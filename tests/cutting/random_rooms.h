@@ -1,0 +1,76 @@
+#pragma once
+// Random rooms for the tests that run over many layouts: star-shaped outlines with
+// holes and open lines.
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "cutting_fixture.h"
+
+namespace quodrel::test {
+
+// A star-shaped room around the origin: n corners at increasing angles (clockwise)
+// with radii 400..900, turned and moved as a whole.
+inline Ring RandomRoom(std::mt19937& random, int n, double turn, double dx, double dy) {
+  std::uniform_real_distribution<double> step(0.6, 1.4);
+  std::uniform_real_distribution<double> radius(400, 900);
+  std::vector<double> angles;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) angles.push_back(sum += step(random));
+  Ring ring;
+  for (double a : angles) {
+    const double t = -2 * M_PI * a / sum + turn;
+    const double r = radius(random);
+    ring.push_back({RoundTo(r * std::cos(t) + dx, -2), RoundTo(r * std::sin(t) + dy, -2)});
+  }
+  return ring;
+}
+
+// Holes and open lines in four slots around the room's centre, none touching.
+inline std::vector<Ring> RandomInner(std::mt19937& random, double dx, double dy) {
+  std::uniform_real_distribution<double> size(10, 60);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::vector<Ring> inner;
+  const double places[4][2] = {{-110, -110}, {110, -110}, {-110, 110}, {110, 110}};
+  for (const auto& slot : places) {
+    const double cx = slot[0] + dx;
+    const double cy = slot[1] + dy;
+    const double a = size(random);
+    const double b = size(random);
+    switch (kind(random)) {
+      case 0: break;  // empty slot
+      case 1: inner.push_back({{cx - a, cy - b}, {cx - a, cy + b}, {cx + a, cy + b}, {cx + a, cy - b}}); break;
+      case 2: inner.push_back({{cx - a, cy - b}, {cx, cy + b}, {cx + a, cy - b * 0.5}}); break;
+      case 3: inner.push_back({{cx - a, cy - b}, {cx + a * 0.5, cy + b}}); break;  // an open line
+    }
+  }
+  for (Ring& ring : inner)
+    for (auto& [x, y] : ring) {
+      x = RoundTo(x, -2);
+      y = RoundTo(y, -2);
+    }
+  return inner;
+}
+
+// A random room of 5 to 24 corners with its holes and open lines, turned and moved
+// at random.
+struct RandomRoomPlan {
+  Ring Outer;
+  std::vector<Ring> Inner;
+  int Corners = 0;
+};
+inline RandomRoomPlan MakeRandomRoom(std::mt19937& random) {
+  std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+  std::uniform_real_distribution<double> shift(-300, 300);
+  std::uniform_int_distribution<int> corners(5, 24);
+  const double dx = shift(random);
+  const double dy = shift(random);
+  RandomRoomPlan plan;
+  plan.Corners = corners(random);
+  plan.Outer = RandomRoom(random, plan.Corners, turn(random), dx, dy);
+  plan.Inner = RandomInner(random, dx, dy);
+  return plan;
+}
+
+}  // namespace quodrel::test
