@@ -27,6 +27,11 @@ class TableWalk {
   virtual ~TableWalk() = default;
 
   CoordTableExtent Walk(int top, int left, int right) {
+    // The metrics of the font the caller left on the canvas.
+    const SheetTextMetrics m = c_.Metrics();
+    lh_ = m.Height;
+    descent_ = m.Descent;
+    avg_ = m.AveCharWidth;
     Begin(top, left, right);
     start_ = y_;
     int first = 0;
@@ -72,6 +77,9 @@ class TableWalk {
   const FilmSheetTableInput& in_;
   SheetCanvas& c_;
   int y_ = 0;
+  int lh_ = 0;
+  int descent_ = 0;
+  int avg_ = 0;
 
  private:
   void NextPage() {
@@ -95,8 +103,6 @@ class TableLayoutWalk : public TableWalk {
 
  private:
   void Begin(int top, int left, int right) override {
-    const SheetTextMetrics m = c_.Metrics();
-    lh_ = m.Height;
     c_.SetFont(kSheetFontPoints, false);
     c_.SetPen(Qt::black);
     c1_ = c_.CmToPixels(6);
@@ -113,7 +119,7 @@ class TableLayoutWalk : public TableWalk {
       c_.TextOut(c2_, y_, QStringLiteral("X"));
       c_.TextOut(c3_, y_, QStringLiteral("Y"));
     }
-    y_ += lh_ + m.Descent;
+    y_ += lh_ + descent_;
     if (Drawing()) c_.Line(QPoint(b0_, y_), QPoint(bandRight_, y_));
   }
 
@@ -166,7 +172,6 @@ class TableLayoutWalk : public TableWalk {
     c_.Pen.Colour = Qt::white;
   }
 
-  int lh_ = 0;
   int c1_ = 0;
   int c2_ = 0;
   int c3_ = 0;
@@ -181,9 +186,6 @@ class LineLayoutWalk : public TableWalk {
 
  private:
   void Begin(int top, int left, int right) override {
-    const SheetTextMetrics m = c_.Metrics();
-    lh_ = m.Height;
-    avg_ = m.AveCharWidth;
     left_ = left;
     right_ = right;
     c_.SetPen(Qt::black);
@@ -237,8 +239,6 @@ class LineLayoutWalk : public TableWalk {
 
   int SheetGap() const override { return 2 * lh_; }
 
-  int lh_ = 0;
-  int avg_ = 0;
   int left_ = 0;
   int right_ = 0;
 };

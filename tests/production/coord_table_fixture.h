@@ -14,6 +14,7 @@
 #include "print/recording_canvas.h"
 #include "print/sheet_font.h"
 #include "production/coord_table_film_points.h"
+#include "production_fixture.h"
 #include "settings/material_arrays.h"
 
 namespace quodrel::test {
@@ -66,11 +67,7 @@ class CoordTableTest : public ::testing::Test {
     canvas->OpaqueText = false;
     return canvas;
   }
-  static QStringList Texts(const RecordingCanvas& canvas) {
-    QStringList texts;
-    for (const CanvasOp& op : canvas.OpsOf(CanvasOpKind::Text)) texts << op.Text;
-    return texts;
-  }
+  static QStringList Texts(const RecordingCanvas& canvas) { return ProductionFixture::Texts(canvas); }
 
   CFloatPointArrayArray sheets;
   CIndexMultiFactureArray stripFactura;

@@ -243,16 +243,27 @@ TEST_F(CoordTableSheet, LaidOutRectangleReadBackFromAPdf) {
   }
   EXPECT_EQ(sheetValues, QSet<QString>({"0", "280.4", "373.8"}));
 
+  // The three tables on preview pages, for a look.
+  for (int kind = 0; kind < 3; ++kind) {
+    QImage picture = PreviewSheetImage();
+    QPainter painter(&picture);
+    PainterSheetCanvas canvas(painter, CanvasTarget{});
+    canvas.SetFont(kSheetFontPoints);
+    canvas.OpaqueText = false;
+    if (kind == 0) DrawCoordTableVariant1(strips, canvas, 37, 37, 756, 1085, 1);
+    if (kind == 1) DrawCoordTableVariant2(strips, canvas, 37, 37, 756, 1085, 1);
+    for (int i = 0, y = 37; kind == 2 && i < strips.SheetCount(); ++i)
+      y = DrawStripCoordTable(strips, canvas, i, y, 37, 756, true);
+    SaveShot(picture, QStringLiteral("film_sheet_table_%1").arg(kind + 1));
+  }
+
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   QTemporaryDir dir;
   const QString file = dir.filePath("tables.pdf");
   {
-    QPdfWriter pdf(file);
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF());
-    QPainter painter(&pdf);
-    PainterSheetCanvas canvas(painter, CanvasTarget{600});
+    PdfSheet sheet(file, 600);
+    QPdfWriter& pdf = sheet.Pdf;
+    PainterSheetCanvas& canvas = sheet.Canvas;
     canvas.SetFont(kSheetFontPoints);
     canvas.OpaqueText = false;
     const int left = canvas.CmToPixels(1);

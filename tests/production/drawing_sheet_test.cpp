@@ -40,12 +40,9 @@ class DrawingSheet : public ::testing::Test, public ProductionFixture {
   // Every page the sheet has at 600 dots per inch, printed into a PDF file; the
   // number of pages.
   int WritePdf(const QString& file) {
-    QPdfWriter pdf(file);
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF());
-    QPainter painter(&pdf);
-    PainterSheetCanvas canvas(painter, CanvasTarget{600});
+    PdfSheet sheet(file, 600);
+    QPdfWriter& pdf = sheet.Pdf;
+    PainterSheetCanvas& canvas = sheet.Canvas;
     SheetRenderArgs args;
     args.Preview = false;
     const int pages = DrawingSheetPageCount(Input(), CanvasTarget{600});

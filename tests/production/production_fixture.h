@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "../model/measure_fixture.h"
 #include "../print/print_fixture.h"
@@ -79,6 +80,24 @@ class ProductionFixture : public MeasureFixture {
 
   SettingsSet settings;
   ProductionSources sources;
+};
+
+// A PDF file of A4 pages without margins at a resolution, and a sheet canvas on it.
+struct PdfSheet {
+  QPdfWriter Pdf;
+  QPainter Painter;
+  PainterSheetCanvas Canvas;
+
+  PdfSheet(const QString& file, int dotsPerInch)
+      : Pdf(file), Painter(Prepared(Pdf, dotsPerInch)), Canvas(Painter, CanvasTarget{dotsPerInch}) {}
+
+ private:
+  static QPdfWriter* Prepared(QPdfWriter& pdf, int dotsPerInch) {
+    pdf.setResolution(dotsPerInch);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF());
+    return &pdf;
+  }
 };
 
 }  // namespace quodrel::test

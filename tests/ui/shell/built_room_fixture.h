@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "main_window_fixture.h"
+#include "settings/materials.h"
 #include "ui/widgets/ribbon_widget.h"
 #include "ui/pages/measure_lines_panel.h"
 #include "ui/pages/page_rules.h"
@@ -39,6 +40,14 @@ class BuiltRoomFixture : public MainWindowFixture {
       EXPECT_TRUE(Doc(*w).IsBuilt);
     }
     return w;
+  }
+
+  // The film "MSD" on a roll of the width given, put straight into the document.
+  static void GiveFilm(TfmMain& w, double width = 300) {
+    CeilingDocument& doc = Doc(w);
+    doc.CurrentMaterial = std::make_unique<CMaterial>();
+    doc.CurrentMaterial->Name = "MSD";
+    doc.CurrentMaterial->Width = width;
   }
 
   // Keys through the window, as the keyboard gives them.

@@ -25,10 +25,7 @@ class ProductionPaging : public BuiltRoomFixture {
   void SetUp() override {
     BuiltRoomFixture::SetUp();
     w_ = StartRectangle();
-    CeilingDocument& doc = Doc(*w_);
-    doc.CurrentMaterial = std::make_unique<CMaterial>();
-    doc.CurrentMaterial->Name = "MSD";
-    doc.CurrentMaterial->Width = 300;
+    GiveFilm(*w_);
     QObject::connect(&w_->Editor(), &DocumentEditor::Changed, [this](DocumentChanges c) {
       if (c & DocumentChange::Layout) ++layouts_;
     });
