@@ -1,6 +1,7 @@
 // The film-sheet tables over many random layouts: every distinct point of every
-// film sheet (at 0.01) is printed once, in either layout, with any zero corner and
-// order, and the pages counted are exactly the pages that show something.
+// film sheet (at 0.01) is printed once, also where a sheet repeats its first point,
+// in either layout, with any zero corner and order, and the pages counted are
+// exactly the pages that show something.
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,10 @@ TEST_F(FilmSheetTablesOverRandomLayouts, EveryPointOnceAndThePagesAsCounted) {
       doc_.LineRaskroy = CPointArray::NameOfIndex(first) + CPointArray::NameOfIndex((first + 1) % plan.Corners);
       ASSERT_TRUE(Lay().Done);
       ++layouts;
+      // Every other layout closes its sheets by repeating the first point (to 0.01).
+      if (layouts % 2)
+        for (CFloatPointArray* sheet : *doc_.Cutting.Polotna)
+          if (!sheet->IsEmpty()) sheet->AddPoint(sheet->GetItem(0)->X + 0.004, sheet->GetItem(0)->Y, "Z9", false);
       FilmSheetTableInput in;
       in.Polotna = doc_.Cutting.Polotna.get();
       in.PositionXY = corner(random);
