@@ -78,7 +78,7 @@ void SetEditText(QWidget* root, const char* name, const QString& text) {
   if (auto* edit = root->findChild<QLineEdit*>(N(name))) edit->setText(text);
 }
 
-// The key rules of the inputs of the two-corner and polygon pages: a number filter
+// The key rules of the inputs of the two-corner, polygon and file pages: a number filter
 // or none, and where Enter moves (the first enabled target; none: Enter dropped).
 struct KeyRule {
   const char* Editor;
@@ -96,6 +96,12 @@ const KeyRule kKeyRules[] = {
     {"dxEL1ByPolygon", true, {"dxEL2ByPolygon"}},
     {"dxEL2ByPolygon", true, {"dxEL3ByPolygon"}},
     {"dxEL3ByPolygon", true, {"ELenLineByPolygon"}},
+    {"cxCBNameP1", false, {"cxCBNameP2"}},
+    {"cxCBNameP2", false, {"cxTEL1Raznost"}},
+    // L2 and L3 are enabled together, by the polygon of a file only.
+    {"cxTEL1Raznost", true, {"cxTEL2Raznost"}},
+    {"cxTEL2Raznost", true, {"cxTEL3Raznost"}},
+    {"cxTEL3Raznost", true, {}},
 };
 
 const KeyRule* KeyRuleOf(const QObject* object) {
