@@ -214,6 +214,10 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
   list_->setObjectName(N("cxListView1"));
   list_->setToolTip(QStringLiteral("Список дополнительных форм"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Only a click gives the list the focus: a view that gains the focus makes its
+  // first row current, and the focus passes on by itself when a tool switches the
+  // page of the panel, which would select a shape and press its tool instead.
+  list_->setFocusPolicy(Qt::ClickFocus);
   layout->addWidget(new QLabel(QStringLiteral("Дополнительные формы"), this));
   layout->addWidget(list_, 1);
 

@@ -15,6 +15,7 @@
 #include "files/project_file.h"
 #include "geometry/lamp.h"
 #include "geometry/line_array.h"
+#include "model/document_editor.h"
 #include "shapes/figure.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
@@ -78,6 +79,14 @@ class OtherFileToolsTest : public test::ShapesPageFixture {
 
 TEST_F(OtherFileToolsTest, MinusCeilingPreviewsTheOtherCeilingAndTakesNothingElseOfIt) {
   auto w = StartShapes();
+  // A cut corner on this ceiling: its contour with the shapes has five corners.
+  auto* cut = new CFigure("C", tfCutPoint, epNone, 30);
+  cut->Params[1] = 30;
+  Doc(*w).DopForms->Add(cut);
+  w->Editor().Run([](EditScope& s) {
+    s.Touch(DocumentChange::Shapes);
+    s.Rebuild(Stage::Result);
+  });
   prompter_.QueueFile(WriteOther(true));
   Press(*w, "dxBLBRazPotolok");
   EXPECT_EQ(LastFilter(), "QuodrelStudio (*.qdr)");
@@ -88,7 +97,10 @@ TEST_F(OtherFileToolsTest, MinusCeilingPreviewsTheOtherCeilingAndTakesNothingEls
   const Corners asRead{{0, 0}, {0, 100}, {200, 100}, {200, 0}};
   EXPECT_EQ(CornersOf(doc.FigureWorkContour.get()), asRead);
   // This ceiling's corners with its shapes, and the other one's in file order.
-  EXPECT_EQ(Items(Combo(*w, "cxCBNameP1")), (QStringList{"A", "B", "C", "D"}));
+  QStringList withShapes;
+  for (const CPoint* corner : *doc.DopFormsContour) withShapes << QString::fromLatin1(corner->Name.c_str());
+  EXPECT_EQ(withShapes.size(), 5);
+  EXPECT_EQ(Items(Combo(*w, "cxCBNameP1")), withShapes);
   EXPECT_EQ(Items(Combo(*w, "cxCBNameP2")), (QStringList{"A", "B", "C", "D"}));
   EXPECT_EQ(doc.LampGroups->GetCount(), 0);
 
@@ -103,8 +115,8 @@ TEST_F(OtherFileToolsTest, MinusCeilingPreviewsTheOtherCeilingAndTakesNothingEls
   EXPECT_EQ(CornersOf(doc.FigureWorkContour.get()), asRead);
 
   Panel(*w).AddButton()->click();
-  ASSERT_EQ(doc.DopForms->GetCount(), 1);
-  EXPECT_EQ(doc.DopForms->GetItem(0)->Type, tfRazPotolok);
+  ASSERT_EQ(doc.DopForms->GetCount(), 2);
+  EXPECT_EQ(doc.DopForms->GetItem(1)->Type, tfRazPotolok);
   EXPECT_EQ(doc.LampGroups->GetCount(), 0);
 
   // The Open command's dialog offers every format again.
