@@ -13,6 +13,12 @@
 
 namespace quodrel {
 
+// The open dialog's filter: every kind of file the program opens, the patterns in
+// both letter cases, since the file dialogs match them exactly.
+inline constexpr char kOpenProjectFilter[] =
+    "QuodrelStudio (*.qdr *.QDR);;Tolvaran (*.tvr *.TVR);;NewMat (*.new *.NEW);;"
+    "SBPotolok (*.sbp *.SBP);;SarosDesigner2 (*.sd2 *.SD2)";
+
 enum class OpenKind {
   Project,         // the program's own file (current or 8-bit form)
   NewMat,          // a name ending in "new"

@@ -2,15 +2,12 @@
 
 #include <climits>
 
-#include "files/art_block.h"
 #include "files/line_records.h"
-#include "files/order_blocks.h"
-#include "files/party_blocks.h"
+#include "files/old_leading_blocks.h"
 #include "files/project_file.h"
 #include "files/read_context.h"
 #include "files/shape_records.h"
 #include "files/texture_sections.h"
-#include "files/view_blocks.h"
 #include "geometry/point_array.h"
 #include "measure/corner_count.h"
 #include "platform/numbers.h"
@@ -142,15 +139,11 @@ OtherProjectPolygon ReadOld(const QByteArray& bytes) {
     read.Version.Major = ToCp1251(in.Text(kLineLimit));
     read.Version.Minor = ToCp1251(in.Text(kLineLimit));
   }
-  ReadExecutorBlockOld(ctx);
-  ReadDealerBlockOld(ctx);
-  ReadOrderBlockOld(ctx);
-  ReadOrderCardBlockOld(ctx);
-  ReadEllipseBlockOld(ctx);
-  ReadCuttingBlockOld(ctx);
-  ReadArtBlockOld(ctx);
+  ReadOldLeadingBlocks(ctx);
 
   const int n = in.Count(kLineLimit, 0, true, kMaxCornerCount);
+  // All but one of the corners, two lines each, must still fit into the file.
+  in.RequireLines(n - 1, 2);
   CLineArray lines;
   ReadLineRecords(lines, in, in.Count(kLineLimit, kLineRecordLines, true));
   if (!in.AtEnd()) {

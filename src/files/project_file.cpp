@@ -4,6 +4,7 @@
 
 #include "files/art_block.h"
 #include "files/line_records.h"
+#include "files/old_leading_blocks.h"
 #include "files/order_blocks.h"
 #include "files/party_blocks.h"
 #include "files/read_context.h"
@@ -244,13 +245,7 @@ void ReadOldBody(ReadContext& ctx) {
     doc.DocVersionMajor = "old";
     doc.DocVersionBuild = "old";
   }
-  ReadExecutorBlockOld(ctx);
-  ReadDealerBlockOld(ctx);
-  ReadOrderBlockOld(ctx);
-  ReadOrderCardBlockOld(ctx);
-  ReadEllipseBlockOld(ctx);
-  ReadCuttingBlockOld(ctx);
-  ReadArtBlockOld(ctx);
+  ReadOldLeadingBlocks(ctx);
   ReadMeasuredLines(ctx);
 
   if (!in.AtEnd()) {

@@ -61,23 +61,27 @@ std::vector<LinesTreeNode> SideNodes(const Measurements& doc, bool allLines) {
 }
 
 std::vector<QString> ChildNodeTexts(const Measurements& doc, const QString& nodeText, bool allLines) {
+  return ChildNodeTexts(*doc.Points, doc.PointCount, *doc.Lines, nodeText, allLines, true);
+}
+
+std::vector<QString> ChildNodeTexts(const CPointArray& points, int n, const CLineArray& lines,
+                                    const QString& nodeText, bool allLines, bool closingLastFirst) {
   std::vector<QString> children;
-  const int n = doc.PointCount;
   const std::string name = LineNameOfNode(nodeText);
-  const int index = doc.Lines->IndexOfName(name);
+  const int index = lines.IndexOfName(name);
   if (index < 0) return children;
-  const CLine& own = *doc.Lines->GetItem(index);
+  const CLine& own = *lines.GetItem(index);
   std::string c = own.P1;
   std::string d = own.P2;
-  if (index == n - 1) std::swap(c, d);
-  const int start = allLines ? 0 : doc.Points->IndexOfName(d) + 1;
-  for (int k = std::max(start, 0); k < n && k < doc.Points->GetCount(); ++k) {
-    const std::string& corner = doc.Points->GetItem(k)->Name;
+  if (closingLastFirst && index == n - 1) std::swap(c, d);
+  const int start = allLines ? 0 : points.IndexOfName(d) + 1;
+  for (int k = std::max(start, 0); k < n && k < points.GetCount(); ++k) {
+    const std::string& corner = points.GetItem(k)->Name;
     if (!allLines && name == "AB" && k == n - 1) continue;
     if (corner == c) continue;
     if (c + corner == name || corner + c == name) continue;
     const QString child = FromCp1251(c + corner);
-    const CLine* line = doc.Lines->FindByName(c + corner);
+    const CLine* line = lines.FindByName(c + corner);
     children.push_back(line && HasLength(*line) ? LineNodeText(child, *line, true) : child);
   }
   return children;

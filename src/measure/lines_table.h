@@ -12,6 +12,8 @@ namespace quodrel {
 
 struct Measurements;
 class CLine;
+class CLineArray;
+class CPointArray;
 
 struct LinesGridRow {
   QString Number;
@@ -46,6 +48,10 @@ std::vector<LinesTreeNode> SideNodes(const Measurements& doc, bool allLines);
 // last corner) to the corners after its second one, or to every corner with
 // allLines, leaving out the node's own line.
 std::vector<QString> ChildNodeTexts(const Measurements& doc, const QString& nodeText, bool allLines);
+// The same over any n corners and their lines (a polygon shape's); the closing
+// side keeps its lower corner first unless closingLastFirst.
+std::vector<QString> ChildNodeTexts(const CPointArray& points, int n, const CLineArray& lines,
+                                    const QString& nodeText, bool allLines, bool closingLastFirst);
 
 // A node's text after the lines changed: the bare name, or the name with length
 // and error when a line of that name has a length.

@@ -361,6 +361,11 @@ ShapeCommandOutcome AddFigure(DocumentEditor& editor, const ShapePanelValues& pa
   return outcome;
 }
 
+void PreviewFigure(DocumentEditor& editor, const ShapePanelValues& panel) {
+  if (panel.Tool == ShapeTool::None) return;
+  editor.Run([&](EditScope& s) { ReadFigureParams(ContextOf(s, s.Doc.DopFormsContour.get(), panel)); });
+}
+
 ShapeCommandOutcome EditFigure(DocumentEditor& editor, int index, const ShapePanelValues& panel) {
   ShapeCommandOutcome outcome;
   if (index < 0 || index >= editor.Document().DopForms->GetCount()) return outcome;

@@ -19,6 +19,10 @@ struct ShapeCommandOutcome {
 // "Ручной вырез"). Nothing happens with no tool down.
 ShapeCommandOutcome AddFigure(DocumentEditor& editor, const ShapePanelValues& panel);
 
+// The tool's reader, without its messages: its placed polygon becomes the preview
+// (FigurePoints). Nothing of the design changes.
+void PreviewFigure(DocumentEditor& editor, const ShapePanelValues& panel);
+
 // Writes the panel into the shape at index, judged against the contour with the
 // shapes before it; or turns the shape into a manual cut-out where it lies.
 ShapeCommandOutcome EditFigure(DocumentEditor& editor, int index, const ShapePanelValues& panel);

@@ -72,15 +72,6 @@ PolygonNodeEdits PolygonEditsOfNode(const QString& text, const CLineArray& lines
   return edits;
 }
 
-std::vector<std::string> PolygonDiagonalsFrom(const CLineArray& lines, int n, int side) {
-  std::vector<std::string> names;
-  if (side < 0 || side >= lines.Count()) return names;
-  const std::string& corner = lines[side]->P1;
-  for (int i = n; i < lines.Count(); ++i)
-    if (lines[i]->P1 == corner) names.push_back(lines[i]->Name);
-  return names;
-}
-
 PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, int n,
                                        const std::string& name, const QString& lengthText,
                                        const LanguageTables& texts) {
@@ -121,12 +112,15 @@ PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& l
   return out;
 }
 
-std::unique_ptr<CPointArray> PolygonPreview(CPointArray& ceiling, int n, const CLineArray& lines,
+std::unique_ptr<CPointArray> PolygonPreview(const CPointArray& ceiling, int n, const CLineArray& lines,
                                             const PolygonPlacement& placement) {
   auto preview = ceiling.IsEmpty() ? std::make_unique<CPointArray>()
                                    : std::make_unique<CPointArray>(ceiling.Last()->Name);
-  ApplyPolygonFigure(ceiling, placement.Corner, placement.Corner2, placement.L1, placement.L2, placement.L3, n, &lines,
-                     placement.Variant, preview.get(), true, true);
+  // Built into the preview and placed; the builder renames the inner contours of
+  // the contour it works on, so it works on a copy.
+  CPointArray work(&ceiling);
+  ApplyPolygonFigure(work, placement.Corner, placement.Corner2, placement.L1, placement.L2, placement.L3, n, &lines,
+                     placement.Variant, preview.get(), true, false);
   return preview;
 }
 

@@ -45,10 +45,6 @@ struct PolygonNodeEdits {
 };
 PolygonNodeEdits PolygonEditsOfNode(const QString& text, const CLineArray& lines);
 
-// The diagonals a side's node shows when expanded: the lines after the n sides that
-// start at the side's first corner, in list order.
-std::vector<std::string> PolygonDiagonalsFrom(const CLineArray& lines, int n, int side);
-
 enum class PolygonEntry {
   Ignored,   // no ceiling contour yet: nothing happens
   Advanced,  // nothing changed; the tree moves on
@@ -78,9 +74,9 @@ struct PolygonPlacement {
   double L3 = 0;
   int Variant = 0;
 };
-// The preview: the polygon built from its lines and placed on the ceiling, its
-// corners named on after the ceiling's last corner; the ceiling is not changed.
-std::unique_ptr<CPointArray> PolygonPreview(CPointArray& ceiling, int n, const CLineArray& lines,
+// The preview: the polygon built from its lines and placed on the ceiling (empty
+// while its lines do not determine it); the ceiling is not changed.
+std::unique_ptr<CPointArray> PolygonPreview(const CPointArray& ceiling, int n, const CLineArray& lines,
                                             const PolygonPlacement& placement);
 
 }  // namespace quodrel

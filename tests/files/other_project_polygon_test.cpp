@@ -154,6 +154,50 @@ TEST_F(OtherProjectTest, ALevelInsideAsksWhetherToApplyTheShapesFromIt) {
   EXPECT_EQ(OtherProjectRefusal(read.Outcome, texts).size(), 1u);
 }
 
+TEST_F(OtherProjectTest, TheOtherFilesCutCornersFollowItsOwnVersion) {
+  // A cut corner of two different lengths: versions before 1.25 keep them the other way round.
+  auto* cut = new CFigure("C", tfCutPoint, epNone, 30);
+  cut->Params[1] = 80;
+  QStringList lines = test::FileLines(RectangleWith({cut}, false));
+  ASSERT_EQ(lines.mid(0, 3), (QStringList{"VerFile", "1", "25"}));
+  auto applied = [](const DesignVersion& version) {
+    CPointArray rectangle;
+    for (auto [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {0, 300}, {400, 300}, {400, 0}})
+      rectangle.AddAutoNamedXY(x, y, false);
+    CFigureArray list;
+    auto* again = new CFigure("C", tfCutPoint, epNone, 30);
+    again->Params[1] = 80;
+    list.Add(again);
+    double a = 0, b = 0;
+    int c = 0;
+    COptionPointArray extras;
+    ApplyContext context;
+    context.Subtraction = LegacyDesignVersion();
+    context.CutCorners = version;
+    ApplyFigures(rectangle, list, 1, a, b, c, extras, context);
+    return CornersOf(rectangle);
+  };
+  ASSERT_NE(applied({"1", "20"}), applied({"1", "25"}));
+  for (const char* minor : {"20", "25"}) {
+    lines[2] = QString::fromLatin1(minor);
+    const OtherProjectPolygon read = Read(test::Utf16File(lines));
+    ASSERT_EQ(read.Outcome, OtherProjectOutcome::Taken) << minor;
+    EXPECT_EQ(CornersOf(*read.Contour), applied({"1", minor})) << minor;
+  }
+}
+
+TEST_F(OtherProjectTest, AnEightBitCornerCountBeyondTheFileIsDamage) {
+  QByteArray file = OldRectangle(4);
+  // The corner count: the line before the count of the measured lines and the first of them.
+  const int at = file.indexOf("\n4\n5\nAB\n");
+  ASSERT_GE(at, 0);
+  for (const char* count : {"3000", "99999", "x"}) {
+    QByteArray damaged = file;
+    damaged.replace(at + 1, 1, count);
+    EXPECT_EQ(Read(damaged).Outcome, OtherProjectOutcome::Damaged) << count;
+  }
+}
+
 TEST_F(OtherProjectTest, TheEightBitFormToleratesOneMissingCorner) {
   const struct {
     int corners;

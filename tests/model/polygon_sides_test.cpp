@@ -4,6 +4,7 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "measure/lines_table.h"
 #include "platform/key_filters.h"
 #include "quick_build_test_support.h"
 
@@ -65,8 +66,15 @@ TEST_F(PolygonSidesTest, DiagonalsAreAddedAndRemovedSidesKeepTheirLengths) {
 
   EXPECT_EQ(Apply("AC", "500"), PolygonEntry::Set);
   EXPECT_EQ(NamesOf(*lists.Lines), (std::vector<std::string>{"AB", "BC", "CD", "AD", "AC"}));
-  EXPECT_EQ(PolygonDiagonalsFrom(*lists.Lines, 4, 0), (std::vector<std::string>{"AC"}));
-  EXPECT_TRUE(PolygonDiagonalsFrom(*lists.Lines, 4, 1).empty());
+  // Under a side: the lines from its first corner to the corners after its second
+  // one, the measured ones with their lengths; every line from it with all lines.
+  const CPointArray corners(4, 0);
+  const auto children = [&](const char* side, bool all) {
+    return ChildNodeTexts(corners, 4, *lists.Lines, QString::fromLatin1(side), all, false);
+  };
+  EXPECT_EQ(children("AB", false), (std::vector<QString>{"AC : 500"}));
+  EXPECT_EQ(children("BC : 7", false), (std::vector<QString>{"BD"}));
+  EXPECT_EQ(children("AD", true), (std::vector<QString>{"AB : 360", "AC : 500"}));
 
   EXPECT_EQ(Apply("AB", ""), PolygonEntry::Advanced);  // a side is never removed
   EXPECT_EQ((*lists.Lines)[0]->Length, 360);

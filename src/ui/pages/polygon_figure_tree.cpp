@@ -9,19 +9,22 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "measure/lines_table.h"
+#include "model/document_editor.h"
 #include "platform/key_filters.h"
 #include "platform/prompter.h"
 #include "platform/text_codec.h"
+#include "settings/user_settings.h"
 
 namespace quodrel {
 
-PolygonFigureTree::PolygonFigureTree(Prompter& prompter, const LanguageTables& texts,
-                                     std::function<CPointArray*()> ceiling,
-                                     std::function<PolygonPlacement()> placement, QWidget* parent)
+PolygonFigureTree::PolygonFigureTree(DocumentEditor& editor, std::function<Prompter&()> prompter,
+                                     const LanguageTables& texts, std::function<PolygonPlacement()> placement,
+                                     QWidget* parent)
     : QWidget(parent),
-      prompter_(prompter),
+      editor_(editor),
+      prompter_(std::move(prompter)),
       texts_(texts),
-      ceiling_(std::move(ceiling)),
       placement_(std::move(placement)) {
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("TVLinesByPolygon"));
@@ -56,18 +59,32 @@ PolygonFigureTree::PolygonFigureTree(Prompter& prompter, const LanguageTables& t
 
 PolygonFigureTree::~PolygonFigureTree() = default;
 
+const CPointArray* PolygonFigureTree::FigurePoints() const { return editor_.Document().FigurePoints.get(); }
+const CLineArray* PolygonFigureTree::FigureLines() const { return editor_.Document().FigureLines.get(); }
+
 void PolygonFigureTree::cxSECountPointByPolygonPropertiesChange(int n) {
   auto made = NewPolygonLists(n);
   if (!made) return;
   count_ = n;
-  lists_ = std::move(*made);
+  editor_.Run([&made](EditScope& s) {
+    s.Doc.FigurePoints = std::move(made->Points);
+    s.Doc.FigureLines = std::move(made->Lines);
+  });
   FillPolygonFigureTree();
+  emit PreviewChanged();
+}
+
+void PolygonFigureTree::ShowLists(int n) {
+  count_ = n;
+  FillPolygonFigureTree();
+  RefreshPolygonFigureTree(false);
 }
 
 void PolygonFigureTree::FillPolygonFigureTree() {
   tree_->clear();
-  if (!lists_.Lines) return;
-  for (const PolygonTreeRoot& root : PolygonTreeRoots(*lists_.Lines, count_, allLines_)) {
+  const CLineArray* lines = FigureLines();
+  if (!lines) return;
+  for (const PolygonTreeRoot& root : PolygonTreeRoots(*lines, count_, AllLines())) {
     auto* item = new QTreeWidgetItem(tree_, QStringList{root.Text});
     if (root.Expandable) new QTreeWidgetItem(item, QStringList{QString()});
   }
@@ -75,10 +92,11 @@ void PolygonFigureTree::FillPolygonFigureTree() {
 }
 
 void PolygonFigureTree::RefreshPolygonFigureTree(bool advance) {
-  if (!lists_.Lines) return;
+  const CLineArray* lines = FigureLines();
+  if (!lines) return;
   for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
     if ((*it)->text(0).isEmpty()) continue;  // a placeholder
-    (*it)->setText(0, PolygonNodeText((*it)->text(0), *lists_.Lines));
+    (*it)->setText(0, PolygonNodeText((*it)->text(0), *lines));
   }
   if (!advance || tree_->topLevelItemCount() == 0) return;
   QTreeWidgetItem* current = tree_->currentItem() ? tree_->currentItem() : tree_->topLevelItem(0);
@@ -96,20 +114,22 @@ void PolygonFigureTree::RefreshPolygonFigureTree(bool advance) {
 
 void PolygonFigureTree::TVLinesByPolygonChange() {
   QTreeWidgetItem* item = tree_->currentItem();
-  if (!item || !lists_.Lines) return;
-  const PolygonNodeEdits edits = PolygonEditsOfNode(item->text(0), *lists_.Lines);
+  const CLineArray* lines = FigureLines();
+  if (!item || !lines) return;
+  const PolygonNodeEdits edits = PolygonEditsOfNode(item->text(0), *lines);
   name_->setText(edits.Name);
   length_->setText(edits.Length);
 }
 
 void PolygonFigureTree::TVLinesByPolygonExpanding(QTreeWidgetItem* item) {
-  if (!lists_.Lines || item->parent()) return;
+  const CLineArray* lines = FigureLines();
+  if (!lines || item->parent()) return;
   qDeleteAll(item->takeChildren());
-  const int side = tree_->indexOfTopLevelItem(item);
-  for (const std::string& name : PolygonDiagonalsFrom(*lists_.Lines, count_, side)) {
-    auto* child = new QTreeWidgetItem(item, QStringList{FromCp1251(name)});
-    child->setText(0, PolygonNodeText(child->text(0), *lists_.Lines));
-  }
+  // The polygon's corners by their names A, B, ...: the preview holds no corners
+  // while the lengths do not yet determine the polygon.
+  const CPointArray corners(count_, 0);
+  for (const QString& text : ChildNodeTexts(corners, count_, *lines, item->text(0), AllLines(), false))
+    new QTreeWidgetItem(item, QStringList{text});
 }
 
 void PolygonFigureTree::TVLinesByPolygonCollapsed(QTreeWidgetItem* item) {
@@ -117,34 +137,35 @@ void PolygonFigureTree::TVLinesByPolygonCollapsed(QTreeWidgetItem* item) {
   new QTreeWidgetItem(item, QStringList{QString()});
 }
 
+bool PolygonFigureTree::AllLines() const { return editor_.Environment().User.AllLineInTreView; }
+
 int PolygonFigureTree::CornerCount() const {
-  return lists_.Points && !lists_.Points->IsEmpty() ? lists_.Points->Count() : count_;
+  const CPointArray* points = FigurePoints();
+  return points && !points->IsEmpty() ? points->Count() : count_;
 }
 
 void PolygonFigureTree::cxBApplyByPolygonClick() {
-  if (!lists_.Points || !lists_.Lines) return;
-  const PolygonEntryOutcome out = ApplyPolygonLength(ceiling_(), *lists_.Lines, CornerCount(),
-                                                     ToCp1251(name_->text()), length_->text(), texts_);
+  if (!FigurePoints() || !FigureLines()) return;
+  const int n = CornerCount();
+  const std::string name = ToCp1251(name_->text());
+  const QString length = length_->text();
+  PolygonEntryOutcome out;
+  editor_.Run([&](EditScope& s) {
+    CeilingDocument& doc = s.Doc;
+    out = ApplyPolygonLength(doc.Points.get(), *doc.FigureLines, n, name, length, texts_);
+    if (out.Entry == PolygonEntry::Set || out.Entry == PolygonEntry::Removed)
+      doc.FigurePoints = PolygonPreview(*doc.Points, n, *doc.FigureLines, placement_());
+  });
   switch (out.Entry) {
     case PolygonEntry::Ignored: return;
-    case PolygonEntry::Refused: prompter_.Ask(*out.Warning); return;
+    case PolygonEntry::Refused: prompter_().Ask(*out.Warning); return;
     case PolygonEntry::Advanced: RefreshPolygonFigureTree(true); return;
     case PolygonEntry::Removed:
-      RefreshPolygonFigureTree(true);
-      RebuildPreview();
-      return;
     case PolygonEntry::Set:
-      RebuildPreview();
       RefreshPolygonFigureTree(true);
+      emit PreviewChanged();
       return;
   }
-}
-
-void PolygonFigureTree::RebuildPreview() {
-  CPointArray* ceiling = ceiling_();
-  if (!ceiling) return;
-  lists_.Points = PolygonPreview(*ceiling, CornerCount(), *lists_.Lines, placement_());
-  emit PreviewChanged();
 }
 
 bool PolygonFigureTree::eventFilter(QObject* watched, QEvent* event) {

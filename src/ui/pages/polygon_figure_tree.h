@@ -1,12 +1,11 @@
 #pragma once
 // The polygon page's entry of sides and diagonals: the tree TVLinesByPolygon, the
-// name and length edits and the apply button. It keeps the polygon's corner and
-// line lists until the shape is added, and rebuilds the preview after every
-// accepted length.
+// name and length edits and the apply button. The polygon's corner and line lists
+// are the document's (FigurePoints, FigureLines) until the shape is added; every
+// accepted length rebuilds the preview there.
 
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "shapes/polygon_sides.h"
 
@@ -17,7 +16,9 @@ class QTreeWidgetItem;
 
 namespace quodrel {
 
+class CLineArray;
 class CPointArray;
+class DocumentEditor;
 class Prompter;
 struct LanguageTables;
 
@@ -25,24 +26,23 @@ class PolygonFigureTree : public QWidget {
   Q_OBJECT
 
  public:
-  // ceiling: the contour the polygon is placed on (none: nothing to apply to);
-  // placement: the anchors, offsets and variant of the page.
-  PolygonFigureTree(Prompter& prompter, const LanguageTables& texts, std::function<CPointArray*()> ceiling,
+  // placement: the anchors, offsets and variant of the page. The polygon is placed
+  // on the document's base contour.
+  PolygonFigureTree(DocumentEditor& editor, std::function<Prompter&()> prompter, const LanguageTables& texts,
                     std::function<PolygonPlacement()> placement, QWidget* parent = nullptr);
   ~PolygonFigureTree() override;
-
-  void SetAllLinesShown(bool on) { allLines_ = on; }
 
   // cxSECountPointByPolygonPropertiesChange: new lists of n corners (n >= 3).
   void cxSECountPointByPolygonPropertiesChange(int n);
   void FillPolygonFigureTree();
   void RefreshPolygonFigureTree(bool advance);
   void cxBApplyByPolygonClick();
+  // The lists of a polygon of n corners were put into the document (a shape of the
+  // list is shown): the tree is filled for them, its lengths shown.
+  void ShowLists(int n);
 
-  const CPointArray* FigurePoints() const { return lists_.Points.get(); }
-  const CLineArray* FigureLines() const { return lists_.Lines.get(); }
-  // The Add button takes the lists over.
-  PolygonLists TakeLists() { return std::move(lists_); }
+  const CPointArray* FigurePoints() const;
+  const CLineArray* FigureLines() const;
 
   QTreeWidget* Tree() const { return tree_; }
   QLineEdit* NameEdit() const { return name_; }
@@ -58,16 +58,15 @@ class PolygonFigureTree : public QWidget {
   void TVLinesByPolygonChange();
   void TVLinesByPolygonExpanding(QTreeWidgetItem* item);
   void TVLinesByPolygonCollapsed(QTreeWidgetItem* item);
-  void RebuildPreview();
   int CornerCount() const;
+  // Every line from a corner is listed, not only the diagonals (a per-user choice).
+  bool AllLines() const;
 
-  Prompter& prompter_;
+  DocumentEditor& editor_;
+  std::function<Prompter&()> prompter_;
   const LanguageTables& texts_;
-  std::function<CPointArray*()> ceiling_;
   std::function<PolygonPlacement()> placement_;
-  PolygonLists lists_;
   int count_ = 3;
-  bool allLines_ = false;
   QTreeWidget* tree_ = nullptr;
   QLineEdit* name_ = nullptr;
   QLineEdit* length_ = nullptr;

@@ -78,7 +78,7 @@ void SetEditText(QWidget* root, const char* name, const QString& text) {
   if (auto* edit = root->findChild<QLineEdit*>(N(name))) edit->setText(text);
 }
 
-// The key rules of the inputs of the two-corner and polygon pages: a number filter
+// The key rules of the inputs of the two-corner, polygon and file pages: a number filter
 // or none, and where Enter moves (the first enabled target; none: Enter dropped).
 struct KeyRule {
   const char* Editor;
@@ -96,6 +96,12 @@ const KeyRule kKeyRules[] = {
     {"dxEL1ByPolygon", true, {"dxEL2ByPolygon"}},
     {"dxEL2ByPolygon", true, {"dxEL3ByPolygon"}},
     {"dxEL3ByPolygon", true, {"ELenLineByPolygon"}},
+    {"cxCBNameP1", false, {"cxCBNameP2"}},
+    {"cxCBNameP2", false, {"cxTEL1Raznost"}},
+    // L2 and L3 are enabled together, by the polygon of a file only.
+    {"cxTEL1Raznost", true, {"cxTEL2Raznost"}},
+    {"cxTEL2Raznost", true, {"cxTEL3Raznost"}},
+    {"cxTEL3Raznost", true, {}},
 };
 
 const KeyRule* KeyRuleOf(const QObject* object) {
@@ -208,6 +214,10 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
   list_->setObjectName(N("cxListView1"));
   list_->setToolTip(QStringLiteral("Список дополнительных форм"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Only a click gives the list the focus: a view that gains the focus makes its
+  // first row current, and the focus passes on by itself when a tool switches the
+  // page of the panel, which would select a shape and press its tool instead.
+  list_->setFocusPolicy(Qt::ClickFocus);
   layout->addWidget(new QLabel(QStringLiteral("Дополнительные формы"), this));
   layout->addWidget(list_, 1);
 

@@ -66,6 +66,8 @@ ShapesPage::ShapesPage(PageContext& context, int index, QWidget* page) : PageCon
       case CutMode::Rotate: BCutRotateClick(); break;
     }
   });
+  InstallPolygonTree();
+  InstallFilePage();
 }
 
 void ShapesPage::Refresh(DocumentChanges changes) {

@@ -14,6 +14,7 @@ class CFloatPointArrayArray;
 class CFigure;
 class CLamp;
 class OffsetVariantPanel;
+class PolygonFigureTree;
 class ShapeParamPanel;
 
 class ShapesPage : public PageController {
@@ -47,6 +48,17 @@ class ShapesPage : public PageController {
   void dxBLBUrovenClick();
   void dxBLArcManualClick();
   void dxBLBMoveLineClick();
+  // The polygon entered by its sides, and the two tools that read another project
+  // file (shapes_page_polygon.cpp, shapes_page_file.cpp).
+  void dxBBPolygonUserClick();
+  void dxBLBRazPotolokClick();
+  void dxBPolygonFileClick();
+  // The corner combos of the file page: this ceiling's corners with its shapes,
+  // and the other ceiling's as read.
+  void FillFilePolygonCorners();
+  // A change on the file page: the preview placed again from the ceiling as read.
+  void cxCBNameP1PropertiesChange();
+  PolygonFigureTree* PolygonTree() const { return polygonTree_; }
   // The tool that is down (with its variant).
   ShapeTool ActiveTool() const;
 
@@ -104,6 +116,10 @@ class ShapesPage : public PageController {
   void SelectPolygon(const CFigure& figure);
   void SelectFilePolygon(const CFigure& figure);
   void ClearFigurePreview();
+  void InstallPolygonTree();
+  void InstallFilePage();
+  // The open dialog of the file tools; the other ceiling becomes the preview.
+  void TakeOtherCeiling(const QString& filter);
 
   OffsetVariantPanel* GBTypeOtstup_ = nullptr;
   ShapeParamPanel* cxGBParam_ = nullptr;
@@ -114,6 +130,7 @@ class ShapesPage : public PageController {
   int dragFigureIndex_ = -1;  // the shape selected for dragging
   int anchorIndex_ = -1;
   const CLamp* selectedLamp_ = nullptr;
+  PolygonFigureTree* polygonTree_ = nullptr;  // TVLinesByPolygon with its edits
 };
 
 }  // namespace quodrel

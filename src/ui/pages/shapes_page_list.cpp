@@ -14,8 +14,10 @@
 #include "shapes/figure.h"
 #include "shapes/manual_cut_hit_test.h"
 #include "shapes/polygon_builders.h"
+#include "shapes/polygon_sides.h"
 #include "shapes/shape_tools.h"
 #include "ui/pages/offset_variant_panel.h"
+#include "ui/pages/polygon_figure_tree.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/pages/shapes_page.h"
 
@@ -176,13 +178,13 @@ void ShapesPage::SelectPolygon(const CFigure& figure) {
   ctx_.Editor.Run([&figure](EditScope& s) {
     CeilingDocument& doc = s.Doc;
     CFigure copy(figure);
-    doc.FigureLines = std::move(copy.Lines);
-    const std::string last = doc.Points->IsEmpty() ? std::string() : doc.Points->Last()->Name;
-    doc.FigurePoints = std::make_unique<CPointArray>(CPointArray::NextName(last));
-    CPointArray base(doc.Points.get());
-    ApplyPolygonFigure(base, figure.Name, figure.Name2, figure.Params[0], figure.Params[1], figure.Params[2],
-                       figure.CountPoint, doc.FigureLines.get(), figure.TypeOtstup, doc.FigurePoints.get(), true, false);
+    doc.FigureLines = copy.Lines ? std::move(copy.Lines) : std::make_unique<CLineArray>();
+    if (!doc.Points) return;
+    const PolygonPlacement placement{figure.Name,      figure.Name2,     figure.Params[0],
+                                     figure.Params[1], figure.Params[2], figure.TypeOtstup};
+    doc.FigurePoints = PolygonPreview(*doc.Points, figure.CountPoint, *doc.FigureLines, placement);
   });
+  polygonTree_->ShowLists(figure.CountPoint);
   ctx_.Ribbon.RequireAction(N("dxBCutPolygon")).setChecked(true);
   ctx_.Ribbon.RequireAction(N("dxBBPolygonUser")).setChecked(true);
   cxGBParam_->Pages()->setCurrentIndex(2);
@@ -213,6 +215,7 @@ void ShapesPage::SelectFilePolygon(const CFigure& figure) {
     ApplyPolygonFile(placed, figure.Name, figure.Name2, figure.Params[0], figure.Params[1], figure.Params[2],
                      *doc.FigurePoints, true, true);
   });
+  FillFilePolygonCorners();
   ctx_.Ribbon.RequireAction(N("dxBCutPolygon")).setChecked(true);
   ctx_.Ribbon.RequireAction(N("dxBPolygonFile")).setChecked(true);
   cxGBParam_->Pages()->setCurrentIndex(3);

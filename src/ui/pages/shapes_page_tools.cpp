@@ -17,6 +17,7 @@
 #include "shapes/figure.h"
 #include "shapes/shape_tools.h"
 #include "ui/pages/offset_variant_panel.h"
+#include "ui/pages/polygon_figure_tree.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/pages/shapes_page.h"
 
@@ -66,6 +67,8 @@ std::vector<RibbonCommand> ShapesPage::Commands() {
       {"dxBBCircle", [this] { dxBBCircleClick(); }},     {"dxBBEllipse", [this] { dxBBEllipseClick(); }},
       {"dxBRazrez", [this] { dxBRazrezClick(); }},       {"dxBLBUroven", [this] { dxBLBUrovenClick(); }},
       {"dxBLArcManual", [this] { dxBLArcManualClick(); }}, {"dxBLBMoveLine", [this] { dxBLBMoveLineClick(); }},
+      {"dxBCutPolygon", [this] { dxBBPolygonUserClick(); }}, {"dxBBPolygonUser", [this] { dxBBPolygonUserClick(); }},
+      {"dxBPolygonFile", [this] { dxBPolygonFileClick(); }}, {"dxBLBRazPotolok", [this] { dxBLBRazPotolokClick(); }},
   };
 }
 
@@ -166,6 +169,7 @@ void ShapesPage::ResetFigureTools() {
   cxGBParam_->CountPoint()->setMinimum(kDefaultCount);
   GBTypeOtstup_->ShowPicture(-1);
   ClearFigurePreview();
+  polygonTree_->FillPolygonFigureTree();  // no lists: an empty tree
   RepaintViews();
 }
 

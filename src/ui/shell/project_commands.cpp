@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStackedWidget>
 
+#include "files/open_project.h"
 #include "files/save_proposal.h"
 #include "measure/measure_texts.h"
 #include "model/document_editor.h"
@@ -25,12 +26,6 @@ constexpr int kWarningCaption = 0;      // IDS_3 "Предупреждение"
 // "The file %1 could not be saved!" with the reason in %2.
 constexpr char kSaveFailedKey[] = "IDS_QuodrelSaveFailed";
 
-// The open dialog's filter; the patterns in both letter cases, since the file
-// dialogs match them exactly.
-constexpr char kOpenFilter[] =
-    "QuodrelStudio (*.qdr *.QDR);;Tolvaran (*.tvr *.TVR);;NewMat (*.new *.NEW);;"
-    "SBPotolok (*.sbp *.SBP);;SarosDesigner2 (*.sd2 *.SD2)";
-
 }  // namespace
 
 void TfmMain::ApplyWindowSetup() {
@@ -41,7 +36,7 @@ void TfmMain::ApplyWindowSetup() {
 void TfmMain::dxBarLargeButton2Click() {
   FileRequest request;
   request.mode = FileRequest::Mode::Open;
-  request.filter = QString::fromLatin1(kOpenFilter);
+  request.filter = QString::fromLatin1(kOpenProjectFilter);
   const std::optional<QString> path = prompter_->AskFile(request);
   if (path && !path->isEmpty()) OpenProjectFile(*path);
 }

@@ -10,22 +10,22 @@
 #include "platform/scripted_prompter.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_tables.h"
-#include "test_support.h"
+#include "../../model/editor_fixture.h"
 
 namespace quodrel {
 namespace {
 
-class PolygonFigureTreeTest : public ::testing::Test {
+class PolygonFigureTreeTest : public ::testing::Test, public test::EditorFixture {
  protected:
   PolygonFigureTreeTest() {
-    const TDMLanguage dm(test::SourceDataDir() + "/texts");
-    texts = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
-    ceiling.AddAutoNamedXY(0, 0, false);
-    ceiling.AddAutoNamedXY(0, 300, false);
-    ceiling.AddAutoNamedXY(400, 300, false);
-    ceiling.AddAutoNamedXY(400, 0, false);
-    tree = std::make_unique<PolygonFigureTree>(
-        prompter, texts, [this] { return &ceiling; }, [] { return PolygonPlacement{"A", "B", 10, 10, 0, 0}; });
+    user.AllLineInTreView = false;
+    doc.Points = std::make_unique<CPointArray>();
+    doc.Points->AddAutoNamedXY(0, 0, false);
+    doc.Points->AddAutoNamedXY(0, 300, false);
+    doc.Points->AddAutoNamedXY(400, 300, false);
+    doc.Points->AddAutoNamedXY(400, 0, false);
+    tree = std::make_unique<PolygonFigureTree>(editor, [this]() -> Prompter& { return prompter; }, texts,
+                                               [] { return PolygonPlacement{"A", "B", 10, 10, 0, 0}; });
     tree->cxSECountPointByPolygonPropertiesChange(4);
   }
 
@@ -41,9 +41,6 @@ class PolygonFigureTreeTest : public ::testing::Test {
     tree->cxBApplyByPolygonClick();
   }
 
-  LanguageTables texts;
-  ScriptedPrompter prompter;
-  CPointArray ceiling;
   std::unique_ptr<PolygonFigureTree> tree;
 };
 
@@ -84,6 +81,37 @@ TEST_F(PolygonFigureTreeTest, EnteredLengthsAdvanceAndDiagonalsShowUnderTheirSid
   EXPECT_EQ(prompter.Messages()[0].text, "Угол X не найден!\nПроверьте правильность ввода стороны.");
 }
 
+TEST_F(PolygonFigureTreeTest, ADiagonalListedInTheTreeTakesItsLengthAndThePolygonIsPreviewed) {
+  for (const char* side : {"AB", "BC", "CD", "AD"}) Enter(side, "100");
+  // Under BC: the line to the corner after C, before it has a length.
+  QTreeWidgetItem* bc = tree->Tree()->topLevelItem(1);
+  bc->setExpanded(true);
+  ASSERT_EQ(bc->childCount(), 1);
+  EXPECT_EQ(bc->child(0)->text(0), "BD");
+  tree->Tree()->setCurrentItem(bc->child(0));
+  EXPECT_EQ(tree->NameEdit()->text(), "BD");
+  EXPECT_EQ(tree->LengthEdit()->text(), "");
+  tree->LengthEdit()->setText("141.42");
+  tree->cxBApplyByPolygonClick();
+  ASSERT_EQ(doc.FigureLines->Count(), 5);
+  EXPECT_EQ((*doc.FigureLines)[4]->Name, "BD");
+  EXPECT_EQ(bc->child(0)->text(0), "BD : 141.42");
+  // The square placed on the 400 x 300 ceiling: its first corner 10 along the side
+  // from A and 10 inside, the others on the ceiling.
+  ASSERT_TRUE(doc.FigurePoints);
+  ASSERT_EQ(doc.FigurePoints->Count(), 4);
+  EXPECT_NEAR(doc.FigurePoints->GetItem(0)->X, 10, 0.01);
+  EXPECT_NEAR(doc.FigurePoints->GetItem(0)->Y, 10, 0.01);
+  for (const CPoint* corner : *doc.FigurePoints) {
+    EXPECT_GT(corner->X, -0.01);
+    EXPECT_LT(corner->X, 400);
+    EXPECT_GT(corner->Y, -0.01);
+    EXPECT_LT(corner->Y, 300);
+  }
+  EXPECT_EQ(doc.Points->Count(), 4);  // the ceiling itself is not changed
+  EXPECT_TRUE(doc.Points->InnerContours->IsEmpty());
+}
+
 TEST_F(PolygonFigureTreeTest, TheLengthEditTakesNumbersOnly) {
   QLineEdit* edit = tree->LengthEdit();
   edit->clear();
@@ -97,7 +125,7 @@ TEST_F(PolygonFigureTreeTest, TheLengthEditTakesNumbersOnly) {
 }
 
 TEST_F(PolygonFigureTreeTest, NothingIsAppliedWithoutACeiling) {
-  ceiling.Clear();
+  doc.Points->Clear();
   Enter("AB", "300");
   EXPECT_TRUE((*tree->FigureLines())[0]->IsLengthUnknown());
   EXPECT_EQ(RootTexts()[0], "AB");

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "built_room_fixture.h"
+#include "shapes_page_fixture.h"
 #include "shapes/cutout_builders.h"
 #include "shapes/figure.h"
 #include "ui/pages/offset_variant_panel.h"
@@ -18,16 +18,8 @@
 namespace quodrel {
 namespace {
 
-class ShapesPageTest : public test::BuiltRoomFixture {
+class ShapesPageTest : public test::ShapesPageFixture {
  protected:
-  std::unique_ptr<TfmMain> StartShapes() {
-    auto w = StartRectangle();
-    EXPECT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
-    return w;
-  }
-  static ShapesPage& Shapes(TfmMain& w) { return w.PageOf<ShapesPage>(); }
-  static ShapeParamPanel& Panel(TfmMain& w) { return *Shapes(w).ParamPanel(); }
-  static void Press(TfmMain& w, const char* action) { w.findChild<QAction*>(action)->trigger(); }
   static void Set(TfmMain& w, const char* editor, const char* text) {
     QWidget* part = Panel(w).Part(editor);
     if (auto* edit = qobject_cast<QLineEdit*>(part)) edit->setText(QString::fromUtf8(text));

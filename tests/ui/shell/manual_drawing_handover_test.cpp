@@ -1,0 +1,72 @@
+// The manual drawing editor opened from the base-drawing page: what it is given
+// of the ceiling, and that cancelling it changes nothing of the document.
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "built_room_fixture.h"
+#include "geometry/line_array.h"
+#include "ui/dialogs/user_edit_point_dialog.h"
+
+namespace quodrel {
+namespace {
+
+class ManualDrawingHandoverTest : public test::BuiltRoomFixture {
+ protected:
+  struct Seen {
+    int Points = -1;
+    bool ShowsContour = true;
+    QString Side;
+  };
+  // Opens the editor, notes what it shows and cancels it.
+  static Seen OpenAndCancel(TfmMain& w) {
+    Seen seen;
+    QTimer::singleShot(0, [&seen] {
+      auto* editor = qobject_cast<TfmUserEditPoint*>(QApplication::activeModalWidget());
+      ASSERT_NE(editor, nullptr);
+      seen.Points = editor->Model().DrawnPoints.Count();
+      seen.ShowsContour = editor->Model().HasBaseContour;
+      seen.Side = editor->findChild<QLineEdit*>("dxBCNameLine")->text();
+      editor->close();
+    });
+    w.findChild<QAction*>("dxBLBUserEdit")->trigger();
+    return seen;
+  }
+};
+
+TEST_F(ManualDrawingHandoverTest, WithoutABuiltCeilingTheEditorOpensEmpty) {
+  auto w = StartActive();
+  ASSERT_FALSE(w->Document().IsBuilt);
+  const Seen seen = OpenAndCancel(*w);
+  EXPECT_EQ(seen.Points, 0);
+  EXPECT_FALSE(seen.ShowsContour);
+}
+
+TEST_F(ManualDrawingHandoverTest, CancellingKeepsTheLinesTheUndoStepsAndTheModifiedMark) {
+  auto w = StartRectangle();
+  const CeilingDocument& doc = w->Document();
+  const int lines = doc.Lines->Count();
+  const int undo = w->Editor().UndoSteps().GetCount();
+  const bool modified = doc.Modified;
+  ASSERT_GT(undo, 0);
+
+  Seen seen = OpenAndCancel(*w);
+  EXPECT_EQ(seen.Points, 4);
+  EXPECT_TRUE(seen.ShowsContour);
+  EXPECT_EQ(seen.Side, "BC");  // the longest side is selected
+  EXPECT_EQ(doc.Lines->Count(), lines);
+  EXPECT_EQ(w->Editor().UndoSteps().GetCount(), undo);
+  EXPECT_EQ(doc.Modified, modified);
+  EXPECT_TRUE(doc.IsBuilt);
+
+  // A built ceiling whose lines are gone: the corners, but no side selected.
+  Doc(*w).Lines->Clear();
+  seen = OpenAndCancel(*w);
+  EXPECT_EQ(seen.Points, 4);
+  EXPECT_TRUE(seen.Side.isEmpty());
+}
+
+}  // namespace
+}  // namespace quodrel

@@ -1,0 +1,192 @@
+// The shape tools that read another project file, in the window: the open dialog,
+// the page of corner combos and offsets with its preview, and what happens when
+// the file holds no drawing.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "shapes_page_fixture.h"
+#include "files/open_project.h"
+#include "files/project_file.h"
+#include "geometry/lamp.h"
+#include "geometry/line_array.h"
+#include "model/document_editor.h"
+#include "shapes/figure.h"
+#include "ui/pages/offset_variant_panel.h"
+#include "ui/pages/shape_param_panel.h"
+
+namespace quodrel {
+namespace {
+
+using Corners = std::vector<std::pair<double, double>>;
+
+Corners CornersOf(const CPointArray* contour) {
+  Corners corners;
+  if (contour)
+    for (const CPoint* p : *contour) corners.emplace_back(p->X, p->Y);
+  return corners;
+}
+
+QStringList Items(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+class OtherFileToolsTest : public test::ShapesPageFixture {
+ protected:
+  static QLineEdit* Edit(TfmMain& w, const char* name) { return qobject_cast<QLineEdit*>(Panel(w).Part(name)); }
+  static QComboBox* Combo(TfmMain& w, const char* name) { return qobject_cast<QComboBox*>(Panel(w).Part(name)); }
+
+  // Another design, 200 x 100, with a lamp; saved without its drawing unless built.
+  QString WriteOther(bool built) {
+    CeilingDocument other;
+    other.Points = std::make_unique<CPointArray>();
+    for (const auto& [x, y] : Corners{{0, 0}, {0, 100}, {200, 100}, {200, 0}}) other.Points->AddAutoNamedXY(x, y, false);
+    other.PointCount = 4;
+    other.IsBuilt = built;
+    other.Lines = std::make_unique<CLineArray>();
+    for (const auto& [name, length] : {std::pair("AB", 100.0), {"BC", 200.0}, {"CD", 100.0}, {"AD", 200.0}, {"AC", 223.61}})
+      other.Lines->AddLine(name, length, false);
+    other.DopForms->Add(new CFigure("A", tfLamp, epNone, 0));
+    auto* group = new CLampArray;
+    group->FigureIndex = 0;
+    auto* lamp = new CLamp;
+    lamp->X = lamp->Y = 50;
+    lamp->Number = 1;
+    group->Add(lamp);
+    other.LampGroups->Add(group);
+    const QString path = dir_.filePath(built ? QStringLiteral("other.qdr") : QStringLiteral("unbuilt.qdr"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WriteProjectFile(other));
+    return path;
+  }
+
+  QString LastFilter() const {
+    for (auto it = prompter_.Asked().rbegin(); it != prompter_.Asked().rend(); ++it)
+      if (it->kind == ScriptedPrompter::Record::Kind::File) return it->file.filter;
+    return {};
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(OtherFileToolsTest, MinusCeilingPreviewsTheOtherCeilingAndTakesNothingElseOfIt) {
+  auto w = StartShapes();
+  // A cut corner on this ceiling: its contour with the shapes has five corners.
+  auto* cut = new CFigure("C", tfCutPoint, epNone, 30);
+  cut->Params[1] = 30;
+  Doc(*w).DopForms->Add(cut);
+  w->Editor().Run([](EditScope& s) {
+    s.Touch(DocumentChange::Shapes);
+    s.Rebuild(Stage::Result);
+  });
+  prompter_.QueueFile(WriteOther(true));
+  Press(*w, "dxBLBRazPotolok");
+  EXPECT_EQ(LastFilter(), "QuodrelStudio (*.qdr)");
+  EXPECT_TRUE(w->findChild<QAction*>("dxBLBRazPotolok")->isChecked());
+  EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
+
+  const CeilingDocument& doc = w->Document();
+  const Corners asRead{{0, 0}, {0, 100}, {200, 100}, {200, 0}};
+  EXPECT_EQ(CornersOf(doc.FigureWorkContour.get()), asRead);
+  // This ceiling's corners with its shapes, and the other one's in file order.
+  QStringList withShapes;
+  for (const CPoint* corner : *doc.DopFormsContour) withShapes << QString::fromLatin1(corner->Name.c_str());
+  EXPECT_EQ(withShapes.size(), 5);
+  EXPECT_EQ(Items(Combo(*w, "cxCBNameP1")), withShapes);
+  EXPECT_EQ(Items(Combo(*w, "cxCBNameP2")), (QStringList{"A", "B", "C", "D"}));
+  EXPECT_EQ(doc.LampGroups->GetCount(), 0);
+
+  // Every change places the preview again from the copy as read.
+  Edit(*w, "cxTEL1Raznost")->setText("50");
+  const Corners at50 = CornersOf(doc.FigurePoints.get());
+  ASSERT_EQ(at50.size(), 4u);
+  Edit(*w, "cxTEL1Raznost")->setText("120");
+  EXPECT_NE(CornersOf(doc.FigurePoints.get()), at50);
+  Edit(*w, "cxTEL1Raznost")->setText("50");
+  EXPECT_EQ(CornersOf(doc.FigurePoints.get()), at50);
+  EXPECT_EQ(CornersOf(doc.FigureWorkContour.get()), asRead);
+
+  Panel(*w).AddButton()->click();
+  ASSERT_EQ(doc.DopForms->GetCount(), 2);
+  EXPECT_EQ(doc.DopForms->GetItem(1)->Type, tfRazPotolok);
+  EXPECT_EQ(doc.LampGroups->GetCount(), 0);
+
+  // The Open command's dialog offers every format again.
+  prompter_.QueueFile(std::nullopt);
+  Press(*w, "dxBarLargeButton2");
+  EXPECT_EQ(LastFilter(), QString::fromLatin1(kOpenProjectFilter));
+}
+
+TEST_F(OtherFileToolsTest, AFileWithoutItsDrawingOrACancelledDialogResetsTheTool) {
+  auto w = StartShapes();
+  const struct {
+    std::optional<QString> path;
+    bool refused;
+  } cases[] = {{WriteOther(false), true}, {std::nullopt, false}, {dir_.filePath("missing.qdr"), true}};
+  for (const auto& c : cases) {
+    prompter_.ClearRecords();
+    prompter_.QueueFile(c.path);
+    Press(*w, "dxBLBRazPotolok");
+    const auto shown = prompter_.Messages();
+    if (c.refused) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].text, w->Tables().Messages.GetText(80));
+      EXPECT_EQ(shown[0].caption, "Ошибка");
+    } else {
+      EXPECT_TRUE(shown.empty());
+    }
+    EXPECT_FALSE(w->findChild<QAction*>("dxBLBRazPotolok")->isChecked());
+    EXPECT_FALSE(Panel(*w).AddButton()->isEnabled());
+    EXPECT_EQ(w->Document().FigurePoints, nullptr);
+  }
+}
+
+TEST_F(OtherFileToolsTest, PolygonFromFileOffersTwoVariantsAndItsKeysMoveOn) {
+  auto w = StartShapes();
+  prompter_.QueueFile(WriteOther(true));
+  Press(*w, "dxBPolygonFile");
+  EXPECT_EQ(LastFilter(), QString::fromLatin1(kOpenProjectFilter));
+  EXPECT_TRUE(w->findChild<QAction*>("dxBCutPolygon")->isChecked());
+  EXPECT_TRUE(w->findChild<QAction*>("dxBPolygonFile")->isChecked());
+  EXPECT_EQ(w->PageOf<ShapesPage>().TypeOtstupPanel()->CBoxTypeOtstup()->count(), 2);
+  EXPECT_TRUE(Edit(*w, "cxTEL3Raznost")->isEnabled());
+  EXPECT_EQ(w->Document().FigureWorkContour->GetCount(), 4);
+
+  QLineEdit* l1 = Edit(*w, "cxTEL1Raznost");
+  l1->setText(QString());
+  QTest::keyClicks(l1, ".1,5.x");
+  EXPECT_EQ(l1->text(), "1.5");
+  const struct {
+    QWidget* from;
+    const char* to;
+  } moves[] = {{Combo(*w, "cxCBNameP1")->lineEdit(), "cxCBNameP2"},
+               {Combo(*w, "cxCBNameP2")->lineEdit(), "cxTEL1Raznost"},
+               {l1, "cxTEL2Raznost"},
+               {Edit(*w, "cxTEL2Raznost"), "cxTEL3Raznost"}};
+  for (const auto& m : moves) {
+    m.from->setFocus();
+    QTest::keyClick(m.from, Qt::Key_Return);
+    QWidget* focused = QApplication::focusWidget();
+    const bool inTarget = focused && (focused->objectName() == m.to || focused->parent()->objectName() == m.to);
+    EXPECT_TRUE(inTarget) << m.to;
+  }
+
+  // With "Минус потолок" L2 and L3 are off: Enter in L1 goes nowhere.
+  prompter_.QueueFile(WriteOther(true));
+  Press(*w, "dxBLBRazPotolok");
+  EXPECT_FALSE(Edit(*w, "cxTEL3Raznost")->isEnabled());
+  l1->setFocus();
+  QTest::keyClick(l1, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), l1);
+}
+
+}  // namespace
+}  // namespace quodrel

@@ -1,0 +1,83 @@
+// The polygon entered by its sides, in the window: its tool, the corner count, the
+// tree on the polygon page, the preview and the shape it adds.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include "shapes_page_fixture.h"
+#include "geometry/line_array.h"
+#include "shapes/figure.h"
+#include "ui/pages/offset_variant_panel.h"
+#include "ui/pages/polygon_figure_tree.h"
+#include "ui/pages/shape_param_panel.h"
+
+namespace quodrel {
+namespace {
+
+class PolygonToolTest : public test::ShapesPageFixture {
+ protected:
+  static QSpinBox* Count(TfmMain& w) { return qobject_cast<QSpinBox*>(Panel(w).Part("cxSECountPointByPolygon")); }
+  static QStringList Roots(TfmMain& w) {
+    QStringList texts;
+    QTreeWidget* tree = Shapes(w).PolygonTree()->Tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
+    return texts;
+  }
+  static void Enter(TfmMain& w, const char* name, const char* length) {
+    PolygonFigureTree* tree = Shapes(w).PolygonTree();
+    tree->NameEdit()->setText(QString::fromLatin1(name));
+    tree->LengthEdit()->setText(QString::fromLatin1(length));
+    tree->cxBApplyByPolygonClick();
+  }
+};
+
+TEST_F(PolygonToolTest, ASquareEnteredByItsSidesIsPreviewedAddedAndShownAgain) {
+  auto w = StartShapes();
+  w->findChild<QAction*>("dxBBPolygonUser")->trigger();
+  EXPECT_TRUE(w->findChild<QAction*>("dxBCutPolygon")->isChecked());
+  EXPECT_EQ(Panel(*w).Pages()->currentIndex(), 2);
+  EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
+  EXPECT_EQ(Shapes(*w).TypeOtstupPanel()->CBoxTypeOtstup()->count(), 3);
+  EXPECT_EQ(Count(*w)->value(), 3);
+  EXPECT_EQ(Roots(*w), (QStringList{"AB", "BC", "AC"}));
+
+  Count(*w)->setValue(4);
+  EXPECT_EQ(Roots(*w), (QStringList{"AB", "BC", "CD", "AD"}));
+  EXPECT_EQ(Count(*w)->minimum(), 3);
+
+  qobject_cast<QComboBox*>(Panel(*w).Part("cxCBPointByPolygon"))->setEditText("A");
+  qobject_cast<QLineEdit*>(Panel(*w).Part("dxEL1ByPolygon"))->setText("50");
+  qobject_cast<QLineEdit*>(Panel(*w).Part("dxEL2ByPolygon"))->setText("50");
+  for (const char* side : {"AB", "BC", "CD", "AD"}) Enter(*w, side, "100");
+  Enter(*w, "AC", "141.42");
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.FigureLines->Count(), 5);
+  ASSERT_TRUE(doc.FigurePoints);
+  ASSERT_EQ(doc.FigurePoints->Count(), 4);
+
+  Panel(*w).AddButton()->click();
+  ASSERT_EQ(doc.DopForms->GetCount(), 1);
+  const CFigure& shape = *doc.DopForms->GetItem(0);
+  EXPECT_EQ(shape.Type, tfPolygon);
+  EXPECT_EQ(shape.CountPoint, 4);
+  ASSERT_TRUE(shape.Lines);
+  EXPECT_EQ(shape.Lines->Count(), 5);
+  EXPECT_EQ(doc.ResultContour->InnerContours->GetCount(), 1);
+
+  // The added row is selected: the tree shows its lengths, the preview its corners.
+  EXPECT_EQ(Panel(*w).List()->currentRow(), 0);
+  EXPECT_TRUE(w->findChild<QAction*>("dxBBPolygonUser")->isChecked());
+  EXPECT_EQ(Count(*w)->value(), 4);
+  EXPECT_EQ(Roots(*w), (QStringList{"AB : 100", "BC : 100", "CD : 100", "AD : 100"}));
+  ASSERT_TRUE(doc.FigurePoints);
+  EXPECT_EQ(doc.FigurePoints->Count(), 4);
+}
+
+}  // namespace
+}  // namespace quodrel
