@@ -95,14 +95,14 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
   // The remade remainder keeps what was chosen for its pieces, in its own texture.
   for (int j = 0; j < previous->GetCount() && j < added->Shovs->GetCount(); ++j) {
     CVectorShov& record = *(*added->Shovs)[j];
-    const std::string side = record.LineRaskroy;
     record = *(*previous)[j];
-    if (record.LineRaskroy.empty()) record.LineRaskroy = side;
     record.MultiFactura = std::make_unique<CMultiFactura>(*model.MultiFactura);
     record.Width = model.Width;
     record.KoefX = model.KoefX;
     record.KoefY = model.KoefY;
   }
+  // A side the new pieces lack becomes their first two vertices again.
+  sheets.NameSeams(sheets.GetCount() - 1);
   return true;
 }
 

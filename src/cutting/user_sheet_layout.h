@@ -69,6 +69,8 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
 struct LaidPiece {
   bool SideFound = false;
   std::unique_ptr<CPointArray> SeamPoints;  // in the piece's turned frame
+  // The piece the strips were cut from: rounded to 0.01 in the turned frame, room frame.
+  std::unique_ptr<CPointArray> Contour;
   CFloatPointArrayArray SeamLines;          // room frame
   CFloatPointArrayArray Strips;             // room frame, before their strip frames
 };

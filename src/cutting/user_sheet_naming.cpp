@@ -1,6 +1,7 @@
 // The names of the vertices of the user sheets' pieces.
 
 #include "cutting/user_polotno.h"
+#include "geometry/shared_functions.h"
 #include "platform/numbers.h"
 
 namespace quodrel {
@@ -11,6 +12,21 @@ namespace {
 const CPoint* CeilingCornerAt(const CPointArray& ceiling, double x, double y) {
   if (const CPoint* c = ceiling.FindByCoords(x, y)) return c;
   return ceiling.InnerContours->FindByCoords(x, y);
+}
+
+// The side names two vertices of the piece (a side recomputed pieces lack, as after
+// a turn renamed them, would leave the piece without strips).
+bool NamesSideOf(const CFloatPointArray& piece, const std::string& side) {
+  if (side.empty()) return false;
+  std::string first, second;
+  SplitLineName(side, first, second);
+  bool hasFirst = false;
+  bool hasSecond = false;
+  for (const CFloatPoint* p : piece) {
+    hasFirst = hasFirst || p->Name == first;
+    hasSecond = hasSecond || p->Name == second;
+  }
+  return hasFirst && hasSecond;
 }
 
 }  // namespace
@@ -58,7 +74,8 @@ void CUserPolotnoArray::NameSeams(int s) {
     for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
       const CFloatPointArray& piece = *(*sheet->Pieces)[j];
       CVectorShov& record = *(*sheet->Shovs)[j];
-      if (piece.GetCount() >= 2 && record.LineRaskroy.empty()) record.LineRaskroy = piece[0]->Name + piece[1]->Name;
+      if (piece.GetCount() >= 2 && !NamesSideOf(piece, record.LineRaskroy))
+        record.LineRaskroy = piece[0]->Name + piece[1]->Name;
     }
   }
 }

@@ -81,9 +81,11 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
       MakeStripPieces({&contour, laid.SeamPoints.get(), SeamHeights(*laid.SeamPoints), w, w, w, {}, false});
   laid.Strips.AppendAll(strips.Pieces);
   if (theta != 0) {
+    contour.Rotate(theta, false);
     laid.SeamLines.Rotate(theta, false);
     laid.Strips.Rotate(theta, false);
   }
+  laid.Contour = std::make_unique<CPointArray>(std::move(contour));
   return laid;
 }
 
