@@ -170,5 +170,65 @@ TEST(UserSheetRecords, CountsTheFileCannotHoldAreDamage) {
   }
 }
 
+// The layout of the user sheets of a design, on its corners as they stand.
+void LaySheets(CeilingDocument& doc) {
+  doc.DopFormsContour = std::make_unique<CPointArray>(doc.Points.get());
+  UserSheetTarget target = UserSheetTargetOf(doc);
+  ASSERT_TRUE(CalcRaskroyUserSheets(UserSheetSourceOf(doc, 0, 0), target, false));
+}
+
+std::vector<QString> PieceTextures(const CUserPolotnoArray& sheets) {
+  std::vector<QString> names;
+  for (const CUserPolotno* sheet : sheets)
+    for (const CVectorShov* r : *sheet->Shovs)
+      names.push_back(r->MultiFactura->Material->Name + "/" + r->MultiFactura->Color->Name);
+  return names;
+}
+
+TEST(UserSheetRecords, AReopenedDesignKeepsItsSheetsTheRemainderAndThePiecesTextures) {
+  test::SampleCatalogue catalogue;
+  auto doc = test::GeneratedDocument({});
+  doc->MultiFacturaMode = true;
+  doc->UserSeams = true;
+  LaySheets(*doc);
+  ASSERT_EQ(doc->UserPolotna->GetCount(), 1);
+  // A sheet of another texture over the left part, as the add command lays it.
+  CUserPolotnoArray& sheets = *doc->UserPolotna;
+  sheets.DeleteSheet(0);
+  CFloatPoint min, max;
+  doc->Points->BoundingBox(min, max);
+  CPointArray drawn;
+  drawn.AddAutoNamedXY(min.X - 5, min.Y - 5, false);
+  drawn.AddAutoNamedXY(min.X - 5, max.Y + 5, false);
+  drawn.AddAutoNamedXY((min.X + max.X) / 2, max.Y + 5, false);
+  drawn.AddAutoNamedXY((min.X + max.X) / 2, min.Y - 5, false);
+  auto sheet = std::make_unique<CUserPolotno>(drawn);
+  const CMaterial& satin = *catalogue.Materials[1];
+  sheet->Shovs->Template->MultiFactura = std::make_unique<CMultiFactura>(satin, CColorFactura());
+  sheet->Shovs->Template->Width = satin.Width;
+  ASSERT_TRUE(sheets.AddSheet(std::move(sheet)));
+  ASSERT_TRUE(AddRemainderSheet(UserSheetSourceOf(*doc, 0, 0), sheets, *doc->ResultContour, nullptr));
+  (*sheets.Last()->Shovs)[0]->TypeRaskroy = 4;
+  LaySheets(*doc);
+  const std::vector<QString> textures = PieceTextures(sheets);
+  ASSERT_EQ(textures.size(), 2u);
+  const int strips = doc->Cutting.Polotna->GetCount();
+
+  const ProjectReadResult read = ReadProjectBytes(WriteProjectFile(*doc), catalogue.View, test::TestSettings());
+  ASSERT_TRUE(read.Failure.isEmpty()) << read.Failure.toStdString();
+  CeilingDocument& again = *read.Document;
+  ASSERT_TRUE(again.UserPolotna);
+  ASSERT_EQ(again.UserPolotna->GetCount(), 2);
+  EXPECT_TRUE(again.UserPolotna->First()->Pieces->IsEmpty());
+  // The first layout computes the pieces; the stored remainder is known again and
+  // keeps its records.
+  LaySheets(again);
+  ASSERT_EQ(again.UserPolotna->GetCount(), 2);
+  EXPECT_TRUE(again.UserPolotna->HasRemainderSheet());
+  EXPECT_EQ(PieceTextures(*again.UserPolotna), textures);
+  EXPECT_EQ((*again.UserPolotna->Last()->Shovs)[0]->TypeRaskroy, 4);
+  EXPECT_EQ(again.Cutting.Polotna->GetCount(), strips);
+}
+
 }  // namespace
 }  // namespace quodrel
