@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../cutting/cutting_fixture.h"
 #include "cutting/user_polotno.h"
 #include "editor_fixture.h"
 #include "model/layout_commands.h"
@@ -12,14 +13,7 @@
 namespace quodrel::test {
 namespace {
 
-std::unique_ptr<CPointArray> Room() {
-  auto room = std::make_unique<CPointArray>();
-  room->AddPoint("A", 0, 0);
-  room->AddPoint("B", 0, 300);
-  room->AddPoint("C", 400, 300);
-  room->AddPoint("D", 400, 0);
-  return room;
-}
+std::unique_ptr<CPointArray> Room() { return MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}); }
 
 class UserSheetRegeneration : public ::testing::Test, public EditorFixture {
  protected:
