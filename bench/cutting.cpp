@@ -1,10 +1,12 @@
 // The cutting layout of a large room: 100 corners with 10 holes, laid out for each
-// placement type, and with the seams along Y and the strip optimiser on; and laid
-// from three textures bound from the top and from the bottom.
+// placement type, and with the seams along Y and the strip optimiser on; laid
+// from three textures bound from the top and from the bottom; and laid with five
+// user film sheets of three textures (goal: 50 ms).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "cutting/user_sheet_layout.h"
 #include "geometry/point_array.h"
 #include "model/document_editor.h"
 #include "model/layout_commands.h"
@@ -98,6 +100,38 @@ void BM_CalcRaskroyThreeTextures(benchmark::State& state) {
   state.counters["strips"] = doc.Cutting.Polotna->GetCount();
 }
 BENCHMARK(BM_CalcRaskroyThreeTextures)->ArgName("bottom_up")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Five user sheets of rolls 320, 200 and 150 over the room, with the remainder
+// sheet: each run recomputes them (turn, clipping, names) and lays every piece.
+void BM_UserSheets(benchmark::State& state) {
+  const ProgramSettings program;
+  const UserSettings user;
+  const LanguageTables texts;
+  DocumentEditor editor({program, user, texts});
+  CeilingDocument& doc = const_cast<CeilingDocument&>(editor.Document());
+  editor.Run([&](EditScope& s) { PlaceRoom(s.Doc); });
+  doc.UserPolotna = std::make_unique<CUserPolotnoArray>(*doc.DopFormsContour);
+  const double widths[3] = {320, 200, 150};
+  const double boxes[5][4] = {{-900, -900, -200, 100}, {-300, -300, 300, 300}, {100, -900, 900, -100},
+                              {0, 200, 900, 900}, {-900, 300, -100, 900}};
+  for (int i = 0; i < 5; ++i) {
+    CPointArray drawn;
+    drawn.AddAutoNamedXY(boxes[i][0], boxes[i][1], false);
+    drawn.AddAutoNamedXY(boxes[i][0], boxes[i][3], false);
+    drawn.AddAutoNamedXY(boxes[i][2], boxes[i][3], false);
+    drawn.AddAutoNamedXY(boxes[i][2], boxes[i][1], false);
+    doc.UserPolotna->AppendFromContour(drawn);
+    CVectorShov& model = *doc.UserPolotna->Last()->Shovs->Template;
+    model.Width = widths[i % 3];
+    model.TypeRaskroy = i;
+  }
+  for (auto _ : state) {
+    UserSheetTarget target = UserSheetTargetOf(doc);
+    benchmark::DoNotOptimize(CalcRaskroyUserSheets(UserSheetSourceOf(doc, 0, 0), target, true));
+  }
+  state.counters["strips"] = doc.Cutting.Polotna->GetCount();
+}
+BENCHMARK(BM_UserSheets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

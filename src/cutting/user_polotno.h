@@ -1,16 +1,21 @@
 #pragma once
-// Film sheets laid by the user and their strip-laying records.
+// Film sheets laid by the user: the sheets of a ceiling, stacked in list order (the
+// first sheet wins), each cut by the sheets before it and by the ceiling into its
+// visible pieces, each piece with its own strip-laying record.
 
 #include <memory>
+#include <vector>
 
+#include "cutting/vector_shov.h"
 #include "geometry/float_point_array.h"
 #include "geometry/point_array.h"
-#include "cutting/vector_shov.h"
 
 namespace quodrel {
 
+// The strip-laying records of one sheet, one per piece in piece order.
 class CVectorShovArray : public CObectArray<CVectorShov> {
  public:
+  // Every new piece of the sheet starts as a copy of it.
   std::unique_ptr<CVectorShov> Template = std::make_unique<CVectorShov>();
 
   // Frees the records and resets the template.
@@ -18,16 +23,28 @@ class CVectorShovArray : public CObectArray<CVectorShov> {
     Template = std::make_unique<CVectorShov>();
     FreeItems();
   }
+  // Appends a copy of the record (with a texture pair of its own).
+  void AddCopy(const CVectorShov& record) { Add(std::make_unique<CVectorShov>(record)); }
+  // Exactly count records: copies of the template appended, surplus ones dropped.
+  void FitCount(int count);
 };
 
 class CUserPolotno {
  public:
-  std::unique_ptr<CPointArray> Contour;            // the polygon as drawn
-  std::unique_ptr<CPointArray> Outline;            // a second copy made at creation, written to the project file
-  std::unique_ptr<CFloatPointArrayArray> Pieces;   // the visible pieces
-  std::unique_ptr<CVectorShovArray> Shovs;         // one strip-laying record per piece
+  std::unique_ptr<CPointArray> Contour;  // the polygon in the ceiling's current orientation
+  // The polygon in the orientation the ceiling had when the sheets were first bound.
+  std::unique_ptr<CPointArray> Outline;
+  // The visible pieces: outer ring, then each inner part starting at a flagged point.
+  std::unique_ptr<CFloatPointArrayArray> Pieces = std::make_unique<CFloatPointArrayArray>();
+  std::unique_ptr<CVectorShovArray> Shovs = std::make_unique<CVectorShovArray>();
+  // Made by the layout to cover what the user's sheets leave free.
+  bool IsRemainder = false;
 
-  // Frees the four parts (each when present).
+  CUserPolotno() = default;
+  // Contour and Outline become two copies of the contour.
+  explicit CUserPolotno(const CPointArray& contour);
+
+  // Frees the pieces, the contour and the records.
   void FreeParts() {
     Pieces.reset();
     Contour.reset();
@@ -38,11 +55,67 @@ class CUserPolotno {
 
 class CUserPolotnoArray : public CObectArray<CUserPolotno> {
  public:
-  std::unique_ptr<CPointArray> BaseContour;
-  int BasePointCount = 0;
-  CFloatPoint BaseP1;
+  std::unique_ptr<CPointArray> BaseContour;  // the ceiling the sheets belong to
+  int BasePointCount = 0;                    // its corners and those of its inner contours
+  CFloatPoint BaseP1;                        // corners 0 and 1 of the first ceiling bound
   CFloatPoint BaseP2;
   bool HasBase = false;
+  // The turn (degrees) the last LayoutSheets gave the sheets: Contour is Outline
+  // turned by it.
+  double Turn = 0;
+  // The ceiling the pieces were last computed for (none: never computed).
+  std::unique_ptr<CPointArray> RecalcCeiling;
+
+  // Unbound (the project reader's list).
+  CUserPolotnoArray() = default;
+  // Bound to the ceiling, whose corners 0 and 1 become the base points.
+  explicit CUserPolotnoArray(const CPointArray& ceiling);
+
+  // Binds the sheets to the ceiling; the base points are taken only the first time.
+  void SetPotolok(const CPointArray& ceiling);
+  // Appends a sheet made from the contour, without pieces and with empty records.
+  bool AppendFromContour(const CPointArray& contour);
+  // Cuts the sheet by the sheets before it and by the ceiling and appends it with
+  // one copy of its template per piece; false (the sheet is destroyed) when nothing
+  // of it is left.
+  bool AddSheet(std::unique_ptr<CUserPolotno> sheet);
+  // Move the sheet one place towards the start / the end and recompute; false when
+  // it cannot move.
+  bool MoveSheetUp(int i);
+  bool MoveSheetDown(int i);
+  void DeleteSheet(int i);
+  // Recomputes the pieces of every sheet; each sheet then has one record per piece.
+  void RecalcUserSheets();
+  // Turns every sheet's outline by the change of direction of the side p0-p1 since
+  // the sheets were first bound.
+  void LayoutSheets(const CFloatPoint& p0, const CFloatPoint& p1);
+
+  // a minus b, cleaned of slivers: lists of 2 points or fewer go, and so do
+  // vertices whose triangle with their neighbours is below 50 cm².
+  static CFloatPointArrayArray SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b);
+  // The pieces of rest inside the ceiling, holes and cut lines of the ceiling as
+  // inner parts of the piece they lie in.
+  CFloatPointArrayArray BuildSheetSeams(const CFloatPointArrayArray& rest) const;
+  // Names the vertices of the pieces of sheet s and later; empty reference sides
+  // become the pieces' first two vertex names.
+  void NameSeams(int s);
+  // The first point of the pieces of the first n sheets (all when n < 0) at (x, y) (0.01).
+  CFloatPoint* FindPoint(double x, double y, int n) const;
+  // The pieces of every sheet brought to film size (copies; the sheets keep theirs).
+  std::vector<CFloatPointArrayArray> ApplyShrink(double kx, double ky, int formula, bool reverse) const;
+
+  // The last sheet is the remainder sheet.
+  bool HasRemainderSheet() const { return !IsEmpty() && Last()->IsRemainder; }
+  // A polygon drawn in the current orientation as the sheet's outline (turned back).
+  std::unique_ptr<CPointArray> OutlineOf(const CPointArray& drawn) const;
+  // The pieces were computed for another ceiling than this one (or never).
+  bool IsStaleFor(const CPointArray& ceiling) const;
+
+  // A piece holds no area: below 50 cm² (rounded to 0.01 m²).
+  static bool HasZeroArea(const CFloatPointArray& piece);
+
+ private:
+  CFloatPointArrayArray RestOf(int i) const;
 };
 
 }  // namespace quodrel

@@ -10,6 +10,7 @@
 #include "files/read_context.h"
 #include "files/shape_records.h"
 #include "files/texture_sections.h"
+#include "files/user_sheet_records.h"
 #include "files/view_blocks.h"
 #include "files/xy_block.h"
 #include "measure/building_driver.h"

@@ -14,18 +14,6 @@ void ReadMultiTextureRecords(ReadContext& ctx) {
   if (ctx.In.Int(kLineLimit) != 0) throw EDamagedProject("textures of several-texture ceilings are not read yet");
 }
 
-void WriteUserSheetRecords(const CeilingDocument&, LineSink&) {}
-
-void ReadUserSheetRecords(ReadContext& ctx) {
-  const qsizetype start = ctx.In.Position();
-  const QString line = ctx.In.Text(kLineLimit);
-  if (line == QLatin1String("</UserMultiFact>")) {
-    ctx.In.Seek(start);
-    return;
-  }
-  if (line != QLatin1String("0")) throw EDamagedProject("user film sheets are not read yet");
-}
-
 OldTextureBlock ReadOldTextureBlock(ReadContext& ctx) {
   OldTextureBlock block;
   LineSource& in = ctx.In;

@@ -1,7 +1,6 @@
 #pragma once
-// The sections of several textures and of user film sheets. Their entries are not
-// kept yet: the writers write what empty lists give, and a file whose sections
-// hold entries is refused.
+// The section of several textures. Its entries are not kept yet: the writer writes
+// what an empty list gives, and a file whose section holds entries is refused.
 
 #include "files/read_context.h"
 
@@ -10,10 +9,6 @@ namespace quodrel {
 // The multi-texture list: its count line "0".
 void WriteMultiTextureRecords(const CeilingDocument& doc, LineSink& out);
 void ReadMultiTextureRecords(ReadContext& ctx);
-// The user sheets between their markers: nothing.
-void WriteUserSheetRecords(const CeilingDocument& doc, LineSink& out);
-// Reads up to (not including) the closing marker.
-void ReadUserSheetRecords(ReadContext& ctx);
 
 // The 8-bit texture blocks: the first gives the multi-texture switch and the
 // binding index, the second the user-seam switch.

@@ -38,6 +38,7 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   MultiFactura = std::make_unique<CMultiFacturaArray>();
   UserPolotna.reset();
   UserPolotnoPoints.reset();
+  UserPolotnoOutlines.reset();
   RaskroyPoints = std::make_unique<CFloatPointArray>();
   ShovLines.reset();
   FigureAnchors = std::make_unique<CFloatPointArray>();

@@ -100,6 +100,8 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   std::unique_ptr<CMultiFacturaArray> MultiFactura;  // the textures of several-texture ceilings
   std::unique_ptr<CUserPolotnoArray> UserPolotna;        // none
   std::unique_ptr<CPointArray> UserPolotnoPoints;        // none
+  // The seam lines of the user sheets' pieces, room frame (the user-sheet layout's).
+  std::unique_ptr<CFloatPointArrayArray> UserPolotnoOutlines;
   std::unique_ptr<CFloatPointArray> RaskroyPoints;
   std::unique_ptr<CFloatPointArrayArray> ShovLines;      // none
   // Everything else a cutting layout leaves (strips, labels, totals).

@@ -2,6 +2,7 @@
 
 #include "cutting/curve_perimeter.h"
 #include "cutting/layout_options.h"
+#include "cutting/user_sheet_layout.h"
 #include "geometry/point_array.h"
 #include "measure/status_bar_text.h"
 #include "model/ceiling_document.h"
@@ -108,6 +109,16 @@ void RegenerateResult(EditScope& s) {
   s.Touch(DocumentChange::Result);
 }
 
+bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recompute) {
+  CeilingDocument& doc = s.Doc;
+  if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->IsEmpty()) return false;
+  const UserSheetSource source = UserSheetSourceOf(doc, params.TypeCalcUsadca, params.TypeRaskroy);
+  UserSheetTarget target = UserSheetTargetOf(doc);
+  const bool laid = CalcRaskroyUserSheets(source, target, recompute);
+  s.Touch(DocumentChange::Layout | DocumentChange::Result);
+  return laid;
+}
+
 CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   CeilingDocument& doc = s.Doc;
   CuttingParams params = CuttingParams::FromSettings(s.Program());
@@ -116,6 +127,10 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   params.SheetCoordTable = doc.SheetCoordTable;
   params.SheetByStrips = doc.SheetByStrips;
 
+  if (doc.MultiFacturaMode && doc.UserSeams) {
+    RegenerateUserSheets(s, params, false);
+    return {};
+  }
   const LayoutSource source = LayoutSourceOf(doc);
   LayoutTarget target = LayoutTargetOf(doc);
   CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params, s.Texts());

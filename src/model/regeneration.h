@@ -10,6 +10,8 @@
 
 namespace quodrel {
 
+struct CuttingParams;
+
 class EditScope;
 class CPointArray;
 struct StatusBarTexts;
@@ -28,6 +30,12 @@ void RegenerateResult(EditScope& scope);
 // The cutting layout with the program's options, the document's layout choices and
 // sheet switches, for the page given; the art rulers follow the layout's turn.
 CalcRaskroyOutcome RegenerateLayout(EditScope& scope, int activePage);
+
+// The layout of the user film sheets (the user-seam mode of several textures): the
+// sheets are bound to the ceiling and their strips laid; recomputed (turned, cut
+// anew, the remainder sheet remade) when asked or when the ceiling changed since.
+// Nothing without a built contour. True when strips were laid.
+bool RegenerateUserSheets(EditScope& scope, const CuttingParams& params, bool recompute);
 
 // The perimeter of the ceiling and of its cut-outs. The perimeter is that of the
 // result contour once the contour is built; of the corners when the contour is

@@ -1,0 +1,158 @@
+#include "cutting/user_sheet_layout.h"
+
+#include <cmath>
+
+#include "cutting/cutting_results.h"
+#include "cutting/layout_frame.h"
+#include "cutting/strip_frames.h"
+#include "geometry/lamp.h"
+#include "geometry/shared_functions.h"
+#include "settings/materials.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr double kRemainderMargin = 10;  // cm around the ceiling's box
+
+// The rectangle 10 cm around the contour's box, corners named A to D.
+CPointArray RemainderContour(const CPointArray& resultContour) {
+  CFloatPoint min, max;
+  resultContour.BoundingBox(min, max);
+  CPointArray rectangle;
+  rectangle.AddAutoNamedXY(min.X - kRemainderMargin, min.Y - kRemainderMargin, false);
+  rectangle.AddAutoNamedXY(min.X - kRemainderMargin, max.Y + kRemainderMargin, false);
+  rectangle.AddAutoNamedXY(max.X + kRemainderMargin, max.Y + kRemainderMargin, false);
+  rectangle.AddAutoNamedXY(max.X + kRemainderMargin, min.Y - kRemainderMargin, false);
+  return rectangle;
+}
+
+// The polygon is the remainder rectangle of the contour (its corners in any order).
+bool IsRemainderOf(const CPointArray& polygon, const CPointArray& resultContour) {
+  const CPointArray rectangle = RemainderContour(resultContour);
+  if (polygon.GetCount() != rectangle.GetCount()) return false;
+  for (const CPoint* corner : rectangle) {
+    bool found = false;
+    for (const CPoint* p : polygon) found = found || (std::fabs(p->X - corner->X) < 0.01 && std::fabs(p->Y - corner->Y) < 0.01);
+    if (!found) return false;
+  }
+  return true;
+}
+
+// The last sheet of a list never computed (one just read) is the remainder when it
+// is the remainder rectangle of this ceiling.
+void RecogniseRemainder(CUserPolotnoArray& sheets, const CPointArray& resultContour) {
+  if (sheets.RecalcCeiling || sheets.IsEmpty()) return;
+  CUserPolotno& last = *sheets.Last();
+  const CPointArray* polygon = last.Contour ? last.Contour.get() : last.Outline.get();
+  if (polygon && IsRemainderOf(*polygon, resultContour)) last.IsRemainder = true;
+}
+
+void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const CPointArray& resultContour) {
+  RecogniseRemainder(sheets, resultContour);
+  std::unique_ptr<CUserPolotno> remainder;
+  if (sheets.HasRemainderSheet()) remainder = sheets.Take(sheets.GetCount() - 1);
+  // A sheet that no longer comes last was the remainder once; it is the user's now.
+  for (CUserPolotno* sheet : sheets) sheet->IsRemainder = false;
+  if (resultContour.GetCount() >= 2) {
+    const CPoint& p0 = *resultContour[0];
+    const CPoint& p1 = *resultContour[1];
+    sheets.LayoutSheets(CFloatPoint(p0.X, p0.Y), CFloatPoint(p1.X, p1.Y));
+  }
+  sheets.RecalcUserSheets();
+  AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr);
+}
+
+// The highest number among the names of the pieces' vertices.
+int HighestPieceName(const CUserPolotnoArray& sheets) {
+  int highest = 0;
+  for (const CUserPolotno* sheet : sheets)
+    if (sheet->Pieces)
+      for (const CFloatPointArray* piece : *sheet->Pieces)
+        for (const CFloatPoint* p : *piece) highest = std::max(highest, PointNumberByName(p->Name));
+  return highest;
+}
+
+}  // namespace
+
+bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets, const CPointArray& resultContour,
+                       const CVectorShovArray* previous) {
+  const CPointArray rectangle = RemainderContour(resultContour);
+  auto sheet = std::make_unique<CUserPolotno>(rectangle);
+  sheet->Outline = sheets.OutlineOf(rectangle);
+  sheet->IsRemainder = true;
+  CVectorShov& model = *sheet->Shovs->Template;
+  const CMaterial material = source.Material ? *source.Material : CMaterial();
+  const CColorFactura color = source.Color ? *source.Color : CColorFactura();
+  model.MultiFactura = std::make_unique<CMultiFactura>(material, color);
+  model.Width = material.Width;
+  model.KoefX = material.KoefX;
+  model.KoefY = material.KoefY;
+  sheets.SetPotolok(resultContour);
+  CUserPolotno* added = sheet.get();
+  if (!sheets.AddSheet(std::move(sheet))) return false;
+  if (!previous) return true;
+  // The remade remainder keeps what was chosen for its pieces, in its own texture.
+  for (int j = 0; j < previous->GetCount() && j < added->Shovs->GetCount(); ++j) {
+    CVectorShov& record = *(*added->Shovs)[j];
+    record = *(*previous)[j];
+    record.MultiFactura = std::make_unique<CMultiFactura>(*model.MultiFactura);
+    record.Width = model.Width;
+    record.KoefX = model.KoefX;
+    record.KoefY = model.KoefY;
+  }
+  // A side the new pieces lack becomes their first two vertices again.
+  sheets.NameSeams(sheets.GetCount() - 1);
+  return true;
+}
+
+bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& target) {
+  CUserPolotnoArray* sheets = target.UserPolotna.get();
+  if (!sheets || sheets->IsEmpty()) return false;
+  auto outlines = std::make_unique<CFloatPointArrayArray>();
+  auto polotna = std::make_unique<CFloatPointArrayArray>();
+  std::unique_ptr<CPointArray> seamPoints = std::make_unique<CPointArray>();
+  const int corners = target.ResultContour ? target.ResultContour->GetCount() : 0;
+  int next = std::max(corners, HighestPieceName(*sheets)) + 1;
+  const bool fromRight = (source.TypeRaskroy == 0 && !source.Inverted) || (source.TypeRaskroy == 1 && source.Inverted);
+
+  for (CUserPolotno* sheet : *sheets) {
+    if (!sheet->Pieces) continue;
+    if (!sheet->Shovs) sheet->Shovs = std::make_unique<CVectorShovArray>();
+    sheet->Shovs->FitCount(sheet->Pieces->GetCount());
+    for (int j = 0; j < sheet->Pieces->GetCount(); ++j) {
+      CVectorShov& record = *(*sheet->Shovs)[j];
+      LaidPiece laid = LayPiece(*(*sheet->Pieces)[j], record, source.TypeCalcUsadca, next);
+      seamPoints = std::move(laid.SeamPoints);
+      if (!laid.SideFound) {
+        // The next recomputation gives the piece its first two vertices as its side.
+        record.LineRaskroy.clear();
+        break;
+      }
+      PutStripsIntoFrames(laid.Strips, {record.KoefX, record.KoefY, source.TypeCalcUsadca, fromRight});
+      outlines->AppendAll(laid.SeamLines);
+      polotna->AppendAll(laid.Strips);
+    }
+  }
+  target.UserPolotnoOutlines = std::move(outlines);
+  target.Cutting.Polotna = std::move(polotna);
+  target.RaskroyContour = std::move(seamPoints);
+  return true;
+}
+
+bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& target, bool recompute) {
+  if (!source.ShapesContour) return false;
+  target.ResultContour = std::make_unique<CPointArray>(source.ShapesContour);
+  target.Cutting.RaskroyInnerContours = CopyInnerContours(source.InnerContours);
+  target.Cutting.LampsLayout = CopyLampGroups(source.LampGroups);
+  const CPointArray& ceiling = *target.ResultContour;
+  if (!target.UserPolotna)
+    target.UserPolotna = std::make_unique<CUserPolotnoArray>(ceiling);
+  else
+    target.UserPolotna->SetPotolok(ceiling);
+  CUserPolotnoArray& sheets = *target.UserPolotna;
+  if (recompute || sheets.IsStaleFor(ceiling)) Recompute(source, sheets, ceiling);
+  return LayStripsInUserSheets(source, target);
+}
+
+}  // namespace quodrel

@@ -1,0 +1,86 @@
+#pragma once
+// The layout of a ceiling whose film sheets the user lays: the sheets are bound to
+// the ceiling, turned with it and recomputed, a remainder sheet takes what they
+// leave free, and every piece gets its strips along its own strip-laying record.
+
+#include <memory>
+#include <vector>
+
+#include "cutting/user_polotno.h"
+
+namespace quodrel {
+
+class CColorFactura;
+class CLampArrayArray;
+class CMaterial;
+class COptionPointArray;
+struct CuttingResults;
+
+// What the user-sheet layout is laid from.
+struct UserSheetSource {
+  const CPointArray* ShapesContour = nullptr;  // the contour with shapes (DopFormsContour)
+  const COptionPointArray* InnerContours = nullptr;
+  const CLampArrayArray* LampGroups = nullptr;
+  const CMaterial* Material = nullptr;  // the document's texture and colour: the remainder's
+  const CColorFactura* Color = nullptr;
+  int TypeCalcUsadca = 0;  // 0: room = film × (1 + k); 1: room = film ÷ (1 − k)
+  int TypeRaskroy = 0;     // 0 face side, 1 back side of the film
+  bool Inverted = false;   // the drawing is mirrored
+};
+
+// Where it goes: every slot is replaced.
+struct UserSheetTarget {
+  std::unique_ptr<CUserPolotnoArray>& UserPolotna;
+  std::unique_ptr<CPointArray>& ResultContour;
+  std::unique_ptr<CPointArray>& RaskroyContour;  // the seam points of the last piece laid
+  std::unique_ptr<CFloatPointArrayArray>& UserPolotnoOutlines;  // the seam lines, room frame
+  CuttingResults& Cutting;  // RaskroyInnerContours, LampsLayout, Polotna
+};
+
+// The source and target of a design that keeps these parts under these names.
+template <class Design>
+UserSheetSource UserSheetSourceOf(const Design& d, int typeCalcUsadca, int typeRaskroy) {
+  return {d.DopFormsContour.get(), d.InnerContours.get(), d.LampGroups.get(), d.CurrentMaterial.get(),
+          d.CurrentColor.get(),    typeCalcUsadca,         typeRaskroy,         d.Inverted};
+}
+template <class Design>
+UserSheetTarget UserSheetTargetOf(Design& d) {
+  return {d.UserPolotna, d.ResultContour, d.RaskroyContour, d.UserPolotnoOutlines, d.Cutting};
+}
+
+// Binds the sheets to the ceiling (creating them when missing) and lays the strips.
+// With recompute, and whenever the ceiling is not the one the pieces were last
+// computed for, the sheets are first turned with the ceiling, recomputed and given
+// a new remainder sheet (which keeps the old one's records piece by piece).
+// Nothing happens without a contour with shapes. Returns true when strips were laid.
+bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& target, bool recompute);
+
+// Adds the remainder sheet: the rectangle 10 cm around the result contour's box, of
+// the document's texture and colour; its records take the reference sides, types
+// and offsets of previous (by position) when given. False when nothing was left
+// for it to cover.
+bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets, const CPointArray& resultContour,
+                       const CVectorShovArray* previous);
+
+// The strips of every piece of every sheet. False when there are no sheets.
+bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& target);
+
+// One piece laid along its record.
+struct LaidPiece {
+  bool SideFound = false;
+  std::unique_ptr<CPointArray> SeamPoints;  // in the piece's turned frame
+  // The piece the strips were cut from: rounded to 0.01 in the turned frame, room frame.
+  std::unique_ptr<CPointArray> Contour;
+  CFloatPointArrayArray SeamLines;          // room frame
+  CFloatPointArrayArray Strips;             // room frame, before their strip frames
+};
+
+// Lays the strips of one piece; next is the number of the next seam point name and
+// moves on past the names given. An empty reference side or one naming a vertex the
+// piece lacks gives SideFound false and no strips.
+LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca, int& next);
+
+// The piece as a contour: its outer ring, each inner part as an inner contour.
+CPointArray PieceContour(const CFloatPointArray& piece);
+
+}  // namespace quodrel

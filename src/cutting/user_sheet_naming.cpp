@@ -1,0 +1,83 @@
+// The names of the vertices of the user sheets' pieces.
+
+#include "cutting/user_polotno.h"
+#include "geometry/shared_functions.h"
+#include "platform/numbers.h"
+
+namespace quodrel {
+
+namespace {
+
+// The corner of the ceiling or of one of its inner contours at the point (0.1).
+const CPoint* CeilingCornerAt(const CPointArray& ceiling, double x, double y) {
+  if (const CPoint* c = ceiling.FindByCoords(x, y)) return c;
+  return ceiling.InnerContours->FindByCoords(x, y);
+}
+
+// The side names two vertices of the piece (a side recomputed pieces lack, as after
+// a turn renamed them, would leave the piece without strips).
+bool NamesSideOf(const CFloatPointArray& piece, const std::string& side) {
+  if (side.empty()) return false;
+  std::string first, second;
+  SplitLineName(side, first, second);
+  bool hasFirst = false;
+  bool hasSecond = false;
+  for (const CFloatPoint* p : piece) {
+    hasFirst = hasFirst || p->Name == first;
+    hasSecond = hasSecond || p->Name == second;
+  }
+  return hasFirst && hasSecond;
+}
+
+}  // namespace
+
+CFloatPoint* CUserPolotnoArray::FindPoint(double x, double y, int n) const {
+  const int sheets = n < 0 ? GetCount() : std::min(n, GetCount());
+  const double rx = RoundTo(x, -2);
+  const double ry = RoundTo(y, -2);
+  for (int s = 0; s < sheets; ++s) {
+    const CUserPolotno* sheet = GetItem(s);
+    if (!sheet->Pieces) continue;
+    for (const CFloatPointArray* piece : *sheet->Pieces)
+      for (CFloatPoint* p : *piece)
+        if (RoundTo(p->X, -2) == rx && RoundTo(p->Y, -2) == ry) return p;
+  }
+  return nullptr;
+}
+
+void CUserPolotnoArray::NameSeams(int s) {
+  if (!BaseContour) return;
+  int next = BasePointCount;
+  for (int i = 0; i < s && i < GetCount(); ++i)
+    if (GetItem(i)->Pieces)
+      for (const CFloatPointArray* piece : *GetItem(i)->Pieces) next += piece->GetCount();
+
+  for (int i = std::max(s, 0); i < GetCount(); ++i) {
+    if (!GetItem(i)->Pieces) continue;
+    for (CFloatPointArray* piece : *GetItem(i)->Pieces)
+      for (CFloatPoint* v : *piece) {
+        const CPoint* c = CeilingCornerAt(*BaseContour, v->X, v->Y);
+        const CFloatPoint* q = c ? nullptr : FindPoint(v->X, v->Y, -1);
+        if ((!c && !q) || (q == v && v->Name.empty())) {
+          v->Name = CPointArray::NameOfIndex(next);
+          ++next;
+        } else if (q) {
+          v->Name = q->Name;
+        } else {
+          v->Name = c->Name;
+        }
+      }
+  }
+
+  for (CUserPolotno* sheet : *this) {
+    if (!sheet->Pieces || !sheet->Shovs) continue;
+    for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*sheet->Pieces)[j];
+      CVectorShov& record = *(*sheet->Shovs)[j];
+      if (piece.GetCount() >= 2 && !NamesSideOf(piece, record.LineRaskroy))
+        record.LineRaskroy = piece[0]->Name + piece[1]->Name;
+    }
+  }
+}
+
+}  // namespace quodrel

@@ -1,0 +1,192 @@
+// User film sheets: binding to a ceiling, adding, stacking, moving and deleting
+// sheets, the pieces they leave, the names of their vertices and their records.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "cutting/side_direction.h"
+#include "cutting/user_polotno.h"
+#include "cutting/user_sheet_layout.h"
+#include "cutting_fixture.h"
+#include "settings/materials.h"
+
+namespace quodrel::test {
+namespace {
+
+const Ring kRoom{{0, 0}, {0, 300}, {400, 300}, {400, 0}};
+
+std::unique_ptr<CUserPolotno> Rectangle(double x1, double y1, double x2, double y2) {
+  const auto contour = MakeContour({{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}});
+  return std::make_unique<CUserPolotno>(*contour);
+}
+
+// The vertices of a piece as "name(x,y)" in a sorted set (the order is the clipper's).
+std::set<std::string> Vertices(const CFloatPointArray& piece) {
+  std::set<std::string> out;
+  for (const CFloatPoint* p : piece)
+    out.insert(p->Name + "(" + std::to_string(std::lround(p->X)) + "," + std::to_string(std::lround(p->Y)) + ")");
+  return out;
+}
+
+class UserSheetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ceiling_ = MakeContour(kRoom);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+  }
+  std::unique_ptr<CPointArray> ceiling_;
+  std::unique_ptr<CUserPolotnoArray> sheets_;
+};
+
+TEST_F(UserSheetsTest, FirstSheetNamesItsNewVerticesAfterTheCornersAndTheRemainderTakesTheRest) {
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));
+  const CUserPolotno& first = *(*sheets_)[0];
+  ASSERT_EQ(first.Pieces->GetCount(), 1);
+  const CFloatPointArray& piece = *(*first.Pieces)[0];
+  EXPECT_EQ(Vertices(piece), (std::set<std::string>{"A(0,0)", "B(0,300)", "E(200,0)", "F(200,300)"}));
+  ASSERT_EQ(first.Shovs->GetCount(), 1);
+  EXPECT_EQ((*first.Shovs)[0]->LineRaskroy, piece[0]->Name + piece[1]->Name);
+
+  UserSheetSource source;
+  ASSERT_TRUE(AddRemainderSheet(source, *sheets_, *ceiling_, nullptr));
+  EXPECT_TRUE(sheets_->HasRemainderSheet());
+  const CUserPolotno& rest = *(*sheets_)[1];
+  ASSERT_EQ(rest.Pieces->GetCount(), 1);
+  EXPECT_EQ(Vertices(*(*rest.Pieces)[0]), (std::set<std::string>{"E(200,0)", "F(200,300)", "C(400,300)", "D(400,0)"}));
+}
+
+TEST_F(UserSheetsTest, StackingDecidesWhatEachSheetKeeps) {
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));
+  // Inside the first: nothing left, refused; outside the ceiling: refused.
+  EXPECT_FALSE(sheets_->AddSheet(Rectangle(20, 20, 180, 280)));
+  EXPECT_FALSE(sheets_->AddSheet(Rectangle(500, 0, 600, 100)));
+  // Across the first: keeps the part outside it.
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(100, 100, 300, 200)));
+  ASSERT_EQ(sheets_->GetCount(), 2);
+  const CFloatPointArray& across = *(*(*sheets_)[1]->Pieces)[0];
+  EXPECT_NEAR(across.Area(true), 100 * 100, 1e-6);
+  CFloatPoint min, max;
+  across.BoundingBox(min, max);
+  EXPECT_DOUBLE_EQ(min.X, 200);
+
+  EXPECT_FALSE(sheets_->MoveSheetUp(0));
+  EXPECT_FALSE(sheets_->MoveSheetDown(1));
+  ASSERT_TRUE(sheets_->MoveSheetUp(1));
+  // Now the former second sheet wins where they overlap.
+  EXPECT_NEAR((*(*sheets_)[0]->Pieces)[0]->Area(true), 200 * 100, 1e-6);
+  double firstArea = 0;
+  for (const CFloatPointArray* p : *(*sheets_)[1]->Pieces) firstArea += p->Area(true);
+  EXPECT_NEAR(firstArea, 200 * 300 - 100 * 100, 1e-6);
+
+  sheets_->DeleteSheet(0);
+  ASSERT_EQ(sheets_->GetCount(), 1);
+}
+
+TEST_F(UserSheetsTest, RecomputedSheetsHaveOneRecordPerPiece) {
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(100, -10, 300, 310)));
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 410, 310)));
+  ASSERT_EQ((*sheets_)[1]->Pieces->GetCount(), 2);
+  ASSERT_EQ((*sheets_)[1]->Shovs->GetCount(), 2);
+  // The wide sheet first: one piece; back: two pieces again, each with a record.
+  ASSERT_TRUE(sheets_->MoveSheetUp(1));
+  EXPECT_EQ((*sheets_)[0]->Shovs->GetCount(), (*sheets_)[0]->Pieces->GetCount());
+  EXPECT_EQ((*sheets_)[1]->Pieces->GetCount(), 0);
+  EXPECT_EQ((*sheets_)[1]->Shovs->GetCount(), 0);
+  ASSERT_TRUE(sheets_->MoveSheetDown(0));
+  EXPECT_EQ((*sheets_)[1]->Pieces->GetCount(), 2);
+  EXPECT_EQ((*sheets_)[1]->Shovs->GetCount(), 2);
+  for (const CVectorShov* r : *(*sheets_)[1]->Shovs) EXPECT_EQ(r->LineRaskroy.size(), 2u);
+}
+
+TEST_F(UserSheetsTest, SheetOverAHoleHoldsTheHoleAfterAFlaggedPoint) {
+  ceiling_ = MakeContour(kRoom, {{{100, 100}, {100, 200}, {200, 200}, {200, 100}}});
+  sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 300, 310)));
+  ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1);
+  const CFloatPointArray& piece = *(*(*sheets_)[0]->Pieces)[0];
+  ASSERT_EQ(piece.GetCount(), 8);
+  int flagged = -1;
+  for (int i = 0; i < piece.GetCount(); ++i)
+    if (piece[i]->Flag) flagged = flagged < 0 ? i : 99;
+  EXPECT_EQ(flagged, 4);
+  std::set<std::string> hole;
+  for (int i = 4; i < 8; ++i) hole.insert(piece[i]->Name);
+  EXPECT_EQ(hole, (std::set<std::string>{"E", "F", "G", "H"}));
+  EXPECT_NEAR(piece.Area(true), 300 * 300 - 100 * 100, 1e-6);
+}
+
+TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
+  ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
+  sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));
+  const CFloatPointArray& piece = *(*(*sheets_)[0]->Pieces)[0];
+  for (const CFloatPoint* p : piece) EXPECT_FALSE(p->Flag);
+  EXPECT_NEAR(piece.Area(true), 200 * 300 - 50 * 100, 1e-6);
+}
+
+TEST_F(UserSheetsTest, DifferenceDropsSliversAndVerticesOfNoArea) {
+  CFloatPointArrayArray a;
+  a.Add(std::make_unique<CFloatPointArray>());
+  // A square with a vertex on its bottom edge and a spike of 0.8 cm² on its right.
+  for (auto [x, y] : Ring{{0, 0}, {50, 0}, {100, 0}, {100, 49.8}, {104, 50}, {100, 50.2}, {100, 100}, {0, 100}})
+    a[0]->AddPoint(x, y, {}, false);
+  CFloatPointArrayArray b;
+  b.Add(std::make_unique<CFloatPointArray>());
+  for (auto [x, y] : Ring{{200, 200}, {200, 300}, {300, 300}}) b[0]->AddPoint(x, y, {}, false);
+  const CFloatPointArrayArray rest = CUserPolotnoArray::SubtractSheets(a, b);
+  ASSERT_EQ(rest.GetCount(), 1);
+  EXPECT_EQ(rest[0]->GetCount(), 4);
+  EXPECT_NEAR(rest[0]->Area(false), 100 * 100, 1e-6);
+
+  // A strip 0.4 cm wide (40 cm²) has no area; one 0.6 cm wide (60 cm²) has.
+  const CFloatPointArrayArray thin = CUserPolotnoArray::SubtractSheets(a, a);
+  EXPECT_TRUE(thin.IsEmpty());
+  CFloatPointArray strip;
+  for (auto [x, y] : Ring{{0, 0}, {0, 0.4}, {100, 0.4}, {100, 0}}) strip.AddPoint(x, y, {}, false);
+  EXPECT_TRUE(CUserPolotnoArray::HasZeroArea(strip));
+  strip[1]->Y = strip[2]->Y = 0.6;
+  EXPECT_FALSE(CUserPolotnoArray::HasZeroArea(strip));
+}
+
+TEST_F(UserSheetsTest, TurnedCeilingTurnsTheSheetsAndDrawnSheetsLandTurned) {
+  const struct {
+    CFloatPoint p0, p1;
+    double angle;
+  } directions[] = {{{0, 0}, {0, 300}, 0}, {{0, 0}, {300, 0}, 90}, {{0, 0}, {-300, 0}, 270},
+                    {{0, 0}, {0, -300}, 180}, {{0, 0}, {100, 100}, 45}};
+  for (const auto& d : directions) EXPECT_NEAR(DirectionFromUp(d.p0, d.p1), d.angle, 1e-9);
+
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));
+  // The ceiling turned by 90 degrees clockwise: AB now points right.
+  ceiling_->Rotate(90, false);
+  sheets_->SetPotolok(*ceiling_);
+  EXPECT_TRUE(sheets_->IsStaleFor(*ceiling_));
+  sheets_->LayoutSheets(CFloatPoint((*ceiling_)[0]->X, (*ceiling_)[0]->Y),
+                        CFloatPoint((*ceiling_)[1]->X, (*ceiling_)[1]->Y));
+  EXPECT_NEAR(sheets_->Turn, 90, 1e-9);
+  sheets_->RecalcUserSheets();
+  EXPECT_FALSE(sheets_->IsStaleFor(*ceiling_));
+  EXPECT_NEAR((*(*sheets_)[0]->Pieces)[0]->Area(true), 200 * 300, 1e-6);
+  // The outline keeps the first orientation; a sheet drawn now is stored turned back.
+  EXPECT_DOUBLE_EQ((*(*sheets_)[0]->Outline)[2]->X, 200);
+  const auto drawn = MakeContour({{0, 0}, {0, -100}, {300, -100}, {300, 0}});
+  const std::unique_ptr<CPointArray> outline = sheets_->OutlineOf(*drawn);
+  EXPECT_NEAR((*outline)[1]->X, 100, 1e-9);
+  EXPECT_NEAR((*outline)[1]->Y, 0, 1e-9);
+}
+
+TEST_F(UserSheetsTest, ShrinkWorksOnCopies) {
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));
+  const std::vector<CFloatPointArrayArray> shrunk = sheets_->ApplyShrink(0.1, 0.1, 1, false);
+  ASSERT_EQ(shrunk.size(), 1u);
+  CFloatPoint min, max;
+  shrunk[0].BoundingBox(min, max);
+  EXPECT_NEAR(max.Y, 270, 1e-9);
+  (*sheets_)[0]->Pieces->BoundingBox(min, max);
+  EXPECT_DOUBLE_EQ(max.Y, 300);
+}
+
+}  // namespace
+}  // namespace quodrel::test
