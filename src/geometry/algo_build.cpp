@@ -32,6 +32,12 @@ int CAlgoBuild::SetDistance(int i, int j, double d) {
 double CAlgoBuild::GetX(int i) const { return i >= 0 && i < Count && i < static_cast<int>(X.size()) ? X[i] : 0; }
 double CAlgoBuild::GetY(int i) const { return i >= 0 && i < Count && i < static_cast<int>(Y.size()) ? Y[i] : 0; }
 
+void CAlgoBuild::BuildCoordinates(const CLineArray& lines, CPointArray& contour) {
+  keepsResultCode_ = false;
+  Build(lines, contour);
+  keepsResultCode_ = true;
+}
+
 bool CAlgoBuild::Build(const CLineArray& lines, CPointArray& contour) {
   Init(contour.GetCount());
   for (const CLine* line : lines)

@@ -51,6 +51,10 @@ class CAlgoBuild {
   // an earlier one), PlacePoints, and the coordinates into the contour's corners.
   // True when PlacePoints returned 2.
   bool Build(const CLineArray& lines, CPointArray& contour);
+  // Build for a caller that reads only the coordinates: an attempt whose misfit can
+  // no longer beat the best one is given up early, so whether some later triangle of
+  // it could not exist is not found out. The coordinates are those of Build.
+  void BuildCoordinates(const CLineArray& lines, CPointArray& contour);
 
   static bool IsUnknown(double d);
   // The two-argument arctangent.
@@ -101,6 +105,10 @@ class CAlgoBuild {
   double DecidingMisfit(Direction direction, int pos) const;
   double PositionMisfit(Direction direction, int pos) const;
   double CompleteMisfit() const;
+  // Whether the attempt in progress is bound to be refused: the terms of its placed
+  // pairs already add up to at least the best misfit (and 0.001), whatever the
+  // corners still to come add.
+  bool CannotWin() const;
   bool SidesCross(int a, int b) const;
   void MarkSide(int k);
   bool SideHeightsMeet(int a, int b) const;
@@ -109,6 +117,7 @@ class CAlgoBuild {
 
   ProgressSink& progress_;
   int result_ = 0;
+  bool keepsResultCode_ = true;  // every attempt runs to its end (see BuildCoordinates)
   double bestTotal_ = 0;  // misfit of the best complete placement so far
 
   // The solver's state, in the order of its description; n x n matrices row by row.
@@ -141,6 +150,8 @@ class CAlgoBuild {
   // The misfit terms of the placed pairs summed as the position misfit counts them
   // (forward both orders and the distances of a corner to itself, backward i < j).
   double placedMisfit_ = 0;
+  // The same terms once each (pairs i < j), as the complete misfit adds them.
+  double placedTotal_ = 0;
   // The height range of every side whose ends are placed (an empty range otherwise);
   // two sides can only cross where their ranges meet. Off when a coordinate is not
   // a finite number.

@@ -41,10 +41,13 @@ bool CAlgoBuild::Attempt(Direction direction, int base) {
     step += skipped + 1;
     idle += skipped;
     advance(skipped);
-    if (PlacementStep(direction, pos))
+    if (PlacementStep(direction, pos)) {
       idle = 0;
-    else
+      // Given up only where the result code is settled or not asked for.
+      if ((!keepsResultCode_ || result_ == 2) && CannotWin()) return false;
+    } else {
       ++idle;
+    }
     advance(1);
   }
   if (placedCount_ < n) return false;
@@ -69,6 +72,7 @@ void CAlgoBuild::ResetAttempt() {
   std::fill(placedPartners_.begin(), placedPartners_.end(), 0);
   std::fill(ready_.begin(), ready_.end(), 0);
   placedMisfit_ = 0;
+  placedTotal_ = 0;
   std::fill(sideLow_.begin(), sideLow_.end(), HUGE_VAL);
   std::fill(sideHigh_.begin(), sideHigh_.end(), -HUGE_VAL);
   for (std::vector<int>& band : bands_) band.clear();
@@ -231,6 +235,7 @@ void CAlgoBuild::MarkPlaced(Direction direction, int pos, bool storesImplied) {
     terms_[Index(j, pos)] = term;
     placedMisfit_ += term;
     if (forward) placedMisfit_ += term;
+    placedTotal_ += term;
   }
   // A distance given from a corner to itself counts as well (forward only).
   if (!IsUnknown(DistAt(pos, pos))) {
@@ -284,6 +289,15 @@ double CAlgoBuild::PositionMisfit(Direction direction, int pos) const {
     }
   }
   return sum;
+}
+
+bool CAlgoBuild::CannotWin() const {
+  // The terms are never negative and stay fixed once both corners are placed. The
+  // running sum and the complete one add them in different orders; each lies within
+  // k * 2^-53 of its exact sum (k terms), relatively, which the margin covers.
+  const double margin = 1 - 4.5e-16 * (static_cast<double>(ascendingPairs_.size()) + 2);
+  const double low = placedTotal_ * margin;
+  return low >= 0.001 && low >= bestTotal_;
 }
 
 double CAlgoBuild::CompleteMisfit() const {
