@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "platform/progress.h"
 
 namespace quodrel {
@@ -70,12 +71,16 @@ class CAlgoBuild {
     int i;
     int j;
     double d;
+    int id = -1;  // the pair's slot in pairTerms_, shared by (i, j) and (j, i)
   };
 
   double& DistAt(int i, int j) { return Dist[Index(i, j)]; }
   double DistAt(int i, int j) const { return Dist[Index(i, j)]; }
-  double& WorkAt(int i, int j) { return Work[Index(i, j)]; }
-  double WorkAt(int i, int j) const { return Work[Index(i, j)]; }
+  // The measured distance, kUnset where it is unknown.
+  double WorkAt(int i, int j) const {
+    const double d = DistAt(i, j);
+    return IsUnknown(d) ? kUnset : d;
+  }
   size_t Index(int i, int j) const { return static_cast<size_t>(i) * static_cast<size_t>(Count) + static_cast<size_t>(j); }
   int NextCorner(int k) const { return k + 1 == Count ? 0 : k + 1; }
   int PrevCorner(int k) const { return k == 0 ? Count - 1 : k - 1; }
@@ -125,9 +130,8 @@ class CAlgoBuild {
   std::vector<double> X, Y;           // result coordinates
   std::vector<double> WorkX, WorkY;   // coordinates of the attempt in progress
   std::vector<double> Dist;           // measured distances; 0 where nothing was given
-  // Dist with kUnset for the unknown ones. The distances an attempt implies from
-  // placed corners are not written into it but derived when read (AttemptDistance).
-  std::vector<double> Work;
+  // Dist with kUnset for the unknown ones is read through WorkAt; the distances an
+  // attempt implies from placed corners are derived when read (AttemptDistance).
   std::vector<int> DiagonalCount;  // known distances to corners that are not neighbours
   int Count = 0;
   bool Success = false;
@@ -136,7 +140,10 @@ class CAlgoBuild {
   std::vector<KnownPair> ascendingPairs_;  // those with i < j
   std::vector<int> partnerStart_;          // per corner, its run in partners_ (n + 1 entries)
   std::vector<int> partners_;              // other corners at a known distance, ascending
-  std::vector<double> terms_;              // misfit terms of the placed pairs of the attempt
+  std::vector<int> partnerPair_;           // the pair of each entry of partners_
+  std::vector<int> selfPair_;              // per corner, the pair of a distance to itself, or -1
+  std::vector<int> upperCursor_;           // per corner, while indexing: its next pair with a later corner
+  std::vector<double> pairTerms_;          // misfit terms of the placed pairs of the attempt
   int placedCount_ = 0;
 
   // Per attempt: the order in which the corners were placed, whether a corner's

@@ -231,16 +231,16 @@ void CAlgoBuild::MarkPlaced(Direction direction, int pos, bool storesImplied) {
       continue;
     }
     const double term = Term({pos, j, DistAt(pos, j)});
-    terms_[Index(pos, j)] = term;
-    terms_[Index(j, pos)] = term;
+    pairTerms_[static_cast<size_t>(partnerPair_[static_cast<size_t>(k)])] = term;
     placedMisfit_ += term;
     if (forward) placedMisfit_ += term;
     placedTotal_ += term;
   }
   // A distance given from a corner to itself counts as well (forward only).
-  if (!IsUnknown(DistAt(pos, pos))) {
-    terms_[Index(pos, pos)] = Term({pos, pos, DistAt(pos, pos)});
-    if (forward) placedMisfit_ += terms_[Index(pos, pos)];
+  if (selfPair_[pos] >= 0) {
+    double& term = pairTerms_[static_cast<size_t>(selfPair_[pos])];
+    term = Term({pos, pos, DistAt(pos, pos)});
+    if (forward) placedMisfit_ += term;
   }
   MarkSide(PrevCorner(pos));
   MarkSide(pos);
@@ -285,7 +285,7 @@ double CAlgoBuild::PositionMisfit(Direction direction, int pos) const {
     if (p.i == pos || p.j == pos) {
       if ((p.i == pos || Placed[p.i]) && (p.j == pos || Placed[p.j])) sum += Term(p);
     } else if (Placed[p.i] && Placed[p.j]) {
-      sum += terms_[Index(p.i, p.j)];
+      sum += pairTerms_[static_cast<size_t>(p.id)];
     }
   }
   return sum;
@@ -302,7 +302,7 @@ bool CAlgoBuild::CannotWin() const {
 
 double CAlgoBuild::CompleteMisfit() const {
   double sum = 0;
-  for (const KnownPair& p : ascendingPairs_) sum += terms_[Index(p.i, p.j)];
+  for (const KnownPair& p : ascendingPairs_) sum += pairTerms_[static_cast<size_t>(p.id)];
   return sum;
 }
 
