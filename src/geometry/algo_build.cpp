@@ -13,10 +13,6 @@ namespace quodrel {
 
 CAlgoBuild::CAlgoBuild(ProgressSink& progress) : progress_(progress) {}
 
-bool CAlgoBuild::IsUnknown(double d) { return !(d > 0) || d == kUnset; }
-
-double CAlgoBuild::Atan2(double y, double x) { return std::atan2(y, x); }
-
 void CAlgoBuild::Init(int n) {
   Count = n < 0 ? 0 : n;
   Dist.assign(static_cast<size_t>(Count) * static_cast<size_t>(Count), 0.0);

@@ -13,6 +13,7 @@
 // k and k + 1, the closing side corners n - 1 and 0. Distances are in centimetres; a
 // distance that is not greater than 0, not a number, or exactly kUnset is unknown.
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -57,9 +58,9 @@ class CAlgoBuild {
   // it could not exist is not found out. The coordinates are those of Build.
   void BuildCoordinates(const CLineArray& lines, CPointArray& contour);
 
-  static bool IsUnknown(double d);
+  static bool IsUnknown(double d) { return !(d > 0) || d == kUnset; }
   // The two-argument arctangent.
-  static double Atan2(double y, double x);
+  static double Atan2(double y, double x) { return std::atan2(y, x); }
 
  private:
   enum class Direction { Forward, Backward };
@@ -104,7 +105,12 @@ class CAlgoBuild {
   // is kept for the pair (earlier, later), backward for (later, earlier)); kUnset
   // when neither is known.
   double AttemptDistance(Direction direction, int i, int j) const;
-  double Term(const KnownPair& pair) const;
+  // |d - |P_i P_j|| * 100 / d.
+  double Term(const KnownPair& pair) const {
+    const double dx = WorkX[pair.i] - WorkX[pair.j];
+    const double dy = WorkY[pair.i] - WorkY[pair.j];
+    return std::fabs(pair.d - std::sqrt(dx * dx + dy * dy)) * 100 / pair.d;
+  }
   // The misfit of pos's position as far as the choice of a position reads it: the
   // same integer part and the same side of 0.01 as PositionMisfit.
   double DecidingMisfit(Direction direction, int pos) const;

@@ -246,13 +246,6 @@ void CAlgoBuild::MarkPlaced(Direction direction, int pos, bool storesImplied) {
   MarkSide(pos);
 }
 
-// |d - |P_i P_j|| * 100 / d.
-double CAlgoBuild::Term(const KnownPair& pair) const {
-  const double dx = WorkX[pair.i] - WorkX[pair.j];
-  const double dy = WorkY[pair.i] - WorkY[pair.j];
-  return std::fabs(pair.d - std::sqrt(dx * dx + dy * dy)) * 100 / pair.d;
-}
-
 double CAlgoBuild::DecidingMisfit(Direction direction, int pos) const {
   const bool forward = direction == Direction::Forward;
   double sum = placedMisfit_;

@@ -115,18 +115,6 @@ int TextToIntDef(const QString& text, int fallback) {
   return static_cast<int>(v);
 }
 
-double RoundTo(double value, int digit) {
-  if (!std::isfinite(value)) return value;
-  // 10^0 .. 10^22 are exact doubles, the same values pow gives for them.
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const int exponent = digit < 0 ? -digit : digit;
-  const double factor = exponent >= 0 && exponent <= 22 ? kPowersOfTen[exponent] : std::pow(10.0, exponent);
-  if (digit < 0) return std::nearbyint(value * factor) / factor;
-  return std::nearbyint(value / factor) * factor;
-}
-
 std::string FloatToStr8(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
@@ -162,11 +150,6 @@ std::string FloatToStr8(double value) {
 }
 
 QString FloatToStr(double value) { return QString::fromLatin1(FloatToStr8(value)); }
-
-bool SameValue(double a, double b) {
-  const double epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
-  return std::fabs(a - b) <= epsilon;
-}
 
 bool SameValue(double a, double b, double epsilon) { return std::fabs(a - b) <= epsilon; }
 
