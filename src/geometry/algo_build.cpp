@@ -13,10 +13,6 @@ namespace quodrel {
 
 CAlgoBuild::CAlgoBuild(ProgressSink& progress) : progress_(progress) {}
 
-bool CAlgoBuild::IsUnknown(double d) { return !(d > 0) || d == kUnset; }
-
-double CAlgoBuild::Atan2(double y, double x) { return std::atan2(y, x); }
-
 void CAlgoBuild::Init(int n) {
   Count = n < 0 ? 0 : n;
   Dist.assign(static_cast<size_t>(Count) * static_cast<size_t>(Count), 0.0);
@@ -31,6 +27,12 @@ int CAlgoBuild::SetDistance(int i, int j, double d) {
 
 double CAlgoBuild::GetX(int i) const { return i >= 0 && i < Count && i < static_cast<int>(X.size()) ? X[i] : 0; }
 double CAlgoBuild::GetY(int i) const { return i >= 0 && i < Count && i < static_cast<int>(Y.size()) ? Y[i] : 0; }
+
+void CAlgoBuild::BuildCoordinates(const CLineArray& lines, CPointArray& contour) {
+  keepsResultCode_ = false;
+  Build(lines, contour);
+  keepsResultCode_ = true;
+}
 
 bool CAlgoBuild::Build(const CLineArray& lines, CPointArray& contour) {
   Init(contour.GetCount());
@@ -70,9 +72,6 @@ void CAlgoBuild::Prepare() {
   Placed.assign(size, 0);
   WorkX.assign(size, kUnset);
   WorkY.assign(size, kUnset);
-  Work = Dist;
-  for (double& d : Work)
-    if (IsUnknown(d)) d = kUnset;
   DiagonalCount.assign(size, 0);
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
@@ -102,20 +101,33 @@ void CAlgoBuild::IndexKnownDistances() {
   orderedPairs_.clear();
   ascendingPairs_.clear();
   partners_.clear();
-  partnerStart_.assign(static_cast<size_t>(n) + 1, 0);
+  partnerPair_.clear();
+  const auto size = static_cast<size_t>(n);
+  partnerStart_.assign(size + 1, 0);
+  selfPair_.assign(size, -1);
+  upperCursor_.assign(size, -1);
+  // Every known pair gets a slot when its row is read first; the distances are
+  // symmetric, so row i meets (j, i), j < i, as the next of j's later partners.
+  int pairs = 0;
   for (int i = 0; i < n; ++i) {
     partnerStart_[i] = static_cast<int>(partners_.size());
     for (int j = 0; j < n; ++j) {
       const double d = DistAt(i, j);
       if (IsUnknown(d)) continue;
-      orderedPairs_.push_back({i, j, d});
-      if (i < j) ascendingPairs_.push_back({i, j, d});
-      if (i != j) partners_.push_back(j);
+      const int id = j < i ? partnerPair_[static_cast<size_t>(upperCursor_[j]++)] : pairs++;
+      orderedPairs_.push_back({i, j, d, id});
+      if (i < j) ascendingPairs_.push_back({i, j, d, id});
+      if (i == j) {
+        selfPair_[i] = id;
+        continue;
+      }
+      if (j > i && upperCursor_[i] < 0) upperCursor_[i] = static_cast<int>(partners_.size());
+      partners_.push_back(j);
+      partnerPair_.push_back(id);
     }
   }
   partnerStart_[n] = static_cast<int>(partners_.size());
-  terms_.assign(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0);
-  const auto size = static_cast<size_t>(n);
+  pairTerms_.assign(static_cast<size_t>(pairs), 0.0);
   placedOrder_.assign(size, -1);
   impliesDistances_.assign(size, 0);
   placedPartners_.assign(size, 0);

@@ -13,9 +13,11 @@
 // k and k + 1, the closing side corners n - 1 and 0. Distances are in centimetres; a
 // distance that is not greater than 0, not a number, or exactly kUnset is unknown.
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "platform/progress.h"
 
 namespace quodrel {
@@ -51,10 +53,14 @@ class CAlgoBuild {
   // an earlier one), PlacePoints, and the coordinates into the contour's corners.
   // True when PlacePoints returned 2.
   bool Build(const CLineArray& lines, CPointArray& contour);
+  // Build for a caller that reads only the coordinates: an attempt whose misfit can
+  // no longer beat the best one is given up early, so whether some later triangle of
+  // it could not exist is not found out. The coordinates are those of Build.
+  void BuildCoordinates(const CLineArray& lines, CPointArray& contour);
 
-  static bool IsUnknown(double d);
+  static bool IsUnknown(double d) { return !(d > 0) || d == kUnset; }
   // The two-argument arctangent.
-  static double Atan2(double y, double x);
+  static double Atan2(double y, double x) { return std::atan2(y, x); }
 
  private:
   enum class Direction { Forward, Backward };
@@ -66,12 +72,16 @@ class CAlgoBuild {
     int i;
     int j;
     double d;
+    int id = -1;  // the pair's slot in pairTerms_, shared by (i, j) and (j, i)
   };
 
   double& DistAt(int i, int j) { return Dist[Index(i, j)]; }
   double DistAt(int i, int j) const { return Dist[Index(i, j)]; }
-  double& WorkAt(int i, int j) { return Work[Index(i, j)]; }
-  double WorkAt(int i, int j) const { return Work[Index(i, j)]; }
+  // The measured distance, kUnset where it is unknown.
+  double WorkAt(int i, int j) const {
+    const double d = DistAt(i, j);
+    return IsUnknown(d) ? kUnset : d;
+  }
   size_t Index(int i, int j) const { return static_cast<size_t>(i) * static_cast<size_t>(Count) + static_cast<size_t>(j); }
   int NextCorner(int k) const { return k + 1 == Count ? 0 : k + 1; }
   int PrevCorner(int k) const { return k == 0 ? Count - 1 : k - 1; }
@@ -95,12 +105,21 @@ class CAlgoBuild {
   // is kept for the pair (earlier, later), backward for (later, earlier)); kUnset
   // when neither is known.
   double AttemptDistance(Direction direction, int i, int j) const;
-  double Term(const KnownPair& pair) const;
+  // |d - |P_i P_j|| * 100 / d.
+  double Term(const KnownPair& pair) const {
+    const double dx = WorkX[pair.i] - WorkX[pair.j];
+    const double dy = WorkY[pair.i] - WorkY[pair.j];
+    return std::fabs(pair.d - std::sqrt(dx * dx + dy * dy)) * 100 / pair.d;
+  }
   // The misfit of pos's position as far as the choice of a position reads it: the
   // same integer part and the same side of 0.01 as PositionMisfit.
   double DecidingMisfit(Direction direction, int pos) const;
   double PositionMisfit(Direction direction, int pos) const;
   double CompleteMisfit() const;
+  // Whether the attempt in progress is bound to be refused: the terms of its placed
+  // pairs already add up to at least the best misfit (and 0.001), whatever the
+  // corners still to come add.
+  bool CannotWin() const;
   bool SidesCross(int a, int b) const;
   void MarkSide(int k);
   bool SideHeightsMeet(int a, int b) const;
@@ -109,6 +128,7 @@ class CAlgoBuild {
 
   ProgressSink& progress_;
   int result_ = 0;
+  bool keepsResultCode_ = true;  // every attempt runs to its end (see BuildCoordinates)
   double bestTotal_ = 0;  // misfit of the best complete placement so far
 
   // The solver's state, in the order of its description; n x n matrices row by row.
@@ -116,9 +136,8 @@ class CAlgoBuild {
   std::vector<double> X, Y;           // result coordinates
   std::vector<double> WorkX, WorkY;   // coordinates of the attempt in progress
   std::vector<double> Dist;           // measured distances; 0 where nothing was given
-  // Dist with kUnset for the unknown ones. The distances an attempt implies from
-  // placed corners are not written into it but derived when read (AttemptDistance).
-  std::vector<double> Work;
+  // Dist with kUnset for the unknown ones is read through WorkAt; the distances an
+  // attempt implies from placed corners are derived when read (AttemptDistance).
   std::vector<int> DiagonalCount;  // known distances to corners that are not neighbours
   int Count = 0;
   bool Success = false;
@@ -127,7 +146,10 @@ class CAlgoBuild {
   std::vector<KnownPair> ascendingPairs_;  // those with i < j
   std::vector<int> partnerStart_;          // per corner, its run in partners_ (n + 1 entries)
   std::vector<int> partners_;              // other corners at a known distance, ascending
-  std::vector<double> terms_;              // misfit terms of the placed pairs of the attempt
+  std::vector<int> partnerPair_;           // the pair of each entry of partners_
+  std::vector<int> selfPair_;              // per corner, the pair of a distance to itself, or -1
+  std::vector<int> upperCursor_;           // per corner, while indexing: its next pair with a later corner
+  std::vector<double> pairTerms_;          // misfit terms of the placed pairs of the attempt
   int placedCount_ = 0;
 
   // Per attempt: the order in which the corners were placed, whether a corner's
@@ -141,6 +163,8 @@ class CAlgoBuild {
   // The misfit terms of the placed pairs summed as the position misfit counts them
   // (forward both orders and the distances of a corner to itself, backward i < j).
   double placedMisfit_ = 0;
+  // The same terms once each (pairs i < j), as the complete misfit adds them.
+  double placedTotal_ = 0;
   // The height range of every side whose ends are placed (an empty range otherwise);
   // two sides can only cross where their ranges meet. Off when a coordinate is not
   // a finite number.

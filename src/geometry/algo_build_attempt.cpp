@@ -41,10 +41,13 @@ bool CAlgoBuild::Attempt(Direction direction, int base) {
     step += skipped + 1;
     idle += skipped;
     advance(skipped);
-    if (PlacementStep(direction, pos))
+    if (PlacementStep(direction, pos)) {
       idle = 0;
-    else
+      // Given up only where the result code is settled or not asked for.
+      if ((!keepsResultCode_ || result_ == 2) && CannotWin()) return false;
+    } else {
       ++idle;
+    }
     advance(1);
   }
   if (placedCount_ < n) return false;
@@ -69,6 +72,7 @@ void CAlgoBuild::ResetAttempt() {
   std::fill(placedPartners_.begin(), placedPartners_.end(), 0);
   std::fill(ready_.begin(), ready_.end(), 0);
   placedMisfit_ = 0;
+  placedTotal_ = 0;
   std::fill(sideLow_.begin(), sideLow_.end(), HUGE_VAL);
   std::fill(sideHigh_.begin(), sideHigh_.end(), -HUGE_VAL);
   for (std::vector<int>& band : bands_) band.clear();
@@ -227,25 +231,19 @@ void CAlgoBuild::MarkPlaced(Direction direction, int pos, bool storesImplied) {
       continue;
     }
     const double term = Term({pos, j, DistAt(pos, j)});
-    terms_[Index(pos, j)] = term;
-    terms_[Index(j, pos)] = term;
+    pairTerms_[static_cast<size_t>(partnerPair_[static_cast<size_t>(k)])] = term;
     placedMisfit_ += term;
     if (forward) placedMisfit_ += term;
+    placedTotal_ += term;
   }
   // A distance given from a corner to itself counts as well (forward only).
-  if (!IsUnknown(DistAt(pos, pos))) {
-    terms_[Index(pos, pos)] = Term({pos, pos, DistAt(pos, pos)});
-    if (forward) placedMisfit_ += terms_[Index(pos, pos)];
+  if (selfPair_[pos] >= 0) {
+    double& term = pairTerms_[static_cast<size_t>(selfPair_[pos])];
+    term = Term({pos, pos, DistAt(pos, pos)});
+    if (forward) placedMisfit_ += term;
   }
   MarkSide(PrevCorner(pos));
   MarkSide(pos);
-}
-
-// |d - |P_i P_j|| * 100 / d.
-double CAlgoBuild::Term(const KnownPair& pair) const {
-  const double dx = WorkX[pair.i] - WorkX[pair.j];
-  const double dy = WorkY[pair.i] - WorkY[pair.j];
-  return std::fabs(pair.d - std::sqrt(dx * dx + dy * dy)) * 100 / pair.d;
 }
 
 double CAlgoBuild::DecidingMisfit(Direction direction, int pos) const {
@@ -280,15 +278,24 @@ double CAlgoBuild::PositionMisfit(Direction direction, int pos) const {
     if (p.i == pos || p.j == pos) {
       if ((p.i == pos || Placed[p.i]) && (p.j == pos || Placed[p.j])) sum += Term(p);
     } else if (Placed[p.i] && Placed[p.j]) {
-      sum += terms_[Index(p.i, p.j)];
+      sum += pairTerms_[static_cast<size_t>(p.id)];
     }
   }
   return sum;
 }
 
+bool CAlgoBuild::CannotWin() const {
+  // The terms are never negative and stay fixed once both corners are placed. The
+  // running sum and the complete one add them in different orders; each lies within
+  // k * 2^-53 of its exact sum (k terms), relatively, which the margin covers.
+  const double margin = 1 - 4.5e-16 * (static_cast<double>(ascendingPairs_.size()) + 2);
+  const double low = placedTotal_ * margin;
+  return low >= 0.001 && low >= bestTotal_;
+}
+
 double CAlgoBuild::CompleteMisfit() const {
   double sum = 0;
-  for (const KnownPair& p : ascendingPairs_) sum += terms_[Index(p.i, p.j)];
+  for (const KnownPair& p : ascendingPairs_) sum += pairTerms_[static_cast<size_t>(p.id)];
   return sum;
 }
 

@@ -106,7 +106,7 @@ bool Occupied(const Spots& spots, int corner) {
 }  // namespace
 
 void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidate, const std::vector<Circle>& circles,
-            bool first) {
+            bool first, const PlacedRing* ring) {
   Spot& p = spots[static_cast<size_t>(corner)];
   if (first) {
     // Seeded at (0, 0) and (0, L), the first corner placed lies on the +X side.
@@ -120,10 +120,15 @@ void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidat
     p.Y = candidate.Y;
   } else {
     p.TakePositions(candidate);
-    double area1 = 0;
-    double area2 = 0;
-    PlacedAreas(layout, spots, corner, area1, area2);
-    if (area1 <= area2) p.SwapPositions();
+    const int order = ring ? ring->CompareAreas(layout, spots, corner) : 0;
+    bool secondIsLarger = order < 0;
+    if (order == 0) {
+      double area1 = 0;
+      double area2 = 0;
+      PlacedAreas(layout, spots, corner, area1, area2);
+      secondIsLarger = area1 <= area2;
+    }
+    if (secondIsLarger) p.SwapPositions();
 
     const double s1 = Residuals(spots, p, circles);
     if (s1 != 0) {

@@ -130,9 +130,39 @@ bool SequentialCandidate(const Spots& spots, int corner, const std::vector<Circl
 // Puts the corner at the sequential step's candidate; false when there is none.
 bool PlaceSequentially(Spots& spots, int corner, const std::vector<Circle>& circles, bool approach);
 
-// ChooseCandidate on spots; the lines are the corner's usable lines.
+// The polygon of the placed corners in index order, kept while a trial places
+// corner after corner, so that the choice between two points of a corner need not
+// walk every corner for the areas. Its sum X_k (Y_prev - Y_next) is updated as
+// corners join, with a bound of how far it can lie from the exact sum.
+class PlacedRing {
+ public:
+  PlacedRing(const Layout& layout, const Spots& spots);
+  // Corner k, placed at its position, joins the ring.
+  void Join(const Layout& layout, const Spots& spots, int k);
+  // How the areas of the placed corners compare with corner k (not in the ring)
+  // at its position and at its second position: -1 when the first is surely the
+  // smaller, 1 when it is surely the larger, 0 when the rounding of the sums leaves
+  // it open (or the ring cannot tell).
+  int CompareAreas(const Layout& layout, const Spots& spots, int k) const;
+
+ private:
+  bool Holds(int k) const;
+  // The next ring corner after k (direction 1) or before it (-1), cyclically.
+  int Neighbour(int k, int direction) const;
+
+  std::vector<unsigned long long> placed_;
+  int count_ = 0;
+  double sum_ = 0;
+  double error_ = 0;    // the sum lies within this of the exact sum
+  double maxX_ = 0;     // the largest |X| and |Y| of the ring's corners
+  double maxY_ = 0;
+  bool usable_ = true;  // every coordinate finite
+};
+
+// ChooseCandidate on spots; the lines are the corner's usable lines. A ring of the
+// placed corners, when given, decides the areas where it can.
 void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidate, const std::vector<Circle>& circles,
-            bool first);
+            bool first, const PlacedRing* ring = nullptr);
 
 // Mirrors the contour about the y axis unless a ray from x = 1 to the right, at a
 // height between the seed corners' that no corner has, crosses it an odd number

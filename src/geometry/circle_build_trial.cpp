@@ -2,6 +2,7 @@
 // scored by how far its lines are from their measured lengths.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/circle_build.h"
 #include "geometry/circle_build_engine.h"
@@ -95,6 +96,9 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end, d
   const double rounding = 1 - 4.5e-16 * (static_cast<double>(lines.GetCount()) + 2);
   double bound = 0;
   bool exceeded = false;
+  // Only the AB builder's trial chooses by the areas of the placed corners.
+  std::optional<PlacedRing> ring;
+  if (method == Method::BestTrialAB) ring.emplace(layout, copy);
   const auto step = [&](int k) {
     if (exceeded) return false;
     layout.UsableLines(copy, k, circles);
@@ -108,10 +112,11 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end, d
     else if (method == Method::BestTrial)
       corner.TakePositions(candidates.front());
     else
-      Choose(layout, copy, k, candidates.front(), circles, false);
+      Choose(layout, copy, k, candidates.front(), circles, false, ring ? &*ring : nullptr);
     return true;
   };
   const auto placed = [&](int k) {
+    if (ring) ring->Join(layout, copy, k);
     if (!bounded) return;
     // The corner's usable lines are the lines to corners placed before it.
     layout.UsableLines(copy, k, circles);

@@ -39,7 +39,7 @@ BuildCandidate SolverCandidate(CLineArray& lines, int n, int errorType, Progress
   auto contour = NewCandidate(n);
   {
     CAlgoBuild solver(progress);
-    solver.Build(lines, *contour);
+    solver.BuildCoordinates(lines, *contour);
   }
   const bool valid = AllPlaced(*contour) && !ContourSelfIntersects(*contour) && contour->Area() > 0;
   return Judged(std::move(contour), valid, lines, errorType);

@@ -115,16 +115,6 @@ int TextToIntDef(const QString& text, int fallback) {
   return static_cast<int>(v);
 }
 
-double RoundTo(double value, int digit) {
-  if (!std::isfinite(value)) return value;
-  if (digit < 0) {
-    const double factor = std::pow(10.0, -digit);
-    return std::nearbyint(value * factor) / factor;
-  }
-  const double factor = std::pow(10.0, digit);
-  return std::nearbyint(value / factor) * factor;
-}
-
 std::string FloatToStr8(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
@@ -160,11 +150,6 @@ std::string FloatToStr8(double value) {
 }
 
 QString FloatToStr(double value) { return QString::fromLatin1(FloatToStr8(value)); }
-
-bool SameValue(double a, double b) {
-  const double epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
-  return std::fabs(a - b) <= epsilon;
-}
 
 bool SameValue(double a, double b, double epsilon) { return std::fabs(a - b) <= epsilon; }
 

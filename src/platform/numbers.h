@@ -4,6 +4,8 @@
 // Nothing here keeps process-wide state (the decimal separator is always the point).
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace quodrel {
@@ -27,7 +29,18 @@ int TextToIntDef(const QString& text, int fallback);
 // Rounds value to the decimal digit 10^digit (digit -2 means hundredths): the value
 // is multiplied by 10^-digit, rounded to the nearest integer with ties to even and
 // divided back. For digit >= 0 the value is divided by 10^digit and multiplied back.
-double RoundTo(double value, int digit);
+// Inline: the constructions round in their inner loops.
+inline double RoundTo(double value, int digit) {
+  if (!std::isfinite(value)) return value;
+  // 10^0 .. 10^22 are exact doubles, the same values pow gives for them.
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const int exponent = digit < 0 ? -digit : digit;
+  const double factor = exponent >= 0 && exponent <= 22 ? kPowersOfTen[exponent] : std::pow(10.0, exponent);
+  if (digit < 0) return std::nearbyint(value * factor) / factor;
+  return std::nearbyint(value / factor) * factor;
+}
 
 // The general float text: the value rounded to 15 significant digits, written in
 // its shortest form with "." as separator, no trailing zeros, "0" for zero (minus
@@ -36,7 +49,10 @@ QString FloatToStr(double value);
 std::string FloatToStr8(double value);
 
 // Default comparison of two doubles: |a - b| <= max(1e-12 * min(|a|, |b|), 1e-12).
-bool SameValue(double a, double b);
+inline bool SameValue(double a, double b) {
+  const double epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
+  return std::fabs(a - b) <= epsilon;
+}
 // Comparison with an explicit tolerance: |a - b| <= epsilon.
 bool SameValue(double a, double b, double epsilon);
 

@@ -270,5 +270,35 @@ TEST(AlgoBuild, AgreesBitForBitWithThePlainRules) {
   }
 }
 
+// A caller that reads only the coordinates gets those of the full run, also where
+// attempts are given up early: larger rooms whose lengths fit no placement exactly,
+// now and then with a triangle that cannot exist.
+TEST(AlgoBuild, CoordinatesAloneAsTheFullRunGivesThem) {
+  std::mt19937 random(4711);
+  int impossible = 0;
+  for (int round = 0; round < 40; ++round) {
+    const int n = 10 + static_cast<int>(random() % 51);
+    const test::Room room = round % 4 == 0 ? test::StarRoom(n, 700, 500) : test::RandomConvexRoom(n, random);
+    CLineArray lines;
+    for (const auto& [i, j, d] : Measurements(room, round % 2 ? 3 : 2, random)) {
+      if (i == j) continue;
+      lines.AddLine(test::LineName(std::min(i, j), std::max(i, j)), d, false);
+    }
+    if (round % 5 == 0) lines[n + 1]->Length = 3 * lines[n + 1]->Length;  // far too long a diagonal
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << n << " corners");
+    CPointArray full = test::UnplacedContour(n);
+    CPointArray coordinates = test::UnplacedContour(n);
+    CAlgoBuild solver;
+    if (solver.Build(lines, full)) ++impossible;
+    CAlgoBuild(ProgressSink::Null()).BuildCoordinates(lines, coordinates);
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(std::memcmp(&full[k]->X, &coordinates[k]->X, sizeof(double)), 0) << k;
+      EXPECT_EQ(std::memcmp(&full[k]->Y, &coordinates[k]->Y, sizeof(double)), 0) << k;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(impossible, 0);
+}
+
 }  // namespace
 }  // namespace quodrel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace quodrel {
 namespace {
@@ -42,6 +43,20 @@ TEST(RoundTo, RoundsHalfToEvenAtTheDigit) {
   EXPECT_DOUBLE_EQ(RoundTo(-2.5, 0), -2);
   EXPECT_DOUBLE_EQ(RoundTo(1250, 2), 1200);
   EXPECT_DOUBLE_EQ(RoundTo(250.456, -2), 250.46);
+}
+
+// Every digit, near and far, scales by the power of ten that pow gives, to the bit.
+TEST(RoundTo, ScalesByTheExactPowerOfTen) {
+  const double values[] = {0.125, -350.35, 1234.5678, 1e-7, 98765.4321e9, 5e300, -0.0049999};
+  for (int digit = -30; digit <= 30; ++digit) {
+    const double factor = std::pow(10.0, std::abs(digit));
+    for (double v : values) {
+      SCOPED_TRACE(testing::Message() << v << " at " << digit);
+      const double expected = digit < 0 ? std::nearbyint(v * factor) / factor : std::nearbyint(v / factor) * factor;
+      const double actual = RoundTo(v, digit);
+      EXPECT_TRUE(actual == expected || (std::isnan(actual) && std::isnan(expected))) << actual << " " << expected;
+    }
+  }
 }
 
 TEST(FloatToStr, GeneralFifteenDigitForm) {
