@@ -120,9 +120,14 @@ class CoordinateLayout {
   template <class Width>
   void FlowItem(const QString& name, const QString& coords, Width width) {
     BreakRule();
+    bool broke = false;
     while (x_ + width(name, coords) > a_.Right) {
       y_ += 2 * h_;
-      if (BreakRule()) continue;
+      // One retry after a break; a table top below the bottom must not loop.
+      if (!broke && BreakRule()) {
+        broke = true;
+        continue;
+      }
       x_ = a_.Left;
       break;
     }

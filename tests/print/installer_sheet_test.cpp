@@ -22,7 +22,7 @@ struct InstallerSheetFixture : EditorFixture, ::testing::Test {
     PlaceRoom(doc, {{"A", 0, 0}, {"B", 0, 300}, {"C", 400, 300}, {"D", 400, 0}});
     doc.ResultContour = std::make_unique<CPointArray>(doc.Points.get());
     doc.TotalArea = 120000;
-    controls.NumZakaz = "N7";
+    controls.NumZakaz = "Z7";
     controls.Client = "Иванов";
     controls.DealerName = "Потолки";
     controls.Seams.Side = "AB";
@@ -118,7 +118,7 @@ TEST_F(InstallerSheetFixture, LogoPutsTheDealerLinesLevelWithItsBottom) {
   controls.DealerLogoShown = true;
   controls.DealerLogo = QImage(200, 120, QImage::Format_ARGB32);
   controls.DealerLogo.fill(Qt::blue);
-  for (const QString title : {QString(), QStringLiteral("Для монтажников")}) {
+  for (const QString& title : {QString(), QStringLiteral("Для монтажников")}) {
     controls.Title = title;
     RecordingCanvas canvas;
     Render(canvas, 0);
@@ -201,8 +201,12 @@ TEST_F(InstallerSheetFixture, CoordinatesUnderTheDrawingOrOnFurtherPages) {
     EXPECT_EQ(s.NextEnabled, p != state.PageCount - 1);
     rows << TextsOf(page);
   }
-  for (int i = 0; i < 200; ++i)
-    EXPECT_EQ(rows.count(QString::fromStdString(CPointArray::NameOfIndex(i))), 1) << i;
+  // Each page repeats the header of the table ("X" and "Y" are also corner names).
+  for (int i = 0; i < 200; ++i) {
+    const QString name = QString::fromStdString(CPointArray::NameOfIndex(i));
+    const int headers = name == QStringLiteral("X") || name == QStringLiteral("Y") ? state.PageCount - 1 : 0;
+    EXPECT_EQ(rows.count(name), 1 + headers) << i;
+  }
   EXPECT_EQ(rows.filter(QStringLiteral("Светильник N")).size(), 2);
 
   SheetPageState shown;

@@ -122,7 +122,7 @@ TEST_F(CoordsFixture, ListItemThatFitsNoLineOfThePageStartsTheNextAtLeft) {
   area.Right = 300;
   area.Bottom = 100 + 2 * h + 2 * h;  // two lines on the first page
   const int top = 100;
-  area.TableTop = 500;
+  area.TableTop = 60;
   canvas.Clear();
   DrawPointLampCoords(canvas, rows, top, area, 1);
   const auto ops = canvas.OpsOf(CanvasOpKind::Text);
@@ -130,6 +130,10 @@ TEST_F(CoordsFixture, ListItemThatFitsNoLineOfThePageStartsTheNextAtLeft) {
   // Bottom-aligned items: the first one of the next page stands on TableTop + 2h.
   EXPECT_EQ(ops.front().Rect.Left, area.Left);
   EXPECT_EQ(ops.front().Rect.Top + ops.front().Rect.Height(), area.TableTop + 2 * h);
+  // A table top below the bottom still ends the layout.
+  area.TableTop = area.Bottom + 100;
+  EXPECT_GT(DrawPointLampCoords(canvas, rows, top, area, 0), area.Bottom);
+  EXPECT_GT(CountInstallerPages(canvas, rows, top, area), 2);
 }
 
 TEST_F(CoordsFixture, LampRowsAndLevelBlocks) {
