@@ -37,6 +37,8 @@ class CoordinateLayout {
     h_ = c_.Metrics().Height;
     ave_ = c_.Metrics().AveCharWidth;
     if (rows_.Contour) rows_.Contour->BoundingBox(min_, max_);
+    // The stripes show through the texts.
+    c_.OpaqueText = false;
   }
 
   int Run(int top) {

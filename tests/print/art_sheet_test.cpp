@@ -58,6 +58,9 @@ struct ArtSheetFixture : EditorFixture, ::testing::Test {
     controls.Base.Seams.Side = "AB";
     controls.Base.Template = QStringList{"Подпись клиента"};
     controls.Client = "Иванов";
+    controls.Base.Version = "3.1.25";
+    controls.Base.Logo = QImage(325, 120, QImage::Format_ARGB32);
+    controls.Base.Logo.fill(Qt::blue);
   }
   SheetContext Context() const {
     return SheetContext{doc, settings, texts, PrintSwitches{}, {}, [this](const QString& key) {
@@ -122,9 +125,9 @@ TEST_F(ArtSheetFixture, PictureFilePageTriplesTheFontSizes) {
     ASSERT_FALSE(ops.empty()) << c.text.toStdString();
     EXPECT_EQ(ops[0].FontPixels, SheetFontPixels(c.points * 3, kPreviewPixelsPerInch)) << c.text.toStdString();
   }
-  const auto version = canvas.OpsOf(CanvasOpKind::Text);
+  const auto version = canvas.TextsOf(QStringLiteral("3.1.25"));
   ASSERT_FALSE(version.empty());
-  EXPECT_EQ(version[0].FontPixels, SheetFontPixels(24, kPreviewPixelsPerInch));  // the 8-point version line
+  EXPECT_EQ(version[0].FontPixels, SheetFontPixels(24, kPreviewPixelsPerInch));
 }
 
 TEST_F(ArtSheetFixture, DocumentStaysAsItWas) {
