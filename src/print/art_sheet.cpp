@@ -1,8 +1,5 @@
 #include "print/art_sheet.h"
 
-#include <memory>
-
-#include "cutting/layout_frame.h"
 #include "cutting/pay_area.h"
 #include "model/ceiling_document.h"
 #include "platform/numbers.h"
@@ -193,11 +190,9 @@ void ArtSheetPainter::Drawing() {
   // Many images or a long list can leave no room: then there is no drawing.
   if (width > 0 && height > 0) {
     CeilingPrintInput input = CeilingInputOf(doc_, sheet_.Settings.Program, sheet_.Switches, sheet_.Art);
-    std::unique_ptr<CLampArrayArray> lamps;
-    if (!doc_.CurrentMaterial) {
-      lamps = CopyLampGroups(doc_.LampGroups.get());
-      input.LampsLayout = lamps.get();
-    }
+    // Without a film the lamps are drawn where their groups stand (the drawing
+    // only reads them).
+    if (!doc_.CurrentMaterial) input.LampsLayout = doc_.LampGroups.get();
     CeilingPrintFlags flags;
     flags.ToDevice = !args_.Preview;
     flags.FlipY = true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "cutting/layout_frame.h"
 #include "model/ceiling_document.h"
 #include "platform/numbers.h"
 #include "print/installer_frame.h"

@@ -7,6 +7,9 @@
 #include <QScrollArea>
 
 #include "model/ceiling_document.h"
+#include "model/document_editor.h"
+#include "print/print_template.h"
+#include "ui/widgets/ribbon_widget.h"
 #include "ui/pages/print_page.h"
 
 namespace quodrel {
