@@ -13,6 +13,7 @@
 #include "print/schematic.h"
 #include "print/sheet_canvas.h"
 #include "print/sheet_title.h"
+#include "print/sheet_totals.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
 
@@ -21,7 +22,6 @@ namespace quodrel {
 namespace {
 
 // Interface texts, by slot.
-constexpr int kTextMetres = 28;            // IDS_343 "м"
 constexpr int kTextSquareMetres = 29;      // IDS_344 "кв. м"
 constexpr int kTextOrderNumber = 44;       // IDS_351 "Nr заказа"
 constexpr int kTextDate = 45;              // IDS_352 "Дата"
@@ -33,11 +33,6 @@ constexpr int kTextDiagonals = 53;         // IDS_360 "Диагонали"
 constexpr int kTextShapes = 54;            // IDS_361 "Формы"
 constexpr int kTextSeams = 55;             // IDS_362 "Направление швов"
 constexpr int kTextArea = 56;              // IDS_363 "Площадь"
-constexpr int kTextPerimeter = 57;         // IDS_364 "Периметр помещения"
-constexpr int kTextStraightCutouts = 58;   // IDS_365 "Периметр прямолинейных вырезов"
-constexpr int kTextCurvedCutouts = 59;     // IDS_366 "Периметр криволинейных вырезов"
-constexpr int kTextCutouts = 60;           // IDS_367 "Периметр вырезов"
-constexpr int kTextCurves = 61;            // IDS_368 "Периметр кривых"
 constexpr int kTextCorners = 63;           // IDS_304 "Количество углов"
 constexpr int kTextCentred = 73;           // IDS_380 "Выполнена центровка шва"
 constexpr int kTextCombined = 74;          // IDS_381 "Выполнена комбинация цветов"
@@ -51,8 +46,6 @@ constexpr int kTextOrderFrom = 105;        // IDS_412 "Заказ от:"
 constexpr char kKeyArtArea[] = "IDS_6";    // "Площадь фотопечати", looked up as drawn
 
 constexpr double kSchematicCm = 9.31;
-
-QString Hundredths(double value) { return FloatToStr(RoundTo(value, -2)); }
 
 // The sheet's pen, positions and text helpers on one canvas.
 class ClientSheetPainter {
@@ -220,7 +213,6 @@ void ClientSheetPainter::Details() {
 
 void ClientSheetPainter::Areas() {
   const CPointArray& result = *doc_.ResultContour;
-  const QString m = QLatin1Char(' ') + Text(kTextMetres);
   const QString m2 = QLatin1Char(' ') + Text(kTextSquareMetres);
   if (c_.MultiFactura && doc_.MultiFactura && !doc_.MultiFactura->IsEmpty()) {
     const PayRule pay{sheet_.Settings.Program.NotPayS, sheet_.Settings.Program.ProcPay,
@@ -243,27 +235,11 @@ void ClientSheetPainter::Areas() {
   }
 
   // The perimeters are the sheet's own: the document keeps those of its editor.
-  const double perimeter = std::max(result.Perimeter(), 0.0);
-  const double holes = result.HolesPerimeter();
-  const double cutouts = RoundTo(holes, -2);
-  y += h;
-  ValueLine(kTextPerimeter, Hundredths(perimeter * 0.01) + m);
-  if (doc_.CutoutCurvePerimeter > 0) {
-    const double straight = RoundTo(holes - doc_.CutoutCurvePerimeter, -2);
-    if (straight > 0) {
-      y += h;
-      ValueLine(kTextStraightCutouts, Hundredths(straight * 0.01) + m);
-    }
+  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurvePerimeter};
+  for (const SheetValueLine& line : PerimeterLines(PerimetersOf(result), curves, true, sheet_.Tables)) {
     y += h;
-    ValueLine(kTextCurvedCutouts, Hundredths(doc_.CutoutCurvePerimeter * 0.01) + m);
-  }
-  if (cutouts > 0) {
-    y += h;
-    ValueLine(kTextCutouts, Hundredths(cutouts * 0.01) + m);
-  }
-  if (doc_.CurvePerimeter > 0 || doc_.ExtraCurvePerimeter > 0) {
-    y += h;
-    ValueLine(kTextCurves, Hundredths((doc_.ExtraCurvePerimeter + doc_.CurvePerimeter) * 0.01) + m);
+    Out(L, line.Label);
+    Out(V, line.Value);
   }
   y += h;
   const int corners = ClientCornerCount(result, *doc_.Points, *doc_.DopForms, doc_.ExtraCurvePerimeter,

@@ -57,12 +57,12 @@ struct TextureGroup {
 
 }  // namespace
 
-QStringList LineItems(const CLineArray& lines, int first, int last) {
+QStringList LineItems(const CLineArray& lines, int first, int last, const QString& tail) {
   QStringList items;
   for (int i = std::max(first, 0); i < last && i < lines.GetCount(); ++i) {
     const CLine* line = lines[i];
     const QString length = line->IsLengthUnknown() ? QStringLiteral("0") : FloatToStr(line->Length);
-    items << FromCp1251(line->Name) + QLatin1Char('=') + length + QStringLiteral("; ");
+    items << FromCp1251(line->Name) + QLatin1Char('=') + length + tail;
   }
   return items;
 }
@@ -107,7 +107,7 @@ SeamDirectionText SeamDirection(const SeamDirectionInput& in, const LanguageTabl
       text += QStringLiteral(", ") + t[kTextSideOffset] + QLatin1Char(' ');
     }
     const bool across = in.TypeLineVector != 0;
-    const QString amount = up ? FloatToStr(TextToFloat(in.UpText)) : in.DownText;
+    const QString amount = !up ? in.DownText : in.UpAsTyped ? in.UpText : FloatToStr(TextToFloat(in.UpText));
     const QString direction = up ? t[across ? kTextLeft : kTextUp] : t[across ? kTextRight : kTextDown];
     text += amount + QLatin1Char(' ') + t[kTextCm] + QLatin1Char(' ') + direction;
     shifted = true;
@@ -121,7 +121,7 @@ SeamDirectionText SeamDirection(const SeamDirectionInput& in, const LanguageTabl
   const bool placed = !in.PlacementCaption.isEmpty();
   text += in.PlacementCaption;
   out.Lines << text;
-  out.Centred = p1 || p2 || shifted || placed;
+  out.Centred = p1 || p2 || shifted || (placed && in.PlacementCentres);
   return out;
 }
 

@@ -16,16 +16,17 @@ class CMultiFacturaArray;
 class CPointArray;
 struct LanguageTables;
 
-// "AB=350; " for each line from index first up to (not including) last; an
+// "AB=350" + tail for each line from index first up to (not including) last; an
 // unmeasured length prints as 0.
-QStringList LineItems(const CLineArray& lines, int first, int last);
+QStringList LineItems(const CLineArray& lines, int first, int last, const QString& tail = QStringLiteral("; "));
 
 // Gathers the items into lines: an item that would take the line past maxWidth
 // starts a new one (so an item wider than maxWidth alone follows an empty line);
 // items on one line are joined by a blank. Always at least one line.
 QStringList WrapItems(const QStringList& items, int maxWidth, const std::function<int(const QString&)>& width);
 
-// What the seam direction is written from.
+// What the seam direction is written from (the one text of every sheet that
+// prints it).
 struct SeamDirectionInput {
   QString Side;  // the reference side
   QString P1Caption;
@@ -36,6 +37,10 @@ struct SeamDirectionInput {
   QString DownText = QStringLiteral("0");
   int TypeLineVector = 0;    // 1: the seams run along Y (left and right for up and down)
   QString PlacementCaption;  // the placement type that is down; empty when none is
+  // How the sheets differ: the shift up printed as typed rather than as the
+  // number it reads as, and whether the placement type counts as a centring.
+  bool UpAsTyped = false;
+  bool PlacementCentres = true;
 };
 
 struct SeamDirectionText {

@@ -10,6 +10,7 @@ CanvasOp RecordingCanvas::Record(CanvasOpKind kind) const {
   op.FontPixels = FontPixels();
   op.Bold = FontBold();
   op.Opaque = OpaqueText;
+  op.TextColour = TextColour;
   return op;
 }
 

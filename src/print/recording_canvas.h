@@ -21,6 +21,7 @@ struct CanvasOp {
   int FontPixels = 0;
   bool Bold = false;
   bool Opaque = false;
+  QColor TextColour = Qt::black;
 };
 
 class RecordingCanvas : public SheetCanvas {

@@ -94,7 +94,7 @@ void PainterSheetCanvas::DrawText(const QRect& box, int baseline, const QString&
     painter_.setFont(Font());
     painterFont_ = key;
   }
-  painter_.setPen(Qt::black);
+  painter_.setPen(TextColour);
   painter_.drawText(QPoint(box.left(), baseline), text);
 }
 

@@ -58,6 +58,7 @@ class SheetCanvas {
   SheetBrush Brush;
   int TextAlign = kAlignLeft | kAlignTop;
   bool OpaqueText = true;  // labels on a white box
+  QColor TextColour = Qt::black;
   // The sheet font at a size in points (multiplied by the file factor while a
   // file is drawn) and its style.
   void SetFont(int points, bool bold = false);

@@ -50,11 +50,4 @@ ProductionSheetInput ProductionInputOf(const SheetContext& context, const Produc
   return in;
 }
 
-QString LangText(const LanguageTables& tables, const char* key) {
-  const QString wanted = QString::fromLatin1(key);
-  for (int slot = 0; slot < kLangTextCount; ++slot)
-    if (LangTextKey(slot) == wanted) return tables.LangTexts[static_cast<size_t>(slot)];
-  return {};
-}
-
 }  // namespace quodrel

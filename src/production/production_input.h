@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "print/sheet_renderer.h"
+#include "settings/language_tables.h"
 
 namespace quodrel {
 
@@ -64,9 +65,5 @@ ProductionHeader ProductionHeaderOf(const CeilingDocument& doc);
 
 // The input of a sheet from its context and the window's sources.
 ProductionSheetInput ProductionInputOf(const SheetContext& context, const ProductionSources& sources = {});
-
-// The text of an interface text's key in the active language (empty for a key the
-// table does not hold).
-QString LangText(const LanguageTables& tables, const char* key);
 
 }  // namespace quodrel

@@ -62,4 +62,7 @@ struct LanguageTables {
 // table entry carries its position as ID; a key without text gives an empty entry.
 LanguageTables LoadLanguageTexts(const LanguageScope& mainWindow);
 
+// The interface text of a key; empty for a key outside the table.
+QString LangText(const LanguageTables& tables, const char* key);
+
 }  // namespace quodrel

@@ -69,6 +69,7 @@ PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const Print
   renderers_.Register(kPrintClient, [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
     return DrawClientSheet(sheet, ClientControls(), canvas, args);
   });
+  SetUpInstallerAndArtSheets();
   form_.CBOnePage->setChecked(true);
   connect(form_.cxBNext, &QPushButton::clicked, this, [this] { cxBNextClick(); });
   connect(form_.cxBPrev, &QPushButton::clicked, this, [this] { cxBPrevClick(); });

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <memory>
 
+#include "print/art_sheet.h"
 #include "print/client_sheet.h"
+#include "print/installer_sheet.h"
 #include "print/sheet_renderer.h"
 #include "ui/pages/page_controller.h"
 #include "ui/pages/print_page_form.h"
@@ -42,6 +44,9 @@ class PrintPage : public PageController {
   SheetContext Context() const;
   // What the client sheet prints of the window's controls.
   ClientSheetControls ClientControls() const;
+  // What the installers' and the art sheets print of them.
+  InstallerSheetControls InstallerControls() const;
+  ArtSheetControls ArtControls() const;
   // The printer the printer command uses (the system's, through the print dialog,
   // unless replaced).
   void SetPrinterAccess(std::unique_ptr<PrinterAccess> access) { printer_ = std::move(access); }
@@ -77,6 +82,8 @@ class PrintPage : public PageController {
   void dxBViewDiagonClick() { RedrawPrintPreview(); }
   void dxBDrawLengthLinePrintClick() { RedrawPrintPreview(); }
   void cxCBBaseDiagonClick();
+  void cxCBNullPointMontagePropertiesChange();
+  void cxCBPrintXYPointLampPropertiesChange();
   void cxCBBaseDiagonPropertiesChange();
   void cxRGTypeLenLinePropertiesChange();
   void cxBClearDiagonClick();
@@ -115,6 +122,8 @@ class PrintPage : public PageController {
   // after every change of sheet, option or document, and only with a film.
   void BringLayoutUpToDate(int printType);
   void UpdateProductionLayout();
+  // Registers the installers' and the art sheets and wires the installers' options.
+  void SetUpInstallerAndArtSheets();
 
   PrintPageForm form_;
   const PrintTemplates& templates_;

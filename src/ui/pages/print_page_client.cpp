@@ -22,7 +22,9 @@ constexpr int kPlacementTypes = 6;
 }  // namespace
 
 void PrintPage::BringLayoutUpToDate(int printType) {
-  if (printType == kPrintClient || IsProductionSheet(printType)) UpdateProductionLayout();
+  if (printType == kPrintClient || printType == kPrintMontage || printType == kPrintArt ||
+      IsProductionSheet(printType))
+    UpdateProductionLayout();
 }
 
 ClientSheetControls PrintPage::ClientControls() const {

@@ -1,6 +1,7 @@
 #include "ui/pages/print_page_form.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,6 +74,22 @@ void PrintPreviewBox::Resize() {
   Box->verticalScrollBar()->setValue(0);
 }
 
+QWidget* PrintPageForm::BuildMontageOptions(QWidget* parent) {
+  auto* options = Named(new QWidget(parent), "cxTSMontageOptions");
+  auto* layout = new QHBoxLayout(options);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(QStringLiteral("Нулевая точка"), options));
+  cxCBNullPointMontage = Named(new QComboBox(options), "cxCBNullPointMontage");
+  cxCBNullPointMontage->addItem(QStringLiteral("A"));
+  layout->addWidget(cxCBNullPointMontage);
+  cxCBPrintXYPointLamp =
+      Named(new QCheckBox(QStringLiteral("Выводить координаты точек и светильников"), options), "cxCBPrintXYPointLamp");
+  cxCBPrintXYPointLamp->setChecked(true);
+  layout->addWidget(cxCBPrintXYPointLamp);
+  layout->addStretch(1);
+  return options;
+}
+
 void PrintPageForm::Build(QWidget* page) {
   PNavigPage = Named(new QWidget(page), "PNavigPage");
   auto* nav = new QHBoxLayout(PNavigPage);
@@ -91,7 +108,7 @@ void PrintPageForm::Build(QWidget* page) {
   clientLayout->setContentsMargins(0, 0, 0, 0);
   clientLayout->addWidget(CBOnePage);
   cxPCOperationPrint->addWidget(clientOptions);
-  cxPCOperationPrint->addWidget(Named(new QWidget(cxPCOperationPrint), "cxTSMontageOptions"));
+  cxPCOperationPrint->addWidget(BuildMontageOptions(cxPCOperationPrint));
   cxPCOperationPrint->addWidget(Named(new QWidget(cxPCOperationPrint), "cxTSUnifiedOptions"));
   nav->addWidget(LNumPage);
   nav->addWidget(cxBPrev);

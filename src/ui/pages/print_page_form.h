@@ -7,6 +7,7 @@
 #include <QImage>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -44,6 +45,8 @@ struct PrintPageForm {
   QPushButton* cxBNext = nullptr;
   QStackedWidget* cxPCOperationPrint = nullptr;  // 0 client options, 1 installers', 2 unified cutting
   QCheckBox* CBOnePage = nullptr;
+  QComboBox* cxCBNullPointMontage = nullptr;   // the installers' zero corner
+  QCheckBox* cxCBPrintXYPointLamp = nullptr;   // the installers' corner coordinates
   QTabWidget* PCPrinterMode = nullptr;  // 0 client preview, 1 production preview
   PrintPreviewBox Client;               // SBNewImage, ImagePrintCleint
   PrintPreviewBox Proizv;               // SBProizNew, ImagePrintProizv
@@ -55,6 +58,10 @@ struct PrintPageForm {
 
   // Builds the widgets into the page.
   void Build(QWidget* page);
+
+ private:
+  // The installers' options: the zero corner and the coordinates box.
+  QWidget* BuildMontageOptions(QWidget* parent);
 };
 
 }  // namespace quodrel

@@ -226,11 +226,13 @@ void ShapesPage::RefillCornerCombos() {
   const auto ribbonCombo = [this](const char* name) {
     return qobject_cast<QComboBox*>(ctx_.Ribbon.findChild<QWidget*>(N(name)));
   };
+  // The installers' zero corner stands on the print page.
+  const auto windowCombo = [this](const char* name) { return ctx_.Window.findChild<QComboBox*>(N(name)); };
   const Target targets[] = {{panelCombo("dxENamePoint"), &items.AllCorners, true},
                             {panelCombo("cxCBP1"), &items.AllCorners, false},
                             {panelCombo("cxCBP2"), &items.AllCorners, false},
                             {panelCombo("cxCBPointByPolygon"), &items.OutlineCorners, false},
-                            {ribbonCombo("cxCBNullPointMontage"), &items.OutlineCorners, true},
+                            {windowCombo("cxCBNullPointMontage"), &items.OutlineCorners, true},
                             {ribbonCombo("dxBCLineRaskr"), &items.AllSides, false},
                             {ribbonCombo("CBArtLine1"), &items.OutlineSides, false},
                             {ribbonCombo("CBArtLine2"), &items.OutlineSides, false}};
