@@ -259,10 +259,10 @@ void ReadOldBody(ReadContext& ctx) {
   }
   SetCornerCount(doc);
 
-  const OldTextureBlock multi = ReadOldTextureBlock(ctx);
+  const OldTextureBlock multi = ReadOldMultiTextureBlock(ctx);
   doc.MultiFacturaMode = multi.On;
   doc.MultiFacturaBinding = multi.Index;
-  const OldTextureBlock legacy = ReadOldTextureBlock(ctx);
+  const OldTextureBlock legacy = ReadOldMaterialBlock(ctx);
   ReadSeamMode(ctx, multi.On, legacy.On);
 
   // The corners: constructed, then replaced by the block when it has them all.

@@ -4,15 +4,18 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kOldTextureLimit = 50;
+CMultiFacturaArray& MultiTextureList(CeilingDocument& doc) {
+  if (!doc.MultiFactura) doc.MultiFactura = std::make_unique<CMultiFacturaArray>();
+  return *doc.MultiFactura;
+}
 
 }  // namespace
 
-void WriteMultiTextureRecords(const CeilingDocument&, LineSink& out) { out.Int(0); }
-
-void ReadMultiTextureRecords(ReadContext& ctx) {
-  if (ctx.In.Int(kLineLimit) != 0) throw EDamagedProject("textures of several-texture ceilings are not read yet");
+void WriteMultiTextureRecords(const CeilingDocument& doc, LineSink& out) {
+  WriteMultiFacturaRecords(doc.MultiFactura.get(), out);
 }
+
+void ReadMultiTextureRecords(ReadContext& ctx) { ReadMultiFacturaRecords(MultiTextureList(ctx.Doc), ctx.In); }
 
 void WriteUserSheetRecords(const CeilingDocument&, LineSink&) {}
 
@@ -26,14 +29,13 @@ void ReadUserSheetRecords(ReadContext& ctx) {
   if (line != QLatin1String("0")) throw EDamagedProject("user film sheets are not read yet");
 }
 
-OldTextureBlock ReadOldTextureBlock(ReadContext& ctx) {
-  OldTextureBlock block;
-  LineSource& in = ctx.In;
-  if (!in.Probe(QStringLiteral("Ver3MF"), kOldTextureLimit)) return block;
-  if (in.Int(kOldTextureLimit) != 0) throw EDamagedProject("textures of several-texture ceilings are not read yet");
-  block.On = in.Text(kOldTextureLimit) == QLatin1String("yes");
-  block.Index = in.Int(kOldTextureLimit);
-  return block;
+OldTextureBlock ReadOldMultiTextureBlock(ReadContext& ctx) {
+  return ReadMultiFacturaRecordsOld(MultiTextureList(ctx.Doc), ctx.In);
+}
+
+OldTextureBlock ReadOldMaterialBlock(ReadContext& ctx) {
+  CMaterialArray discarded;
+  return ReadMaterialRecordsOld(discarded, ctx.In);
 }
 
 }  // namespace quodrel

@@ -1,13 +1,14 @@
 #pragma once
-// The sections of several textures and of user film sheets. Their entries are not
-// kept yet: the writers write what empty lists give, and a file whose sections
-// hold entries is refused.
+// The sections of several textures and of user film sheets. The user sheets are
+// not kept yet: their writer writes what an empty list gives, and a file whose
+// section holds sheets is refused.
 
+#include "files/multi_factura_records.h"
 #include "files/read_context.h"
 
 namespace quodrel {
 
-// The multi-texture list: its count line "0".
+// The multi-texture list: its count line and records.
 void WriteMultiTextureRecords(const CeilingDocument& doc, LineSink& out);
 void ReadMultiTextureRecords(ReadContext& ctx);
 // The user sheets between their markers: nothing.
@@ -15,12 +16,9 @@ void WriteUserSheetRecords(const CeilingDocument& doc, LineSink& out);
 // Reads up to (not including) the closing marker.
 void ReadUserSheetRecords(ReadContext& ctx);
 
-// The 8-bit texture blocks: the first gives the multi-texture switch and the
-// binding index, the second the user-seam switch.
-struct OldTextureBlock {
-  bool On = false;
-  int Index = 0;
-};
-OldTextureBlock ReadOldTextureBlock(ReadContext& ctx);
+// The 8-bit texture blocks: the first gives the multi-texture list, its switch and
+// the binding index; of the second only the user-seam switch is kept.
+OldTextureBlock ReadOldMultiTextureBlock(ReadContext& ctx);
+OldTextureBlock ReadOldMaterialBlock(ReadContext& ctx);
 
 }  // namespace quodrel
