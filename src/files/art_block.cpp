@@ -1,6 +1,7 @@
 #include "files/art_block.h"
 
 #include "platform/progress.h"
+#include "settings/language_tables.h"
 
 namespace quodrel {
 
@@ -40,13 +41,7 @@ void ReadBlock(ReadContext& ctx, const ArtProgress& progress) {
     throw;
   }
   Finish(progress);
-  for (const SkippedPicture& name : skipped) {
-    ProjectWarning warning;
-    warning.Message = kPictureLeftOutMessage;
-    warning.Argument = name;
-    warning.Text = QStringLiteral("Изображение \"%1\" повреждено и не загружено.").arg(name);
-    ctx.Result.Warnings.push_back(warning);
-  }
+  for (const SkippedPicture& name : skipped) ctx.Warn(kMessagePictureLeftOut, name);
   if (!doc.Rulers) doc.Rulers = std::make_unique<CRullerArray>();
   ReadRulerRecords(*doc.Rulers, in);
 }

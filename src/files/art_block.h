@@ -8,9 +8,6 @@
 
 namespace quodrel {
 
-// The warning of a picture that does not decode (the image is left out).
-inline constexpr int kPictureLeftOutMessage = -1;
-
 void WriteArtBlock(const CeilingDocument& doc, LineSink& out, const ArtProgress& progress = {});
 // Both readers replace the texts, the images and the rulers by those of the block
 // when it is there and leave the document alone when it is not.

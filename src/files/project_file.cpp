@@ -103,7 +103,7 @@ bool ReadCornerBlock(ReadContext& ctx, LineForm form) {
 
 // ---------------------------------------------------------------- writing
 
-QByteArray WriteProjectFile(const CeilingDocument& doc) {
+QByteArray WriteProjectFile(const CeilingDocument& doc, const ArtProgress& progress) {
   ByteWriter bytes;
   LineSink out(bytes);
   out.Text(QStringLiteral("VerFile"));
@@ -116,7 +116,7 @@ QByteArray WriteProjectFile(const CeilingDocument& doc) {
   WriteOrderCardBlock(doc, out);
   WriteEllipseBlock(doc, out);
   WriteCuttingBlock(doc, out);
-  WriteArtBlock(doc, out);
+  WriteArtBlock(doc, out, progress);
 
   out.Int(doc.Points ? doc.Points->GetCount() : 0);
   out.Int(doc.Lines ? doc.Lines->GetCount() : 0);
@@ -149,8 +149,8 @@ QByteArray WriteProjectFile(const CeilingDocument& doc) {
   return bytes.Data();
 }
 
-bool SaveProjectFile(CeilingDocument& doc, const QString& path, QString* error) {
-  if (!SaveFileAtomically(path, WriteProjectFile(doc), error)) return false;
+bool SaveProjectFile(CeilingDocument& doc, const QString& path, QString* error, const ArtProgress& progress) {
+  if (!SaveFileAtomically(path, WriteProjectFile(doc, progress), error)) return false;
   doc.FileName = path;
   doc.HasFileName = true;
   doc.DocumentName = path;
@@ -199,7 +199,7 @@ void ReadCurrentBody(ReadContext& ctx) {
   ReadOrderCardBlock(ctx);
   ReadEllipseBlock(ctx);
   ReadCuttingBlock(ctx);
-  ReadArtBlock(ctx);
+  ReadArtBlock(ctx, ctx.Settings.ImageProgress);
   ReadMeasuredLines(ctx);
 
   in.Text(kLineLimit);  // "<DopForms>"
@@ -250,7 +250,7 @@ void ReadOldBody(ReadContext& ctx) {
   ReadOrderCardBlockOld(ctx);
   ReadEllipseBlockOld(ctx);
   ReadCuttingBlockOld(ctx);
-  ReadArtBlockOld(ctx);
+  ReadArtBlockOld(ctx, ctx.Settings.ImageProgress);
   ReadMeasuredLines(ctx);
 
   if (!in.AtEnd()) {
