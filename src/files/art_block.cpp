@@ -62,8 +62,8 @@ void WriteArtBlock(const CeilingDocument& doc, LineSink& out, const ArtProgress&
   WriteRulerRecords(doc.Rulers ? *doc.Rulers : kNoRulers, out);
 }
 
-void ReadArtBlock(ReadContext& ctx, const ArtProgress& progress) { ReadBlock(ctx, progress); }
+void ReadArtBlock(ReadContext& ctx) { ReadBlock(ctx, ctx.Settings.ImageProgress); }
 
-void ReadArtBlockOld(ReadContext& ctx, const ArtProgress& progress) { ReadBlock(ctx, progress); }
+void ReadArtBlockOld(ReadContext& ctx) { ReadBlock(ctx, ctx.Settings.ImageProgress); }
 
 }  // namespace quodrel

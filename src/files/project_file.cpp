@@ -199,7 +199,7 @@ void ReadCurrentBody(ReadContext& ctx) {
   ReadOrderCardBlock(ctx);
   ReadEllipseBlock(ctx);
   ReadCuttingBlock(ctx);
-  ReadArtBlock(ctx, ctx.Settings.ImageProgress);
+  ReadArtBlock(ctx);
   ReadMeasuredLines(ctx);
 
   in.Text(kLineLimit);  // "<DopForms>"
@@ -250,7 +250,7 @@ void ReadOldBody(ReadContext& ctx) {
   ReadOrderCardBlockOld(ctx);
   ReadEllipseBlockOld(ctx);
   ReadCuttingBlockOld(ctx);
-  ReadArtBlockOld(ctx, ctx.Settings.ImageProgress);
+  ReadArtBlockOld(ctx);
   ReadMeasuredLines(ctx);
 
   if (!in.AtEnd()) {
