@@ -73,17 +73,36 @@ const CPoint* PointNear(const CPointArray& points, double x, double y) {
   return nullptr;
 }
 
-// The name of the first corner at the point (0.1): the outer ring, each inner
-// contour in turn, then the seam points; failing that, of the first one within
-// kSamePlace, in the same order; empty when none.
+// The corner at the point (0.1): the outer ring, then each inner contour in turn.
+const CPoint* CornerAt(const CPointArray& contour, double x, double y) {
+  if (const CPoint* c = contour.FindByCoords(x, y)) return c;
+  return contour.InnerContours->FindByCoords(x, y);
+}
+
+// A seam point's name; one lying on a corner has none and stands for the corner.
+std::string SeamName(const CPointArray& contour, const CPoint& seam) {
+  if (!seam.Name.empty()) return seam.Name;
+  const CPoint* corner = CornerAt(contour, seam.X, seam.Y);
+  return corner ? corner->Name : std::string();
+}
+
+// The name of the first corner at the point (0.1); a seam point within kSamePlace
+// wins over such a corner unless the corner lies within kSamePlace too: where a
+// corner lies beside a seam (closer than 0.1 without lying on it), the seam's
+// crossings beside it keep their own names instead of taking the corner's, which
+// would make them duplicates and cut them out of the piece. Failing a corner, the
+// seam point at the point (0.1), then the first point of any list within
+// kSamePlace; empty when none.
 std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, double x, double y) {
-  if (const CPoint* c = contour.FindByCoords(x, y)) return c->Name;
-  if (const CPoint* c = contour.InnerContours->FindByCoords(x, y)) return c->Name;
+  const CPoint* corner = CornerAt(contour, x, y);
+  if (corner && SameValue(corner->X, x, kSamePlace) && SameValue(corner->Y, y, kSamePlace)) return corner->Name;
   if (seamPoints)
-    if (const CPoint* c = seamPoints->FindByCoords(x, y)) return c->Name;
+    if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(contour, *c);
+  if (corner) return corner->Name;
+  if (seamPoints)
+    if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(contour, *c);
   std::vector<const CPointArray*> lists{&contour};
   for (const CPointArray* inner : *contour.InnerContours) lists.push_back(inner);
-  if (seamPoints) lists.push_back(seamPoints);
   for (const CPointArray* list : lists)
     if (const CPoint* c = PointNear(*list, x, y)) return c->Name;
   return {};
@@ -154,6 +173,37 @@ void AddOpenLines(CFloatPointArrayArray& pieces, const CPointArray& contour, con
   }
 }
 
+// Drops the points that repeat the name of the point before them in their run
+// (the last point also when it repeats the run's first): the clipper's vertices of
+// one corner. A name met again further on is kept: the points between the two lie
+// on the outline, and dropping the second would cut them off with the area they
+// bound.
+void RemoveRepeatedNames(CFloatPointArray& piece) {
+  std::vector<CFloatPoint*>& points = piece.Entries();
+  std::vector<CFloatPoint*> kept;
+  kept.reserve(points.size());
+  size_t runStart = 0;
+  const auto closeRun = [&kept, &runStart] {
+    if (kept.size() >= runStart + 2 && !kept.back()->Name.empty() && kept.back()->Name == kept[runStart]->Name) {
+      delete kept.back();
+      kept.pop_back();
+    }
+  };
+  for (CFloatPoint* p : points) {
+    if (p->Flag && !kept.empty()) {
+      closeRun();
+      runStart = kept.size();
+    }
+    if (kept.size() > runStart && !p->Flag && !p->Name.empty() && p->Name == kept.back()->Name) {
+      delete p;
+      continue;
+    }
+    kept.push_back(p);
+  }
+  closeRun();
+  points.swap(kept);
+}
+
 bool HasUnnamedVertex(const CFloatPointArrayArray& pieces) {
   for (const CFloatPointArray* piece : pieces)
     for (const CFloatPoint* p : *piece)
@@ -212,7 +262,7 @@ CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArr
     if (!piece->IsEmpty()) pieces.Add(std::move(piece));
   }
 
-  for (CFloatPointArray* piece : pieces) piece->RemoveDuplicateNames();
+  for (CFloatPointArray* piece : pieces) RemoveRepeatedNames(*piece);
   for (int p = pieces.GetCount() - 1; p >= 0; --p)
     if (pieces[p]->GetCount() < 3) pieces.Delete(p);
   return pieces;

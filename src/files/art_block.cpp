@@ -1,6 +1,7 @@
 #include "files/art_block.h"
 
 #include "platform/progress.h"
+#include "settings/language_tables.h"
 
 namespace quodrel {
 
@@ -40,13 +41,7 @@ void ReadBlock(ReadContext& ctx, const ArtProgress& progress) {
     throw;
   }
   Finish(progress);
-  for (const SkippedPicture& name : skipped) {
-    ProjectWarning warning;
-    warning.Message = kPictureLeftOutMessage;
-    warning.Argument = name;
-    warning.Text = QStringLiteral("Изображение \"%1\" повреждено и не загружено.").arg(name);
-    ctx.Result.Warnings.push_back(warning);
-  }
+  for (const SkippedPicture& name : skipped) ctx.Warn(kMessagePictureLeftOut, name);
   if (!doc.Rulers) doc.Rulers = std::make_unique<CRullerArray>();
   ReadRulerRecords(*doc.Rulers, in);
 }
@@ -67,8 +62,8 @@ void WriteArtBlock(const CeilingDocument& doc, LineSink& out, const ArtProgress&
   WriteRulerRecords(doc.Rulers ? *doc.Rulers : kNoRulers, out);
 }
 
-void ReadArtBlock(ReadContext& ctx, const ArtProgress& progress) { ReadBlock(ctx, progress); }
+void ReadArtBlock(ReadContext& ctx) { ReadBlock(ctx, ctx.Settings.ImageProgress); }
 
-void ReadArtBlockOld(ReadContext& ctx, const ArtProgress& progress) { ReadBlock(ctx, progress); }
+void ReadArtBlockOld(ReadContext& ctx) { ReadBlock(ctx, ctx.Settings.ImageProgress); }
 
 }  // namespace quodrel

@@ -8,13 +8,11 @@
 
 namespace quodrel {
 
-// The warning of a picture that does not decode (the image is left out).
-inline constexpr int kPictureLeftOutMessage = -1;
-
 void WriteArtBlock(const CeilingDocument& doc, LineSink& out, const ArtProgress& progress = {});
 // Both readers replace the texts, the images and the rulers by those of the block
-// when it is there and leave the document alone when it is not.
-void ReadArtBlock(ReadContext& ctx, const ArtProgress& progress = {});
-void ReadArtBlockOld(ReadContext& ctx, const ArtProgress& progress = {});
+// when it is there and leave the document alone when it is not; the images' bytes
+// show on the reading's progress display.
+void ReadArtBlock(ReadContext& ctx);
+void ReadArtBlockOld(ReadContext& ctx);
 
 }  // namespace quodrel

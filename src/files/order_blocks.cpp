@@ -222,12 +222,7 @@ void ReadOrderBlock(ReadContext& ctx) {
   CColorFactura color;
   color.ID = in.Text(kLineLimit);
   color.Name = in.Text(kLineLimit);
-  const QString value = in.Text(kLineLimit);
-  if (!value.isEmpty()) {
-    long long rgb = 0;
-    if (!TextToInt(value, &rgb)) throw EDamagedProject("the colour value is not an integer");
-    color.Color = static_cast<int>(rgb);
-  }
+  color.Color = in.Color(kLineLimit);
   color.Art = in.Text(kLineLimit) == QLatin1String("true");
   ctx.OrderColor = color;
 

@@ -150,8 +150,8 @@ OtherProjectPolygon ReadOld(const QByteArray& bytes) {
     const int k = in.Int(kLineLimit);
     ReadShapeRecords(read.Shapes, in, k < 0 ? 0 : k, read.LampGroups);
   }
-  ReadOldTextureBlock(ctx);
-  ReadOldTextureBlock(ctx);
+  ReadOldMultiTextureBlock(ctx);
+  ReadOldMaterialBlock(ctx);
   for (const char* mode : {"MF0", "MF1", "MF2"})
     if (in.Probe(QString::fromLatin1(mode), kLineLimit)) break;
   in.Probe(QStringLiteral("<XY>"), kLineLimit);

@@ -105,7 +105,7 @@ bool ReadCornerBlock(ReadContext& ctx, LineForm form) {
 
 // ---------------------------------------------------------------- writing
 
-QByteArray WriteProjectFile(const CeilingDocument& doc) {
+QByteArray WriteProjectFile(const CeilingDocument& doc, const ArtProgress& progress) {
   ByteWriter bytes;
   LineSink out(bytes);
   out.Text(QStringLiteral("VerFile"));
@@ -118,7 +118,7 @@ QByteArray WriteProjectFile(const CeilingDocument& doc) {
   WriteOrderCardBlock(doc, out);
   WriteEllipseBlock(doc, out);
   WriteCuttingBlock(doc, out);
-  WriteArtBlock(doc, out);
+  WriteArtBlock(doc, out, progress);
 
   out.Int(doc.Points ? doc.Points->GetCount() : 0);
   out.Int(doc.Lines ? doc.Lines->GetCount() : 0);
@@ -151,8 +151,8 @@ QByteArray WriteProjectFile(const CeilingDocument& doc) {
   return bytes.Data();
 }
 
-bool SaveProjectFile(CeilingDocument& doc, const QString& path, QString* error) {
-  if (!SaveFileAtomically(path, WriteProjectFile(doc), error)) return false;
+bool SaveProjectFile(CeilingDocument& doc, const QString& path, QString* error, const ArtProgress& progress) {
+  if (!SaveFileAtomically(path, WriteProjectFile(doc, progress), error)) return false;
   doc.FileName = path;
   doc.HasFileName = true;
   doc.DocumentName = path;
@@ -255,10 +255,10 @@ void ReadOldBody(ReadContext& ctx) {
   }
   SetCornerCount(doc);
 
-  const OldTextureBlock multi = ReadOldTextureBlock(ctx);
+  const OldTextureBlock multi = ReadOldMultiTextureBlock(ctx);
   doc.MultiFacturaMode = multi.On;
   doc.MultiFacturaBinding = multi.Index;
-  const OldTextureBlock legacy = ReadOldTextureBlock(ctx);
+  const OldTextureBlock legacy = ReadOldMaterialBlock(ctx);
   ReadSeamMode(ctx, multi.On, legacy.On);
 
   // The corners: constructed, then replaced by the block when it has them all.

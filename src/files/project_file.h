@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "files/art_records.h"
 #include "settings/program_settings.h"
 #include "model/ceiling_document.h"
 
@@ -31,6 +32,7 @@ struct ProjectFileSettings {
   bool SaveLogoProiz = false;   // start value of the executor's store-logo switch
   bool SaveLogoDialer = true;   // the same for the dealer
   const LanguageTables* Texts = nullptr;  // the warnings' texts; none: empty texts
+  ArtProgress ImageProgress;    // shown while the art images are read
   ProgramSettings Program;      // for constructing corners from the measurements
 };
 
@@ -50,8 +52,9 @@ struct ProjectReadResult {
   bool Ok() const { return Document != nullptr; }
 };
 
-// The whole file for the document, trailing byte included.
-QByteArray WriteProjectFile(const CeilingDocument& document);
+// The whole file for the document, trailing byte included; progress is shown while
+// the art images are written.
+QByteArray WriteProjectFile(const CeilingDocument& document, const ArtProgress& progress = {});
 
 // Reads the current form (bytes starting with the line "VerFile").
 ProjectReadResult ReadProjectFile(const QByteArray& bytes, const ProjectCatalogue& catalogue,
@@ -71,6 +74,7 @@ ProjectReadResult ReadProjectPath(const QString& path, const ProjectCatalogue& c
 // Writes the document to path through a temporary file and a rename. On success
 // the document takes the name (FileName, HasFileName, DocumentName) and is no
 // longer modified; on failure nothing changes and error tells why.
-bool SaveProjectFile(CeilingDocument& document, const QString& path, QString* error = nullptr);
+bool SaveProjectFile(CeilingDocument& document, const QString& path, QString* error = nullptr,
+                     const ArtProgress& progress = {});
 
 }  // namespace quodrel

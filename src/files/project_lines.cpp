@@ -68,6 +68,13 @@ int LineSource::Int(int n) {
 
 double LineSource::Real(int n) { return TextToFloat(Text(n)); }
 
+int LineSource::Color(int n) {
+  const qsizetype start = Position();
+  if (Text(n).isEmpty()) return 0xFFFFFF;
+  Seek(start);
+  return Int(n);
+}
+
 bool LineSource::Probe(const QString& tag, int n) {
   const qsizetype start = Position();
   const auto line = Next(n);

@@ -44,6 +44,8 @@ class LineSource {
   int Int(int n);
   // A real number through the tolerant parse (10000000 for text that is no number).
   double Real(int n);
+  // A colour value: white for an empty line, else a strict integer.
+  int Color(int n);
   // Reads one line; when it is not tag, goes back to where it began.
   bool Probe(const QString& tag, int n);
   // A count of items of which each takes at least linesEach lines: damage when the

@@ -4,24 +4,26 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kOldTextureLimit = 50;
+CMultiFacturaArray& MultiTextureList(CeilingDocument& doc) {
+  if (!doc.MultiFactura) doc.MultiFactura = std::make_unique<CMultiFacturaArray>();
+  return *doc.MultiFactura;
+}
 
 }  // namespace
 
-void WriteMultiTextureRecords(const CeilingDocument&, LineSink& out) { out.Int(0); }
-
-void ReadMultiTextureRecords(ReadContext& ctx) {
-  if (ctx.In.Int(kLineLimit) != 0) throw EDamagedProject("textures of several-texture ceilings are not read yet");
+void WriteMultiTextureRecords(const CeilingDocument& doc, LineSink& out) {
+  WriteMultiFacturaRecords(doc.MultiFactura.get(), out);
 }
 
-OldTextureBlock ReadOldTextureBlock(ReadContext& ctx) {
-  OldTextureBlock block;
-  LineSource& in = ctx.In;
-  if (!in.Probe(QStringLiteral("Ver3MF"), kOldTextureLimit)) return block;
-  if (in.Int(kOldTextureLimit) != 0) throw EDamagedProject("textures of several-texture ceilings are not read yet");
-  block.On = in.Text(kOldTextureLimit) == QLatin1String("yes");
-  block.Index = in.Int(kOldTextureLimit);
-  return block;
+void ReadMultiTextureRecords(ReadContext& ctx) { ReadMultiFacturaRecords(MultiTextureList(ctx.Doc), ctx.In); }
+
+OldTextureBlock ReadOldMultiTextureBlock(ReadContext& ctx) {
+  return ReadMultiFacturaRecordsOld(MultiTextureList(ctx.Doc), ctx.In);
+}
+
+OldTextureBlock ReadOldMaterialBlock(ReadContext& ctx) {
+  CMaterialArray discarded;
+  return ReadMaterialRecordsOld(discarded, ctx.In);
 }
 
 }  // namespace quodrel

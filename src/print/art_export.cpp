@@ -12,6 +12,7 @@
 #include "model/ceiling_document.h"
 #include "platform/prompter.h"
 #include "print/art_export_render.h"
+#include "settings/language_tables.h"
 #include "settings/program_settings.h"
 
 namespace quodrel {
@@ -24,11 +25,11 @@ constexpr double kGripCm = 2;
 constexpr int kCaptionPoints = 10;
 
 const QString kCaption = QStringLiteral("Quodrel Studio");
-const QString kReplaceText = QStringLiteral("Файл \"%1\" уже существует. Заменить?");
-const QString kReplaceManyText = QStringLiteral("Файлы \"%1\" и ещё %2 уже существуют. Заменить?");
-const QString kNotWrittenText = QStringLiteral("Не удалось записать файл \"%1\".");
-const QString kReducedText =
-    QStringLiteral("Рисунок уменьшен до %1 × %2 пикселей: рисунок большего размера не помещается в памяти.");
+
+// The message of position id filled with args; empty without tables.
+QString MessageText(const LanguageTables* texts, int id, const QStringList& args) {
+  return texts ? texts->Messages.FormatText(id, args) : QString();
+}
 
 QString Extension(bool bmp) { return bmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg"); }
 
@@ -53,14 +54,15 @@ std::optional<QString> AskName(const CeilingDocument& doc, bool bmp, Prompter& p
 }
 
 // True when no file is there or the user agrees to replace them.
-bool MayReplace(const QStringList& files, Prompter& prompter) {
+bool MayReplace(const QStringList& files, const LanguageTables* texts, Prompter& prompter) {
   QStringList existing;
   for (const QString& file : files)
     if (QFileInfo::exists(file)) existing << file;
   if (existing.isEmpty()) return true;
   const QString name = QFileInfo(existing.first()).fileName();
-  const QString text =
-      existing.size() == 1 ? kReplaceText.arg(name) : kReplaceManyText.arg(name).arg(existing.size() - 1);
+  const QString text = existing.size() == 1
+                           ? MessageText(texts, kMessageArtReplaceFile, {name})
+                           : MessageText(texts, kMessageArtReplaceFiles, {name, QString::number(existing.size() - 1)});
   return prompter.Question(text, kCaption) == PromptButton::Yes;
 }
 
@@ -84,8 +86,8 @@ std::optional<ExportStart> Begin(const CeilingDocument& doc, const ProgramSettin
   return start;
 }
 
-bool Consent(const QStringList& files, Prompter& prompter, ArtExportOutcome& outcome) {
-  if (MayReplace(files, prompter)) return true;
+bool Consent(const QStringList& files, const LanguageTables* texts, Prompter& prompter, ArtExportOutcome& outcome) {
+  if (MayReplace(files, texts, prompter)) return true;
   outcome.Cancelled = true;
   return false;
 }
@@ -107,9 +109,12 @@ void CopyArea(QPainter& painter, const QImage& picture, const QRect& source, con
   painter.drawImage(target + (inside.topLeft() - source.topLeft()), picture, inside);
 }
 
-void Report(const ArtExportOutcome& outcome, const QSize& size, Prompter& prompter) {
-  if (outcome.Reduced) prompter.Information(kReducedText.arg(size.width()).arg(size.height()), kCaption);
-  for (const QString& file : outcome.Failed) prompter.Warning(kNotWrittenText.arg(file), kCaption);
+void Report(const ArtExportOutcome& outcome, const QSize& size, const LanguageTables* texts, Prompter& prompter) {
+  if (outcome.Reduced)
+    prompter.Information(
+        MessageText(texts, kMessageArtReduced, {QString::number(size.width()), QString::number(size.height())}),
+        kCaption);
+  for (const QString& file : outcome.Failed) prompter.Warning(MessageText(texts, kMessageArtNotWritten, {file}), kCaption);
 }
 
 }  // namespace
@@ -137,7 +142,7 @@ QString ArtSheetFileName(const QString& base, int index, int count, bool bmp) {
 }
 
 ArtExportOutcome SaveArtRaster(const CeilingDocument& doc, const ProgramSettings& program, Prompter& prompter,
-                               bool stretched) {
+                               bool stretched, const LanguageTables* texts) {
   ArtExportOutcome outcome;
   const bool bmp = program.FormatBMP;
   const std::optional<ExportStart> start = Begin(doc, program, prompter, stretched, false, outcome);
@@ -146,7 +151,7 @@ ArtExportOutcome SaveArtRaster(const CeilingDocument& doc, const ProgramSettings
   const CFloatPoint& min = start->Min;
   const CFloatPoint& max = start->Max;
   const QString file = ArtExportBaseName(start->Chosen) + Extension(bmp);
-  if (!Consent({file}, prompter, outcome)) return outcome;
+  if (!Consent({file}, texts, prompter, outcome)) return outcome;
 
   const ArtPictureSize size =
       ArtPictureSizeOf(max.X - min.X, max.Y - min.Y, *drawing.Images, program.OregResolution, false);
@@ -155,12 +160,12 @@ ArtExportOutcome SaveArtRaster(const CeilingDocument& doc, const ProgramSettings
   if (program.DrawInfoART)
     DrawArtCaption(picture, ArtCaptionLines(max.X - min.X, max.Y - min.Y, *drawing.Images), kCaptionPoints);
   Save(picture, file, FormatOf(bmp), outcome);
-  Report(outcome, picture.size(), prompter);
+  Report(outcome, picture.size(), texts, prompter);
   return outcome;
 }
 
 ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const ProgramSettings& program,
-                                       Prompter& prompter, bool stretched) {
+                                       Prompter& prompter, bool stretched, const LanguageTables* texts) {
   ArtExportOutcome outcome;
   const bool bmp = program.FormatBMP;
   const std::optional<ExportStart> start = Begin(doc, program, prompter, stretched, true, outcome);
@@ -173,7 +178,7 @@ ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const Program
   const QString base = ArtExportBaseName(start->Chosen);
   QStringList files;
   for (int i = 0; i < n; ++i) files << ArtSheetFileName(base, i, n, bmp);
-  if (!Consent(files, prompter, outcome)) return outcome;
+  if (!Consent(files, texts, prompter, outcome)) return outcome;
 
   const ArtPictureSize size =
       ArtPictureSizeOf(max.X - min.X, max.Y - min.Y, *drawing.Images, program.OregResolution, true);
@@ -215,7 +220,7 @@ ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const Program
     if (program.DrawInfoART) DrawArtCaption(sheet, {ArtSheetCaption(smax.X - smin.X, smax.Y - smin.Y)}, points);
     Save(sheet, files[i], format, outcome);
   }
-  Report(outcome, QSize(width, height), prompter);
+  Report(outcome, QSize(width, height), texts, prompter);
   return outcome;
 }
 

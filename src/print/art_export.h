@@ -12,6 +12,7 @@ namespace quodrel {
 class CeilingDocument;
 class Prompter;
 struct ProgramSettings;
+struct LanguageTables;
 
 // What an export did.
 struct ArtExportOutcome {
@@ -30,9 +31,10 @@ QString ArtExportBaseName(const QString& chosen);
 // The file of sheet index (from 0) of count: base_index+1_count.ext.
 QString ArtSheetFileName(const QString& base, int index, int count, bool bmp);
 
+// The questions and reports take their texts from texts (empty texts without).
 ArtExportOutcome SaveArtRaster(const CeilingDocument& doc, const ProgramSettings& program, Prompter& prompter,
-                               bool stretched);
+                               bool stretched, const LanguageTables* texts = nullptr);
 ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const ProgramSettings& program,
-                                       Prompter& prompter, bool stretched);
+                                       Prompter& prompter, bool stretched, const LanguageTables* texts = nullptr);
 
 }  // namespace quodrel

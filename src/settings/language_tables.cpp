@@ -27,7 +27,10 @@ constexpr std::array<const char*, 6> kLateMessageKeys = {"IDS_51", "IDS_1165", "
 constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
-constexpr std::array<const char*, 2> kOwnMessageKeys = {"IDS_Quodrel6", "IDS_Quodrel7"};
+constexpr std::array<const char*, 7> kOwnMessageKeys = {
+    "IDS_Quodrel6",          "IDS_Quodrel7",          "IDS_QuodrelArtReplace",    "IDS_QuodrelArtReplaceMany",
+    "IDS_QuodrelArtNotSaved", "IDS_QuodrelArtReduced", "IDS_QuodrelPictureLeftOut",
+};
 
 constexpr int kSlotNewDocument = 4;    // IDS_315 + ".qdr": the name of a new document
 constexpr int kSlotAreaToPay = 106;    // IDS_413 + " "

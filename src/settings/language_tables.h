@@ -18,9 +18,16 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;     // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 118;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 123;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;   // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;  // the interface texts
+
+// The program's own messages of the art exports and of reading the art block.
+inline constexpr int kMessageArtReplaceFile = 118;   // "%s" exists: replace?
+inline constexpr int kMessageArtReplaceFiles = 119;  // "%s" and %s more exist: replace?
+inline constexpr int kMessageArtNotWritten = 120;    // "%s" could not be written
+inline constexpr int kMessageArtReduced = 121;       // the picture was scaled down to %s × %s pixels
+inline constexpr int kMessagePictureLeftOut = 122;   // the picture "%s" does not decode and is left out
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

@@ -98,6 +98,36 @@ TEST(ClipIntoPiecesTest, VerticesOfOneCornerKeepTheFirstAndShortPiecesGo) {
   EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "D"}));
 }
 
+// A corner beside the band's edge, closer than 0.1 without lying on it: the edge's
+// two crossings beside it are one seam point to the seam walk. Each crossing keeps
+// a name of its own where it can (the seam point's, the corner's), and a name met
+// again further on a piece's outline does not drop the vertex, so the two bands'
+// pieces keep the whole area.
+TEST(ClipIntoPiecesTest, CornerBesideTheBandEdgeLosesNoArea) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, double>> ring;  // of a hole or of the whole outline
+    bool hole;
+    double crossing;  // where the seam walk put its seam point
+  } cases[] = {
+      {"hole tip above the edge", {{150, 100}, {200, 150.02}, {250, 100}}, true, 199.98},
+      {"hole tip below the edge", {{150, 200}, {250, 200}, {200, 149.97}}, true, 200.03},
+      {"hole tip above both crossings' cell", {{190, 100}, {200, 150.06}, {210, 100}}, true, 199.988},
+      {"outline corner above the edge", {{0, 0}, {0, 300}, {400, 300}, {400, 0}, {200, 150.03}}, false, 199.96},
+  };
+  for (const Case& c : cases) {
+    const auto room = c.hole ? MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {c.ring}) : MakeContour(c.ring);
+    const double full = room->Area() - (c.hole ? room->InnerContours->GetItem(0)->Area() : 0);
+    CPointArray seams("Z");
+    for (double x : {0.0, c.crossing, 400.0}) seams.AddAutoNamedXY(x, 150, false);
+    double sum = 0;
+    for (const auto& [low, high] : {std::pair{0.0, 150.0}, std::pair{150.0, 300.0}})
+      for (const CFloatPointArray* piece : ClipIntoPieces(*room, MakeBand(0, 400, low, high), &seams, false))
+        sum += piece->Area(true);
+    EXPECT_NEAR(sum, full, 0.01) << c.what;
+  }
+}
+
 TEST(ClipIntoPiecesTest, BandBesideTheCeilingGivesNoPiece) {
   const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
   EXPECT_EQ(ClipIntoPieces(*room, MakeBand(0, 400, 300, 600), nullptr, true).GetCount(), 0);

@@ -222,8 +222,7 @@ TEST_F(LayoutTilingTest, BandPiecesTileRandomRooms) {
 }
 
 // Whether a corner lies beside a seam, closer than the seam points are told apart
-// (0.1) without lying on it: the clipper's pieces then merge the corner with the
-// seam's crossings, a fault of the band clipping of its own.
+// (0.1) without lying on it: the seam's crossings beside it must keep their names.
 bool CornerGrazesSeam(const CPointArray& contour, const std::vector<double>& heights) {
   std::vector<const CPointArray*> rings{&contour};
   for (const CPointArray* inner : *contour.InnerContours) rings.push_back(inner);
@@ -265,10 +264,7 @@ TEST_F(LayoutTilingTest, BandPiecesOfSeveralTexturesTileRandomRooms) {
         doc_.LineRaskroy = CPointArray::NameOfIndex(first) + CPointArray::NameOfIndex((first + 1) % n);
         ASSERT_TRUE(Lay().Done);
         ++layouts;
-        if (CornerGrazesSeam(*doc_.ResultContour, SeamHeights(*doc_.RaskroyContour))) {
-          ++grazing;
-          continue;
-        }
+        if (CornerGrazesSeam(*doc_.ResultContour, SeamHeights(*doc_.RaskroyContour))) ++grazing;
         std::string failures = CheckTiling();
         const CIndexMultiFactureArray& index = *doc_.Cutting.StripFactura;
         if (index.GetCount() != doc_.Cutting.Polotna->GetCount()) failures += "index entries differ from pieces; ";
@@ -279,7 +275,7 @@ TEST_F(LayoutTilingTest, BandPiecesOfSeveralTexturesTileRandomRooms) {
       }
   }
   EXPECT_EQ(layouts, 240);
-  EXPECT_LE(grazing, 12);  // 4 of the 240 with this seed
+  EXPECT_GT(grazing, 0);  // corners beside a seam are among the layouts (4 with this seed)
 }
 
 // The middle band is exactly one strip width tall: its piece runs from AB over to

@@ -5,8 +5,13 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <cmath>
 
 #include "files/art_block.h"
+#include "platform/progress.h"
+#include "settings/language_dispatcher.h"
+#include "settings/language_tables.h"
+#include "test_support.h"
 #include "project_samples.h"
 
 namespace quodrel {
@@ -229,6 +234,9 @@ TEST(ArtBlock, UndecodablePictureIsLeftOutAndTheRestReads) {
   file += test::Utf16File({"", "1", "0", "0", "5", "0", "0", "1"}, false);
 
   Reading reading;
+  const TDMLanguage language(test::SourceDataDir() + "/texts");
+  const LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
+  reading.Settings.Texts = &texts;
   ASSERT_TRUE(reading.Read(file, LineForm::Utf16));
   ASSERT_EQ(reading.Doc.Images->GetCount(), 1);
   EXPECT_EQ(reading.Doc.Images->GetItem(0)->FileName, "foto");
@@ -280,6 +288,40 @@ TEST(ArtBlock, SaveOpenSaveIsIdenticalForALaidOutImage) {
   ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
   ASSERT_EQ(read.Document->Images->GetCount(), 1);
   EXPECT_EQ(test::FirstDifference(WriteProjectFile(*read.Document), first), "");
+}
+
+// What a progress display was told.
+class RecordingProgress : public ProgressSink {
+ public:
+  void Start(double maximum, const QString& caption, const QString& comment) override {
+    Log << QStringLiteral("start %1 %2 %3").arg(maximum).arg(caption, comment);
+  }
+  void SetPosition(double position) override { Positions << position; }
+  void Finish() override { Log << QStringLiteral("finish"); }
+
+  QStringList Log;
+  QList<double> Positions;
+};
+
+// Saving and opening a project show the art images' bytes on the display the
+// caller gives, every 3072 bytes.
+TEST(ArtBlock, ProjectFilesShowThePictureBytesProgress) {
+  auto doc = std::make_unique<CeilingDocument>();
+  AddImage(*doc->Images, Jpeg(40, 20, 10000));
+  RecordingProgress saving;
+  const QByteArray file = WriteProjectFile(*doc, {&saving, "Wait", "Saving images..."});
+  EXPECT_EQ(saving.Log, (QStringList{"start 10000 Wait Saving images...", "finish"}));
+  EXPECT_EQ(saving.Positions.last(), 9216);
+  EXPECT_EQ(file, WriteProjectFile(*doc));  // the display changes nothing in the file
+
+  RecordingProgress opening;
+  ProjectFileSettings settings = test::TestSettings();
+  settings.ImageProgress = {&opening, "Wait", "Loading images..."};
+  const ProjectReadResult result = ReadProjectBytes(file, {}, settings);
+  ASSERT_TRUE(result.Ok()) << result.Failure.toStdString();
+  EXPECT_EQ(result.Document->Images->GetCount(), 1);
+  EXPECT_EQ(opening.Log, (QStringList{"start 10000 Wait Loading images...", "finish"}));
+  for (double position : opening.Positions) EXPECT_EQ(std::fmod(position, 3072), 0);
 }
 
 }  // namespace

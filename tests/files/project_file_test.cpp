@@ -88,6 +88,9 @@ TEST(ProjectFile, WriteReadWriteIsByteIdenticalForDocumentsAsTheProgramKeepsThem
           EXPECT_DOUBLE_EQ(catalogue.Materials.GetItem(0)->KoefX, 0.07);
           EXPECT_EQ(result.CatalogueAdditions.size(), inCatalogue ? 0u : 1u);
           EXPECT_EQ(back.FigureAnchors->GetCount(), 1);  // the cut-out placed by hand
+          ASSERT_EQ(back.MultiFactura->GetCount(), 2);
+          EXPECT_EQ(back.MultiFactura->GetMaterial(1)->Width, 270.25);
+          EXPECT_EQ(back.MultiFactura->GetItem(0)->Color->Name, "Белый");
         }
 }
 
@@ -320,7 +323,9 @@ TEST(ProjectFile, DamagedFilesFailAsOneResult) {
       {"line count beyond the file", corners + 1, {"99999"}},
       {"shape count beyond the file", corners + 13, {"5000"}},
       {"art picture beyond the file", corners, {"VerArt", "0", "0", "1", "f", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "NotInvert", "NotTransparent", "0", "0", "0", "0", "", "", "0", "0", "0", "0", "0", "0", "99999999"}},
-      {"several-texture entries", base.indexOf("</AutoMultiFact>") - 1, {"1"}},
+      {"several-texture count beyond the file", base.indexOf("</AutoMultiFact>") - 1, {"99999"}},
+      {"several-texture colour is no number", base.indexOf("</AutoMultiFact>") - 1,
+       {"1", "7", "Satin", "320", "0", "0.07", "0.07", "3", "White", "weiss", "true"}},
       {"user sheets", base.indexOf("</UserMultiFact>"), {"1", "</UserMultiFact>"}},
       {"note count is no number", base.indexOf("NoInvert") - 5, {"много"}},
       {"logo beyond the file", 10, {"Yes", "123456"}},

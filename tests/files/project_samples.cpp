@@ -229,6 +229,8 @@ std::unique_ptr<CeilingDocument> GeneratedDocument(const GeneratedOptions& optio
   doc->MultiFacturaMode = true;
   doc->AutoSeams = true;
   doc->MultiFacturaBinding = 1;
+  doc->MultiFactura->Add(new CMultiFactura({"7", "MSD", 320, 0.07, 0.07, 300.5}, {"3", "Белый", 0xFFFFFF, true}));
+  doc->MultiFactura->Add(new CMultiFactura({"99", "Глянец", 270.25, 0.05, 0.06, 0}, {"-1", "Свой цвет", 255, false}));
 
   doc->PointCount = 4;
   AddRectangleLines(*doc, options.Built);

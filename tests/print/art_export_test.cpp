@@ -13,7 +13,10 @@
 #include "print/art_export.h"
 #include "print/art_export_render.h"
 #include "print_fixture.h"
+#include "settings/language_dispatcher.h"
+#include "settings/language_tables.h"
 #include "settings/program_settings.h"
+#include "test_support.h"
 
 namespace quodrel {
 namespace {
@@ -260,7 +263,9 @@ TEST(ArtExport, NothingWrittenWithoutNameSheetsOrConsentAndFailuresAreReported) 
   ScriptedPrompter failing;
   const QString missing = dir.filePath("no/such/folder/f.jpg");
   failing.QueueFile(missing);
-  const ArtExportOutcome failed = SaveArtRaster(*doc, Settings(), failing, true);
+  const TDMLanguage language(test::SourceDataDir() + "/texts");
+  const LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
+  const ArtExportOutcome failed = SaveArtRaster(*doc, Settings(), failing, true, &texts);
   EXPECT_EQ(failed.Failed, QStringList{missing});
   ASSERT_EQ(failing.Asked().size(), 2u);
   EXPECT_TRUE(failing.Asked().back().message.text.contains(missing));

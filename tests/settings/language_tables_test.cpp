@@ -26,7 +26,9 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(115), "");  // the fixed question
   EXPECT_EQ(MessageKey(116), "IDS_Quodrel6");  // the program's own
   EXPECT_EQ(MessageKey(117), "IDS_Quodrel7");
-  EXPECT_EQ(MessageKey(118), "");
+  EXPECT_EQ(MessageKey(118), "IDS_QuodrelArtReplace");
+  EXPECT_EQ(MessageKey(122), "IDS_QuodrelPictureLeftOut");
+  EXPECT_EQ(MessageKey(123), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");

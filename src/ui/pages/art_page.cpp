@@ -31,13 +31,14 @@ std::vector<RibbonCommand> ArtPage::Commands() {
 
 void ArtPage::SaveArtRaster(bool stretched) {
   artExportMode_ = true;
-  quodrel::SaveArtRaster(ctx_.Editor.Document(), ctx_.Settings.Program, ctx_.Host.Prompt(), stretched);
+  quodrel::SaveArtRaster(ctx_.Editor.Document(), ctx_.Settings.Program, ctx_.Host.Prompt(), stretched, &ctx_.Tables);
   artExportMode_ = false;
 }
 
 void ArtPage::SaveArtRasterPerSheet(bool stretched) {
   artExportMode_ = true;
-  quodrel::SaveArtRasterPerSheet(ctx_.Editor.Document(), ctx_.Settings.Program, ctx_.Host.Prompt(), stretched);
+  quodrel::SaveArtRasterPerSheet(ctx_.Editor.Document(), ctx_.Settings.Program, ctx_.Host.Prompt(), stretched,
+                                  &ctx_.Tables);
   artExportMode_ = false;
 }
 

@@ -126,6 +126,8 @@ class TfmMain : public QMainWindow, private PageHost {
   // The window's own project writer: writes the document to path; a failure is
   // reported with its reason and changes nothing.
   bool WriteProject(const QString& path);
+  // The progress display of the art images with the main window's text of commentKey.
+  ArtProgress ImageProgress(const char* commentKey);
   bool dxBarLargeButton3Click();   // Save; true when the document was written
   bool dxBarLargeButton18Click();  // Save As; true when the document was written
   // The save question of closing; true when the window may close.

@@ -25,6 +25,10 @@ constexpr int kDamagedFileMessage = 6;  // IDS_182 "Файл поврежден!
 constexpr int kWarningCaption = 0;      // IDS_3 "Предупреждение"
 // "The file %1 could not be saved!" with the reason in %2.
 constexpr char kSaveFailedKey[] = "IDS_QuodrelSaveFailed";
+// The comments of the art images' progress (caption "Подождите"):
+// "Загрузка изображений...", "Сохранение изображений...".
+constexpr char kLoadingImagesKey[] = "IDS_0";
+constexpr char kSavingImagesKey[] = "IDS_4";
 
 }  // namespace
 
@@ -55,6 +59,7 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
     reading.SaveLogoProiz = settings_.Program.SaveLogoProiz;
     reading.SaveLogoDialer = settings_.Program.SaveLogoDialer;
     reading.Texts = &tables_;
+    reading.ImageProgress = ImageProgress(kLoadingImagesKey);
     reading.Program = settings_.Program;
     OrderPage& order = PageOf<OrderPage>();
     OpenOutcome outcome = quodrel::OpenProjectFile(path, order.ReadingCatalogue(), reading, importers_);
@@ -85,6 +90,11 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
   return true;
 }
 
+ArtProgress TfmMain::ImageProgress(const char* commentKey) {
+  const QString comment = WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(commentKey));
+  return {&Progress(), tables_.Captions.GetText(kCaptionWait), comment};
+}
+
 bool TfmMain::CanCreateFile(const QString& name) { return IsPlainFileName(name); }
 
 void TfmMain::AddRecentFile(const QString& path) {
@@ -111,7 +121,7 @@ bool TfmMain::WriteProject(const QString& path) {
   QString error;
   bool written = false;
   editor_->Run([&](EditScope& s) {
-    written = SaveProjectFile(s.Doc, path, &error);
+    written = SaveProjectFile(s.Doc, path, &error, ImageProgress(kSavingImagesKey));
     if (written) s.Touch(DocumentChange::Name);
   });
   if (!written) {
