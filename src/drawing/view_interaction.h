@@ -37,7 +37,7 @@ struct ViewInteraction {
   // into the document's lamp groups and are dropped when their lamp goes), and
   // whether the anchor of the selected manual cut-out is grabbed.
   CLamp* DragLamp = nullptr;
-  CLamp* SelectedLamp = nullptr;
+  const CLamp* SelectedLamp = nullptr;
   bool AnchorDragging = false;
   int CutModeBeforeRightDrag = 0;  // the cut-out mode a right drag put aside
 

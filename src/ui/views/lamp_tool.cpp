@@ -12,7 +12,8 @@ CLamp* LampTool::Grab(const ChartAxes& axes, const ChartButtonMessage& message, 
   ViewInteraction& state = ctx_.State;
   const CLampArrayArray* groups = ctx_.Editor.Document().LampGroups.get();
   if (!groups || groups->IsEmpty()) {
-    state.DragLamp = state.SelectedLamp = nullptr;
+    state.DragLamp = nullptr;
+    state.SelectedLamp = nullptr;
     return nullptr;
   }
   state.DragLamp = groups->HitTest(message.X, message.Y, axes, kLampHitPixels);
