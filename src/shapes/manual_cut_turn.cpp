@@ -5,23 +5,14 @@
 namespace quodrel {
 
 double CutTurnAngle(const CFloatPoint& anchor, const CFloatPoint& previous, const CFloatPoint& now) {
-  const CFloatPoint& a = anchor;
-  const CFloatPoint& c = previous;
-  double angle = AngleAtVertex(a.X, a.Y, now.X, now.Y, c.X, c.Y);
-  // The bearing of the previous position seen from the anchor, clockwise from up.
-  double bearing = AngleAtVertex(a.X, a.Y, c.X, c.Y, a.X, c.Y);
-  if (a.X < c.X && a.Y > c.Y)
-    bearing = 180 - bearing;
-  else if (a.X > c.X && a.Y > c.Y)
-    bearing = bearing - 180;
-  else if (a.X > c.X && a.Y < c.Y)
-    bearing = -bearing;
-  // The new position in a frame turned so that the previous one lies straight up:
-  // left of the anchor means the mouse went anticlockwise.
-  CFloatPoint t(now.X - a.X, now.Y - a.Y);
-  t.Rotate(-bearing, false);
-  if (a.X > t.X + a.X) angle = -angle;
-  return angle;
+  const double angle = AngleAtVertex(anchor.X, anchor.Y, now.X, now.Y, previous.X, previous.Y);
+  // The sense from the cross product of the two rays (the Y axis grows upwards): a
+  // positive product is a turn anticlockwise. Deciding it from the bearing of the
+  // previous position gets it backwards when that lies straight left of or below
+  // the anchor.
+  const double cross =
+      (previous.X - anchor.X) * (now.Y - anchor.Y) - (previous.Y - anchor.Y) * (now.X - anchor.X);
+  return cross > 0 ? -angle : angle;
 }
 
 }  // namespace quodrel
