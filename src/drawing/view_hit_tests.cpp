@@ -23,16 +23,10 @@ const CPoint* FirstNear(int x, int y, const CPointArray& contour, const ChartAxe
   return nullptr;
 }
 
-// The foot of the perpendicular from (px, py) onto the line through a and b; a
-// horizontal and a vertical line are solved apart.
 CFloatPoint FootOnLine(double px, double py, const CPoint& a, const CPoint& b) {
-  const double ca = a.Y - b.Y;
-  const double cb = b.X - a.X;
-  if (ca == 0) return {px, a.Y};
-  if (cb == 0) return {a.X, py};
-  const double cc = a.X * b.Y - b.X * a.Y;
-  const double k = (ca * px + cb * py + cc) / (ca * ca + cb * cb);
-  return {px - ca * k, py - cb * k};
+  CFloatPoint foot;
+  quodrel::FootOnLine(px, py, a.X, a.Y, b.X, b.Y, foot.X, foot.Y);
+  return foot;
 }
 
 }  // namespace

@@ -16,16 +16,10 @@ namespace {
 // A side is under the probe when it is this close to the side's line and its span.
 constexpr double kBindReach = 6;
 
-// The foot of the perpendicular from (px, py) on the line through s and q; a
-// horizontal and a vertical line are solved directly.
 CFloatPoint FootOn(double px, double py, const CPoint& s, const CPoint& q) {
-  const double a = s.Y - q.Y;
-  const double b = q.X - s.X;
-  if (a == 0) return {px, s.Y};
-  if (b == 0) return {s.X, py};
-  const double c = s.X * q.Y - q.X * s.Y;
-  const double k = (a * px + b * py + c) / (a * a + b * b);
-  return {px - a * k, py - b * k};
+  CFloatPoint foot;
+  FootOnLine(px, py, s.X, s.Y, q.X, q.Y, foot.X, foot.Y);
+  return foot;
 }
 
 // The probe's distance from the line through s and q at whole-number coordinates;
@@ -100,7 +94,8 @@ void CLamp::Rotate(double angle, bool radians) {
   Foot2.Rotate(angle, radians);
 }
 
-CLampArray::CLampArray(const CLampArray& other) : FigureIndex(other.FigureIndex), NumberOffset(other.NumberOffset) {
+CLampArray::CLampArray(const CLampArray& other)
+    : CObectArray<CLamp>(), FigureIndex(other.FigureIndex), NumberOffset(other.NumberOffset) {
   for (const CLamp* lamp : other) Add(new CLamp(*lamp));
 }
 
@@ -133,7 +128,7 @@ CLamp* CLampArray::FindByNumber(const std::string& text) const {
   return nullptr;
 }
 
-CLampArrayArray::CLampArrayArray(const CLampArrayArray& other) {
+CLampArrayArray::CLampArrayArray(const CLampArrayArray& other) : CObectArray<CLampArray>() {
   for (const CLampArray* group : other) Add(new CLampArray(*group));
 }
 

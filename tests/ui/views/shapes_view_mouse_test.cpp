@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "view_mouse_driver.h"
+
 #include "../../model/editor_fixture.h"
 #include "drawing/drawing_options.h"
 #include "drawing/view_fit.h"
@@ -69,11 +71,7 @@ class ShapesViewMouse : public testing::Test, public test::EditorFixture {
     tools.SetShapesHost(&page);
   }
   ChartMessageOutcome Send(ChartMessage code, QPoint at, ChartMessage* passedAs = nullptr) {
-    ChartButtonMessage message{code, at.x(), at.y()};
-    const ChartMessageOutcome outcome = tools.ButtonMessage(axes, message);
-    if (passedAs) *passedAs = message.Code;
-    tools.AfterButtonMessage(axes);
-    return outcome;
+    return test::SendToTools(tools, axes, code, at, passedAs);
   }
   QPoint Px(double x, double y) const { return axes.ToPixel(x, y); }
   CLamp* Lamp(const char* number) const { return doc.LampGroups->FindByNumber(number); }
