@@ -75,16 +75,7 @@ std::unique_ptr<COptionPointArray> CopyInnerContours(const COptionPointArray* so
 }
 
 std::unique_ptr<CLampArrayArray> CopyLampGroups(const CLampArrayArray* source) {
-  auto copy = std::make_unique<CLampArrayArray>();
-  if (!source) return copy;
-  for (const CLampArray* group : *source) {
-    auto groupCopy = std::make_unique<CLampArray>();
-    groupCopy->FigureIndex = group->FigureIndex;
-    groupCopy->NumberOffset = group->NumberOffset;
-    for (const CLamp* lamp : *group) groupCopy->Add(new CLamp(*lamp));
-    copy->Add(std::move(groupCopy));
-  }
-  return copy;
+  return source ? std::make_unique<CLampArrayArray>(*source) : std::make_unique<CLampArrayArray>();
 }
 
 void TurnLayoutObjects(const LayoutObjects& objects, double angle) {
@@ -93,8 +84,7 @@ void TurnLayoutObjects(const LayoutObjects& objects, double angle) {
   if (objects.InnerContours)
     for (CPointArray* inner : *objects.InnerContours) inner->Rotate(angle, false);
   if (objects.Lamps)
-    for (CLampArray* group : *objects.Lamps)
-      for (CLamp* lamp : *group) lamp->Rotate(angle, false);
+    objects.Lamps->Rotate(angle, false);
   if (objects.UpVector) objects.UpVector->Rotate(angle, false);
 }
 

@@ -11,8 +11,10 @@
 #include "platform/chart_axes.h"
 #include "platform/text_codec.h"
 #include "model/ceiling_document.h"
+#include "drawing/contour_drawing.h"
 #include "drawing/drawing_canvas.h"
 #include "drawing/drawing_options.h"
+#include "drawing/lamp_drawing.h"
 #include "drawing/side_length_labels.h"
 #include "drawing/view_grid.h"
 #include "drawing/view_rulers.h"
@@ -22,44 +24,6 @@ namespace quodrel {
 namespace {
 
 constexpr unsigned kColourSelectedHatch = 0x808080;
-
-QPen Pen(unsigned colour, int width, Qt::PenStyle style = Qt::SolidLine) { return QPen(ColourOf(colour), width, style); }
-
-template <class Points>
-QPolygon PixelsOf(const ChartAxes& axes, const Points& points) {
-  QPolygon polygon;
-  for (const auto* p : points) polygon << axes.ToPixel(p->X, p->Y);
-  return polygon;
-}
-
-void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names) {
-  painter.setPen(Pen(kColourOutline, 2));
-  painter.setBrush(ColourOf(kColourWhite));
-  painter.drawPolygon(PixelsOf(axes, contour));
-  if (!names) return;
-  painter.setPen(Pen(kColourBlack, 1));
-  for (const CPoint* p : contour) {
-    const QPoint at = axes.ToPixel(p->X, p->Y);
-    DrawPointMark(painter, at.x(), at.y());
-    TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Left, TextAlignV::Top);
-  }
-}
-
-void DrawCutOuts(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names) {
-  for (const CPointArray* inner : *contour.InnerContours) {
-    painter.setPen(Pen(kColourOutline, 2));
-    painter.setBrush(QBrush(ColourOf(kColourHatch), Qt::DiagCrossPattern));
-    painter.drawPolygon(PixelsOf(axes, *inner));
-    if (!names) continue;
-    painter.setPen(Pen(kColourBlack, 1));
-    painter.setBrush(ColourOf(kColourWhite));
-    for (const CPoint* p : *inner) {
-      const QPoint at = axes.ToPixel(p->X, p->Y);
-      DrawPointMark(painter, at.x(), at.y());
-      TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Center, TextAlignV::Top, true);
-    }
-  }
-}
 
 // The seam runs: named blue squares, then the dotted line through the run.
 void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray* runs, bool seamNames) {
@@ -157,7 +121,7 @@ void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDo
   const bool names = options.NamePoint || options.NamePointRask;
   painter.save();
   DrawOutline(painter, axes, contour, names);
-  DrawCutOuts(painter, axes, contour, names);
+  DrawCutOuts(painter, axes, contour, names, true);
   if (options.LengthLine) DrawSideLengths(painter, axes, contour);
 
   if (doc.Cutting.IsRaskroyDone && !doc.UserSeams) {
@@ -169,6 +133,7 @@ void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDo
       DrawSheetStrips(painter, axes, *state.UserPolotnoOutlines, options.NamePointRask);
   }
 
+  DrawLamps(painter, axes, doc.Cutting.LampsLayout.get(), options.NamePoint);
   DrawGrid(painter, axes, &contour, options, interaction.StepBuildRunning);
   DrawChartRulers(painter, axes, doc.Chart3Rulers.get(), RulerPlacesOfView(doc, kLayoutView), kLayoutView, options,
                   interaction);

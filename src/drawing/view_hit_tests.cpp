@@ -23,16 +23,10 @@ const CPoint* FirstNear(int x, int y, const CPointArray& contour, const ChartAxe
   return nullptr;
 }
 
-// The foot of the perpendicular from (px, py) onto the line through a and b; a
-// horizontal and a vertical line are solved apart.
 CFloatPoint FootOnLine(double px, double py, const CPoint& a, const CPoint& b) {
-  const double ca = a.Y - b.Y;
-  const double cb = b.X - a.X;
-  if (ca == 0) return {px, a.Y};
-  if (cb == 0) return {a.X, py};
-  const double cc = a.X * b.Y - b.X * a.Y;
-  const double k = (ca * px + cb * py + cc) / (ca * ca + cb * cb);
-  return {px - ca * k, py - cb * k};
+  CFloatPoint foot;
+  quodrel::FootOnLine(px, py, a.X, a.Y, b.X, b.Y, foot.X, foot.Y);
+  return foot;
 }
 
 }  // namespace
@@ -50,30 +44,15 @@ std::optional<CFloatPoint> FindPointNearMouse(int x, int y, const CPointArray* c
 }
 
 CLamp* FindLampNearMouse(int x, int y, const CLampArrayArray* lamps, const ChartAxes& axes, int size) {
-  if (!lamps) return nullptr;
-  for (const CLampArray* group : *lamps)
-    for (CLamp* lamp : *group)
-      if (Near(axes.ToPixel(lamp->X, lamp->Y), x, y, size / 2)) return lamp;
-  return nullptr;
+  return lamps ? lamps->HitTest(x, y, axes, size) : nullptr;
 }
 
 CLamp* FindLampByNumber(const CLampArrayArray* lamps, const std::string& text) {
-  double number = 0;
-  if (!lamps || !TryTextToFloat(QString::fromLatin1(text.c_str()), &number)) return nullptr;
-  for (const CLampArray* group : *lamps)
-    for (CLamp* lamp : *group)
-      if (lamp->Number == number) return lamp;
-  return nullptr;
+  return lamps ? lamps->FindByNumber(text) : nullptr;
 }
 
 CLamp* FindLampByCoords(const CLampArrayArray* lamps, double x, double y) {
-  if (!lamps) return nullptr;
-  const double rx = RoundTo(x, -2);
-  const double ry = RoundTo(y, -2);
-  for (const CLampArray* group : *lamps)
-    for (CLamp* lamp : *group)
-      if (RoundTo(lamp->X, -2) == rx && RoundTo(lamp->Y, -2) == ry) return lamp;
-  return nullptr;
+  return lamps ? lamps->FindByCoords(x, y) : nullptr;
 }
 
 std::optional<CFloatPoint> SnapToSegment(int x, int y, double fromX, double fromY, const CPointArray& contour,

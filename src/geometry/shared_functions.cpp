@@ -58,6 +58,23 @@ int PointNumberByName(const std::string& name) {
   return static_cast<int>(position);
 }
 
+void FootOnLine(double px, double py, double ax, double ay, double bx, double by, double& fx, double& fy) {
+  const double a = ay - by;
+  const double b = bx - ax;
+  if (a == 0) {
+    fx = px, fy = ay;
+    return;
+  }
+  if (b == 0) {
+    fx = ax, fy = py;
+    return;
+  }
+  const double c = ax * by - bx * ay;
+  const double k = (a * px + b * py + c) / (a * a + b * b);
+  fx = px - a * k;
+  fy = py - b * k;
+}
+
 void SplitLineName(const std::string& name, std::string& first, std::string& second) {
   first = name.substr(0, 1);
   second = name.size() > 1 ? name.substr(1, 1) : std::string();

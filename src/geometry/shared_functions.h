@@ -12,6 +12,9 @@ namespace quodrel {
 QString ConcatText(const QString& a, const QString& b);
 
 double Distance(double x1, double y1, double x2, double y2);
+// The foot (fx, fy) of the perpendicular from (px, py) on the line through (ax, ay)
+// and (bx, by); a horizontal and a vertical line are solved directly.
+void FootOnLine(double px, double py, double ax, double ay, double bx, double by, double& fx, double& fy);
 
 // Angle at A between the rays A->B and A->C, degrees unless radians is set. A
 // zero-length ray gives 90 degrees.

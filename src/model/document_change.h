@@ -24,6 +24,7 @@ enum class DocumentChange : unsigned {
   Status = 1u << 13,        // the message, the unplaced corners, the accuracy
   Holders = 1u << 14,       // the base drawing's holders: last corner, count, ellipse values
   NewMeasurement = 1u << 15,  // a new measurement: the corners and lines were replaced
+  Lamps = 1u << 16,         // a lamp moved or was bound to a wall
   Everything = 0xFFFFFFFFu, // a new or opened document
 };
 Q_DECLARE_FLAGS(DocumentChanges, DocumentChange)

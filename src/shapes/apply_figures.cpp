@@ -153,6 +153,6 @@ double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, doubl
   return contour.Area() - contour.InnerContours->TotalArea();
 }
 
-void RebindLampSides(CLampArrayArray& lampGroups, const CPointArray& contour) {}
+void RebindLampSides(CLampArrayArray& lampGroups, const CPointArray& contour) { lampGroups.RebindSides(contour); }
 
 }  // namespace quodrel

@@ -51,6 +51,8 @@ class CutModeButtons {
   // ShowCutMoveButtons: shows or hides the buttons; a group left in move or rotate
   // goes back to lock.
   void Show(bool visible);
+  // Shows the buttons as they stand.
+  void Reveal() { visible_ = true; }
   // A click on a button: it goes down and every glyph is set anew.
   void Click(CutMode mode);
 

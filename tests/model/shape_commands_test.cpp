@@ -5,6 +5,7 @@
 
 #include "editor_fixture.h"
 #include "geometry/float_point.h"
+#include "model/manual_cut_commands.h"
 #include "model/shape_commands.h"
 #include "shapes/cutout_builders.h"
 #include "shapes/manual_cut_hit_test.h"
@@ -219,6 +220,38 @@ TEST_F(ShapeCommands, DeletingOverlappingManualCutOutsRemovesEachItsOwnAnchor) {
   ASSERT_TRUE(DeleteFigure(editor, 0).Done);
   ASSERT_EQ(doc.FigureAnchors->GetCount(), 1);
   EXPECT_EQ(doc.DopForms->GetCount(), 1);
+}
+
+}  // namespace
+}  // namespace quodrel
+
+namespace quodrel {
+namespace {
+
+// Moving and turning a manual cut-out (mouse or keys) applies the shapes again and
+// marks the document; the anchor goes with a move and stays for a turn.
+TEST_F(ShapeCommands, MovingOrTurningAManualCutOutMarksTheDocument) {
+  AddManualCut(100, 100);  // anchor (110, 110)
+  doc.Modified = false;
+  ShiftManualCut(editor, 0, 0, -5, 10);
+  const CPointArray& outline = *doc.DopForms->GetItem(0)->Points;
+  EXPECT_DOUBLE_EQ(outline[0]->X, 105);
+  EXPECT_DOUBLE_EQ(outline[0]->Y, 90);
+  EXPECT_DOUBLE_EQ(doc.FigureAnchors->GetItem(0)->X, 115);
+  EXPECT_DOUBLE_EQ(doc.FigureAnchors->GetItem(0)->Y, 100);
+  EXPECT_TRUE(doc.Modified);
+
+  doc.Modified = false;
+  TurnManualCut(editor, 0, 0, 90);  // clockwise about (115, 100)
+  EXPECT_NEAR(outline[0]->X, 105, 1e-9);
+  EXPECT_NEAR(outline[0]->Y, 110, 1e-9);
+  EXPECT_DOUBLE_EQ(doc.FigureAnchors->GetItem(0)->X, 115);
+  EXPECT_TRUE(doc.Modified);
+
+  doc.Modified = false;
+  ShiftManualCut(editor, 3, 0, 1, 1);  // no such shape
+  TurnManualCut(editor, 0, 4, 1);      // no such anchor
+  EXPECT_FALSE(doc.Modified);
 }
 
 }  // namespace

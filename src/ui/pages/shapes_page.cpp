@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "ui/dialogs/select_raznost_dialog.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
+#include "ui/views/shapes_view.h"
 
 namespace quodrel {
 
@@ -49,6 +51,20 @@ OffsetTool ActiveOffsetTool(const RibbonWidget& ribbon) {
 }  // namespace
 
 ShapesPage::ShapesPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+  // The parameter panel and the offset variants at the left, the view at the right.
+  auto* row = new QWidget(page);
+  auto* rowLayout = new QHBoxLayout(row);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+  auto* panels = new QWidget(row);
+  auto* panelsLayout = new QVBoxLayout(panels);
+  panelsLayout->setContentsMargins(0, 0, 0, 0);
+  rowLayout->addWidget(panels);
+  page->layout()->addWidget(row);
+  chart2_ = new ShapesView(context.Editor, &context.ViewOptions, &context.Interaction, row);
+  chart2_->MouseTools().SetShapesHost(this);
+  chart2_->SetMarks([this] { return ViewMarks(); });
+  rowLayout->addWidget(chart2_, 1);
+  page = panels;
   cxGBParam_ = new ShapeParamPanel(page);
   page->layout()->addWidget(cxGBParam_);
   connect(cxGBParam_, &ShapeParamPanel::AddClicked, this, [this] { cxBAddFigClick(); });
@@ -78,7 +94,7 @@ void ShapesPage::Refresh(DocumentChanges changes) {
   if (changes == DocumentChange::Everything) {
     dragFigureIndex_ = -1;
     anchorIndex_ = -1;
-    selectedLamp_ = nullptr;
+    ClearLampSelection();
     ResetFigureTools();  // a new or opened document
   }
 }
@@ -126,13 +142,5 @@ int ShapesPage::ChooseCeilingVariant(const CFloatPointArrayArray& polygons) {
   return quodrel::ChooseCeilingVariant(polygons, ctx_.Host.WindowTexts(N(kSelectVariantScope)), &ctx_.Window);
 }
 
-// Moving and turning the shape being placed come with the shape tools; the result
-// contour follows the keys already.
-void ShapesPage::MoveDragFigure(double, double, double, bool) {
-  RepaintViews();
-  ctx_.Editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); });
-}
-
-void ShapesPage::DeleteSelectedLamp() {}
 
 }  // namespace quodrel

@@ -6,7 +6,9 @@
 
 #include "shapes/offset_variant_rule.h"
 #include "shapes/shape_panel.h"
+#include "drawing/shapes_drawing.h"
 #include "ui/pages/page_controller.h"
+#include "ui/views/shapes_tool_host.h"
 
 namespace quodrel {
 
@@ -16,8 +18,9 @@ class CLamp;
 class OffsetVariantPanel;
 class PolygonFigureTree;
 class ShapeParamPanel;
+class ShapesView;
 
-class ShapesPage : public PageController {
+class ShapesPage : public PageController, public ShapesToolHost {
   Q_OBJECT
  public:
   ShapesPage(PageContext& context, int index, QWidget* page);
@@ -81,26 +84,45 @@ class ShapesPage : public PageController {
   // Index in DopForms of the manual cut-out holding the model point, or -1; the
   // cut-out's ordinal among the manual cut-outs becomes the anchor index.
   int FindManualCutAtPoint(double x, double y);
-  int AnchorIndex() const { return anchorIndex_; }
+  int AnchorIndex() const override { return anchorIndex_; }
   // The chooser of the ceilings a subtraction leaves (two or more); the index chosen.
   int ChooseCeilingVariant(const CFloatPointArrayArray& polygons);
 
   // What the page is doing: the shape being placed (-1 none), the lamp selected.
   bool FigureDragged() const { return dragFigureIndex_ >= 0; }
-  bool LampSelected() const { return selectedLamp_ != nullptr; }
-  int DragFigureIndex() const { return dragFigureIndex_; }
+  bool LampSelected() const;
+  int DragFigureIndex() const override { return dragFigureIndex_; }
   void SetDragFigure(int index) { dragFigureIndex_ = index; }
-  void SelectLamp(const CLamp* lamp) { selectedLamp_ = lamp; }
-  // The keys of the shape being placed: shifted, or turned; then the result contour.
+  void SelectLamp(const CLamp* lamp);
+  // The arrow keys on the selected manual cut-out: shifted by (dx, dy) cm, or turned
+  // by angle degrees about its anchor.
   void MoveDragFigure(double dx, double dy, double angle, bool shift);
+  // The Delete key: the selected lamp goes and the lamps are numbered again.
   void DeleteSelectedLamp();
 
   // The corner and side combos from the result contour.
   void RefillCornerCombos();
-  // The fit of the shapes view: it comes with the view.
-  void FitChart2() {}
+  // The shapes view (Chart2): fitted to the contour with the shapes.
+  ShapesView* Chart2() const { return chart2_; }
+  void FitChart2();
+  // What the view shows as selected: the cut-out, its anchor, the lamp, and whether
+  // the polygon being placed is the file polygon the list has selected.
+  ShapesViewMarks ViewMarks() const;
 
   void Refresh(DocumentChanges changes) override;
+  void ZoomIn() override;
+  void ZoomOut() override;
+  void ZoomAll() override { FitChart2(); }
+  void RepaintViews() override;
+  void FitViews() override { FitChart2(); }
+
+  // What the view's mouse asks of the page.
+  int SelectManualCutAt(double x, double y) override;
+  void SelectShapeRow(int row) override;
+  CutMode CutModeDown() const override { return cutButtons_.Down(); }
+  void ClickCutMode(CutMode mode) override;
+  void RevealCutModeButtons() override;
+  void HideCutModeButtons() override { ShowCutMoveButtons(false); }
 
  private:
   void ShowCutButtonsState();
@@ -120,6 +142,10 @@ class ShapesPage : public PageController {
   void InstallFilePage();
   // The open dialog of the file tools; the other ceiling becomes the preview.
   void TakeOtherCeiling(const QString& filter);
+  // The selected row is the file polygon whose values the file-polygon editors show.
+  bool FilePolygonShown() const;
+  // No lamp is selected or grabbed any more.
+  void ClearLampSelection();
 
   OffsetVariantPanel* GBTypeOtstup_ = nullptr;
   ShapeParamPanel* cxGBParam_ = nullptr;
@@ -129,8 +155,8 @@ class ShapesPage : public PageController {
   CutModeButtons cutButtons_;
   int dragFigureIndex_ = -1;  // the shape selected for dragging
   int anchorIndex_ = -1;
-  const CLamp* selectedLamp_ = nullptr;
   PolygonFigureTree* polygonTree_ = nullptr;  // TVLinesByPolygon with its edits
+  ShapesView* chart2_ = nullptr;
 };
 
 }  // namespace quodrel

@@ -108,7 +108,7 @@ void ShapesPage::cxBDelfigClick() {
   ShowMessages(outcome.Result.Messages);
   if (!outcome.Done) return;
   if (manualCut) dragFigureIndex_ = anchorIndex_ = -1;
-  if (lamp) selectedLamp_ = nullptr;  // its group is gone
+  if (lamp) ClearLampSelection();  // its group is gone
   FillList();
   const int count = cxGBParam_->List()->count();
   if (count == 0) {

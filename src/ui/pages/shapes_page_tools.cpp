@@ -142,7 +142,7 @@ void ShapesPage::ClearFigurePreview() {
 }
 
 void ShapesPage::ResetFigureTools() {
-  selectedLamp_ = nullptr;
+  ClearLampSelection();
   GBTypeOtstup_->hide();
   GBTypeOtstup_->CBoxTypeOtstup()->setCurrentIndex(0);
   hideFigurePreview_ = false;

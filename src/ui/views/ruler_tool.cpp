@@ -4,7 +4,9 @@
 #include "drawing/view_interaction.h"
 #include "drawing/view_rulers.h"
 #include "geometry/line_array.h"
+#include "drawing/view_hit_tests.h"
 #include "model/document_editor.h"
+#include "model/lamp_commands.h"
 #include "platform/chart_axes.h"
 
 namespace quodrel {
@@ -22,6 +24,7 @@ bool RulerTool::Press(ChartAxes& axes, ChartButtonMessage& message, ChartMessage
   // Lamps take part in the presses of the shapes view only.
   if (ctx_.Kind != kShapesView) places.Lamps = nullptr;
   state.RulerStart = FindRulerPointNearMouse(message.X, message.Y, places, axes);
+  if (!state.RulerStart && ctx_.Kind == kShapesView) BindRulerLamp(axes, message);
   if (!state.RulerStart) {
     state.RulerHasFirst = false;
     state.RulerHasSecond = false;
@@ -42,6 +45,18 @@ bool RulerTool::Press(ChartAxes& axes, ChartButtonMessage& message, ChartMessage
     state.RulerHasSecond = true;
   }
   return true;
+}
+
+void RulerTool::BindRulerLamp(const ChartAxes& axes, const ChartButtonMessage& message) {
+  ViewInteraction& state = ctx_.State;
+  if (!state.RulerCorner1) return;
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  const QPoint first = axes.ToPixel(state.RulerCorner1->X, state.RulerCorner1->Y);
+  CLamp* lamp = FindLampNearMouse(first.x(), first.y(), doc.LampGroups.get(), axes);
+  const QPointF m = axes.ToModel(message.X, message.Y);
+  if (!lamp || !BindLampToWall(ctx_.Editor, lamp, m.x(), m.y())) return;
+  state.RulerCorner1.reset();
+  state.RulerHasFirst = false;
 }
 
 void RulerTool::Release(ChartAxes& axes, const ChartButtonMessage& message, ChartMessageOutcome& outcome) {

@@ -3,6 +3,8 @@
 #include "drawing/drawing_options.h"
 #include "drawing/view_interaction.h"
 #include "drawing/view_rulers.h"
+#include "model/ceiling_document.h"
+#include "model/document_editor.h"
 
 namespace quodrel {
 
@@ -12,9 +14,74 @@ ViewMouseTools::ViewMouseTools(DocumentEditor& editor, const DrawingOptions& opt
       ruler_(context_),
       cornerDrag_(context_),
       pan_(context_),
+      lamps_(context_),
       pressOrder_{&ruler_, &cornerDrag_, &pan_} {}
 
+ViewMouseTools::~ViewMouseTools() = default;
+
+void ViewMouseTools::SetShapesHost(ShapesToolHost* host) {
+  cutOuts_ = host ? std::make_unique<CutOutTool>(context_, *host) : nullptr;
+}
+
+ChartMessageOutcome ViewMouseTools::ShapesButtonMessage(ChartAxes& axes, ChartButtonMessage& message) {
+  ChartMessageOutcome outcome;
+  ViewInteraction& state = context_.State;
+  state.ForgetLampsNotIn(context_.Editor.Document().LampGroups.get());
+  switch (message.Code) {
+    case ChartMessage::LeftDown: {
+      state.MouseDownX = message.X;
+      state.MouseDownY = message.Y;
+      if (context_.Options.RulerTool) {
+        ruler_.Press(axes, message, outcome);
+        break;
+      }
+      const bool lamp = lamps_.Grab(axes, message, outcome) != nullptr;
+      const bool cutOut = cutOuts_->LeftPress(axes, message);
+      if (!lamp && !cutOut) {
+        state.RulerStart.reset();
+        message.Code = ChartMessage::RightDown;  // the view pans
+      }
+      break;
+    }
+    case ChartMessage::LeftUp:
+      cutOuts_->LeftRelease();
+      if (lamps_.Release(outcome)) break;
+      state.SelectedLamp = nullptr;
+      if (context_.Options.RulerTool)
+        ruler_.Release(axes, message, outcome);
+      else
+        pan_.Release(axes, message, outcome);
+      break;
+    case ChartMessage::RightDown: {
+      state.MouseDownX = message.X;
+      state.MouseDownY = message.Y;
+      const bool hadLamps = !context_.Editor.Document().LampGroups->IsEmpty();
+      if (lamps_.Grab(axes, message, outcome))
+        outcome.PassOn = false;  // the right drag moves the lamp
+      else if (hadLamps)
+        state.SelectedLamp = nullptr;
+      if (cutOuts_->RightPress(axes, message)) outcome.PassOn = false;
+      outcome.Repaint = true;
+      outcome.Cursor = ChartCursor::SizeAll;
+      break;
+    }
+    case ChartMessage::RightUp:
+      state.MouseX = message.X;
+      state.MouseY = message.Y;
+      if (lamps_.Release(outcome)) outcome.PassOn = false;
+      if (ruler_.DeleteRulerAt(axes, message.X, message.Y)) outcome.Repaint = true;
+      cutOuts_->RightRelease();
+      outcome.Cursor = ChartCursor::Default;
+      break;
+    case ChartMessage::LeftDoubleClick:
+      outcome.PassOn = false;
+      break;
+  }
+  return outcome;
+}
+
 ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMessage& message) {
+  if (cutOuts_) return ShapesButtonMessage(axes, message);
   ChartMessageOutcome outcome;
   ViewInteraction& state = context_.State;
   switch (message.Code) {
@@ -56,6 +123,12 @@ ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMe
 void ViewMouseTools::AfterButtonMessage(const ChartAxes& axes) { pan_.KeepRange(axes); }
 
 ChartMoveOutcome ViewMouseTools::MouseMove(const ChartAxes& axes, int x, int y) {
+  if (cutOuts_) {
+    if (const std::optional<ChartMoveOutcome> moved = lamps_.Move(axes, x, y)) return *moved;
+    if (const std::optional<ChartMoveOutcome> moved = ruler_.Move(axes, x, y)) return *moved;
+    if (const std::optional<ChartMoveOutcome> moved = cutOuts_->Move(axes, x, y)) return *moved;
+    return ChartMoveOutcome::Nothing;
+  }
   for (MouseTool* tool : {static_cast<MouseTool*>(&cornerDrag_), static_cast<MouseTool*>(&ruler_)})
     if (const std::optional<ChartMoveOutcome> moved = tool->Move(axes, x, y)) return *moved;
   return ChartMoveOutcome::Nothing;

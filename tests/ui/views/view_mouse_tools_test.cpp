@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "view_mouse_driver.h"
+
 #include "../../drawing/drawing_test_rooms.h"
 #include "../../model/measure_fixture.h"
 #include "measure/value_line.h"
@@ -26,11 +28,7 @@ class BaseViewMouse : public testing::Test, public test::MeasureFixture {
     FitChart1(doc.Points.get(), zoom, axes);
   }
   ChartMessageOutcome Send(ChartMessage code, QPoint at, ChartMessage* passedAs = nullptr) {
-    ChartButtonMessage message{code, at.x(), at.y()};
-    const ChartMessageOutcome outcome = tools.ButtonMessage(axes, message);
-    if (passedAs) *passedAs = message.Code;
-    tools.AfterButtonMessage(axes);
-    return outcome;
+    return test::SendToTools(tools, axes, code, at, passedAs);
   }
   QPoint Px(const char* corner) {
     const CPoint* p = doc.Points->FindByName(corner);

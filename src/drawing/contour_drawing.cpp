@@ -1,0 +1,40 @@
+#include "drawing/contour_drawing.h"
+
+#include <QPainter>
+
+#include "geometry/point_array.h"
+#include "platform/text_codec.h"
+
+namespace quodrel {
+
+void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names) {
+  painter.setPen(Pen(kColourOutline, 2));
+  painter.setBrush(ColourOf(kColourWhite));
+  painter.drawPolygon(PixelsOf(axes, contour));
+  if (!names) return;
+  painter.setPen(Pen(kColourBlack, 1));
+  for (const CPoint* p : contour) {
+    const QPoint at = axes.ToPixel(p->X, p->Y);
+    DrawPointMark(painter, at.x(), at.y());
+    TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Left, TextAlignV::Top);
+  }
+}
+
+void DrawCutOuts(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names, bool opaqueNames) {
+  for (const CPointArray* inner : *contour.InnerContours) {
+    painter.setPen(Pen(kColourOutline, 2));
+    painter.setBrush(QBrush(ColourOf(kColourHatch), Qt::DiagCrossPattern));
+    painter.drawPolygon(PixelsOf(axes, *inner));
+    if (!names) continue;
+    painter.setPen(Pen(kColourBlack, 1));
+    painter.setBrush(ColourOf(kColourWhite));
+    for (const CPoint* p : *inner) {
+      const QPoint at = axes.ToPixel(p->X, p->Y);
+      DrawPointMark(painter, at.x(), at.y());
+      TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Center, TextAlignV::Top,
+                opaqueNames);
+    }
+  }
+}
+
+}  // namespace quodrel

@@ -1,0 +1,34 @@
+#pragma once
+// The contour and its cut-outs as the shapes and cutting views draw them: the
+// outline in light red filled white, the cut-outs hatched in silver, and with the
+// names on, each corner's square and name.
+
+#include <QPen>
+#include <QPolygon>
+
+#include "drawing/drawing_canvas.h"
+#include "platform/chart_axes.h"
+
+namespace quodrel {
+
+class CPointArray;
+
+inline QPen Pen(unsigned colour, int width, Qt::PenStyle style = Qt::SolidLine) {
+  return QPen(ColourOf(colour), width, style);
+}
+
+// The pixels of a list of points, in list order.
+template <class Points>
+QPolygon PixelsOf(const ChartAxes& axes, const Points& points) {
+  QPolygon polygon;
+  for (const auto* p : points) polygon << axes.ToPixel(p->X, p->Y);
+  return polygon;
+}
+
+// The outer ring; the names with their top left at (x + 3, y + 3).
+void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names);
+// The inner contours; the names centred on x + 3, top at y + 3, on white when
+// opaqueNames is set.
+void DrawCutOuts(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names, bool opaqueNames);
+
+}  // namespace quodrel
