@@ -27,7 +27,9 @@ constexpr std::array<const char*, 6> kLateMessageKeys = {"IDS_51", "IDS_1165", "
 constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
-constexpr std::array<const char*, 2> kOwnMessageKeys = {"IDS_Quodrel6", "IDS_Quodrel7"};
+// The texts of the SVG export and of the mobile import follow them.
+constexpr std::array<const char*, 5> kOwnMessageKeys = {"IDS_Quodrel6", "IDS_Quodrel7", "IDS_481", "IDS_57",
+                                                        "IDS_62"};
 
 constexpr int kSlotNewDocument = 4;    // IDS_315 + ".qdr": the name of a new document
 constexpr int kSlotAreaToPay = 106;    // IDS_413 + " "

@@ -26,7 +26,10 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(115), "");  // the fixed question
   EXPECT_EQ(MessageKey(116), "IDS_Quodrel6");  // the program's own
   EXPECT_EQ(MessageKey(117), "IDS_Quodrel7");
-  EXPECT_EQ(MessageKey(118), "");
+  EXPECT_EQ(MessageKey(118), "IDS_481");
+  EXPECT_EQ(MessageKey(119), "IDS_57");
+  EXPECT_EQ(MessageKey(120), "IDS_62");
+  EXPECT_EQ(MessageKey(121), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");
