@@ -100,12 +100,14 @@ void ReadSd2(const std::vector<std::string>& items, CeilingDocument& doc, Projec
   // The count announces corners that the coordinate item has to hold.
   if (count < 0 || count > kMaxCornerCount || static_cast<size_t>(count) > items[kCornerItem].size())
     throw EDamagedProject("a corner count outside the file");
-  doc.PointCount = count;
   ShowImportedCornerCount(doc, count);
 
   doc.Points = std::make_unique<CPointArray>();
   doc.Lines = std::make_unique<CLineArray>();
   ReadCorners(Inner(items[kCornerItem]), *doc.Points);
+  // The contour has the corners of the coordinates; the announced count only shows
+  // in the editor (the driver would otherwise put unplaced corners in their place).
+  doc.PointCount = doc.Points->GetCount();
   ReadLineRecords(records, *doc.Points, *doc.Lines);
   SortSides(*doc.Lines, *doc.Points);
 
