@@ -9,31 +9,18 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "import_samples.h"
-#include "project_samples.h"
-#include "settings/language_dispatcher.h"
-#include "settings/language_tables.h"
+#include "import_tables.h"
 #include "shapes/figure.h"
-#include "test_support.h"
 
 namespace quodrel {
 namespace {
-
-struct Tables {
-  TDMLanguage dm{test::SourceDataDir() + "/texts"};
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
-  ProjectFileSettings Settings() const {
-    ProjectFileSettings s = test::TestSettings();
-    s.Texts = &texts;
-    return s;
-  }
-};
 
 QStringList Shape(const QString& kind, const QString& placement) {
   return {kind, placement, "B", "C", "4", "50", "40", "0", "0", "0", "0"};
 }
 
 TEST(ImportMobile, HeadListsAndTailMakeTheDocument) {
-  const Tables tables;
+  const test::ImportTables tables;
   test::MobileSample sample;
   sample.Shapes = std::vector<QStringList>{Shape("tfRect", "epOut"), Shape("tfArc", "epIn")};
   const ProjectReadResult read = ImportMobileFile(sample.Bytes(), tables.Settings());
@@ -64,7 +51,7 @@ TEST(ImportMobile, HeadListsAndTailMakeTheDocument) {
 }
 
 TEST(ImportMobile, CommentJoinsTheGivenNotes) {
-  const Tables tables;
+  const test::ImportTables tables;
   const struct {
     std::array<QString, 5> notes;
     QString comment;
@@ -83,7 +70,7 @@ TEST(ImportMobile, CommentJoinsTheGivenNotes) {
 }
 
 TEST(ImportMobile, NoFilmWarningForNullOrEmptyFilm) {
-  const Tables tables;
+  const test::ImportTables tables;
   for (const char* film : {"null", ""}) {
     test::MobileSample sample;
     sample.Film = QString::fromLatin1(film);

@@ -8,23 +8,10 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "import_samples.h"
-#include "project_samples.h"
-#include "settings/language_dispatcher.h"
-#include "settings/language_tables.h"
-#include "test_support.h"
+#include "import_tables.h"
 
 namespace quodrel {
 namespace {
-
-struct Tables {
-  TDMLanguage dm{test::SourceDataDir() + "/texts"};
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
-  ProjectFileSettings Settings() const {
-    ProjectFileSettings s = test::TestSettings();
-    s.Texts = &texts;
-    return s;
-  }
-};
 
 std::vector<std::pair<std::string, double>> LinesOf(const CLineArray& lines) {
   std::vector<std::pair<std::string, double>> out;
@@ -33,7 +20,7 @@ std::vector<std::pair<std::string, double>> LinesOf(const CLineArray& lines) {
 }
 
 TEST(ImportNewMat, ConvexQuadrilateralGivesItsSidesAndOneDiagonalAndIsBuilt) {
-  const Tables tables;
+  const test::ImportTables tables;
   const ProjectReadResult read = ImportNewMatFile(test::NewMatSample().Bytes(), tables.Settings());
   ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
   const CeilingDocument& doc = *read.Document;

@@ -8,26 +8,13 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "import_samples.h"
-#include "project_samples.h"
-#include "settings/language_dispatcher.h"
-#include "settings/language_tables.h"
-#include "test_support.h"
+#include "import_tables.h"
 
 namespace quodrel {
 namespace {
 
-struct Tables {
-  TDMLanguage dm{test::SourceDataDir() + "/texts"};
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
-  ProjectFileSettings Settings() const {
-    ProjectFileSettings s = test::TestSettings();
-    s.Texts = &texts;
-    return s;
-  }
-};
-
 TEST(ImportSbp, FourCornersTakeTheDistancesAboveTheDiagonal) {
-  const Tables tables;
+  const test::ImportTables tables;
   const ProjectReadResult read = ImportSbpFile(test::SbpSample().Bytes(), tables.Settings());
   ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
   const CeilingDocument& doc = *read.Document;
@@ -57,7 +44,7 @@ TEST(ImportSbp, FourCornersTakeTheDistancesAboveTheDiagonal) {
 }
 
 TEST(ImportSbp, ProductionCommentAndFilmMessageFollowWhatIsPresent) {
-  const Tables tables;
+  const test::ImportTables tables;
   const struct {
     QString manufacturer, dealer, film, comment;
     size_t warnings;

@@ -8,24 +8,11 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "import_samples.h"
+#include "import_tables.h"
 #include "platform/text_codec.h"
-#include "project_samples.h"
-#include "settings/language_dispatcher.h"
-#include "settings/language_tables.h"
-#include "test_support.h"
 
 namespace quodrel {
 namespace {
-
-struct Tables {
-  TDMLanguage dm{test::SourceDataDir() + "/texts"};
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
-  ProjectFileSettings Settings() const {
-    ProjectFileSettings s = test::TestSettings();
-    s.Texts = &texts;
-    return s;
-  }
-};
 
 std::vector<std::string> NamesOf(const CLineArray& lines) {
   std::vector<std::string> names;
@@ -34,7 +21,7 @@ std::vector<std::string> NamesOf(const CLineArray& lines) {
 }
 
 TEST(ImportSd2, CornersFromTheCoordinatesAndTheAnnouncedCountInTheEditor) {
-  const Tables tables;
+  const test::ImportTables tables;
   test::Sd2Sample sample;
   sample.Count = "5";
   // Sides out of order, a diagonal first, a record of length 0.
