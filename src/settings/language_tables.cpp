@@ -27,9 +27,11 @@ constexpr std::array<const char*, 6> kLateMessageKeys = {"IDS_51", "IDS_1165", "
 constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
-constexpr std::array<const char*, 7> kOwnMessageKeys = {
+// The texts of the SVG export and of the mobile import follow them.
+constexpr std::array<const char*, 10> kOwnMessageKeys = {
     "IDS_Quodrel6",          "IDS_Quodrel7",          "IDS_QuodrelArtReplace",    "IDS_QuodrelArtReplaceMany",
-    "IDS_QuodrelArtNotSaved", "IDS_QuodrelArtReduced", "IDS_QuodrelPictureLeftOut",
+    "IDS_QuodrelArtNotSaved", "IDS_QuodrelArtReduced", "IDS_QuodrelPictureLeftOut", "IDS_481",
+    "IDS_57",                "IDS_62",
 };
 
 constexpr int kSlotNewDocument = 4;    // IDS_315 + ".qdr": the name of a new document

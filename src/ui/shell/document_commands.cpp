@@ -47,6 +47,8 @@ std::vector<RibbonCommand> ShellStartUp::WindowCommands(TfmMain& w) {
       {"dxBarLargeButton2", [&w] { w.dxBarLargeButton2Click(); }},
       {"dxBarLargeButton3", [&w] { w.dxBarLargeButton3Click(); }},
       {"dxBarLargeButton18", [&w] { w.dxBarLargeButton18Click(); }},
+      {"BLBExportInSVG", [&w] { w.BLBExportInSVGClick(); }},
+      {"dxBLBExport", [&w] { w.dxBLBExportClick(); }},
       {"dxBarLargeButton11", [&w] { OpenHelpFile(w.Settings().ExeDir); }},  // Help
       {"dxBarLargeButton12",  // About
        [&w] {

@@ -132,6 +132,15 @@ class TfmMain : public QMainWindow, private PageHost {
   bool dxBarLargeButton18Click();  // Save As; true when the document was written
   // The save question of closing; true when the window may close.
   bool FormCloseQuery();
+  // "Экспорт в SVG файл...": the choice of the drawing, then ExportSvgDrawing.
+  void BLBExportInSVGClick();
+  // Asks for the SVG file and writes the drawing (0 base, 1 with the shapes, 2 and
+  // 3 the cutting layout without and with seams). The cutting drawings need a
+  // computed layout: without one the user is told and no file is written. True
+  // when the file was written; a failure to write is reported.
+  bool ExportSvgDrawing(int drawing);
+  // "Экспорт данных": asks for the text file and writes the summary line.
+  bool dxBLBExportClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -148,6 +157,10 @@ class TfmMain : public QMainWindow, private PageHost {
   void SaveUserChoices() override;
 
   void StoreUserChoices();
+  // The settings the readers of files depend on, as they are now.
+  ProjectFileSettings ReadingSettings();
+  // Writes an exported file in one step; a failure is reported with its reason.
+  bool WriteExportFile(const QString& path, const QByteArray& bytes);
 
   SettingsSet settings_;
   PrintTemplates templates_;

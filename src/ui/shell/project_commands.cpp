@@ -45,6 +45,17 @@ void TfmMain::dxBarLargeButton2Click() {
   if (path && !path->isEmpty()) OpenProjectFile(*path);
 }
 
+ProjectFileSettings TfmMain::ReadingSettings() {
+  ProjectFileSettings reading;
+  reading.KoefType = settings_.Program.KoefType;
+  reading.SaveLogoProiz = settings_.Program.SaveLogoProiz;
+  reading.SaveLogoDialer = settings_.Program.SaveLogoDialer;
+  reading.Texts = &tables_;
+  reading.ImageProgress = ImageProgress(kLoadingImagesKey);
+  reading.Program = settings_.Program;
+  return reading;
+}
+
 bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
   if (askFirst && !ConfirmDropDocument(Document(), tables_.LangTexts[4], tables_.Messages, tables_.Captions,
                                        *prompter_, [this] { return dxBarLargeButton3Click(); }))
@@ -54,15 +65,8 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
   bool damaged = false;
   {
     const WaitCursor wait(true);  // gone before any message, on every path
-    ProjectFileSettings reading;
-    reading.KoefType = settings_.Program.KoefType;
-    reading.SaveLogoProiz = settings_.Program.SaveLogoProiz;
-    reading.SaveLogoDialer = settings_.Program.SaveLogoDialer;
-    reading.Texts = &tables_;
-    reading.ImageProgress = ImageProgress(kLoadingImagesKey);
-    reading.Program = settings_.Program;
     OrderPage& order = PageOf<OrderPage>();
-    OpenOutcome outcome = quodrel::OpenProjectFile(path, order.ReadingCatalogue(), reading, importers_);
+    OpenOutcome outcome = quodrel::OpenProjectFile(path, order.ReadingCatalogue(), ReadingSettings(), importers_);
     if (outcome.NotRead()) return false;  // a file of another program whose reader is not there
     damaged = outcome.Failed();
     if (!damaged) {

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "files/import_registry.h"
 #include "measure/measure_texts.h"
 #include "model/document_editor.h"
 #include "platform/app_identity.h"
@@ -140,6 +141,7 @@ void ShellStartUp::ConnectCommands(TfmMain& w) {
   ribbon.Connect(&w, SettingsCommands(w));
   w.writeProject_ = [&w](const QString& path) { return w.WriteProject(path); };
   w.SetProjectWriter(w.writeProject_);
+  w.SetImporters(StandardImporters([&w] { return w.ReadingSettings(); }));
   // Queued: opening replaces the menu's entries, the clicked one among them.
   QObject::connect(
       &ribbon, &RibbonWidget::RecentFileTriggered, &w,

@@ -1,0 +1,66 @@
+#include "files/import_common.h"
+
+#include "measure/building_driver.h"
+#include "measure/corner_count.h"
+#include "settings/language_tables.h"
+
+namespace quodrel {
+
+QStringList SplitTextLines(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines = text.split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+std::unique_ptr<CeilingDocument> NewImportedDocument(const ProjectFileSettings& settings) {
+  auto doc = std::make_unique<CeilingDocument>();
+  doc->Executor.StoreLogo = settings.SaveLogoProiz;
+  doc->Dealer.StoreLogo = settings.SaveLogoDialer;
+  return doc;
+}
+
+QString ImportMessage(const ProjectFileSettings& settings, int message) {
+  return settings.Texts ? settings.Texts->Messages.GetText(message) : QString();
+}
+
+QString ImportLangText(const ProjectFileSettings& settings, int slot) {
+  return settings.Texts && slot >= 0 && slot < kLangTextCount ? settings.Texts->LangTexts[static_cast<size_t>(slot)]
+                                                              : QString();
+}
+
+void AddImportWarning(ProjectReadResult& result, int message, const QString& text) {
+  ProjectWarning warning;
+  warning.Message = message;
+  warning.Text = text;
+  result.Warnings.push_back(warning);
+}
+
+void AddFilmWarning(ProjectReadResult& result, const ProjectFileSettings& settings, const QString& film,
+                    const QString& width) {
+  const QString text = settings.Texts ? settings.Texts->Messages.FormatText(kFilmMessage, film, width) : QString();
+  AddImportWarning(result, kFilmMessage, text);
+  result.Warnings.back().Argument = film;
+}
+
+void ConstructImportedContour(CeilingDocument& doc, const ProjectFileSettings& settings) {
+  static const LanguageTables kNoTexts;
+  BuildContour(doc, settings.Program, settings.Texts ? *settings.Texts : kNoTexts, ProgressSink::Null());
+  doc.BaseArea = doc.IsBuilt && doc.Points ? doc.Points->Area() : 0;
+}
+
+void ShowImportedCornerCount(CeilingDocument& doc, int count) { SetCountPoints(doc, count < 3 ? 3 : count); }
+
+std::string JoinedCornerNames(const CPointArray& corners, int i, int j) {
+  return corners.GetItem(i)->Name + corners.GetItem(j)->Name;
+}
+
+ProjectReadResult DamagedImport(const char* why) {
+  ProjectReadResult result;
+  result.Failure = QString::fromUtf8(why);
+  if (result.Failure.isEmpty()) result.Failure = QStringLiteral("damaged file");
+  return result;
+}
+
+}  // namespace quodrel

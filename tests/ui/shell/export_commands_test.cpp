@@ -1,0 +1,105 @@
+// The exports of the application menu and the imports of other programs' files,
+// through the window.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "built_room_fixture.h"
+
+namespace quodrel {
+namespace {
+
+QByteArray Content(const QString& path) {
+  QFile in(path);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+class ExportCommands : public test::BuiltRoomFixture {
+ protected:
+  const ScriptedPrompter::Record& LastFileRequest() const {
+    for (auto it = prompter_.Asked().rbegin(); it != prompter_.Asked().rend(); ++it)
+      if (it->kind == ScriptedPrompter::Record::Kind::File) return *it;
+    throw std::logic_error("no file was asked for");
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(ExportCommands, SvgOfTheBaseDrawingIsWrittenToTheChosenFile) {
+  auto w = StartRectangle();
+  const bool modified = Doc(*w).Modified;
+  const QString path = dir_.filePath("room.svg");
+  prompter_.QueueFile(path);
+  ASSERT_TRUE(w->ExportSvgDrawing(0));
+  EXPECT_EQ(LastFileRequest().file.filter, "SVG (*.svg)");
+  EXPECT_EQ(LastFileRequest().file.defaultSuffix, "svg");
+  const QByteArray svg = Content(path);
+  EXPECT_TRUE(svg.contains(R"(width="4000mm" height="3000mm")")) << svg.left(400).toStdString();
+  EXPECT_TRUE(svg.endsWith("</svg>"));
+  EXPECT_EQ(Doc(*w).Modified, modified);
+}
+
+TEST_F(ExportCommands, CuttingDrawingWithoutALayoutIsRefusedWithoutAFile) {
+  auto w = StartRectangle();
+  ASSERT_FALSE(Doc(*w).ShovLines);
+  const QString path = dir_.filePath("cut.svg");
+  for (int drawing : {2, 3}) {
+    prompter_.ClearRecords();
+    prompter_.QueueFile(path);
+    EXPECT_FALSE(w->ExportSvgDrawing(drawing));
+    const std::vector<PromptMessage> messages = prompter_.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Необходимо указать расположение швов!");
+    EXPECT_EQ(messages[0].caption, "Предупреждение");
+    EXPECT_FALSE(QFile::exists(path));
+  }
+  // The project's own save dialog keeps its filter.
+  prompter_.QueueFile(std::nullopt);
+  w->dxBarLargeButton18Click();
+  EXPECT_EQ(LastFileRequest().file.defaultSuffix, "qdr");
+}
+
+TEST_F(ExportCommands, SummaryLineAndAFailedWriteIsReported) {
+  auto w = StartRectangle();
+  Doc(*w).Order.Ribbon.NumZakaz = QStringLiteral("125");
+  const QString path = dir_.filePath("Export.txt");
+  prompter_.QueueFile(path);
+  ASSERT_TRUE(w->dxBLBExportClick());
+  EXPECT_EQ(LastFileRequest().file.fileName, "Export");
+  EXPECT_EQ(LastFileRequest().file.defaultSuffix, "txt");
+  const QByteArray line = Content(path);
+  EXPECT_TRUE(line.startsWith("125\t\t12\t0\t"));
+  EXPECT_EQ(line.count('\t'), 11);
+
+  prompter_.ClearRecords();
+  prompter_.QueueFile(dir_.filePath("missing/Export.txt"));
+  EXPECT_FALSE(w->dxBLBExportClick());
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Error);
+}
+
+TEST_F(ExportCommands, MobileExportOpensAsAnImportedDesign) {
+  auto w = Start();
+  const QString path = dir_.filePath("room.txt");
+  QStringList lines = {"Android", "Петров", "Тарту", "555", "Сатин", "", "x", "", "", "y", "3"};
+  for (const char* corner : {"A;0;0", "B;0;300", "C;400;0"}) {
+    const QStringList parts = QString::fromLatin1(corner).split(';');
+    lines << parts[0] << "" << "" << parts[1] << parts[2];
+  }
+  lines << "0" << "A" << "B" << "320" << "5%" << "true";
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(lines.join('\n').toUtf8());
+  out.close();
+  ASSERT_TRUE(w->OpenProjectFile(path, false));
+  const CeilingDocument& doc = w->Document();
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(doc.Points->GetCount(), 3);
+  EXPECT_FALSE(doc.HasFileName);
+  EXPECT_EQ(doc.Order.Ribbon.CommentClient, "Светильники=x, y");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Выбранная фактура: Сатин (320), Усадка 5%!");
+}
+
+}  // namespace
+}  // namespace quodrel
