@@ -21,6 +21,7 @@ struct CanvasOp {
   int FontPixels = 0;
   bool Bold = false;
   bool Opaque = false;
+  int Angle = 0;  // a turned text's angle, degrees counter-clockwise
 };
 
 class RecordingCanvas : public SheetCanvas {
