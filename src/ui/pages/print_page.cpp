@@ -70,6 +70,7 @@ PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const Print
     return DrawClientSheet(sheet, ClientControls(), canvas, args);
   });
   form_.CBOnePage->setChecked(true);
+  ConnectUnifiedOptions();
   connect(form_.cxBNext, &QPushButton::clicked, this, [this] { cxBNextClick(); });
   connect(form_.cxBPrev, &QPushButton::clicked, this, [this] { cxBPrevClick(); });
   connect(form_.cxCBBaseDiagon, &QCheckBox::clicked, this, [this] { cxCBBaseDiagonClick(); });

@@ -44,6 +44,8 @@ struct PrintPageForm {
   QPushButton* cxBNext = nullptr;
   QStackedWidget* cxPCOperationPrint = nullptr;  // 0 client options, 1 installers', 2 unified cutting
   QCheckBox* CBOnePage = nullptr;
+  QCheckBox* CBQuodrelDiagonali = nullptr;  // the unified cutting sheet: "Диагонали"
+  QCheckBox* CBQuodrelKoord = nullptr;      // "Координаты"
   QTabWidget* PCPrinterMode = nullptr;  // 0 client preview, 1 production preview
   PrintPreviewBox Client;               // SBNewImage, ImagePrintCleint
   PrintPreviewBox Proizv;               // SBProizNew, ImagePrintProizv
