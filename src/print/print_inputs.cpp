@@ -7,9 +7,12 @@
 namespace quodrel {
 
 PrintRulerSet PrintRulersOf(const CeilingDocument& doc) {
+  return doc.Rulers ? PrintRulersOf(*doc.Rulers) : PrintRulerSet();
+}
+
+PrintRulerSet PrintRulersOf(const CRullerArray& rulers) {
   PrintRulerSet set;
-  if (!doc.Rulers) return set;
-  for (const CRuler* r : *doc.Rulers) {
+  for (const CRuler* r : rulers) {
     PrintRuler ruler{CFloatPoint(r->CurX1, r->CurY1), CFloatPoint(r->CurX2, r->CurY2), QString()};
     ruler.Label = RulerLabel(CPointArray::PointDistance(ruler.From, ruler.To));
     set.Rulers.push_back(ruler);

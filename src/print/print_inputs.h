@@ -12,10 +12,13 @@
 namespace quodrel {
 
 class CeilingDocument;
+class CRullerArray;
 struct ProgramSettings;
 
 // The art rulers at their current ends, each with the text of its length.
 PrintRulerSet PrintRulersOf(const CeilingDocument& doc);
+// The same of a ruler list (a film-size copy, for instance).
+PrintRulerSet PrintRulersOf(const CRullerArray& rulers);
 
 // Everything the drawing reads, pointing into the document (which must outlive the
 // result).

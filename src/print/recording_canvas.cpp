@@ -57,6 +57,7 @@ void RecordingCanvas::DrawText(const QRect& box, int baseline, const QString& te
   op.Rect = {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
   op.Text = text;
   op.Baseline = baseline;
+  op.Angle = TextAngle;
   ops_.push_back(op);
 }
 

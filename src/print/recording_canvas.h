@@ -22,6 +22,7 @@ struct CanvasOp {
   bool Bold = false;
   bool Opaque = false;
   QColor TextColour = Qt::black;
+  int Angle = 0;  // a turned text's angle, degrees counter-clockwise
 };
 
 class RecordingCanvas : public SheetCanvas {

@@ -38,6 +38,7 @@ void SheetCanvas::TextOut(int x, int y, const QString& text) {
     top = y - m.Ascent;
   else if (TextAlign & kAlignBottom)
     top = y - m.Height;
+  textAnchor_ = QPoint(x, y);
   DrawText(QRect(left, top, width, m.Height), top + m.Ascent, text);
 }
 
@@ -88,6 +89,13 @@ void PainterSheetCanvas::DrawRect(const SheetRect& rect, bool ellipse) {
 }
 
 void PainterSheetCanvas::DrawText(const QRect& box, int baseline, const QString& text) {
+  if (TextAngle != 0) {
+    const QPoint anchor = TextAnchor();
+    painter_.save();
+    painter_.translate(anchor);
+    painter_.rotate(-TextAngle);
+    painter_.translate(-anchor);
+  }
   if (OpaqueText) painter_.fillRect(box, Qt::white);
   const qint64 key = (static_cast<qint64>(FontPixels()) << 1) | (FontBold() ? 1 : 0);
   if (key != painterFont_) {
@@ -96,6 +104,10 @@ void PainterSheetCanvas::DrawText(const QRect& box, int baseline, const QString&
   }
   painter_.setPen(TextColour);
   painter_.drawText(QPoint(box.left(), baseline), text);
+  if (TextAngle != 0) {
+    painter_.restore();
+    painterFont_ = -1;  // the restore may have brought back an older font
+  }
 }
 
 // ---------------------------------------------------------------- helpers

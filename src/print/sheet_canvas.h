@@ -59,6 +59,9 @@ class SheetCanvas {
   int TextAlign = kAlignLeft | kAlignTop;
   bool OpaqueText = true;  // labels on a white box
   QColor TextColour = Qt::black;
+  // Texts turned counter-clockwise by this many degrees about the point they are
+  // written at (the alignment applies along the turned line).
+  int TextAngle = 0;
   // The sheet font at a size in points (multiplied by the file factor while a
   // file is drawn) and its style.
   void SetFont(int points, bool bold = false);
@@ -89,11 +92,14 @@ class SheetCanvas {
 
  protected:
   virtual void DrawRect(const SheetRect& rect, bool ellipse) = 0;
-  // The text's box (advance width × text height) and its baseline.
+  // The text's box (advance width × text height) and its baseline, before the
+  // turn by TextAngle about TextAnchor().
   virtual void DrawText(const QRect& box, int baseline, const QString& text) = 0;
+  QPoint TextAnchor() const { return textAnchor_; }
 
  private:
   CanvasTarget target_;
+  QPoint textAnchor_;
   int fontPoints_ = 0;
   bool fontBold_ = false;
   int fontPixels_ = 0;

@@ -27,11 +27,16 @@ QString MetresText(double cm, const LanguageTables& tables) {
 }
 
 std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& doc, const LanguageTables& tables) {
+  if (!doc.ResultContour) return {};
+  return PerimeterLines(doc, *doc.ResultContour, tables);
+}
+
+std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& doc, const CPointArray& contour,
+                                                        const LanguageTables& tables) {
   std::vector<std::pair<QString, QString>> lines;
-  if (!doc.ResultContour) return lines;
   const auto label = [&](const char* key) { return LangText(tables, key) + QLatin1Char(':'); };
-  const double perimeter = std::max(doc.ResultContour->Perimeter(), 0.0);
-  const double holes = doc.ResultContour->HolesPerimeter();
+  const double perimeter = std::max(contour.Perimeter(), 0.0);
+  const double holes = contour.HolesPerimeter();
   const double cutouts = RoundTo(holes, -2);
   lines.emplace_back(label("IDS_364"), MetresText(perimeter, tables));
   if (doc.CutoutCurvePerimeter > 0) {

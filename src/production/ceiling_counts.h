@@ -9,6 +9,7 @@
 namespace quodrel {
 
 class CeilingDocument;
+class CPointArray;
 struct LanguageTables;
 
 // The corners the workshop counts: those of the result contour and its inner
@@ -24,5 +25,9 @@ QString MetresText(double cm, const LanguageTables& tables);
 // perimeter, the straight and curved cut-outs, all cut-outs and the curves, each
 // where the Parts print it. Empty without a result contour.
 std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& doc, const LanguageTables& tables);
+// The same with the lengths of the contour given (a film-size copy of the result
+// contour) and the curve lengths of the document.
+std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& doc, const CPointArray& contour,
+                                                        const LanguageTables& tables);
 
 }  // namespace quodrel

@@ -11,6 +11,8 @@
 #include "production/ceiling_counts.h"
 #include "production/seam_direction.h"
 #include "production/sheet_frame.h"
+#include "production/sheet_details.h"
+#include "production/sheet_header.h"
 #include "production/texture_areas.h"
 #include "settings/startup_steps.h"
 
@@ -18,16 +20,11 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kSmallPoints = 8;
-constexpr int kTitlePoints = 22;
-constexpr int kOrderPoints = 16;
-
 // One page laid out from top to bottom; the cursor y is the top of the next line.
-class DrawingSheetPage {
+class DrawingSheetPage : private SheetDetailLines {
  public:
   DrawingSheetPage(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args, bool countOnly)
-      : in_(in), doc_(in.Sheet.Doc), c_(canvas), a_(args), countOnly_(countOnly),
-        f_(ProductionFrameOf(canvas, args.OffsetX, args.OffsetY)) {}
+      : SheetDetailLines(in, canvas, args, countOnly) {}
 
   SheetPageState Draw() {
     c_.SetPen(Qt::black);
@@ -37,54 +34,11 @@ class DrawingSheetPage {
   }
 
  private:
-  QString T(const char* key) const { return LangText(in_.Sheet.Tables, key); }
-  QString Label(const char* key) const { return T(key) + QLatin1Char(':'); }
-
-  void Text(int x, int y, const QString& text) {
-    if (!countOnly_) c_.TextOut(x, y, text);
-  }
-  void Rule() {
-    if (!countOnly_) c_.Line(QPoint(f_.L, y_), QPoint(f_.R, y_));
-  }
-  void Font(int points, bool bold) { c_.SetFont(points, bold); }
-  void Regular() { Font(kSheetFontPoints, false); }
-  void Bold() { Font(kSheetFontPoints, true); }
-
   void Header() {
-    const QImage& logo = in_.Logo;
-    const int logoRight = static_cast<int>(logo.width() * a_.ScaleX + f_.L);
-    const int logoBottom = static_cast<int>(logo.height() * a_.ScaleY + f_.T);
-    if (!logo.isNull() && !countOnly_ && logoRight > f_.L && logoBottom > f_.T)
-      c_.DrawImage(f_.L, f_.T,
-                   logo.scaled(logoRight - f_.L, logoBottom - f_.T, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    c_.TextAlign = kAlignLeft | kAlignTop;
-    c_.OpaqueText = false;
-    y_ = logo.height() > 0 ? static_cast<int>(a_.ScaleY * logo.height() + f_.T) : f_.T;
-
-    Font(kSmallPoints, true);
-    Text(f_.L, y_, in_.WebAddress);
-    c_.TextAlign = kAlignRight | kAlignTop;
-    Text(logoRight, y_, in_.VersionText);
-    c_.TextAlign = kAlignLeft | kAlignTop;
-    y_ += c_.Metrics().Height + f_.LineGap;
-
-    Font(kTitlePoints, true);
-    const int titleX = logoRight + f_.TitleGap;
-    Text(titleX, f_.T, T("IDS_149"));
-    const int titleHeight = c_.Metrics().Height;
-    Font(kOrderPoints, true);
-    Text(titleX, f_.T + titleHeight, T("IDS_412") + in_.Header.Company);
-
-    Regular();
-    lh_ = c_.Metrics().Height;
-    descent_ = c_.Metrics().Descent;
-    Rule();
-    y_ += f_.LineGap;
-    Text(f_.L, y_, Label("IDS_351"));
-    Text(f_.ValueColumn, y_, in_.Header.NumZakaz);
-    Text(f_.DateLabelColumn, y_, Label("IDS_352"));
-    Text(f_.DateColumn, y_, in_.Header.DateZakaz);
-    y_ += lh_;
+    const SheetHeaderLayout h = DrawProductionHeader(c_, in_, f_, a_, T("IDS_149"), !countOnly_);
+    y_ = h.Y;
+    lh_ = h.LineHeight;
+    descent_ = h.Descent;
   }
 
   void Details() {
@@ -100,29 +54,10 @@ class DrawingSheetPage {
     Text(f_.ValueColumn, y_, doc_.LastCornerName);
     y_ += lh_ + descent_;
     Rule();
-
-    if (doc_.ExtraCurvePerimeter > 0) {
-      Bold();
-      y_ += f_.LineGap;
-      Text(f_.L, y_, Label("IDS_392"));
-      const QString& r1 = doc_.EllipseR1Text;
-      const QString& r2 = doc_.EllipseR2Text;
-      Text(f_.ValueColumn, y_,
-           r1 == r2 ? T("IDS_393") + QStringLiteral(" (R=") + r1 + QLatin1Char(')')
-                    : T("IDS_394") + QStringLiteral(" (R1=") + r1 + QStringLiteral("; R2=") + r2 + QLatin1Char(')'));
-      Regular();
-      y_ += lh_;
-    }
-    if (doc_.Inverted) {
-      y_ += f_.LineGap;
-      Bold();
-      Text(f_.L, y_, T("IDS_402"));
-      Regular();
-      y_ += lh_;
-    }
+    BaseFigure();
     Sides();
-    ArtList();
-    SeamDirection();
+    ArtList(doc_.Images.get());
+    SeamDirection(doc_);
     Areas();
     Perimeters();
   }
@@ -130,76 +65,21 @@ class DrawingSheetPage {
   void Sides() {
     y_ += f_.LineGap;
     Text(f_.L, y_, Label("IDS_359"));
-    const int limit = f_.WrapLimit();
-    QString line;
+    QStringList pieces;
     const int sides = doc_.Points ? doc_.Points->GetCount() : 0;
     for (int i = 0; i < sides && doc_.Lines && i < doc_.Lines->GetCount(); ++i) {
       const CLine* side = doc_.Lines->GetItem(i);
       const double length = IsUnset(side->Length) ? 0 : side->Length;
-      const QString piece = FromCp1251(side->Name) + QLatin1Char('=') + FloatToStr(length) + QStringLiteral("; ");
-      if (c_.TextWidth(line) + c_.TextWidth(piece) > limit) {
-        Text(f_.ValueColumn, y_, line);
-        y_ += lh_;
-        line = piece;
-      } else {
-        line = line.isEmpty() ? piece : line + QLatin1Char(' ') + piece;
-      }
+      pieces << FromCp1251(side->Name) + QLatin1Char('=') + FloatToStr(length) + QStringLiteral("; ");
     }
-    Text(f_.ValueColumn, y_, line);
+    WrappedPieces(pieces);
     y_ += lh_ + descent_;
-    Rule();
-  }
-
-  void ArtList() {
-    if (!doc_.Images || doc_.Images->IsEmpty()) return;
-    y_ += lh_;
-    const QString art = QStringLiteral("ART: ");
-    Text(f_.L, y_, art);
-    const int x0 = f_.L + c_.TextWidth(art);
-    for (const QString& text : ArtListTexts(*doc_.Images, in_.Texts.ArtAngle)) {
-      Text(x0, y_, text);
-      y_ += lh_;
-    }
-    y_ += descent_;
-    Rule();
-  }
-
-  bool MultiTexture() const { return doc_.MultiFacturaMode && doc_.MultiFactura && !doc_.MultiFactura->IsEmpty(); }
-
-  void SeamDirection() {
-    y_ += f_.LineGap;
-    Text(f_.L, y_, Label("IDS_362"));
-    const SeamDirectionText seams =
-        SeamDirectionOf(doc_, in_.Sheet.Settings.Program.TypeLineVector, in_.Sheet.Tables, in_.PlacementCaptions);
-    for (int i = 0; i < seams.Lines.size(); ++i) {
-      Text(f_.ValueColumn, y_, seams.Lines[i]);
-      y_ += lh_;
-    }
-    y_ += descent_;
-    for (const auto& [shown, key] : {std::pair{seams.Centred, "IDS_380"}, std::pair{MultiTexture(), "IDS_381"}}) {
-      if (!shown) continue;
-      Bold();
-      Text(f_.ValueColumn, y_, T(key));
-      Regular();
-      y_ += lh_ + descent_;
-    }
     Rule();
   }
 
   void Areas() {
     y_ += lh_;
-    if (MultiTexture()) {
-      const ProgramSettings& p = in_.Sheet.Settings.Program;
-      static const CIndexMultiFactureArray kNone;
-      const CIndexMultiFactureArray& strips = doc_.Cutting.StripFactura ? *doc_.Cutting.StripFactura : kNone;
-      for (const QString& line : TextureAreaLines(SumTextureAreas(strips, p.NotPayS, p.ProcPay),
-                                                  doc_.MultiFactura.get(), p.VisibleRealPlochad, in_.Sheet.Tables)) {
-        Text(f_.L, y_, line);
-        y_ += lh_;
-      }
-      Rule();
-      y_ += lh_;
-    }
+    TextureAreas();
     Bold();
     Text(f_.L, y_, Label("IDS_363"));
     Text(f_.AreaColumn, y_, FloatToStr(doc_.Cutting.PayArea) + QLatin1Char(' ') + T("IDS_344"));
@@ -260,16 +140,6 @@ class DrawingSheetPage {
     c_.OpaqueText = true;
     return state;
   }
-
-  const ProductionSheetInput& in_;
-  const CeilingDocument& doc_;
-  SheetCanvas& c_;
-  const SheetRenderArgs& a_;
-  bool countOnly_;
-  ProductionFrame f_;
-  int y_ = 0;
-  int lh_ = 0;
-  int descent_ = 0;
 };
 
 }  // namespace

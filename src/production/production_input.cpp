@@ -30,7 +30,7 @@ ProductionHeader ProductionHeaderOf(const CeilingDocument& doc) {
 }
 
 ProductionSheetInput ProductionInputOf(const SheetContext& context, const ProductionSources& sources) {
-  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}};
+  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}};
   in.Header = ProductionHeaderOf(context.Doc);
   if (sources.WindowText) {
     const QString angle = sources.WindowText(QStringLiteral("IDS_5"));
@@ -42,7 +42,11 @@ ProductionSheetInput ProductionInputOf(const SheetContext& context, const Produc
   in.WebAddress = sources.WebAddress;
   in.VersionText = QString::fromStdString(context.Settings.ProgVersionText);
   if (sources.ErrorLabel) in.ErrorLabel = sources.ErrorLabel();
-  if (sources.Templates) in.TemplateClientLines = static_cast<int>(sources.Templates->Client.size());
+  if (sources.Templates) {
+    in.TemplateClientLines = static_cast<int>(sources.Templates->Client.size());
+    in.UnifiedFooter = sources.Templates->ProizvEdin;
+  }
+  if (sources.UnifiedOptions) in.Unified = sources.UnifiedOptions();
   for (int i = 0; i < 6; ++i)
     in.PlacementCaptions[static_cast<size_t>(i)] = sources.PlacementCaptions[static_cast<size_t>(i)].isEmpty()
                                                        ? QString::fromUtf8(kPlacementCaptions[i])

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -35,6 +36,14 @@ struct ProductionWindowTexts {
   QString ArtArea = QStringLiteral("Площадь фотопечати");
 };
 
+// The choices of the unified cutting sheet on the print page.
+struct UnifiedSheetOptions {
+  bool Diagonals = false;      // "Диагонали": the list of diagonals and the diagonals drawn
+  bool Coordinates = false;    // "Координаты": the table of corner coordinates
+  bool BaseDiagonals = true;   // "Базовые диагонали": the measured diagonals, not the ticked corners
+  QStringList TickedCorners;   // the corners ticked in the list of corner names, in list order
+};
+
 // What the window gives the sheets besides the sheet context.
 struct ProductionSources {
   const PrintTemplates* Templates = nullptr;
@@ -46,6 +55,8 @@ struct ProductionSources {
   std::function<QString()> ErrorLabel;
   // The captions of the six placement buttons; empty: the Russian ones.
   std::array<QString, 6> PlacementCaptions;
+  // The unified cutting sheet's choices as they stand; none: the defaults.
+  std::function<UnifiedSheetOptions()> UnifiedOptions;
 };
 
 struct ProductionSheetInput {
@@ -58,6 +69,8 @@ struct ProductionSheetInput {
   QString ErrorLabel;
   int TemplateClientLines = 0;  // lines of the client template (room kept at the foot)
   std::array<QString, 6> PlacementCaptions;
+  UnifiedSheetOptions Unified;
+  QStringList UnifiedFooter;  // the lines of the unified cutting sheet's template
 };
 
 // The header of a document as the sheets print it.

@@ -3,6 +3,7 @@
 #include "production/coord_table_sheet.h"
 #include "production/drawing_sheet.h"
 #include "production/firm_logo.h"
+#include "production/unified_cut_sheet.h"
 
 namespace quodrel {
 
@@ -10,6 +11,7 @@ void RegisterProductionSheets(SheetRenderers& renderers, ProductionSources sourc
   if (sources.Logo.isNull()) sources.Logo = FirmLogo();
   if (sources.WebAddress.isEmpty()) sources.WebAddress = FirmWebAddress();
   renderers.Register(kPrintCoordTable, CoordTableSheetRenderer(sources));
+  renderers.Register(kPrintUnified, UnifiedCutSheetRenderer(sources));
   renderers.Register(kPrintDrawing, DrawingSheetRenderer(std::move(sources)));
 }
 

@@ -71,6 +71,7 @@ PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const Print
   });
   SetUpInstallerAndArtSheets();
   form_.CBOnePage->setChecked(true);
+  ConnectUnifiedOptions();
   connect(form_.cxBNext, &QPushButton::clicked, this, [this] { cxBNextClick(); });
   connect(form_.cxBPrev, &QPushButton::clicked, this, [this] { cxBPrevClick(); });
   connect(form_.cxCBBaseDiagon, &QCheckBox::clicked, this, [this] { cxCBBaseDiagonClick(); });

@@ -12,6 +12,7 @@
 #include "print/client_sheet.h"
 #include "print/installer_sheet.h"
 #include "print/sheet_renderer.h"
+#include "production/production_input.h"
 #include "ui/pages/page_controller.h"
 #include "ui/pages/print_page_form.h"
 #include "ui/pages/print_page_output.h"
@@ -84,6 +85,14 @@ class PrintPage : public PageController {
   void cxCBBaseDiagonClick();
   void cxCBNullPointMontagePropertiesChange();
   void cxCBPrintXYPointLampPropertiesChange();
+  // --- the unified cutting sheet's options
+  void CBQuodrelDiagonaliClick();
+  void CBQuodrelDiagonaliPropertiesChange();
+  void CBQuodrelKoordPropertiesChange();
+  void cxCLBPointDiagCheckStatesToEditValue();
+  // The sheet's choices as they stand; the list of corners first takes the result
+  // contour's corner names, keeping the ticks by name.
+  UnifiedSheetOptions RefreshUnifiedOptions();
   void cxCBBaseDiagonPropertiesChange();
   void cxRGTypeLenLinePropertiesChange();
   void cxBClearDiagonClick();
@@ -102,6 +111,7 @@ class PrintPage : public PageController {
   void Refresh(DocumentChanges changes) override;
 
  private:
+  void ConnectUnifiedOptions();
   bool Down(const char* name) const;
   void Press(const char* name);
   void ShowSheet(const char* button, int printType, int optionsPage);

@@ -109,7 +109,15 @@ void PrintPageForm::Build(QWidget* page) {
   clientLayout->addWidget(CBOnePage);
   cxPCOperationPrint->addWidget(clientOptions);
   cxPCOperationPrint->addWidget(BuildMontageOptions(cxPCOperationPrint));
-  cxPCOperationPrint->addWidget(Named(new QWidget(cxPCOperationPrint), "cxTSUnifiedOptions"));
+  auto* unifiedOptions = Named(new QWidget(cxPCOperationPrint), "cxTSUnifiedOptions");
+  CBQuodrelDiagonali = Named(new QCheckBox(QStringLiteral("Диагонали"), unifiedOptions), "CBQuodrelDiagonali");
+  CBQuodrelKoord = Named(new QCheckBox(QStringLiteral("Координаты"), unifiedOptions), "CBQuodrelKoord");
+  auto* unifiedLayout = new QHBoxLayout(unifiedOptions);
+  unifiedLayout->setContentsMargins(0, 0, 0, 0);
+  unifiedLayout->addWidget(CBQuodrelDiagonali);
+  unifiedLayout->addWidget(CBQuodrelKoord);
+  unifiedLayout->addStretch(1);
+  cxPCOperationPrint->addWidget(unifiedOptions);
   nav->addWidget(LNumPage);
   nav->addWidget(cxBPrev);
   nav->addWidget(cxBNext);

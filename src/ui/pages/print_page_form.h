@@ -47,6 +47,8 @@ struct PrintPageForm {
   QCheckBox* CBOnePage = nullptr;
   QComboBox* cxCBNullPointMontage = nullptr;   // the installers' zero corner
   QCheckBox* cxCBPrintXYPointLamp = nullptr;   // the installers' corner coordinates
+  QCheckBox* CBQuodrelDiagonali = nullptr;  // the unified cutting sheet: "Диагонали"
+  QCheckBox* CBQuodrelKoord = nullptr;      // "Координаты"
   QTabWidget* PCPrinterMode = nullptr;  // 0 client preview, 1 production preview
   PrintPreviewBox Client;               // SBNewImage, ImagePrintCleint
   PrintPreviewBox Proizv;               // SBProizNew, ImagePrintProizv
