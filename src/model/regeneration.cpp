@@ -115,6 +115,7 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   params.SheetUnified = doc.SheetUnified;
   params.SheetCoordTable = doc.SheetCoordTable;
   params.SheetByStrips = doc.SheetByStrips;
+  params.RotateStrips = doc.RotateStrips;
 
   const LayoutSource source = LayoutSourceOf(doc);
   LayoutTarget target = LayoutTargetOf(doc);

@@ -30,19 +30,28 @@ ProductionHeader ProductionHeaderOf(const CeilingDocument& doc) {
 }
 
 ProductionSheetInput ProductionInputOf(const SheetContext& context, const ProductionSources& sources) {
-  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}};
+  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, true};
   in.Header = ProductionHeaderOf(context.Doc);
   if (sources.WindowText) {
     const QString angle = sources.WindowText(QStringLiteral("IDS_5"));
     const QString area = sources.WindowText(QStringLiteral("IDS_6"));
     if (!angle.isEmpty()) in.Texts.ArtAngle = angle;
     if (!area.isEmpty()) in.Texts.ArtArea = area;
+    const QString seams = sources.WindowText(QStringLiteral("IDS_9"));
+    if (!seams.isEmpty()) in.Texts.SeamLength = seams;
+    const QString strips = sources.WindowText(QStringLiteral("IDS_10"));
+    if (!strips.isEmpty()) in.Texts.StripTitle = strips;
   }
   in.Logo = sources.Logo;
   in.WebAddress = sources.WebAddress;
   in.VersionText = QString::fromStdString(context.Settings.ProgVersionText);
   if (sources.ErrorLabel) in.ErrorLabel = sources.ErrorLabel();
-  if (sources.Templates) in.TemplateClientLines = static_cast<int>(sources.Templates->Client.size());
+  if (sources.Templates) {
+    in.TemplateClientLines = static_cast<int>(sources.Templates->Client.size());
+    in.CutTemplateTitle = sources.Templates->ProizvBase.Title;
+    in.CutTemplateLines = sources.Templates->ProizvBase;
+  }
+  if (sources.OnePageChecked) in.OnePageChecked = sources.OnePageChecked();
   for (int i = 0; i < 6; ++i)
     in.PlacementCaptions[static_cast<size_t>(i)] = sources.PlacementCaptions[static_cast<size_t>(i)].isEmpty()
                                                        ? QString::fromUtf8(kPlacementCaptions[i])

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -32,6 +33,8 @@ struct ProductionHeader {
 struct ProductionWindowTexts {
   QString ArtAngle = QStringLiteral(", Угол поворота=");
   QString ArtArea = QStringLiteral("Площадь фотопечати");
+  QString SeamLength = QStringLiteral("Длина швов");
+  QString StripTitle = QStringLiteral("Раскрой по полотнам");
 };
 
 // What the window gives the sheets besides the sheet context.
@@ -45,6 +48,8 @@ struct ProductionSources {
   std::function<QString()> ErrorLabel;
   // The captions of the six placement buttons; empty: the Russian ones.
   std::array<QString, 6> PlacementCaptions;
+  // The user's last choice of the cutting sheet's one-page box; none: checked.
+  std::function<bool()> OnePageChecked;
 };
 
 struct ProductionSheetInput {
@@ -57,6 +62,10 @@ struct ProductionSheetInput {
   QString ErrorLabel;
   int TemplateClientLines = 0;  // lines of the client template (room kept at the foot)
   std::array<QString, 6> PlacementCaptions;
+  // The cutting sheet's template: its title heads the first page, its lines close it.
+  QString CutTemplateTitle;
+  QStringList CutTemplateLines;
+  bool OnePageChecked = true;  // the user's choice of the one-page box
 };
 
 // The header of a document as the sheets print it.
