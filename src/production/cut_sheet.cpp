@@ -189,14 +189,7 @@ class CutSheetPage {
 
   void Art() {
     if (!doc_.Images || doc_.Images->IsEmpty()) return;
-    y_ += lh_;
-    const QString art = QStringLiteral("ART: ");
-    Text(f_.L, y_, art);
-    const int x0 = f_.L + c_.TextWidth(art);
-    for (const QString& text : ArtListTexts(*doc_.Images, in_.Texts.ArtAngle)) {
-      Text(x0, y_, text);
-      y_ += lh_;
-    }
+    y_ = WriteArtList(c_, ArtListTexts(*doc_.Images, in_.Texts.ArtAngle), f_.L, y_ + lh_, lh_, draw_);
     y_ += descent_;
     Rule();
   }
@@ -337,17 +330,7 @@ class CutSheetPage {
 
 SheetPageState DrawCutSheet(const ProductionSheetInput& in, int tableVariant, SheetCanvas& canvas,
                             const SheetRenderArgs& args) {
-  const CeilingDocument& doc = in.Sheet.Doc;
-  SheetPageState state;
-  state.PageIndex = args.Page;
-  if (!doc.ResultContour) {
-    state.PageCount = 0;
-    return state;
-  }
-  if (doc.CurrentMaterial && !doc.Cutting.IsRaskroyDone) {
-    state.LayoutFailed = true;
-    return state;
-  }
+  if (const std::optional<SheetPageState> none = UndrawableSheet(in.Sheet.Doc, args.Page)) return *none;
   return CutSheetPage(in, tableVariant, canvas, args).Draw();
 }
 

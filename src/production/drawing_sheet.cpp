@@ -152,14 +152,7 @@ class DrawingSheetPage {
 
   void ArtList() {
     if (!doc_.Images || doc_.Images->IsEmpty()) return;
-    y_ += lh_;
-    const QString art = QStringLiteral("ART: ");
-    Text(f_.L, y_, art);
-    const int x0 = f_.L + c_.TextWidth(art);
-    for (const QString& text : ArtListTexts(*doc_.Images, in_.Texts.ArtAngle)) {
-      Text(x0, y_, text);
-      y_ += lh_;
-    }
+    y_ = WriteArtList(c_, ArtListTexts(*doc_.Images, in_.Texts.ArtAngle), f_.L, y_ + lh_, lh_, !countOnly_);
     y_ += descent_;
     Rule();
   }

@@ -266,13 +266,7 @@ class StripSheetPage {
 }  // namespace
 
 SheetPageState DrawStripSheet(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args) {
-  const CeilingDocument& doc = in.Sheet.Doc;
-  if (doc.CurrentMaterial && !doc.Cutting.IsRaskroyDone) {
-    SheetPageState failed;
-    failed.PageIndex = args.Page;
-    failed.LayoutFailed = true;
-    return failed;
-  }
+  if (const std::optional<SheetPageState> none = UndrawableSheet(in.Sheet.Doc, args.Page)) return *none;
   return StripSheetPage(in, canvas, args).Draw();
 }
 
