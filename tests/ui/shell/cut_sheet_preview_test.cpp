@@ -67,6 +67,7 @@ TEST_F(CutSheetPreview, TheOnePageBoxAndTheTableLayouts) {
 }
 
 TEST_F(CutSheetPreview, TickingAFilmSheetTurnsIt) {
+  Doc(*w_).SheetByStrips = true;  // the layout turns ticked film sheets for this sheet only
   ShowSheet("dxBPrinterIspolnPolotna");
   QListWidget* list = Print().RotatePolotnaList();
   ASSERT_EQ(list->count(), Doc(*w_).Cutting.Polotna->GetCount());
