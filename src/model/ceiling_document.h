@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/image_edit.h"
 #include "art/ruler.h"
@@ -110,6 +111,9 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   bool SheetUnified = false;     // "Единый раскрой"
   bool SheetCoordTable = false;  // the coordinate-table sheet
   bool SheetByStrips = false;    // the strip sheet
+  // The strip sheet's ticked film sheets, by index: the layout turns them by half a
+  // revolution while that sheet is shown.
+  std::vector<bool> RotateStrips;
 
   // --- texture and colour of the film (owned copies; none = not chosen)
   std::unique_ptr<CMaterial> CurrentMaterial;

@@ -126,6 +126,7 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   params.SheetUnified = doc.SheetUnified;
   params.SheetCoordTable = doc.SheetCoordTable;
   params.SheetByStrips = doc.SheetByStrips;
+  params.RotateStrips = doc.RotateStrips;
 
   if (doc.MultiFacturaMode && doc.UserSeams) {
     RegenerateUserSheets(s, params, false);

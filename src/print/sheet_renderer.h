@@ -75,6 +75,9 @@ struct SheetPageState {
   // The cutting layout the sheet needs could not be made: nothing was drawn and
   // the counts above mean nothing; the caller keeps its page state.
   bool LayoutFailed = false;
+  // The cutting sheet's one-page box: whether drawing and table may share the
+  // first page (none: the sheet has no such box).
+  std::optional<bool> OnePageEnabled;
 };
 
 using SheetRenderer = std::function<SheetPageState(const SheetContext&, SheetCanvas&, const SheetRenderArgs&)>;

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "print/art_area.h"
+#include "print/sheet_canvas.h"
 
 namespace quodrel {
 
@@ -13,6 +14,17 @@ namespace {
 QString Rounded(double v, int digit) { return FloatToStr(RoundTo(v, digit)); }
 
 }  // namespace
+
+int WriteArtList(SheetCanvas& canvas, const QStringList& texts, int left, int y, int lineHeight, bool draw) {
+  const QString art = QStringLiteral("ART: ");
+  if (draw) canvas.TextOut(left, y, art);
+  const int x0 = left + canvas.TextWidth(art);
+  for (const QString& text : texts) {
+    if (draw) canvas.TextOut(x0, y, text);
+    y += lineHeight;
+  }
+  return y;
+}
 
 QStringList ArtListTexts(const CImageArray& images, const QString& angleText) {
   QStringList texts;

@@ -13,16 +13,9 @@ namespace quodrel {
 
 SheetPageState DrawCoordTableSheet(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args) {
   const CeilingDocument& doc = in.Sheet.Doc;
+  if (const std::optional<SheetPageState> none = UndrawableSheet(doc, args.Page)) return *none;
   SheetPageState state;
   state.PageIndex = args.Page;
-  if (!doc.ResultContour) {
-    state.PageCount = 0;
-    return state;
-  }
-  if (doc.CurrentMaterial && !doc.Cutting.IsRaskroyDone) {
-    state.LayoutFailed = true;
-    return state;
-  }
   const ProgramSettings& program = in.Sheet.Settings.Program;
   const LanguageTables& tables = in.Sheet.Tables;
   const ProductionFrame f = ProductionFrameOf(canvas, args.OffsetX, args.OffsetY);

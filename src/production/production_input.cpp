@@ -30,13 +30,17 @@ ProductionHeader ProductionHeaderOf(const CeilingDocument& doc) {
 }
 
 ProductionSheetInput ProductionInputOf(const SheetContext& context, const ProductionSources& sources) {
-  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}};
+  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, true};
   in.Header = ProductionHeaderOf(context.Doc);
   if (sources.WindowText) {
     const QString angle = sources.WindowText(QStringLiteral("IDS_5"));
     const QString area = sources.WindowText(QStringLiteral("IDS_6"));
     if (!angle.isEmpty()) in.Texts.ArtAngle = angle;
     if (!area.isEmpty()) in.Texts.ArtArea = area;
+    const QString seams = sources.WindowText(QStringLiteral("IDS_9"));
+    if (!seams.isEmpty()) in.Texts.SeamLength = seams;
+    const QString strips = sources.WindowText(QStringLiteral("IDS_10"));
+    if (!strips.isEmpty()) in.Texts.StripTitle = strips;
   }
   in.Logo = sources.Logo;
   in.WebAddress = sources.WebAddress;
@@ -45,8 +49,11 @@ ProductionSheetInput ProductionInputOf(const SheetContext& context, const Produc
   if (sources.Templates) {
     in.TemplateClientLines = static_cast<int>(sources.Templates->Client.size());
     in.UnifiedFooter = sources.Templates->ProizvEdin;
+    in.CutTemplateTitle = sources.Templates->ProizvBase.Title;
+    in.CutTemplateLines = sources.Templates->ProizvBase;
   }
   if (sources.UnifiedOptions) in.Unified = sources.UnifiedOptions();
+  if (sources.OnePageChecked) in.OnePageChecked = sources.OnePageChecked();
   for (int i = 0; i < 6; ++i)
     in.PlacementCaptions[static_cast<size_t>(i)] = sources.PlacementCaptions[static_cast<size_t>(i)].isEmpty()
                                                        ? QString::fromUtf8(kPlacementCaptions[i])

@@ -34,6 +34,8 @@ struct ProductionHeader {
 struct ProductionWindowTexts {
   QString ArtAngle = QStringLiteral(", Угол поворота=");
   QString ArtArea = QStringLiteral("Площадь фотопечати");
+  QString SeamLength = QStringLiteral("Длина швов");
+  QString StripTitle = QStringLiteral("Раскрой по полотнам");
 };
 
 // The choices of the unified cutting sheet on the print page.
@@ -57,6 +59,8 @@ struct ProductionSources {
   std::array<QString, 6> PlacementCaptions;
   // The unified cutting sheet's choices as they stand; none: the defaults.
   std::function<UnifiedSheetOptions()> UnifiedOptions;
+  // The user's last choice of the cutting sheet's one-page box; none: checked.
+  std::function<bool()> OnePageChecked;
 };
 
 struct ProductionSheetInput {
@@ -71,6 +75,10 @@ struct ProductionSheetInput {
   std::array<QString, 6> PlacementCaptions;
   UnifiedSheetOptions Unified;
   QStringList UnifiedFooter;  // the lines of the unified cutting sheet's template
+  // The cutting sheet's template: its title heads the first page, its lines close it.
+  QString CutTemplateTitle;
+  QStringList CutTemplateLines;
+  bool OnePageChecked = true;  // the user's choice of the one-page box
 };
 
 // The header of a document as the sheets print it.

@@ -71,14 +71,7 @@ void SheetDetailLines::WrappedPieces(const QStringList& pieces) {
 
 void SheetDetailLines::ArtList(const CImageArray* images) {
   if (!images || images->IsEmpty()) return;
-  y_ += lh_;
-  const QString art = QStringLiteral("ART: ");
-  Text(f_.L, y_, art);
-  const int x0 = f_.L + c_.TextWidth(art);
-  for (const QString& text : ArtListTexts(*images, in_.Texts.ArtAngle)) {
-    Text(x0, y_, text);
-    y_ += lh_;
-  }
+  y_ = WriteArtList(c_, ArtListTexts(*images, in_.Texts.ArtAngle), f_.L, y_ + lh_, lh_, !countOnly_);
   y_ += descent_;
   Rule();
 }

@@ -1,5 +1,6 @@
 #include "production/sheet_frame.h"
 
+#include "model/ceiling_document.h"
 #include "print/sheet_canvas.h"
 #include "production/production_input.h"
 
@@ -27,6 +28,20 @@ ProductionFrame ProductionFrameOf(const SheetCanvas& canvas, int offsetX, int of
   f.GapAboveDrawing = canvas.CmToPixels(0.6);
   f.FixedDrawingHeight = canvas.CmToPixels(9.31);
   return f;
+}
+
+std::optional<SheetPageState> UndrawableSheet(const CeilingDocument& doc, int page) {
+  SheetPageState state;
+  state.PageIndex = page;
+  if (!doc.ResultContour) {
+    state.PageCount = 0;
+    return state;
+  }
+  if (doc.CurrentMaterial && !doc.Cutting.IsRaskroyDone) {
+    state.LayoutFailed = true;
+    return state;
+  }
+  return std::nullopt;
 }
 
 QString PageFooterText(const LanguageTables& tables, int page, int count) {

@@ -5,9 +5,13 @@
 // centimetre length truncated to the canvas's pixels.
 
 #include <QString>
+#include <optional>
+
+#include "print/sheet_renderer.h"
 
 namespace quodrel {
 
+class CeilingDocument;
 class SheetCanvas;
 struct LanguageTables;
 
@@ -33,6 +37,10 @@ struct ProductionFrame {
 };
 
 ProductionFrame ProductionFrameOf(const SheetCanvas& canvas, int offsetX, int offsetY);
+
+// The state of a sheet that cannot be drawn: without a result contour (no page), or
+// with a film chosen but no cutting layout (reported failed); none otherwise.
+std::optional<SheetPageState> UndrawableSheet(const CeilingDocument& doc, int page);
 
 // The footer of a page of a sheet of several pages: "2 из 3".
 QString PageFooterText(const LanguageTables& tables, int page, int count);

@@ -72,6 +72,8 @@ PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const Print
   SetUpInstallerAndArtSheets();
   form_.CBOnePage->setChecked(true);
   ConnectUnifiedOptions();
+  connect(form_.CBOnePage, &QCheckBox::toggled, this, [this] { CBOnePageClick(); });
+  BuildStripOptions();
   connect(form_.cxBNext, &QPushButton::clicked, this, [this] { cxBNextClick(); });
   connect(form_.cxBPrev, &QPushButton::clicked, this, [this] { cxBPrevClick(); });
   connect(form_.cxCBBaseDiagon, &QCheckBox::clicked, this, [this] { cxCBBaseDiagonClick(); });
@@ -86,7 +88,8 @@ PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const Print
 PrintPage::~PrintPage() = default;
 
 std::vector<RibbonCommand> PrintPage::Commands() {
-  return {
+  std::vector<RibbonCommand> commands = CuttingSheetCommands();
+  std::vector<RibbonCommand> own = {
       {"dxBPrint", [this] { BBInPrinterClick(); }},
       {"BBInPrinter", [this] { BBInPrinterClick(); }},
       {"BBFile", [this] { BBFileClick(); }},
@@ -103,6 +106,8 @@ std::vector<RibbonCommand> PrintPage::Commands() {
       // the preview follows.
       {"dxBBOptimizeRaskroy", [this] { RedrawPrintPreview(); }},
   };
+  commands.insert(commands.end(), own.begin(), own.end());
+  return commands;
 }
 
 bool PrintPage::OnePagePrint() const { return form_.CBOnePage->isChecked(); }
@@ -152,6 +157,7 @@ void PrintPage::RenderPrintPreview(int printType) {
 
 void PrintPage::ResetPrintButtons() {
   form_.PSettingPrint->hide();
+  HideStripOptions();
   form_.cxBNext->setEnabled(false);
   form_.cxBPrev->setEnabled(false);
   for (const char* name : kSheetButtons) ctx_.Ribbon.RequireAction(N(name)).setChecked(false);
@@ -190,6 +196,8 @@ void PrintPage::DrawSheet(int printType, int page) {
   (production ? pageCountProizv_ : pageCount_) = state.PageCount;
   (production ? pageIndexProizv_ : pageIndex_) = state.PageIndex;
   form_.LNumPage->setText(state.Label);
+  if (state.OnePageEnabled) ShowOnePageBox(*state.OnePageEnabled);
+  if (printType == kPrintStrips) ShowStripTicks();
   // A sheet that decides both page buttons may also turn the next one off.
   if (state.NextEnabled || state.PrevEnabled) form_.cxBNext->setEnabled(state.NextEnabled);
   if (state.PrevEnabled) form_.cxBPrev->setEnabled(*state.PrevEnabled);

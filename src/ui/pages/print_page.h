@@ -17,6 +17,8 @@
 #include "ui/pages/print_page_form.h"
 #include "ui/pages/print_page_output.h"
 
+class QListWidget;
+
 namespace quodrel {
 
 struct PrintTemplates;
@@ -35,6 +37,8 @@ class PrintPage : public PageController {
   int PageIndexProizv() const { return pageIndexProizv_; }
   int PageCountProizv() const { return pageCountProizv_; }
   bool OnePagePrint() const;
+  // The user's last choice of the one-page box (not stored; checked at start).
+  bool OnePageChecked() const { return onePageChecked_; }
   const PrintPageForm& Form() const { return form_; }
 
   // The sheets, by print type; each sheet registers its renderer here.
@@ -104,6 +108,13 @@ class PrintPage : public PageController {
   // Saves every page of the shown sheet as a JPEG picture ("В файл").
   void BBFileClick();
   void dxBarLargeButton4Click();
+  // The cutting sheet's one-page box and its three table layouts.
+  void CBOnePageClick();
+  void dxBBPrintXYVarClick(int variant);
+  // The strip sheet's tick list of film sheets to turn, and its reset.
+  void cxBClearPolotnaClick();
+  void cxCLBRotatePolotnaCheckStatesToEditValue();
+  QListWidget* RotatePolotnaList() const { return rotatePolotna_; }
 
   std::vector<RibbonCommand> Commands() override;
   // Entering the page renders the preview of the sheet shown last.
@@ -134,6 +145,14 @@ class PrintPage : public PageController {
   void UpdateProductionLayout();
   // Registers the installers' and the art sheets and wires the installers' options.
   void SetUpInstallerAndArtSheets();
+  // The one-page box as the cutting sheet found it; the user's choice is kept.
+  void ShowOnePageBox(bool enabled);
+  std::vector<RibbonCommand> CuttingSheetCommands();
+  void BuildStripOptions();
+  // One item "Полотно i" per film sheet of the layout, the ticks kept by index; the
+  // options panel shown with the list.
+  void ShowStripTicks();
+  void HideStripOptions();
 
   PrintPageForm form_;
   const PrintTemplates& templates_;
@@ -149,6 +168,11 @@ class PrintPage : public PageController {
   int pageCount_ = 0;
   int pageCountProizv_ = 0;
   bool lockRadioEvents_ = false;
+  bool onePageChecked_ = true;
+  QWidget* stripOptions_ = nullptr;
+  QListWidget* rotatePolotna_ = nullptr;
+  std::vector<QWidget*> hiddenForStrips_;
+  bool lockOnePageEvents_ = false;
   bool layoutStale_ = true;
   bool makingLayout_ = false;
   QString pictureFileName_ = QStringLiteral("Image");  // the picture dialog's last name

@@ -122,6 +122,7 @@ void ShellStartUp::BuildForm(TfmMain& w) {
   sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(QString::fromLatin1(kMainScope))(key); };
   sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
   sheets.UnifiedOptions = [&w] { return w.PageOf<PrintPage>().RefreshUnifiedOptions(); };
+  sheets.OnePageChecked = [&w] { return w.PageOf<PrintPage>().OnePageChecked(); };
   RegisterProductionSheets(w.PageOf<PrintPage>().Renderers(), std::move(sheets));
   w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
   w.setStatusBar(w.statusBar_);
