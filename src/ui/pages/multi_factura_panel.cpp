@@ -17,6 +17,7 @@
 #include "ui/pages/offset_key_filter.h"
 #include "ui/pages/order_page.h"
 #include "ui/pages/page_controller.h"
+#include "ui/pages/user_sheet_panel.h"
 #include "ui/widgets/factura_selector_widget.h"
 
 namespace quodrel {
@@ -107,7 +108,8 @@ MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* 
   grid->addWidget(cxLVMultiFact_, 3, 0, 1, 6);
   grid->setRowStretch(3, 1);
   cxPCMultifact_->addWidget(automatic);
-  cxPCMultifact_->addWidget(new QWidget(cxPCMultifact_));  // the user seams' page
+  userSheets_ = new UserSheetPanelWidget(ctx_, cxPCMultifact_);
+  cxPCMultifact_->addWidget(userSheets_);
   hide();
 
   connect(CBFacturaMF_, &QComboBox::activated, this, [this](int k) { CBFacturaMFChange(k); });
@@ -199,6 +201,7 @@ void MultiFacturaPanelWidget::ShowDocument() {
   if (panel_.Selected >= 0) cxLVMultiFact_->topLevelItem(panel_.Selected)->setSelected(true);
   showing_ = false;
   ShowPanelState();
+  if (doc.UserSeams) userSheets_->ShowDocument();
 }
 
 void MultiFacturaPanelWidget::ShowPanelState() {
