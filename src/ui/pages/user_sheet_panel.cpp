@@ -12,27 +12,10 @@
 #include "model/document_editor.h"
 #include "ui/pages/order_page.h"
 #include "ui/pages/page_controller.h"
+#include "ui/pages/panel_helpers.h"
 #include "ui/widgets/factura_selector_widget.h"
 
 namespace quodrel {
-
-namespace {
-
-QToolButton* Button(const char* name, const QString& text, const QString& hint, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(text);
-  button->setToolTip(hint);
-  return button;
-}
-
-OrderPage& OrderPageOf(QWidget& window) {
-  auto* page = window.findChild<OrderPage*>();
-  if (!page) throw std::logic_error("the order page is missing");
-  return *page;
-}
-
-}  // namespace
 
 UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent) : QWidget(parent), ctx_(context) {
   setObjectName(QStringLiteral("cxTSUserMF"));
@@ -48,15 +31,15 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   grid->addWidget(new QLabel(QStringLiteral("Цвет"), this), 1, 0);
   grid->addWidget(CBColorUserPol_, 1, 1, 1, 5);
 
-  auto* add = Button("cxBPolAddUserPol", QStringLiteral("+"), QStringLiteral("Добавить фактуру"), this);
-  auto* clear = Button("cxBPolClear", QStringLiteral("×"), QStringLiteral("Очистить список заданных фактур"), this);
-  auto* del = Button("cxBPolDel", QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), this);
-  auto* up = Button("cxBPolUp", QStringLiteral("↑"), QString(), this);
-  auto* down = Button("cxBPolDown", QStringLiteral("↓"), QString(), this);
-  auto* apply = Button("BEditUserMF", QStringLiteral("✓"), QStringLiteral("Применить изменения ширины полотна"), this);
-  auto* tmpDel = Button("cxButton4", QStringLiteral("TmpDel"), QString(), this);
-  BEditUserPol_ = Button("BEditUserPol", QStringLiteral("edit"), QString(), this);
-  BNoEditUserPol_ = Button("BNoEditUserPol", QString(), QString(), this);
+  auto* add = PanelButton("cxBPolAddUserPol", QStringLiteral("+"), QStringLiteral("Добавить фактуру"), this);
+  auto* clear = PanelButton("cxBPolClear", QStringLiteral("×"), QStringLiteral("Очистить список заданных фактур"), this);
+  auto* del = PanelButton("cxBPolDel", QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), this);
+  auto* up = PanelButton("cxBPolUp", QStringLiteral("↑"), QString(), this);
+  auto* down = PanelButton("cxBPolDown", QStringLiteral("↓"), QString(), this);
+  auto* apply = PanelButton("BEditUserMF", QStringLiteral("✓"), QStringLiteral("Применить изменения ширины полотна"), this);
+  auto* tmpDel = PanelButton("cxButton4", QStringLiteral("TmpDel"), QString(), this);
+  BEditUserPol_ = PanelButton("BEditUserPol", QStringLiteral("edit"), QString(), this);
+  BNoEditUserPol_ = PanelButton("BNoEditUserPol", QString(), QString(), this);
   BNoEditUserPol_->hide();
   auto* editGroup = new QButtonGroup(this);
   for (QToolButton* b : {BEditUserPol_, BNoEditUserPol_}) {
@@ -100,61 +83,36 @@ UserSheetContext UserSheetPanelWidget::Context() {
   return {ctx_.Editor, OrderPageOf(ctx_.Window).Factura(), ctx_.Host.Prompt(), ctx_.Tables, panel_};
 }
 
+void UserSheetPanelWidget::RunCommand(CommandResult (*command)(UserSheetContext&), bool endsDrawing) {
+  UserSheetContext c = Context();
+  const CommandResult result = command(c);
+  if (endsDrawing && (result.Changes & DocumentChange::LayoutChoices)) BNoEditUserPol_->setChecked(true);
+  Done(result);
+}
+
 void UserSheetPanelWidget::Done(const CommandResult& result) {
   ShowMessages(ctx_.Host, result.Messages);
   ShowDocument();
   emit SheetsChanged();
 }
 
-void UserSheetPanelWidget::dxBBUserMFClick() {
-  UserSheetContext c = Context();
-  Done(quodrel::dxBBUserMFClick(c));
-}
+void UserSheetPanelWidget::dxBBUserMFClick() { RunCommand(quodrel::dxBBUserMFClick); }
 
-// Add and apply end the drawing of a sheet: "edit" is released.
-void UserSheetPanelWidget::cxBPolAddUserPolClick() {
-  UserSheetContext c = Context();
-  const CommandResult result = quodrel::cxBPolAddUserPolClick(c);
-  if (result.Changes & DocumentChange::LayoutChoices) BNoEditUserPol_->setChecked(true);
-  Done(result);
-}
+void UserSheetPanelWidget::cxBPolAddUserPolClick() { RunCommand(quodrel::cxBPolAddUserPolClick, true); }
 
-void UserSheetPanelWidget::cxBPolClear1Click() {
-  UserSheetContext c = Context();
-  Done(quodrel::cxBPolClear1Click(c));
-}
+void UserSheetPanelWidget::cxBPolClear1Click() { RunCommand(quodrel::cxBPolClear1Click); }
 
-void UserSheetPanelWidget::cxBPolUpClick() {
-  UserSheetContext c = Context();
-  Done(quodrel::cxBPolUpClick(c));
-}
+void UserSheetPanelWidget::cxBPolUpClick() { RunCommand(quodrel::cxBPolUpClick); }
 
-void UserSheetPanelWidget::cxBPolDownClick() {
-  UserSheetContext c = Context();
-  Done(quodrel::cxBPolDownClick(c));
-}
+void UserSheetPanelWidget::cxBPolDownClick() { RunCommand(quodrel::cxBPolDownClick); }
 
-void UserSheetPanelWidget::cxBPolDelClick() {
-  UserSheetContext c = Context();
-  Done(quodrel::cxBPolDelClick(c));
-}
+void UserSheetPanelWidget::cxBPolDelClick() { RunCommand(quodrel::cxBPolDelClick); }
 
-void UserSheetPanelWidget::BEditUserMFClick() {
-  UserSheetContext c = Context();
-  const CommandResult result = quodrel::BEditUserMFClick(c);
-  if (result.Changes & DocumentChange::LayoutChoices) BNoEditUserPol_->setChecked(true);
-  Done(result);
-}
+void UserSheetPanelWidget::BEditUserMFClick() { RunCommand(quodrel::BEditUserMFClick, true); }
 
-void UserSheetPanelWidget::BEditUserPolClick() {
-  UserSheetContext c = Context();
-  Done(quodrel::BEditUserPolClick(c));
-}
+void UserSheetPanelWidget::BEditUserPolClick() { RunCommand(quodrel::BEditUserPolClick); }
 
-void UserSheetPanelWidget::cxButton4Click() {
-  UserSheetContext c = Context();
-  Done(quodrel::cxButton4Click(c));
-}
+void UserSheetPanelWidget::cxButton4Click() { RunCommand(quodrel::cxButton4Click); }
 
 void UserSheetPanelWidget::TVMFUserClick() {
   std::optional<UserSheetNode> node;

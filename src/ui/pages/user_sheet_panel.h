@@ -45,6 +45,9 @@ class UserSheetPanelWidget : public QWidget {
 
  private:
   UserSheetContext Context();
+  // Runs a command of the page; one that ends the drawing of a sheet (add, apply)
+  // releases "edit" when it changed the sheets.
+  void RunCommand(CommandResult (*command)(UserSheetContext&), bool endsDrawing = false);
   void Done(const CommandResult& result);
 
   PageContext& ctx_;
