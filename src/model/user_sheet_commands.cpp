@@ -65,12 +65,28 @@ void EndOutlineEdit(CeilingDocument& doc, UserSheetPanel& panel) {
   panel.EditedSheet = -1;
 }
 
+// The selected piece follows its sheet when sheets change places: from one place
+// to another, or gone (to -1), the sheets after it moving one place up.
+void FollowSheet(UserSheetPanel& panel, int from, int to) {
+  int& selected = panel.SelectedPolotnoIndex;
+  if (selected < 0) return;
+  if (to < 0) {
+    if (selected == from) panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
+    else if (selected > from) --selected;
+  } else if (selected == from) {
+    selected = to;
+  } else if (selected == to) {
+    selected = from;
+  }
+}
+
 // The sheet of the selected node moves or goes; nothing without a selected node.
-CommandResult OnSelectedSheet(UserSheetContext& c, void (*action)(CUserPolotnoArray&, int)) {
+// The action returns where the sheet went (-1: deleted).
+CommandResult OnSelectedSheet(UserSheetContext& c, int (*action)(CUserPolotnoArray&, int)) {
   if (!c.Panel.Node) return {};
   const int i = c.Panel.Node->Sheet;
   return c.Editor.Run([&](EditScope& s) {
-    if (s.Doc.UserPolotna) action(*s.Doc.UserPolotna, i);
+    if (s.Doc.UserPolotna) FollowSheet(c.Panel, i, action(*s.Doc.UserPolotna, i));
     SheetsChanged(s);
   });
 }
@@ -136,24 +152,25 @@ CommandResult cxBPolClear1Click(UserSheetContext& c) {
   if (answer != PromptButton::Yes) return {};
   return c.Editor.Run([&](EditScope& s) {
     if (s.Doc.UserPolotna) s.Doc.UserPolotna->Clear();
+    c.Panel.SelectedPolotnoIndex = c.Panel.SelectedPieceIndex = -1;
     SheetsChanged(s);
   });
 }
 
 CommandResult cxBPolUpClick(UserSheetContext& c) {
-  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) {
-    if (i > 0) sheets.MoveSheetUp(i);
-  });
+  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetUp(i) ? i - 1 : i; });
 }
 
 CommandResult cxBPolDownClick(UserSheetContext& c) {
-  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) {
-    if (i < sheets.GetCount() - 1) sheets.MoveSheetDown(i);
-  });
+  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetDown(i) ? i + 1 : i; });
 }
 
 CommandResult cxBPolDelClick(UserSheetContext& c) {
-  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { sheets.DeleteSheet(i); });
+  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) {
+    if (i < 0 || i >= sheets.GetCount()) return i;
+    sheets.DeleteSheet(i);
+    return -1;
+  });
 }
 
 CommandResult BEditUserMFClick(UserSheetContext& c) {
