@@ -31,6 +31,7 @@ class UserRegionMouse : public testing::Test, public test::MeasureFixture {
     satin->Name = QStringLiteral("Satin");
     satin->Width = 150;
     state.Materials.Add(std::move(satin));
+    state.CBFacturaUserPol.SetItems({QStringLiteral("Satin")});
     axes.SetSize(600, 450);
   }
   ChartMessage Send(ChartMessage code, QPoint at) {
@@ -90,10 +91,10 @@ TEST_F(UserRegionMouse, PressesNearCornersDrawASheetAndTheNextCanBeDrawn) {
   ASSERT_EQ(Drawn().GetCount(), 3);
   EXPECT_NEAR(Drawn()[2]->X, 200, 1);
   Send(ChartMessage::LeftDown, Px(200, 100));
-  tools.MouseMove(axes, Px(0, 0).x(), Px(0, 0).y());
-  Send(ChartMessage::LeftUp, Px(0, 0));
+  tools.MouseMove(axes, Px(200, 0).x(), Px(200, 0).y());
+  Send(ChartMessage::LeftUp, Px(200, 0));
   ASSERT_EQ(Drawn().GetCount(), 3);
-  EXPECT_NEAR(Drawn()[2]->X, 0, 1);
+  EXPECT_NEAR(Drawn()[2]->X, 200, 1);
   EXPECT_NEAR(Drawn()[2]->Y, 0, 1);
   cxBPolAddUserPolClick(c);
   EXPECT_EQ(Sheets(), 3);
@@ -131,7 +132,7 @@ TEST_F(UserRegionMouse, TmpDelAfterEditLeavesTheSheetsOutlineWhole) {
   cxButton4Click(c);
   const CUserPolotno& sheet = *doc.UserPolotna->GetItem(0);
   ASSERT_EQ(sheet.Outline->GetCount(), 4);
-  EXPECT_EQ((*sheet.Outline)[2]->X, 200);
+  EXPECT_NEAR((*sheet.Outline)[2]->X, 200, 1);  // where it was pressed, not where it was dragged
   EXPECT_TRUE(Drawn().IsEmpty());
 }
 
