@@ -195,14 +195,27 @@ void LoadFacturaColorsOrderPanel(FacturaContext& ctx) {
   s.dxBEColorFactura.SetText(s.CBColorFactura.Text);
 }
 
-void LoadFacturaColorsMF(FacturaContext& ctx, const CMaterial& texture) {
-  FacturaState& s = ctx.State;
+namespace {
+
+// The visible colours of a texture into a colour list and its selector; the first
+// one is selected.
+void LoadColorsInto(FacturaContext& ctx, const CMaterial& texture, CColorFacturaArray& colors,
+                    FacturaSelector& selector) {
   const auto rows = QueryColors(ctx, texture.ID);
   if (!rows) return;
-  s.CBColorFacturaMF.Clear();
-  const bool complete =
-      FillColors(ctx, *rows, s.MultiFacturaColors, [&](const CColorFactura& c) { s.CBColorFacturaMF.Items << c.Name; });
-  if (complete && !s.CBColorFacturaMF.Items.isEmpty()) s.CBColorFacturaMF.Select(0);
+  selector.Clear();
+  const bool complete = FillColors(ctx, *rows, colors, [&](const CColorFactura& c) { selector.Items << c.Name; });
+  if (complete && !selector.Items.isEmpty()) selector.Select(0);
+}
+
+}  // namespace
+
+void LoadFacturaColorsMF(FacturaContext& ctx, const CMaterial& texture) {
+  LoadColorsInto(ctx, texture, ctx.State.MultiFacturaColors, ctx.State.CBColorFacturaMF);
+}
+
+void LoadUserPolotnoColors(FacturaContext& ctx, const CMaterial& texture) {
+  LoadColorsInto(ctx, texture, ctx.State.UserPolotnoColors, ctx.State.CBColorUserPol);
 }
 
 void LoadFacturaListAtStartUp(FacturaContext& ctx) {

@@ -53,6 +53,8 @@ void LoadFacturaColorsOrderPanel(FacturaContext& ctx);
 // (the several-textures panel); the first one is selected. An empty colour value
 // is white; one that is not a whole number is shown as an error and ends the list.
 void LoadFacturaColorsMF(FacturaContext& ctx, const CMaterial& texture);
+// The same for the user film sheets page: UserPolotnoColors and CBColorUserPol.
+void LoadUserPolotnoColors(FacturaContext& ctx, const CMaterial& texture);
 
 // Start-up: LoadFacturaList, then the ribbon colour holder is emptied.
 void LoadFacturaListAtStartUp(FacturaContext& ctx);

@@ -48,6 +48,8 @@ struct FacturaState {
   CColorFacturaArray FacturaColors;
   // The visible colours of the texture chosen in the several-textures panel.
   CColorFacturaArray MultiFacturaColors;
+  // The visible colours of the texture chosen on the user film sheets page.
+  CColorFacturaArray UserPolotnoColors;
 
   FacturaSelector dxMaterial;        // ribbon texture holder: blank, then descriptions
   FacturaSelector dxBEColorFactura;  // ribbon colour holder: blank, then colour names
@@ -56,6 +58,7 @@ struct FacturaState {
   FacturaSelector CBFacturaMF;       // several-textures panel
   FacturaSelector CBColorFacturaMF;  // several-textures panel, colour names
   FacturaSelector CBFacturaUserPol;  // user film sheets, descriptions
+  FacturaSelector CBColorUserPol;    // user film sheets, colour names
 
   // While set, the change handler of the ribbon texture holder does nothing.
   bool LockMaterialEvents = false;

@@ -18,6 +18,7 @@
 #include "settings/startup_steps.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/pages/offset_key_filter.h"
+#include "ui/pages/user_sheet_panel.h"
 #include "ui/pages/window_shortcuts.h"
 #include "ui/views/cutting_view.h"
 
@@ -75,6 +76,28 @@ CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageC
   ConnectOffsetEdit("dxBEOtstupP2", &CuttingPage::dxBEOtstupP2Change);
   ConnectOffsetEdit("dxBEOtstupUp", &CuttingPage::dxBEOtstupUpChange);
   ConnectOffsetEdit("dxBEOtstupDown", &CuttingPage::dxBEOtstupDownChange);
+
+  UserSheetPanelWidget* sheets = multiFactura_->UserSheets();
+  sheets->SetPieceShower([this](const UserPieceShown& shown) { ShowUserPiece(shown); });
+  connect(sheets, &UserSheetPanelWidget::SheetsChanged, this, [this, sheets] {
+    chart3_->State().SelectedPolotnoIndex = sheets->State().SelectedPolotnoIndex;
+    chart3_->State().SelectedPieceIndex = sheets->State().SelectedPieceIndex;
+    chart3_->update();
+  });
+}
+
+// A piece clicked in the sheet tree: its sides and placement type on the ribbon.
+void CuttingPage::ShowUserPiece(const UserPieceShown& shown) {
+  QComboBox& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  {
+    const QSignalBlocker quiet(&side);
+    side.clear();
+    side.addItems(shown.Sides);
+    side.setCurrentText(shown.Side);
+  }
+  static const char* const kTypes[] = {"dxBTypeRaskroy1", "dxBTypeRaskroy2", "dxBTypeRaskroy3",
+                                       "dxBTypeRaskroy4", "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
+  for (int n = 0; n < 6; ++n) ctx_.Ribbon.RequireAction(N(kTypes[n])).setChecked(n == shown.TypeButton);
 }
 
 std::vector<RibbonCommand> CuttingPage::Commands() {
@@ -87,6 +110,14 @@ std::vector<RibbonCommand> CuttingPage::Commands() {
   commands.push_back({"dxBLBMultiFactura", [this] {
                         multiFactura_->dxBLBMultiFacturaClick(
                             ctx_.Ribbon.RequireAction(N("dxBLBMultiFactura")).isChecked());
+                        FitChart3();
+                      }});
+  // The user seams: the ruler tool goes up, a sheet can be drawn at once.
+  commands.push_back({"dxBBUserMF", [this] {
+                        ctx_.Ribbon.RequireAction(N("dxBRuler")).setChecked(false);
+                        ctx_.ViewOptions.RulerTool = false;
+                        multiFactura_->UserSheets()->dxBBUserMFClick();
+                        multiFactura_->ShowDocument();
                         FitChart3();
                       }});
   // The switches keep their state in the document; the user's click changes it.

@@ -13,6 +13,7 @@ namespace quodrel {
 
 class CuttingView;
 class MultiFacturaPanelWidget;
+struct UserPieceShown;
 
 class CuttingPage : public PageController {
   Q_OBJECT
@@ -54,6 +55,8 @@ class CuttingPage : public PageController {
   // several textures are laid).
   void LimitMultiFacturaWidths();
   void FitChart3();
+  // A piece clicked in the sheet tree: its sides and placement type on the ribbon.
+  void ShowUserPiece(const UserPieceShown& shown);
 
  private:
   void ConnectOffsetEdit(const char* name, void (CuttingPage::*handler)(const QString&));

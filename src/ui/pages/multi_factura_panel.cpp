@@ -17,33 +17,11 @@
 #include "ui/pages/offset_key_filter.h"
 #include "ui/pages/order_page.h"
 #include "ui/pages/page_controller.h"
+#include "ui/pages/panel_helpers.h"
+#include "ui/pages/user_sheet_panel.h"
 #include "ui/widgets/factura_selector_widget.h"
 
 namespace quodrel {
-
-namespace {
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QToolButton* Button(const char* name, const QString& text, const QString& hint, QWidget* parent) {
-  auto* button = Named(new QToolButton(parent), name);
-  button->setText(text);
-  button->setToolTip(hint);
-  return button;
-}
-
-// The catalogue's textures and the panel's selectors live with the order page.
-OrderPage& OrderPageOf(QWidget& window) {
-  auto* page = window.findChild<OrderPage*>();
-  if (!page) throw std::logic_error("the order page is missing");
-  return *page;
-}
-
-}  // namespace
 
 MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Настройки многофактурности"), parent), ctx_(context) {
@@ -69,12 +47,12 @@ MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* 
 
   cxTEWidthFact_ = Named(new QLineEdit(automatic), "cxTEWidthFact");
   cxTEWidthFact_->setEnabled(false);
-  cxBAddMultFact_ = Button("cxBAddMultFact", QStringLiteral("+"), QStringLiteral("Добавить фактуру"), automatic);
-  cxBClearMultFact_ = Button("cxBClearMultFact", QStringLiteral("×"),
+  cxBAddMultFact_ = PanelButton("cxBAddMultFact", QStringLiteral("+"), QStringLiteral("Добавить фактуру"), automatic);
+  cxBClearMultFact_ = PanelButton("cxBClearMultFact", QStringLiteral("×"),
                              QStringLiteral("Очистить список заданных фактур"), automatic);
-  cxBEditWidthFact_ = Button("cxBEditWidthFact", QStringLiteral("✓"),
+  cxBEditWidthFact_ = PanelButton("cxBEditWidthFact", QStringLiteral("✓"),
                              QStringLiteral("Применить изменения ширины полотна"), automatic);
-  cxBDelFactura_ = Button("cxBDelFactura", QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), automatic);
+  cxBDelFactura_ = PanelButton("cxBDelFactura", QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), automatic);
   cxBEditWidthFact_->setEnabled(false);
   cxBDelFactura_->setEnabled(false);
   grid->addWidget(new QLabel(QStringLiteral("Ширина"), automatic), 1, 0);
@@ -107,7 +85,8 @@ MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* 
   grid->addWidget(cxLVMultiFact_, 3, 0, 1, 6);
   grid->setRowStretch(3, 1);
   cxPCMultifact_->addWidget(automatic);
-  cxPCMultifact_->addWidget(new QWidget(cxPCMultifact_));  // the user seams' page
+  userSheets_ = new UserSheetPanelWidget(ctx_, cxPCMultifact_);
+  cxPCMultifact_->addWidget(userSheets_);
   hide();
 
   connect(CBFacturaMF_, &QComboBox::activated, this, [this](int k) { CBFacturaMFChange(k); });
@@ -199,6 +178,7 @@ void MultiFacturaPanelWidget::ShowDocument() {
   if (panel_.Selected >= 0) cxLVMultiFact_->topLevelItem(panel_.Selected)->setSelected(true);
   showing_ = false;
   ShowPanelState();
+  if (doc.UserSeams) userSheets_->ShowDocument();
 }
 
 void MultiFacturaPanelWidget::ShowPanelState() {

@@ -19,6 +19,7 @@ class QTreeWidget;
 namespace quodrel {
 
 class OrderPage;
+class UserSheetPanelWidget;
 struct PageContext;
 
 class MultiFacturaPanelWidget : public QGroupBox {
@@ -41,6 +42,7 @@ class MultiFacturaPanelWidget : public QGroupBox {
   void cxRGTypePolotnaPropertiesChange(int item);
 
   const MultiFacturaPanel& State() const { return panel_; }
+  UserSheetPanelWidget* UserSheets() const { return userSheets_; }
 
  private:
   MultiFacturaContext Context();
@@ -59,6 +61,7 @@ class MultiFacturaPanelWidget : public QGroupBox {
   QToolButton* cxBDelFactura_ = nullptr;
   QButtonGroup* cxRGTypePolotna_ = nullptr;
   QTreeWidget* cxLVMultiFact_ = nullptr;
+  UserSheetPanelWidget* userSheets_ = nullptr;  // page 1
   bool showing_ = false;  // set while the widgets are filled from the document
 };
 

@@ -122,7 +122,7 @@ void BuildCuttingTab(RibbonWidget& r) {
   r.AddMenuEditor(shiftMenu, N("dxBEOtstupDown"), T("Отступить вниз"), LineEdit("0", 60));
   QAction* multi = r.AddButton(g, N("dxBLBMultiFactura"), T("Многофактурность"), kLarge, true);
   r.AddVariant(multi, N("dxBBAutoMF"), T("Автоматические швы"), true)->setEnabled(false);
-  r.AddVariant(multi, N("dxBBUserMF"), T("Пользовательские швы"), true)->setEnabled(false);
+  r.AddVariant(multi, N("dxBBUserMF"), T("Пользовательские швы"), true);
   r.AddButton(g, N("dxBBOptimizeRaskroy"), T("Оптимизация раскроя"), kLarge, true);
 
   g = r.AddGroup(tab, N("dxBMBarPolotVector"), T("Расположение полотен"));

@@ -11,6 +11,7 @@ CuttingView::CuttingView(DocumentEditor& editor, DrawingOptions* options, ViewIn
     : DocumentChartView(editor, options, interaction, kLayoutView, parent) {
   setObjectName(QStringLiteral("Chart3"));
   SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) {
+    state_.UserPolotnoOutlines = doc_.UserPolotnoOutlines.get();
     DrawCuttingLayout(painter, axes, doc_, Options(), Interaction(), state_);
   });
 }

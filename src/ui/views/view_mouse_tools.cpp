@@ -12,10 +12,11 @@ ViewMouseTools::ViewMouseTools(DocumentEditor& editor, const DrawingOptions& opt
                                int kind, BaseViewZoom* zoom)
     : context_{editor, options, state, kind, zoom},
       ruler_(context_),
+      region_(context_),
       cornerDrag_(context_),
       pan_(context_),
       lamps_(context_),
-      pressOrder_{&ruler_, &cornerDrag_, &pan_} {}
+      pressOrder_{&ruler_, &region_, &cornerDrag_, &pan_} {}
 
 ViewMouseTools::~ViewMouseTools() = default;
 
@@ -94,7 +95,9 @@ ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMe
     case ChartMessage::LeftUp:
       // A corner being dragged is dropped; any other release ends a ruler's end or a pan.
       if (Kind() == kBaseView) outcome.Cursor = ChartCursor::Default;
-      if (state.PointDragging)
+      if (region_.Dragging())
+        region_.Release(axes, message, outcome);
+      else if (state.PointDragging)
         cornerDrag_.Release(axes, message, outcome);
       else if (context_.Options.RulerTool)
         ruler_.Release(axes, message, outcome);
@@ -108,7 +111,7 @@ ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMe
       outcome.Cursor = ChartCursor::Default;
       state.MouseX = message.X;
       state.MouseY = message.Y;
-      if (ruler_.DeleteRulerAt(axes, message.X, message.Y))
+      if (region_.RemovePointAt(axes, message.X, message.Y) || ruler_.DeleteRulerAt(axes, message.X, message.Y))
         outcome.Repaint = true;
       else
         pan_.PanEnded();
@@ -129,7 +132,8 @@ ChartMoveOutcome ViewMouseTools::MouseMove(const ChartAxes& axes, int x, int y) 
     if (const std::optional<ChartMoveOutcome> moved = cutOuts_->Move(axes, x, y)) return *moved;
     return ChartMoveOutcome::Nothing;
   }
-  for (MouseTool* tool : {static_cast<MouseTool*>(&cornerDrag_), static_cast<MouseTool*>(&ruler_)})
+  for (MouseTool* tool : {static_cast<MouseTool*>(&region_), static_cast<MouseTool*>(&cornerDrag_),
+                          static_cast<MouseTool*>(&ruler_)})
     if (const std::optional<ChartMoveOutcome> moved = tool->Move(axes, x, y)) return *moved;
   return ChartMoveOutcome::Nothing;
 }

@@ -3,7 +3,8 @@
 // every button message comes here before the view acts on it, every mouse move too.
 //
 // A left press goes to the tools in turn (the ruler while its button is down, the
-// corner drag on the base view, then the pan) until one takes it. The release drops
+// sheet polygon being drawn on the cutting view, the corner drag on the base view,
+// then the pan) until one takes it. The release drops
 // a dragged corner, or ends a ruler's end or a pan; the moves go to the corner drag
 // and the ruler. A right press pans; its release deletes the ruler under the mouse,
 // if any. A double click does nothing.
@@ -20,6 +21,7 @@
 #include "ui/views/lamp_tool.h"
 #include "ui/views/pan_tool.h"
 #include "ui/views/ruler_tool.h"
+#include "ui/views/user_region_tool.h"
 
 namespace quodrel {
 
@@ -44,6 +46,7 @@ class ViewMouseTools {
 
   ToolContext context_;
   RulerTool ruler_;
+  UserRegionTool region_;
   CornerDragTool cornerDrag_;
   PanTool pan_;
   LampTool lamps_;

@@ -1,0 +1,219 @@
+#include "model/user_sheet_commands.h"
+
+#include "cutting/layout_options.h"
+#include "cutting/user_polotno.h"
+#include "model/regeneration.h"
+#include "settings/language_tables.h"
+#include "settings/material_arrays.h"
+#include "settings/program_settings.h"
+
+namespace quodrel {
+
+namespace {
+
+constexpr int kCaptionWarning = 0;  // "Предупреждение"
+
+// The sheets were changed: turned, recomputed, a new remainder, strips laid; the
+// document is modified.
+void SheetsChanged(EditScope& s) {
+  RegenerateUserSheets(s, CuttingParams::FromSettings(s.Program()), true);
+  s.Touch(DocumentChange::LayoutChoices);
+  s.MarkModified();
+}
+
+// A new empty polygon to draw the next sheet in.
+void NewPolygon(CeilingDocument& doc, UserSheetPanel& panel) {
+  doc.UserPolotnoPoints = std::make_unique<CPointArray>();
+  panel.EditedSheet = -1;
+}
+
+const CMaterial* ChosenTexture(const FacturaState& state) {
+  const int k = state.CBFacturaUserPol.ItemIndex;
+  return k >= 0 && k < state.Materials.GetCount() ? state.Materials.GetItem(k) : nullptr;
+}
+
+// The chosen colour; a colour typed into the list when none is chosen.
+CColorFactura ChosenColour(const FacturaState& state) {
+  const int j = state.CBColorUserPol.ItemIndex;
+  if (j >= 0 && j < state.UserPolotnoColors.GetCount()) return *state.UserPolotnoColors.GetItem(j);
+  CColorFactura typed;
+  typed.ID = QStringLiteral("-1");
+  typed.Name = state.CBColorUserPol.Text;
+  return typed;
+}
+
+void GiveTexture(CVectorShov& record, const CMaterial& texture, const CColorFactura& colour) {
+  record.MultiFactura->Assign(texture, colour);
+  record.Width = texture.Width;
+  record.KoefX = texture.KoefX;
+  record.KoefY = texture.KoefY;
+}
+
+CUserPolotno* SheetAt(const CeilingDocument& doc, int i) {
+  if (!doc.UserPolotna || i < 0 || i >= doc.UserPolotna->GetCount()) return nullptr;
+  return doc.UserPolotna->GetItem(i);
+}
+
+// The polygon of an outline edit goes back to its sheet.
+void EndOutlineEdit(CeilingDocument& doc, UserSheetPanel& panel) {
+  CUserPolotno* sheet = SheetAt(doc, panel.EditedSheet);
+  const CPointArray* drawn = doc.UserPolotnoPoints.get();
+  if (sheet && drawn && drawn->GetCount() > 2) {
+    sheet->Outline = doc.UserPolotna->OutlineOf(*drawn);
+    sheet->Contour = std::make_unique<CPointArray>(drawn);
+  }
+  panel.EditedSheet = -1;
+}
+
+// The selected piece follows its sheet when sheets change places: from one place
+// to another, or gone (to -1), the sheets after it moving one place up.
+void FollowSheet(UserSheetPanel& panel, int from, int to) {
+  int& selected = panel.SelectedPolotnoIndex;
+  if (selected < 0) return;
+  if (to < 0) {
+    if (selected == from) panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
+    else if (selected > from) --selected;
+  } else if (selected == from) {
+    selected = to;
+  } else if (selected == to) {
+    selected = from;
+  }
+}
+
+// The sheet of the selected node moves or goes; nothing without a selected node.
+// The action returns where the sheet went (-1: deleted).
+CommandResult OnSelectedSheet(UserSheetContext& c, int (*action)(CUserPolotnoArray&, int)) {
+  if (!c.Panel.Node) return {};
+  const int i = c.Panel.Node->Sheet;
+  return c.Editor.Run([&](EditScope& s) {
+    if (s.Doc.UserPolotna) FollowSheet(c.Panel, i, action(*s.Doc.UserPolotna, i));
+    SheetsChanged(s);
+  });
+}
+
+}  // namespace
+
+CVectorShov* SelectedShov(CeilingDocument& doc, UserSheetPanel& panel) {
+  const CUserPolotno* sheet = SheetAt(doc, panel.SelectedPolotnoIndex);
+  const int j = panel.SelectedPieceIndex;
+  if (sheet && sheet->Shovs && j >= 0 && j < sheet->Shovs->GetCount()) return sheet->Shovs->GetItem(j);
+  panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
+  return nullptr;
+}
+
+CommandResult ChangeSelectedShov(UserSheetContext& c, const std::function<void(CVectorShov&)>& change) {
+  return c.Editor.Run([&](EditScope& s) {
+    CVectorShov* record = SelectedShov(s.Doc, c.Panel);
+    if (!record) return;
+    change(*record);
+    RegenerateUserSheets(s, CuttingParams::FromSettings(s.Program()), false);
+    s.Touch(DocumentChange::LayoutChoices);
+    s.MarkModified();
+  });
+}
+
+CommandResult dxBBUserMFClick(UserSheetContext& c) {
+  return c.Editor.Run([&](EditScope& s) {
+    s.Doc.MultiFacturaMode = true;
+    s.Doc.AutoSeams = false;
+    s.Doc.UserSeams = true;
+    NewPolygon(s.Doc, c.Panel);
+    SheetsChanged(s);
+  });
+}
+
+CommandResult cxBPolAddUserPolClick(UserSheetContext& c) {
+  const CeilingDocument& current = c.Editor.Document();
+  if (!current.UserPolotnoPoints || current.UserPolotnoPoints->GetCount() <= 2) return {};
+  const CMaterial* texture = ChosenTexture(c.State);
+  if (!texture) return {};
+  return c.Editor.Run([&](EditScope& s) {
+    CeilingDocument& doc = s.Doc;
+    if (!doc.UserPolotna) RegenerateUserSheets(s, CuttingParams::FromSettings(s.Program()), false);
+    if (!doc.UserPolotna) return;
+    CUserPolotnoArray& sheets = *doc.UserPolotna;
+    std::unique_ptr<CUserPolotno> remainder;
+    if (sheets.HasRemainderSheet()) remainder = sheets.Take(sheets.GetCount() - 1);
+    // A copy: while an outline is edited the drawn polygon is still that sheet's.
+    auto sheet = std::make_unique<CUserPolotno>(*doc.UserPolotnoPoints);
+    sheet->Outline = sheets.OutlineOf(*doc.UserPolotnoPoints);
+    GiveTexture(*sheet->Shovs->Template, *texture, ChosenColour(c.State));
+    sheets.AddSheet(std::move(sheet));
+    if (remainder) sheets.Add(std::move(remainder));
+    c.Panel.SheetJustAdded = true;
+    NewPolygon(doc, c.Panel);
+    SheetsChanged(s);
+  });
+}
+
+CommandResult cxBPolClear1Click(UserSheetContext& c) {
+  const PromptButton answer =
+      c.Prompt.Question(QString::fromUtf8(kClearTexturesQuestion), c.Texts.Captions.GetText(kCaptionWarning));
+  if (answer != PromptButton::Yes) return {};
+  return c.Editor.Run([&](EditScope& s) {
+    if (s.Doc.UserPolotna) s.Doc.UserPolotna->Clear();
+    c.Panel.SelectedPolotnoIndex = c.Panel.SelectedPieceIndex = -1;
+    SheetsChanged(s);
+  });
+}
+
+CommandResult cxBPolUpClick(UserSheetContext& c) {
+  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetUp(i) ? i - 1 : i; });
+}
+
+CommandResult cxBPolDownClick(UserSheetContext& c) {
+  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetDown(i) ? i + 1 : i; });
+}
+
+CommandResult cxBPolDelClick(UserSheetContext& c) {
+  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) {
+    if (i < 0 || i >= sheets.GetCount()) return i;
+    sheets.DeleteSheet(i);
+    return -1;
+  });
+}
+
+CommandResult BEditUserMFClick(UserSheetContext& c) {
+  if (!c.Panel.Node) return {};
+  const CMaterial* texture = ChosenTexture(c.State);
+  if (!texture) return {};
+  const UserSheetNode node = *c.Panel.Node;
+  return c.Editor.Run([&](EditScope& s) {
+    const CColorFactura colour = ChosenColour(c.State);
+    if (CUserPolotno* sheet = SheetAt(s.Doc, node.Sheet); sheet && sheet->Shovs) {
+      CVectorShovArray& records = *sheet->Shovs;
+      if (node.IsSheet()) {
+        GiveTexture(*records.Template, *texture, colour);
+        for (CVectorShov* record : records) GiveTexture(*record, *texture, colour);
+      } else if (node.Piece < records.GetCount()) {
+        GiveTexture(*records[node.Piece], *texture, colour);
+      }
+    }
+    EndOutlineEdit(s.Doc, c.Panel);
+    NewPolygon(s.Doc, c.Panel);
+    SheetsChanged(s);
+  });
+}
+
+CommandResult BEditUserPolClick(UserSheetContext& c) {
+  if (!c.Panel.Node) return {};
+  const int i = c.Panel.Node->Sheet;
+  return c.Editor.Run([&](EditScope& s) {
+    const CUserPolotno* sheet = SheetAt(s.Doc, i);
+    if (!sheet || !sheet->Contour) return;
+    // The sheet keeps its own outline; the copy comes back when the edit is applied.
+    s.Doc.UserPolotnoPoints = std::make_unique<CPointArray>(sheet->Contour.get());
+    c.Panel.EditedSheet = i;
+    s.Touch(DocumentChange::Layout);
+  });
+}
+
+CommandResult cxButton4Click(UserSheetContext& c) {
+  return c.Editor.Run([&](EditScope& s) {
+    if (!s.Doc.UserPolotnoPoints) return;
+    NewPolygon(s.Doc, c.Panel);
+    s.Touch(DocumentChange::Layout);
+  });
+}
+
+}  // namespace quodrel

@@ -1,0 +1,84 @@
+#pragma once
+// The user film sheets page (page 1 of the several-textures panel): the sheets are
+// drawn on the cutting view, added with the texture and colour chosen on the page,
+// moved, deleted, cleared, given another texture, and a sheet's outline is edited
+// again. Every change of the sheets makes their layout again and marks the
+// document modified.
+
+#include <functional>
+#include <optional>
+
+#include "model/document_editor.h"
+#include "settings/factura_state.h"
+
+namespace quodrel {
+
+class CVectorShov;
+struct CuttingParams;
+
+// A node of the sheet tree: a sheet (Piece -1) or one of its pieces.
+struct UserSheetNode {
+  int Sheet = -1;
+  int Piece = -1;
+  bool IsSheet() const { return Piece < 0; }
+  bool operator==(const UserSheetNode& other) const { return Sheet == other.Sheet && Piece == other.Piece; }
+};
+
+// The page's own state (the window's, not the design's).
+struct UserSheetPanel {
+  std::optional<UserSheetNode> Node;  // the node selected in the tree
+  // The piece whose record the ribbon's strip-laying controls show and edit; -1
+  // none. Held as positions: the records themselves go with every recomputation.
+  int SelectedPolotnoIndex = -1;
+  int SelectedPieceIndex = -1;
+  // Set by add: the next tree rebuild selects the new sheet's first piece.
+  bool SheetJustAdded = false;
+  // The sheet whose outline the drawn polygon is (after "edit"); -1 while a new
+  // sheet is drawn.
+  int EditedSheet = -1;
+  // Set while the ribbon's controls are filled in code.
+  bool LockEditEvents = false;
+};
+
+// What the page's commands work on.
+struct UserSheetContext {
+  DocumentEditor& Editor;
+  FacturaState& State;  // CBFacturaUserPol, CBColorUserPol and their lists
+  Prompter& Prompt;
+  const LanguageTables& Texts;
+  UserSheetPanel& Panel;
+};
+
+// The record of the selected piece, or none when the selection no longer names a
+// piece of the sheets (the selection is then dropped).
+CVectorShov* SelectedShov(CeilingDocument& doc, UserSheetPanel& panel);
+
+// Writes into the selected piece's record (nothing without one), makes the sheets'
+// layout again and marks the document modified.
+CommandResult ChangeSelectedShov(UserSheetContext& c, const std::function<void(CVectorShov&)>& change);
+
+// The user seams are switched on: the ruler tool is the window's; here the mode,
+// an empty polygon to draw, the layout made again, the document modified.
+CommandResult dxBBUserMFClick(UserSheetContext& c);
+
+// Adds the drawn polygon (3 points or more) as a sheet of the chosen texture and
+// colour, below the sheets before it and above the remainder; a new empty polygon
+// is left to draw the next one. Nothing without a chosen texture.
+CommandResult cxBPolAddUserPolClick(UserSheetContext& c);
+// Asks (message 115) and on Yes removes every sheet: the remainder then covers the
+// whole ceiling.
+CommandResult cxBPolClear1Click(UserSheetContext& c);
+// The sheet of the selected node moves up, down, or is deleted.
+CommandResult cxBPolUpClick(UserSheetContext& c);
+CommandResult cxBPolDownClick(UserSheetContext& c);
+CommandResult cxBPolDelClick(UserSheetContext& c);
+// Gives the chosen texture and colour to the selected piece, or to the selected
+// sheet's template and every piece of it; an outline being edited goes back to
+// its sheet.
+CommandResult BEditUserMFClick(UserSheetContext& c);
+// The selected node's sheet: a copy of its outline becomes the drawn polygon.
+CommandResult BEditUserPolClick(UserSheetContext& c);
+// Abandons the drawn polygon (an outline edit only ends): a new empty one.
+CommandResult cxButton4Click(UserSheetContext& c);
+
+}  // namespace quodrel

@@ -1,0 +1,64 @@
+#pragma once
+// The user seams' page of the several-textures panel: the texture and colour of
+// the next sheet, the commands on the sheets and the tree of sheets and pieces.
+
+#include <QWidget>
+#include <functional>
+
+#include "model/user_sheet_tree.h"
+
+class QComboBox;
+class QToolButton;
+class QTreeWidget;
+
+namespace quodrel {
+
+struct PageContext;
+
+class UserSheetPanelWidget : public QWidget {
+  Q_OBJECT
+ public:
+  UserSheetPanelWidget(PageContext& context, QWidget* parent);
+
+  // Rebuilds the tree and the page's selectors from the document.
+  void ShowDocument();
+  // The piece clicked is shown on the ribbon by this (the cutting page's).
+  void SetPieceShower(std::function<void(const UserPieceShown&)> shower) { showPiece_ = std::move(shower); }
+
+  void dxBBUserMFClick();
+  void cxBPolAddUserPolClick();
+  void cxBPolClear1Click();
+  void cxBPolUpClick();
+  void cxBPolDownClick();
+  void cxBPolDelClick();
+  void BEditUserMFClick();
+  void BEditUserPolClick();
+  void cxButton4Click();
+  void TVMFUserClick();
+  void CBFacturaUserPolChange(int k);
+
+  UserSheetPanel& State() { return panel_; }
+
+ signals:
+  // The sheets or the drawn polygon changed: the cutting view repaints.
+  void SheetsChanged();
+
+ private:
+  UserSheetContext Context();
+  // Runs a command of the page; one that ends the drawing of a sheet (add, apply)
+  // releases "edit" when it changed the sheets.
+  void RunCommand(CommandResult (*command)(UserSheetContext&), bool endsDrawing = false);
+  void Done(const CommandResult& result);
+
+  PageContext& ctx_;
+  UserSheetPanel panel_;
+  std::function<void(const UserPieceShown&)> showPiece_;
+  QComboBox* CBFacturaUserPol_ = nullptr;
+  QComboBox* CBColorUserPol_ = nullptr;
+  QToolButton* BEditUserPol_ = nullptr;
+  QToolButton* BNoEditUserPol_ = nullptr;
+  QTreeWidget* TVMFUser_ = nullptr;
+  bool showing_ = false;
+};
+
+}  // namespace quodrel

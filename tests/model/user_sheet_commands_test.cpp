@@ -1,0 +1,308 @@
+// The user film sheets page: sheets drawn and added with the chosen texture, the
+// tree of sheets and pieces, a click on it, moving, deleting and clearing sheets,
+// a texture given to a piece or a sheet, and an outline edited again. Every change
+// of the sheets marks the document modified.
+
+#include <gtest/gtest.h>
+
+#include "../cutting/cutting_fixture.h"
+#include "cutting/user_polotno.h"
+#include "factura_fixture.h"
+#include "model/factura_loaders.h"
+#include "model/user_sheet_commands.h"
+#include "model/user_sheet_tree.h"
+#include "settings/language_tables.h"
+
+namespace quodrel::test {
+namespace {
+
+class UserSheetCommands : public ::testing::Test, public FacturaFixture {
+ protected:
+  void SetUp() override {
+    satin = db->AddTexture("Satin", 150, 0.07, 0.07, 1);
+    matt = db->AddTexture("Matt", 200, 0.05, 0.05, 2);
+    db->AddColor(satin, "Белый", 0xFFFFFF, true, 1);
+    db->AddColor(matt, "Синий", 0x0000FF, false, 1);
+    auto f = Ctx();
+    LoadFacturaListOrderPanel(f);
+    doc.Points = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+    doc.DopFormsContour = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+    doc.ResultContour = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+    doc.IsBuilt = true;
+    doc.CurrentMaterial = std::make_unique<CMaterial>();
+    doc.CurrentMaterial->Name = QStringLiteral("MSD");
+    doc.CurrentMaterial->Width = 150;
+    dxBBUserMFClick(c);
+    doc.Modified = false;
+  }
+
+  int TextureIndex(const QString& name) const { return state.Materials.IndexOf(state.Materials.FindByName(name)); }
+  void Choose(const QString& texture) { CBFacturaUserPolChange(c, db.get(), TextureIndex(texture)); }
+  void Draw(std::initializer_list<std::pair<double, double>> points) {
+    for (const auto& p : points) doc.UserPolotnoPoints->AddAutoNamedXY(p.first, p.second, false);
+  }
+  // Adds the rectangle from x0 to x1 over the room's whole height in Satin.
+  void AddColumn(double x0, double x1, const QString& texture = QStringLiteral("Satin")) {
+    Choose(texture);
+    Draw({{x0, -10}, {x0, 310}, {x1, 310}, {x1, -10}});
+    cxBPolAddUserPolClick(c);
+  }
+  int Sheets() const { return doc.UserPolotna ? doc.UserPolotna->GetCount() : 0; }
+  const CUserPolotno& Sheet(int i) const { return *doc.UserPolotna->GetItem(i); }
+  const CVectorShov& Record(int i, int j) const { return *(*Sheet(i).Shovs)[j]; }
+  UserSheetTree Tree() { return RebuildUserPolotnoTree(doc.UserPolotna.get(), panel); }
+  double PieceArea(int i, int j) const { return (*Sheet(i).Pieces)[j]->Area(true); }
+
+  QString satin, matt;
+  UserSheetPanel panel;
+  UserSheetContext c{editor, state, prompter, texts, panel};
+};
+
+TEST_F(UserSheetCommands, TheUserSeamsStartWithAnEmptyPolygonAndTheRemainder) {
+  EXPECT_TRUE(doc.MultiFacturaMode);
+  EXPECT_TRUE(doc.UserSeams);
+  EXPECT_FALSE(doc.AutoSeams);
+  ASSERT_TRUE(doc.UserPolotnoPoints);
+  EXPECT_TRUE(doc.UserPolotnoPoints->IsEmpty());
+  ASSERT_EQ(Sheets(), 1);
+  EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
+  EXPECT_NEAR(PieceArea(0, 0), 400 * 300, 1e-6);
+}
+
+TEST_F(UserSheetCommands, AnAddedSheetLiesAboveTheRemainderAndTheTreeSelectsIt) {
+  AddColumn(-10, 200);
+  ASSERT_EQ(Sheets(), 2);
+  EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
+  EXPECT_NEAR(PieceArea(0, 0), 200 * 300, 1e-6);
+  EXPECT_NEAR(PieceArea(1, 0), 200 * 300, 1e-6);
+  EXPECT_TRUE(doc.Modified);
+  // A new empty polygon waits for the next sheet.
+  ASSERT_TRUE(doc.UserPolotnoPoints);
+  EXPECT_TRUE(doc.UserPolotnoPoints->IsEmpty());
+
+  UserSheetTree tree = Tree();
+  ASSERT_EQ(tree.Roots.size(), 2u);
+  EXPECT_EQ(tree.Roots[0].Text, "Слой1");
+  EXPECT_EQ(tree.Roots[1].Text, "Слой2");
+  EXPECT_EQ(tree.Roots[0].Children, QStringList{"Белый, Satin"});
+  EXPECT_EQ(tree.Selected, (UserSheetNode{0, 0}));
+  EXPECT_FALSE(panel.SheetJustAdded);
+
+  // A second sheet can be drawn; the tree then selects it, before the remainder.
+  AddColumn(200, 300);
+  ASSERT_EQ(Sheets(), 3);
+  EXPECT_EQ(Tree().Selected, (UserSheetNode{1, 0}));
+  // A rebuild with nothing added keeps the selection.
+  EXPECT_EQ(Tree().Selected, (UserSheetNode{1, 0}));
+}
+
+TEST_F(UserSheetCommands, APieceOfATypedColourReadsAsItsTextureAlone) {
+  AddColumn(-10, 200);
+  state.CBColorUserPol.Select(-1);
+  state.CBColorUserPol.Text = QStringLiteral("Свой");
+  panel.Node = UserSheetNode{0, -1};
+  BEditUserMFClick(c);
+  EXPECT_EQ(Tree().Roots[0].Children, QStringList{"Satin"});
+}
+
+TEST_F(UserSheetCommands, AddWithoutATextureOrWithoutAPolygonChangesNothing) {
+  Draw({{0, 0}, {0, 300}, {200, 300}});
+  cxBPolAddUserPolClick(c);  // no texture chosen
+  EXPECT_EQ(Sheets(), 1);
+  EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
+  ASSERT_TRUE(doc.UserPolotnoPoints);
+  EXPECT_EQ(doc.UserPolotnoPoints->GetCount(), 3);
+  EXPECT_FALSE(doc.Modified);
+
+  Choose("Satin");
+  doc.UserPolotnoPoints = std::make_unique<CPointArray>();
+  Draw({{0, 0}, {0, 300}});  // two points are no sheet
+  cxBPolAddUserPolClick(c);
+  EXPECT_EQ(Sheets(), 1);
+  EXPECT_FALSE(doc.Modified);
+}
+
+TEST_F(UserSheetCommands, RemoveAllAsksAndOnYesLeavesTheRemainderOverTheCeiling) {
+  AddColumn(-10, 200);
+  AddColumn(200, 300);
+  doc.Modified = false;
+  prompter.QueueButton(PromptButton::No);
+  cxBPolClear1Click(c);
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].text, "Вы действительно хотите очистить весь список выбранных фактур?");
+  EXPECT_EQ(prompter.Messages()[0].caption, "Предупреждение");
+  EXPECT_EQ(Sheets(), 3);
+  EXPECT_FALSE(doc.Modified);
+
+  prompter.QueueButton(PromptButton::Yes);
+  cxBPolClear1Click(c);
+  ASSERT_EQ(Sheets(), 1);
+  EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
+  EXPECT_NEAR(PieceArea(0, 0), 400 * 300, 1e-6);
+  EXPECT_TRUE(doc.Modified);
+}
+
+TEST_F(UserSheetCommands, UpDownAndDeleteWorkOnTheSelectedNodesSheetAndMarkTheDocument) {
+  AddColumn(-10, 200, "Satin");
+  AddColumn(100, 300, "Matt");  // lies under the first: only 200..300 shows
+  const struct {
+    const char* name;
+    CommandResult (*command)(UserSheetContext&);
+    UserSheetNode node;
+    QString firstTexture;  // of sheet 0 afterwards
+    int sheets;
+  } cases[] = {
+      {"down", cxBPolDownClick, {0, -1}, "Matt", 3},
+      {"up from a piece", cxBPolUpClick, {1, 0}, "Satin", 3},
+      {"delete", cxBPolDelClick, {0, 0}, "Matt", 2},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    doc.Modified = false;
+    panel.Node = k.node;
+    k.command(c);
+    ASSERT_EQ(Sheets(), k.sheets);
+    EXPECT_EQ(Record(0, 0).MultiFactura->Material->Name, k.firstTexture);
+    EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
+    EXPECT_TRUE(doc.Modified);
+  }
+  // Without a selected node nothing runs.
+  panel.Node.reset();
+  doc.Modified = false;
+  cxBPolDelClick(c);
+  EXPECT_EQ(Sheets(), 2);
+  EXPECT_FALSE(doc.Modified);
+}
+
+TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {
+  AddColumn(-10, 200);
+  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  ASSERT_NE(SelectedShov(doc, panel), nullptr);
+  cxBPolDelClick(c);
+  ASSERT_EQ(Sheets(), 1);  // the remainder alone
+  const double before = Record(0, 0).OtstupP1;
+  doc.Modified = false;
+  ChangeSelectedShov(c, [](CVectorShov& r) { r.OtstupP1 = 25; });
+  EXPECT_EQ(Record(0, 0).OtstupP1, before);
+  EXPECT_FALSE(doc.Modified);
+  EXPECT_EQ(panel.SelectedPolotnoIndex, -1);
+  EXPECT_EQ(panel.SelectedPieceIndex, -1);
+
+  // A piece still there takes the change.
+  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  ChangeSelectedShov(c, [](CVectorShov& r) { r.OtstupP1 = 25; });
+  EXPECT_EQ(Record(0, 0).OtstupP1, 25);
+  EXPECT_TRUE(doc.Modified);
+}
+
+TEST_F(UserSheetCommands, AClickOnAPieceShowsItsRecord) {
+  AddColumn(-10, 200);
+  CUserPolotno& sheet = *doc.UserPolotna->GetItem(0);
+  CFloatPointArray& piece = *(*sheet.Pieces)[0];
+  ASSERT_EQ(piece.GetCount(), 4);
+  const char* names[] = {"A", "B", "F", "E"};
+  for (int i = 0; i < 4; ++i) piece[i]->Name = names[i];
+  (*sheet.Shovs)[0]->TypeRaskroy = 3;
+  (*sheet.Shovs)[0]->LineRaskroy = "BF";
+
+  UserPieceShown shown = TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  EXPECT_EQ(shown.Sides, (QStringList{"AB", "BF", "FE", "AE"}));
+  EXPECT_EQ(shown.Side, "BF");
+  EXPECT_EQ(shown.TypeButton, 3);
+  EXPECT_EQ(state.CBFacturaUserPol.ItemIndex, TextureIndex("Satin"));
+  EXPECT_EQ(state.CBColorUserPol.Text, "Белый");
+  EXPECT_EQ(panel.SelectedPolotnoIndex, 0);
+  EXPECT_EQ(panel.SelectedPieceIndex, 0);
+  EXPECT_FALSE(panel.LockEditEvents);
+
+  // A sheet's node: no sides, no piece.
+  shown = TVMFUserClick(c, db.get(), UserSheetNode{0, -1});
+  EXPECT_TRUE(shown.Sides.isEmpty());
+  EXPECT_EQ(shown.TypeButton, -1);
+  EXPECT_EQ(panel.SelectedPieceIndex, -1);
+  EXPECT_EQ(SelectedShov(doc, panel), nullptr);
+  EXPECT_FALSE(panel.LockEditEvents);
+}
+
+TEST_F(UserSheetCommands, APieceWhoseTextureLeftTheCatalogueShowsItsNameAndItsColours) {
+  AddColumn(-10, 200);
+  CVectorShov& record = *(*doc.UserPolotna->GetItem(0)->Shovs)[0];
+  record.MultiFactura->Material->Width = 999;  // no texture of the list has it
+  record.MultiFactura->Color->Name = QStringLiteral("Old");
+  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  EXPECT_EQ(state.CBFacturaUserPol.ItemIndex, -1);
+  EXPECT_EQ(state.CBFacturaUserPol.Text, "Satin");
+  EXPECT_EQ(state.UserPolotnoColors.GetCount(), 1);
+  EXPECT_EQ(state.CBColorUserPol.ItemIndex, -1);
+  EXPECT_EQ(state.CBColorUserPol.Text, "Old");
+}
+
+TEST_F(UserSheetCommands, ATextureGivenToASheetReachesItsTemplateAndEveryPiece) {
+  AddColumn(150, 250);  // a column over the whole height
+  Choose("Satin");
+  Draw({{-10, 100}, {-10, 200}, {410, 200}, {410, 100}});
+  cxBPolAddUserPolClick(c);  // a band under it: two pieces
+  ASSERT_EQ(Sheet(1).Pieces->GetCount(), 2);
+
+  // One piece.
+  Choose("Matt");
+  panel.Node = UserSheetNode{1, 1};
+  doc.Modified = false;
+  BEditUserMFClick(c);
+  EXPECT_EQ(Record(1, 0).MultiFactura->Material->Name, "Satin");
+  EXPECT_EQ(Record(1, 1).MultiFactura->Material->Name, "Matt");
+  EXPECT_EQ(Record(1, 1).Width, 200);
+  EXPECT_EQ(Record(1, 1).MultiFactura->Color->Name, "Синий");
+  EXPECT_TRUE(doc.Modified);
+
+  // The column: its template and its piece; when the band goes above it the
+  // column falls into two pieces, and the new one is Matt too.
+  panel.Node = UserSheetNode{0, -1};
+  BEditUserMFClick(c);
+  EXPECT_EQ(Sheet(0).Shovs->Template->MultiFactura->Material->Name, "Matt");
+  EXPECT_EQ(Record(0, 0).KoefX, 0.05);
+  panel.Node = UserSheetNode{1, -1};
+  cxBPolUpClick(c);
+  ASSERT_EQ(Sheet(1).Pieces->GetCount(), 2);
+  EXPECT_EQ(Record(1, 0).MultiFactura->Material->Name, "Matt");
+  EXPECT_EQ(Record(1, 1).MultiFactura->Material->Name, "Matt");
+}
+
+TEST_F(UserSheetCommands, AnEditedOutlineStaysTheSheetsUntilApplied) {
+  AddColumn(-10, 200);
+  panel.Node = UserSheetNode{0, 0};
+  BEditUserPolClick(c);
+  ASSERT_TRUE(doc.UserPolotnoPoints);
+  ASSERT_EQ(doc.UserPolotnoPoints->GetCount(), 4);
+  EXPECT_NE(doc.UserPolotnoPoints.get(), Sheet(0).Contour.get());
+
+  // "TmpDel" ends the edit and leaves the outline whole.
+  cxButton4Click(c);
+  EXPECT_TRUE(doc.UserPolotnoPoints->IsEmpty());
+  ASSERT_TRUE(Sheet(0).Outline);
+  EXPECT_EQ(Sheet(0).Outline->GetCount(), 4);
+  EXPECT_EQ(Sheet(0).Contour->GetCount(), 4);
+
+  // Add copies an outline being edited: the sheet keeps its own.
+  BEditUserPolClick(c);
+  Choose("Matt");
+  cxBPolAddUserPolClick(c);
+  EXPECT_EQ(Sheets(), 2);  // wholly under the sheet itself: not added
+  EXPECT_EQ(Sheet(0).Outline->GetCount(), 4);
+
+  // Applied, the moved corner goes back to the sheet.
+  BEditUserPolClick(c);
+  CPoint& corner = *(*doc.UserPolotnoPoints)[2];
+  corner.X = 100;
+  corner.Y = 310;
+  CPoint& next = *(*doc.UserPolotnoPoints)[3];
+  next.X = 100;
+  doc.Modified = false;
+  BEditUserMFClick(c);
+  EXPECT_NEAR(PieceArea(0, 0), 100 * 300, 1e-6);
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_TRUE(doc.UserPolotnoPoints->IsEmpty());
+}
+
+}  // namespace
+}  // namespace quodrel::test
