@@ -30,7 +30,7 @@ ProductionHeader ProductionHeaderOf(const CeilingDocument& doc) {
 }
 
 ProductionSheetInput ProductionInputOf(const SheetContext& context, const ProductionSources& sources) {
-  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, true};
+  ProductionSheetInput in{context, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, true};
   in.Header = ProductionHeaderOf(context.Doc);
   if (sources.WindowText) {
     const QString angle = sources.WindowText(QStringLiteral("IDS_5"));
