@@ -219,6 +219,8 @@ TEST_F(PrintPageTest, ClearingTheDiagonalsRedrawsTheUnifiedSheetOnce) {
     auto* item = new QListWidgetItem(QString::fromLatin1(name), list);
     item->setCheckState(Qt::Checked);
   }
+  // Each tick redraws the sheet once.
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintUnified, 0}, {kPrintUnified, 0}}));
   Print().cxBClearDiagonClick();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintUnified, 0}}));
   EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
