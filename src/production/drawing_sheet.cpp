@@ -50,10 +50,7 @@ class DrawingSheetPage : private SheetDetailLines {
     Text(f_.L, y_, Label("IDS_1"));
     Text(f_.ValueColumn, y_, in_.Header.GarpunCaption);
     y_ += lh_;
-    Text(f_.L, y_, Label("IDS_358"));
-    Text(f_.ValueColumn, y_, doc_.LastCornerName);
-    y_ += lh_ + descent_;
-    Rule();
+    LastCorner();
     BaseFigure();
     Sides();
     ArtList(doc_.Images.get());

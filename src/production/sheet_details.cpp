@@ -69,6 +69,13 @@ void SheetDetailLines::WrappedPieces(const QStringList& pieces) {
   Text(f_.ValueColumn, y_, line);
 }
 
+void SheetDetailLines::LastCorner() {
+  Text(f_.L, y_, Label("IDS_358"));
+  Text(f_.ValueColumn, y_, doc_.LastCornerName);
+  y_ += lh_ + descent_;
+  Rule();
+}
+
 void SheetDetailLines::ArtList(const CImageArray* images) {
   if (!images || images->IsEmpty()) return;
   y_ = WriteArtList(c_, ArtListTexts(*images, in_.Texts.ArtAngle), f_.L, y_ + lh_, lh_, !countOnly_);

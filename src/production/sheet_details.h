@@ -36,6 +36,8 @@ class SheetDetailLines {
   // The pieces joined into lines at the value column, a line written when the
   // next piece would pass the wrap limit; the cursor ends on the last line.
   void WrappedPieces(const QStringList& pieces);
+  // The last corner's line, then a rule.
+  void LastCorner();
   // "ART: " and one line per image, then a rule; nothing without images.
   void ArtList(const CImageArray* images);
   // The seam direction of the layout choices and its notes, then a rule.

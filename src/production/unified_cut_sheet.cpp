@@ -86,10 +86,7 @@ class UnifiedSheetPage : private SheetDetailLines {
     Regular();
     WriteInBox(y_ + 3 * f_.LineGap, "IDS_345");
     y_ += lh_;
-    Text(f_.L, y_, Label("IDS_358"));
-    Text(f_.ValueColumn, y_, doc_.LastCornerName);
-    y_ += lh_ + descent_;
-    Rule();
+    LastCorner();
     BaseFigure();
     Sides();
     Diagonals();
