@@ -44,7 +44,16 @@ bool CAlgoBuild::SidesCross(int a, int b) const {
   return SegmentsCross(WorkX[a], WorkY[a], WorkX[a2], WorkY[a2], WorkX[b], WorkY[b], WorkX[b2], WorkY[b2]);
 }
 
-long long CAlgoBuild::Band(double y) const { return static_cast<long long>(std::floor(y / bandHeight_)); }
+long long CAlgoBuild::Band(double y) const {
+  // Far-out corners (lengths that do not fit together) share the outermost bands:
+  // the clamp keeps the order of the bands, so sides that overlap in height still
+  // meet in one of them.
+  constexpr double kOutermost = 4.0e18;
+  const double band = std::floor(y / bandHeight_);
+  if (!(band > -kOutermost)) return static_cast<long long>(-kOutermost);
+  if (band > kOutermost) return static_cast<long long>(kOutermost);
+  return static_cast<long long>(band);
+}
 
 void CAlgoBuild::MarkSide(int k) {
   const int next = NextCorner(k);
