@@ -18,6 +18,7 @@
 #include "settings/program_settings.h"
 #include "settings/startup_steps.h"
 #include "settings/user_settings.h"
+#include "gui_bench_main.h"
 
 namespace {
 
@@ -75,11 +76,4 @@ BENCHMARK(BM_ClientSheetPreview)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // the sheet font
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quodrel::bench::RunGuiBenchmarks(argc, argv); }

@@ -17,6 +17,7 @@
 #include "drawing/view_fit.h"
 #include "drawing/view_zoom.h"
 #include "drawing/view_interaction.h"
+#include "gui_bench_main.h"
 
 namespace {
 
@@ -66,11 +67,4 @@ BENCHMARK(BM_PaintBaseDrawing)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // fonts for the labels
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quodrel::bench::RunGuiBenchmarks(argc, argv); }

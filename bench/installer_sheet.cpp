@@ -17,6 +17,7 @@
 #include "settings/program_settings.h"
 #include "settings/startup_steps.h"
 #include "settings/user_settings.h"
+#include "gui_bench_main.h"
 
 namespace {
 
@@ -77,11 +78,4 @@ BENCHMARK(BM_InstallerSheetAllPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // the sheet font
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quodrel::bench::RunGuiBenchmarks(argc, argv); }

@@ -13,6 +13,7 @@
 #include "geometry/point_array.h"
 #include "print/ceiling_print.h"
 #include "print/sheet_canvas.h"
+#include "gui_bench_main.h"
 
 namespace {
 
@@ -88,11 +89,4 @@ BENCHMARK(BM_DrawCeilingForPrint)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // the sheet font
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quodrel::bench::RunGuiBenchmarks(argc, argv); }
