@@ -1,15 +1,20 @@
 #include "ui/pages/art_page.h"
 
 #include <QAction>
+#include <QLayout>
 
 #include "model/document_editor.h"
 #include "print/art_export.h"
 #include "settings/startup_steps.h"
 #include "ui/pages/window_shortcuts.h"
+#include "ui/views/art_view.h"
 
 namespace quodrel {
 
-ArtPage::ArtPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {}
+ArtPage::ArtPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+  chartArt_ = new ArtView(context.Editor, &context.ViewOptions, &context.Interaction, page);
+  page->layout()->addWidget(chartArt_);
+}
 
 void ArtPage::Refresh(DocumentChanges changes) {
   // A new or opened document has other images.

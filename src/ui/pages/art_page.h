@@ -7,6 +7,7 @@
 
 namespace quodrel {
 
+class ArtView;
 class CImageEdit;
 
 class ArtPage : public PageController {
@@ -14,6 +15,7 @@ class ArtPage : public PageController {
  public:
   ArtPage(PageContext& context, int index, QWidget* page);
 
+  ArtView* ChartArt() const { return chartArt_; }
   const CImageEdit* SelectedImage() const { return selectedImage_; }
   void SelectImage(const CImageEdit* image) { selectedImage_ = image; }
   bool ArtExportMode() const { return artExportMode_; }
@@ -41,6 +43,7 @@ class ArtPage : public PageController {
  private:
   void RefreshArtControls() {}
 
+  ArtView* chartArt_ = nullptr;
   const CImageEdit* selectedImage_ = nullptr;  // one of the document's images, or none
   bool artExportMode_ = false;
 };
