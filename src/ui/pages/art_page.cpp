@@ -14,12 +14,32 @@ namespace quodrel {
 ArtPage::ArtPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
   chartArt_ = new ArtView(context.Editor, &context.ViewOptions, &context.Interaction, page);
   page->layout()->addWidget(chartArt_);
+  chartArt_->SetHost(this);
 }
+
+namespace {
+
+bool Down(RibbonWidget& ribbon, const char* name) {
+  return ribbon.RequireAction(QString::fromLatin1(name)).isChecked();
+}
+
+void Release(RibbonWidget& ribbon, const char* name) {
+  ribbon.RequireAction(QString::fromLatin1(name)).setChecked(false);
+}
+
+}  // namespace
+
+bool ArtPage::RotateDown() const { return Down(ctx_.Ribbon, "BLBArtRotate"); }
+void ArtPage::ReleaseRotate() { Release(ctx_.Ribbon, "BLBArtRotate"); }
+bool ArtPage::ProportionsDown() const { return Down(ctx_.Ribbon, "dxBBProp"); }
+void ArtPage::ReleaseProportions() { Release(ctx_.Ribbon, "dxBBProp"); }
+bool ArtPage::RulerToolDown() const { return Down(ctx_.Ribbon, "dxBRuler"); }
+bool ArtPage::RulersShown() const { return Down(ctx_.Ribbon, "BBRulerVisible"); }
 
 void ArtPage::Refresh(DocumentChanges changes) {
   // A new or opened document has other images.
   if (changes == DocumentChange::Everything) {
-    selectedImage_ = nullptr;
+    SelectImage(nullptr);
     RefreshArtControls();
   }
 }
@@ -48,14 +68,16 @@ void ArtPage::SaveArtRasterPerSheet(bool stretched) {
 }
 
 void ArtPage::ClearSelection() {
-  selectedImage_ = nullptr;
+  SelectImage(nullptr);
   RefreshArtControls();
 }
 
 void ArtPage::ShowRulers() { ctx_.Ribbon.RequireAction(QStringLiteral("BBRulerVisible")).setChecked(true); }
 
 void ArtPage::SelectNextImage() {
-  quodrel::SelectNextImage(*ctx_.Editor.Document().Images, selectedImage_);
+  const CImageEdit* selected = SelectedImage();
+  quodrel::SelectNextImage(*ctx_.Editor.Document().Images, selected);
+  SelectImage(selected);
   RefreshArtControls();
   RepaintViews();
 }

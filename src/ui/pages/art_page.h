@@ -4,20 +4,21 @@
 // page.
 
 #include "ui/pages/page_controller.h"
+#include "ui/views/art_view.h"
 
 namespace quodrel {
 
-class ArtView;
 class CImageEdit;
 
-class ArtPage : public PageController {
+class ArtPage : public PageController, public ArtViewHost {
   Q_OBJECT
  public:
   ArtPage(PageContext& context, int index, QWidget* page);
 
   ArtView* ChartArt() const { return chartArt_; }
-  const CImageEdit* SelectedImage() const { return selectedImage_; }
-  void SelectImage(const CImageEdit* image) { selectedImage_ = image; }
+  // The selection is the view's image tool's.
+  const CImageEdit* SelectedImage() const { return chartArt_->ImageTool().Selected(); }
+  void SelectImage(const CImageEdit* image) { chartArt_->ImageTool().Select(image); }
   bool ArtExportMode() const { return artExportMode_; }
 
   // Leaving for another tab: no image stays selected.
@@ -40,11 +41,18 @@ class ArtPage : public PageController {
   void SaveArtRaster(bool stretched);
   void SaveArtRasterPerSheet(bool stretched);
 
+  // What the art view asks of the page.
+  bool RotateDown() const override;
+  void ReleaseRotate() override;
+  bool ProportionsDown() const override;
+  void ReleaseProportions() override;
+  bool RulerToolDown() const override;
+  bool RulersShown() const override;
+  void RefreshArtControls() override {}
+
  private:
-  void RefreshArtControls() {}
 
   ArtView* chartArt_ = nullptr;
-  const CImageEdit* selectedImage_ = nullptr;  // one of the document's images, or none
   bool artExportMode_ = false;
 };
 

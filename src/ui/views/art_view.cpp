@@ -5,7 +5,7 @@
 namespace quodrel {
 
 ArtView::ArtView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction, QWidget* parent)
-    : DocumentChartView(editor, options, interaction, kLayoutView, parent) {
+    : DocumentChartView(editor, options, interaction, kLayoutView, parent), imageTool_(editor) {
   setObjectName(QStringLiteral("ChartArt"));
 }
 
