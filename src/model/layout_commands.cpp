@@ -15,10 +15,14 @@ CommandResult ChangeLayoutChoices(DocumentEditor& editor, int activePage,
                                   const std::function<void(LayoutChoices&)>& change) {
   return editor.Run([&](EditScope& s) {
     change(s.Doc);
-    s.Touch(DocumentChange::LayoutChoices);
-    s.RebuildLayout(activePage);
-    s.MarkModified();
+    LayoutChoicesChanged(s, activePage);
   });
+}
+
+void LayoutChoicesChanged(EditScope& s, int activePage) {
+  s.Touch(DocumentChange::LayoutChoices);
+  s.RebuildLayout(activePage);
+  s.MarkModified();
 }
 
 }  // namespace quodrel

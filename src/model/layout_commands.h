@@ -24,4 +24,8 @@ LayoutOutcome MakeLayout(DocumentEditor& editor, int activePage);
 CommandResult ChangeLayoutChoices(DocumentEditor& editor, int activePage,
                                   const std::function<void(LayoutChoices&)>& change);
 
+// What follows every change of the layout choices within a command: the change
+// noted, the layout made again for the page shown, the document marked modified.
+void LayoutChoicesChanged(EditScope& scope, int activePage);
+
 }  // namespace quodrel

@@ -2,6 +2,7 @@
 
 #include "cutting/layout_options.h"
 #include "cutting/user_polotno.h"
+#include "model/layout_commands.h"
 #include "model/regeneration.h"
 #include "settings/language_tables.h"
 #include "settings/material_arrays.h"
@@ -101,14 +102,11 @@ CVectorShov* SelectedShov(CeilingDocument& doc, UserSheetPanel& panel) {
   return nullptr;
 }
 
-CommandResult ChangeSelectedShov(UserSheetContext& c, const std::function<void(CVectorShov&)>& change) {
-  return c.Editor.Run([&](EditScope& s) {
-    CVectorShov* record = SelectedShov(s.Doc, c.Panel);
-    if (!record) return;
-    change(*record);
-    RegenerateUserSheets(s, CuttingParams::FromSettings(s.Program()), false);
-    s.Touch(DocumentChange::LayoutChoices);
-    s.MarkModified();
+CommandResult ChangeSelectedShov(DocumentEditor& editor, UserSheetPanel& panel, int activePage,
+                                 const std::function<void(LayoutChoices&, CVectorShov*)>& change) {
+  return editor.Run([&](EditScope& s) {
+    change(s.Doc, SelectedShov(s.Doc, panel));
+    LayoutChoicesChanged(s, activePage);
   });
 }
 

@@ -15,6 +15,7 @@ namespace quodrel {
 
 class CVectorShov;
 struct CuttingParams;
+struct LayoutChoices;
 
 // A node of the sheet tree: a sheet (Piece -1) or one of its pieces.
 struct UserSheetNode {
@@ -53,9 +54,12 @@ struct UserSheetContext {
 // piece of the sheets (the selection is then dropped).
 CVectorShov* SelectedShov(CeilingDocument& doc, UserSheetPanel& panel);
 
-// Writes into the selected piece's record (nothing without one), makes the sheets'
-// layout again and marks the document modified.
-CommandResult ChangeSelectedShov(UserSheetContext& c, const std::function<void(CVectorShov&)>& change);
+// A strip-laying control of the ribbon changed (reference side, placement type, an
+// offset): change writes the document's layout choices and the selected piece's
+// record, none when the selection no longer names a piece; then the layout is made
+// again for the page shown and the document marked modified, all in one command.
+CommandResult ChangeSelectedShov(DocumentEditor& editor, UserSheetPanel& panel, int activePage,
+                                 const std::function<void(LayoutChoices&, CVectorShov*)>& change);
 
 // The user seams are switched on: the ruler tool is the window's; here the mode,
 // an empty polygon to draw, the layout made again, the document modified.

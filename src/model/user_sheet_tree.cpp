@@ -90,6 +90,11 @@ UserPieceShown TVMFUserClick(UserSheetContext& c, TDMFactura* database, std::opt
     if (sheet.Pieces && node->Piece < sheet.Pieces->GetCount()) shown.Sides = SidesOf(*(*sheet.Pieces)[node->Piece]);
     shown.Side = FromCp1251(record.LineRaskroy);
     shown.TypeButton = record.TypeRaskroy >= 0 && record.TypeRaskroy <= 5 ? record.TypeRaskroy : -1;
+    // The ribbon's side and placement type are the document's choices: they now
+    // hold the piece's, so the next change of a control starts from them.
+    s.Doc.LineRaskroy = record.LineRaskroy;
+    if (shown.TypeButton >= 0) s.Doc.PlacementType = shown.TypeButton + 1;
+    s.Touch(DocumentChange::LayoutChoices);
 
     FacturaState& state = c.State;
     const CMaterial& texture = *record.MultiFactura->Material;

@@ -15,9 +15,6 @@ class CUserPolotnoArray;
 class CVectorShov;
 class TDMFactura;
 
-// The word in front of a sheet's number.
-inline const QString kUserSheetWord = QStringLiteral("Слой");
-
 struct UserSheetTreeRoot {
   QString Text;           // the word and the sheet's number from 1, no blank
   QStringList Children;   // "colour, texture", or the texture alone for a typed colour
@@ -31,11 +28,11 @@ struct UserSheetTree {
 // A piece's text in the tree.
 QString UserSheetPieceText(const CVectorShov& record);
 
-// Rebuilds the tree. The node selected before stays selected where it still is (a
-// piece of sheet 0 when none was); after an add, the new sheet's first piece (the
+// Rebuilds the tree; word is the one in front of a sheet's number (the language
+// tables' UserSheetWord). The node selected before stays selected where it still is
+// (a piece of sheet 0 when none was); after an add, the new sheet's first piece (the
 // sheet before the remainder). The panel's node follows.
-UserSheetTree RebuildUserPolotnoTree(const CUserPolotnoArray* sheets, UserSheetPanel& panel,
-                                     const QString& word = kUserSheetWord);
+UserSheetTree RebuildUserPolotnoTree(const CUserPolotnoArray* sheets, UserSheetPanel& panel, const QString& word);
 
 // What the ribbon shows of the clicked piece.
 struct UserPieceShown {

@@ -96,6 +96,7 @@ LanguageTables LoadLanguageTexts(const LanguageScope& mainWindow) {
   t.OptionInfoClient = t.LangTexts[37];
 
   const auto text = [&](const char* key) { return mainWindow.GetTextOrDefault(QString::fromLatin1(key)); };
+  t.UserSheetWord = text("IDS_QuodrelUserSheet");
   t.ComponentTexts = {
       {QStringLiteral("cxBSaveIspoln"), t.LangTexts[14]},
       {QStringLiteral("cxBSaveDialer"), t.LangTexts[14]},

@@ -58,6 +58,8 @@ struct LanguageTables {
   QString OptionInfoCancel;   // 40, IDS_406
   QString OptionInfoProizv;   // 36, IDS_407
   QString OptionInfoClient;   // 37, IDS_408
+  // The word before a user film sheet's number in the sheet tree.
+  QString UserSheetWord;
 
   // Set after every change of language so that they win over the component
   // translations. The header of the lines grid (interface texts 7, 8, 9) and the

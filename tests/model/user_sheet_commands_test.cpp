@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../cutting/cutting_fixture.h"
+#include "cutting/layout_choices.h"
 #include "cutting/user_polotno.h"
 #include "factura_fixture.h"
 #include "model/factura_loaders.h"
@@ -15,6 +16,8 @@
 
 namespace quodrel::test {
 namespace {
+
+constexpr int kCuttingPage = 3;  // the area-calculation page
 
 class UserSheetCommands : public ::testing::Test, public FacturaFixture {
  protected:
@@ -50,7 +53,7 @@ class UserSheetCommands : public ::testing::Test, public FacturaFixture {
   int Sheets() const { return doc.UserPolotna ? doc.UserPolotna->GetCount() : 0; }
   const CUserPolotno& Sheet(int i) const { return *doc.UserPolotna->GetItem(i); }
   const CVectorShov& Record(int i, int j) const { return *(*Sheet(i).Shovs)[j]; }
-  UserSheetTree Tree() { return RebuildUserPolotnoTree(doc.UserPolotna.get(), panel); }
+  UserSheetTree Tree() { return RebuildUserPolotnoTree(doc.UserPolotna.get(), panel, texts.UserSheetWord); }
   double PieceArea(int i, int j) const { return (*Sheet(i).Pieces)[j]->Area(true); }
 
   QString satin, matt;
@@ -182,17 +185,80 @@ TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {
   ASSERT_EQ(Sheets(), 1);  // the remainder alone
   const double before = Record(0, 0).OtstupP1;
   doc.Modified = false;
-  ChangeSelectedShov(c, [](CVectorShov& r) { r.OtstupP1 = 25; });
+  const auto offset = [](const char* text) {
+    return [text](LayoutChoices& choices, CVectorShov* shov) { SetPointOffset(choices, 1, text, shov); };
+  };
+  ChangeSelectedShov(editor, panel, kCuttingPage, offset("25"));
   EXPECT_EQ(Record(0, 0).OtstupP1, before);
-  EXPECT_FALSE(doc.Modified);
+  EXPECT_EQ(doc.OtstupP1Text, "25");  // the document's own choice changes all the same
+  EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(panel.SelectedPolotnoIndex, -1);
   EXPECT_EQ(panel.SelectedPieceIndex, -1);
 
   // A piece still there takes the change.
   TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
-  ChangeSelectedShov(c, [](CVectorShov& r) { r.OtstupP1 = 25; });
-  EXPECT_EQ(Record(0, 0).OtstupP1, 25);
-  EXPECT_TRUE(doc.Modified);
+  ChangeSelectedShov(editor, panel, kCuttingPage, offset("30"));
+  EXPECT_EQ(Record(0, 0).OtstupP1, 30);
+}
+
+TEST_F(UserSheetCommands, TheRibbonsControlsWriteTheSelectedPiecesRecordInOneCommand) {
+  AddColumn(-10, 200);
+  AddColumn(200, 300, "Matt");
+  TVMFUserClick(c, db.get(), UserSheetNode{1, 0});
+  // The piece's second side: a side the piece has, which its layout keeps.
+  const CFloatPointArray& piece = *(*Sheet(1).Pieces)[0];
+  const std::string side = piece[1]->Name + piece[2]->Name;
+  using Change = std::function<void(LayoutChoices&, CVectorShov*)>;
+  const struct {
+    const char* name;
+    Change change;
+    std::function<bool(const CVectorShov&)> written;
+  } cases[] = {
+      {"placement type 4", [](LayoutChoices& d, CVectorShov* r) { SetPlacementType(d, 4, r); },
+       [](const CVectorShov& r) { return r.TypeRaskroy == 3; }},
+      {"side", [&side](LayoutChoices& d, CVectorShov* r) { SetReferenceSide(d, side, r); },
+       [&side](const CVectorShov& r) { return r.LineRaskroy == side; }},
+      {"second point", [](LayoutChoices& d, CVectorShov* r) { SetPointOffset(d, 2, "12.5", r); },
+       [](const CVectorShov& r) { return r.OtstupP2 == 12.5; }},
+      {"shift up", [](LayoutChoices& d, CVectorShov* r) { SetSeamShift(d, true, "7", r); },
+       [](const CVectorShov& r) { return r.OtstupLine == 7 && r.OtstupLineUp; }},
+      {"shift down", [](LayoutChoices& d, CVectorShov* r) { SetSeamShift(d, false, "4", r); },
+       [](const CVectorShov& r) { return r.OtstupLine == 4 && !r.OtstupLineUp; }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    doc.Modified = false;
+    int notices = 0;
+    DocumentChanges seen;
+    const QMetaObject::Connection watch =
+        QObject::connect(&editor, &DocumentEditor::Changed, [&](DocumentChanges changes) {
+          ++notices;
+          seen = changes;
+        });
+    ChangeSelectedShov(editor, panel, kCuttingPage, k.change);
+    QObject::disconnect(watch);
+    EXPECT_TRUE(k.written(Record(1, 0)));
+    EXPECT_FALSE(k.written(Record(0, 0)));  // the other sheet keeps its own
+    EXPECT_TRUE(doc.Modified);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(seen & DocumentChange::LayoutChoices);
+  }
+  EXPECT_EQ(doc.PlacementType, 4);
+  EXPECT_EQ(doc.LineRaskroy, side);
+  EXPECT_EQ(doc.OtstupDownText, "4");
+  EXPECT_EQ(doc.OtstupUpText, "0");
+}
+
+TEST_F(UserSheetCommands, AClickOnAPieceMakesItsSideAndPlacementTheDocumentsChoices) {
+  AddColumn(-10, 200);
+  CVectorShov& record = *(*doc.UserPolotna->GetItem(0)->Shovs)[0];
+  record.TypeRaskroy = 5;
+  record.LineRaskroy = "CD";
+  doc.Modified = false;
+  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  EXPECT_EQ(doc.PlacementType, 6);
+  EXPECT_EQ(doc.LineRaskroy, "CD");
+  EXPECT_FALSE(doc.Modified);  // a click is no edit
 }
 
 TEST_F(UserSheetCommands, AClickOnAPieceShowsItsRecord) {

@@ -111,6 +111,8 @@ TEST_F(LanguageTablesTest, RussianAndEnglishTexts) {
   EXPECT_EQ(en.OptionInfoCancel, "?ancel");
   EXPECT_EQ(ru.OptionInfoProizv, "Дополнительная иформация для производства");
   EXPECT_EQ(en.OptionInfoClient, "Additional information for the customer");
+  EXPECT_EQ(ru.UserSheetWord, "Слой");
+  EXPECT_EQ(en.UserSheetWord, "Layer");
 }
 
 TEST_F(LanguageTablesTest, OtherLanguagesFallBackToRussian) {

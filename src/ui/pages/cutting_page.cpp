@@ -9,9 +9,11 @@
 
 #include "cutting/layout_choices.h"
 #include "cutting/multi_factura_widths.h"
+#include "cutting/vector_shov.h"
 #include "drawing/view_zoom.h"
 #include "model/document_editor.h"
 #include "model/layout_commands.h"
+#include "model/user_sheet_commands.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
@@ -214,9 +216,14 @@ void CuttingPage::ZoomAll() { FitChart3(); }
 
 void CuttingPage::dxBTypeRaskroyClick(int n) {
   for (int i = 1; i <= 6; ++i) ctx_.Ribbon.RequireAction(QStringLiteral("dxBTypeRaskroy%1").arg(i)).setChecked(i == n);
-  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
-                           [n](LayoutChoices& c) { SetPlacementType(c, n, nullptr); }).Messages);
+  ChangeChoices([n](LayoutChoices& c, CVectorShov* shov) { SetPlacementType(c, n, shov); });
 }
+
+void CuttingPage::ChangeChoices(const std::function<void(LayoutChoices&, CVectorShov*)>& change) {
+  ShowMessages(ChangeSelectedShov(ctx_.Editor, UserSheetState(), ctx_.Host.ShownPage(), change).Messages);
+}
+
+UserSheetPanel& CuttingPage::UserSheetState() { return multiFactura_->UserSheets()->State(); }
 
 void CuttingPage::SetLineRaskroyText(const QString& text) {
   auto& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
@@ -225,18 +232,16 @@ void CuttingPage::SetLineRaskroyText(const QString& text) {
 }
 
 void CuttingPage::dxBCLineRaskrChange(const QString& text) {
-  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
-                           [side = ToCp1251(text)](LayoutChoices& c) { SetReferenceSide(c, side, nullptr); })
-           .Messages);
+  if (UserSheetState().LockEditEvents) return;
+  ChangeChoices([side = ToCp1251(text)](LayoutChoices& c, CVectorShov* shov) { SetReferenceSide(c, side, shov); });
 }
 
 void CuttingPage::dxBEOtstupP1Change(const QString& text) { SetPointOffsetText(1, text); }
 void CuttingPage::dxBEOtstupP2Change(const QString& text) { SetPointOffsetText(2, text); }
 
 void CuttingPage::SetPointOffsetText(int which, const QString& text) {
-  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
-                           [which, &text](LayoutChoices& c) { SetPointOffset(c, which, text, nullptr); })
-           .Messages);
+  if (UserSheetState().LockEditEvents) return;
+  ChangeChoices([which, &text](LayoutChoices& c, CVectorShov* shov) { SetPointOffset(c, which, text, shov); });
 }
 
 void CuttingPage::dxBEOtstupUpChange(const QString& text) { SetSeamShiftText(true, text); }
@@ -245,15 +250,15 @@ void CuttingPage::dxBEOtstupDownChange(const QString& text) { SetSeamShiftText(f
 void CuttingPage::SetSeamShiftText(bool up, const QString& text) {
   if (lockOtstupLineEvents_) return;
   lockOtstupLineEvents_ = true;
-  ShowMessages(ChangeLayoutChoices(ctx_.Editor, ctx_.Host.ShownPage(),
-                           [up, &text](LayoutChoices& c) { SetSeamShift(c, up, text, nullptr); })
-           .Messages);
+  ChangeChoices([up, &text](LayoutChoices& c, CVectorShov* shov) { SetSeamShift(c, up, text, shov); });
   lockOtstupLineEvents_ = false;
 }
 
 void CuttingPage::dxBEKoefRasYChange(const QString& text) {
+  if (UserSheetState().LockEditEvents) return;
   const CommandResult result = ctx_.Editor.Run([&](EditScope& s) {
     if (!s.Doc.SetKoefRasYText(text, ctx_.Host.Prompt(), ctx_.Tables)) return;
+    if (CVectorShov* shov = SelectedShov(s.Doc, UserSheetState())) shov->KoefY = TextToFloat(text);
     s.Touch(DocumentChange::Film);
     s.RebuildLayout(ctx_.Host.ShownPage());
   });

@@ -2,8 +2,10 @@
 // The area-calculation page (ribbon tab "Расчет площади"): the cutting view, the
 // layout made with the document's choices, and the handlers of the tab's controls
 // (placement type, reference side, offsets, the stretch coefficient), each of
-// which changes the layout choices, makes the layout again and marks the document
-// modified in one command.
+// which changes the layout choices and the record of the piece selected in the
+// sheet tree, makes the layout again and marks the document modified in one command.
+
+#include <functional>
 
 #include "ui/pages/page_controller.h"
 
@@ -12,8 +14,11 @@ class QLineEdit;
 namespace quodrel {
 
 class CuttingView;
+class CVectorShov;
 class MultiFacturaPanelWidget;
+struct LayoutChoices;
 struct UserPieceShown;
+struct UserSheetPanel;
 
 class CuttingPage : public PageController {
   Q_OBJECT
@@ -60,6 +65,10 @@ class CuttingPage : public PageController {
 
  private:
   void ConnectOffsetEdit(const char* name, void (CuttingPage::*handler)(const QString&));
+  // A strip-laying control changed: the document's choices and the record of the
+  // piece selected in the sheet tree, in one command.
+  void ChangeChoices(const std::function<void(LayoutChoices&, CVectorShov*)>& change);
+  UserSheetPanel& UserSheetState();
   void SetPointOffsetText(int which, const QString& text);
   void SetSeamShiftText(bool up, const QString& text);
   void ShowCuttingValues();

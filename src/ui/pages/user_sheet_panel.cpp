@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "model/document_editor.h"
+#include "settings/language_tables.h"
 #include "ui/pages/order_page.h"
 #include "ui/pages/page_controller.h"
 #include "ui/pages/panel_helpers.h"
@@ -150,7 +151,7 @@ void UserSheetPanelWidget::ShowDocument() {
   showing_ = true;
   ShowFacturaSelector(CBFacturaUserPol_, state.CBFacturaUserPol);
   ShowFacturaSelector(CBColorUserPol_, state.CBColorUserPol);
-  const UserSheetTree tree = RebuildUserPolotnoTree(doc.UserPolotna.get(), panel_);
+  const UserSheetTree tree = RebuildUserPolotnoTree(doc.UserPolotna.get(), panel_, ctx_.Tables.UserSheetWord);
   TVMFUser_->clear();
   for (const UserSheetTreeRoot& root : tree.Roots) {
     auto* item = new QTreeWidgetItem(QStringList{root.Text});

@@ -1,0 +1,204 @@
+// The user film sheets in the main window: sheets drawn on the cutting view and
+// added from the panel, moved, deleted, and the ribbon's strip-laying controls
+// writing into the piece selected in the sheet tree; the document and the tree
+// follow every step.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "../../cutting/cutting_fixture.h"
+#include "cutting/user_polotno.h"
+#include "main_window_fixture.h"
+#include "ui/pages/multi_factura_panel.h"
+#include "ui/pages/page_rules.h"
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel::test {
+namespace {
+
+class UserSheetPanelTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    w_ = Start();
+    w_->resize(1400, 900);
+    w_->show();
+    CeilingDocument& doc = Doc(*w_);
+    doc.DopFormsContour = MakeContour(kRectangle);
+    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
+    doc.IsBuilt = doc.WasBuilt = true;
+    doc.CurrentMaterial = std::make_unique<CMaterial>();
+    doc.CurrentMaterial->Width = 300;
+    doc.KoefRasX = doc.KoefRasY = 0.07;
+    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+    ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+    Action("dxBBUserMF")->trigger();
+    tree_ = Find<QTreeWidget>("TVMFUser");
+    ASSERT_NE(tree_, nullptr);
+  }
+
+  template <class W>
+  W* Find(const char* name) {
+    return w_->findChild<W*>(QString::fromLatin1(name));
+  }
+  QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
+  QLineEdit* Edit(const char* name) { return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name))); }
+  void Press(const char* button) { Find<QToolButton>(button)->click(); }
+
+  // The user picks texture k of the page's list.
+  void ChooseTexture(int k) {
+    auto* textures = Find<QComboBox>("CBFacturaUserPol");
+    ASSERT_GT(textures->count(), k) << "the shipped catalogue has textures";
+    textures->setCurrentIndex(k);
+    emit textures->activated(k);
+  }
+  // Clicks on the cutting view at the room's points: a rectangle from x0 to x1 over
+  // the room's height, a little beyond it; then the sheet is added.
+  void DrawAndAdd(double x0, double x1) {
+    CuttingView* view = Chart3(*w_);
+    for (const auto& p : {std::pair{x0, -20.0}, std::pair{x0, 320.0}, std::pair{x1, 320.0}, std::pair{x1, -20.0}})
+      QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->Axes().ToPixel(p.first, p.second));
+    ASSERT_EQ(Doc(*w_).UserPolotnoPoints->GetCount(), 4);
+    Press("cxBPolAddUserPol");
+  }
+  QStringList Roots() const {
+    QStringList roots;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) roots << tree_->topLevelItem(i)->text(0);
+    return roots;
+  }
+  // The selected node as sheet and piece (-1 for a sheet's own node).
+  std::pair<int, int> Selected() const {
+    const QList<QTreeWidgetItem*> rows = tree_->selectedItems();
+    if (rows.size() != 1) return {-2, -2};
+    QTreeWidgetItem* item = rows.front();
+    if (QTreeWidgetItem* parent = item->parent())
+      return {tree_->indexOfTopLevelItem(parent), parent->indexOfChild(item)};
+    return {tree_->indexOfTopLevelItem(item), -1};
+  }
+  void Select(int sheet, int piece = -1) {
+    QTreeWidgetItem* root = tree_->topLevelItem(sheet);
+    tree_->clearSelection();
+    (piece < 0 ? root : root->child(piece))->setSelected(true);
+  }
+  // Types into an offset edit, then leaves it.
+  void TypeAndLeave(const char* name, const QString& keys) {
+    QLineEdit* edit = Edit(name);
+    edit->clear();
+    QTest::keyClicks(edit, keys);
+    emit edit->editingFinished();
+  }
+  const CUserPolotnoArray& Sheets() { return *Doc(*w_).UserPolotna; }
+  const CVectorShov& Record(int sheet, int piece) { return *(*Sheets().GetItem(sheet)->Shovs)[piece]; }
+
+  std::unique_ptr<TfmMain> w_;
+  QTreeWidget* tree_ = nullptr;
+};
+
+TEST_F(UserSheetPanelTest, SheetsAddedMovedAndDeletedThroughThePanelAndTheRibbon) {
+  EXPECT_EQ(Roots(), QStringList{"Слой1"});  // the remainder over the whole ceiling
+  ChooseTexture(0);
+  const QString texture = Find<QComboBox>("CBFacturaUserPol")->currentText();
+  DrawAndAdd(-20, 150);
+  EXPECT_EQ(Roots(), (QStringList{"Слой1", "Слой2"}));
+  EXPECT_EQ(Selected(), std::pair(0, 0));  // the new sheet's first piece
+  EXPECT_TRUE(Doc(*w_).Modified);
+  EXPECT_TRUE(Doc(*w_).UserPolotnoPoints->IsEmpty());  // the next sheet can be drawn
+
+  ChooseTexture(1);
+  DrawAndAdd(150, 250);
+  EXPECT_EQ(Roots(), (QStringList{"Слой1", "Слой2", "Слой3"}));
+  EXPECT_EQ(Selected(), std::pair(1, 0));
+  ASSERT_EQ(Sheets().GetCount(), 3);
+  EXPECT_TRUE(Sheets().HasRemainderSheet());
+  const QString second = Record(1, 0).MultiFactura->Material->Name;
+
+  // The ribbon's controls write into the piece clicked in the tree.
+  const CVectorShov first = Record(0, 0);
+  Select(1, 0);
+  Action("dxBTypeRaskroy4")->trigger();
+  TypeAndLeave("dxBEOtstupP1", "12");
+  TypeAndLeave("dxBEOtstupUp", "5");
+  EXPECT_EQ(Record(1, 0).TypeRaskroy, 3);
+  EXPECT_EQ(Record(1, 0).OtstupP1, 12);
+  EXPECT_EQ(Record(1, 0).OtstupLine, 5);
+  EXPECT_TRUE(Record(1, 0).OtstupLineUp);
+  EXPECT_EQ(Record(0, 0).TypeRaskroy, first.TypeRaskroy);  // the other sheet keeps its own
+  EXPECT_EQ(Record(0, 0).OtstupP1, first.OtstupP1);
+  EXPECT_EQ(Doc(*w_).PlacementType, 4);
+  EXPECT_EQ(Doc(*w_).OtstupP1Text, "12");
+
+  // Up: the sheet and its record move to the top; the next change still finds it.
+  Select(1, 0);
+  Doc(*w_).Modified = false;
+  Press("cxBPolUp");
+  EXPECT_EQ(Record(0, 0).MultiFactura->Material->Name, second);
+  EXPECT_EQ(Record(0, 0).TypeRaskroy, 3);
+  EXPECT_EQ(Roots(), (QStringList{"Слой1", "Слой2", "Слой3"}));
+  EXPECT_TRUE(Doc(*w_).Modified);
+  TypeAndLeave("dxBEOtstupP2", "7");
+  EXPECT_EQ(Record(0, 0).OtstupP2, 7);
+  EXPECT_EQ(Record(1, 0).OtstupP2, first.OtstupP2);
+
+  // Down: back below the first sheet.
+  Select(0);
+  Press("cxBPolDown");
+  EXPECT_EQ(Record(1, 0).MultiFactura->Material->Name, second);
+  EXPECT_EQ(Record(0, 0).MultiFactura->Material->Name, texture);
+
+  // Deleting the selected piece's sheet: the tree loses its root and the offsets
+  // write into no record, only into the document's choices.
+  Select(1, 0);
+  Doc(*w_).Modified = false;
+  Press("cxBPolDel");
+  EXPECT_EQ(Roots(), (QStringList{"Слой1", "Слой2"}));
+  ASSERT_EQ(Sheets().GetCount(), 2);
+  EXPECT_EQ(Record(0, 0).MultiFactura->Material->Name, texture);
+  EXPECT_TRUE(Doc(*w_).Modified);
+  TypeAndLeave("dxBEOtstupP1", "9");
+  EXPECT_EQ(Doc(*w_).OtstupP1Text, "9");
+  for (int i = 0; i < Sheets().GetCount(); ++i) EXPECT_NE(Record(i, 0).OtstupP1, 9) << i;
+}
+
+TEST_F(UserSheetPanelTest, AClickOnAPieceShowsItsSidesAndPlacementOnTheRibbon) {
+  ChooseTexture(0);
+  DrawAndAdd(-20, 150);
+  Select(0, 0);
+  Action("dxBTypeRaskroy5")->trigger();  // the new sheet's piece: placement type 4
+  Select(1, 0);                          // the remainder's piece keeps type 0
+  auto* side = qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr")));
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->count(), Sheets().GetItem(1)->Pieces->GetItem(0)->GetCount());
+  EXPECT_TRUE(Action("dxBTypeRaskroy1")->isChecked());
+  EXPECT_FALSE(Action("dxBTypeRaskroy5")->isChecked());
+
+  Select(0, 0);
+  EXPECT_TRUE(Action("dxBTypeRaskroy5")->isChecked());
+  EXPECT_FALSE(Action("dxBTypeRaskroy1")->isChecked());
+  // A change of an offset leaves the piece's placement on the ribbon.
+  TypeAndLeave("dxBEOtstupP1", "3");
+  EXPECT_TRUE(Action("dxBTypeRaskroy5")->isChecked());
+  EXPECT_EQ(Record(0, 0).OtstupP1, 3);
+
+  // A sheet's own node: no sides, no piece; the offsets still work on the document.
+  Select(0);
+  EXPECT_EQ(side->count(), 0);
+  TypeAndLeave("dxBEOtstupP1", "4");
+  EXPECT_EQ(Doc(*w_).OtstupP1Text, "4");
+  EXPECT_EQ(Record(0, 0).OtstupP1, 3);
+
+  // The cutting page with its sheets, for a look when QUODREL_SHOTS names a folder.
+  const QString folder = qEnvironmentVariable("QUODREL_SHOTS");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w_->grab().save(folder + "/user_sheets.png"));
+  }
+}
+
+}  // namespace
+}  // namespace quodrel::test
