@@ -10,8 +10,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "../../cutting/cutting_fixture.h"
-#include "main_window_fixture.h"
+#include "layout_room.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -23,14 +22,7 @@ class MultiFacturaPanelTest : public MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     w_ = Start();
-    CeilingDocument& doc = Doc(*w_);
-    doc.DopFormsContour = MakeContour(kRectangle);
-    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
-    doc.IsBuilt = doc.WasBuilt = true;
-    doc.CurrentMaterial = std::make_unique<CMaterial>();
-    doc.CurrentMaterial->Width = 300;
-    doc.KoefRasX = doc.KoefRasY = 0.07;
-    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+    ArrangeLayoutRoom(*w_);
   }
   template <class W>
   W* Find(const char* name) {

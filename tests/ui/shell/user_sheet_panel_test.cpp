@@ -12,9 +12,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "../../cutting/cutting_fixture.h"
 #include "cutting/user_polotno.h"
-#include "main_window_fixture.h"
+#include "layout_room.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/pages/page_rules.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -29,14 +28,7 @@ class UserSheetPanelTest : public MainWindowFixture {
     w_ = Start();
     w_->resize(1400, 900);
     w_->show();
-    CeilingDocument& doc = Doc(*w_);
-    doc.DopFormsContour = MakeContour(kRectangle);
-    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
-    doc.IsBuilt = doc.WasBuilt = true;
-    doc.CurrentMaterial = std::make_unique<CMaterial>();
-    doc.CurrentMaterial->Width = 300;
-    doc.KoefRasX = doc.KoefRasY = 0.07;
-    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+    ArrangeLayoutRoom(*w_);
     ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
     Action("dxBBUserMF")->trigger();
     tree_ = Find<QTreeWidget>("TVMFUser");
@@ -103,12 +95,12 @@ class UserSheetPanelTest : public MainWindowFixture {
 TEST_F(UserSheetPanelTest, SheetsAddedMovedAndDeletedThroughThePanelAndTheRibbon) {
   EXPECT_EQ(Roots(), QStringList{"Слой1"});  // the remainder over the whole ceiling
   ChooseTexture(0);
-  const QString texture = Find<QComboBox>("CBFacturaUserPol")->currentText();
   DrawAndAdd(-20, 150);
   EXPECT_EQ(Roots(), (QStringList{"Слой1", "Слой2"}));
   EXPECT_EQ(Selected(), std::pair(0, 0));  // the new sheet's first piece
   EXPECT_TRUE(Doc(*w_).Modified);
   EXPECT_TRUE(Doc(*w_).UserPolotnoPoints->IsEmpty());  // the next sheet can be drawn
+  const QString texture = Record(0, 0).MultiFactura->Material->Name;
 
   ChooseTexture(1);
   DrawAndAdd(150, 250);
@@ -117,6 +109,7 @@ TEST_F(UserSheetPanelTest, SheetsAddedMovedAndDeletedThroughThePanelAndTheRibbon
   ASSERT_EQ(Sheets().GetCount(), 3);
   EXPECT_TRUE(Sheets().HasRemainderSheet());
   const QString second = Record(1, 0).MultiFactura->Material->Name;
+  ASSERT_NE(second, texture);
 
   // The ribbon's controls write into the piece clicked in the tree.
   const CVectorShov first = Record(0, 0);
