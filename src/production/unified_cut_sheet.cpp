@@ -20,7 +20,9 @@
 #include "production/sheet_details.h"
 #include "production/sheet_frame.h"
 #include "production/sheet_header.h"
+#include "production/unified_art_layer.h"
 #include "production/unified_cut_ceiling.h"
+#include "production/unified_user_regions.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
 #include "shapes/figure.h"
@@ -36,7 +38,7 @@ class UnifiedSheetPage : private SheetDetailLines {
  public:
   UnifiedSheetPage(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args)
       : SheetDetailLines(in, canvas, args, false), formula_(in.Sheet.Settings.Program.TypeCalcUsadca),
-        film_(FilmSizeCopiesOf(doc_, formula_)) {
+        film_(FilmSizeCopiesOf(doc_, formula_)), regions_(FilmUserRegionsOf(doc_, formula_)) {
     if (in_.Unified.Coordinates) {
       f_.R -= px(3);
       tableX_ = f_.R + f_.LineGap;
@@ -206,10 +208,11 @@ class UnifiedSheetPage : private SheetDetailLines {
     if (ceiling.DrawArt && doc_.ResultContour) {
       CFloatPoint min, max;
       doc_.ResultContour->BoundingBox(min, max);
-      ceiling.DrawArt = [art = ceiling.DrawArt, min, max](QImage& bitmap, const CFloatPoint&, const CFloatPoint&) {
-        art(bitmap, min, max);
-      };
+      const int largest = doc_.Images ? LargestPictureSide(*doc_.Images) : 0;
+      ceiling.DrawArt = CappedArtLayer(std::move(ceiling.DrawArt), largest, min, max);
     }
+    ceiling.UserPolotna = regions_.Regions.get();
+    ceiling.UserPolotnoOutlines = regions_.Outlines.get();
     const bool output = !a_.Preview;
     DrawDiagonalsView(c_, ceiling, diagonals_, f_.L, y_, side, output);
     UnifiedCeilingLayers layers;
@@ -274,6 +277,7 @@ class UnifiedSheetPage : private SheetDetailLines {
 
   int formula_;
   FilmSizeCopies film_;
+  FilmUserRegions regions_;
   std::vector<DiagonalPair> diagonals_;
   int tableX_ = 0;
 };
