@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "art/art_renderer.h"
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
 #include "model/layout_commands.h"
@@ -66,6 +67,11 @@ constexpr int kCaptionError = 4;    // IDS_171
 PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const PrintTemplates& templates)
     : PageController(context, index, page), templates_(templates) {
   form_.Build(page);
+  // The sheets' art layer: the document's images as they lie on the ceiling.
+  art_ = [this](QImage& bitmap, const CFloatPoint& min, const CFloatPoint& max) {
+    QPainter painter(&bitmap);
+    DrawArtImages(painter, min, max, ArtSceneOf(ctx_.Editor.Document()));
+  };
   renderers_.Register(kPrintClient, [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
     return DrawClientSheet(sheet, ClientControls(), canvas, args);
   });

@@ -18,6 +18,7 @@
 #include "../../drawing/drawing_test_rooms.h"
 #include "../../print/print_fixture.h"
 #include "main_window_fixture.h"
+#include "art/image_edit.h"
 #include "print/ceiling_print.h"
 #include "print/print_inputs.h"
 #include "print/schematic.h"
@@ -151,6 +152,24 @@ TEST_F(PrintPageTest, TheArtButtonReleasesItselfWithoutImages) {
   EXPECT_TRUE(Take().empty());
   EXPECT_FALSE(Action("dxBPrinterArt").isChecked());
   EXPECT_EQ(Print().PrintPreviewType(), kPrintClient);
+}
+
+TEST_F(PrintPageTest, TheSheetsArtLayerPaintsTheDocumentsImages) {
+  // A red picture over the left half of the 600 x 300 room.
+  auto image = std::make_unique<CImageEdit>();
+  image->Width = 300;
+  image->Height = 300;
+  image->MoveTo(0, 300, false, false);
+  image->Image = QImage(30, 30, QImage::Format_RGB888);
+  image->Image.fill(Qt::red);
+  Doc(*w_).Images->Add(std::move(image));
+  const SheetContext sheet = Print().Context();
+  ASSERT_TRUE(sheet.Art);
+  QImage bitmap(60, 30, QImage::Format_ARGB32_Premultiplied);
+  bitmap.fill(Qt::transparent);
+  sheet.Art(bitmap, CFloatPoint(0, 0), CFloatPoint(600, 300));
+  EXPECT_EQ(bitmap.pixel(10, 15), qRgb(255, 0, 0));
+  EXPECT_EQ(qAlpha(bitmap.pixel(50, 15)), 0);
 }
 
 TEST_F(PrintPageTest, EnteringThePageRunsTheStoredModeAndANewDocumentResetsIt) {
