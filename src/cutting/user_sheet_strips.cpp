@@ -4,7 +4,7 @@
 
 #include "cutting/first_seam.h"
 #include "cutting/layout_frame.h"
-#include "cutting/piece_holes.h"
+#include "cutting/piece_rings.h"
 #include "cutting/seam_lines.h"
 #include "cutting/seam_walk.h"
 #include "cutting/side_direction.h"
@@ -44,9 +44,7 @@ int NamedPoints(const CPointArray& seamPoints) {
 LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca, int& next) {
   LaidPiece laid;
   CPointArray contour = PieceContour(piece);
-  // Neighbouring sheets cut out of the piece meet along an edge; turned and rounded
-  // apart, two rings would overlap or gap there and leave slivers of film.
-  JoinTouchingHoles(contour);
+  JoinTouchingRings(contour);
   laid.SeamPoints = std::make_unique<CPointArray>();
   const double w = StripWidthInRoom(record.Width, record.KoefY, typeCalcUsadca);
   // The shift is taken off by the roll's own width.

@@ -192,11 +192,11 @@ StripCover CoverOf(const CFloatPointArrayArray& strips) {
   return cover;
 }
 
-// Two sheets side by side cut out of the remainder: its piece has two holes that
-// share part of an edge. Laid along a slanted side, the holes' corners are turned
-// and rounded apart; the strips must still cover the piece but for the holes, once,
-// with no strip made of a hole.
-TEST(UserSheetLayoutTest, HolesSharingAnEdgeAreOneHoleToTheStrips) {
+// Sheets side by side cut out of the remainder: its piece has holes that share part
+// of an edge with each other or with the outline. Laid along a slanted side, the
+// rings' corners are turned and rounded apart; the strips must still cover the
+// piece but for the holes, once, with no strip made of a hole.
+TEST(UserSheetLayoutTest, RingsMeetingAlongAnEdgeLeaveNoSlivers) {
   const struct {
     const char* what;
     std::vector<std::pair<double, double>> second;
@@ -204,6 +204,8 @@ TEST(UserSheetLayoutTest, HolesSharingAnEdgeAreOneHoleToTheStrips) {
       {"part of an edge", {{220, 200}, {220, 280}, {380, 280}, {380, 200}}},
       {"a whole edge", {{60, 200}, {60, 260}, {280, 260}, {280, 200}}},
       {"a corner on an edge", {{150, 200}, {100, 250}, {200, 250}}},
+      {"an edge on the outline", {{300, 0}, {300, 100}, {380, 100}, {380, 0}}},
+      {"an edge on the outline and one on the hole", {{280, 0}, {280, 100}, {380, 100}, {380, 0}}},
   };
   const std::vector<std::pair<double, double>> first = {{60, 60}, {60, 200}, {280, 200}, {280, 60}};
   for (const auto& c : cases) {

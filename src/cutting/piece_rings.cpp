@@ -1,6 +1,8 @@
-#include "cutting/piece_holes.h"
+#include "cutting/piece_rings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -13,8 +15,12 @@ namespace quodrel {
 namespace {
 
 // Corners this close to an edge or to each other touch; the pieces come out of the
-// clipper, so neighbouring holes share their edges up to its arithmetic.
+// clipper, so neighbouring rings share their edges up to its arithmetic.
 constexpr double kTouch = 1e-6;
+
+bool SamePlace(const CPoint& a, const CPoint& b) {
+  return std::fabs(a.X - b.X) <= kTouch && std::fabs(a.Y - b.Y) <= kTouch;
+}
 
 bool OnSegment(const CPoint& p, const CPoint& a, const CPoint& b) {
   const double dx = b.X - a.X;
@@ -50,42 +56,44 @@ const CPoint* CornerAt(const std::vector<const CPointArray*>& group, const ClipV
   return nullptr;
 }
 
-// Puts the group's rings onto shared corners: a corner of one ring lying on
-// another's edge becomes a corner of that edge too, and corners at one place take
-// one position, so that the rings share their common edges exactly.
-std::vector<std::unique_ptr<CPointArray>> SharedCorners(const std::vector<const CPointArray*>& group) {
-  std::vector<std::unique_ptr<CPointArray>> rings;
-  for (const CPointArray* ring : group) rings.push_back(std::make_unique<CPointArray>(ring));
+// Puts the rings onto shared corners: a corner of any ring lying on an edge of a
+// ring (its own included) becomes a corner of that edge too, and a corner at the
+// place of an earlier ring's corner takes that corner's position.
+void ShareCorners(const std::vector<CPointArray*>& rings) {
   for (size_t a = 0; a < rings.size(); ++a) {
+    CPointArray& target = *rings[a];
+    // Copies: the target itself gains corners on the way.
+    std::vector<CPoint> corners;
+    size_t ownFirst = 0;  // the target's own corners start here
     for (size_t b = 0; b < rings.size(); ++b) {
-      if (a == b) continue;
-      CPointArray& target = *rings[a];
-      for (const CPoint* c : *rings[b]) {
-        for (int i = 0; i < target.GetCount(); ++i) {
-          CPoint& start = *target[i];
-          const CPoint& end = *target[(i + 1) % target.GetCount()];
-          if (std::fabs(start.X - c->X) <= kTouch && std::fabs(start.Y - c->Y) <= kTouch) {
-            if (b < a) start.X = c->X, start.Y = c->Y;
-            break;
-          }
-          if (OnSegment(*c, start, end) && !(std::fabs(end.X - c->X) <= kTouch && std::fabs(end.Y - c->Y) <= kTouch)) {
-            target.Insert(i + 1, std::make_unique<CPoint>(c->Name, c->X, c->Y));
-            break;
-          }
+      if (b == a) ownFirst = corners.size();
+      for (const CPoint* c : *rings[b]) corners.push_back(*c);
+    }
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const CPoint& c = corners[k];
+      const bool earlier = k < ownFirst;
+      for (int i = 0; i < target.GetCount(); ++i) {
+        CPoint& start = *target[i];
+        const CPoint& end = *target[(i + 1) % target.GetCount()];
+        if (SamePlace(start, c)) {
+          if (earlier) start.X = c.X, start.Y = c.Y;
+          break;
+        }
+        if (!SamePlace(end, c) && OnSegment(c, start, end)) {
+          target.Insert(i + 1, std::make_unique<CPoint>(c.Name, c.X, c.Y));
+          break;
         }
       }
     }
   }
-  return rings;
 }
 
 // The outer rings of the union of the group, each vertex put back on the corner it
 // stands for. A vertex on no corner stays where the clipper put it.
 std::vector<std::unique_ptr<CPointArray>> Join(const std::vector<const CPointArray*>& group) {
-  const std::vector<std::unique_ptr<CPointArray>> shared = SharedCorners(group);
-  ClipPolygon joined = RingPolygon(*shared.front());
-  for (size_t i = 1; i < shared.size(); ++i)
-    if (!ClipPolygons(ClipUnion, joined, RingPolygon(*shared[i]), joined)) throw std::bad_alloc();
+  ClipPolygon joined = RingPolygon(*group.front());
+  for (size_t i = 1; i < group.size(); ++i)
+    if (!ClipPolygons(ClipUnion, joined, RingPolygon(*group[i]), joined)) throw std::bad_alloc();
   std::vector<std::unique_ptr<CPointArray>> rings;
   for (int c = 0; c < joined.ContourCount; ++c) {
     if (joined.HoleFlags[c] != 0) continue;
@@ -103,11 +111,16 @@ std::vector<std::unique_ptr<CPointArray>> Join(const std::vector<const CPointArr
   }
   return rings;
 }
+
 }  // namespace
 
-void JoinTouchingHoles(CPointArray& contour) {
+void JoinTouchingRings(CPointArray& contour) {
   COptionPointArray& inner = *contour.InnerContours;
   const int n = inner.GetCount();
+  std::vector<CPointArray*> rings{&contour};
+  for (CPointArray* ring : inner)
+    if (ring->GetCount() >= 3) rings.push_back(ring);
+  ShareCorners(rings);
   // Groups of touching holes: each hole's group is the lowest index it is joined to.
   std::vector<int> group(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) group[i] = i;
