@@ -177,14 +177,22 @@ void AddOpenLines(CFloatPointArrayArray& pieces, const CPointArray& contour, con
 // (the last point also when it repeats the run's first): the clipper's vertices of
 // one corner. A name met again further on is kept: the points between the two lie
 // on the outline, and dropping the second would cut them off with the area they
-// bound.
-void RemoveRepeatedNames(CFloatPointArray& piece) {
+// bound. So is a point on the band's edge that repeats a corner off it (or the
+// other way round): a seam passing beside a corner takes the corner's name where
+// it crosses the outline, and the two points bound a sliver of the strip.
+void RemoveRepeatedNames(CFloatPointArray& piece, double low, double high) {
+  const auto onEdge = [low, high](const CFloatPoint* p) {
+    return SameValue(p->Y, low, kSamePlace) || SameValue(p->Y, high, kSamePlace);
+  };
+  const auto sameCorner = [&onEdge](const CFloatPoint* a, const CFloatPoint* b) {
+    return !a->Name.empty() && a->Name == b->Name && onEdge(a) == onEdge(b);
+  };
   std::vector<CFloatPoint*>& points = piece.Entries();
   std::vector<CFloatPoint*> kept;
   kept.reserve(points.size());
   size_t runStart = 0;
-  const auto closeRun = [&kept, &runStart] {
-    if (kept.size() >= runStart + 2 && !kept.back()->Name.empty() && kept.back()->Name == kept[runStart]->Name) {
+  const auto closeRun = [&kept, &runStart, &sameCorner] {
+    if (kept.size() >= runStart + 2 && sameCorner(kept.back(), kept[runStart])) {
       delete kept.back();
       kept.pop_back();
     }
@@ -194,7 +202,7 @@ void RemoveRepeatedNames(CFloatPointArray& piece) {
       closeRun();
       runStart = kept.size();
     }
-    if (kept.size() > runStart && !p->Flag && !p->Name.empty() && p->Name == kept.back()->Name) {
+    if (kept.size() > runStart && !p->Flag && sameCorner(p, kept.back())) {
       delete p;
       continue;
     }
@@ -262,7 +270,7 @@ CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArr
     if (!piece->IsEmpty()) pieces.Add(std::move(piece));
   }
 
-  for (CFloatPointArray* piece : pieces) RemoveRepeatedNames(*piece);
+  for (CFloatPointArray* piece : pieces) RemoveRepeatedNames(*piece, bandMin.Y, bandMax.Y);
   for (int p = pieces.GetCount() - 1; p >= 0; --p)
     if (pieces[p]->GetCount() < 3) pieces.Delete(p);
   return pieces;

@@ -4,6 +4,7 @@
 
 #include "cutting/first_seam.h"
 #include "cutting/layout_frame.h"
+#include "cutting/piece_rings.h"
 #include "cutting/seam_lines.h"
 #include "cutting/seam_walk.h"
 #include "cutting/side_direction.h"
@@ -43,6 +44,7 @@ int NamedPoints(const CPointArray& seamPoints) {
 LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca, int& next) {
   LaidPiece laid;
   CPointArray contour = PieceContour(piece);
+  JoinTouchingRings(contour);
   laid.SeamPoints = std::make_unique<CPointArray>();
   const double w = StripWidthInRoom(record.Width, record.KoefY, typeCalcUsadca);
   // The shift is taken off by the roll's own width.

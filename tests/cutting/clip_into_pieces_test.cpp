@@ -128,6 +128,24 @@ TEST(ClipIntoPiecesTest, CornerBesideTheBandEdgeLosesNoArea) {
   }
 }
 
+// A seam passing 0.03 above an outline corner: the walk takes its crossing there
+// for the corner (an unnamed seam point), so the crossing and the corner share a
+// name in the band below; both stay, and the two bands keep the whole area.
+TEST(ClipIntoPiecesTest, SeamGrazingACornerLosesNoArea) {
+  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 149.97}, {200, 0}});
+  CPointArray seams("E");
+  seams.AddAutoNamedXY(0, 150, false);
+  seams.AddAutoNamedXY(400, 150, true);
+  double sum = 0;
+  for (const auto& [low, high] : {std::pair{0.0, 150.0}, std::pair{150.0, 300.0}}) {
+    const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, low, high), &seams, true);
+    ASSERT_EQ(pieces.GetCount(), 1);
+    EXPECT_TRUE(pieces[0]->Flag);
+    sum += pieces[0]->Area(true);
+  }
+  EXPECT_NEAR(sum, room->Area(), 1e-6);
+}
+
 TEST(ClipIntoPiecesTest, BandBesideTheCeilingGivesNoPiece) {
   const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
   EXPECT_EQ(ClipIntoPieces(*room, MakeBand(0, 400, 300, 600), nullptr, true).GetCount(), 0);

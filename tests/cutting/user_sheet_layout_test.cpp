@@ -171,20 +171,73 @@ ClipperLib::Paths Combine(ClipperLib::ClipType op, const ClipperLib::Paths& subj
   return out;
 }
 
-// Whether some vertex lies next to a seam line, not on it (the known clipping fault).
-bool NearSeam(const CPointArray& piece, const CFloatPointArrayArray& seams) {
-  for (const CFloatPointArray* line : seams) {
-    if (line->GetCount() < 2) continue;
-    const CFloatPoint& a = *(*line)[0];
-    const CFloatPoint& b = *line->Last();
-    const double len = std::hypot(b.X - a.X, b.Y - a.Y);
-    if (len < 1e-9) continue;
-    for (const CPoint* p : piece) {
-      const double distance = std::fabs((b.X - a.X) * (p->Y - a.Y) - (b.Y - a.Y) * (p->X - a.X)) / len;
-      if (distance > 1e-3 && distance < 0.06) return true;
+// The strips of a laid piece: their area and the area of their union, and how
+// many have no area of their own or are not cut from the piece (fallback lists).
+struct StripCover {
+  double Sum = 0;
+  double Union = 0;
+  int Empty = 0;
+  int Fallback = 0;
+};
+StripCover CoverOf(const CFloatPointArrayArray& strips) {
+  StripCover cover;
+  ClipperLib::Paths covered;
+  for (const CFloatPointArray* strip : strips) {
+    if (strip->Area(true) <= 0) ++cover.Empty;
+    if (!strip->Flag) ++cover.Fallback;
+    cover.Sum += strip->Area(true);
+    covered = Combine(ClipperLib::ctUnion, covered, Paths(*strip));
+  }
+  cover.Union = AreaOf(covered);
+  return cover;
+}
+
+// Sheets side by side cut out of the remainder: its piece has holes that share part
+// of an edge with each other or with the outline. Laid along a slanted side, the
+// rings' corners are turned and rounded apart; the strips must still cover the
+// piece but for the holes, once, with no strip made of a hole.
+TEST(UserSheetLayoutTest, RingsMeetingAlongAnEdgeLeaveNoSlivers) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<double, double>> second;
+  } cases[] = {
+      {"part of an edge", {{220, 200}, {220, 280}, {380, 280}, {380, 200}}},
+      {"a whole edge", {{60, 200}, {60, 260}, {280, 260}, {280, 200}}},
+      {"a corner on an edge", {{150, 200}, {100, 250}, {200, 250}}},
+      {"an edge on the outline", {{300, 0}, {300, 100}, {380, 100}, {380, 0}}},
+      {"an edge on the outline and one on the hole", {{280, 0}, {280, 100}, {380, 100}, {380, 0}}},
+  };
+  const std::vector<std::pair<double, double>> first = {{60, 60}, {60, 200}, {280, 200}, {280, 60}};
+  for (const auto& c : cases) {
+    for (const double lean : {30.0, 37.3}) {
+      // A parallelogram 400 x 300 whose side AB leans by `lean` at the top.
+      CFloatPointArray piece;
+      for (const auto& [x, y] : {std::pair{0.0, 0.0}, {lean, 300.0}, {400.0 + lean, 300.0}, {400.0, 0.0}})
+        piece.AddPoint(x, y, std::string(1, static_cast<char>('A' + piece.GetCount())), false);
+      double holes = 0;
+      for (const auto* hole : {&first, &c.second}) {
+        CPointArray ring;
+        for (const auto& [x, y] : *hole) {
+          ring.AddPoint({}, x, y);
+          piece.AddPoint(x, y, std::string(1, static_cast<char>('A' + piece.GetCount())), false);
+          piece.Last()->Flag = ring.GetCount() == 1;  // the first corner starts the hole
+        }
+        holes += ring.Area();
+      }
+      CVectorShov record;
+      record.LineRaskroy = "AB";
+      record.Width = 100;
+      int next = piece.GetCount() + 1;
+      const LaidPiece laid = LayPiece(piece, record, 0, next);
+      ASSERT_TRUE(laid.SideFound) << c.what;
+      const StripCover cover = CoverOf(laid.Strips);
+      const double area = 400 * 300 - holes;
+      EXPECT_EQ(cover.Empty, 0) << c.what << " lean " << lean;
+      EXPECT_EQ(cover.Fallback, 0) << c.what << " lean " << lean;
+      EXPECT_NEAR(cover.Sum, area, area * 1e-4) << c.what << " lean " << lean;
+      EXPECT_NEAR(cover.Union, cover.Sum, area * 1e-4) << c.what << " lean " << lean;
     }
   }
-  return false;
 }
 
 // A star-shaped concave room of n corners around (0, 0) with up to two holes.
@@ -220,7 +273,6 @@ class RandomSheetsTest : public ::testing::Test {
     const ClipperLib::Paths ceilingPaths = Paths(ceiling);
     ClipperLib::Paths covered;
     double sum = 0;
-    int laidPieces = 0;
     for (const CUserPolotno* sheet : *d_.UserPolotna) {
       if (sheet->Shovs->GetCount() != sheet->Pieces->GetCount()) failures += "records; ";
       for (int j = 0; j < sheet->Pieces->GetCount(); ++j) {
@@ -230,8 +282,7 @@ class RandomSheetsTest : public ::testing::Test {
         const double area = piece.Area(true);
         sum += area;
         covered = Combine(ClipperLib::ctUnion, covered, Paths(piece));
-        failures += CheckStrips(piece, *(*sheet->Shovs)[j], laidPieces);
-        ++pieces_;
+        failures += CheckStrips(piece, *(*sheet->Shovs)[j]);
       }
     }
     const double union_ = AreaOf(covered);
@@ -243,17 +294,15 @@ class RandomSheetsTest : public ::testing::Test {
     return failures;
   }
 
-  std::string CheckStrips(const CFloatPointArray& piece, const CVectorShov& record, int& laidPieces) {
+  std::string CheckStrips(const CFloatPointArray& piece, const CVectorShov& record) {
     int next = 1000;
     const LaidPiece laid = LayPiece(piece, record, 0, next);
     if (!laid.SideFound) return "side not found; ";
-    if (NearSeam(*laid.Contour, laid.SeamLines)) return {};
-    ++laidPieces;
-    ++laid_;
     double sum = 0;
     ClipperLib::Paths covered;
     for (const CFloatPointArray* strip : laid.Strips) {
       if (!strip->Flag) return "fallback strip; ";
+      if (strip->Area(true) <= 0) return "strip of no area; ";
       sum += strip->Area(true);
       covered = Combine(ClipperLib::ctUnion, covered, Paths(*strip));
     }
@@ -263,19 +312,10 @@ class RandomSheetsTest : public ::testing::Test {
     std::string failures;
     if (std::fabs(sum - area) > area * 1e-4) failures += "strips " + std::to_string(sum) + " of " + std::to_string(area) + "; ";
     if (std::fabs(AreaOf(covered) - sum) > area * 1e-4) failures += "strips overlap; ";
-    if (!failures.empty()) {
-      // Band clipping of the layout engine still loses film where inner rings touch
-      // or a seam grazes an edge; counted, not failed, up to a small share.
-      ++stripFaults_;
-      return {};
-    }
     return failures;
   }
 
   SheetDesign d_;
-  int pieces_ = 0;
-  int laid_ = 0;  // pieces whose strips were checked (no corner next to a seam)
-  int stripFaults_ = 0;
 };
 
 TEST_F(RandomSheetsTest, PiecesTileTheCeilingAndStripsTileThePieces) {
@@ -328,8 +368,6 @@ TEST_F(RandomSheetsTest, PiecesTileTheCeilingAndStripsTileThePieces) {
       for (const CVectorShov* r : *sheet->Shovs) turned.push_back(r->MultiFactura->Material->Name);
     EXPECT_EQ(turned, names) << "round " << round;
   }
-  EXPECT_GT(laid_, pieces_ * 9 / 10);
-  EXPECT_LE(stripFaults_ * 50, laid_);
 }
 
 }  // namespace
