@@ -57,6 +57,7 @@ class ProductionFixture : public MeasureFixture {
   void UserSheetRoom(bool userSheet) {
     LaidOutRoom();
     doc.CurrentMaterial->Width = 150;  // two strips across the room
+    doc.CurrentMaterial->KoefX = doc.CurrentMaterial->KoefY = 0.07;
     doc.MultiFacturaMode = true;
     doc.UserSeams = true;
     MakeLayout(editor, 5);  // the user sheets' layout reports no whole-ceiling layout
