@@ -213,6 +213,17 @@ TEST_F(StripSheet, FilmSheetsOfUserSheetsAsPictures) {
   EXPECT_EQ(drawn, doc.Cutting.Polotna->GetCount());
   for (int page = 0; page < pages; ++page)
     SavePicture(PictureOf(DrawStripSheetDealer, page), QStringLiteral("strip_sheet_user_sheets_%1.png").arg(page + 1));
+
+  // A tick turns no film sheet of the user's sheets, and the sheet does not say it did.
+  const CFloatPoint before = *doc.Cutting.Polotna->GetItem(0)->GetItem(0);
+  doc.RotateStrips = {true};
+  MakeLayout(editor, 5);
+  const CFloatPoint after = *doc.Cutting.Polotna->GetItem(0)->GetItem(0);
+  EXPECT_EQ(after.X, before.X);
+  EXPECT_EQ(after.Y, before.Y);
+  RecordingCanvas ticked;
+  Strips(ticked, 0);
+  EXPECT_TRUE(ticked.TextsOf(QStringLiteral("Полотно перевернуто на 180 градусов")).empty());
 }
 
 TEST_F(StripSheet, AFilmWithoutLayoutDrawsNothing) {
