@@ -146,7 +146,10 @@ std::vector<CFloatPointArrayArray> CUserPolotnoArray::ApplyShrink(double kx, dou
   std::vector<CFloatPointArrayArray> shrunk;
   shrunk.reserve(static_cast<size_t>(GetCount()));
   for (const CUserPolotno* sheet : *this) {
-    shrunk.emplace_back(sheet->Pieces.get());
+    if (sheet->Pieces)
+      shrunk.emplace_back(sheet->Pieces.get());
+    else
+      shrunk.emplace_back();
     shrunk.back().ApplyShrink(kx, ky, formula, reverse);
   }
   return shrunk;

@@ -286,6 +286,9 @@ class CutSheetPage {
     input.ShovLines = film.ShovLines.get();
     input.RaskroyPoints = film.RaskroyPoints.get();
     input.RaskroyInnerContours = film.RaskroyInnerContours.get();
+    input.UserPolotna = film.UserPolotna.get();
+    input.UserPolotnoOutlines = film.UserPolotnoOutlines.get();
+    input.Rulers = film.Rulers ? PrintRulersOf(*film.Rulers) : PrintRulerSet();
     input.NamePoint = true;
     CeilingPrintFlags flags;
     flags.ToDevice = !a_.Preview;

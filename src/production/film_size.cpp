@@ -54,6 +54,15 @@ FilmSizeCopies FilmSizeCopiesOf(const CeilingDocument& doc, int formula) {
   f.PolotnoPieces = lists(doc.Cutting.PolotnoPieces.get());
   f.PolotnoPoints = points(doc.Cutting.PolotnoPoints.get());
   f.RaskroyPoints = points(doc.RaskroyPoints.get());
+  f.UserPolotnoOutlines = lists(doc.UserPolotnoOutlines.get());
+  if (doc.UserPolotna) {
+    f.UserPolotna = std::make_unique<CUserPolotnoArray>();
+    for (CFloatPointArrayArray& pieces : doc.UserPolotna->ApplyShrink(kx, ky, formula, false)) {
+      auto sheet = std::make_unique<CUserPolotno>();
+      sheet->Pieces->AppendAll(pieces);
+      f.UserPolotna->Add(std::move(sheet));
+    }
+  }
   if (doc.Cutting.RaskroyInnerContours) {
     f.RaskroyInnerContours = std::make_unique<COptionPointArray>();
     for (const CPointArray* inner : *doc.Cutting.RaskroyInnerContours) {

@@ -15,6 +15,7 @@ class CImageArray;
 class COptionPointArray;
 class CPointArray;
 class CRullerArray;
+class CUserPolotnoArray;
 
 struct FilmSizeCopies {
   std::unique_ptr<CPointArray> Contour;  // the result contour with its inner contours
@@ -25,6 +26,10 @@ struct FilmSizeCopies {
   std::unique_ptr<CFloatPointArray> PolotnoPoints;
   std::unique_ptr<CFloatPointArray> RaskroyPoints;
   std::unique_ptr<COptionPointArray> RaskroyInnerContours;
+  // The user's film sheets, each with only its visible pieces, and the strips
+  // laid in them.
+  std::unique_ptr<CUserPolotnoArray> UserPolotna;
+  std::unique_ptr<CFloatPointArrayArray> UserPolotnoOutlines;
 
   FilmSizeCopies();
   ~FilmSizeCopies();

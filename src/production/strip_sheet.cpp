@@ -49,7 +49,8 @@ class StripSheetPage {
   StripSheetPage(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args)
       : in_(in), doc_(in.Sheet.Doc), c_(canvas), a_(args), f_(ProductionFrameOf(canvas, args.OffsetX, args.OffsetY)),
         table_(FilmSheetTableInputOf(doc_, in.Sheet.Settings.Program, in.Sheet.Tables)) {
-    table_.Turned = doc_.RotateStrips;
+    // The layout of the user's film sheets turns no film sheet, so none is marked turned.
+    if (!(doc_.MultiFacturaMode && doc_.UserSeams)) table_.Turned = doc_.RotateStrips;
     l2_ = f_.L + c_.CmToPixels(1);
     r2_ = f_.R - 2 * c_.CmToPixels(1);
     least_ = c_.CmToPixels(2);

@@ -11,6 +11,7 @@
 #include "production/coord_table_variants.h"
 #include "production/cut_sheet.h"
 #include "production/cut_sheet_texts.h"
+#include "production/film_size.h"
 #include "production_fixture.h"
 
 namespace quodrel::test {
@@ -186,6 +187,72 @@ TEST_F(CutSheet, TheDocumentStaysAtRoomSize) {
     EXPECT_EQ(doc.ResultContour->GetItem(i)->Y, before.GetItem(i)->Y);
   }
   EXPECT_EQ(doc.Cutting.ShovLength, shov);
+}
+
+TEST_F(CutSheet, UserSheetsStripsAndRulersAreDrawnAtFilmSize) {
+  ASSERT_NO_FATAL_FAILURE(UserSheetRoom(false));
+  ASSERT_TRUE(doc.UserPolotna && !doc.UserPolotna->IsEmpty());
+  ASSERT_TRUE(doc.UserPolotnoOutlines && !doc.UserPolotnoOutlines->IsEmpty());
+  // The copies the sheet draws: every vertex at film size, the document's at room size.
+  const CFloatPointArray& piece = *(*doc.UserPolotna->First()->Pieces)[0];
+  const CFloatPointArray& strip = *(*doc.UserPolotnoOutlines)[0];
+  const double pieceX = piece.GetItem(1)->X;
+  const double stripY = strip.GetItem(0)->Y;
+  const FilmSizeCopies film = FilmSizeCopiesOf(doc, 0);
+  ASSERT_TRUE(film.UserPolotna && film.UserPolotnoOutlines);
+  ASSERT_EQ(film.UserPolotna->GetCount(), doc.UserPolotna->GetCount());
+  ASSERT_EQ(film.UserPolotnoOutlines->GetCount(), doc.UserPolotnoOutlines->GetCount());
+  EXPECT_DOUBLE_EQ((*film.UserPolotna->First()->Pieces)[0]->GetItem(1)->X, pieceX / 1.07);
+  EXPECT_DOUBLE_EQ((*film.UserPolotnoOutlines)[0]->GetItem(0)->Y, stripY / 1.07);
+
+  RecordingCanvas canvas;
+  ASSERT_FALSE(Cut(canvas, 0, 3).LayoutFailed);
+  EXPECT_EQ(piece.GetItem(1)->X, pieceX);
+  EXPECT_EQ(strip.GetItem(0)->Y, stripY);
+  // The film under the outline: the first polygon, drawn at film size.
+  const std::vector<CanvasOp> polygons = canvas.OpsOf(CanvasOpKind::Polygon);
+  ASSERT_FALSE(polygons.empty());
+  const QPolygon outline = polygons.front().Points;
+  const QRect box = outline.boundingRect();
+  // The dashes of the sheet's pieces and of the strips laid in them stay on the
+  // outline or inside it; at room size they would reach 7 % beyond it.
+  int dashes = 0;
+  int outside = 0;
+  int inside = 0;
+  for (const CanvasOp& op : canvas.OpsOf(CanvasOpKind::Polyline)) {
+    if (op.Pen.Colour != QColor(Qt::black) || op.Pen.Style != Qt::SolidLine || op.Points.size() != 2) continue;
+    if (op.Pen.Width != 2) continue;
+    ++dashes;
+    for (const QPoint& p : op.Points) {
+      outside += !box.adjusted(-2, -2, 2, 2).contains(p);
+      inside += box.adjusted(5, 5, -5, -5).contains(p);
+    }
+  }
+  EXPECT_GT(dashes, 0);
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 0);  // the seam between the strips of the remainder sheet
+  // The ruler from A to C ends at the drawn corners A and C.
+  std::vector<QPoint> ends;
+  for (const CanvasOp& op : canvas.OpsOf(CanvasOpKind::Polyline))
+    if (op.Pen.Style == Qt::DotLine && op.Points.size() == 2) ends.assign(op.Points.begin(), op.Points.end());
+  ASSERT_EQ(ends.size(), 2u);
+  for (const QPoint& end : ends) {
+    int nearest = 1 << 20;
+    for (const QPoint& corner : outline) nearest = std::min(nearest, (corner - end).manhattanLength());
+    EXPECT_LE(nearest, 2) << end.x() << "," << end.y();
+  }
+}
+
+TEST_F(CutSheet, UserSheetsAsAPicture) {
+  ASSERT_NO_FATAL_FAILURE(UserSheetRoom(true));
+  ASSERT_EQ(doc.UserPolotna->GetCount(), 2);
+  const auto variant3 = [](const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args) {
+    return DrawCutSheet(in, 3, canvas, args);
+  };
+  SheetPageState state;
+  SavePicture(PictureOf(variant3, 0, &state), QStringLiteral("cut_sheet_user_sheets.png"));
+  EXPECT_FALSE(state.LayoutFailed);
+  EXPECT_EQ(state.PageCount, 1);
 }
 
 TEST_F(CutSheet, FirstPageAsAPicture) {

@@ -56,6 +56,14 @@ TEST_F(StripSheet, FilmSheetsOfTheRectangle) {
     if (op.Pen.Colour == QColor(128, 128, 128)) grey.push_back(op);
   ASSERT_EQ(grey.size(), 2u);
   for (const CanvasOp& op : grey) EXPECT_EQ(op.Rect.Left, l2);
+  // The common scale fits the ceiling's film height (373.8) into the whole area
+  // below the header, so the two drawings alone fill a page and the second film
+  // sheet with its table goes to page 2.
+  EXPECT_EQ(state.PageCount, 2);
+  const double scale = (grey[0].Rect.Right - grey[0].Rect.Left) / 280.37;
+  const int drawn = grey[0].Rect.Bottom - grey[0].Rect.Top + grey[1].Rect.Bottom - grey[1].Rect.Top;
+  EXPECT_NEAR(drawn, 373.83 * scale, 3);
+  EXPECT_LT(scale, (canvas.CmToPixels(21) - 5 * canvas.CmToPixels(1)) / 280.37);
   // Each length once as the dimension, twice as the sides along it.
   EXPECT_EQ(canvas.TextsOf(QStringLiteral("280.4")).size(), 6u);
   EXPECT_EQ(canvas.TextsOf(QStringLiteral("300")).size(), 3u);
@@ -189,6 +197,33 @@ TEST_F(StripSheet, TheDocumentIsLeftAsItWas) {
   EXPECT_EQ(doc.Cutting.Polotna->GetItem(0)->GetItem(1)->X, x);
   const QString dir = qEnvironmentVariable("QUODREL_SHEET_PNG");
   if (!dir.isEmpty()) picture.save(QDir(dir).filePath(QStringLiteral("strip_sheet_page1.png")));
+}
+
+TEST_F(StripSheet, FilmSheetsOfUserSheetsAsPictures) {
+  ASSERT_NO_FATAL_FAILURE(UserSheetRoom(true));
+  doc.SheetByStrips = true;
+  MakeLayout(editor, 5);
+  ASSERT_TRUE(doc.Cutting.Polotna);
+  // Every film sheet of the sheets' strips on one of the pages, once.
+  RecordingCanvas canvas;
+  const int pages = Strips(canvas, 0).PageCount;
+  for (int page = 1; page < pages; ++page) Strips(canvas, page);
+  int drawn = 0;
+  for (const CanvasOp& op : canvas.OpsOf(CanvasOpKind::Rectangle)) drawn += op.Pen.Colour == QColor(128, 128, 128);
+  EXPECT_EQ(drawn, doc.Cutting.Polotna->GetCount());
+  for (int page = 0; page < pages; ++page)
+    SavePicture(PictureOf(DrawStripSheetDealer, page), QStringLiteral("strip_sheet_user_sheets_%1.png").arg(page + 1));
+
+  // A tick turns no film sheet of the user's sheets, and the sheet does not say it did.
+  const CFloatPoint before = *doc.Cutting.Polotna->GetItem(0)->GetItem(0);
+  doc.RotateStrips = {true};
+  MakeLayout(editor, 5);
+  const CFloatPoint after = *doc.Cutting.Polotna->GetItem(0)->GetItem(0);
+  EXPECT_EQ(after.X, before.X);
+  EXPECT_EQ(after.Y, before.Y);
+  RecordingCanvas ticked;
+  Strips(ticked, 0);
+  EXPECT_TRUE(ticked.TextsOf(QStringLiteral("Полотно перевернуто на 180 градусов")).empty());
 }
 
 TEST_F(StripSheet, AFilmWithoutLayoutDrawsNothing) {
