@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <cmath>
 #include <cstdlib>
 
 #include "art/image_crop.h"
@@ -27,8 +26,6 @@ void FitAxis(ChartAxis& axis, double maximum) {
   const double spare = kAxisSpare * maximum;
   axis.SetMinMax(-spare, maximum + spare);
 }
-
-int Truncated(double value) { return static_cast<int>(std::trunc(value)); }
 
 }  // namespace
 
@@ -66,6 +63,7 @@ TfmCropArt::TfmCropArt(QWidget* owner) : QDialog(owner) {
   connect(cancel_, &QPushButton::clicked, this, &TfmCropArt::BCancelClick);
   connect(chart_, &ChartWidget::Resized, this, &TfmCropArt::FormResize);
   connect(chart_, &ChartWidget::Zoomed, this, &TfmCropArt::ApplyEqualUnits);
+  UpdateApply();
 }
 
 TfmCropArt::~TfmCropArt() = default;
@@ -178,8 +176,8 @@ void TfmCropArt::ChartArtAfterDraw(QPainter& painter, const ChartAxes& axes) con
   const double h = frame_.PictureHeight();
   // The whole picture.
   const QPoint origin = axes.ToPixel(0, h);
-  const int pw = std::abs(Truncated(axes.Bottom.CalcPosValue(w) - axes.Bottom.CalcPosValue(0)));
-  const int ph = std::abs(Truncated(axes.Left.CalcPosValue(0) - axes.Left.CalcPosValue(h)));
+  const int pw = std::abs(axes.Bottom.CalcPosValue(w) - axes.Bottom.CalcPosValue(0));
+  const int ph = std::abs(axes.Left.CalcPosValue(0) - axes.Left.CalcPosValue(h));
   painter.drawImage(QRect(origin.x(), origin.y(), pw, ph), picture_);
 
   QPoint p[8];
