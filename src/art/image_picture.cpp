@@ -17,10 +17,6 @@ namespace {
 // Photographs of 6,000 x 6,000 pixels and more exceed the reader's default limit.
 constexpr int kDecodeLimitMb = 1024;
 
-// A picture wider than this and higher than that gets a working copy.
-constexpr int kWorkWidth = 640;
-constexpr int kWorkHeight = 480;
-
 bool Decode(QIODevice& device, QImage& image) {
   if (QImageReader::allocationLimit() < kDecodeLimitMb) QImageReader::setAllocationLimit(kDecodeLimitMb);
   device.seek(0);
@@ -30,8 +26,7 @@ bool Decode(QIODevice& device, QImage& image) {
 
 // The working copy: decoded once more at the reduced size where the format can do
 // that (JPEG decodes at a fraction of the size); otherwise, and when that fails,
-// thinned out from the picture to twice the size and smoothed from there.
-// Smoothing the full picture down would first widen all of it to 32 bits.
+// reduced from the picture.
 QImage WorkingCopy(QIODevice& device, const QImage& picture, const QSize& size) {
   device.seek(0);
   QImageReader reader(&device);
@@ -40,24 +35,9 @@ QImage WorkingCopy(QIODevice& device, const QImage& picture, const QSize& size) 
     reader.setScaledSize(size);
     if (!reader.read(&work) || work.size() != size) work = QImage();
   }
-  if (work.isNull()) {
-    const QSize twice = size * 2;
-    const QImage from = picture.width() > twice.width() && picture.height() > twice.height()
-                            ? ThinOut(picture, twice.width(), twice.height())
-                            : picture;
-    work = from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
+  if (work.isNull()) return ReducedCopy(picture, size);
   work.convertTo(QImage::Format_RGB32);
   return work;
-}
-
-// The size of the working copy of a picture of w x h pixels; empty when it needs none.
-QSize WorkingSize(int w, int h) {
-  const double kx = static_cast<double>(kWorkWidth) / w;
-  const double ky = static_cast<double>(kWorkHeight) / h;
-  if (!(kx < 1 && ky < 1)) return {};
-  const double k = kx > ky ? kx : ky;
-  return {static_cast<int>(w * k), static_cast<int>(h * k)};
 }
 
 bool IsJpeg(QIODevice& device) {
@@ -83,7 +63,7 @@ bool CImageEdit::SetupFromFile(const QString& path, double width, double height,
   }
 
   QImage work;
-  const QSize workSize = WorkingSize(pixelWidth, pixelHeight);
+  const QSize workSize = WorkingCopySize(pixelWidth, pixelHeight);
   if (!workSize.isEmpty()) work = WorkingCopy(file, picture, workSize);
 
   Width = width;
@@ -109,7 +89,7 @@ bool CImageEdit::SetupFromBytes(const QByteArray& bytes, bool preview) {
   if (!Decode(buffer, picture)) return false;
   picture.convertTo(QImage::Format_RGB888);
   QImage work;
-  const QSize workSize = preview ? WorkingSize(picture.width(), picture.height()) : QSize();
+  const QSize workSize = preview ? WorkingCopySize(picture.width(), picture.height()) : QSize();
   if (!workSize.isEmpty()) work = WorkingCopy(buffer, picture, workSize);
   Image = std::move(picture);
   WorkImage = std::move(work);

@@ -5,6 +5,13 @@
 
 namespace quodrel {
 
+namespace {
+
+constexpr int kWorkWidth = 640;
+constexpr int kWorkHeight = 480;
+
+}  // namespace
+
 QImage ThinOut(const QImage& picture, int w, int h) {
   const bool alpha = picture.hasAlphaChannel();
   QImage out(w, h, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -32,6 +39,30 @@ QImage ThinOut(const QImage& picture, int w, int h) {
     }
   }
   return out;
+}
+
+QSize WorkingCopySize(int w, int h) {
+  if (w <= 0 || h <= 0) return {};
+  const double kx = static_cast<double>(kWorkWidth) / w;
+  const double ky = static_cast<double>(kWorkHeight) / h;
+  if (!(kx < 1 && ky < 1)) return {};
+  const double k = kx > ky ? kx : ky;
+  return {static_cast<int>(w * k), static_cast<int>(h * k)};
+}
+
+QImage ReducedCopy(const QImage& picture, const QSize& size) {
+  const QSize twice = size * 2;
+  const QImage from = picture.width() > twice.width() && picture.height() > twice.height()
+                          ? ThinOut(picture, twice.width(), twice.height())
+                          : picture;
+  QImage work = from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  work.convertTo(QImage::Format_RGB32);
+  return work;
+}
+
+QImage MakeWorkingCopy(const QImage& picture) {
+  const QSize size = WorkingCopySize(picture.width(), picture.height());
+  return size.isEmpty() ? QImage() : ReducedCopy(picture, size);
 }
 
 }  // namespace quodrel

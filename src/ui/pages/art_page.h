@@ -3,12 +3,15 @@
 // what the image tools are doing. The art images, their view and tools join this
 // page.
 
+#include <functional>
+
 #include "ui/pages/page_controller.h"
 #include "ui/views/art_view.h"
 
 namespace quodrel {
 
 class CImageEdit;
+class TfmCropArt;
 
 class ArtPage : public PageController, public ArtViewHost {
   Q_OBJECT
@@ -32,6 +35,10 @@ class ArtPage : public PageController, public ArtViewHost {
   void MoveSelectedImage(double dx, double dy);
   void DuplicateSelectedImage();
   void DeleteSelectedImage();
+  // "Обрезать": the selected image cropped to the frame chosen in the crop window,
+  // as one command. show shows the window and says whether it closed with OK
+  // (exec() when none is given).
+  void BLBArtCropClick(const std::function<bool(TfmCropArt& dialog)>& show = {});
 
   void Refresh(DocumentChanges changes) override;
   std::vector<RibbonCommand> Commands() override;
