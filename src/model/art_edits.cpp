@@ -43,32 +43,25 @@ void CentreArtImage(const CeilingDocument& doc, CImageEdit& image) {
   RefreshArtAnchors(doc, image);
 }
 
-std::optional<double> SetArtImageWidth(const CeilingDocument& doc, CImageEdit& image, double width, bool keep) {
-  if (width == 0) return std::nullopt;
+std::optional<double> SetArtImageSide(const CeilingDocument& doc, CImageEdit& image, bool width, double value,
+                                      bool keep) {
+  if (value == 0) return std::nullopt;
   const CFloatPoint& up = doc.Cutting.RaskroyUpVector;
-  std::optional<double> height;
+  const auto setSide = [&](bool isWidth, double size) {
+    if (isWidth)
+      image.SetWidth(size, up, false);
+    else
+      image.SetHeight(size, up, false);
+  };
+  std::optional<double> other;
   double pw = 0, ph = 0;
   if (keep && PictureSize(image, pw, ph)) {
-    height = RoundTo(width / (pw / ph), -2);
-    image.SetHeight(*height, up, false);
+    other = RoundTo(width ? value / (pw / ph) : value / (ph / pw), -2);
+    setSide(!width, *other);
   }
-  image.SetWidth(width, up, false);
+  setSide(width, value);
   RefreshArtAnchors(doc, image);
-  return height;
-}
-
-std::optional<double> SetArtImageHeight(const CeilingDocument& doc, CImageEdit& image, double height, bool keep) {
-  if (height == 0) return std::nullopt;
-  const CFloatPoint& up = doc.Cutting.RaskroyUpVector;
-  std::optional<double> width;
-  double pw = 0, ph = 0;
-  if (keep && PictureSize(image, pw, ph)) {
-    width = RoundTo(height / (ph / pw), -2);
-    image.SetWidth(*width, up, false);
-  }
-  image.SetHeight(height, up, false);
-  RefreshArtAnchors(doc, image);
-  return width;
+  return other;
 }
 
 std::optional<ProportionSnap> SnapArtProportions(const CeilingDocument& doc, CImageEdit& image, double width,

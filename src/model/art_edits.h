@@ -21,12 +21,12 @@ void MoveArtCentre(const CeilingDocument& doc, CImageEdit& image, double x, doub
 // "По центру": the centre onto the box's centre, then the anchors.
 void CentreArtImage(const CeilingDocument& doc, CImageEdit& image);
 
-// A width typed for the image (the opposite side stays). With keep the height first
-// follows the picture's own proportions, rounded to 0.01: that height is returned
-// for the height edit. Then the anchors. Nothing for a width of 0.
-std::optional<double> SetArtImageWidth(const CeilingDocument& doc, CImageEdit& image, double width, bool keep);
-// The same for a height; the width that follows is returned.
-std::optional<double> SetArtImageHeight(const CeilingDocument& doc, CImageEdit& image, double height, bool keep);
+// A width (or, with width false, a height) typed for the image; the opposite side
+// stays. With keep the other side first follows the picture's own proportions,
+// rounded to 0.01: that value is returned for the other edit. Then the anchors.
+// Nothing for a value of 0.
+std::optional<double> SetArtImageSide(const CeilingDocument& doc, CImageEdit& image, bool width, double value,
+                                      bool keep);
 
 // The proportion button with the edits reading width and height: the image snaps
 // back to its picture's proportions, the smaller of the two values kept and the

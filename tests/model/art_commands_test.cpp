@@ -70,11 +70,7 @@ TEST_F(ArtCommands, LoadedPictureIsSizedAtTheViewsScaleCentredFlippedAnchoredAnd
 }
 
 TEST_F(ArtCommands, UnreadablePictureAddsNoImage) {
-  const QString broken = files_.Path("broken.jpg");
-  QFile file(broken);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("\xFF\xD8 not a picture at all");
-  file.close();
+  const QString broken = files_.WriteBytes("broken.jpg", "\xFF\xD8 not a picture at all");
   // A header that promises 60,000 x 60,000 pixels: over the reader's limit.
   QByteArray bmp;
   {
@@ -86,12 +82,9 @@ TEST_F(ArtCommands, UnreadablePictureAddsNoImage) {
     const quint32 side = 60000;
     for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>((side >> (8 * i)) & 0xFF);
   }
-  QFile huge(files_.Path("huge.bmp"));
-  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-  huge.write(bmp);
-  huge.close();
+  const QString huge = files_.WriteBytes("huge.bmp", bmp);
 
-  for (const QString& path : {broken, files_.Path("huge.bmp"), files_.Path("missing.jpg")}) {
+  for (const QString& path : {broken, huge, files_.Path("missing.jpg")}) {
     const ArtLoadResult result = LoadArtImage(doc, path, axes_);
     EXPECT_EQ(result.Image, nullptr) << path.toStdString();
     EXPECT_TRUE(result.Unreadable) << path.toStdString();
@@ -131,13 +124,18 @@ TEST_F(ArtCommands, CopyMovesAndDeletion) {
 
 TEST_F(ArtCommands, SizeKeptInThePicturesProportions) {
   CImageEdit* image = Add(150, 100, 150, 100, Picture(3000, 2000));
-  EXPECT_EQ(SetArtImageWidth(doc, *image, 100, true), std::optional<double>(66.67));
-  EXPECT_EQ(SetArtImageHeight(doc, *image, 50, true), std::optional<double>(75));
-  EXPECT_EQ(SetArtImageWidth(doc, *image, 120, false), std::nullopt);
-  EXPECT_EQ(SetArtImageWidth(doc, *image, 0, true), std::nullopt);
+  EXPECT_EQ(SetArtImageSide(doc, *image, true, 100, true), std::optional<double>(66.67));
+  EXPECT_NEAR(image->Width, 100, 0.5);
+  EXPECT_NEAR(image->Height, 66.67, 0.5);
+  EXPECT_EQ(SetArtImageSide(doc, *image, false, 50, true), std::optional<double>(75));
+  EXPECT_NEAR(image->Width, 75, 0.5);
+  EXPECT_NEAR(image->Height, 50, 0.5);
+  EXPECT_EQ(SetArtImageSide(doc, *image, true, 120, false), std::nullopt);
+  EXPECT_NEAR(image->Height, 50, 0.5);
+  EXPECT_EQ(SetArtImageSide(doc, *image, true, 0, true), std::nullopt);
   // Without a picture there are no proportions to keep.
   CImageEdit* bare = Add(150, 100, 150, 100);
-  EXPECT_EQ(SetArtImageWidth(doc, *bare, 100, true), std::nullopt);
+  EXPECT_EQ(SetArtImageSide(doc, *bare, true, 100, true), std::nullopt);
 }
 
 TEST_F(ArtCommands, ProportionButtonKeepsTheSmallerValue) {

@@ -146,30 +146,20 @@ void ArtPage::BLBInvertImageClick() {
   if (mirrored) ShowImageChange();
 }
 
-void ArtPage::BLBLayerUpClick() {
-  LayerButtons buttons;
-  if (!ChangeSelected([&](EditScope& s, CImageEdit& image) {
-        const int before = s.Doc.Images->IndexOfImage(&image);
-        buttons = ImageLayerUp(*s.Doc.Images, &image);
-        return s.Doc.Images->IndexOfImage(&image) != before;
-      }))
-    return;
-  if (buttons.UpEnabled) Button("BLBLayerUp").setEnabled(*buttons.UpEnabled);
-  if (buttons.DownEnabled) Button("BLBLayerDown").setEnabled(*buttons.DownEnabled);
-  RepaintViews();
-}
+void ArtPage::BLBLayerUpClick() { LayerClick(true); }
+void ArtPage::BLBLayerDownClick() { LayerClick(false); }
 
-void ArtPage::BLBLayerDownClick() {
+void ArtPage::LayerClick(bool up) {
   LayerButtons buttons;
-  if (!ChangeSelected([&](EditScope& s, CImageEdit& image) {
-        const int before = s.Doc.Images->IndexOfImage(&image);
-        buttons = ImageLayerDown(*s.Doc.Images, &image);
-        return s.Doc.Images->IndexOfImage(&image) != before;
-      }))
-    return;
+  const bool moved = ChangeSelected([&](EditScope& s, CImageEdit& image) {
+    CImageArray& images = *s.Doc.Images;
+    const int before = images.IndexOfImage(&image);
+    buttons = up ? ImageLayerUp(images, &image) : ImageLayerDown(images, &image);
+    return images.IndexOfImage(&image) != before;
+  });
   if (buttons.UpEnabled) Button("BLBLayerUp").setEnabled(*buttons.UpEnabled);
   if (buttons.DownEnabled) Button("BLBLayerDown").setEnabled(*buttons.DownEnabled);
-  RepaintViews();
+  if (moved) RepaintViews();
 }
 
 // ---------------------------------------------------------------- keys

@@ -104,10 +104,11 @@ class ArtPage : public PageController, public ArtViewHost {
   bool ChangeSelected(const std::function<bool(EditScope&, CImageEdit&)>& body);
   // Everything the ribbon shows of the images, and the view repainted.
   void ShowImageChange();
+  // A layer button: the selected image one place up or down the list.
+  void LayerClick(bool up);
 
   void RotateTyped(double value);
-  void WidthTyped(double value);
-  void HeightTyped(double value);
+  void SizeTyped(bool width, double value);
   void OffsetTyped(bool first, double value, bool typed);
   void MoveCentre(double x, double y);
   void ShowAnchors();

@@ -58,10 +58,10 @@ class SpinEvents : public QObject {
 void ArtPage::ConnectImageEdits() {
   ConnectSpinEdit("BSERotate", imageEditLock_, [this](double v) { RotateTyped(v); },
                   [this](double v) { RotateTyped(v); }, false);
-  ConnectSpinEdit("BSEWidth", imageEditLock_, [this](double v) { WidthTyped(v); }, [this](double v) { WidthTyped(v); },
-                  true);
-  ConnectSpinEdit("BSEHeight", imageEditLock_, [this](double v) { HeightTyped(v); },
-                  [this](double v) { HeightTyped(v); }, true);
+  for (bool width : {true, false}) {
+    const auto typed = [this, width](double v) { SizeTyped(width, v); };
+    ConnectSpinEdit(width ? "BSEWidth" : "BSEHeight", imageEditLock_, typed, typed, true);
+  }
   // The size takes hundredths (a height kept in proportion).
   for (const char* name : {"BSEWidth", "BSEHeight"}) Spin(name).setDecimals(2);
   for (bool first : {true, false})
@@ -110,32 +110,16 @@ void ArtPage::RotateTyped(double value) {
   RepaintViews();
 }
 
-void ArtPage::WidthTyped(double value) {
+void ArtPage::SizeTyped(bool width, double value) {
   if (value == 0) return;
-  std::optional<double> height;
+  std::optional<double> other;
   ChangeSelected([&](EditScope& s, CImageEdit& image) {
-    height = SetArtImageWidth(s.Doc, image, value, ProportionsDown());
+    other = SetArtImageSide(s.Doc, image, width, value, ProportionsDown());
     return true;
   });
-  if (height) {
+  if (other) {
     imageEditLock_ = true;
-    Spin("BSEHeight").setValue(*height);
-    imageEditLock_ = false;
-  }
-  ShowAnchors();
-  RepaintViews();
-}
-
-void ArtPage::HeightTyped(double value) {
-  if (value == 0) return;
-  std::optional<double> width;
-  ChangeSelected([&](EditScope& s, CImageEdit& image) {
-    width = SetArtImageHeight(s.Doc, image, value, ProportionsDown());
-    return true;
-  });
-  if (width) {
-    imageEditLock_ = true;
-    Spin("BSEWidth").setValue(*width);
+    Spin(width ? "BSEHeight" : "BSEWidth").setValue(*other);
     imageEditLock_ = false;
   }
   ShowAnchors();

@@ -257,11 +257,7 @@ TEST_F(ArtPageTest, ImageCommandsAreOneModifyingCommandEach) {
 
 TEST_F(ArtPageTest, UnreadablePictureIsReportedAndAddsNothing) {
   PictureFiles files;
-  const QString path = files.Path("broken.jpg");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("no picture");
-  file.close();
+  const QString path = files.WriteBytes("broken.jpg", "no picture");
   prompter_.QueueFile(path);
   Button("BLBLoadImage").trigger();
   EXPECT_EQ(w_->Document().Images->Count(), 0);
