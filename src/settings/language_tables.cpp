@@ -28,10 +28,10 @@ constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
 // The texts of the SVG export and of the mobile import follow them.
-constexpr std::array<const char*, 10> kOwnMessageKeys = {
+constexpr std::array<const char*, 11> kOwnMessageKeys = {
     "IDS_Quodrel6",          "IDS_Quodrel7",          "IDS_QuodrelArtReplace",    "IDS_QuodrelArtReplaceMany",
     "IDS_QuodrelArtNotSaved", "IDS_QuodrelArtReduced", "IDS_QuodrelPictureLeftOut", "IDS_481",
-    "IDS_57",                "IDS_62",
+    "IDS_57",                "IDS_62",               "IDS_QuodrelPictureUnreadable",
 };
 
 constexpr int kSlotNewDocument = 4;    // IDS_315 + ".qdr": the name of a new document

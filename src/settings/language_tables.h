@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;     // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 126;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 127;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;   // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;  // the interface texts
 
@@ -28,6 +28,8 @@ inline constexpr int kMessageArtReplaceFiles = 119;  // "%s" and %s more exist: 
 inline constexpr int kMessageArtNotWritten = 120;    // "%s" could not be written
 inline constexpr int kMessageArtReduced = 121;       // the picture was scaled down to %s × %s pixels
 inline constexpr int kMessagePictureLeftOut = 122;   // the picture "%s" does not decode and is left out
+// The program's own message of the art page.
+inline constexpr int kMessagePictureUnreadable = 126;  // the chosen picture "%s" cannot be read
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

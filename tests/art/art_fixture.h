@@ -2,7 +2,9 @@
 // Art images for the tests: pictures made by hand, the 400 x 300 rectangle room
 // A(0, 0) B(0, 300) C(400, 300) D(400, 0), and images placed on it.
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -52,6 +54,13 @@ class PictureFiles {
   QString Write(const QString& name, const QImage& picture, const char* format = nullptr) {
     const QString path = dir_.filePath(name);
     picture.save(path, format);
+    return path;
+  }
+  // A file of these bytes, picture or not.
+  QString WriteBytes(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
     return path;
   }
   QString Path(const QString& name) const { return dir_.filePath(name); }

@@ -1,0 +1,181 @@
+// The art page's edits of the selected image: turn, width and height on the
+// ribbon, the anchor offsets, and the centre values that no bar shows. Typing acts
+// at once, a new value acts again, and leaving an edit puts the typed text back.
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "art/image_edit.h"
+#include "model/art_commands.h"
+#include "model/art_edits.h"
+#include "model/document_editor.h"
+#include "platform/key_filters.h"
+#include "platform/numbers.h"
+#include "ui/pages/art_page.h"
+
+namespace quodrel {
+
+namespace {
+
+// The keys of a spin edit, and its leaving.
+class SpinEvents : public QObject {
+ public:
+  SpinEvents(QDoubleSpinBox* spin, QLineEdit* line, bool numberKeys, std::function<void()> left)
+      : QObject(spin), spin_(spin), line_(line), numberKeys_(numberKeys), left_(std::move(left)) {
+    spin->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != spin_) return false;
+    if (event->type() == QEvent::FocusOut) left_();
+    if (event->type() != QEvent::KeyPress || !numberKeys_) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QString text = key->text();
+    if (text.size() != 1 || (text.front() != kBackspaceKey && text.front().unicode() < 0x20)) return false;
+    const FilteredKey verdict = NumberKey(text.front(), line_->text());
+    switch (verdict.Verdict) {
+      case KeyVerdict::Pass:
+      case KeyVerdict::Enter: return false;
+      case KeyVerdict::Replace: line_->insert(QString(verdict.Key)); return true;
+      case KeyVerdict::Swallow: return true;
+    }
+    return true;
+  }
+
+ private:
+  QDoubleSpinBox* spin_;
+  QLineEdit* line_;
+  bool numberKeys_;
+  std::function<void()> left_;
+};
+
+}  // namespace
+
+void ArtPage::ConnectImageEdits() {
+  ConnectSpinEdit("BSERotate", imageEditLock_, [this](double v) { RotateTyped(v); },
+                  [this](double v) { RotateTyped(v); }, false);
+  for (bool width : {true, false}) {
+    const auto typed = [this, width](double v) { SizeTyped(width, v); };
+    ConnectSpinEdit(width ? "BSEWidth" : "BSEHeight", imageEditLock_, typed, typed, true);
+  }
+  // The size takes hundredths (a height kept in proportion).
+  for (const char* name : {"BSEWidth", "BSEHeight"}) Spin(name).setDecimals(2);
+  for (bool first : {true, false})
+    ConnectSpinEdit(first ? "BSEArtVal1" : "BSEArtVal2", lockRadioEvents_,
+                    [this, first](double v) { OffsetTyped(first, v, true); },
+                    [this, first](double v) { OffsetTyped(first, v, false); }, false);
+  for (bool first : {true, false}) {
+    QComboBox& combo = Combo(first ? "CBArtLine1" : "CBArtLine2");
+    connect(&combo, &QComboBox::currentTextChanged, this,
+            [this, first](const QString& text) { CBArtLineChange(first, text); });
+  }
+}
+
+void ArtPage::ConnectSpinEdit(const char* name, const bool& lock, std::function<void(double)> typed,
+                              std::function<void(double)> changed, bool numberKeys) {
+  QDoubleSpinBox* spin = &Spin(name);
+  auto* line = spin->findChild<QLineEdit*>();
+  spin->setLocale(QLocale::c());
+  // A value acts when it is committed; while typing the typed text acts.
+  spin->setKeyboardTracking(false);
+  const bool* locked = &lock;
+  connect(line, &QLineEdit::textEdited, this, [this, locked, typed](const QString& text) {
+    pendingText_ = text;
+    hasPendingText_ = true;
+    double value = 0;
+    if (SelectedImage() && !*locked && TryTextToFloat(text, &value)) typed(value);
+  });
+  connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this, locked, changed](double value) {
+    if (SelectedImage() && !*locked) changed(value);
+  });
+  new SpinEvents(spin, line, numberKeys, [this, spin] {
+    double value = 0;
+    if (hasPendingText_ && TryTextToFloat(pendingText_, &value)) spin->setValue(value);
+    pendingText_.clear();
+    hasPendingText_ = false;
+  });
+}
+
+// ---------------------------------------------------------------- turn and size
+
+void ArtPage::RotateTyped(double value) {
+  ChangeSelected([value](EditScope&, CImageEdit& image) {
+    image.SetAngle(value, true);
+    return true;
+  });
+  RepaintViews();
+}
+
+void ArtPage::SizeTyped(bool width, double value) {
+  if (value == 0) return;
+  std::optional<double> other;
+  ChangeSelected([&](EditScope& s, CImageEdit& image) {
+    other = SetArtImageSide(s.Doc, image, width, value, ProportionsDown());
+    return true;
+  });
+  if (other) {
+    imageEditLock_ = true;
+    Spin(width ? "BSEHeight" : "BSEWidth").setValue(*other);
+    imageEditLock_ = false;
+  }
+  ShowAnchors();
+  RepaintViews();
+}
+
+// ---------------------------------------------------------------- anchor offsets
+
+void ArtPage::OffsetTyped(bool first, double value, bool typed) {
+  if (value == 0 || Combo(first ? "CBArtLine1" : "CBArtLine2").currentText().isEmpty()) return;
+  double offset = 0;
+  const bool moved = ChangeSelected([&](EditScope& s, CImageEdit& image) {
+    const bool done = SetArtAnchorOffset(s.Doc, image, first, value);
+    offset = first ? image.Offset1 : image.Offset2;
+    return done;
+  });
+  // While typing the edit shows the offset as it came out (unless that is what is
+  // being typed).
+  if (moved && typed && RoundTo(offset, -1) != RoundTo(value, -1)) {
+    lockRadioEvents_ = true;
+    Spin(first ? "BSEArtVal1" : "BSEArtVal2").setValue(offset);
+    lockRadioEvents_ = false;
+  }
+  RepaintViews();
+}
+
+// ---------------------------------------------------------------- the centre
+
+void ArtPage::BSECentrCurChange(bool x, const QString& text) {
+  pendingText_ = text;
+  hasPendingText_ = true;
+  double value = 0;
+  // A text that is no number leaves the image where it is.
+  if (!SelectedImage() || imageEditLock_ || !TryTextToFloat(text, &value)) return;
+  (x ? centreX_ : centreY_) = value;
+  MoveCentre(centreX_, centreY_);
+}
+
+void ArtPage::BSECentrChange(bool x, double value) {
+  (x ? centreX_ : centreY_) = value;
+  if (SelectedImage() && !imageEditLock_) MoveCentre(centreX_, centreY_);
+}
+
+void ArtPage::BSECentrExit(bool x) {
+  double value = 0;
+  if (hasPendingText_ && TryTextToFloat(pendingText_, &value)) BSECentrChange(x, value);
+  pendingText_.clear();
+  hasPendingText_ = false;
+}
+
+void ArtPage::MoveCentre(double x, double y) {
+  ChangeSelected([&](EditScope& s, CImageEdit& image) {
+    MoveArtCentre(s.Doc, image, x, y);
+    return true;
+  });
+  RepaintViews();
+}
+
+}  // namespace quodrel

@@ -1,0 +1,343 @@
+// The art page's ribbon controls on a 400 x 300 room: what they show for the
+// selection, the size, turn, centre and anchor edits as the user types into them,
+// the image commands, the comments, and that every change is one command that
+// marks the document modified.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "../../art/art_fixture.h"
+#include "built_room_fixture.h"
+#include "art/image_edit.h"
+#include "ui/dialogs/option_proiz_dialog.h"
+#include "ui/pages/art_page.h"
+
+namespace quodrel::test {
+namespace {
+
+class ArtPageTest : public BuiltRoomFixture {
+ protected:
+  void SetUp() override {
+    BuiltRoomFixture::SetUp();
+    w_ = StartActive();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    CeilingDocument& doc = Doc(*w_);
+    doc.ResultContour = RectangleRoom();
+    doc.Cutting.RaskroyUpVector = UpVector();
+    doc.Images = std::make_unique<CImageArray>();
+    w_->PageOf<ShapesPage>().RefillCornerCombos();
+    w_->Ribbon()->SetActiveTab(kPageArt);
+    w_->Pages()->setCurrentIndex(kPageArt);
+    // The edition hides the save button; its state is still kept.
+    w_->Ribbon()->SetItemVisible(QStringLiteral("BLBSaveartInFile"), true);
+    doc.Modified = false;
+    QObject::connect(&w_->Editor(), &DocumentEditor::Changed, [this](DocumentChanges) { ++notices_; });
+  }
+
+  ArtPage& Art() { return w_->PageOf<ArtPage>(); }
+  RibbonWidget& Ribbon() { return *w_->Ribbon(); }
+  QAction& Button(const char* name) { return Ribbon().RequireAction(QString::fromLatin1(name)); }
+  QDoubleSpinBox& Spin(const char* name) { return Ribbon().Require<QDoubleSpinBox>(QString::fromLatin1(name)); }
+  QComboBox& Combo(const char* name) { return Ribbon().Require<QComboBox>(QString::fromLatin1(name)); }
+
+  CImageEdit* Add(double cx, double cy, double w, double h, QImage picture = {}) {
+    CImageEdit* image = PlacedImage(cx, cy, w, h, std::move(picture)).release();
+    Doc(*w_).Images->Add(image);
+    return image;
+  }
+  void Select(const CImageEdit* image) {
+    Art().SelectImage(image);
+    Art().RefreshArtControls();
+    notices_ = 0;
+  }
+  // Types into an edit of the ribbon, its old text selected first.
+  void TypeInto(QDoubleSpinBox& spin, const char* text) {
+    spin.setFocus();
+    spin.selectAll();
+    Type(*w_, text);
+  }
+  bool Modified() { return w_->Document().Modified; }
+
+  std::unique_ptr<TfmMain> w_;
+  int notices_ = 0;
+};
+
+TEST_F(ArtPageTest, WidthTypedWithProportionsWritesTheHeight) {
+  CImageEdit* image = Add(200, 150, 150, 100, Picture(3000, 2000));
+  Select(image);
+  Button("dxBBProp").setChecked(true);
+  TypeInto(Spin("BSEWidth"), "100");
+  EXPECT_EQ(Spin("BSEHeight").text(), "66.67");
+  EXPECT_NEAR(image->Height, 66.67, 0.5);  // the side lands on a whole centimetre
+  EXPECT_NEAR(image->Width, 100, 0.5);
+  EXPECT_TRUE(Modified());
+  EXPECT_EQ(Art().PendingText(), "100");
+
+  // Leaving the edit puts the typed text back, even after the ribbon was refilled.
+  Art().RefreshArtControls();
+  Spin("BSEHeight").setFocus();
+  EXPECT_EQ(Spin("BSEWidth").value(), 100);
+  EXPECT_FALSE(Art().HasPendingText());
+}
+
+TEST_F(ArtPageTest, SizeEditsTakeNumbersOnly) {
+  Select(Add(200, 150, 150, 100, Picture(40, 30)));
+  QDoubleSpinBox& width = Spin("BSEWidth");
+  TypeInto(width, "12,5");
+  EXPECT_EQ(width.text(), "12.5");
+  Type(*w_, ".a-");
+  EXPECT_EQ(width.text(), "12.5");
+  // Nor can a number start with the point.
+  width.clear();
+  Type(*w_, ".7");
+  EXPECT_EQ(width.text(), "7");
+}
+
+TEST_F(ArtPageTest, NegativeRotationTurnsCounterClockwise) {
+  CImageEdit* image = Add(200, 150, 100, 50);
+  Select(image);
+  TypeInto(Spin("BSERotate"), "-30");
+  // The top-right corner (50, 25) from the centre turns 30 degrees to the left.
+  EXPECT_NEAR(image->Points[3].X, 200 + 30.80, 0.01);
+  EXPECT_NEAR(image->Points[3].Y, 150 + 46.65, 0.01);
+  TypeInto(Spin("BSERotate"), "30");
+  EXPECT_NEAR(image->Points[3].X, 200 + 55.80, 0.01);
+  EXPECT_NEAR(image->Points[3].Y, 150 - 3.35, 0.01);
+}
+
+TEST_F(ArtPageTest, CentreCommandsAndValues) {
+  CImageEdit* image = Add(212.34, 150, 100, 50);
+  Select(image);
+  EXPECT_DOUBLE_EQ(Art().CentreX(), 12.3);
+  EXPECT_DOUBLE_EQ(Art().CentreY(), 0);
+
+  // A centre text that is no number leaves the image where it is.
+  Art().BSECentrCurChange(true, QStringLiteral("1x"));
+  EXPECT_NEAR(image->GetCentre().X, 212.34, 1e-9);
+  EXPECT_FALSE(Modified());
+  Art().BSECentrCurChange(false, QStringLiteral("-20"));
+  EXPECT_NEAR(image->GetCentre().X, 212.3, 1e-9);
+  EXPECT_NEAR(image->GetCentre().Y, 130, 1e-9);
+  Art().BSECentrExit(false);
+  EXPECT_FALSE(Art().HasPendingText());
+
+  Button("LBArtCentr").trigger();
+  EXPECT_NEAR(image->GetCentre().X, 200, 1e-9);
+  EXPECT_NEAR(image->GetCentre().Y, 150, 1e-9);
+  EXPECT_EQ(Art().CentreX(), 0);
+  EXPECT_TRUE(Modified());
+}
+
+TEST_F(ArtPageTest, LayerButtonsFollowTheSelection) {
+  CImageEdit* a = Add(100, 100, 50, 50);
+  Select(a);
+  EXPECT_FALSE(Button("BLBLayerUp").isEnabled());
+  EXPECT_FALSE(Button("BLBLayerDown").isEnabled());
+
+  CImageEdit* b = Add(150, 100, 50, 50);
+  CImageEdit* c = Add(200, 100, 50, 50);
+  Select(b);
+  EXPECT_TRUE(Button("BLBLayerUp").isEnabled());
+  EXPECT_TRUE(Button("BLBLayerDown").isEnabled());
+  Select(c);
+  EXPECT_FALSE(Button("BLBLayerUp").isEnabled());
+  EXPECT_TRUE(Button("BLBLayerDown").isEnabled());
+
+  Button("BLBLayerDown").trigger();
+  const CImageArray& images = *w_->Document().Images;
+  EXPECT_EQ(images[1], c);
+  EXPECT_EQ(images[2], b);
+  EXPECT_TRUE(Button("BLBLayerUp").isEnabled());
+  EXPECT_TRUE(Button("BLBLayerDown").isEnabled());
+  EXPECT_EQ(notices_, 1);
+  EXPECT_TRUE(Modified());
+  Button("BLBLayerDown").trigger();
+  EXPECT_EQ(images[0], c);
+  EXPECT_FALSE(Button("BLBLayerDown").isEnabled());
+}
+
+TEST_F(ArtPageTest, DeletingTheLastImageDisablesEveryImageControl) {
+  CImageEdit* image = Add(200, 150, 100, 50);
+  Select(image);
+  const char* const controls[] = {"BLBDelImage", "BLBInvertImage", "BLBArtRotate", "BLBArtCrop",
+                                  "BLBArtTransperent", "dxBBProp", "LBArtCentr"};
+  const char* const editors[] = {"BSERotate", "BSEWidth", "BSEHeight", "CBArtLine1",
+                                 "CBArtLine2", "BSEArtVal1", "BSEArtVal2"};
+  EXPECT_TRUE(Button("BLBSaveartInFile").isEnabled());
+  for (const char* name : controls) EXPECT_TRUE(Button(name).isEnabled()) << name;
+  for (const char* name : editors) EXPECT_TRUE(Ribbon().RequireEditor(name).isEnabled()) << name;
+  Button("BLBArtTransperent").setChecked(true);
+  Button("dxBBProp").setChecked(true);
+
+  Button("BLBDelImage").trigger();
+  EXPECT_EQ(w_->Document().Images->Count(), 0);
+  EXPECT_EQ(Art().SelectedImage(), nullptr);
+  EXPECT_EQ(notices_, 1);
+  EXPECT_TRUE(Modified());
+  EXPECT_FALSE(Button("BLBSaveartInFile").isEnabled());
+  for (const char* name : controls) EXPECT_FALSE(Button(name).isEnabled()) << name;
+  for (const char* name : editors) EXPECT_FALSE(Ribbon().RequireEditor(name).isEnabled()) << name;
+  for (const char* name : {"BLBLayerUp", "BLBLayerDown"}) EXPECT_FALSE(Button(name).isEnabled()) << name;
+  EXPECT_FALSE(Button("BLBArtTransperent").isChecked());
+  EXPECT_FALSE(Button("dxBBProp").isChecked());
+}
+
+TEST_F(ArtPageTest, ProportionButtonSnapsToThePicture) {
+  const struct {
+    double width, height;
+    const char* changed;
+    double value;
+  } cases[] = {{100, 50, "BSEWidth", 66.67}, {50, 100, "BSEHeight", 37.5}, {100, 75, nullptr, 0}};
+  for (const auto& c : cases) {
+    CImageEdit* image = Add(200, 150, c.width, c.height, Picture(400, 300));
+    Select(image);
+    Doc(*w_).Modified = false;
+    Button("dxBBProp").setChecked(false);
+    Button("dxBBProp").trigger();
+    if (!c.changed) {
+      EXPECT_EQ(notices_, 0);
+      EXPECT_FALSE(Modified());
+      EXPECT_EQ(image->Width, c.width);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(Spin(c.changed).value(), c.value) << c.changed;
+    EXPECT_EQ(notices_, 1);
+    EXPECT_TRUE(Modified());
+    // Releasing the button does nothing.
+    Button("dxBBProp").trigger();
+    EXPECT_EQ(notices_, 1);
+  }
+}
+
+TEST_F(ArtPageTest, ImageCommandsAreOneModifyingCommandEach) {
+  PictureFiles files;
+  prompter_.QueueFile(files.Write("photo.bmp", Picture(80, 60)));
+  Button("BLBLoadImage").trigger();
+  const CImageArray& images = *w_->Document().Images;
+  ASSERT_EQ(images.Count(), 1);
+  EXPECT_EQ(Art().SelectedImage(), nullptr);
+  EXPECT_TRUE(Button("BLBSaveartInFile").isEnabled());
+  EXPECT_FALSE(Button("BLBDelImage").isEnabled());
+  EXPECT_EQ(notices_, 1);
+  EXPECT_TRUE(Modified());
+
+  Select(images[0]);
+  Button("BLBInvertImage").trigger();
+  EXPECT_TRUE(images[0]->Mirrored);
+  EXPECT_EQ(notices_, 1);
+
+  Button("BLBArtTransperent").setChecked(true);
+  Button("BLBArtTransperent").trigger();  // a toggle: released again, then pressed
+  Button("BLBArtTransperent").trigger();
+  EXPECT_TRUE(images[0]->Transparent);
+  Select(nullptr);
+  Button("BLBArtTransperent").setEnabled(true);
+  Button("BLBArtTransperent").trigger();
+  EXPECT_FALSE(Button("BLBArtTransperent").isChecked());
+
+  // The keys: an arrow moves by 1 cm, Ctrl+C copies 10 cm right and down.
+  Select(images[0]);
+  const CFloatPoint centre = images[0]->GetCentre();
+  Art().ChartArt()->setFocus();
+  Key(*w_, Qt::Key_Right);
+  EXPECT_NEAR(images[0]->GetCentre().X, centre.X + 1, 1e-9);
+  EXPECT_EQ(notices_, 1);
+  Key(*w_, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(images.Count(), 2);
+  EXPECT_EQ(Art().SelectedImage(), images[1]);
+  EXPECT_NEAR(images[1]->GetCentre().X, centre.X + 11, 1e-9);
+  EXPECT_NEAR(images[1]->GetCentre().Y, centre.Y - 10, 1e-9);
+}
+
+TEST_F(ArtPageTest, UnreadablePictureIsReportedAndAddsNothing) {
+  PictureFiles files;
+  const QString path = files.WriteBytes("broken.jpg", "no picture");
+  prompter_.QueueFile(path);
+  Button("BLBLoadImage").trigger();
+  EXPECT_EQ(w_->Document().Images->Count(), 0);
+  EXPECT_FALSE(Modified());
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text,
+            "Не удается прочитать рисунок \"" + path + "\": файл поврежден, не является рисунком или слишком велик.");
+}
+
+TEST_F(ArtPageTest, AnchorCombosAndOffsets) {
+  CImageEdit* image = Add(150, 100, 100, 50);
+  Select(image);
+  EXPECT_EQ(Combo("CBArtLine1").currentText(), "");
+  Combo("CBArtLine1").setCurrentText("AB");
+  EXPECT_EQ(image->AnchorSide1, "AB");
+  EXPECT_DOUBLE_EQ(Spin("BSEArtVal1").value(), 150);
+  EXPECT_TRUE(Modified());
+
+  TypeInto(Spin("BSEArtVal1"), "120");
+  EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
+  EXPECT_EQ(Spin("BSEArtVal1").text(), "120");
+  TypeInto(Spin("BSEArtVal1"), "0");
+  EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
+
+  // An emptied combo drops the anchor; a side without a foot is dropped again.
+  Combo("CBArtLine1").setCurrentIndex(-1);
+  EXPECT_EQ(image->AnchorSide1, "");
+  EXPECT_EQ(Spin("BSEArtVal1").value(), 0);
+  image->MoveCentreTo(300, 0, CFloatPoint(0, 0), CFloatPoint(400, 300));
+  Combo("CBArtLine2").setCurrentText("BC");
+  EXPECT_EQ(image->AnchorSide2, "");
+  EXPECT_EQ(Combo("CBArtLine2").currentText(), "");
+}
+
+TEST_F(ArtPageTest, CommentsForThePrint) {
+  Doc(*w_).CommentClient = {"Гарантия"};
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TfmOptionProiz*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Комментарий к фотопечати для клиента");
+    EXPECT_EQ(dialog->GBCaption()->title(), "Комментарий к фотопечати для клиента");
+    EXPECT_EQ(dialog->BitBtn1()->text(), "Отмена");
+    EXPECT_EQ(dialog->Lines(), QStringList{"Гарантия"});
+    dialog->SetLines({"changed"});
+    dialog->BitBtn1()->click();
+  });
+  Button("BLBCommentArtClinet").trigger();
+  EXPECT_EQ(w_->Document().CommentClient, QStringList{"Гарантия"});
+  EXPECT_FALSE(Modified());
+
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TfmOptionProiz*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GBCaption()->title(), "Комментарий к фотопечати для производителя");
+    dialog->SetLines({});
+    dialog->OkButton()->click();
+  });
+  Doc(*w_).CommentProizv = {"Печать"};
+  Button("BLBCommentArtProizv").trigger();
+  EXPECT_TRUE(w_->Document().CommentProizv.isEmpty());
+  EXPECT_TRUE(Modified());
+  EXPECT_EQ(notices_, 1);
+}
+
+TEST_F(ArtPageTest, PagePicture) {
+  Add(150, 100, 100, 50, Picture(100, 50, Qt::darkCyan));
+  CImageEdit* image = Add(250, 180, 120, 80, Picture(120, 80, Qt::darkYellow));
+  image->AnchorSide1 = "AB";
+  image->AnchorSide2 = "BC";
+  image->CalcAnchorOffsets(*w_->Document().ResultContour);
+  Select(image);
+  w_->resize(1400, 800);
+  const QString folder = qEnvironmentVariable("QUODREL_SHOTS");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w_->grab().save(folder + "/art_page.png"));
+  }
+  EXPECT_TRUE(Button("BLBDelImage").isEnabled());
+  EXPECT_EQ(Combo("CBArtLine1").currentText(), "AB");
+}
+
+}  // namespace
+}  // namespace quodrel::test
