@@ -1,8 +1,8 @@
 // The art page's crop command.
 
-#include "art/auto_anchor.h"
 #include "art/image_crop.h"
 #include "art/image_edit.h"
+#include "model/art_commands.h"
 #include "model/document_editor.h"
 #include "ui/dialogs/crop_art_dialog.h"
 #include "ui/pages/art_page.h"
@@ -34,10 +34,7 @@ void ArtPage::BLBArtCropClick(const std::function<bool(TfmCropArt& dialog)>& sho
     CImageEdit& image = *images->GetItem(index);
     if (!CropImage(image, frame.TopLeft(), frame.BottomRight(), scope.Doc.Cutting.RaskroyUpVector)) return;
     // The image's size changed: its anchors follow.
-    if (scope.Doc.ResultContour) {
-      image.CalcAnchorOffsets(*scope.Doc.ResultContour);
-      AutoAnchorArtImage(image, *scope.Doc.ResultContour, scope.Doc.LineRaskroy);
-    }
+    quodrel::RefreshArtAnchors(scope.Doc, image);
     scope.MarkModified();
   });
   RefreshArtControls();

@@ -33,6 +33,7 @@ class ArtCropCommandTest : public test::MainWindowFixture {
     doc.Images->Add(std::move(placed));
     doc.Modified = false;
     Page().SelectImage(image);
+    Page().RefreshArtControls();
   }
   ArtPage& Page() { return w->PageOf<ArtPage>(); }
 
