@@ -22,7 +22,6 @@
 #include "production/sheet_header.h"
 #include "production/unified_art_layer.h"
 #include "production/unified_cut_ceiling.h"
-#include "production/unified_user_regions.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
 #include "shapes/figure.h"
@@ -38,7 +37,7 @@ class UnifiedSheetPage : private SheetDetailLines {
  public:
   UnifiedSheetPage(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args)
       : SheetDetailLines(in, canvas, args, false), formula_(in.Sheet.Settings.Program.TypeCalcUsadca),
-        film_(FilmSizeCopiesOf(doc_, formula_)), regions_(FilmUserRegionsOf(doc_, formula_)) {
+        film_(FilmSizeCopiesOf(doc_, formula_)) {
     if (in_.Unified.Coordinates) {
       f_.R -= px(3);
       tableX_ = f_.R + f_.LineGap;
@@ -211,8 +210,8 @@ class UnifiedSheetPage : private SheetDetailLines {
       const int largest = doc_.Images ? LargestPictureSide(*doc_.Images) : 0;
       ceiling.DrawArt = CappedArtLayer(std::move(ceiling.DrawArt), largest, min, max);
     }
-    ceiling.UserPolotna = regions_.Regions.get();
-    ceiling.UserPolotnoOutlines = regions_.Outlines.get();
+    ceiling.UserPolotna = film_.UserPolotna.get();
+    ceiling.UserPolotnoOutlines = film_.UserPolotnoOutlines.get();
     const bool output = !a_.Preview;
     DrawDiagonalsView(c_, ceiling, diagonals_, f_.L, y_, side, output);
     UnifiedCeilingLayers layers;
@@ -277,7 +276,6 @@ class UnifiedSheetPage : private SheetDetailLines {
 
   int formula_;
   FilmSizeCopies film_;
-  FilmUserRegions regions_;
   std::vector<DiagonalPair> diagonals_;
   int tableX_ = 0;
 };
