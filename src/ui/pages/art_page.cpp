@@ -51,6 +51,7 @@ std::vector<RibbonCommand> ArtPage::Commands() {
       {"BLBSaveARTStreach", [this] { SaveArtRaster(true); }},
       {"BLBSaveARTPolotnaNoStreach", [this] { SaveArtRasterPerSheet(false); }},
       {"BLBSaveARTPolotnaStreach", [this] { SaveArtRasterPerSheet(true); }},
+      {"BLBInvertArtPotolok", [this] { BLBInvertArtPotolokClick(); }},
   };
 }
 

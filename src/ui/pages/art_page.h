@@ -41,6 +41,13 @@ class ArtPage : public PageController, public ArtViewHost {
   void SaveArtRaster(bool stretched);
   void SaveArtRasterPerSheet(bool stretched);
 
+  // The zoom bar on the art view: 105 %, 95 %, the whole ceiling.
+  void ZoomIn() override;
+  void ZoomOut() override;
+  void ZoomAll() override;
+  // "Отразить чертеж": the art view seen from the face or the back of the ceiling.
+  void BLBInvertArtPotolokClick();
+
   // What the art view asks of the page.
   bool RotateDown() const override;
   void ReleaseRotate() override;
