@@ -23,15 +23,7 @@ class ArtViewPageTest : public MainWindowFixture {
   // A 400 x 300 room built, with a texture and a colour for art print.
   void PlaceRoom(TfmMain& w) {
     CeilingDocument& doc = Doc(w);
-    doc.Points = MakeContour(kRectangle);
-    doc.DopFormsContour = MakeContour(kRectangle);
-    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
-    doc.IsBuilt = true;
-    doc.CurrentMaterial = std::make_unique<CMaterial>();
-    doc.CurrentMaterial->Name = QStringLiteral("Satin");
-    doc.CurrentMaterial->Width = 300;
-    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
-    doc.KoefRasX = doc.KoefRasY = 0.07;
+    PlaceBuiltRoom(doc, kRectangle);
     doc.CurrentColor = std::make_unique<CColorFactura>();
     doc.CurrentColor->Color = 0xD8F0FF;
     doc.CurrentColor->Art = true;
