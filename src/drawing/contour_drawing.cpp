@@ -7,17 +7,22 @@
 
 namespace quodrel {
 
+void DrawNamedCorners(QPainter& painter, const ChartAxes& axes, const CPointArray& ring, TextAlignH align,
+                      bool opaque) {
+  painter.setPen(Pen(kColourBlack, 1));
+  painter.setBrush(ColourOf(kColourWhite));
+  for (const CPoint* p : ring) {
+    const QPoint at = axes.ToPixel(p->X, p->Y);
+    DrawPointMark(painter, at.x(), at.y());
+    TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), align, TextAlignV::Top, opaque);
+  }
+}
+
 void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names) {
   painter.setPen(Pen(kColourOutline, 2));
   painter.setBrush(ColourOf(kColourWhite));
   painter.drawPolygon(PixelsOf(axes, contour));
-  if (!names) return;
-  painter.setPen(Pen(kColourBlack, 1));
-  for (const CPoint* p : contour) {
-    const QPoint at = axes.ToPixel(p->X, p->Y);
-    DrawPointMark(painter, at.x(), at.y());
-    TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Left, TextAlignV::Top);
-  }
+  if (names) DrawNamedCorners(painter, axes, contour, TextAlignH::Left, false);
 }
 
 void DrawCutOuts(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names, bool opaqueNames) {
@@ -25,15 +30,7 @@ void DrawCutOuts(QPainter& painter, const ChartAxes& axes, const CPointArray& co
     painter.setPen(Pen(kColourOutline, 2));
     painter.setBrush(QBrush(ColourOf(kColourHatch), Qt::DiagCrossPattern));
     painter.drawPolygon(PixelsOf(axes, *inner));
-    if (!names) continue;
-    painter.setPen(Pen(kColourBlack, 1));
-    painter.setBrush(ColourOf(kColourWhite));
-    for (const CPoint* p : *inner) {
-      const QPoint at = axes.ToPixel(p->X, p->Y);
-      DrawPointMark(painter, at.x(), at.y());
-      TextOutAt(painter, at.x() + 3, at.y() + 3, FromCp1251(p->Name), TextAlignH::Center, TextAlignV::Top,
-                opaqueNames);
-    }
+    if (names) DrawNamedCorners(painter, axes, *inner, TextAlignH::Center, opaqueNames);
   }
 }
 

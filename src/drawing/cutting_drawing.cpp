@@ -25,7 +25,13 @@ namespace {
 
 constexpr unsigned kColourSelectedHatch = 0x808080;
 
-// The seam runs: named blue squares, then the dotted line through the run.
+struct SheetVertex {
+  QPoint Pixel;
+  CFloatPoint Model;
+};
+
+}  // namespace
+
 void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray* runs, bool seamNames) {
   if (!runs) return;
   painter.setPen(Pen(kColourBlue, 1, Qt::DotLine));
@@ -41,13 +47,8 @@ void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayA
   }
 }
 
-struct SheetVertex {
-  QPoint Pixel;
-  CFloatPoint Model;
-};
-
 void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
-                    const CuttingViewState& state, bool names) {
+                    const CuttingViewState* state, bool names) {
   const CUserPolotnoArray& sheets = *doc.UserPolotna;
   std::vector<std::vector<SheetVertex>> vertices(static_cast<size_t>(sheets.GetCount()));
   painter.setPen(Pen(kColourBlue, 1, Qt::DotLine));
@@ -59,10 +60,13 @@ void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocum
       const CFloatPointArray& piece = *(*sheet.Pieces)[p];
       const CVectorShov* shov = sheet.Shovs && p < sheet.Shovs->GetCount() ? (*sheet.Shovs)[p] : nullptr;
       const unsigned colour = shov ? static_cast<unsigned>(shov->MultiFactura->Color->Color) : kColourWhite;
-      painter.setBrush(QBrush(ColourOf(colour), Qt::SolidPattern));
+      if (state)
+        painter.setBrush(QBrush(ColourOf(colour), Qt::SolidPattern));
+      else
+        painter.setBrush(Qt::NoBrush);
       const QPolygon polygon = PixelsOf(axes, piece);
       painter.drawPolygon(polygon);
-      if (s == state.SelectedPolotnoIndex && p == state.SelectedPieceIndex) {
+      if (state && s == state->SelectedPolotnoIndex && p == state->SelectedPieceIndex) {
         painter.setBrush(QBrush(ColourOf(kColourSelectedHatch), Qt::DiagCrossPattern));
         painter.drawPolygon(polygon);
       }
@@ -111,8 +115,6 @@ void DrawSheetStrips(QPainter& painter, const ChartAxes& axes, const CFloatPoint
   }
 }
 
-}  // namespace
-
 void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
                        const DrawingOptions& options, const ViewInteraction& interaction,
                        const CuttingViewState& state) {
@@ -127,7 +129,7 @@ void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDo
   if (doc.Cutting.IsRaskroyDone && !doc.UserSeams) {
     DrawSeams(painter, axes, doc.ShovLines.get(), options.NamePointRask);
   } else if (doc.MultiFacturaMode && doc.UserSeams) {
-    if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, state, names);
+    if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, &state, names);
     if (doc.UserPolotnoPoints) DrawSheetBeingDrawn(painter, axes, *doc.UserPolotnoPoints, names);
     if (state.UserPolotnoOutlines && !state.UserPolotnoOutlines->IsEmpty())
       DrawSheetStrips(painter, axes, *state.UserPolotnoOutlines, options.NamePointRask);

@@ -10,6 +10,7 @@ namespace quodrel {
 class CFloatPointArrayArray;
 class ChartAxes;
 class CeilingDocument;
+class CPointArray;
 struct DrawingOptions;
 struct ViewInteraction;
 
@@ -19,6 +20,19 @@ struct CuttingViewState {
   int SelectedPieceIndex = -1;
   const CFloatPointArrayArray* UserPolotnoOutlines = nullptr;  // strips laid inside the sheets
 };
+
+// The seam runs of the automatic layout: at every point its name (when seamNames)
+// and a blue square, then the dotted outline of the run.
+void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray* runs, bool seamNames);
+// The pieces of the user film sheets in dotted blue, filled with their texture's
+// colour and the selected piece hatched (state given), or outlines only (none);
+// with names, the points that are no corner already known get a square and name.
+void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
+                    const CuttingViewState* state, bool names);
+// The region of a user sheet being drawn: grey, hatched, blue squares with names.
+void DrawSheetBeingDrawn(QPainter& painter, const ChartAxes& axes, const CPointArray& outline, bool names);
+// The strips laid in the user sheets: open dotted blue lines with blue squares.
+void DrawSheetStrips(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray& strips, bool seamNames);
 
 void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
                        const DrawingOptions& options, const ViewInteraction& interaction,

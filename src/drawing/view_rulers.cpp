@@ -172,6 +172,21 @@ void DrawRulerSegment(QPainter& painter, QPoint a, QPoint b, double length, bool
             true, ColourOf(kColourWhite));
 }
 
+void DrawRulerBeingDrawn(QPainter& painter, const ChartAxes& axes, const RulerPlaces& places,
+                         const ViewInteraction& interaction, const CFloatPoint& start) {
+  const int px = static_cast<int>(interaction.RulerMouseX);
+  const int py = static_cast<int>(interaction.RulerMouseY);
+  std::optional<CFloatPoint> free = FindRulerPointNearMouse(px, py, places, axes);
+  if (!free) {
+    const QPointF m = axes.ToModel(px, py);
+    free = CFloatPoint(m.x(), m.y());
+  }
+  const std::optional<CPoint> end = FindRulerEndAt(places, free->X, free->Y);
+  const CFloatPoint endAt = end ? CFloatPoint(end->X, end->Y) : *free;
+  DrawRulerSegment(painter, axes.ToPixel(start.X, start.Y), axes.ToPixel(endAt.X, endAt.Y),
+                   SegmentLength(start, endAt), interaction.RulerHasFirst, end.has_value());
+}
+
 void DrawChartRulers(QPainter& painter, const ChartAxes& axes, const CLineArray* rulers, const RulerPlaces& places,
                      int kind, const DrawingOptions& options, const ViewInteraction& interaction) {
   if (kind < kBaseView || kind > kLayoutView) return;
@@ -183,22 +198,12 @@ void DrawChartRulers(QPainter& painter, const ChartAxes& axes, const CLineArray*
                          true, true);
     }
     if (interaction.RulerStart && options.RulerTool) {
-      const int px = static_cast<int>(interaction.RulerMouseX);
-      const int py = static_cast<int>(interaction.RulerMouseY);
-      std::optional<CFloatPoint> free = FindRulerPointNearMouse(px, py, places, axes);
-      if (!free) {
-        const QPointF m = axes.ToModel(px, py);
-        free = CFloatPoint(m.x(), m.y());
-      }
       CFloatPoint start = *interaction.RulerStart;
       if (interaction.RulerHasFirst && interaction.RulerCorner1) {
         const CPoint& corner = *interaction.RulerCorner1;
         start = ResolveRulerEnd(corner.Name, places).value_or(CFloatPoint(corner.X, corner.Y));
       }
-      const std::optional<CPoint> end = FindRulerEndAt(places, free->X, free->Y);
-      const CFloatPoint endAt = end ? CFloatPoint(end->X, end->Y) : *free;
-      DrawRulerSegment(painter, axes.ToPixel(start.X, start.Y), axes.ToPixel(endAt.X, endAt.Y),
-                       SegmentLength(start, endAt), interaction.RulerHasFirst, end.has_value());
+      DrawRulerBeingDrawn(painter, axes, places, interaction, start);
     }
   }
   if (kind == kShapesView) DrawLampDistances(painter, axes, places.Lamps);

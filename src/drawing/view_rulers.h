@@ -79,6 +79,12 @@ void DrawRulerSegment(QPainter& painter, QPoint a, QPoint b, double length, bool
 // Sets the ruler look: dotted green pen of width 1, solid white brush, font size 8.
 void SetRulerLook(QPainter& painter);
 
+// The rubber band of the ruler being drawn: from start to the mouse, its free end
+// snapped to a point of the places under the mouse; the start is marked once the
+// first end is fixed, the free end when it snapped.
+void DrawRulerBeingDrawn(QPainter& painter, const ChartAxes& axes, const RulerPlaces& places,
+                         const ViewInteraction& interaction, const CFloatPoint& start);
+
 // The view's rulers and the ruler being drawn (while the rulers are shown), then,
 // on the shapes view whatever the switch says, the lamps' wall distances.
 void DrawChartRulers(QPainter& painter, const ChartAxes& axes, const CLineArray* rulers, const RulerPlaces& places,

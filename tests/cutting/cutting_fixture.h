@@ -112,4 +112,19 @@ class CuttingTest : public ::testing::Test {
 // The rectangle of the worked examples: A(0, 0), B(0, 300), C(400, 300), D(400, 0).
 inline const Ring kRectangle = {{0, 0}, {0, 300}, {400, 300}, {400, 0}};
 
+// A design (the document) whose room is placed directly as the contour with its
+// shapes and built, with a satin texture 300 cm wide chosen.
+template <class Design>
+void PlaceBuiltRoom(Design& doc, const Ring& outer, const std::vector<Ring>& inner = {}) {
+  doc.Points = MakeContour(outer, inner);
+  doc.DopFormsContour = MakeContour(outer, inner);
+  doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
+  doc.IsBuilt = true;
+  doc.CurrentMaterial = std::make_unique<CMaterial>();
+  doc.CurrentMaterial->Name = QStringLiteral("Satin");
+  doc.CurrentMaterial->Width = 300;
+  doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
+  doc.KoefRasX = doc.KoefRasY = 0.07;
+}
+
 }  // namespace quodrel::test

@@ -48,8 +48,6 @@ bool ArtPage::RotateDown() const { return Down(ctx_.Ribbon, "BLBArtRotate"); }
 void ArtPage::ReleaseRotate() { Release(ctx_.Ribbon, "BLBArtRotate"); }
 bool ArtPage::ProportionsDown() const { return Down(ctx_.Ribbon, "dxBBProp"); }
 void ArtPage::ReleaseProportions() { Release(ctx_.Ribbon, "dxBBProp"); }
-bool ArtPage::RulerToolDown() const { return Down(ctx_.Ribbon, "dxBRuler"); }
-bool ArtPage::RulersShown() const { return Down(ctx_.Ribbon, "BBRulerVisible"); }
 
 void ArtPage::Refresh(DocumentChanges changes) {
   // A new or opened document has other images.
@@ -78,6 +76,7 @@ std::vector<RibbonCommand> ArtPage::Commands() {
       {"BLBArtTransperent", [this] { BLBArtTransperentClick(); }},
       {"BLBCommentArtClinet", [this] { BLBCommentArtClinetClick(); }},
       {"BLBCommentArtProizv", [this] { BLBCommentArtProizvClick(); }},
+      {"BLBInvertArtPotolok", [this] { BLBInvertArtPotolokClick(); }},
   };
 }
 

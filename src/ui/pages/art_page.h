@@ -56,13 +56,19 @@ class ArtPage : public PageController, public ArtViewHost {
   void SaveArtRaster(bool stretched);
   void SaveArtRasterPerSheet(bool stretched);
 
+  // The zoom bar on the art view: 105 %, 95 %, the whole ceiling.
+  void ZoomIn() override;
+  void ZoomOut() override;
+  void ZoomAll() override;
+  void RepaintViews() override;
+  // "Отразить чертеж": the art view seen from the face or the back of the ceiling.
+  void BLBInvertArtPotolokClick();
+
   // What the art view asks of the page.
   bool RotateDown() const override;
   void ReleaseRotate() override;
   bool ProportionsDown() const override;
   void ReleaseProportions() override;
-  bool RulerToolDown() const override;
-  bool RulersShown() const override;
   // The image controls of the ribbon follow the selection and the image list.
   void RefreshArtControls() override;
 

@@ -68,7 +68,7 @@ bool ArtImageTool::Press(const ChartAxes& axes, int x, int y, bool rotateDown) {
   return moving_ || resizing_ || rotating_;
 }
 
-ChartMoveOutcome ArtImageTool::Move(const ChartAxes& axes, int x, int y, bool& keepProportions) {
+ChartMoveOutcome ArtImageTool::Move(const ChartAxes& axes, int x, int y, bool& proportionButton, bool shiftHeld) {
   CImageEdit* image = Editable();
   if (!image) {
     selected_ = nullptr;
@@ -85,9 +85,9 @@ ChartMoveOutcome ArtImageTool::Move(const ChartAxes& axes, int x, int y, bool& k
       const double dy = std::trunc(pressed.y() - at.y());
       image->MoveTo(dragStart_.X - dx, dragStart_.Y - dy, true, true);
     } else if (resizing_) {
-      if (handle_ >= 4) keepProportions = false;
+      if (handle_ >= 4) proportionButton = false;
       image->DragHandle(handle_, static_cast<int>(std::trunc(at.x())), static_cast<int>(std::trunc(at.y())), up,
-                        keepProportions);
+                        shiftHeld || proportionButton);
     } else {
       const QPointF last = axes.ToModel(static_cast<int>(std::trunc(rotateLastX_)),
                                         static_cast<int>(std::trunc(rotateLastY_)));

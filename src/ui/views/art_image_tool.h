@@ -30,15 +30,18 @@ class ArtImageTool {
   // A left press; true when a move, resize or turn started (else the view pans).
   // rotateDown: the turn button is down.
   bool Press(const ChartAxes& axes, int x, int y, bool rotateDown);
-  // A mouse move. keepProportions: Shift is held or the proportion button is down;
-  // a side handle being dragged clears it (the page releases its button).
-  ChartMoveOutcome Move(const ChartAxes& axes, int x, int y, bool& keepProportions);
+  // A mouse move. proportionButton: the proportion button is down; a side handle
+  // being dragged clears it (the page releases its button). The proportions are
+  // kept while Shift is held or the button is (still) down.
+  ChartMoveOutcome Move(const ChartAxes& axes, int x, int y, bool& proportionButton, bool shiftHeld = false);
   // A left release ends every drag.
   void Release();
   // A right press ends a turn; true when one was under way.
   bool RightPress();
 
   const CImageEdit* Selected() const { return selected_; }
+  // The selected image while the document still holds it; none otherwise.
+  const CImageEdit* SelectedInDocument() const { return Editable(); }
   void Select(const CImageEdit* image);
   int Handle() const { return handle_; }
   bool Moving() const { return moving_; }

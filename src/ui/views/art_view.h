@@ -5,7 +5,10 @@
 // answers what its ribbon buttons say (the host).
 
 #include "ui/views/art_image_tool.h"
+#include "ui/views/art_view_mouse.h"
 #include "ui/views/document_chart_view.h"
+
+class QLabel;
 
 namespace quodrel {
 
@@ -20,11 +23,10 @@ class ArtViewHost {
   // The proportion button is down; releasing it (a side handle is dragged).
   virtual bool ProportionsDown() const = 0;
   virtual void ReleaseProportions() = 0;
-  // The ruler tool is down; the rulers are shown.
-  virtual bool RulerToolDown() const = 0;
-  virtual bool RulersShown() const = 0;
   // The ribbon's image controls show the selection and the image as they stand.
   virtual void RefreshArtControls() = 0;
+  // The size and centre edits follow the image the mouse is dragging.
+  virtual void ShowDraggedImage() { RefreshArtControls(); }
 };
 
 class ArtView : public DocumentChartView {
@@ -33,13 +35,44 @@ class ArtView : public DocumentChartView {
   explicit ArtView(DocumentEditor& editor, DrawingOptions* options = nullptr, ViewInteraction* interaction = nullptr,
                    QWidget* parent = nullptr);
 
-  void SetHost(ArtViewHost* host) { host_ = host; }
+  void SetHost(ArtViewHost* host) {
+    host_ = host;
+    mouse_.SetHost(host);
+  }
   ArtImageTool& ImageTool() { return imageTool_; }
   const ArtImageTool& ImageTool() const { return imageTool_; }
 
+  // The equal-scale rule: the axis with fewer units per pixel of the given size is
+  // widened about its centre until both have the same.
+  void ChartArtCanResize(int newWidth, int newHeight);
+  // The rule at the view's present size.
+  void FitChartArtAxes();
+  // After a zoom.
+  void ChartArtZoom() { FitChartArtAxes(); }
+  // Fits the axes to the result contour's box with its margins, then the rule;
+  // nothing changes when the contour is missing or not placed.
+  void FitChart3();
+
+  // The view is mirrored top to bottom when exactly one of the base drawing's
+  // mirror and "Отразить чертеж" (down) is on; the label says which side of the
+  // ceiling the picture is seen from, in the words given (the label's key's text).
+  void ShowViewMirror(bool viewMirrorDown, const QString& text = QString());
+  bool ViewMirrorDown() const { return viewMirrorDown_; }
+  QLabel* ViewLabel() const { return viewLabel_; }
+
  protected:
+  void Refresh(DocumentChanges changes) override;
+
   ArtViewHost* host_ = nullptr;
   ArtImageTool imageTool_;
+
+ private:
+  // Both axes as the base drawing's mirror and the view's own mirror say.
+  void ApplyMirror();
+
+  ArtViewMouse mouse_;
+  QLabel* viewLabel_ = nullptr;
+  bool viewMirrorDown_ = false;
 };
 
 }  // namespace quodrel

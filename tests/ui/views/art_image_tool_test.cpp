@@ -138,5 +138,22 @@ TEST_F(ArtImageToolTest, ASideHandleReleasesTheProportionButton) {
   EXPECT_NE(image->Width, 100);
 }
 
+TEST_F(ArtImageToolTest, WithTheButtonUpShiftKeepsTheProportionsOfACornerDrag) {
+  for (const bool shift : {false, true}) {
+    CImageEdit* image = Add(200, 150, 100, 60);
+    tool.Select(image);
+    const QPoint at = HandlePx(image, 2);  // bottom right
+    ASSERT_TRUE(tool.Press(axes, at.x(), at.y(), false));
+    bool button = false;
+    tool.Move(axes, at.x() + 40, at.y() + 4, button, shift);
+    tool.Release();
+    EXPECT_GT(image->Width, 100) << shift;
+    if (shift)
+      EXPECT_NEAR(image->Height / image->Width, 0.6, 0.02);
+    else
+      EXPECT_LT(image->Height / image->Width, 0.55);
+  }
+}
+
 }  // namespace
 }  // namespace quodrel

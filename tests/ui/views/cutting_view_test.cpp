@@ -20,17 +20,7 @@ constexpr QRgb kBlueRgb = 0x524AF9;  // RGB(82, 74, 249)
 class CuttingViewTest : public ::testing::Test, public MeasureFixture {
  protected:
   // The room placed directly as the contour with its shapes, a texture chosen.
-  void SetRoom(const Ring& outer, const std::vector<Ring>& inner = {}) {
-    doc.Points = MakeContour(outer, inner);
-    doc.DopFormsContour = MakeContour(outer, inner);
-    doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());
-    doc.IsBuilt = true;
-    doc.CurrentMaterial = std::make_unique<CMaterial>();
-    doc.CurrentMaterial->Name = QStringLiteral("Satin");
-    doc.CurrentMaterial->Width = 300;
-    doc.KoefRasXText = doc.KoefRasYText = QStringLiteral("0.07");
-    doc.KoefRasX = doc.KoefRasY = 0.07;
-  }
+  void SetRoom(const Ring& outer, const std::vector<Ring>& inner = {}) { PlaceBuiltRoom(doc, outer, inner); }
   // The layout as the area-calculation page makes it.
   CalcRaskroyOutcome Lay() { return MakeLayout(editor, 3).Layout; }
 
