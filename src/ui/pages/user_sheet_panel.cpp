@@ -145,6 +145,17 @@ void UserSheetPanelWidget::CBFacturaUserPolChange(int k) {
   showing_ = false;
 }
 
+namespace {
+
+bool SameShape(const QTreeWidget& shown, const UserSheetTree& tree) {
+  if (shown.topLevelItemCount() != static_cast<int>(tree.Roots.size())) return false;
+  for (int i = 0; i < shown.topLevelItemCount(); ++i)
+    if (shown.topLevelItem(i)->childCount() != tree.Roots[i].Children.size()) return false;
+  return true;
+}
+
+}  // namespace
+
 void UserSheetPanelWidget::ShowDocument() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   const FacturaState& state = OrderPageOf(ctx_.Window).Factura();
@@ -152,13 +163,25 @@ void UserSheetPanelWidget::ShowDocument() {
   ShowFacturaSelector(CBFacturaUserPol_, state.CBFacturaUserPol);
   ShowFacturaSelector(CBColorUserPol_, state.CBColorUserPol);
   const UserSheetTree tree = RebuildUserPolotnoTree(doc.UserPolotna.get(), panel_, ctx_.Tables.UserSheetWord);
-  TVMFUser_->clear();
-  for (const UserSheetTreeRoot& root : tree.Roots) {
-    auto* item = new QTreeWidgetItem(QStringList{root.Text});
-    for (const QString& child : root.Children) item->addChild(new QTreeWidgetItem(QStringList{child}));
-    TVMFUser_->addTopLevelItem(item);
+  // A click on the tree changes the document, whose notice comes back here while
+  // the tree is still handling the click: the items stay when the shape of the
+  // tree is the same, so the tree never loses the item it is working on.
+  if (SameShape(*TVMFUser_, tree)) {
+    for (int i = 0; i < TVMFUser_->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = TVMFUser_->topLevelItem(i);
+      item->setText(0, tree.Roots[i].Text);
+      for (int k = 0; k < item->childCount(); ++k) item->child(k)->setText(0, tree.Roots[i].Children[k]);
+    }
+  } else {
+    TVMFUser_->clear();
+    for (const UserSheetTreeRoot& root : tree.Roots) {
+      auto* item = new QTreeWidgetItem(QStringList{root.Text});
+      for (const QString& child : root.Children) item->addChild(new QTreeWidgetItem(QStringList{child}));
+      TVMFUser_->addTopLevelItem(item);
+    }
+    TVMFUser_->expandAll();
   }
-  TVMFUser_->expandAll();
+  TVMFUser_->clearSelection();
   if (tree.Selected) {
     QTreeWidgetItem* root = TVMFUser_->topLevelItem(tree.Selected->Sheet);
     QTreeWidgetItem* item = tree.Selected->IsSheet() || !root ? root : root->child(tree.Selected->Piece);

@@ -31,6 +31,9 @@ class UserSheetPanelTest : public MainWindowFixture {
     ArrangeLayoutRoom(*w_);
     ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
     Action("dxBBUserMF")->trigger();
+    // The view takes its final size before the clicks are placed on it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+    QCoreApplication::processEvents();
     tree_ = Find<QTreeWidget>("TVMFUser");
     ASSERT_NE(tree_, nullptr);
   }
@@ -75,8 +78,11 @@ class UserSheetPanelTest : public MainWindowFixture {
   }
   void Select(int sheet, int piece = -1) {
     QTreeWidgetItem* root = tree_->topLevelItem(sheet);
+    ASSERT_NE(root, nullptr);
+    QTreeWidgetItem* item = piece < 0 ? root : root->child(piece);
+    ASSERT_NE(item, nullptr) << "sheet " << sheet << " has " << root->childCount() << " pieces";
     tree_->clearSelection();
-    (piece < 0 ? root : root->child(piece))->setSelected(true);
+    item->setSelected(true);
   }
   // Types into an offset edit, then leaves it.
   void TypeAndLeave(const char* name, const QString& keys) {
