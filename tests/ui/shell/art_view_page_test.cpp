@@ -2,12 +2,10 @@
 // the whole ceiling; the zoom bar and "Отразить чертеж" act on it; a new document
 // shows the view upright again. The window is saved as a picture for a look.
 
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 #include "../../art/art_fixture.h"
 #include "../../cutting/cutting_fixture.h"
@@ -59,9 +57,9 @@ TEST_F(ArtViewPageTest, TheViewShowsTheCeilingZoomsAndMirrors) {
   const double uy = (axes.Left.Maximum() - axes.Left.Minimum()) / (axes.Left.EndPos() - axes.Left.StartPos());
   EXPECT_NEAR(ux / uy, 1, 0.01);
 
-  const QString path = QDir::current().absoluteFilePath(QStringLiteral("art_view_window.png"));
-  EXPECT_TRUE(w->grab().toImage().save(path));
-  std::cout << "picture: " << path.toStdString() << "\n";
+  // For a look when QUODREL_SHOTS names a folder.
+  if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty())
+    EXPECT_TRUE(w->grab().toImage().save(folder + QStringLiteral("/art_view_window.png")));
 
   const double span = axes.Bottom.Maximum() - axes.Bottom.Minimum();
   r->RequireAction(QStringLiteral("dxBBZoomIn")).trigger();

@@ -6,7 +6,6 @@
 #include "ui/views/art_view.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -296,9 +295,9 @@ TEST_F(ArtViewTest, ThePageAsAPicture) {
   view.Options().GridVisible = true;
   view.ShowViewMirror(false);
   const QImage picture = view.grab().toImage();
-  const QString path = QDir::current().absoluteFilePath(QStringLiteral("art_view_page.png"));
-  EXPECT_TRUE(picture.save(path));
-  std::cout << "picture: " << path.toStdString() << "\n";
+  // For a look when QUODREL_SHOTS names a folder.
+  if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty())
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/art_view_page.png")));
   // The label in red at the top, the film around the images.
   bool red = false;
   for (int x = 0; x < 400 && !red; ++x)
