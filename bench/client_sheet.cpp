@@ -5,41 +5,25 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <memory>
 
 #include "geometry/float_point_array.h"
-#include "model/document_editor.h"
 #include "model/layout_commands.h"
 #include "print/client_sheet.h"
 #include "print/sheet_canvas.h"
-#include "settings/language_dispatcher.h"
-#include "settings/language_tables.h"
-#include "settings/program_settings.h"
-#include "settings/startup_steps.h"
-#include "settings/user_settings.h"
 #include "gui_bench_main.h"
+#include "sheet_bench_scene.h"
 
 namespace {
 
 using namespace quodrel;
 
-struct ClientScene {
-  ProgramSettings program;
-  UserSettings user;
-  TDMLanguage language;
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
-  DocumentEditor editor{EditorEnvironment{program, user, texts}};
-  SettingsSet settings;
+struct ClientScene : bench::SheetBenchScene {
   ClientSheetControls controls;
 
   explicit ClientScene(int n) {
-    auto& doc = const_cast<CeilingDocument&>(editor.Document());
-    for (int i = 0; i < n; ++i) {
-      const double a = 2 * M_PI * i / n;
-      const double r = i % 2 ? 800 : 1000;
-      doc.Points->AddPoint(CPointArray::NameOfIndex(i), r * std::sin(a), r * std::cos(a));
-    }
+    CeilingDocument& doc = Doc();
+    bench::AddStarCorners(*doc.Points, n);
     for (int i = 0; i < n; ++i) {
       const CPoint* p = (*doc.Points)[i];
       const CPoint* q = (*doc.Points)[(i + 1) % n];

@@ -5,40 +5,24 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <memory>
 
 #include "geometry/lamp.h"
-#include "model/document_editor.h"
 #include "print/installer_sheet.h"
 #include "print/sheet_canvas.h"
-#include "settings/language_dispatcher.h"
-#include "settings/language_tables.h"
-#include "settings/program_settings.h"
-#include "settings/startup_steps.h"
-#include "settings/user_settings.h"
 #include "gui_bench_main.h"
+#include "sheet_bench_scene.h"
 
 namespace {
 
 using namespace quodrel;
 
-struct InstallerScene {
-  ProgramSettings program;
-  UserSettings user;
-  TDMLanguage language;
-  LanguageTables texts = LoadLanguageTexts(LanguageScope(language, kMainWindowScope));
-  DocumentEditor editor{EditorEnvironment{program, user, texts}};
-  SettingsSet settings;
+struct InstallerScene : bench::SheetBenchScene {
   InstallerSheetControls controls;
 
   InstallerScene(int corners, int lamps) {
-    auto& doc = const_cast<CeilingDocument&>(editor.Document());
-    for (int i = 0; i < corners; ++i) {
-      const double a = 2 * M_PI * i / corners;
-      const double r = i % 2 ? 800 : 1000;
-      doc.Points->AddPoint(CPointArray::NameOfIndex(i), r * std::sin(a), r * std::cos(a));
-    }
+    CeilingDocument& doc = Doc();
+    bench::AddStarCorners(*doc.Points, corners);
     doc.ResultContour = std::make_unique<CPointArray>(doc.Points.get());
     auto group = std::make_unique<CLampArray>();
     for (int i = 0; i < lamps; ++i) {

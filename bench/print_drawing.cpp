@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <memory>
 
 #include "geometry/float_point_array.h"
@@ -14,6 +13,7 @@
 #include "print/ceiling_print.h"
 #include "print/sheet_canvas.h"
 #include "gui_bench_main.h"
+#include "sheet_bench_scene.h"
 
 namespace {
 
@@ -28,11 +28,7 @@ struct PrintScene {
   CeilingPrintInput Input;
 
   explicit PrintScene(int n) {
-    for (int i = 0; i < n; ++i) {
-      const double a = 2 * M_PI * i / n;
-      const double r = i % 2 ? 800 : 1000;
-      Contour.AddPoint(CPointArray::NameOfIndex(i), r * std::sin(a), r * std::cos(a));
-    }
+    bench::AddStarCorners(Contour, n);
     for (int h = 0; h < 10; ++h) {
       auto hole = std::make_unique<CPointArray>();
       const double x = -450 + 100 * h, y = -20;
