@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "art/image_crop.h"
+#include "drawing/view_zoom.h"
 #include "ui/dialogs/dialog_parts.h"
 
 namespace quodrel {
@@ -116,8 +117,8 @@ bool TfmCropArt::IsInsideFrame(int x, int y) const {
 void TfmCropArt::keyPressEvent(QKeyEvent* event) {
   // The plus and minus keys of the numeric pad zoom the picture.
   if (event->modifiers() & Qt::KeypadModifier) {
-    if (event->key() == Qt::Key_Plus) return chart_->ZoomPercent(105);
-    if (event->key() == Qt::Key_Minus) return chart_->ZoomPercent(95);
+    if (event->key() == Qt::Key_Plus) return chart_->ZoomPercent(kZoomInPercent);
+    if (event->key() == Qt::Key_Minus) return chart_->ZoomPercent(kZoomOutPercent);
   }
   QDialog::keyPressEvent(event);
 }
