@@ -10,12 +10,10 @@
 namespace quodrel::clip_detail {
 namespace {
 
-struct Box {
-  double xmin = DBL_MAX, ymin = DBL_MAX, xmax = -DBL_MAX, ymax = -DBL_MAX;
-};
+using Box = ClipBox;
 
-std::vector<Box> ContourBoxes(const ClipPolygon& polygon) {
-  std::vector<Box> boxes(polygon.Contours.size());
+void ContourBoxes(const ClipPolygon& polygon, std::vector<Box>& boxes) {
+  boxes.assign(polygon.Contours.size(), Box{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX});
   for (size_t c = 0; c < boxes.size(); ++c) {
     Box& box = boxes[c];
     for (const ClipVertex& v : polygon.Contours[c].Vertices) {
@@ -25,7 +23,6 @@ std::vector<Box> ContourBoxes(const ClipPolygon& polygon) {
       if (v.Y > box.ymax) box.ymax = v.Y;
     }
   }
-  return boxes;
 }
 
 // Touching boxes overlap.
@@ -36,13 +33,16 @@ bool Overlap(const Box& a, const Box& b) {
 // Which contours take part: for intersection and difference a clip contour whose box
 // meets no subject box cannot change the result, nor, for intersection, a subject
 // contour whose box meets no clip box.
-void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
-                      std::vector<char>& subjectUsed, std::vector<char>& clipUsed) {
+void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip, ClipEdgeTables& tables) {
+  std::vector<char>& subjectUsed = tables.subjectUsed;
+  std::vector<char>& clipUsed = tables.clipUsed;
   subjectUsed.assign(subject.Contours.size(), 1);
   clipUsed.assign(clip.Contours.size(), 1);
   if (op == ClipUnion || subject.Contours.empty() || clip.Contours.empty()) return;
-  const std::vector<Box> subjectBoxes = ContourBoxes(subject);
-  const std::vector<Box> clipBoxes = ContourBoxes(clip);
+  std::vector<Box>& subjectBoxes = tables.subjectBoxes;
+  std::vector<Box>& clipBoxes = tables.clipBoxes;
+  ContourBoxes(subject, subjectBoxes);
+  ContourBoxes(clip, clipBoxes);
   for (size_t c = 0; c < clipBoxes.size(); ++c) {
     clipUsed[c] = std::any_of(subjectBoxes.begin(), subjectBoxes.end(),
                               [&](const Box& s) { return Overlap(s, clipBoxes[c]); });
@@ -59,7 +59,7 @@ bool Before(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(
 
 class BoundBuilder {
  public:
-  BoundBuilder(ClipEdgeTables& tables, std::vector<double>& heights) : tables_(tables), heights_(heights) {}
+  explicit BoundBuilder(ClipEdgeTables& tables) : tables_(tables), heights_(tables.heights), kept_(tables.kept) {}
 
   void AddContour(const std::vector<ClipVertex>& vertices, int operand) {
     // Vertices inside a horizontal run add nothing to the sweep.
@@ -109,7 +109,7 @@ class BoundBuilder {
 
   ClipEdgeTables& tables_;
   std::vector<double>& heights_;
-  std::vector<ClipVertex> kept_;
+  std::vector<ClipVertex>& kept_;
 };
 
 // The distinct heights in increasing order. Of heights that compare equal the first
@@ -128,8 +128,9 @@ void MakeHeightTable(std::vector<double>& heights) {
 
 void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
                      ClipEdgeTables& tables) {
-  std::vector<char> subjectUsed, clipUsed;
-  MarkContributing(op, subject, clip, subjectUsed, clipUsed);
+  MarkContributing(op, subject, clip, tables);
+  const std::vector<char>& subjectUsed = tables.subjectUsed;
+  const std::vector<char>& clipUsed = tables.clipUsed;
 
   size_t total = 0;
   for (size_t c = 0; c < subject.Contours.size(); ++c) {
@@ -144,7 +145,7 @@ void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPol
   tables.heights.clear();
   tables.heights.reserve(total);
 
-  BoundBuilder builder(tables, tables.heights);
+  BoundBuilder builder(tables);
   for (size_t c = 0; c < subject.Contours.size(); ++c) {
     if (subjectUsed[c]) builder.AddContour(subject.Contours[c].Vertices, kSubject);
   }

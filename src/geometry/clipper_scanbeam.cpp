@@ -73,19 +73,27 @@ constexpr std::array<unsigned short, 1024> kUnionSteps = MakeVertexSteps(true);
 
 }  // namespace
 
-Scanbeam::Scanbeam(ClipOperation op, const ClipEdgeTables& tables, OutputPolygons& out)
+Scanbeam::Scanbeam(ClipOperation op, const ClipEdgeTables& tables, ScanbeamBuffers& buffers, OutputPolygons& out)
     : tables_(tables),
       out_(out),
       union_(op == ClipUnion),
       initialSide_(op == ClipDifference ? kAboveClip : 0),
       vertexSteps_(op == ClipUnion ? kUnionSteps.data() : kIntersectionSteps.data()),
-      slots_(tables.bounds.size()) {
-  const std::size_t n = slots_.size();
-  free_.reserve(n);
-  for (std::size_t i = n; i > 0; --i) free_.push_back(&slots_[i - 1]);
+      free_(buffers.free),
+      aet_(buffers.aet),
+      merged_(buffers.merged),
+      sorted_(buffers.sorted),
+      crossings_(buffers.crossings) {
+  const std::size_t n = tables.bounds.size();
+  buffers.slots.resize(n);
+  free_.clear();
+  for (std::size_t i = n; i > 0; --i) free_.push_back(&buffers.slots[i - 1]);
+  aet_.clear();
   aet_.reserve(n);
+  merged_.clear();
   merged_.reserve(n);
   sorted_.resize(n);
+  crossings_.clear();
 }
 
 void Scanbeam::Run() {

@@ -41,9 +41,28 @@ struct ActiveEdge {
   int pos;                 // index in the active edge table while crossings are handled
 };
 
+// A crossing of two edges inside a band.
+struct ClipCrossing {
+  ActiveEdge* e0;  // the left one at the band bottom
+  ActiveEdge* e1;
+  double x, y;     // y from the band bottom
+};
+
+// The sweep's storage, kept from call to call so that a sweep allocates only when it
+// needs more than an earlier one.
+struct ScanbeamBuffers {
+  std::vector<ActiveEdge> slots;  // storage of the active edges
+  std::vector<ActiveEdge*> free;
+  std::vector<ActiveEdge*> aet;  // the active edge table, left to right
+  std::vector<ActiveEdge*> merged;
+  // The edges sorted for the crossing search: decreasing top x, greatest at the back.
+  std::vector<ActiveEdge*> sorted;
+  std::vector<ClipCrossing> crossings;
+};
+
 class Scanbeam {
  public:
-  Scanbeam(ClipOperation op, const ClipEdgeTables& tables, OutputPolygons& out);
+  Scanbeam(ClipOperation op, const ClipEdgeTables& tables, ScanbeamBuffers& buffers, OutputPolygons& out);
   void Run();
 
  private:
@@ -57,7 +76,7 @@ class Scanbeam {
   void InsertSorted(ActiveEdge* e, double h);
   void SortCrossings();
   void ProcessCrossings(double yLow);
-  struct Crossing;
+  using Crossing = ClipCrossing;
   bool Neighbours(const Crossing& c) const;
   void HandleCrossing(const Crossing& c, double yLow);
   void CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass, double x, double y);
@@ -73,10 +92,9 @@ class Scanbeam {
   const unsigned char initialSide_;       // the clip operand's side flag is set for a difference
   const unsigned short* const vertexSteps_;  // see clipper_scanbeam.cpp
 
-  std::vector<ActiveEdge> slots_;  // storage of the active edges
-  std::vector<ActiveEdge*> free_;
-  std::vector<ActiveEdge*> aet_;  // the active edge table, left to right
-  std::vector<ActiveEdge*> merged_;
+  std::vector<ActiveEdge*>& free_;
+  std::vector<ActiveEdge*>& aet_;
+  std::vector<ActiveEdge*>& merged_;
 
   // Boundary walk state: the two parities (bits 0 and 1, kept from band to band)
   // and the two horizontal states (bits 2-3 and 4-5).
@@ -84,16 +102,10 @@ class Scanbeam {
   int fragment_ = kNoPolygon;  // the polygon left open by the last vertex at a boundary
   double xLast_ = 0;
 
-  struct Crossing {
-    ActiveEdge* e0;  // the left one at the band bottom
-    ActiveEdge* e1;
-    double x, y;     // y from the band bottom
-  };
-  // The edges sorted for the crossing search: decreasing top x, greatest at the back.
-  std::vector<ActiveEdge*> sorted_;
+  std::vector<ActiveEdge*>& sorted_;
   std::size_t sortedCount_ = 0;
   double frontXt_ = 0;  // top x of the edge at the back
-  std::vector<Crossing> crossings_;
+  std::vector<Crossing>& crossings_;
 };
 
 }  // namespace quodrel::clip_detail
