@@ -11,9 +11,9 @@ namespace quodrel::clip_detail {
 // Every edge that is a bundle head or carries something above is inserted into the
 // sorted table from the side of the greatest top x. Each edge it has to pass crosses
 // it, unless the two are parallel or nearly so.
-void Scanbeam::InsertSorted(ActiveEdge* e, double h) {
-  ActiveEdge** const sorted = sorted_.data();
-  std::size_t j = sortedCount_;
+std::size_t Scanbeam::InsertSorted(ActiveEdge* e, std::size_t sortedCount, double h) {
+  ActiveEdge** const sorted = sorted_;
+  std::size_t j = sortedCount;
   for (; j > 0; --j) {
     const ActiveEdge& s = *sorted[j - 1];
     if (e->xt >= s.xt || e->dx == s.dx) break;
@@ -22,13 +22,9 @@ void Scanbeam::InsertSorted(ActiveEdge* e, double h) {
     const double r = (e->xb - s.xb) / den;
     crossings_.push_back({sorted[j - 1], e, s.xb + r * (s.xt - s.xb), r * h});
   }
-  if (j < sortedCount_) {
-    std::copy_backward(sorted + j, sorted + sortedCount_, sorted + sortedCount_ + 1);
-  } else {
-    frontXt_ = e->xt;
-  }
+  std::copy_backward(sorted + j, sorted + sortedCount, sorted + sortedCount + 1);
   sorted[j] = e;
-  ++sortedCount_;
+  return sortedCount + 1;
 }
 
 // Bottom to top; crossings at one height in the order they were found.
@@ -155,8 +151,7 @@ void Scanbeam::SwapGroups(ActiveEdge& e0, ActiveEdge& e1) {
     start = p0 - 1;
     while (start > 0 && aet_[start - 1]->state[kAbove] == kBundleTail) --start;
   }
-  const auto first = aet_.begin();
-  std::rotate(first + start, first + p0 + 1, first + p1 + 1);
+  std::rotate(aet_ + start, aet_ + p0 + 1, aet_ + p1 + 1);
   for (int i = start; i <= p1; ++i) aet_[i]->pos = i;
 }
 

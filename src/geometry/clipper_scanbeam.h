@@ -53,8 +53,9 @@ struct ClipCrossing {
 struct ScanbeamBuffers {
   std::vector<ActiveEdge> slots;  // storage of the active edges
   std::vector<ActiveEdge*> free;
-  std::vector<ActiveEdge*> aet;  // the active edge table, left to right
-  std::vector<ActiveEdge*> merged;
+  // The active edge table, left to right, and the table it is rebuilt into when
+  // bounds join it; each has room for every bound.
+  std::vector<ActiveEdge*> aet, merged;
   // The edges sorted for the crossing search: decreasing top x, greatest at the back.
   std::vector<ActiveEdge*> sorted;
   std::vector<ClipCrossing> crossings;
@@ -67,13 +68,14 @@ class Scanbeam {
 
  private:
   void LoadEdge(ActiveEdge& e, int edge);
-  void Advance(ActiveEdge& e, double yLow);
-  void AddLocalMinima(std::size_t begin, std::size_t end, double yLow, bool advance);
-  void ProcessBoundary(double yLow, double yHigh, bool last, bool advance);
-  std::size_t FinishEdge(ActiveEdge& e, std::size_t kept, double yLow, double yHigh, bool last);
-  void VertexAction(ActiveEdge& e, int vertexClass, double yLow);
+  bool Advance(ActiveEdge& e, double yLow);
+  ActiveEdge* StartBound(const ClipBound& bound);
+  ActiveEdge** GatherEdges(std::size_t begin, std::size_t end, double yLow, std::size_t& count);
+  void ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh, bool last);
+  void EndEdge(ActiveEdge& e, ActiveEdge* const* table, std::size_t kept);
+  double VertexAction(ActiveEdge& e, int vertexClass, double yLow, double xLast);
   // In clipper_crossings.cpp:
-  void InsertSorted(ActiveEdge* e, double h);
+  std::size_t InsertSorted(ActiveEdge* e, std::size_t sortedCount, double h);
   void SortCrossings();
   void ProcessCrossings(double yLow);
   using Crossing = ClipCrossing;
@@ -93,18 +95,16 @@ class Scanbeam {
   const unsigned short* const vertexSteps_;  // see clipper_scanbeam.cpp
 
   std::vector<ActiveEdge*>& free_;
-  std::vector<ActiveEdge*>& aet_;
-  std::vector<ActiveEdge*>& merged_;
+  ActiveEdge noEdge_;  // stands before the first edge of the table; coincides with none
+  ActiveEdge** aet_;
+  ActiveEdge** merged_;
+  std::size_t aetCount_ = 0;
 
-  // Boundary walk state: the two parities (bits 0 and 1, kept from band to band)
-  // and the two horizontal states (bits 2-3 and 4-5).
-  unsigned walk_ = 0;
+  // The walk's parities, kept from band to band.
+  unsigned parities_ = 0;
   int fragment_ = kNoPolygon;  // the polygon left open by the last vertex at a boundary
-  double xLast_ = 0;
 
-  std::vector<ActiveEdge*>& sorted_;
-  std::size_t sortedCount_ = 0;
-  double frontXt_ = 0;  // top x of the edge at the back
+  ActiveEdge** sorted_;
   std::vector<Crossing>& crossings_;
 };
 
