@@ -55,7 +55,12 @@ void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPo
 }
 
 // Orders doubles with NaN last, so that sorting stays well defined on any input.
-bool Before(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
+// Without NaNs among the values it is the plain order.
+template <bool kNaNs>
+bool Before(double a, double b) {
+  if constexpr (kNaNs) return a < b || (std::isnan(b) && !std::isnan(a));
+  return a < b;
+}
 
 class BoundBuilder {
  public:
@@ -67,41 +72,53 @@ class BoundBuilder {
     kept_.clear();
     for (size_t i = 0; i < n; ++i) {
       const double y = vertices[i].Y;
-      if (vertices[(i + n - 1) % n].Y != y || vertices[(i + 1) % n].Y != y) {
+      const double before = vertices[i == 0 ? n - 1 : i - 1].Y, after = vertices[i + 1 == n ? 0 : i + 1].Y;
+      if (before != y || after != y) {
         kept_.push_back(vertices[i]);
         heights_.push_back(y);
+        nans_ |= y != y;
       }
     }
-    const int k = (int)kept_.size();
     // Bounds in list direction first, then those against it.
-    for (int i = 0; i < k; ++i) {
-      if (Y(i - 1) >= Y(i) && Y(i + 1) > Y(i)) AddBound(i, +1, operand);
-    }
-    for (int i = 0; i < k; ++i) {
-      if (Y(i - 1) > Y(i) && Y(i + 1) >= Y(i)) AddBound(i, -1, operand);
+    const int k = (int)kept_.size();
+    if (k == 0) return;
+    for (int direction : {+1, -1}) {
+      double before = kept_[k - 1].Y, y = kept_[0].Y;
+      for (int i = 0; i < k; ++i) {
+        const double after = kept_[i + 1 == k ? 0 : i + 1].Y;
+        if (direction > 0 ? before >= y && after > y : before > y && after >= y) AddBound(i, direction, operand);
+        before = y;
+        y = after;
+      }
     }
   }
 
+  // Whether a height, a bound's x or an inverse slope is NaN.
+  bool NaNs() const { return nans_; }
+
  private:
-  int Wrap(int i) const {
+  // The vertex after v in the given direction.
+  int Step(int v, int step) const {
     const int k = (int)kept_.size();
-    return ((i % k) + k) % k;
+    v += step;
+    return v < 0 ? v + k : v >= k ? v - k : v;
   }
-  double Y(int i) const { return kept_[Wrap(i)].Y; }
 
   // The bound from local minimum i, walking in the given direction while the
   // heights rise strictly.
   void AddBound(int min, int step, int operand) {
     const int first = (int)tables_.edges.size();
-    int v = min;
+    const ClipVertex* const kept = kept_.data();
+    int v = min, w = Step(min, step);
     do {
-      const int w = Wrap(v + step);
-      const ClipVertex& bot = kept_[Wrap(v)];
-      const ClipVertex& top = kept_[w];
-      tables_.edges.push_back({bot.X, bot.Y, top.X, top.Y, (top.X - bot.X) / (top.Y - bot.Y), operand,
-                               (int)tables_.edges.size() + 1});
+      const ClipVertex& bot = kept[v];
+      const ClipVertex& top = kept[w];
+      const double dx = (top.X - bot.X) / (top.Y - bot.Y);
+      nans_ |= dx != dx;  // also when an x is NaN
+      tables_.edges.push_back({bot.X, bot.Y, top.X, top.Y, dx, operand, (int)tables_.edges.size() + 1});
       v = w;
-    } while (Y(v + step) > Y(v));
+      w = Step(w, step);
+    } while (kept[w].Y > kept[v].Y);
     tables_.edges.back().next = -1;
     const ClipEdge& e = tables_.edges[first];
     tables_.bounds.push_back({e.botY, e.botX, e.dx, first, (int)tables_.bounds.size()});
@@ -110,14 +127,30 @@ class BoundBuilder {
   ClipEdgeTables& tables_;
   std::vector<double>& heights_;
   std::vector<ClipVertex>& kept_;
+  bool nans_ = false;
 };
+
+// The bounds in sweep order.
+template <bool kNaNs>
+void SortBounds(std::vector<ClipBound>& bounds) {
+  std::sort(bounds.begin(), bounds.end(), [](const ClipBound& a, const ClipBound& b) {
+    if (Before<kNaNs>(a.y, b.y)) return true;
+    if (Before<kNaNs>(b.y, a.y)) return false;
+    if (Before<kNaNs>(a.x, b.x)) return true;
+    if (Before<kNaNs>(b.x, a.x)) return false;
+    if (Before<kNaNs>(a.dx, b.dx)) return true;
+    if (Before<kNaNs>(b.dx, a.dx)) return false;
+    return a.order < b.order;
+  });
+}
 
 // The distinct heights in increasing order. Of heights that compare equal the first
 // one met is kept, which matters only for the sign of a zero.
+template <bool kNaNs>
 void MakeHeightTable(std::vector<double>& heights) {
   const auto firstZero = std::find(heights.begin(), heights.end(), 0.0);
   const double zero = firstZero == heights.end() ? 0.0 : *firstZero;
-  std::sort(heights.begin(), heights.end(), Before);
+  std::sort(heights.begin(), heights.end(), Before<kNaNs>);
   heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
   for (double& h : heights) {
     if (h == 0.0) h = zero;
@@ -153,16 +186,14 @@ void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPol
     if (clipUsed[c]) builder.AddContour(clip.Contours[c].Vertices, kClip);
   }
 
-  std::sort(tables.bounds.begin(), tables.bounds.end(), [](const ClipBound& a, const ClipBound& b) {
-    if (Before(a.y, b.y)) return true;
-    if (Before(b.y, a.y)) return false;
-    if (Before(a.x, b.x)) return true;
-    if (Before(b.x, a.x)) return false;
-    if (Before(a.dx, b.dx)) return true;
-    if (Before(b.dx, a.dx)) return false;
-    return a.order < b.order;
-  });
-  MakeHeightTable(tables.heights);
+  // The sorts compare NaNs only when there are any: the order is the same either way.
+  if (builder.NaNs()) {
+    SortBounds<true>(tables.bounds);
+    MakeHeightTable<true>(tables.heights);
+  } else {
+    SortBounds<false>(tables.bounds);
+    MakeHeightTable<false>(tables.heights);
+  }
 }
 
 }  // namespace quodrel::clip_detail
