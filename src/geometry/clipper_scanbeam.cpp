@@ -139,15 +139,12 @@ void Scanbeam::LoadEdge(ActiveEdge& e, int edge) {
   e.side = initialSide_;
 }
 
-// Above the last boundary becomes below the new one: an edge that ended there hands
-// its state to the next edge of its bound. Every edge in the table at a boundary
-// was in it at the boundary before. Returns whether the edge continues above the
-// new boundary.
+// An edge of the last band at the new boundary: an edge that ended there hands its
+// state to the next edge of its bound. Its carry flags above become those below.
+// Every edge in the table at a boundary was in it at the boundary before. Returns
+// whether the edge continues above the new boundary.
 [[gnu::always_inline]] inline bool Scanbeam::Advance(ActiveEdge& e, double yLow) {
   e.carry = (unsigned char)((e.carry & kAboveFlags) << 2);
-  e.state[kBelow] = e.state[kAbove];
-  e.out[kBelow] = e.out[kAbove];
-  e.out[kAbove] = kNoPolygon;
   if (e.topY != yLow || e.next < 0) {
     e.xb = e.xt;
     return e.topY != yLow;
@@ -162,8 +159,7 @@ ActiveEdge* Scanbeam::StartBound(const ClipBound& bound) {
   free_.pop_back();
   LoadEdge(*e, bound.firstEdge);
   e->carry = 0;
-  e->state[kBelow] = kAlone;
-  e->out[kAbove] = e->out[kBelow] = kNoPolygon;
+  e->out = kNoPolygon;
   return e;
 }
 
@@ -176,13 +172,15 @@ ActiveEdge* Scanbeam::StartBound(const ClipBound& bound) {
 // table, which has the new bounds' room.
 ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yLow, std::size_t& count) {
   ActiveEdge* e0 = &noEdge_;  // the last continuing edge
-  const auto mark = [&e0](ActiveEdge* e) {
+  const auto mark = [&e0](ActiveEdge* e, bool continues) {
+    e->bundle = kAlone;
+    if (!continues) return;
     e->carry = (unsigned char)(e->carry | e->own);
     if (std::fabs(e0->xb - e->xb) <= kClipEps && std::fabs(e0->dx - e->dx) <= kClipEps) {
       e->carry = (unsigned char)((e->carry & ~kAboveFlags) | ((e0->carry & kAboveFlags) ^ e->own));
-      e->state[kAbove] = kBundleHead;
+      e->bundle = kBundleHead;
       e0->carry &= (unsigned char)~kAboveFlags;
-      e0->state[kAbove] = kBundleTail;
+      e0->bundle = kBundleTail;
     }
     e0 = e;
   };
@@ -191,9 +189,7 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
   if (end == begin) {
     for (std::size_t j = 0; j < oldCount; ++j) {
       ActiveEdge* e = old[j];
-      const bool continues = Advance(*e, yLow);
-      e->state[kAbove] = kAlone;
-      if (continues) mark(e);
+      mark(e, Advance(*e, yLow));
     }
     count = oldCount;
     return aet_;
@@ -204,16 +200,14 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
   const auto startBound = [&] {
     ActiveEdge* e = StartBound(bounds[b++]);
     table[i++] = e;
-    e->state[kAbove] = kAlone;
-    if (e->topY != yLow) mark(e);
+    mark(e, e->topY != yLow);
   };
   for (std::size_t j = 0; j < oldCount; ++j) {
     ActiveEdge* e = old[j];
     const bool continues = Advance(*e, yLow);
     while (b < end && (bounds[b].x < e->xb || (bounds[b].x == e->xb && bounds[b].dx < e->dx))) startBound();
     table[i++] = e;
-    e->state[kAbove] = kAlone;
-    if (continues) mark(e);
+    mark(e, continues);
   }
   while (b < end) startBound();
   count = i;
@@ -221,8 +215,8 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
 }
 
 // The walk along one boundary: each edge's point on it, then the end of an edge that
-// ends there, or the x at the top of the band of one that goes on and its place
-// among the edges sorted for the crossing search.
+// ends there (it leaves the table), or the x at the top of the band of one that goes
+// on and its place among the edges sorted for the crossing search.
 void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh, bool last) {
   std::size_t count = 0;
   ActiveEdge** const table = GatherEdges(begin, end, yLow, count);
@@ -240,14 +234,15 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
     walk = step & kWalkState;
     if ((step & kOutline) && e.botY != yLow) {
       // The commonest case by far: an edge of the result's outline passing the
-      // boundary.
-      e.out[kAbove] = e.out[kBelow];
+      // boundary keeps its polygon.
       xLast = e.xb;
     } else if (step & kContributing) {
-      xLast = VertexAction(e, (int)(step >> kClassShift & 15), yLow, xLast);
+      xLast = VertexAction(e, (int)(step >> kClassShift & 15), e.out, yLow, xLast);
+    } else {
+      e.out = kNoPolygon;
     }
     if (e.topY == yLow) {
-      EndEdge(e, table, kept);
+      free_.push_back(&e);
       continue;
     }
     const double xt = e.topY == yHigh ? e.topX : e.botX + e.dx * (yHigh - e.botY);
@@ -256,7 +251,7 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
     table[kept++] = &e;
     // Every continuing edge but a bundle's tail is looked at for crossings. Most
     // cross nothing: they go in front of the sorted table at once.
-    if (!last && e.state[kAbove] != kBundleTail) {
+    if (!last && e.bundle != kBundleTail) {
       if (xt >= frontXt) {
         sorted[sortedCount++] = &e;
         frontXt = xt;
@@ -271,26 +266,13 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
   parities_ = walk & 3;
 }
 
-// An edge that ends at the boundary leaves the table. When a bundle's head leaves,
-// the tail just before it takes over its polygon below, and becomes the head when
-// another tail precedes it.
-void Scanbeam::EndEdge(ActiveEdge& e, ActiveEdge* const* table, std::size_t kept) {
-  if (e.state[kBelow] == kBundleHead && kept > 0) {
-    ActiveEdge& prev = *table[kept - 1];
-    if (prev.state[kBelow] == kBundleTail) {
-      prev.out[kBelow] = e.out[kBelow];
-      prev.state[kBelow] = kAlone;
-      if (kept > 1 && table[kept - 2]->state[kBelow] == kBundleTail) prev.state[kBelow] = kBundleHead;
-    }
-  }
-  free_.push_back(&e);
-}
-
-// What a result vertex on the boundary does to the result polygons, by its class.
-// The open fragment carries a polygon from one edge to the next one along the
-// boundary; a vertex at the x just added is not added twice.
-double Scanbeam::VertexAction(ActiveEdge& e, int vertexClass, double yLow, double xLast) {
+// What a result vertex on the boundary does to the result polygons, by its class,
+// given the edge's polygon below the boundary; it sets the polygon above. The open
+// fragment carries a polygon from one edge to the next one along the boundary; a
+// vertex at the x just added is not added twice.
+double Scanbeam::VertexAction(ActiveEdge& e, int vertexClass, int below, double yLow, double xLast) {
   const double x = e.xb;
+  e.out = kNoPolygon;
   const double y = yLow;
   const auto step = [&](ChainEnd end) {
     if (x != xLast) {
@@ -301,50 +283,47 @@ double Scanbeam::VertexAction(ActiveEdge& e, int vertexClass, double yLow, doubl
   switch (vertexClass) {
     case 1:  // external maximum
       step(ChainEnd::kLeft);
-      out_.Join(fragment_, e.out[kBelow], ChainEnd::kRight);
+      out_.Join(fragment_, below, ChainEnd::kRight);
       fragment_ = kNoPolygon;
       break;
     case 14:  // internal maximum
       step(ChainEnd::kRight);
-      out_.Join(fragment_, e.out[kBelow], ChainEnd::kLeft);
+      out_.Join(fragment_, below, ChainEnd::kLeft);
       fragment_ = kNoPolygon;
-      e.out[kBelow] = kNoPolygon;
       break;
     case 9:  // external maximum and minimum
     case 6:  // internal maximum and minimum
       step(vertexClass == 9 ? ChainEnd::kLeft : ChainEnd::kRight);
-      out_.Join(fragment_, e.out[kBelow], vertexClass == 9 ? ChainEnd::kRight : ChainEnd::kLeft);
-      e.out[kBelow] = kNoPolygon;
-      e.out[kAbove] = out_.Start(x, y);
-      fragment_ = e.out[kAbove];
+      out_.Join(fragment_, below, vertexClass == 9 ? ChainEnd::kRight : ChainEnd::kLeft);
+      e.out = out_.Start(x, y);
+      fragment_ = e.out;
       break;
     case 7:  // internal minimum
     case 8:  // external minimum
-      e.out[kAbove] = out_.Start(x, y);
+      e.out = out_.Start(x, y);
       xLast = x;
-      fragment_ = e.out[kAbove];
+      fragment_ = e.out;
       break;
     case 2:  // external left intermediate
-      out_.Add(e.out[kBelow], ChainEnd::kLeft, x, y);
+      out_.Add(below, ChainEnd::kLeft, x, y);
       xLast = x;
-      fragment_ = e.out[kBelow];
+      fragment_ = below;
       break;
     case 13:  // internal right intermediate
-      out_.Add(e.out[kBelow], ChainEnd::kRight, x, y);
+      out_.Add(below, ChainEnd::kRight, x, y);
       xLast = x;
-      fragment_ = e.out[kBelow];
-      e.out[kBelow] = kNoPolygon;
+      fragment_ = below;
       break;
     case 4:   // external right intermediate
     case 11:  // internal left intermediate
       step(vertexClass == 11 ? ChainEnd::kLeft : ChainEnd::kRight);
-      e.out[kAbove] = fragment_;
+      e.out = fragment_;
       fragment_ = kNoPolygon;
       break;
     case 5:   // right edge
     case 10:  // left edge
-      if (e.botY == yLow) out_.Add(e.out[kBelow], vertexClass == 10 ? ChainEnd::kLeft : ChainEnd::kRight, x, y);
-      e.out[kAbove] = e.out[kBelow];
+      if (e.botY == yLow) out_.Add(below, vertexClass == 10 ? ChainEnd::kLeft : ChainEnd::kRight, x, y);
+      e.out = below;
       xLast = x;
       break;
     default:  // no quadrant, both upper, both lower or all four: nothing to do

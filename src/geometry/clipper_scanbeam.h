@@ -12,7 +12,6 @@
 
 namespace quodrel::clip_detail {
 
-enum : int { kAbove = 0, kBelow = 1 };
 // Bundle states: coincident edges form a bundle whose last edge (the head) speaks
 // for all of them.
 enum : unsigned char { kAlone = 0, kBundleHead = 1, kBundleTail = 2 };
@@ -27,18 +26,20 @@ enum : unsigned char {
 };
 
 // One bound on its way through the sweep: the edge it is at now, and that edge's
-// state above and below the current band boundary.
+// state above the current band boundary.
 struct ActiveEdge {
   double xb, xt;  // x at the bottom and the top of the current band
   double dx;
   double botX, botY, topX, topY;
-  int next;             // next edge of the bound, -1 at its top
-  int out[2];           // result polygon above and below, kNoPolygon when none
-  unsigned char carry;  // carry flags
-  unsigned char side;   // per operand (bit 1 << operand): 0 left, 1 right
-  unsigned char state[2];  // bundle state above and below
-  unsigned char own;       // the above carry flag of its own operand
-  int pos;                 // index in the active edge table while crossings are handled
+  int next;  // next edge of the bound, -1 at its top
+  // The result polygon the edge bounds above the boundary, kNoPolygon when none.
+  // Until the boundary's walk reaches the edge it is the polygon below.
+  int out;
+  unsigned char carry;   // carry flags
+  unsigned char side;    // per operand (bit 1 << operand): 0 left, 1 right
+  unsigned char bundle;  // bundle state above the boundary
+  unsigned char own;     // the above carry flag of its own operand
+  int pos;               // index in the active edge table while crossings are handled
 };
 
 // A crossing of two edges inside a band.
@@ -72,8 +73,7 @@ class Scanbeam {
   ActiveEdge* StartBound(const ClipBound& bound);
   ActiveEdge** GatherEdges(std::size_t begin, std::size_t end, double yLow, std::size_t& count);
   void ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh, bool last);
-  void EndEdge(ActiveEdge& e, ActiveEdge* const* table, std::size_t kept);
-  double VertexAction(ActiveEdge& e, int vertexClass, double yLow, double xLast);
+  double VertexAction(ActiveEdge& e, int vertexClass, int below, double yLow, double xLast);
   // In clipper_crossings.cpp:
   std::size_t InsertSorted(ActiveEdge* e, std::size_t sortedCount, double h);
   void SortCrossings();
