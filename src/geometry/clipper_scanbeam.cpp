@@ -118,7 +118,7 @@ void Scanbeam::Run() {
     std::size_t end = nextBound;
     while (end < bounds.size() && bounds[end].y == yLow) ++end;
     if (aetCount_ == 0 && end == nextBound) continue;
-    ProcessBoundary(nextBound, end, yLow, yHigh, last);
+    ProcessBoundary(nextBound, end, yLow, yHigh);
     nextBound = end;
     if (last) break;
     SortCrossings();
@@ -140,14 +140,17 @@ void Scanbeam::LoadEdge(ActiveEdge& e, int edge) {
 }
 
 // An edge of the last band at the new boundary: an edge that ended there hands its
-// state to the next edge of its bound. Its carry flags above become those below.
-// Every edge in the table at a boundary was in it at the boundary before. Returns
-// whether the edge continues above the new boundary.
+// state to the next edge of its bound. Every edge in the table at a boundary was in
+// it at the boundary before. Returns whether the edge continues above the new
+// boundary.
 [[gnu::always_inline]] inline bool Scanbeam::Advance(ActiveEdge& e, double yLow) {
-  e.carry = (unsigned char)((e.carry & kAboveFlags) << 2);
-  if (e.topY != yLow || e.next < 0) {
+  if (e.topY != yLow) {
     e.xb = e.xt;
-    return e.topY != yLow;
+    return true;
+  }
+  if (e.next < 0) {
+    e.xb = e.xt;
+    return false;
   }
   LoadEdge(e, e.next);
   return e.topY != yLow;
@@ -172,10 +175,16 @@ ActiveEdge* Scanbeam::StartBound(const ClipBound& bound) {
 // table, which has the new bounds' room.
 ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yLow, std::size_t& count) {
   ActiveEdge* e0 = &noEdge_;  // the last continuing edge
+  // The carry flags above the last boundary become those below this one.
   const auto mark = [&e0](ActiveEdge* e, bool continues) {
+    const unsigned below = (e->carry & kAboveFlags) << 2;
+    if (!continues) {
+      e->carry = (unsigned char)below;
+      e->bundle = kEnds;
+      return;
+    }
+    e->carry = (unsigned char)(below | e->own);
     e->bundle = kAlone;
-    if (!continues) return;
-    e->carry = (unsigned char)(e->carry | e->own);
     if (std::fabs(e0->xb - e->xb) <= kClipEps && std::fabs(e0->dx - e->dx) <= kClipEps) {
       e->carry = (unsigned char)((e->carry & ~kAboveFlags) | ((e0->carry & kAboveFlags) ^ e->own));
       e->bundle = kBundleHead;
@@ -186,7 +195,7 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
   };
   ActiveEdge* const* const old = aet_;
   const std::size_t oldCount = aetCount_;
-  if (end == begin) {
+  if (begin == end) {
     for (std::size_t j = 0; j < oldCount; ++j) {
       ActiveEdge* e = old[j];
       mark(e, Advance(*e, yLow));
@@ -197,15 +206,18 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
   const ClipBound* const bounds = tables_.bounds.data();
   ActiveEdge** const table = merged_;
   std::size_t i = 0, b = begin;
+  // The next bound's lower x; NaN, which is before nothing, once all have joined.
+  double bx = bounds[b].x;
   const auto startBound = [&] {
     ActiveEdge* e = StartBound(bounds[b++]);
+    bx = b < end ? bounds[b].x : std::numeric_limits<double>::quiet_NaN();
     table[i++] = e;
     mark(e, e->topY != yLow);
   };
   for (std::size_t j = 0; j < oldCount; ++j) {
     ActiveEdge* e = old[j];
     const bool continues = Advance(*e, yLow);
-    while (b < end && (bounds[b].x < e->xb || (bounds[b].x == e->xb && bounds[b].dx < e->dx))) startBound();
+    while (bx < e->xb || (bx == e->xb && bounds[b].dx < e->dx)) startBound();
     table[i++] = e;
     mark(e, continues);
   }
@@ -217,7 +229,7 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
 // The walk along one boundary: each edge's point on it, then the end of an edge that
 // ends there (it leaves the table), or the x at the top of the band of one that goes
 // on and its place among the edges sorted for the crossing search.
-void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh, bool last) {
+void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh) {
   std::size_t count = 0;
   ActiveEdge** const table = GatherEdges(begin, end, yLow, count);
   crossings_.clear();
@@ -241,7 +253,8 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
     } else {
       e.out = kNoPolygon;
     }
-    if (e.topY == yLow) {
+    const unsigned char bundle = e.bundle;
+    if (bundle == kEnds) {
       free_.push_back(&e);
       continue;
     }
@@ -251,7 +264,7 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
     table[kept++] = &e;
     // Every continuing edge but a bundle's tail is looked at for crossings. Most
     // cross nothing: they go in front of the sorted table at once.
-    if (!last && e.bundle != kBundleTail) {
+    if (bundle != kBundleTail) {
       if (xt >= frontXt) {
         sorted[sortedCount++] = &e;
         frontXt = xt;

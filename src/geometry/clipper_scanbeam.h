@@ -13,8 +13,8 @@
 namespace quodrel::clip_detail {
 
 // Bundle states: coincident edges form a bundle whose last edge (the head) speaks
-// for all of them.
-enum : unsigned char { kAlone = 0, kBundleHead = 1, kBundleTail = 2 };
+// for all of them. An edge that ends at the boundary is in no bundle.
+enum : unsigned char { kAlone = 0, kBundleHead = 1, kBundleTail = 2, kEnds = 3 };
 // Carry flags: whether an edge stands for an edge of an operand just above and just
 // below the current boundary. The above flag of an operand is 1 << operand.
 enum : unsigned char {
@@ -37,7 +37,7 @@ struct ActiveEdge {
   int out;
   unsigned char carry;   // carry flags
   unsigned char side;    // per operand (bit 1 << operand): 0 left, 1 right
-  unsigned char bundle;  // bundle state above the boundary
+  unsigned char bundle;  // bundle state above the boundary, or kEnds
   unsigned char own;     // the above carry flag of its own operand
   int pos;               // index in the active edge table while crossings are handled
 };
@@ -72,7 +72,7 @@ class Scanbeam {
   bool Advance(ActiveEdge& e, double yLow);
   ActiveEdge* StartBound(const ClipBound& bound);
   ActiveEdge** GatherEdges(std::size_t begin, std::size_t end, double yLow, std::size_t& count);
-  void ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh, bool last);
+  void ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh);
   double VertexAction(ActiveEdge& e, int vertexClass, int below, double yLow, double xLast);
   // In clipper_crossings.cpp:
   std::size_t InsertSorted(ActiveEdge* e, std::size_t sortedCount, double h);
