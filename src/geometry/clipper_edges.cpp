@@ -150,7 +150,7 @@ template <bool kNaNs>
 void MakeHeightTable(std::vector<double>& heights) {
   const auto firstZero = std::find(heights.begin(), heights.end(), 0.0);
   const double zero = firstZero == heights.end() ? 0.0 : *firstZero;
-  std::sort(heights.begin(), heights.end(), Before<kNaNs>);
+  std::sort(heights.begin(), heights.end(), [](double a, double b) { return Before<kNaNs>(a, b); });
   heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
   for (double& h : heights) {
     if (h == 0.0) h = zero;
