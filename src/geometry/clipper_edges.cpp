@@ -62,25 +62,41 @@ bool Before(double a, double b) {
   return a < b;
 }
 
+// Writes the tables, which have room for every vertex as a height, an edge and a
+// bound, and cuts them to what was written at the end.
 class BoundBuilder {
  public:
-  explicit BoundBuilder(ClipEdgeTables& tables) : tables_(tables), heights_(tables.heights), kept_(tables.kept) {}
+  BoundBuilder(ClipEdgeTables& tables, std::size_t total) : tables_(tables) {
+    tables.edges.resize(total);
+    tables.bounds.resize(total);
+    tables.heights.resize(total);
+    edges_ = tables.edges.data();
+    bounds_ = tables.bounds.data();
+    heights_ = tables.heights.data();
+  }
+  ~BoundBuilder() {
+    tables_.edges.resize(edgeCount_);
+    tables_.bounds.resize(boundCount_);
+    tables_.heights.resize(heightCount_);
+  }
 
   void AddContour(const std::vector<ClipVertex>& vertices, int operand) {
     // Vertices inside a horizontal run add nothing to the sweep.
-    const size_t n = vertices.size();
-    kept_.clear();
-    for (size_t i = 0; i < n; ++i) {
+    const std::size_t n = vertices.size();
+    if (tables_.kept.size() < n) tables_.kept.resize(n);
+    kept_ = tables_.kept.data();
+    int k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
       const double y = vertices[i].Y;
       const double before = vertices[i == 0 ? n - 1 : i - 1].Y, after = vertices[i + 1 == n ? 0 : i + 1].Y;
       if (before != y || after != y) {
-        kept_.push_back(vertices[i]);
-        heights_.push_back(y);
+        kept_[k++] = vertices[i];
+        heights_[heightCount_++] = y;
         nans_ |= y != y;
       }
     }
+    keptCount_ = k;
     // Bounds in list direction first, then those against it.
-    const int k = (int)kept_.size();
     if (k == 0) return;
     for (int direction : {+1, -1}) {
       double before = kept_[k - 1].Y, y = kept_[0].Y;
@@ -99,34 +115,38 @@ class BoundBuilder {
  private:
   // The vertex after v in the given direction.
   int Step(int v, int step) const {
-    const int k = (int)kept_.size();
     v += step;
-    return v < 0 ? v + k : v >= k ? v - k : v;
+    return v < 0 ? v + keptCount_ : v >= keptCount_ ? v - keptCount_ : v;
   }
 
   // The bound from local minimum i, walking in the given direction while the
   // heights rise strictly.
   void AddBound(int min, int step, int operand) {
-    const int first = (int)tables_.edges.size();
-    const ClipVertex* const kept = kept_.data();
+    const int first = (int)edgeCount_;
     int v = min, w = Step(min, step);
     do {
-      const ClipVertex& bot = kept[v];
-      const ClipVertex& top = kept[w];
+      const ClipVertex& bot = kept_[v];
+      const ClipVertex& top = kept_[w];
       const double dx = (top.X - bot.X) / (top.Y - bot.Y);
       nans_ |= dx != dx;  // also when an x is NaN
-      tables_.edges.push_back({bot.X, bot.Y, top.X, top.Y, dx, operand, (int)tables_.edges.size() + 1});
+      edges_[edgeCount_] = {bot.X, bot.Y, top.X, top.Y, dx, operand, (int)edgeCount_ + 1};
+      ++edgeCount_;
       v = w;
       w = Step(w, step);
-    } while (kept[w].Y > kept[v].Y);
-    tables_.edges.back().next = -1;
-    const ClipEdge& e = tables_.edges[first];
-    tables_.bounds.push_back({e.botY, e.botX, e.dx, first, (int)tables_.bounds.size()});
+    } while (kept_[w].Y > kept_[v].Y);
+    edges_[edgeCount_ - 1].next = -1;
+    const ClipEdge& e = edges_[first];
+    bounds_[boundCount_] = {e.botY, e.botX, e.dx, first, (int)boundCount_};
+    ++boundCount_;
   }
 
   ClipEdgeTables& tables_;
-  std::vector<double>& heights_;
-  std::vector<ClipVertex>& kept_;
+  ClipEdge* edges_;
+  ClipBound* bounds_;
+  double* heights_;
+  ClipVertex* kept_ = nullptr;
+  int keptCount_ = 0;
+  std::size_t edgeCount_ = 0, boundCount_ = 0, heightCount_ = 0;
   bool nans_ = false;
 };
 
@@ -172,22 +192,20 @@ void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPol
   for (size_t c = 0; c < clip.Contours.size(); ++c) {
     if (clipUsed[c]) total += clip.Contours[c].Vertices.size();
   }
-  tables.edges.clear();
-  tables.edges.reserve(total);
-  tables.bounds.clear();
-  tables.heights.clear();
-  tables.heights.reserve(total);
-
-  BoundBuilder builder(tables);
-  for (size_t c = 0; c < subject.Contours.size(); ++c) {
-    if (subjectUsed[c]) builder.AddContour(subject.Contours[c].Vertices, kSubject);
-  }
-  for (size_t c = 0; c < clip.Contours.size(); ++c) {
-    if (clipUsed[c]) builder.AddContour(clip.Contours[c].Vertices, kClip);
+  bool nans = false;
+  {
+    BoundBuilder builder(tables, total);
+    for (size_t c = 0; c < subject.Contours.size(); ++c) {
+      if (subjectUsed[c]) builder.AddContour(subject.Contours[c].Vertices, kSubject);
+    }
+    for (size_t c = 0; c < clip.Contours.size(); ++c) {
+      if (clipUsed[c]) builder.AddContour(clip.Contours[c].Vertices, kClip);
+    }
+    nans = builder.NaNs();
   }
 
   // The sorts compare NaNs only when there are any: the order is the same either way.
-  if (builder.NaNs()) {
+  if (nans) {
     SortBounds<true>(tables.bounds);
     MakeHeightTable<true>(tables.heights);
   } else {
