@@ -121,8 +121,10 @@ void Scanbeam::Run() {
     ProcessBoundary(nextBound, end, yLow, yHigh);
     nextBound = end;
     if (last) break;
-    SortCrossings();
-    ProcessCrossings(yLow);
+    if (!crossings_.empty()) {
+      SortCrossings();
+      ProcessCrossings(yLow);
+    }
   }
 }
 
