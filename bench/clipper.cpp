@@ -164,7 +164,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    std::printf("\nThis clipper's time as a multiple of its peers' (lower is better): median CPU time per call, in us\n");
+    if (kClipper1 || kBoost) {
+      std::printf("\nThis clipper's time as a multiple of its peers' (lower is better): median CPU time per call, in us\n");
+    } else {
+      std::printf("\nThis clipper's median CPU time per call, in us; no peer to compare it with\n");
+    }
 #ifndef QUODREL_HAVE_CLIPPER1
     std::printf("Clipper 1 (pkg-config polyclipping) was not found when this benchmark was built: no ratios to it.\n");
 #endif
