@@ -2,11 +2,11 @@
 // bounds, bundles of coincident edges, the result's vertices on the boundary, the
 // edges that end there and the step to the next band.
 //
-// All the boundary's work is done in one walk along the active edge table. An edge
-// is finished (its vertex handled, its end or its x at the top of the band found,
-// its place among the edges sorted for the crossing search taken) once the next
-// edge that continues above the boundary has been compared with it, since that
-// comparison may still make it the tail of a bundle.
+// A boundary takes two passes along the active edge table. The first advances the
+// edges of the last band, adds the new bounds and finds the bundles; the second,
+// once every edge's bundle state is known, walks the edges from left to right:
+// their vertices, their ends, their x at the top of the band and their places among
+// the edges sorted for the crossing search.
 
 #include "geometry/clipper_scanbeam.h"
 

@@ -96,8 +96,8 @@ class Scanbeam {
 
   std::vector<ActiveEdge*>& free_;
   ActiveEdge noEdge_;  // stands before the first edge of the table; coincides with none
-  ActiveEdge** aet_;
-  ActiveEdge** merged_;
+  ActiveEdge** aet_;     // the active edge table (ScanbeamBuffers::aet or merged)
+  ActiveEdge** merged_;  // the other one
   std::size_t aetCount_ = 0;
 
   // The walk's parities, kept from band to band.
