@@ -31,15 +31,14 @@ constexpr unsigned char kNextHorizontal[3][6] = {
 // The boundary walk as a table. Its state holds the clip and subject parities
 // (bits 0 and 1) and horizontal states (bits 2-3 and 4-5); an edge's carry flags
 // (4 bits) select the step. A step gives the next state, whether the edge's point
-// contributes to the result, whether the edge carries anything at all (else its
-// side flags stay), and the class of the point: which of its four quadrants lie in
-// the result (1 upper right, 2 upper left, 4 lower right, 8 lower left). A
+// contributes to the result, and the class of the point: which of its four quadrants
+// lie in the result (1 upper right, 2 upper left, 4 lower right, 8 lower left). A
 // contributing point of class 5 or 10 is an edge of the result's outline on its way
-// through the boundary, or starting there.
+// through the boundary, or starting there. An edge that carries nothing leaves the
+// state as it is.
 enum : unsigned short {
   kWalkState = 63,
   kContributing = 64,
-  kCarriesNothing = 128,
   kClassShift = 8,
   kOutline = 1 << 12,
 };
@@ -54,7 +53,7 @@ constexpr std::array<unsigned short, 1024> MakeVertexSteps(bool isUnion) {
       const unsigned aboveC = f & 1, aboveS = f >> 1 & 1, belowC = f >> 2 & 1, belowS = f >> 3 & 1;
       const unsigned existsC = aboveC + 2 * belowC, existsS = aboveS + 2 * belowS;
       if (hc > 2 || hs > 2 || (!existsC && !existsS)) {
-        step = (unsigned short)(s | kCarriesNothing);
+        step = (unsigned short)s;
         continue;
       }
       const bool contributing = isUnion ? (existsC && (!ps || hs)) || (existsS && (!pc || hc)) ||
@@ -244,7 +243,9 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
   for (std::size_t i = 0; i < count; ++i) {
     ActiveEdge& e = *table[i];
     const unsigned step = steps[walk << 4 | e.carry];
-    if (!(step & kCarriesNothing)) e.side = (unsigned char)(walk & 3);
+    // The side flags of an edge count only while it carries its operand above the
+    // boundary, so an edge that carries nothing may take them as well.
+    e.side = (unsigned char)(walk & 3);
     walk = step & kWalkState;
     if ((step & kOutline) && e.botY != yLow) {
       // The commonest case by far: an edge of the result's outline passing the
