@@ -218,7 +218,10 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
   for (std::size_t j = 0; j < oldCount; ++j) {
     ActiveEdge* e = old[j];
     const bool continues = Advance(*e, yLow);
-    while (bx < e->xb || (bx == e->xb && bounds[b].dx < e->dx)) startBound();
+    if (bx < e->xb || (bx == e->xb && bounds[b].dx < e->dx)) [[unlikely]] {
+      do startBound();
+      while (bx < e->xb || (bx == e->xb && bounds[b].dx < e->dx));
+    }
     table[i++] = e;
     mark(e, continues);
   }
