@@ -145,7 +145,7 @@ void Scanbeam::LoadEdge(ActiveEdge& e, int edge) {
 // it at the boundary before. Returns whether the edge continues above the new
 // boundary.
 [[gnu::always_inline]] inline bool Scanbeam::Advance(ActiveEdge& e, double yLow) {
-  if (e.topY != yLow) {
+  if (e.topY != yLow) [[likely]] {
     e.xb = e.xt;
     return true;
   }
@@ -186,7 +186,7 @@ ActiveEdge** Scanbeam::GatherEdges(std::size_t begin, std::size_t end, double yL
     }
     e->carry = (unsigned char)(below | e->own);
     e->bundle = kAlone;
-    if (std::fabs(e0->xb - e->xb) <= kClipEps && std::fabs(e0->dx - e->dx) <= kClipEps) {
+    if (std::fabs(e0->xb - e->xb) <= kClipEps && std::fabs(e0->dx - e->dx) <= kClipEps) [[unlikely]] {
       e->carry = (unsigned char)((e->carry & ~kAboveFlags) | ((e0->carry & kAboveFlags) ^ e->own));
       e->bundle = kBundleHead;
       e0->carry &= (unsigned char)~kAboveFlags;
@@ -260,7 +260,7 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
       e.out = kNoPolygon;
     }
     const unsigned char bundle = e.bundle;
-    if (bundle == kEnds) {
+    if (bundle == kEnds) [[unlikely]] {
       free_.push_back(&e);
       continue;
     }
@@ -274,7 +274,7 @@ void Scanbeam::ProcessBoundary(std::size_t begin, std::size_t end, double yLow, 
       if (xt >= frontXt) {
         sorted[sortedCount++] = &e;
         frontXt = xt;
-      } else {
+      } else [[unlikely]] {
         sortedCount = InsertSorted(&e, sortedCount, yHigh - yLow);
         frontXt = sorted[sortedCount - 1]->xt;
       }
