@@ -1,6 +1,7 @@
 // The polygon clipper against Clipper 1 and Boost.Geometry: intersection, difference
 // and union of random polygon pairs of 10 to 10,000 vertices. After the run a table
-// gives this clipper's time as a multiple of each peer's.
+// gives the median times and this clipper's time as a multiple of each peer's; a
+// peer that was not found when the benchmark was built is named as missing.
 #include <benchmark/benchmark.h>
 
 #include "geometry/clipper.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <random>
@@ -30,6 +32,16 @@ using quodrel::ClipOperation;
 using quodrel::ClipPolygon;
 
 constexpr int kSizes[] = {10, 100, 1000, 10000};
+#ifdef QUODREL_HAVE_CLIPPER1
+constexpr bool kClipper1 = true;
+#else
+constexpr bool kClipper1 = false;
+#endif
+#ifdef QUODREL_HAVE_BOOST
+constexpr bool kBoost = true;
+#else
+constexpr bool kBoost = false;
+#endif
 constexpr ClipOperation kOperations[] = {quodrel::ClipIntersection, quodrel::ClipDifference, quodrel::ClipUnion};
 
 const char* OperationName(ClipOperation op) {
@@ -134,36 +146,79 @@ void Boost(benchmark::State& state, ClipOperation op) {
 }
 #endif
 
-// Keeps each run's time per iteration, to print the ratios after the console output.
+// Keeps the median CPU time per iteration of each benchmark (of a single run when
+// there are no repetitions), to print the ratios after the console output. CPU time
+// leaves out the time the machine gives to other work meanwhile.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_[name] = run.GetAdjustedCPUTime();
+      } else if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
+        singles_[name] = run.GetAdjustedCPUTime();
+      }
     }
   }
 
   void PrintRatios() const {
-    std::printf("\nThis clipper's time as a multiple of the peer's (lower is better); growth from 1,000 to 10,000 vertices\n");
-    std::printf("%-13s %7s %12s %12s\n", "operation", "size", "/ Clipper 1", "/ Boost");
+    if (kClipper1 || kBoost) {
+      std::printf("\nThis clipper's time as a multiple of its peers' (lower is better): median CPU time per call, in us\n");
+    } else {
+      std::printf("\nThis clipper's median CPU time per call, in us; no peer to compare it with\n");
+    }
+#ifndef QUODREL_HAVE_CLIPPER1
+    std::printf("Clipper 1 (pkg-config polyclipping) was not found when this benchmark was built: no ratios to it.\n");
+#endif
+#ifndef QUODREL_HAVE_BOOST
+    std::printf("Boost.Geometry was not found when this benchmark was built: no ratios to it.\n");
+#else
+    std::printf("Boost.Geometry is left out at %d vertices: one call takes minutes.\n", kSizes[std::size(kSizes) - 1]);
+#endif
+    std::printf("%-13s %7s %12s", "operation", "size", "this clipper");
+    if (kClipper1) std::printf(" %12s %8s", "Clipper 1", "ratio");
+    if (kBoost) std::printf(" %12s %8s", "Boost", "ratio");
+    std::printf("\n");
     for (ClipOperation op : kOperations) {
       for (int n : kSizes) {
         const double ours = Time("Quodrel", op, n);
-        std::printf("%-13s %7d %12s %12s\n", OperationName(op), n, Ratio(ours, Time("Clipper1", op, n)).c_str(),
-                    Ratio(ours, Time("Boost", op, n)).c_str());
+        std::printf("%-13s %7d %12s", OperationName(op), n, Number(ours).c_str());
+        if (kClipper1) {
+          const double peer = Time("Clipper1", op, n);
+          std::printf(" %12s %8s", Number(peer).c_str(), Ratio(ours, peer).c_str());
+        }
+        if (kBoost) {
+          const double peer = Time("Boost", op, n);
+          std::printf(" %12s %8s", Number(peer).c_str(), Ratio(ours, peer).c_str());
+        }
+        std::printf("\n");
       }
-      std::printf("%-13s %7s %12s %12s   (this clipper %s)\n", OperationName(op), "growth",
-                  Ratio(Time("Clipper1", op, 10000), Time("Clipper1", op, 1000)).c_str(),
-                  Ratio(Time("Boost", op, 10000), Time("Boost", op, 1000)).c_str(),
-                  Ratio(Time("Quodrel", op, 10000), Time("Quodrel", op, 1000)).c_str());
+    }
+    std::printf("\nGrowth of the time from 1,000 to 10,000 vertices\n");
+    std::printf("%-13s %12s", "operation", "this clipper");
+    if (kClipper1) std::printf(" %12s", "Clipper 1");
+    std::printf("\n");
+    for (ClipOperation op : kOperations) {
+      std::printf("%-13s %12s", OperationName(op), Ratio(Time("Quodrel", op, 10000), Time("Quodrel", op, 1000)).c_str());
+      if (kClipper1) std::printf(" %12s", Ratio(Time("Clipper1", op, 10000), Time("Clipper1", op, 1000)).c_str());
+      std::printf("\n");
     }
   }
 
  private:
   double Time(const char* library, ClipOperation op, int n) const {
-    const auto it = times_.find(std::string(OperationName(op)) + "/" + library + "/" + std::to_string(n));
-    return it == times_.end() ? 0 : it->second;
+    const std::string name = std::string(OperationName(op)) + "/" + library + "/" + std::to_string(n);
+    if (const auto it = medians_.find(name); it != medians_.end()) return it->second;
+    const auto it = singles_.find(name);
+    return it == singles_.end() ? 0 : it->second;
+  }
+  static std::string Number(double t) {
+    if (t <= 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, t < 10 ? "%.2f" : t < 1000 ? "%.1f" : "%.0f", t);
+    return text;
   }
   static std::string Ratio(double a, double b) {
     if (a <= 0 || b <= 0) return "-";
@@ -172,23 +227,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return text;
   }
 
-  std::map<std::string, double> times_;
+  std::map<std::string, double> medians_, singles_;
 };
 
 void Register() {
   for (ClipOperation op : kOperations) {
     const std::string name = OperationName(op);
-    auto add = [&](const char* library, void (*fn)(benchmark::State&, ClipOperation)) {
+    auto add = [&](const char* library, void (*fn)(benchmark::State&, ClipOperation), int maxSize) {
       auto* b = benchmark::RegisterBenchmark((name + "/" + library).c_str(), fn, op);
-      for (int n : kSizes) b->Arg(n);
+      for (int n : kSizes) {
+        if (n <= maxSize) b->Arg(n);
+      }
       b->Unit(benchmark::kMicrosecond);
     };
-    add("Quodrel", Quodrel);
+    add("Quodrel", Quodrel, kSizes[std::size(kSizes) - 1]);
 #ifdef QUODREL_HAVE_CLIPPER1
-    add("Clipper1", Clipper1);
+    add("Clipper1", Clipper1, kSizes[std::size(kSizes) - 1]);
 #endif
 #ifdef QUODREL_HAVE_BOOST
-    add("Boost", Boost);
+    add("Boost", Boost, kSizes[std::size(kSizes) - 2]);
 #endif
   }
 }
@@ -196,8 +253,19 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Unless the command line says otherwise: five repetitions of 0.2 s each, run in
+  // random order so that a spell of load on the machine falls on every library alike,
+  // and only their statistics shown.
+  std::vector<char*> args{argv[0]};
+  char repetitions[] = "--benchmark_repetitions=5";
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  char minTime[] = "--benchmark_min_time=0.2";
+  char aggregates[] = "--benchmark_display_aggregates_only=true";
+  for (char* arg : {repetitions, interleaving, minTime, aggregates}) args.push_back(arg);
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = (int)args.size();
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   Register();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -11,9 +11,9 @@ namespace quodrel::clip_detail {
 // Every edge that is a bundle head or carries something above is inserted into the
 // sorted table from the side of the greatest top x. Each edge it has to pass crosses
 // it, unless the two are parallel or nearly so.
-void Scanbeam::InsertSorted(ActiveEdge* e, double h) {
-  ActiveEdge** const sorted = sorted_.data();
-  std::size_t j = sortedCount_;
+std::size_t Scanbeam::InsertSorted(ActiveEdge* e, std::size_t sortedCount, double h) {
+  ActiveEdge** const sorted = sorted_;
+  std::size_t j = sortedCount;
   for (; j > 0; --j) {
     const ActiveEdge& s = *sorted[j - 1];
     if (e->xt >= s.xt || e->dx == s.dx) break;
@@ -22,13 +22,9 @@ void Scanbeam::InsertSorted(ActiveEdge* e, double h) {
     const double r = (e->xb - s.xb) / den;
     crossings_.push_back({sorted[j - 1], e, s.xb + r * (s.xt - s.xb), r * h});
   }
-  if (j < sortedCount_) {
-    std::copy_backward(sorted + j, sorted + sortedCount_, sorted + sortedCount_ + 1);
-  } else {
-    frontXt_ = e->xt;
-  }
+  std::copy_backward(sorted + j, sorted + sortedCount, sorted + sortedCount + 1);
   sorted[j] = e;
-  ++sortedCount_;
+  return sortedCount + 1;
 }
 
 // Bottom to top; crossings at one height in the order they were found.
@@ -71,7 +67,7 @@ bool Scanbeam::Neighbours(const Crossing& c) const {
   const int p0 = c.e0->pos, p1 = c.e1->pos;
   if (p1 <= p0) return false;
   for (int i = p0 + 1; i < p1; ++i) {
-    if (aet_[i]->state[kAbove] != kBundleTail) return false;
+    if (aet_[i]->bundle != kBundleTail) return false;
   }
   return true;
 }
@@ -103,8 +99,8 @@ void Scanbeam::HandleCrossing(const Crossing& c, double yLow) {
 // What a crossing does to the result polygons, by the quadrants around it that lie
 // in the result (1 upper right, 2 upper left, 4 lower right, 8 lower left).
 void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass, double x, double y) {
-  const int p = e0.out[kAbove];
-  const int q = e1.out[kAbove];
+  const int p = e0.out;
+  const int q = e1.out;
   switch (crossingClass) {
     case 1:   // external maximum
     case 9:   // external maximum and minimum
@@ -115,13 +111,13 @@ void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass,
         out_.Add(p, external ? ChainEnd::kLeft : ChainEnd::kRight, x, y);
         out_.Join(p, q, external ? ChainEnd::kRight : ChainEnd::kLeft);
         const int fresh = crossingClass == 6 || crossingClass == 9 ? out_.Start(x, y) : kNoPolygon;
-        e0.out[kAbove] = e1.out[kAbove] = fresh;
+        e0.out = e1.out = fresh;
       }
       break;
     case 7:  // internal minimum
     case 8:  // external minimum
-      e0.out[kAbove] = out_.Start(x, y);
-      e1.out[kAbove] = e0.out[kAbove];
+      e0.out = out_.Start(x, y);
+      e1.out = e0.out;
       break;
     case 2:   // external left intermediate
     case 13:  // internal right intermediate
@@ -133,8 +129,8 @@ void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass,
       const int polygon = fromE1 ? q : p;
       if (polygon != kNoPolygon) {
         out_.Add(polygon, crossingClass == 2 || crossingClass == 11 ? ChainEnd::kLeft : ChainEnd::kRight, x, y);
-        (fromE1 ? e0 : e1).out[kAbove] = polygon;
-        (fromE1 ? e1 : e0).out[kAbove] = kNoPolygon;
+        (fromE1 ? e0 : e1).out = polygon;
+        (fromE1 ? e1 : e0).out = kNoPolygon;
       }
       break;
     }
@@ -151,12 +147,11 @@ void Scanbeam::SwapGroups(ActiveEdge& e0, ActiveEdge& e1) {
   const int p1 = e1.pos;
   if (p1 <= p0) return;
   int start = p0;
-  if (e0.state[kAbove] == kBundleHead && p0 > 0) {
+  if (e0.bundle == kBundleHead && p0 > 0) {
     start = p0 - 1;
-    while (start > 0 && aet_[start - 1]->state[kAbove] == kBundleTail) --start;
+    while (start > 0 && aet_[start - 1]->bundle == kBundleTail) --start;
   }
-  const auto first = aet_.begin();
-  std::rotate(first + start, first + p0 + 1, first + p1 + 1);
+  std::rotate(aet_ + start, aet_ + p0 + 1, aet_ + p1 + 1);
   for (int i = start; i <= p1; ++i) aet_[i]->pos = i;
 }
 

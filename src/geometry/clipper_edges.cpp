@@ -10,12 +10,10 @@
 namespace quodrel::clip_detail {
 namespace {
 
-struct Box {
-  double xmin = DBL_MAX, ymin = DBL_MAX, xmax = -DBL_MAX, ymax = -DBL_MAX;
-};
+using Box = ClipBox;
 
-std::vector<Box> ContourBoxes(const ClipPolygon& polygon) {
-  std::vector<Box> boxes(polygon.Contours.size());
+void ContourBoxes(const ClipPolygon& polygon, std::vector<Box>& boxes) {
+  boxes.assign(polygon.Contours.size(), Box{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX});
   for (size_t c = 0; c < boxes.size(); ++c) {
     Box& box = boxes[c];
     for (const ClipVertex& v : polygon.Contours[c].Vertices) {
@@ -25,7 +23,6 @@ std::vector<Box> ContourBoxes(const ClipPolygon& polygon) {
       if (v.Y > box.ymax) box.ymax = v.Y;
     }
   }
-  return boxes;
 }
 
 // Touching boxes overlap.
@@ -36,13 +33,16 @@ bool Overlap(const Box& a, const Box& b) {
 // Which contours take part: for intersection and difference a clip contour whose box
 // meets no subject box cannot change the result, nor, for intersection, a subject
 // contour whose box meets no clip box.
-void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
-                      std::vector<char>& subjectUsed, std::vector<char>& clipUsed) {
+void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip, ClipEdgeTables& tables) {
+  std::vector<char>& subjectUsed = tables.subjectUsed;
+  std::vector<char>& clipUsed = tables.clipUsed;
   subjectUsed.assign(subject.Contours.size(), 1);
   clipUsed.assign(clip.Contours.size(), 1);
   if (op == ClipUnion || subject.Contours.empty() || clip.Contours.empty()) return;
-  const std::vector<Box> subjectBoxes = ContourBoxes(subject);
-  const std::vector<Box> clipBoxes = ContourBoxes(clip);
+  std::vector<Box>& subjectBoxes = tables.subjectBoxes;
+  std::vector<Box>& clipBoxes = tables.clipBoxes;
+  ContourBoxes(subject, subjectBoxes);
+  ContourBoxes(clip, clipBoxes);
   for (size_t c = 0; c < clipBoxes.size(); ++c) {
     clipUsed[c] = std::any_of(subjectBoxes.begin(), subjectBoxes.end(),
                               [&](const Box& s) { return Overlap(s, clipBoxes[c]); });
@@ -55,69 +55,122 @@ void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPo
 }
 
 // Orders doubles with NaN last, so that sorting stays well defined on any input.
-bool Before(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
+// Without NaNs among the values it is the plain order.
+template <bool kNaNs>
+bool Before(double a, double b) {
+  if constexpr (kNaNs) return a < b || (std::isnan(b) && !std::isnan(a));
+  return a < b;
+}
 
+// Writes the tables, which have room for every vertex as a height, an edge and a
+// bound, and cuts them to what was written at the end.
 class BoundBuilder {
  public:
-  BoundBuilder(ClipEdgeTables& tables, std::vector<double>& heights) : tables_(tables), heights_(heights) {}
+  BoundBuilder(ClipEdgeTables& tables, std::size_t total) : tables_(tables) {
+    tables.edges.resize(total);
+    tables.bounds.resize(total);
+    tables.heights.resize(total);
+    edges_ = tables.edges.data();
+    bounds_ = tables.bounds.data();
+    heights_ = tables.heights.data();
+  }
+  ~BoundBuilder() {
+    tables_.edges.resize(edgeCount_);
+    tables_.bounds.resize(boundCount_);
+    tables_.heights.resize(heightCount_);
+  }
 
   void AddContour(const std::vector<ClipVertex>& vertices, int operand) {
     // Vertices inside a horizontal run add nothing to the sweep.
-    const size_t n = vertices.size();
-    kept_.clear();
-    for (size_t i = 0; i < n; ++i) {
+    const std::size_t n = vertices.size();
+    if (tables_.kept.size() < n) tables_.kept.resize(n);
+    kept_ = tables_.kept.data();
+    int k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
       const double y = vertices[i].Y;
-      if (vertices[(i + n - 1) % n].Y != y || vertices[(i + 1) % n].Y != y) {
-        kept_.push_back(vertices[i]);
-        heights_.push_back(y);
+      const double before = vertices[i == 0 ? n - 1 : i - 1].Y, after = vertices[i + 1 == n ? 0 : i + 1].Y;
+      if (before != y || after != y) {
+        kept_[k++] = vertices[i];
+        heights_[heightCount_++] = y;
+        nans_ |= y != y;
       }
     }
-    const int k = (int)kept_.size();
+    keptCount_ = k;
     // Bounds in list direction first, then those against it.
-    for (int i = 0; i < k; ++i) {
-      if (Y(i - 1) >= Y(i) && Y(i + 1) > Y(i)) AddBound(i, +1, operand);
-    }
-    for (int i = 0; i < k; ++i) {
-      if (Y(i - 1) > Y(i) && Y(i + 1) >= Y(i)) AddBound(i, -1, operand);
+    if (k == 0) return;
+    for (int direction : {+1, -1}) {
+      double before = kept_[k - 1].Y, y = kept_[0].Y;
+      for (int i = 0; i < k; ++i) {
+        const double after = kept_[i + 1 == k ? 0 : i + 1].Y;
+        if (direction > 0 ? before >= y && after > y : before > y && after >= y) AddBound(i, direction, operand);
+        before = y;
+        y = after;
+      }
     }
   }
 
+  // Whether a height, a bound's x or an inverse slope is NaN.
+  bool NaNs() const { return nans_; }
+
  private:
-  int Wrap(int i) const {
-    const int k = (int)kept_.size();
-    return ((i % k) + k) % k;
+  // The vertex after v in the given direction.
+  int Step(int v, int step) const {
+    v += step;
+    return v < 0 ? v + keptCount_ : v >= keptCount_ ? v - keptCount_ : v;
   }
-  double Y(int i) const { return kept_[Wrap(i)].Y; }
 
   // The bound from local minimum i, walking in the given direction while the
   // heights rise strictly.
   void AddBound(int min, int step, int operand) {
-    const int first = (int)tables_.edges.size();
-    int v = min;
+    const int first = (int)edgeCount_;
+    int v = min, w = Step(min, step);
     do {
-      const int w = Wrap(v + step);
-      const ClipVertex& bot = kept_[Wrap(v)];
+      const ClipVertex& bot = kept_[v];
       const ClipVertex& top = kept_[w];
-      tables_.edges.push_back({bot.X, bot.Y, top.X, top.Y, (top.X - bot.X) / (top.Y - bot.Y), operand,
-                               (int)tables_.edges.size() + 1});
+      const double dx = (top.X - bot.X) / (top.Y - bot.Y);
+      nans_ |= dx != dx;  // also when an x is NaN
+      edges_[edgeCount_] = {bot.X, bot.Y, top.X, top.Y, dx, operand, (int)edgeCount_ + 1};
+      ++edgeCount_;
       v = w;
-    } while (Y(v + step) > Y(v));
-    tables_.edges.back().next = -1;
-    const ClipEdge& e = tables_.edges[first];
-    tables_.bounds.push_back({e.botY, e.botX, e.dx, first, (int)tables_.bounds.size()});
+      w = Step(w, step);
+    } while (kept_[w].Y > kept_[v].Y);
+    edges_[edgeCount_ - 1].next = -1;
+    const ClipEdge& e = edges_[first];
+    bounds_[boundCount_] = {e.botY, e.botX, e.dx, first, (int)boundCount_};
+    ++boundCount_;
   }
 
   ClipEdgeTables& tables_;
-  std::vector<double>& heights_;
-  std::vector<ClipVertex> kept_;
+  ClipEdge* edges_;
+  ClipBound* bounds_;
+  double* heights_;
+  ClipVertex* kept_ = nullptr;
+  int keptCount_ = 0;
+  std::size_t edgeCount_ = 0, boundCount_ = 0, heightCount_ = 0;
+  bool nans_ = false;
 };
+
+// The bounds in sweep order.
+template <bool kNaNs>
+void SortBounds(std::vector<ClipBound>& bounds) {
+  std::sort(bounds.begin(), bounds.end(), [](const ClipBound& a, const ClipBound& b) {
+    if (Before<kNaNs>(a.y, b.y)) return true;
+    if (Before<kNaNs>(b.y, a.y)) return false;
+    if (Before<kNaNs>(a.x, b.x)) return true;
+    if (Before<kNaNs>(b.x, a.x)) return false;
+    if (Before<kNaNs>(a.dx, b.dx)) return true;
+    if (Before<kNaNs>(b.dx, a.dx)) return false;
+    return a.order < b.order;
+  });
+}
 
 // The distinct heights in increasing order. Of heights that compare equal the first
 // one met is kept, which matters only for the sign of a zero.
+template <bool kNaNs>
 void MakeHeightTable(std::vector<double>& heights) {
   const auto firstZero = std::find(heights.begin(), heights.end(), 0.0);
   const double zero = firstZero == heights.end() ? 0.0 : *firstZero;
-  std::sort(heights.begin(), heights.end(), Before);
+  std::sort(heights.begin(), heights.end(), [](double a, double b) { return Before<kNaNs>(a, b); });
   heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
   for (double& h : heights) {
     if (h == 0.0) h = zero;
@@ -128,8 +181,9 @@ void MakeHeightTable(std::vector<double>& heights) {
 
 void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
                      ClipEdgeTables& tables) {
-  std::vector<char> subjectUsed, clipUsed;
-  MarkContributing(op, subject, clip, subjectUsed, clipUsed);
+  MarkContributing(op, subject, clip, tables);
+  const std::vector<char>& subjectUsed = tables.subjectUsed;
+  const std::vector<char>& clipUsed = tables.clipUsed;
 
   size_t total = 0;
   for (size_t c = 0; c < subject.Contours.size(); ++c) {
@@ -138,30 +192,26 @@ void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPol
   for (size_t c = 0; c < clip.Contours.size(); ++c) {
     if (clipUsed[c]) total += clip.Contours[c].Vertices.size();
   }
-  tables.edges.clear();
-  tables.edges.reserve(total);
-  tables.bounds.clear();
-  tables.heights.clear();
-  tables.heights.reserve(total);
-
-  BoundBuilder builder(tables, tables.heights);
-  for (size_t c = 0; c < subject.Contours.size(); ++c) {
-    if (subjectUsed[c]) builder.AddContour(subject.Contours[c].Vertices, kSubject);
-  }
-  for (size_t c = 0; c < clip.Contours.size(); ++c) {
-    if (clipUsed[c]) builder.AddContour(clip.Contours[c].Vertices, kClip);
+  bool nans = false;
+  {
+    BoundBuilder builder(tables, total);
+    for (size_t c = 0; c < subject.Contours.size(); ++c) {
+      if (subjectUsed[c]) builder.AddContour(subject.Contours[c].Vertices, kSubject);
+    }
+    for (size_t c = 0; c < clip.Contours.size(); ++c) {
+      if (clipUsed[c]) builder.AddContour(clip.Contours[c].Vertices, kClip);
+    }
+    nans = builder.NaNs();
   }
 
-  std::sort(tables.bounds.begin(), tables.bounds.end(), [](const ClipBound& a, const ClipBound& b) {
-    if (Before(a.y, b.y)) return true;
-    if (Before(b.y, a.y)) return false;
-    if (Before(a.x, b.x)) return true;
-    if (Before(b.x, a.x)) return false;
-    if (Before(a.dx, b.dx)) return true;
-    if (Before(b.dx, a.dx)) return false;
-    return a.order < b.order;
-  });
-  MakeHeightTable(tables.heights);
+  // The sorts compare NaNs only when there are any: the order is the same either way.
+  if (nans) {
+    SortBounds<true>(tables.bounds);
+    MakeHeightTable<true>(tables.heights);
+  } else {
+    SortBounds<false>(tables.bounds);
+    MakeHeightTable<false>(tables.heights);
+  }
 }
 
 }  // namespace quodrel::clip_detail

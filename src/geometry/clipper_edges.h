@@ -32,12 +32,22 @@ struct ClipBound {
   int order;  // order of creation: subject before clip, contours and bounds in list order
 };
 
+// A contour's bounding box.
+struct ClipBox {
+  double xmin, ymin, xmax, ymax;
+};
+
 struct ClipEdgeTables {
   std::vector<ClipEdge> edges;
   // In sweep order: increasing height; at one height by lower x, then inverse slope,
   // then creation order.
   std::vector<ClipBound> bounds;
   std::vector<double> heights;  // distinct vertex heights, increasing
+
+  // The builder's working storage, kept so that the next call can use it again.
+  std::vector<ClipBox> subjectBoxes, clipBoxes;
+  std::vector<char> subjectUsed, clipUsed;
+  std::vector<ClipVertex> kept;
 };
 
 // Builds the tables of both operands (subject first). For intersection and

@@ -4,6 +4,11 @@
 
 namespace quodrel::clip_detail {
 
+void OutputPolygons::Clear() {
+  polygons_.clear();
+  vertices_.clear();
+}
+
 int OutputPolygons::Start(double x, double y) {
   const int v = (int)vertices_.size();
   vertices_.push_back({x, y, -1});
@@ -59,7 +64,7 @@ void OutputPolygons::Join(int n, int m, ChainEnd end) {
 }
 
 void OutputPolygons::Emit(ClipPolygon& result) const {
-  result.Contours.clear();
+  std::size_t used = 0;
   result.HoleFlags.clear();
   for (int n = (int)polygons_.size() - 1; n >= 0; --n) {
     const Polygon& p = polygons_[n];
@@ -67,7 +72,8 @@ void OutputPolygons::Emit(ClipPolygon& result) const {
     std::size_t count = 0;
     for (int v = p.left; v != -1; v = vertices_[v].next) ++count;
     if (count < 3) continue;
-    ClipContour contour;
+    if (used == result.Contours.size()) result.Contours.emplace_back();
+    ClipContour& contour = result.Contours[used++];
     contour.VertexCount = static_cast<int>(count);
     contour.Vertices.resize(count);
     std::size_t slot = count;
@@ -75,9 +81,9 @@ void OutputPolygons::Emit(ClipPolygon& result) const {
       contour.Vertices[--slot] = {vertices_[v].x, vertices_[v].y};
     }
     result.HoleFlags.push_back(p.hole ? 1 : 0);
-    result.Contours.push_back(std::move(contour));
   }
-  result.ContourCount = static_cast<int>(result.Contours.size());
+  result.Contours.resize(used);
+  result.ContourCount = static_cast<int>(used);
 }
 
 }  // namespace quodrel::clip_detail

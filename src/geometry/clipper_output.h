@@ -16,6 +16,8 @@ enum class ChainEnd { kLeft, kRight };
 
 class OutputPolygons {
  public:
+  // Forgets every polygon; the storage stays for the next result.
+  void Clear();
   // A new polygon with a one-vertex chain; returns its number.
   int Start(double x, double y);
   // A vertex at one end of the chain that polygon n uses. Nothing happens for
@@ -28,8 +30,14 @@ class OutputPolygons {
   void Join(int n, int m, ChainEnd end);
 
   // The live polygons of at least three vertices, the most recently started first;
-  // each chain is written from its right end to its left end.
+  // each chain is written from its right end to its left end. The result's earlier
+  // contours are overwritten, so that their storage is used again.
   void Emit(ClipPolygon& result) const;
+
+  // The bytes of storage held.
+  std::size_t StorageBytes() const {
+    return polygons_.capacity() * sizeof(Polygon) + vertices_.capacity() * sizeof(Vertex);
+  }
 
  private:
   struct Polygon {

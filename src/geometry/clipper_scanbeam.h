@@ -12,10 +12,9 @@
 
 namespace quodrel::clip_detail {
 
-enum : int { kAbove = 0, kBelow = 1 };
 // Bundle states: coincident edges form a bundle whose last edge (the head) speaks
-// for all of them.
-enum : unsigned char { kAlone = 0, kBundleHead = 1, kBundleTail = 2 };
+// for all of them. An edge that ends at the boundary is in no bundle.
+enum : unsigned char { kAlone = 0, kBundleHead = 1, kBundleTail = 2, kEnds = 3 };
 // Carry flags: whether an edge stands for an edge of an operand just above and just
 // below the current boundary. The above flag of an operand is 1 << operand.
 enum : unsigned char {
@@ -27,37 +26,59 @@ enum : unsigned char {
 };
 
 // One bound on its way through the sweep: the edge it is at now, and that edge's
-// state above and below the current band boundary.
+// state above the current band boundary.
 struct ActiveEdge {
   double xb, xt;  // x at the bottom and the top of the current band
   double dx;
   double botX, botY, topX, topY;
-  int next;             // next edge of the bound, -1 at its top
-  int out[2];           // result polygon above and below, kNoPolygon when none
-  unsigned char carry;  // carry flags
-  unsigned char side;   // per operand (bit 1 << operand): 0 left, 1 right
-  unsigned char state[2];  // bundle state above and below
-  unsigned char own;       // the above carry flag of its own operand
-  int pos;                 // index in the active edge table while crossings are handled
+  int next;  // next edge of the bound, -1 at its top
+  // The result polygon the edge bounds above the boundary, kNoPolygon when none.
+  // Until the boundary's walk reaches the edge it is the polygon below.
+  int out;
+  unsigned char carry;   // carry flags
+  unsigned char side;    // per operand (bit 1 << operand): 0 left, 1 right
+  unsigned char bundle;  // bundle state above the boundary, or kEnds
+  unsigned char own;     // the above carry flag of its own operand
+  int pos;               // index in the active edge table while crossings are handled
+};
+
+// A crossing of two edges inside a band.
+struct ClipCrossing {
+  ActiveEdge* e0;  // the left one at the band bottom
+  ActiveEdge* e1;
+  double x, y;     // y from the band bottom
+};
+
+// The sweep's storage, kept from call to call so that a sweep allocates only when it
+// needs more than an earlier one.
+struct ScanbeamBuffers {
+  std::vector<ActiveEdge> slots;  // storage of the active edges
+  std::vector<ActiveEdge*> free;
+  // The active edge table, left to right, and the table it is rebuilt into when
+  // bounds join it; each has room for every bound.
+  std::vector<ActiveEdge*> aet, merged;
+  // The edges sorted for the crossing search: decreasing top x, greatest at the back.
+  std::vector<ActiveEdge*> sorted;
+  std::vector<ClipCrossing> crossings;
 };
 
 class Scanbeam {
  public:
-  Scanbeam(ClipOperation op, const ClipEdgeTables& tables, OutputPolygons& out);
+  Scanbeam(ClipOperation op, const ClipEdgeTables& tables, ScanbeamBuffers& buffers, OutputPolygons& out);
   void Run();
 
  private:
   void LoadEdge(ActiveEdge& e, int edge);
-  void Advance(ActiveEdge& e, double yLow);
-  void AddLocalMinima(std::size_t begin, std::size_t end, double yLow, bool advance);
-  void ProcessBoundary(double yLow, double yHigh, bool last, bool advance);
-  std::size_t FinishEdge(ActiveEdge& e, std::size_t kept, double yLow, double yHigh, bool last);
-  void VertexAction(ActiveEdge& e, int vertexClass, double yLow);
+  bool Advance(ActiveEdge& e, double yLow);
+  ActiveEdge* StartBound(const ClipBound& bound);
+  ActiveEdge** GatherEdges(std::size_t begin, std::size_t end, double yLow, std::size_t& count);
+  void ProcessBoundary(std::size_t begin, std::size_t end, double yLow, double yHigh);
+  double VertexAction(ActiveEdge& e, int vertexClass, int below, double yLow, double xLast);
   // In clipper_crossings.cpp:
-  void InsertSorted(ActiveEdge* e, double h);
+  std::size_t InsertSorted(ActiveEdge* e, std::size_t sortedCount, double h);
   void SortCrossings();
   void ProcessCrossings(double yLow);
-  struct Crossing;
+  using Crossing = ClipCrossing;
   bool Neighbours(const Crossing& c) const;
   void HandleCrossing(const Crossing& c, double yLow);
   void CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass, double x, double y);
@@ -73,27 +94,18 @@ class Scanbeam {
   const unsigned char initialSide_;       // the clip operand's side flag is set for a difference
   const unsigned short* const vertexSteps_;  // see clipper_scanbeam.cpp
 
-  std::vector<ActiveEdge> slots_;  // storage of the active edges
-  std::vector<ActiveEdge*> free_;
-  std::vector<ActiveEdge*> aet_;  // the active edge table, left to right
-  std::vector<ActiveEdge*> merged_;
+  std::vector<ActiveEdge*>& free_;
+  ActiveEdge noEdge_;  // stands before the first edge of the table; coincides with none
+  ActiveEdge** aet_;     // the active edge table (ScanbeamBuffers::aet or merged)
+  ActiveEdge** merged_;  // the other one
+  std::size_t aetCount_ = 0;
 
-  // Boundary walk state: the two parities (bits 0 and 1, kept from band to band)
-  // and the two horizontal states (bits 2-3 and 4-5).
-  unsigned walk_ = 0;
+  // The walk's parities, kept from band to band.
+  unsigned parities_ = 0;
   int fragment_ = kNoPolygon;  // the polygon left open by the last vertex at a boundary
-  double xLast_ = 0;
 
-  struct Crossing {
-    ActiveEdge* e0;  // the left one at the band bottom
-    ActiveEdge* e1;
-    double x, y;     // y from the band bottom
-  };
-  // The edges sorted for the crossing search: decreasing top x, greatest at the back.
-  std::vector<ActiveEdge*> sorted_;
-  std::size_t sortedCount_ = 0;
-  double frontXt_ = 0;  // top x of the edge at the back
-  std::vector<Crossing> crossings_;
+  ActiveEdge** sorted_;
+  std::vector<Crossing>& crossings_;
 };
 
 }  // namespace quodrel::clip_detail

@@ -207,6 +207,24 @@ TEST(ClipperEdgeCases, ResultMayBeEitherOperand) {
   EXPECT_EQ(both.ContourCount, 0);
 }
 
+// The result record's earlier contours are written over (their storage is used
+// again): longer or more contours than the new result leave nothing behind.
+TEST(ClipperEdgeCases, EarlierResultIsReplacedWhole) {
+  const ClipPolygon holed = MakePolygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}});
+  ClipPolygon expected;
+  ASSERT_TRUE(ClipPolygons(ClipIntersection, kSquare, kOffsetSquare, expected));
+  ClipPolygon result = MakePolygon({{{0, 0}, {9, 0}, {9, 9}, {5, 12}, {0, 9}}, {{20, 20}, {21, 20}, {21, 21}}});
+  result.HoleFlags = {1, 1};
+  for (const ClipPolygon* earlier : {&holed, &kTriangle}) {
+    ASSERT_TRUE(ClipPolygons(ClipUnion, *earlier, kSquare, result));
+    ASSERT_TRUE(ClipPolygons(ClipIntersection, kSquare, kOffsetSquare, result));
+    EXPECT_TRUE(SameContours(result, expected)) << Describe(result);
+  }
+  ASSERT_TRUE(ClipPolygons(ClipIntersection, kSquare, MakePolygon({{{5, 5}, {6, 5}, {6, 6}}}), result));
+  EXPECT_EQ(result.ContourCount, 0);
+  EXPECT_TRUE(result.Contours.empty() && result.HoleFlags.empty());
+}
+
 TEST(ClipperEdgeCases, UnknownOperationIsRefused) {
   ClipPolygon result = kSquare;
   EXPECT_FALSE(ClipPolygons(static_cast<ClipOperation>(2), kSquare, kOffsetSquare, result));
