@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
@@ -30,6 +31,8 @@ bool SystemPrinterAccess::ShowPrintDialog(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
 }
+
+bool SystemPrinterAccess::PrinterInstalled() const { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 PrinterPageTarget::PrinterPageTarget(QPrinter& printer, QSize previewSize) : printer_(printer) {
   const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
@@ -86,6 +89,10 @@ void PrintPage::BBInPrinterClick() {
     program.CountPrintClient = program.CountPrintProizv = printer->copyCount();
   }
   printer->setCopyCount(type == kPrintClient ? program.CountPrintClient : program.CountPrintProizv);
+  // With no printer installed the print dialog comes all the same: it offers to
+  // print into a PDF file. The copies chosen there are this job's alone.
+  if (!program.UsePrintDialog && !printer_->PrinterInstalled() && !printer_->ShowPrintDialog(*printer, &ctx_.Window))
+    return;
   printer->setDocName(ctx_.Tables.LangTexts[kTextDocument] + QStringLiteral(" Quodrel Studio"));
 
   BringLayoutUpToDate(type);
