@@ -67,7 +67,6 @@ class PrintSheetsFlow : public BuiltRoomFixture {
     printer->Resolution = 150;  // the art layer's picture stays small
     printer_ = printer.get();
     Print().SetPrinterAccess(std::move(printer));
-    ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
   }
 
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
@@ -93,7 +92,8 @@ class PrintSheetsFlow : public BuiltRoomFixture {
     }
   }
 
-  // A 100 x 50 picture in the middle of the room, anchored to no side.
+  // A 100 x 50 picture in the middle of the room, anchored to no side, with the
+  // layout's reference direction (none before the first layout).
   void PlaceImage() {
     CeilingDocument& doc = Doc(*w_);
     CFloatPoint min, max;
@@ -169,10 +169,18 @@ class PrintSheetsFlow : public BuiltRoomFixture {
 };
 
 // The image placed without anchors is printed where it lies, and its area counts,
-// on the three sheets of the bar.
+// on the three sheets of the bar: placed before any layout (the layout then turns
+// the room and the image with it) and placed in the layout's frame.
 TEST_F(PrintSheetsFlow, AnImageWithoutAnchorsOnTheThreeSheets) {
   PlaceImage();
-  for (const char* button : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv"}) {
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  for (const char* button : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv", "",
+                             "dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv"}) {
+    if (!*button) {
+      Doc(*w_).Images = std::make_unique<CImageArray>();
+      PlaceImage();
+      continue;
+    }
     Action(button).trigger();
     ExpectOneSheetShown(button);
     const Shown& shown = Visible();
@@ -204,6 +212,7 @@ TEST_F(PrintSheetsFlow, AnImageWithoutAnchorsOnTheThreeSheets) {
 TEST_F(PrintSheetsFlow, SheetsInAnyOrder) {
   const int rounds = std::max(3, qEnvironmentVariableIntValue("QUODREL_PRINT_ROUNDS"));
   std::mt19937 random(4242);
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
   PlaceImage();
   for (int round = 0; round < rounds; ++round) {
     for (int n = 0; n < 10; ++n) {
