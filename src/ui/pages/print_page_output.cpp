@@ -1,6 +1,8 @@
 #include "ui/pages/print_page_output.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -70,6 +72,14 @@ bool PrinterPageTarget::EndPage(int, int) {
 
 // ---------------------------------------------------------------- the commands
 
+QString PrintPage::DefaultPdfName(int printType) const {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  QString name = DefaultPictureName(doc.HasFileName, doc.FileName, printType);
+  name.chop(4);  // ".jpg"
+  name += QStringLiteral(".pdf");
+  return QFileInfo(name).isRelative() ? QDir::home().filePath(name) : name;
+}
+
 void PrintPage::BBInPrinterClick() {
   printToFile_ = false;
   const int type = PressedSheet();
@@ -90,9 +100,12 @@ void PrintPage::BBInPrinterClick() {
   }
   printer->setCopyCount(type == kPrintClient ? program.CountPrintClient : program.CountPrintProizv);
   // With no printer installed the print dialog comes all the same: it offers to
-  // print into a PDF file. The copies chosen there are this job's alone.
-  if (!program.UsePrintDialog && !printer_->PrinterInstalled() && !printer_->ShowPrintDialog(*printer, &ctx_.Window))
-    return;
+  // print into a PDF file, named as the pictures of the sheet would be. The copies
+  // chosen there are this job's alone.
+  if (!program.UsePrintDialog && !printer_->PrinterInstalled()) {
+    if (printer->outputFileName().isEmpty()) printer->setOutputFileName(DefaultPdfName(type));
+    if (!printer_->ShowPrintDialog(*printer, &ctx_.Window)) return;
+  }
   printer->setDocName(ctx_.Tables.LangTexts[kTextDocument] + QStringLiteral(" Quodrel Studio"));
 
   BringLayoutUpToDate(type);

@@ -28,8 +28,11 @@ struct PdfPrinter : PrinterAccess {
   explicit PdfPrinter(QString file) : File(std::move(file)) {}
   std::unique_ptr<QPrinter> MakePrinter() override {
     auto printer = std::make_unique<Job>(*this);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(File);
+    // Without a printer the dialog chooses the file (ShowPrintDialog).
+    if (Installed) {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(File);
+    }
     printer->setPageSize(QPageSize(QPageSize::A4));
     if (Resolution > 0) printer->setResolution(Resolution);
     return printer;
@@ -37,8 +40,10 @@ struct PdfPrinter : PrinterAccess {
   bool ShowPrintDialog(QPrinter& printer, QWidget*) override {
     ++Dialogs;
     CopiesBefore = printer.copyCount();
+    ProposedFile = printer.outputFileName();
     if (Copies <= 0) return false;
     printer.setCopyCount(Copies);
+    if (!Installed) printer.setOutputFileName(File);
     return true;
   }
   bool PrinterInstalled() const override { return Installed; }
@@ -50,6 +55,7 @@ struct PdfPrinter : PrinterAccess {
   int CopiesBefore = 0;
   int CopiesPrinted = 0;
   QString DocName;
+  QString ProposedFile;  // the output file the dialog was given
 };
 
 // What a poppler tool prints for the file.

@@ -119,16 +119,21 @@ TEST_F(PrintOutputTest, WithoutAPrinterThePrintDialogComesFirst) {
   printer_->Copies = 1;
   Action("dxBPrint").trigger();
   EXPECT_EQ(printer_->Dialogs, 2);
+  EXPECT_EQ(printer_->ProposedFile, QDir::home().filePath("QuodrelStudioClient.pdf"));
   EXPECT_EQ(printer_->CopiesBefore, 2);
   EXPECT_EQ(program.CountPrintClient, 2);
   EXPECT_TRUE(prompter_.Messages().empty());
   EXPECT_EQ(PdfPages(), 1);
   EXPECT_TRUE(PdfPage(1).contains("Факс"));
 
-  // A destination that fails after the dialog is still reported.
+  // A destination that fails after the dialog is still reported. A document with a
+  // file proposes its name.
+  Doc(*w_).FileName = dir_.filePath("order.qdr");
+  Doc(*w_).HasFileName = true;
   printer_->File = dir_.filePath("missing/sheet.pdf");
   Action("BBInPrinter").trigger();
   EXPECT_EQ(printer_->Dialogs, 3);
+  EXPECT_EQ(printer_->ProposedFile, dir_.filePath("order.pdf"));
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Принтер не подключен или не доступен для приложения!");
 }

@@ -207,6 +207,23 @@ TEST_F(PrintSheetsFlow, AnImageWithoutAnchorsOnTheThreeSheets) {
   }
 }
 
+// A production sheet that changes the layout was pressed, then "Факс": the layouts
+// made for the client sheet press no other button, and the corner labels toggled
+// redraw the client sheet shown.
+TEST_F(PrintSheetsFlow, AfterALayoutSheetTheClientPreviewFollowsTheLabels) {
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  for (const char* sheet : {"dxBPrinterIspolnKord", "dxBPrinterIspolnTableKoord", "dxBPrinterIspolnPolotna"}) {
+    Action(sheet).trigger();
+    EXPECT_EQ(Pressed(), QStringList{sheet});
+    Action("dxBPrinterClient").trigger();
+    EXPECT_FALSE(w_->Document().SheetUnified || w_->Document().SheetCoordTable || w_->Document().SheetByStrips);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+      Action("dxBWritePoint").trigger();
+      ExpectOneSheetShown(std::string(sheet) + ", Факс, corner labels " + std::to_string(toggle));
+    }
+  }
+}
+
 // The sheets pressed in a seeded random order, over several rounds (more with
 // QUODREL_PRINT_ROUNDS), and their pictures at the end for a look.
 TEST_F(PrintSheetsFlow, SheetsInAnyOrder) {
