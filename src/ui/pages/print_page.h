@@ -111,10 +111,6 @@ class PrintPage : public PageController {
   void BBInPrinterClick();
   // Saves every page of the shown sheet as a JPEG picture ("В файл").
   void BBFileClick();
-  // The PDF file the print dialog proposes when no printer is installed: the name
-  // the pictures of the sheet would get, ending in ".pdf", in the home folder for a
-  // document without a file.
-  QString DefaultPdfName(int printType) const;
   void dxBarLargeButton4Click();
   // The cutting sheet's one-page box and its three table layouts.
   void CBOnePageClick();

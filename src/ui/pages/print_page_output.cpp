@@ -21,6 +21,16 @@ constexpr int kMessageNoPrinter = 18;  // IDS_194
 constexpr int kCaptionError = 4;       // IDS_171
 constexpr int kTextDocument = 15;      // IDS_326 "Документ"
 
+// The PDF file the print dialog proposes when no printer is installed: the name the
+// pictures of the sheet would get, ending in ".pdf", in the home folder for a
+// document without a file.
+QString DefaultPdfName(const CeilingDocument& doc, int printType) {
+  QString name = DefaultPictureName(doc.HasFileName, doc.FileName, printType);
+  name.chop(4);  // ".jpg"
+  name += QStringLiteral(".pdf");
+  return QFileInfo(name).isRelative() ? QDir::home().filePath(name) : name;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the printer
@@ -72,14 +82,6 @@ bool PrinterPageTarget::EndPage(int, int) {
 
 // ---------------------------------------------------------------- the commands
 
-QString PrintPage::DefaultPdfName(int printType) const {
-  const CeilingDocument& doc = ctx_.Editor.Document();
-  QString name = DefaultPictureName(doc.HasFileName, doc.FileName, printType);
-  name.chop(4);  // ".jpg"
-  name += QStringLiteral(".pdf");
-  return QFileInfo(name).isRelative() ? QDir::home().filePath(name) : name;
-}
-
 void PrintPage::BBInPrinterClick() {
   printToFile_ = false;
   const int type = PressedSheet();
@@ -103,7 +105,7 @@ void PrintPage::BBInPrinterClick() {
   // print into a PDF file, named as the pictures of the sheet would be. The copies
   // chosen there are this job's alone.
   if (!program.UsePrintDialog && !printer_->PrinterInstalled()) {
-    if (printer->outputFileName().isEmpty()) printer->setOutputFileName(DefaultPdfName(type));
+    if (printer->outputFileName().isEmpty()) printer->setOutputFileName(DefaultPdfName(ctx_.Editor.Document(), type));
     if (!printer_->ShowPrintDialog(*printer, &ctx_.Window)) return;
   }
   printer->setDocName(ctx_.Tables.LangTexts[kTextDocument] + QStringLiteral(" Quodrel Studio"));
