@@ -98,13 +98,9 @@ class PrintSheetsFlow : public BuiltRoomFixture {
     CeilingDocument& doc = Doc(*w_);
     CFloatPoint min, max;
     doc.ResultContour->BoundingBox(min, max);
-    auto image = std::make_unique<CImageEdit>();
-    image->Width = 100;
-    image->Height = 50;
-    image->FileName = QStringLiteral("sky");
+    auto image = PlacedImage((min.X + max.X) / 2, (min.Y + max.Y) / 2, 100, 50, Picture(40, 20));
     image->Points[0] = doc.Cutting.RaskroyUpVector;
-    image->MoveTo((min.X + max.X) / 2 - 50, (min.Y + max.Y) / 2 + 25, false, false);
-    image->Image = Picture(40, 20);
+    image->FileName = QStringLiteral("sky");
     doc.Images->Add(std::move(image));
   }
 
