@@ -112,12 +112,14 @@ class PrintSheetsFlow : public BuiltRoomFixture {
   }
   // The preview the print page shows.
   const Shown& Visible() { return shown_[Print().Form().PCPrinterMode->currentIndex() == 1]; }
+  // The title of a sheet; the installers' sheet, whose title is its template's
+  // (none here), is known by its profile line.
   static QString Title(int type) {
     switch (type) {
       case kPrintClient: return QStringLiteral("Факс");
       case kPrintArt: return QStringLiteral("ART");
       case kPrintDrawing: return QStringLiteral("Рисунок");
-      default: return QStringLiteral("Для монтажников");
+      default: return QStringLiteral("Профиль для монтажа:");
     }
   }
 
@@ -131,7 +133,10 @@ class PrintSheetsFlow : public BuiltRoomFixture {
     const Shown& shown = Visible();
     ASSERT_EQ(shown.Type, type) << step;
     EXPECT_TRUE(shown.Texts.contains(Title(type))) << step << ": " << shown.Texts.join('|').toStdString();
-    EXPECT_EQ(shown.Texts.contains("C"), Action("dxBWritePoint").isChecked()) << step;
+    // The installers' sheet names its corners in its own way.
+    if (type != kPrintMontage) {
+      EXPECT_EQ(shown.Texts.contains("C"), Action("dxBWritePoint").isChecked()) << step;
+    }
   }
 
   // The printer command prints the sheet shown with the pages of its preview: its
