@@ -87,9 +87,8 @@ QString TextureWarningArgument(const CMaterial& texture, const QString& colorNam
 
 // Joins the parts into a holder ("Lenina, 5, 12"); all parts blank leave it.
 void JoinIntoHolder(QString& holder, const QStringList& parts) {
-  bool any = false;
-  for (const QString& part : parts) any = any || !IsBlank(part);
-  if (any) holder = parts.join(QStringLiteral(", "));
+  const QString joined = JoinedClientParts(parts);
+  if (!joined.isEmpty()) holder = joined;
 }
 
 // The card's texture and colour (the temporary ones of the file).

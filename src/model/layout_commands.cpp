@@ -1,6 +1,7 @@
 #include "model/layout_commands.h"
 
 #include "cutting/layout_choices.h"
+#include "model/ceiling_document.h"
 #include "model/regeneration.h"
 
 namespace quodrel {
@@ -23,6 +24,17 @@ void LayoutChoicesChanged(EditScope& s, int activePage) {
   s.Touch(DocumentChange::LayoutChoices);
   s.RebuildLayout(activePage);
   s.MarkModified();
+}
+
+void SetSheetSwitches(EditScope& s, const SheetSwitches& switches) {
+  CeilingDocument& doc = s.Doc;
+  if (doc.SheetUnified == switches.Unified && doc.SheetCoordTable == switches.CoordTable &&
+      doc.SheetByStrips == switches.ByStrips)
+    return;
+  doc.SheetUnified = switches.Unified;
+  doc.SheetCoordTable = switches.CoordTable;
+  doc.SheetByStrips = switches.ByStrips;
+  s.Touch(DocumentChange::LayoutChoices);
 }
 
 }  // namespace quodrel

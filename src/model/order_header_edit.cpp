@@ -42,7 +42,15 @@ void TECompanyPropertiesChange(CeilingDocument& doc, const QString& text) {
 }
 
 void SetOrderClientField(CeilingDocument& doc, QString OrderHeader::*field, const QString& text) {
-  Store(doc, doc.Order.*field, text);
+  OrderHeader& order = doc.Order;
+  if (order.*field == text) return;
+  Store(doc, order.*field, text);
+  // The address and the telephones reach the sheets and the order block through
+  // their holders, which follow every edit of their parts.
+  if (field == &OrderHeader::ClientStreet || field == &OrderHeader::ClientNumDom || field == &OrderHeader::ClientNumKv)
+    Store(doc, order.Ribbon.Adress, order.JoinedAddress());
+  if (field == &OrderHeader::ClientTel || field == &OrderHeader::ClientMobile)
+    Store(doc, order.Ribbon.TelClient, order.JoinedTelephones());
 }
 
 void SetOrderComment(CeilingDocument& doc, const QStringList& lines) { Store(doc, doc.Order.Comment, lines); }

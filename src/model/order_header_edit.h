@@ -23,7 +23,10 @@ void TECompanyPropertiesChange(CeilingDocument& doc, const QString& text);
 
 // A client field (one of the OrderHeader::Client... texts) or the note; the
 // document is marked modified when the value changes, so that a closing window
-// asks to save them.
+// asks to save them. A changed street, house or flat sets the address holder to
+// the three joined, a changed telephone or mobile the telephone holder to the two
+// (JoinedClientParts); an edit of any other field leaves the holders as a reader
+// or an import filled them.
 void SetOrderClientField(CeilingDocument& doc, QString OrderHeader::*field, const QString& text);
 void SetOrderComment(CeilingDocument& doc, const QStringList& lines);
 

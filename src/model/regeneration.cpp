@@ -1,5 +1,6 @@
 #include "model/regeneration.h"
 
+#include "art/image_edit.h"
 #include "cutting/curve_perimeter.h"
 #include "cutting/layout_options.h"
 #include "cutting/user_sheet_layout.h"
@@ -137,8 +138,12 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params, s.Texts());
   // The art rulers turn with the layout.
   if (outcome.Laid && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);
-  // So do the art images, which then measure their anchors again.
+  // So do the art images, which then measure their anchors again. An image placed
+  // before any layout turned the drawing has no reference direction: it lies in the
+  // drawing's own frame, whose direction is the drawing's up vector.
   if (outcome.Laid && doc.Images) {
+    for (CImageEdit* image : *doc.Images)
+      if (image->Points[0].X == 0 && image->Points[0].Y == 0) image->Points[0] = doc.UpVector;
     doc.Images->RotateWithDirection(doc.Cutting.RaskroyUpVector);
     if (doc.ResultContour) doc.Images->CalcAnchorOffsets(*doc.ResultContour);
   }

@@ -66,7 +66,7 @@ QString DefaultPictureName(bool hasFileName, const QString& fileName, int printT
 
 JpegPageTarget::JpegPageTarget(const QString& chosenName, double fileResolution)
     : chosen_(chosenName), target_{kPreviewPixelsPerInch, true, fileResolution} {
-  page_ = WhiteSheetImage(CmToPixels(kSheetWidthCm, target_), CmToPixels(kSheetHeightCm, target_));
+  page_ = PreviewSheetImage(target_);
 }
 
 JpegPageTarget::~JpegPageTarget() {

@@ -7,6 +7,7 @@ namespace quodrel {
 
 namespace {
 constexpr int kTextSheetCount = 80;  // IDS_387 "Количество листов"
+constexpr double kMetresPerInch = 0.0254;
 }
 
 QString PageCountLabel(const LanguageTables& tables, int page, int count) {
@@ -15,7 +16,13 @@ QString PageCountLabel(const LanguageTables& tables, int page, int count) {
 }
 
 QImage PreviewSheetImage(const CanvasTarget& target) {
-  return WhiteSheetImage(CmToPixels(kSheetWidthCm, target), CmToPixels(kSheetHeightCm, target));
+  QImage page = WhiteSheetImage(CmToPixels(kSheetWidthCm, target), CmToPixels(kSheetHeightCm, target));
+  // The page says the resolution it is drawn at, so that a picture file of it is
+  // shown at the size of A4.
+  const int dotsPerMeter = qRound(target.PixelsPerInch * target.Factor() / kMetresPerInch);
+  page.setDotsPerMeterX(dotsPerMeter);
+  page.setDotsPerMeterY(dotsPerMeter);
+  return page;
 }
 
 }  // namespace quodrel

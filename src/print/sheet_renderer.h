@@ -99,7 +99,8 @@ class SheetRenderers {
 // its key in the active language).
 QString PageCountLabel(const LanguageTables& tables, int page, int count);
 
-// A white A4 page at the preview's resolution, the canvas target of the preview.
+// A white A4 page at the target's resolution (the preview's by default), tagged
+// with that resolution.
 QImage PreviewSheetImage(const CanvasTarget& target = {});
 
 }  // namespace quodrel

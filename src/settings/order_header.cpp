@@ -26,6 +26,12 @@ QStringList GarpunItems(const QStringList& translated) {
   return items;
 }
 
+QString JoinedClientParts(const QStringList& parts) {
+  for (const QString& part : parts)
+    if (!part.trimmed().isEmpty()) return parts.join(QStringLiteral(", "));
+  return QString();
+}
+
 OrderHeader OrderHeader::Empty(const QDate& today) {
   OrderHeader header;
   header.DateZakaz = today;

@@ -28,6 +28,11 @@ int GarpunRadioOfItem(int item);
 // "Без гарпуна" when fewer than three are given), then "Allum".
 QStringList GarpunItems(const QStringList& translated = {});
 
+// The client's address (street, house, flat) or telephones (telephone, mobile) as
+// their holder keeps them: the parts joined by ", " ("Lenina, 5, 12"); empty when
+// every part is blank.
+QString JoinedClientParts(const QStringList& parts);
+
 struct OrderHeader {
   // The order page.
   QString NumZakaz;                  // TENumZakaz, "Номер"
@@ -62,6 +67,10 @@ struct OrderHeader {
   // The header of a new document: empty texts, the company " ", dated today,
   // "Classic" harpoon.
   static OrderHeader Empty(const QDate& today);
+
+  // The address and telephone holders' texts from the client's fields.
+  QString JoinedAddress() const { return JoinedClientParts({ClientStreet, ClientNumDom, ClientNumKv}); }
+  QString JoinedTelephones() const { return JoinedClientParts({ClientTel, ClientMobile}); }
 };
 
 }  // namespace quodrel

@@ -121,6 +121,44 @@ TEST_F(OrderHeaderEdit, ClientDetailsAndTheNoteMarkTheDocumentSoThatClosingAsks)
   EXPECT_FALSE(doc.Modified);
 }
 
+// The address and telephone holders follow the edits of their parts, joined as the
+// order card's reader joins them; other fields leave what a reader put there.
+TEST_F(OrderHeaderEdit, AddressAndTelephonePartsSetTheirHolders) {
+  OrderHeader& order = doc.Order;
+  order.Ribbon.Adress = "из файла";
+  order.Ribbon.TelClient = "555";
+  for (auto field : {&OrderHeader::ClientFIO, &OrderHeader::ClientFax, &OrderHeader::ClientEmail,
+                     &OrderHeader::ClientCity, &OrderHeader::ClientIndex, &OrderHeader::ClientCountry})
+    SetOrderClientField(doc, field, "x");
+  EXPECT_EQ(order.Ribbon.Adress, "из файла");
+  EXPECT_EQ(order.Ribbon.TelClient, "555");
+
+  const struct {
+    QString OrderHeader::*field;
+    const char* text;
+    const char* address;
+    const char* telephone;
+  } steps[] = {
+      {&OrderHeader::ClientStreet, "Lenina", "Lenina, , ", "555"},
+      {&OrderHeader::ClientNumDom, "5", "Lenina, 5, ", "555"},
+      {&OrderHeader::ClientNumKv, "12", "Lenina, 5, 12", "555"},
+      {&OrderHeader::ClientMobile, "+7 900", "Lenina, 5, 12", ", +7 900"},
+      {&OrderHeader::ClientTel, "123", "Lenina, 5, 12", "123, +7 900"},
+      {&OrderHeader::ClientMobile, "", "Lenina, 5, 12", "123, "},
+      // Every part cleared: the holder is empty, not ", , ".
+      {&OrderHeader::ClientTel, " ", "Lenina, 5, 12", ""},
+      {&OrderHeader::ClientStreet, "", ", 5, 12", ""},
+  };
+  for (const auto& step : steps) {
+    Unmodify();
+    SetOrderClientField(doc, step.field, QString::fromUtf8(step.text));
+    EXPECT_EQ(order.Ribbon.Adress, QString::fromUtf8(step.address)) << step.text;
+    EXPECT_EQ(order.Ribbon.TelClient, QString::fromUtf8(step.telephone)) << step.text;
+    EXPECT_TRUE(doc.Modified) << step.text;
+  }
+  EXPECT_EQ(JoinedClientParts({"", " ", "\t"}), "");
+}
+
 TEST_F(OrderHeaderEdit, WithoutAFilmAHarpoonClickChangesOnlyTheItem) {
   doc.KoefRasXText = "0.05";
   doc.KoefRasYText = "0.05";

@@ -39,7 +39,8 @@ void ShowQuietly(QLineEdit* edit, const QString& text) {
   edit->setText(text);
 }
 
-// The layout switches of the ribbon and the print page that the document keeps.
+// The layout switches of the ribbon that the document keeps. (The print page's
+// sheet buttons that change the layout set their switches themselves.)
 struct LayoutSwitch {
   const char* Name;
   bool CeilingDocument::*Field;
@@ -51,9 +52,6 @@ constexpr LayoutSwitch kModeSwitches[] = {
 };
 constexpr LayoutSwitch kSwitches[] = {
     {"dxBBOptimizeRaskroy", &CeilingDocument::Optimize},
-    {"dxBPrinterIspolnKord", &CeilingDocument::SheetUnified},
-    {"dxBPrinterIspolnTableKoord", &CeilingDocument::SheetCoordTable},
-    {"dxBPrinterIspolnPolotna", &CeilingDocument::SheetByStrips},
 };
 
 }  // namespace

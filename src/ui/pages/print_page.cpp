@@ -34,11 +34,10 @@ namespace {
 
 QString N(const char* name) { return QString::fromLatin1(name); }
 
-// The eight sheet buttons.
-constexpr const char* kSheetButtons[] = {"dxBPrinterArt",        "dxBPrinterIspoln",
-                                         "dxBPrinterClient",     "dxBPrinterIspolnPolotna",
-                                         "dxBPrinterIspolnKord", "dxBPrinterIspolnTableKoord",
-                                         "dxBBPrintZakazProizv", "dxBPrintImageMontage"};
+// The eight sheet buttons, by print type.
+constexpr const char* kSheetButtons[kPrintTypeCount] = {
+    "dxBPrinterClient",           "dxBPrinterIspoln",     "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
+    "dxBPrinterIspolnTableKoord", "dxBBPrintZakazProizv", "dxBPrintImageMontage",    "dxBPrinterArt"};
 
 // The production sheets in the order the dispatcher tries their buttons.
 struct ProductionButton {
@@ -103,6 +102,10 @@ std::vector<RibbonCommand> PrintPage::Commands() {
       {"dxBBPrintZakazProizv", [this] { dxBBPrintZakazProizvClick(); }},
       {"dxBPrintImageMontage", [this] { dxBPrintImageMontageClick(); }},
       {"dxBPrinterArt", [this] { dxBPrinterArtClick(); }},
+      {"dxBPrinterIspoln", [this] { dxBPrinterIspolnClick(); }},
+      {"dxBPrinterIspolnPolotna", [this] { dxBPrinterIspolnPolotnaClick(); }},
+      {"dxBPrinterIspolnKord", [this] { dxBPrinterIspolnKordClick(); }},
+      {"dxBPrinterIspolnTableKoord", [this] { dxBPrinterIspolnTableKoordClick(); }},
       {"dxBWritePoint", [this] { dxBWritePointClick(); }},
       {"dxBViewDiagon", [this] { dxBViewDiagonClick(); }},
       {"dxBDrawLengthLinePrint", [this] { dxBDrawLengthLinePrintClick(); }},
@@ -120,7 +123,24 @@ bool PrintPage::OnePagePrint() const { return form_.CBOnePage->isChecked(); }
 
 bool PrintPage::Down(const char* name) const { return ctx_.Ribbon.RequireAction(N(name)).isChecked(); }
 
-void PrintPage::Press(const char* name) { ctx_.Ribbon.RequireAction(N(name)).setChecked(true); }
+void PrintPage::Press(const char* name) {
+  ctx_.Editor.Run([&](EditScope& s) {
+    ctx_.Ribbon.RequireAction(N(name)).setChecked(true);
+    FollowSheetButtons(s);
+  });
+}
+
+void PrintPage::FollowSheetButtons(EditScope& scope) {
+  SheetSwitches down;
+  down.Unified = Down(kSheetButtons[kPrintUnified]);
+  down.CoordTable = Down(kSheetButtons[kPrintCoordTable]);
+  down.ByStrips = Down(kSheetButtons[kPrintStrips]);
+  SetSheetSwitches(scope, down);
+}
+
+void PrintPage::FollowSheetButtons() {
+  ctx_.Editor.Run([this](EditScope& s) { FollowSheetButtons(s); });
+}
 
 SheetContext PrintPage::Context() const {
   PrintSwitches switches;
@@ -166,7 +186,10 @@ void PrintPage::ResetPrintButtons() {
   HideStripOptions();
   form_.cxBNext->setEnabled(false);
   form_.cxBPrev->setEnabled(false);
-  for (const char* name : kSheetButtons) ctx_.Ribbon.RequireAction(N(name)).setChecked(false);
+  ctx_.Editor.Run([this](EditScope& s) {
+    for (const char* name : kSheetButtons) ctx_.Ribbon.RequireAction(N(name)).setChecked(false);
+    FollowSheetButtons(s);
+  });
 }
 
 // ---------------------------------------------------------------- drawing
@@ -242,11 +265,14 @@ void PrintPage::RedrawPrintPreview() {
 // The steps every sheet button takes: its options page, the buttons released and
 // its own pressed, page 0 of its sheet drawn into its preview, that preview shown
 // and laid out, the print mode stored.
-void PrintPage::ShowSheet(const char* button, int printType, int optionsPage) {
+void PrintPage::ShowSheet(int printType, int optionsPage) {
   form_.cxPCOperationPrint->setCurrentIndex(optionsPage);
   if (optionsPage == 0) form_.CBOnePage->hide();
-  ResetPrintButtons();
-  Press(button);
+  // One command: the buttons and the document's sheet switches that follow them.
+  ctx_.Editor.Run([&](EditScope&) {
+    ResetPrintButtons();
+    Press(kSheetButtons[printType]);
+  });
   layoutStale_ = true;
   const bool production = IsProductionSheet(printType);
   (production ? pageIndexProizv_ : pageIndex_) = 0;
@@ -256,7 +282,7 @@ void PrintPage::ShowSheet(const char* button, int printType, int optionsPage) {
   printPreviewType_ = printType;
 }
 
-void PrintPage::dxBPrinterClientClick() { ShowSheet("dxBPrinterClient", kPrintClient, 0); }
+void PrintPage::dxBPrinterClientClick() { ShowSheet(kPrintClient, 0); }
 
 void PrintPage::dxBBPrintZakazProizvClick() {
   if (!ctx_.Editor.Document().CurrentMaterial) {
@@ -265,18 +291,22 @@ void PrintPage::dxBBPrintZakazProizvClick() {
     dxBPrinterClientClick();
     return;
   }
-  ShowSheet("dxBBPrintZakazProizv", kPrintDrawing, 0);
+  ShowSheet(kPrintDrawing, 0);
 }
 
-void PrintPage::dxBPrintImageMontageClick() { ShowSheet("dxBPrintImageMontage", kPrintMontage, 1); }
+void PrintPage::dxBPrintImageMontageClick() { ShowSheet(kPrintMontage, 1); }
 
 void PrintPage::dxBPrinterArtClick() {
   const CeilingDocument& doc = ctx_.Editor.Document();
-  if (!doc.Images || doc.Images->IsEmpty()) {
-    ctx_.Ribbon.RequireAction(N("dxBPrinterArt")).setChecked(false);
-    return;
-  }
-  ShowSheet("dxBPrinterArt", kPrintArt, 0);
+  if (doc.Images && !doc.Images->IsEmpty()) return ShowSheet(kPrintArt, 0);
+  // No image: the art button goes up and the sheet shown stays, with its button
+  // down again (the group of sheet buttons let it go for the art button). When the
+  // art sheet itself is shown, its images are gone: the client sheet takes its place.
+  if (printPreviewType_ == kPrintArt) return dxBPrinterClientClick();
+  ctx_.Editor.Run([this](EditScope&) {
+    ctx_.Ribbon.RequireAction(N(kSheetButtons[kPrintArt])).setChecked(false);
+    Press(kSheetButtons[printPreviewType_]);
+  });
 }
 
 // ---------------------------------------------------------------- pages

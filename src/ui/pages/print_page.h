@@ -21,6 +21,7 @@ class QListWidget;
 
 namespace quodrel {
 
+class EditScope;
 struct PrintTemplates;
 
 class PrintPage : public PageController {
@@ -79,10 +80,13 @@ class PrintPage : public PageController {
   void dxBBPrintZakazProizvClick();
   void dxBPrintImageMontageClick();
   void dxBPrinterArtClick();
-  void dxBPrinterIspolnClick() {}
-  void dxBPrinterIspolnPolotnaClick() {}
-  void dxBPrinterIspolnKordClick() {}
-  void dxBPrinterIspolnTableKoordClick() {}
+  // The production sheets without a bar: a click only presses the button (the
+  // others go up), which the document's sheet switches follow; the dispatcher and
+  // the page buttons draw their sheets.
+  void dxBPrinterIspolnClick() { FollowSheetButtons(); }
+  void dxBPrinterIspolnPolotnaClick() { FollowSheetButtons(); }
+  void dxBPrinterIspolnKordClick() { FollowSheetButtons(); }
+  void dxBPrinterIspolnTableKoordClick() { FollowSheetButtons(); }
   void dxBWritePointClick() { RedrawPrintPreview(); }
   void dxBViewDiagonClick() { RedrawPrintPreview(); }
   void dxBDrawLengthLinePrintClick() { RedrawPrintPreview(); }
@@ -125,7 +129,11 @@ class PrintPage : public PageController {
   void ConnectUnifiedOptions();
   bool Down(const char* name) const;
   void Press(const char* name);
-  void ShowSheet(const char* button, int printType, int optionsPage);
+  // The document's sheet switches as the sheet buttons stand: within the command
+  // that changed the buttons, or as a command of its own.
+  void FollowSheetButtons(EditScope& scope);
+  void FollowSheetButtons();
+  void ShowSheet(int printType, int optionsPage);
   // Draws a page of a sheet into its preview and takes the page state the sheet
   // reports; nothing without a result contour.
   void DrawSheet(int printType, int page);

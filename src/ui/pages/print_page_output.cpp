@@ -1,8 +1,11 @@
 #include "ui/pages/print_page_output.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
@@ -18,6 +21,16 @@ constexpr int kMessageNoPrinter = 18;  // IDS_194
 constexpr int kCaptionError = 4;       // IDS_171
 constexpr int kTextDocument = 15;      // IDS_326 "Документ"
 
+// The PDF file the print dialog proposes when no printer is installed: the name the
+// pictures of the sheet would get, ending in ".pdf", in the home folder for a
+// document without a file.
+QString DefaultPdfName(const CeilingDocument& doc, int printType) {
+  QString name = DefaultPictureName(doc.HasFileName, doc.FileName, printType);
+  name.chop(4);  // ".jpg"
+  name += QStringLiteral(".pdf");
+  return QFileInfo(name).isRelative() ? QDir::home().filePath(name) : name;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the printer
@@ -30,6 +43,8 @@ bool SystemPrinterAccess::ShowPrintDialog(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
 }
+
+bool SystemPrinterAccess::PrinterInstalled() const { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 PrinterPageTarget::PrinterPageTarget(QPrinter& printer, QSize previewSize) : printer_(printer) {
   const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
@@ -86,6 +101,13 @@ void PrintPage::BBInPrinterClick() {
     program.CountPrintClient = program.CountPrintProizv = printer->copyCount();
   }
   printer->setCopyCount(type == kPrintClient ? program.CountPrintClient : program.CountPrintProizv);
+  // With no printer installed the print dialog comes all the same: it offers to
+  // print into a PDF file, named as the pictures of the sheet would be. The copies
+  // chosen there are this job's alone.
+  if (!program.UsePrintDialog && !printer_->PrinterInstalled()) {
+    if (printer->outputFileName().isEmpty()) printer->setOutputFileName(DefaultPdfName(ctx_.Editor.Document(), type));
+    if (!printer_->ShowPrintDialog(*printer, &ctx_.Window)) return;
+  }
   printer->setDocName(ctx_.Tables.LangTexts[kTextDocument] + QStringLiteral(" Quodrel Studio"));
 
   BringLayoutUpToDate(type);

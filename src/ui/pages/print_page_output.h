@@ -21,6 +21,8 @@ class PrinterAccess {
   virtual std::unique_ptr<QPrinter> MakePrinter() = 0;
   // Shows the print dialog for the printer; false when it is cancelled.
   virtual bool ShowPrintDialog(QPrinter& printer, QWidget* parent) = 0;
+  // Whether any printer is installed; without one the print dialog offers a PDF file.
+  virtual bool PrinterInstalled() const = 0;
 };
 
 // The system's default printer and its print dialog.
@@ -28,6 +30,7 @@ class SystemPrinterAccess : public PrinterAccess {
  public:
   std::unique_ptr<QPrinter> MakePrinter() override;
   bool ShowPrintDialog(QPrinter& printer, QWidget* parent) override;
+  bool PrinterInstalled() const override;
 };
 
 // One printer job: the sheet's pages at the printer's resolution, the page's

@@ -27,7 +27,7 @@ class CutSheetPreview : public BuiltRoomFixture {
   void ShowSheet(const char* button) {
     ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
     Print().Form().PCPrinterMode->setCurrentIndex(1);
-    w_->Ribbon()->RequireAction(QString::fromLatin1(button)).setChecked(true);
+    w_->Ribbon()->RequireAction(QString::fromLatin1(button)).trigger();
     Print().RedrawPrintPreview();
   }
   QCheckBox& Box() { return *Print().Form().CBOnePage; }
@@ -67,8 +67,8 @@ TEST_F(CutSheetPreview, TheOnePageBoxAndTheTableLayouts) {
 }
 
 TEST_F(CutSheetPreview, TickingAFilmSheetTurnsIt) {
-  Doc(*w_).SheetByStrips = true;  // the layout turns ticked film sheets for this sheet only
   ShowSheet("dxBPrinterIspolnPolotna");
+  ASSERT_TRUE(Doc(*w_).SheetByStrips);  // the layout turns ticked film sheets for this sheet only
   QListWidget* list = Print().RotatePolotnaList();
   ASSERT_EQ(list->count(), Doc(*w_).Cutting.Polotna->GetCount());
   ASSERT_GE(list->count(), 1);

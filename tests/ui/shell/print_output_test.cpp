@@ -4,9 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,55 +12,14 @@
 
 #include "../../drawing/drawing_test_rooms.h"
 #include "../../print/print_fixture.h"
+#include "art/image_edit.h"
 #include "main_window_fixture.h"
+#include "pdf_printer.h"
 #include "ui/pages/print_page.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel::test {
 namespace {
-
-// A printer that writes a PDF file; its print dialog chooses a number of copies
-// or is cancelled. What the job was given is kept when the printer goes.
-struct PdfPrinter : PrinterAccess {
-  struct Job : QPrinter {
-    explicit Job(PdfPrinter& owner) : QPrinter(QPrinter::HighResolution), owner(owner) {}
-    ~Job() override {
-      owner.CopiesPrinted = copyCount();
-      owner.DocName = docName();
-    }
-    PdfPrinter& owner;
-  };
-
-  explicit PdfPrinter(QString file) : File(std::move(file)) {}
-  std::unique_ptr<QPrinter> MakePrinter() override {
-    auto printer = std::make_unique<Job>(*this);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(File);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
-  }
-  bool ShowPrintDialog(QPrinter& printer, QWidget*) override {
-    ++Dialogs;
-    CopiesBefore = printer.copyCount();
-    if (Copies <= 0) return false;
-    printer.setCopyCount(Copies);
-    return true;
-  }
-  QString File;
-  int Copies = 1;  // 0: the dialog is cancelled
-  int Dialogs = 0;
-  int CopiesBefore = 0;
-  int CopiesPrinted = 0;
-  QString DocName;
-};
-
-// What a poppler tool prints for the file.
-QString Poppler(const char* tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(QString::fromLatin1(tool), arguments);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class PrintOutputTest : public MainWindowFixture {
  protected:
@@ -84,16 +41,8 @@ class PrintOutputTest : public MainWindowFixture {
   void AddShapes(int n) {
     for (int i = 0; i < n; ++i) Doc(*w_).DopForms->Add(std::make_unique<CFigure>("A", tfRect, epCut, 50));
   }
-  QString PdfPage(int page) {
-    return Poppler("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
-                                 printer_->File, "-"});
-  }
-  int PdfPages() {
-    const QString info = Poppler("pdfinfo", {printer_->File});
-    for (const QString& line : info.split('\n'))
-      if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return -1;
-  }
+  QString PdfPage(int page) { return PdfPageText(printer_->File, page); }
+  int PdfPages() { return PdfPageCount(printer_->File); }
   QStringList Files() { return QDir(dir_.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name); }
 
   QTemporaryDir dir_;
@@ -149,6 +98,46 @@ TEST_F(PrintOutputTest, APrinterThatFailsIsReported) {
   EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Error);
 }
 
+// No printer installed: the printer command opens the print dialog (which offers a
+// PDF file) instead of saying that no printer is there.
+TEST_F(PrintOutputTest, WithoutAPrinterThePrintDialogComesFirst) {
+  printer_->Installed = false;
+  ProgramSettings& program = w_->Settings().Program;
+  program.CountPrintClient = 2;
+  Action("dxBPrinterClient").trigger();
+  const qint64 shown = Print().Form().Client.Picture.cacheKey();
+
+  printer_->Copies = 0;  // cancelled: nothing printed, nothing said, nothing redrawn
+  Action("BBInPrinter").trigger();
+  EXPECT_EQ(printer_->Dialogs, 1);
+  EXPECT_FALSE(QFile::exists(printer_->File));
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(Print().Form().Client.Picture.cacheKey(), shown);
+  EXPECT_EQ(program.CountPrintClient, 2);
+
+  // The dialog offers the sheet's copies; the copies chosen are the job's alone.
+  printer_->Copies = 1;
+  Action("dxBPrint").trigger();
+  EXPECT_EQ(printer_->Dialogs, 2);
+  EXPECT_EQ(printer_->ProposedFile, QDir::home().filePath("QuodrelStudioClient.pdf"));
+  EXPECT_EQ(printer_->CopiesBefore, 2);
+  EXPECT_EQ(program.CountPrintClient, 2);
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(PdfPages(), 1);
+  EXPECT_TRUE(PdfPage(1).contains("Факс"));
+
+  // A destination that fails after the dialog is still reported. A document with a
+  // file proposes its name.
+  Doc(*w_).FileName = dir_.filePath("order.qdr");
+  Doc(*w_).HasFileName = true;
+  printer_->File = dir_.filePath("missing/sheet.pdf");
+  Action("BBInPrinter").trigger();
+  EXPECT_EQ(printer_->Dialogs, 3);
+  EXPECT_EQ(printer_->ProposedFile, dir_.filePath("order.pdf"));
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Принтер не подключен или не доступен для приложения!");
+}
+
 TEST_F(PrintOutputTest, CopiesChosenInThePrintDialog) {
   ProgramSettings& program = w_->Settings().Program;
   program.UsePrintDialog = true;
@@ -195,6 +184,61 @@ TEST_F(PrintOutputTest, PagesSavedAsPictures) {
   // A cancelled dialog writes nothing.
   Action("BBFile").trigger();
   EXPECT_EQ(Files().size(), 2);
+}
+
+// The resolution a JPEG file's JFIF header gives: its unit (1 dots per inch) and
+// its horizontal and vertical densities; all 0 without the header.
+struct JfifDensity {
+  int Unit = 0, X = 0, Y = 0;
+  bool operator==(const JfifDensity&) const = default;
+};
+JfifDensity JfifDensityOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.read(64);
+  const qsizetype at = bytes.indexOf(QByteArray("JFIF\0", 5));
+  if (at < 0 || bytes.size() < at + 12) return {};
+  const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+  return {byte(at + 7), byte(at + 8) * 256 + byte(at + 9), byte(at + 10) * 256 + byte(at + 11)};
+}
+
+// The picture files say the resolution they are drawn at: 288 dots per inch for the
+// client, art and installers' sheets (three times the preview's), 96 for the
+// production sheets, so that a viewer shows an A4 page.
+TEST_F(PrintOutputTest, PictureFilesCarryTheirResolution) {
+  CeilingDocument& doc = Doc(*w_);
+  doc.CurrentMaterial = std::make_unique<CMaterial>();
+  doc.CurrentMaterial->Name = "Satin";
+  doc.CurrentMaterial->Width = 320;
+  doc.DopFormsContour = std::make_unique<CPointArray>(doc.Points.get());
+  doc.Images->Add(std::make_unique<CImageEdit>());
+  const struct {
+    const char* button;
+    const char* file;
+    QSize size;
+    int dotsPerInch;
+  } cases[] = {
+      {"dxBPrinterClient", "client.jpg", {2381, 3367}, 288},
+      {"dxBPrinterArt", "art.jpg", {2381, 3367}, 288},
+      {"dxBBPrintZakazProizv", "drawing.jpg", {793, 1122}, 96},
+  };
+  for (const auto& c : cases) {
+    Action(c.button).trigger();
+    ASSERT_TRUE(Action(c.button).isChecked()) << c.button;
+    prompter_.QueueFile(dir_.filePath(c.file));
+    Action("BBFile").trigger();
+    const QImage page(dir_.filePath(c.file));
+    EXPECT_EQ(page.size(), c.size) << c.file;
+    EXPECT_EQ(JfifDensityOf(dir_.filePath(c.file)), (JfifDensity{1, c.dotsPerInch, c.dotsPerInch})) << c.file;
+    // The pictures are drawn at 11339 and 3780 dots per metre; Qt's reader turns
+    // the whole dots per inch back truncating: 11338 and 3779.
+    const int dotsPerMeter = static_cast<int>(c.dotsPerInch * 100 / 2.54);
+    EXPECT_EQ(page.dotsPerMeterX(), dotsPerMeter) << c.file;
+    EXPECT_EQ(page.dotsPerMeterY(), dotsPerMeter) << c.file;
+  }
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(PreviewSheetImage(CanvasTarget{96, true, 3.0}).dotsPerMeterX(), 11339);
+  EXPECT_EQ(PreviewSheetImage().dotsPerMeterY(), 3780);
 }
 
 TEST_F(PrintOutputTest, APageThatCannotBeSavedIsReportedByName) {

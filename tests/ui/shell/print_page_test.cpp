@@ -147,11 +147,88 @@ TEST_F(PrintPageTest, TheDrawingSheetWithoutAFilmWarnsAndShowsTheClientSheet) {
   EXPECT_EQ(Print().Form().PCPrinterMode->currentIndex(), 0);
 }
 
-TEST_F(PrintPageTest, TheArtButtonReleasesItselfWithoutImages) {
+// Without an image the art button goes up again and nothing else changes: the sheet
+// shown keeps its button down, its mode, its preview and its page label, and the
+// outputs still know which sheet they send.
+TEST_F(PrintPageTest, TheArtButtonWithoutImagesKeepsTheSheetShown) {
+  Doc(*w_).CurrentMaterial = std::make_unique<CMaterial>();
+  const struct {
+    const char* button;
+    int type;
+    const char* fileName;
+  } cases[] = {{"dxBPrinterClient", kPrintClient, "QuodrelStudioClient.jpg"},
+               {"dxBBPrintZakazProizv", kPrintDrawing, "QuodrelStudioProizv.jpg"},
+               {"dxBPrinterClient", kPrintClient, "QuodrelStudioClient.jpg"}};
+  for (const auto& c : cases) {
+    Click(c.button);
+    Take();
+    const PrintPageForm& form = Print().Form();
+    const qint64 client = form.Client.Picture.cacheKey();
+    const qint64 production = form.Proizv.Picture.cacheKey();
+    const QString label = form.LNumPage->text();
+    const bool next = form.cxBNext->isEnabled();
+    Click("dxBPrinterArt");
+    EXPECT_TRUE(Take().empty()) << c.button;
+    EXPECT_EQ(Pressed(), QStringList{c.button});
+    EXPECT_EQ(Print().PrintPreviewType(), c.type);
+    EXPECT_EQ(form.Client.Picture.cacheKey(), client);
+    EXPECT_EQ(form.Proizv.Picture.cacheKey(), production);
+    EXPECT_EQ(form.LNumPage->text(), label);
+    EXPECT_EQ(form.cxBNext->isEnabled(), next);
+    EXPECT_EQ(form.PCPrinterMode->currentIndex(), IsProductionSheet(c.type) ? 1 : 0);
+    // An option redraws the sheet shown.
+    Click("dxBWritePoint");
+    EXPECT_EQ(Take(), (std::vector<Drawn>{{c.type, 0}})) << c.button;
+    prompter_.QueueFile(std::nullopt);
+    Click("BBFile");
+    EXPECT_EQ(prompter_.Asked().back().file.fileName, c.fileName);
+  }
+
+  // The art sheet shown and its last image gone: the client sheet takes its place.
+  Doc(*w_).Images->Add(std::make_unique<CImageEdit>());
   Click("dxBPrinterArt");
-  EXPECT_TRUE(Take().empty());
-  EXPECT_FALSE(Action("dxBPrinterArt").isChecked());
+  Doc(*w_).Images = std::make_unique<CImageArray>();
+  Take();
+  Click("dxBPrinterArt");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
+  EXPECT_EQ(Pressed(), QStringList{"dxBPrinterClient"});
   EXPECT_EQ(Print().PrintPreviewType(), kPrintClient);
+}
+
+// The production sheets that change the layout: their buttons and the document's
+// sheet switches change in one command; showing the document presses no button.
+TEST_F(PrintPageTest, TheSheetSwitchesFollowTheButtons) {
+  const CeilingDocument& doc = w_->Document();
+  const struct {
+    const char* button;
+    bool unified, coordTable, byStrips;
+  } cases[] = {{"dxBPrinterIspolnKord", true, false, false},
+               {"dxBPrinterIspolnTableKoord", false, true, false},
+               {"dxBPrinterIspolnPolotna", false, false, true},
+               {"dxBPrinterIspoln", false, false, false},
+               {"dxBPrinterIspolnKord", true, false, false},
+               {"dxBPrinterClient", false, false, false}};
+  Doc(*w_).Modified = false;
+  int notices = 0;
+  QObject::connect(&w_->Editor(), &DocumentEditor::Changed, [&notices](DocumentChanges) { ++notices; });
+  for (const auto& c : cases) {
+    notices = 0;
+    Click(c.button);
+    EXPECT_EQ(Pressed(), QStringList{c.button});
+    EXPECT_EQ(doc.SheetUnified, c.unified) << c.button;
+    EXPECT_EQ(doc.SheetCoordTable, c.coordTable) << c.button;
+    EXPECT_EQ(doc.SheetByStrips, c.byStrips) << c.button;
+    EXPECT_LE(notices, 1) << c.button;
+  }
+  EXPECT_FALSE(doc.Modified);
+  // A document whose switches say otherwise (as a reader may leave them) is shown
+  // without touching the buttons.
+  Doc(*w_).SheetUnified = true;
+  w_->Editor().Run([](EditScope& s) { s.Touch(DocumentChange::LayoutChoices | DocumentChange::Layout); });
+  EXPECT_EQ(Pressed(), QStringList{"dxBPrinterClient"});
+  Take();
+  Click("dxBWritePoint");
+  EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
 }
 
 TEST_F(PrintPageTest, TheSheetsArtLayerPaintsTheDocumentsImages) {
