@@ -238,8 +238,11 @@ TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(p
 
 // The texts of the window's components in the active language.
 void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
-  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)));
-  for (const ComponentText& text : w.tables_.ComponentTexts) SetTextByKey(&w, text.objectName, text.text);
+  // The component texts of the tables win over the window's own (the last of a
+  // name counts).
+  QHash<QString, QString> componentTexts;
+  for (const ComponentText& text : w.tables_.ComponentTexts) componentTexts.insert(text.objectName, text.text);
+  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)), componentTexts);
   w.PageOf<MeasurePage>().Lines().ApplyTexts();
   ShowOffsetCaptions(w);
   w.AboutForm_->ApplyLanguage(w.WindowTexts(QString::fromLatin1(kAboutScope)));

@@ -96,11 +96,17 @@ QList<QObject*> ObjectsOfWindow(QObject* root) {
   return objects;
 }
 
-void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf) {
+void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf,
+                const QHash<QString, QString>& byKey) {
   for (QObject* object : ObjectsOfWindow(root)) {
     const QVariant base = object->property(kBaseTextProperty);
     if (!base.isValid()) continue;
-    const QString text = textOf(TextKey(object));
+    const QString key = TextKey(object);
+    if (const auto given = byKey.constFind(key); given != byKey.cend()) {
+      SetShownText(object, *given);
+      continue;
+    }
+    const QString text = textOf(key);
     SetShownText(object, text.isEmpty() ? base.toString() : text);
   }
 }
