@@ -76,7 +76,7 @@ class TfmMain : public QMainWindow, private PageHost {
   Prompter& GetPrompter() { return *prompter_; }
   void SetPrompter(Prompter* prompter);
   TfmProgressBar* ProgressWindow() const { return fmProgressBar_; }
-  TfmAbout* AboutForm() const { return AboutForm_; }
+  TfmAbout* AboutForm();  // made at the first call
   RibbonWidget* Ribbon() const { return ribbon_; }
   QStackedWidget* Pages() const { return cxPageControl1_; }
   // The page controller of each ribbon tab, by index or by its class.

@@ -19,6 +19,7 @@
 #include "platform/external_links.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "print/sheet_font.h"
 #include "production/production_sheets.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_start.h"
@@ -63,7 +64,6 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   w.SetPrompter(options.PromptWith);
   w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
   BuildForm(w);
-  w.AboutForm_ = new TfmAbout(&w);
   for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
   SetProgramFolders(w);
   LoadPrintTemplates(w.settings_.ExeDir, w.templates_);
@@ -124,6 +124,8 @@ void ShellStartUp::BuildForm(TfmMain& w) {
   sheets.UnifiedOptions = [&w] { return w.PageOf<PrintPage>().RefreshUnifiedOptions(); };
   sheets.OnePageChecked = [&w] { return w.PageOf<PrintPage>().OnePageChecked(); };
   RegisterProductionSheets(w.PageOf<PrintPage>().Renderers(), std::move(sheets));
+  // Wine's Tahoma, which the sheets, the art view and the contour variants draw with.
+  RegisterSheetFonts();
   w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
   w.setStatusBar(w.statusBar_);
   ConnectCommands(w);
@@ -245,10 +247,23 @@ void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
   ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)), componentTexts);
   w.PageOf<MeasurePage>().Lines().ApplyTexts();
   ShowOffsetCaptions(w);
+  if (w.AboutForm_) ApplyAboutTexts(w);
+  if (w.fmProgressBar_) ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
+}
+
+// The About window is made when it is first asked for (it is not shown at start).
+TfmAbout* TfmMain::AboutForm() {
+  if (!AboutForm_) {
+    AboutForm_ = new TfmAbout(this);
+    ShellStartUp::ApplyAboutTexts(*this);
+  }
+  return AboutForm_;
+}
+
+void ShellStartUp::ApplyAboutTexts(TfmMain& w) {
   w.AboutForm_->ApplyLanguage(w.WindowTexts(QString::fromLatin1(kAboutScope)));
   w.AboutForm_->SetCaptionText(w.tables_.AboutCaption);
   w.AboutForm_->SetMailSubject(w.tables_.MailSubject);
-  if (w.fmProgressBar_) ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
 }
 
 // ---------------------------------------------------------------- show, resize

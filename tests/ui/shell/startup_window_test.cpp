@@ -31,9 +31,12 @@
 #include <algorithm>
 
 #include "main_window_fixture.h"
+#include "platform/external_links.h"
 #include "platform/text_codec.h"
 #include "settings/factura_database.h"
+#include "settings/language_dispatcher.h"
 #include "test_support.h"
+#include "ui/dialogs/about_window.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -240,6 +243,39 @@ TEST_F(StartupWindow, ShowsWhatItShowedBefore) {
   for (qsizetype i = 0; i < n; ++i)
     ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1 << " of " << kTable;
   EXPECT_EQ(actual.size(), expected.size());
+}
+
+// The About window is not shown at start; it is made when first asked for, and then
+// speaks the active language and follows a change of it like the rest of the window.
+TEST_F(StartupWindow, TheAboutWindowSpeaksTheActiveLanguageWhenFirstAskedFor) {
+  UserSettings user;
+  user.CurrLanguage = "2";
+  ASSERT_TRUE(SaveCurrSettings(user, PerUserDataDir()));
+  auto w = Start();
+  std::vector<QUrl> opened;
+  SetUrlOpener([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  TfmAbout* about = w->AboutForm();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(w->AboutForm(), about);
+  EXPECT_EQ(about->parentWidget(), w.get());
+  about->SetVersion("1", "25");
+  about->show();
+  EXPECT_EQ(about->windowTitle().toStdString(), "About the programme, Version 1.25");
+  EXPECT_EQ(about->findChild<QLabel*>("LVersion")->text().toStdString(), "Version 1.25");
+  about->Label4Click();  // the mail's subject starts with the main window's word for the program
+  SetUrlOpener(nullptr);
+  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_FALSE(w->Tables().MailSubject.isEmpty());
+  EXPECT_TRUE(opened[0].toString().contains("Subject=" + w->Tables().MailSubject + " Tolvaran"))
+      << opened[0].toString().toStdString();
+  about->hide();
+
+  w->Language().SetActiveLanguage(kLangRussian);
+  about->show();
+  EXPECT_EQ(about->findChild<QLabel*>("LVersion")->text().toStdString(), "Версия 1.25");
 }
 
 }  // namespace
