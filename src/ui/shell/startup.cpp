@@ -41,6 +41,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/qt_texts.h"
 #include "ui/shell/shell_startup.h"
+#include "ui/shell/startup_warm_up.h"
 #include "ui/shell/status_bar.h"
 #include "ui/shell/user_choices_ribbon.h"
 #include "ui/shell/view_commands.h"
@@ -60,6 +61,7 @@ constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTa
 }  // namespace
 
 void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
+  StartUpWarmUp warmUp;
   w.dialogPrompter_ = std::make_unique<MainWindowPrompter>(&w);
   w.SetPrompter(options.PromptWith);
   w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
@@ -75,6 +77,7 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
       StartLanguage(w.settings_.User.CurrLanguage, options.SystemLocale.value_or(QLocale::system())));
   LoadLanguageTexts(w);
   LoadSettings(w);
+  warmUp.WaitForCatalogue();
   w.PageOf<OrderPage>().OpenTexturesCatalogue();
   ApplyFixedPresentation(w);
   w.ResetDocument();
