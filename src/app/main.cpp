@@ -1,8 +1,10 @@
 // Program entry: the application object, the main window, the message loop.
 #include <QApplication>
 #include <QMessageBox>
+#include <dlfcn.h>
 #include <exception>
 #include <memory>
+#include <thread>
 
 #include "platform/app_identity.h"
 #include "settings/factura_database.h"
@@ -26,10 +28,22 @@ class Application : public QApplication {
   }
 };
 
+// fontconfig reads its configuration and font caches, a good part of the start-up,
+// on another thread while the application object connects to the display; Qt's
+// font database, which would do it at the window's first text, then finds it done.
+// (fontconfig comes with Qt's font database; without it nothing is done.)
+std::thread ReadFontConfiguration() {
+  return std::thread([] {
+    if (auto init = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit"))) init();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::thread fonts = ReadFontConfiguration();
   Application app(argc, argv);
+  fonts.join();
   quodrel::InitApplicationIdentity();
   quodrel::TfmMainOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);
