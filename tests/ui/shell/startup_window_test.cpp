@@ -18,6 +18,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +33,11 @@
 
 #include "main_window_fixture.h"
 #include "platform/external_links.h"
+#include "platform/registry.h"
 #include "platform/text_codec.h"
 #include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
+#include "settings/startup_steps.h"
 #include "test_support.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -243,6 +246,42 @@ TEST_F(StartupWindow, ShowsWhatItShowedBefore) {
   for (qsizetype i = 0; i < n; ++i)
     ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1 << " of " << kTable;
   EXPECT_EQ(actual.size(), expected.size());
+}
+
+// A catalogue that cannot be opened or made ends the start with the catalogue's own
+// error, whichever thread met it first, and a damaged file is left as it was.
+TEST_F(StartupWindow, ACatalogueThatCannotBeOpenedEndsTheStartWithItsError) {
+  const QString file = JoinPath(PerUserDataDir(), QString::fromLatin1(TDMFactura::kFileName));
+  {
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+  }
+  try {
+    Start();
+    ADD_FAILURE() << "the window came up on a damaged catalogue";
+  } catch (const EFacturaDatabase& e) {
+    // SQLite's words, then Qt's in the window's language.
+    EXPECT_TRUE(e.Text().startsWith("The catalogue refused a statement: file is not a database"))
+        << e.Text().toStdString();
+  }
+  QFile damaged(file);
+  ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+  EXPECT_EQ(damaged.readAll(), QByteArray(4096, 'x'));
+  damaged.remove();
+
+  // A catalogue folder that cannot be made (below a plain file).
+  Touch("plain");
+  Registry registry;
+  ASSERT_TRUE(registry.WriteString(QString::fromLatin1(kPathFacturaValue), Path("plain") + "/catalogue"));
+  try {
+    Start();
+    ADD_FAILURE() << "the window came up without a catalogue";
+  } catch (const EFacturaDatabase& e) {
+    EXPECT_TRUE(e.Text().contains(Path("plain") + "/catalogue")) << e.Text().toStdString();
+  }
+  ASSERT_TRUE(registry.WriteString(QString::fromLatin1(kPathFacturaValue), QString()));
+  EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 // The About window is not shown at start; it is made when first asked for, and then
