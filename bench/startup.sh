@@ -3,13 +3,15 @@
 # shown, side by side with a minimal Qt window program (bench/startup/), in turns,
 # under a private Xvfb display, every run with fresh per-user folders.
 #
-#   bench/startup.sh [-n RUNS] [-b BUILD_DIR] [-p PROGRAM]
+#   bench/startup.sh [-n RUNS] [-b BUILD_DIR] [-p PROGRAM] [-r]
 #
 #   -n RUNS       timed runs of each program (default 15), after one untimed run each
 #   -b BUILD_DIR  the build folder holding bin/startup_minimal_window and the hook
 #                 (default: build beside this script's folder)
 #   -p PROGRAM    the program to time (default: BUILD_DIR/bin/quodrel-studio); any
 #                 Qt program can be given, e.g. another build's quodrel-studio
+#   -r            run Xvfb and both programs at real-time priority (chrt -f; needs
+#                 root), so that other work on a busy machine disturbs the figures less
 #
 # "Shown" is detected the same way for both programs, without changing either: the
 # Qt generic plugin quit_on_shown (bench/startup/quit_on_shown.cpp), loaded through
@@ -25,14 +27,19 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 runs=15
 build="$here/build"
 program=""
-while getopts "n:b:p:h" opt; do
+realtime=0
+while getopts "n:b:p:rh" opt; do
   case "$opt" in
     n) runs="$OPTARG" ;;
     b) build="$OPTARG" ;;
     p) program="$OPTARG" ;;
-    *) sed -n '2,13p' "$0"; exit 2 ;;
+    r) realtime=1 ;;
+    *) sed -n '2,15p' "$0"; exit 2 ;;
   esac
 done
+if [ "$realtime" = 1 ] && [ -z "${STARTUP_SH_REALTIME:-}" ]; then
+  STARTUP_SH_REALTIME=1 exec chrt -f 10 "$0" "$@"
+fi
 build="$(cd "$build" && pwd)"
 program="${program:-$build/bin/quodrel-studio}"
 minimal="$build/bin/startup_minimal_window"
@@ -85,7 +92,7 @@ run_once() {
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-echo "display :$display, $runs runs each, in turns (one untimed run each first)"
+echo "display :$display, $runs runs each, in turns (one untimed run each first)$([ "$realtime" = 1 ] && echo ", real-time priority")"
 echo "program: $program"
 echo "minimal: $minimal"
 run_once "$minimal" >/dev/null
