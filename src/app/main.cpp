@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <dlfcn.h>
 #include <exception>
+#include <future>
 #include <memory>
-#include <thread>
 
 #include "platform/app_identity.h"
 #include "settings/factura_database.h"
@@ -32,18 +32,17 @@ class Application : public QApplication {
 // on another thread while the application object connects to the display; Qt's
 // font database, which would do it at the window's first text, then finds it done.
 // (fontconfig comes with Qt's font database; without it nothing is done.)
-std::thread ReadFontConfiguration() {
-  return std::thread([] {
-    if (auto init = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit"))) init();
-  });
+void ReadFontConfiguration() {
+  if (auto init = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit"))) init();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::thread fonts = ReadFontConfiguration();
+  // Without a thread to spare, it runs here once the application object is made.
+  std::future<void> fonts = std::async(std::launch::async | std::launch::deferred, ReadFontConfiguration);
   Application app(argc, argv);
-  fonts.join();
+  fonts.wait();
   quodrel::InitApplicationIdentity();
   quodrel::TfmMainOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);

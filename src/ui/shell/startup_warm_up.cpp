@@ -32,9 +32,10 @@ void PrepareCatalogue() {
 
 }  // namespace
 
+// Without a thread to spare, each job runs when it is waited for.
 StartUpWarmUp::StartUpWarmUp()
-    : images_(std::async(std::launch::async, LoadImagePlugins)),
-      catalogue_(std::async(std::launch::async, PrepareCatalogue)) {}
+    : images_(std::async(std::launch::async | std::launch::deferred, LoadImagePlugins)),
+      catalogue_(std::async(std::launch::async | std::launch::deferred, PrepareCatalogue)) {}
 
 StartUpWarmUp::~StartUpWarmUp() {
   WaitForCatalogue();
