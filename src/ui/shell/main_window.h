@@ -157,6 +157,8 @@ class TfmMain : public QMainWindow, private PageHost {
   void SaveUserChoices() override;
 
   void StoreUserChoices();
+  // Before the widgets go (with the base class): no handler of the window may run.
+  void StopHandlers();
   // The settings the readers of files depend on, as they are now.
   ProjectFileSettings ReadingSettings();
   // Writes an exported file in one step; a failure is reported with its reason.

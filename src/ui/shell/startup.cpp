@@ -238,7 +238,14 @@ void ShellStartUp::OpenCommandLineProject(TfmMain& w, const QStringList& argumen
 }
 
 TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(parent) {
-  ShellStartUp::Run(*this, options);
+  try {
+    ShellStartUp::Run(*this, options);
+  } catch (...) {
+    // A start that ends early (the catalogue cannot be opened) takes the window
+    // down as the destructor would; the destructor itself does not run.
+    StopHandlers();
+    throw;
+  }
 }
 
 // The texts of the window's components in the active language.
