@@ -15,7 +15,7 @@ packages=(
   libbenchmark-dev libpolyclipping-dev libboost-dev
   clang libclang-rt-dev
   fonts-wine fonts-liberation2 fontconfig
-  poppler-utils
+  poppler-utils xvfb
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // Program entry: the application object, the main window, the message loop.
 #include <QApplication>
 #include <QMessageBox>
+#include <dlfcn.h>
 #include <exception>
+#include <future>
 #include <memory>
 
 #include "platform/app_identity.h"
@@ -26,10 +28,21 @@ class Application : public QApplication {
   }
 };
 
+// fontconfig reads its configuration and font caches, a good part of the start-up,
+// on another thread while the application object connects to the display; Qt's
+// font database, which would do it at the window's first text, then finds it done.
+// (fontconfig comes with Qt's font database; without it nothing is done.)
+void ReadFontConfiguration() {
+  if (auto init = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit"))) init();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Without a thread to spare, it runs here once the application object is made.
+  std::future<void> fonts = std::async(std::launch::async | std::launch::deferred, ReadFontConfiguration);
   Application app(argc, argv);
+  fonts.wait();
   quodrel::InitApplicationIdentity();
   quodrel::TfmMainOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);

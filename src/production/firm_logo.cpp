@@ -6,7 +6,9 @@
 
 namespace quodrel {
 
-QImage FirmLogo() {
+namespace {
+
+QImage DrawFirmLogo() {
   QImage logo(kFirmLogoWidth, kFirmLogoHeight, QImage::Format_RGB888);
   logo.fill(Qt::white);
   QPainter p(&logo);
@@ -24,6 +26,14 @@ QImage FirmLogo() {
   p.drawText(QRect(108, 10, 215, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quodrel"));
   p.setFont(SheetFont(30, false));
   p.drawText(QRect(108, 62, 215, 48), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Studio"));
+  return logo;
+}
+
+}  // namespace
+
+QImage FirmLogo() {
+  // Drawn when a sheet first needs it, not while the window comes up.
+  static const QImage logo = DrawFirmLogo();
   return logo;
 }
 

@@ -9,7 +9,7 @@ namespace quodrel {
 inline constexpr int kFirmLogoWidth = 325;
 inline constexpr int kFirmLogoHeight = 120;
 
-// The logo picture, 325 × 120 pixels.
+// The logo picture, 325 × 120 pixels, drawn at the first call.
 QImage FirmLogo();
 // The address printed under the logo.
 QString FirmWebAddress();

@@ -2,6 +2,7 @@
 
 #include "model/ceiling_document.h"
 #include "print/print_template.h"
+#include "production/firm_logo.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
 
@@ -42,7 +43,7 @@ ProductionSheetInput ProductionInputOf(const SheetContext& context, const Produc
     const QString strips = sources.WindowText(QStringLiteral("IDS_10"));
     if (!strips.isEmpty()) in.Texts.StripTitle = strips;
   }
-  in.Logo = sources.Logo;
+  in.Logo = sources.Logo.isNull() ? FirmLogo() : sources.Logo;
   in.WebAddress = sources.WebAddress;
   in.VersionText = QString::fromStdString(context.Settings.ProgVersionText);
   if (sources.ErrorLabel) in.ErrorLabel = sources.ErrorLabel();

@@ -10,7 +10,6 @@
 namespace quodrel {
 
 void RegisterProductionSheets(SheetRenderers& renderers, ProductionSources sources) {
-  if (sources.Logo.isNull()) sources.Logo = FirmLogo();
   if (sources.WebAddress.isEmpty()) sources.WebAddress = FirmWebAddress();
   renderers.Register(kPrintCut, CutSheetRenderer(sources));
   renderers.Register(kPrintStrips, StripSheetRenderer(sources));

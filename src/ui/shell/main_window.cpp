@@ -23,7 +23,9 @@
 
 namespace quodrel {
 
-TfmMain::~TfmMain() {
+TfmMain::~TfmMain() { StopHandlers(); }
+
+void TfmMain::StopHandlers() {
   delete keyboard_;
   keyboard_ = nullptr;
   // The widgets outlive the document and the texts that their handlers use (the

@@ -76,7 +76,7 @@ class TfmMain : public QMainWindow, private PageHost {
   Prompter& GetPrompter() { return *prompter_; }
   void SetPrompter(Prompter* prompter);
   TfmProgressBar* ProgressWindow() const { return fmProgressBar_; }
-  TfmAbout* AboutForm() const { return AboutForm_; }
+  TfmAbout* AboutForm();  // made at the first call
   RibbonWidget* Ribbon() const { return ribbon_; }
   QStackedWidget* Pages() const { return cxPageControl1_; }
   // The page controller of each ribbon tab, by index or by its class.
@@ -157,6 +157,8 @@ class TfmMain : public QMainWindow, private PageHost {
   void SaveUserChoices() override;
 
   void StoreUserChoices();
+  // Before the widgets go (with the base class): no handler of the window may run.
+  void StopHandlers();
   // The settings the readers of files depend on, as they are now.
   ProjectFileSettings ReadingSettings();
   // Writes an exported file in one step; a failure is reported with its reason.

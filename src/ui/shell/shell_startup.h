@@ -20,6 +20,8 @@ class ShellStartUp {
   static std::vector<RibbonCommand> WindowCommands(TfmMain& w);
   // The settings dialog's command (settings_commands.cpp).
   static std::vector<RibbonCommand> SettingsCommands(TfmMain& w);
+  // The About window's texts in the active language.
+  static void ApplyAboutTexts(TfmMain& w);
 
  private:
   static void BuildForm(TfmMain& w);

@@ -19,6 +19,7 @@
 #include "platform/external_links.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "print/sheet_font.h"
 #include "production/production_sheets.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_start.h"
@@ -40,6 +41,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/qt_texts.h"
 #include "ui/shell/shell_startup.h"
+#include "ui/shell/startup_warm_up.h"
 #include "ui/shell/status_bar.h"
 #include "ui/shell/user_choices_ribbon.h"
 #include "ui/shell/view_commands.h"
@@ -59,11 +61,11 @@ constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTa
 }  // namespace
 
 void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
+  StartUpWarmUp warmUp;
   w.dialogPrompter_ = std::make_unique<MainWindowPrompter>(&w);
   w.SetPrompter(options.PromptWith);
   w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
   BuildForm(w);
-  w.AboutForm_ = new TfmAbout(&w);
   for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
   SetProgramFolders(w);
   LoadPrintTemplates(w.settings_.ExeDir, w.templates_);
@@ -75,6 +77,7 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
       StartLanguage(w.settings_.User.CurrLanguage, options.SystemLocale.value_or(QLocale::system())));
   LoadLanguageTexts(w);
   LoadSettings(w);
+  warmUp.WaitForCatalogue();
   w.PageOf<OrderPage>().OpenTexturesCatalogue();
   ApplyFixedPresentation(w);
   w.ResetDocument();
@@ -124,6 +127,8 @@ void ShellStartUp::BuildForm(TfmMain& w) {
   sheets.UnifiedOptions = [&w] { return w.PageOf<PrintPage>().RefreshUnifiedOptions(); };
   sheets.OnePageChecked = [&w] { return w.PageOf<PrintPage>().OnePageChecked(); };
   RegisterProductionSheets(w.PageOf<PrintPage>().Renderers(), std::move(sheets));
+  // Wine's Tahoma, which the sheets, the art view and the contour variants draw with.
+  RegisterSheetFonts();
   w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
   w.setStatusBar(w.statusBar_);
   ConnectCommands(w);
@@ -233,19 +238,42 @@ void ShellStartUp::OpenCommandLineProject(TfmMain& w, const QStringList& argumen
 }
 
 TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(parent) {
-  ShellStartUp::Run(*this, options);
+  try {
+    ShellStartUp::Run(*this, options);
+  } catch (...) {
+    // A start that ends early (the catalogue cannot be opened) takes the window
+    // down as the destructor would; the destructor itself does not run.
+    StopHandlers();
+    throw;
+  }
 }
 
 // The texts of the window's components in the active language.
 void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
-  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)));
-  for (const ComponentText& text : w.tables_.ComponentTexts) SetTextByKey(&w, text.objectName, text.text);
+  // The component texts of the tables win over the window's own (the last of a
+  // name counts).
+  QHash<QString, QString> componentTexts;
+  for (const ComponentText& text : w.tables_.ComponentTexts) componentTexts.insert(text.objectName, text.text);
+  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)), componentTexts);
   w.PageOf<MeasurePage>().Lines().ApplyTexts();
   ShowOffsetCaptions(w);
+  if (w.AboutForm_) ApplyAboutTexts(w);
+  if (w.fmProgressBar_) ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
+}
+
+// The About window is made when it is first asked for (it is not shown at start).
+TfmAbout* TfmMain::AboutForm() {
+  if (!AboutForm_) {
+    AboutForm_ = new TfmAbout(this);
+    ShellStartUp::ApplyAboutTexts(*this);
+  }
+  return AboutForm_;
+}
+
+void ShellStartUp::ApplyAboutTexts(TfmMain& w) {
   w.AboutForm_->ApplyLanguage(w.WindowTexts(QString::fromLatin1(kAboutScope)));
   w.AboutForm_->SetCaptionText(w.tables_.AboutCaption);
   w.AboutForm_->SetMailSubject(w.tables_.MailSubject);
-  if (w.fmProgressBar_) ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
 }
 
 // ---------------------------------------------------------------- show, resize

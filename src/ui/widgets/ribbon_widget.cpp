@@ -1,6 +1,7 @@
 #include "ui/widgets/ribbon_widget.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -56,6 +57,20 @@ QString TextKey(const QObject* object) {
   return key.isValid() ? key.toString() : object->objectName();
 }
 
+namespace {
+
+// The key of an object that carries a base text; nothing for the others. Most
+// objects of a window carry no property of their own at all: asking for their
+// names first spares the search through the class's properties that property()
+// makes before it looks at the object's own.
+std::optional<QString> KeyOfTexted(const QObject* object) {
+  const QList<QByteArray> names = object->dynamicPropertyNames();
+  if (!names.contains(kBaseTextProperty)) return std::nullopt;
+  return names.contains(kTextKeyProperty) ? object->property(kTextKeyProperty).toString() : object->objectName();
+}
+
+}  // namespace
+
 void SetShownText(QObject* object, const QString& text) {
   if (auto* action = qobject_cast<QAction*>(object)) {
     action->setText(text);
@@ -96,19 +111,24 @@ QList<QObject*> ObjectsOfWindow(QObject* root) {
   return objects;
 }
 
-void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf) {
+void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf,
+                const QHash<QString, QString>& byKey) {
   for (QObject* object : ObjectsOfWindow(root)) {
-    const QVariant base = object->property(kBaseTextProperty);
-    if (!base.isValid()) continue;
-    const QString text = textOf(TextKey(object));
-    SetShownText(object, text.isEmpty() ? base.toString() : text);
+    const std::optional<QString> key = KeyOfTexted(object);
+    if (!key) continue;
+    if (const auto given = byKey.constFind(*key); given != byKey.cend()) {
+      SetShownText(object, *given);
+      continue;
+    }
+    const QString text = textOf(*key);
+    SetShownText(object, text.isEmpty() ? BaseText(object) : text);
   }
 }
 
 bool SetTextByKey(QObject* root, const QString& key, const QString& text) {
   bool found = false;
   for (QObject* object : ObjectsOfWindow(root)) {
-    if (!object->property(kBaseTextProperty).isValid() || TextKey(object) != key) continue;
+    if (KeyOfTexted(object) != key) continue;
     SetShownText(object, text);
     found = true;
   }

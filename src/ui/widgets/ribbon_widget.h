@@ -39,9 +39,11 @@ QString ShownText(const QObject* object);
 // The objects of root's window: root and everything under it except other
 // windows (owned dialogs) and their contents; menus count as part of the window.
 QList<QObject*> ObjectsOfWindow(QObject* root);
-// For every object of root's window that carries a base text: the text
-// textOf(key) gives, or the base text when that is empty.
-void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf);
+// For every object of root's window that carries a base text: the text byKey
+// holds for its key, else the text textOf(key) gives, or the base text when that
+// is empty. One walk over the window, however many texts byKey holds.
+void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf,
+                const QHash<QString, QString>& byKey = {});
 // Sets the shown text of every object of root's window whose key is key; false when
 // there is none.
 bool SetTextByKey(QObject* root, const QString& key, const QString& text);

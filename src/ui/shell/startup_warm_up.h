@@ -1,0 +1,29 @@
+#pragma once
+// Work of the start-up that other threads do while the window's form is being
+// built, so that the window's own steps find it done: the image format plugins
+// loaded (the style reads the pictures of the first window through them), and the
+// textures catalogue made from its template when the per-user folder has none yet.
+// Neither touches the window or its state. The window waits for the catalogue
+// before it opens it, and for the rest when its construction ends.
+
+#include <future>
+
+namespace quodrel {
+
+class StartUpWarmUp {
+ public:
+  StartUpWarmUp();
+  ~StartUpWarmUp();
+  StartUpWarmUp(const StartUpWarmUp&) = delete;
+  StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
+
+  // Returns once the catalogue has been made or found, or its making failed (the
+  // window's own opening of it then meets and reports the failure).
+  void WaitForCatalogue();
+
+ private:
+  std::future<void> images_;
+  std::future<void> catalogue_;
+};
+
+}  // namespace quodrel
