@@ -1,5 +1,7 @@
 #include "files/open_project.h"
 
+#include <QFileInfo>
+
 #include "platform/byte_stream.h"
 
 namespace quodrel {
@@ -40,8 +42,9 @@ OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalog
                             const ProjectFileSettings& settings, const ForeignImporters& importers) {
   OpenOutcome outcome;
   ByteReader file;
-  if (!file.LoadFile(path)) {
+  if (QFileInfo(path).isDir() || !file.LoadFile(path)) {
     outcome.Unreadable = true;
+    outcome.Folder = QFileInfo(path).isDir();
     outcome.Read.Failure = QStringLiteral("the file cannot be read");
     return outcome;
   }

@@ -4,9 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 
+#include "platform/safe_save.h"
 #include "print/sheet_canvas.h"
 
 namespace quodrel {
@@ -87,11 +87,10 @@ bool JpegPageTarget::EndPage(int page, int count) {
   canvas_.reset();
   painter_.reset();
   const QString name = PageFileName(chosen_, page, count);
-  QImageWriter writer(name, "jpeg");
-  writer.setQuality(kJpegQuality);
-  if (!writer.write(page_.convertToFormat(QImage::Format_RGB32))) {
+  QString reason;
+  if (!SaveImageAtomically(name, page_.convertToFormat(QImage::Format_RGB32), "jpeg", kJpegQuality, &reason)) {
     failedName_ = name;
-    failedReason_ = writer.errorString();
+    failedReason_ = reason;
     return false;
   }
   written_ << name;

@@ -1,8 +1,8 @@
 #include "production/sheet_pictures.h"
 
-#include <QImageWriter>
 #include <QPainter>
 
+#include "platform/safe_save.h"
 #include "print/sheet_canvas.h"
 
 namespace quodrel {
@@ -32,12 +32,8 @@ SheetPicturesOutcome SaveSheetPictures(const SheetRenderer& renderer, const Shee
     }
     if (count <= 0) break;
     const QString name = PagePictureName(path, page, count);
-    QImageWriter writer(name, "jpg");
-    writer.setQuality(quality);
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-      out.Error = writer.errorString();
+    if (!SaveImageAtomically(name, picture.convertToFormat(QImage::Format_RGB32), "jpg", quality, &out.Error))
       break;
-    }
     out.Saved << name;
   }
   return out;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/materials_window.h"
 
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -190,6 +191,20 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
   const QByteArray bytes = exported.readAll();
   EXPECT_EQ(bytes, ExchangeFileBytes(ReadVisibleCatalogue(*db)));
+
+  // A folder under the chosen name is refused and named; a missing folder is named
+  // without the system's reason.
+  for (const QString& target : {dir_.path(), dir_.path() + "/missing/out.fact"}) {
+    prompter.ClearRecords();
+    prompter.QueueFile(target);
+    w->cxBExportClick();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text,
+              target == dir_.path()
+                  ? "Справочник фактур не сохранен: " + target + " - это папка или устройство, а не обычный файл."
+                  : "Справочник фактур не сохранен в файл " + target + ".");
+  }
+  EXPECT_TRUE(QFileInfo(dir_.path()).isDir());
 
   // A refused file changes nothing and says why.
   const QString before = Dump();
