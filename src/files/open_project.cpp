@@ -42,9 +42,10 @@ OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalog
                             const ProjectFileSettings& settings, const ForeignImporters& importers) {
   OpenOutcome outcome;
   ByteReader file;
-  if (QFileInfo(path).isDir() || !file.LoadFile(path)) {
+  const bool folder = QFileInfo(path).isDir();
+  if (folder || !file.LoadFile(path)) {
     outcome.Unreadable = true;
-    outcome.Folder = QFileInfo(path).isDir();
+    outcome.Folder = folder;
     outcome.Read.Failure = QStringLiteral("the file cannot be read");
     return outcome;
   }

@@ -126,9 +126,9 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     return saving.FailWithErrno(what, code);
   };
   if (exists) {
-    // The owner first: changing it may clear the set-id bits the mode then restores.
-    // Owner and group stay where the user may keep them (root may; anyone else
-    // saves the file as his own).
+    // The owner and group stay where the user may keep them (root may; anyone else
+    // saves the file as his own); then the permission bits, which a change of owner
+    // may have cleared of their set-id bits.
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
       const int kept = ::fchown(fd, old.st_uid, old.st_gid);
       static_cast<void>(kept);

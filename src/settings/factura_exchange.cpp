@@ -71,8 +71,8 @@ QString Refused(const LineSource& src, const char* what, const QString& text) {
   return QStringLiteral("Line %1 (%2) is not valid: \"%3\".").arg(src.Number()).arg(QLatin1String(what), text);
 }
 
-// Whether the catalogue keeps the name as it is: it stores text as UTF-8, which has
-// no form for U+FFFE, U+FFFF or half of a surrogate pair.
+// Whether the catalogue keeps the name as it is: its text goes through UTF-8, and on
+// the way U+FFFE, U+FFFF and half of a surrogate pair are replaced.
 bool Storable(const QString& name) {
   for (qsizetype i = 0; i < name.size(); ++i) {
     const char16_t c = name[i].unicode();

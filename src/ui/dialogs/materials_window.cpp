@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "platform/byte_stream.h"
-#include "platform/safe_save.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "platform/prompter.h"
+#include "platform/safe_save.h"
 #include "settings/factura_catalogue.h"
 #include "settings/factura_database.h"
 #include "settings/factura_exchange.h"

@@ -2,8 +2,8 @@
 
 #include "files/svg_export.h"
 #include "measure/measure_texts.h"
-#include "platform/safe_save.h"
 #include "platform/prompter.h"
+#include "platform/safe_save.h"
 #include "print/summary_export.h"
 #include "settings/language_tables.h"
 #include "ui/dialogs/export_dialog.h"
