@@ -19,6 +19,8 @@
 
 #include "built_room_fixture.h"
 #include "files/project_file.h"
+#include "platform/folders.h"
+#include "settings/user_settings.h"
 #include "ui/pages/order_page.h"
 
 namespace quodrel {
@@ -365,21 +367,32 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOld
 TEST_F(ProjectCommands, AFolderOrAnUnreadableFileOnTheCommandLineIsNamedForWhatItIs) {
   const QString folder = dir_.filePath("folder.qdr");
   ASSERT_TRUE(QDir().mkpath(folder));
-  auto w = Start(QLocale(QLocale::Russian, QLocale::Russia), {folder});
-  ASSERT_EQ(prompter_.Messages().size(), 1u);
-  EXPECT_EQ(prompter_.Messages()[0].text, folder + " - это папка, а не файл. Открыть можно только файл.");
-  EXPECT_EQ(w->Document().Points->GetCount(), 0);
-
   // Without read permission (root may read anything: then the name is missing).
   const QString locked = dir_.filePath("locked.qdr");
   Put(locked, "x");
   QFile::setPermissions(locked, QFileDevice::Permissions());
   const QString unreadable = geteuid() == 0 ? dir_.filePath("missing.qdr") : locked;
-  prompter_.ClearRecords();
-  auto second = Start(QLocale(QLocale::Russian, QLocale::Russia), {unreadable});
-  ASSERT_EQ(prompter_.Messages().size(), 1u);
-  EXPECT_EQ(prompter_.Messages()[0].text,
-            "Не удается прочитать файл " + unreadable + ": его нет или нет прав на его чтение.");
+  struct Case {
+    const char* language;  // the stored language
+    QString file;
+    QString expected;
+  } cases[] = {
+      {"1", folder, folder + " - это папка, а не файл. Открыть можно только файл."},
+      {"1", unreadable, "Не удается прочитать файл " + unreadable + ": его нет или нет прав на его чтение."},
+      {"2", folder, folder + " is a folder, not a file. Only a file can be opened."},
+      {"2", unreadable, "The file " + unreadable + " cannot be read: it does not exist or you may not read it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected.toStdString());
+    UserSettings user;
+    user.CurrLanguage = c.language;
+    ASSERT_TRUE(SaveCurrSettings(user, PerUserDataDir()));
+    prompter_.ClearRecords();
+    auto w = Start(QLocale(QLocale::Russian, QLocale::Russia), {c.file});
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, c.expected);
+    EXPECT_EQ(w->Document().Points->GetCount(), 0);
+  }
 }
 
 TEST_F(ProjectCommands, TheCommandLineOpensItsFileAtStartWithoutAsking) {
