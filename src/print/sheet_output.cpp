@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QPainter>
 
-#include "platform/safe_save.h"
 #include "print/sheet_canvas.h"
 
 namespace quodrel {
@@ -87,10 +86,9 @@ bool JpegPageTarget::EndPage(int page, int count) {
   canvas_.reset();
   painter_.reset();
   const QString name = PageFileName(chosen_, page, count);
-  QString reason;
-  if (!SaveImageAtomically(name, page_.convertToFormat(QImage::Format_RGB32), "jpeg", kJpegQuality, &reason)) {
+  if (!SaveImageAtomically(name, page_.convertToFormat(QImage::Format_RGB32), "jpeg", kJpegQuality, nullptr,
+                           &failure_)) {
     failedName_ = name;
-    failedReason_ = reason;
     return false;
   }
   written_ << name;

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/safe_save.h"
 #include "print/sheet_canvas.h"
 
 namespace quodrel {
@@ -32,8 +31,11 @@ SheetPicturesOutcome SaveSheetPictures(const SheetRenderer& renderer, const Shee
     }
     if (count <= 0) break;
     const QString name = PagePictureName(path, page, count);
-    if (!SaveImageAtomically(name, picture.convertToFormat(QImage::Format_RGB32), "jpg", quality, &out.Error))
+    if (!SaveImageAtomically(name, picture.convertToFormat(QImage::Format_RGB32), "jpg", quality, nullptr,
+                             &out.Failure)) {
+      out.FailedName = name;
       break;
+    }
     out.Saved << name;
   }
   return out;

@@ -94,6 +94,8 @@ class TfmMain : public QMainWindow, private PageHost {
   // The texts of a window (its scope) in the active language, each "\n" pair a
   // line break; an empty text for a missing key.
   std::function<QString(const QString& key)> WindowTexts(const QString& scope) const override;
+  // The message of a file that could not be saved: its name and what was wrong.
+  void ReportSaveFailure(const QString& path, SaveFailure failure) override;
 
   ShellStatusBar& StatusBar() const { return *statusBar_; }
   bool OpenedFromCommandLine() const { return openedFromCommandLine_; }
@@ -165,8 +167,6 @@ class TfmMain : public QMainWindow, private PageHost {
   QString MainText(const char* key) const;
   // The title names the file the design was opened from or saved to.
   void ShowFileInTitle(const QString& path);
-  // The message of a file that could not be saved: its name and what was wrong.
-  void ReportSaveFailure(const QString& path, SaveFailure failure);
 
   SettingsSet settings_;
   PrintTemplates templates_;
