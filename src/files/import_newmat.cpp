@@ -1,5 +1,6 @@
 #include "files/import_newmat.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cutting/layout_choices.h"
@@ -15,6 +16,8 @@ namespace {
 // A line is read with a buffer of 512 bytes, so at most 511 bytes of it at once.
 constexpr int kLineBuffer = 512;
 constexpr int kEarPasses = 5;
+// A diagonal that passes this close to a corner is no diagonal of an ear.
+constexpr double kEarClearance = 0.01;
 
 // The file's lines, each without its last two characters (the line end).
 class NewMatLines {
@@ -75,6 +78,27 @@ QString JoinNonEmpty(const QStringList& parts) {
 }
 
 double DistanceOf(const CPoint& a, const CPoint& b) { return CPointArray::Distance(a.X, a.Y, b.X, b.Y); }
+
+// The distance of p from the segment a-b.
+double DistanceFromSegment(const CPoint& p, const CPoint& a, const CPoint& b) {
+  const double dx = b.X - a.X;
+  const double dy = b.Y - a.Y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return CPointArray::Distance(p.X, p.Y, a.X + t * dx, a.Y + t * dy);
+}
+
+// True when the segment from corner prev to corner next of k passes within the
+// clearance of a corner other than the three of the ear at i. The crossing test
+// leaves out the ends of the sides, so it misses a diagonal through a corner.
+bool PassesACorner(const CPointArray& k, int i, int prev, int next) {
+  const CPoint& a = *k.GetItem(prev);
+  const CPoint& b = *k.GetItem(next);
+  for (int j = 0; j < k.GetCount(); ++j)
+    if (j != i && j != prev && j != next && DistanceFromSegment(*k.GetItem(j), a, b) <= kEarClearance) return true;
+  return false;
+}
 
 // The film description: lines 22 to 24 joined; the separator follows any text so
 // far, even before an empty part.
@@ -164,7 +188,8 @@ void AddSidesAndEarDiagonals(CLineArray& lines, const CPointArray& corners) {
     const CPoint& p = *k.GetItem(i);
     const CPoint& prev = *k.PrevCyclic(i);
     const CPoint& next = *k.NextCyclic(i);
-    bool ear = k.SegmentIntersections(CFloatPoint(&prev), CFloatPoint(&next), true, true, false, false).IsEmpty();
+    bool ear = k.SegmentIntersections(CFloatPoint(&prev), CFloatPoint(&next), true, true, false, false).IsEmpty() &&
+               !PassesACorner(k, i, (i + c - 1) % c, (i + 1) % c);
     if (ear) {
       const double t = RoundTo(CPointArray::HeronArea(DistanceOf(prev, p), DistanceOf(p, next), DistanceOf(prev, next)),
                                -2);

@@ -16,7 +16,8 @@ ProjectReadResult ImportNewMatFile(const QByteArray& bytes, const ProjectFileSet
 
 // The sides in contour order (AB, BC, ..., the closing side), then the diagonals
 // of a triangulation found by cutting ears, each with the distance of its corners
-// rounded to 0.01; the diagonals carry the line flag.
+// rounded to 0.01; the diagonals carry the line flag. An ear's diagonal neither
+// crosses a side nor passes within 0.01 of another corner.
 void AddSidesAndEarDiagonals(CLineArray& lines, const CPointArray& corners);
 
 }  // namespace quodrel

@@ -1,5 +1,7 @@
 #include "files/open_project.h"
 
+#include <QFileInfo>
+
 #include "platform/byte_stream.h"
 
 namespace quodrel {
@@ -40,8 +42,10 @@ OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalog
                             const ProjectFileSettings& settings, const ForeignImporters& importers) {
   OpenOutcome outcome;
   ByteReader file;
-  if (!file.LoadFile(path)) {
+  const bool folder = QFileInfo(path).isDir();
+  if (folder || !file.LoadFile(path)) {
     outcome.Unreadable = true;
+    outcome.Folder = folder;
     outcome.Read.Failure = QStringLiteral("the file cannot be read");
     return outcome;
   }

@@ -43,7 +43,8 @@ struct ForeignImporters {
 struct OpenOutcome {
   OpenKind Kind = OpenKind::Project;
   ProjectReadResult Read;  // the document (when read), warnings, additions, failure
-  bool Unreadable = false;  // the file could not be read at all
+  bool Unreadable = false;  // the file could not be read at all (missing, not permitted, a folder)
+  bool Folder = false;      // Unreadable, and the name is a folder's
 
   bool Imported() const { return Kind != OpenKind::Project; }
   // The file was neither read nor refused: its importer is not there.

@@ -151,8 +151,8 @@ QByteArray WriteProjectFile(const CeilingDocument& doc, const ArtProgress& progr
   return bytes.Data();
 }
 
-bool SaveProjectFile(CeilingDocument& doc, const QString& path, QString* error, const ArtProgress& progress) {
-  if (!SaveFileAtomically(path, WriteProjectFile(doc, progress), error)) return false;
+bool SaveProjectFile(CeilingDocument& doc, const QString& path, SaveFailure* failure, const ArtProgress& progress) {
+  if (!SaveFileAtomically(path, WriteProjectFile(doc, progress), nullptr, failure)) return false;
   doc.FileName = path;
   doc.HasFileName = true;
   doc.DocumentName = path;

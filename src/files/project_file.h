@@ -14,6 +14,7 @@
 #include "files/art_records.h"
 #include "settings/program_settings.h"
 #include "model/ceiling_document.h"
+#include "platform/safe_save.h"
 
 namespace quodrel {
 
@@ -71,10 +72,11 @@ ProjectReadResult ReadProjectBytes(QByteArray bytes, const ProjectCatalogue& cat
 ProjectReadResult ReadProjectPath(const QString& path, const ProjectCatalogue& catalogue,
                                   const ProjectFileSettings& settings);
 
-// Writes the document to path through a temporary file and a rename. On success
-// the document takes the name (FileName, HasFileName, DocumentName) and is no
-// longer modified; on failure nothing changes and error tells why.
-bool SaveProjectFile(CeilingDocument& document, const QString& path, QString* error = nullptr,
+// Writes the document to path (SaveFileAtomically: the old file stays whole on
+// failure). On success the document takes the name (FileName, HasFileName,
+// DocumentName) and is no longer modified; on failure nothing changes and *failure
+// tells why.
+bool SaveProjectFile(CeilingDocument& document, const QString& path, SaveFailure* failure = nullptr,
                      const ArtProgress& progress = {});
 
 }  // namespace quodrel

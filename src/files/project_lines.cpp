@@ -130,16 +130,18 @@ void LineSink::Int(long long value) { writer_.WriteUtf16Line(QString::number(val
 void LineSink::Real(double value, int n) { writer_.WriteUtf16Line(FittedFloatText(value, n - 2)); }
 
 QString FittedFloatText(double value, int maxChars) {
-  QString text = FloatToStr(value);
-  if (text.size() <= maxChars || !std::isfinite(value) || value == 0) return text;
-  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  for (int digits = 14; digits >= 1; --digits) {
-    const double rounded = RoundTo(value, magnitude - digits + 1);
-    if (!std::isfinite(rounded)) break;
-    text = FloatToStr(rounded);
-    if (text.size() <= maxChars) return text;
+  const QString general = FloatToStr(value);
+  if (general.size() <= maxChars || !std::isfinite(value)) return general;
+  // The same 15 digits in exponent form, then fewer digits in the shorter form:
+  // the shortest text that reads back as written, else the most digits that fit.
+  QString text = general;
+  for (int digits = 15; digits >= 1; --digits) {
+    for (const bool exponentForm : {false, true}) {
+      text = FloatToStr(value, digits, exponentForm);
+      if (text.size() <= maxChars) return text;
+    }
   }
-  return text.left(maxChars);
+  return text;
 }
 
 }  // namespace quodrel

@@ -80,8 +80,9 @@ class LineSink {
   void Text(const QString& text, int n = kLineLimit);
   void Name(const std::string& name, int n = kLineLimit);
   void Int(long long value);
-  // A real in the general form; when that is longer than n - 2 characters, with as
-  // many significant digits as fit.
+  // A real in the general form; when that is longer than the n - 2 characters its
+  // reader keeps, the shortest form of the same value that fits, else the most
+  // significant digits that fit.
   void Real(double value, int n = kLineLimit);
   void Empty() { writer_.WriteUtf16Line(QString()); }
   void Bytes(const QByteArray& bytes) { writer_.WriteBytes(bytes); }
@@ -90,7 +91,7 @@ class LineSink {
   ByteWriter& writer_;
 };
 
-// The general float text of value in at most maxChars characters.
+// The float text of value in at most maxChars characters (see LineSink::Real).
 QString FittedFloatText(double value, int maxChars);
 
 }  // namespace quodrel

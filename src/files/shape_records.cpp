@@ -96,7 +96,8 @@ void ReadShapeRecord(CFigure& shape, LineSource& in, CLampArrayArray& groups) {
       shape.Points->AddAutoNamedXY(x, y, false);
     }
     const double variant = in.Real(value);
-    shape.VariantIndex = std::fabs(variant) < 2e9 ? static_cast<int>(std::trunc(variant)) : static_cast<int>(kUnset);
+    const double whole = std::trunc(variant);
+    shape.VariantIndex = whole >= INT_MIN && whole <= INT_MAX ? static_cast<int>(whole) : static_cast<int>(kUnset);
   } else if (shape.Type == kLampShapeType) {
     const int lamps = unicode ? kShapeLimit : kShapeLampLimitOld;
     if (!in.Probe(QStringLiteral("Ver5"), lamps)) ReadInlineLampGroups(groups, in, lamps);

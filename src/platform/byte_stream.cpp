@@ -1,7 +1,6 @@
 #include "platform/byte_stream.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/text_codec.h"
 
@@ -70,26 +69,6 @@ void ByteWriter::WriteAnsi(const std::string& bytes) {
 
 bool ByteWriter::SaveFile(const QString& path, QString* error) const {
   return SaveFileAtomically(path, data_, error);
-}
-
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  // QSaveFile reports a short write (a full disk, a file-size limit) neither from
-  // write() nor from commit(): flush and compare the size before the rename.
-  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-    if (error) *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Short write");
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace quodrel

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/safe_save.h"
+
 namespace quodrel {
 
 class ByteReader {
@@ -51,15 +53,11 @@ class ByteWriter {
   const QByteArray& Data() const { return data_; }
   qsizetype Size() const { return data_.size(); }
 
-  // Writes the bytes to path through a temporary file and a rename, so a failed
-  // write never leaves a truncated file behind. Returns false on failure.
+  // Saves the bytes to path (SaveFileAtomically). Returns false on failure.
   bool SaveFile(const QString& path, QString* error = nullptr) const;
 
  private:
   QByteArray data_;
 };
-
-// Replaces the file at path with bytes atomically (new file, then rename).
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace quodrel

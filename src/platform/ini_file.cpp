@@ -25,6 +25,7 @@ IniFile::IniFile(const QString& path) : path_(path) {
     encoding_ = loaded.encoding_;
     crlf_ = loaded.crlf_;
     lines_ = std::move(loaded.lines_);
+    oddByte_ = std::move(loaded.oddByte_);
   }
 }
 
@@ -34,6 +35,7 @@ IniFile IniFile::FromBytes(const QByteArray& bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
     ini.encoding_ = Encoding::Utf16Le;
     text = FromUtf16Le(bytes.mid(2));
+    if (bytes.size() % 2 != 0) ini.oddByte_ = bytes.right(1);
   } else {
     ini.encoding_ = Encoding::Cp1251;
     text = FromCp1251(bytes);
@@ -45,23 +47,28 @@ IniFile IniFile::FromBytes(const QByteArray& bytes) {
 
 void IniFile::Parse(const QString& text) {
   lines_.clear();
-  QStringList raw = text.split(u'\n');
-  if (!raw.isEmpty() && raw.back().isEmpty()) raw.removeLast();
-  for (QString l : raw) {
-    if (l.endsWith(u'\r')) l.chop(1);
-    const QString t = l.trimmed();
+  qsizetype start = 0;
+  while (start < text.size()) {
+    const qsizetype feed = text.indexOf(u'\n', start);
     Line line;
+    if (feed < 0) {
+      line.raw = text.mid(start);
+      start = text.size();
+    } else {
+      const bool cr = feed > start && text[feed - 1] == u'\r';
+      line.raw = text.mid(start, feed - start - (cr ? 1 : 0));
+      line.end = cr ? QStringLiteral("\r\n") : QStringLiteral("\n");
+      start = feed + 1;
+    }
+    const QString t = line.raw.trimmed();
     if (t.startsWith(u'[') && t.contains(u']')) {
       line.kind = Line::Section;
-      line.text = t.mid(1, t.indexOf(u']') - 1).trimmed();
+      line.name = t.mid(1, t.indexOf(u']') - 1).trimmed();
     } else if (!t.startsWith(u';') && t.contains(u'=')) {
-      const int eq = static_cast<int>(l.indexOf(u'='));
+      const qsizetype eq = line.raw.indexOf(u'=');
       line.kind = Line::Entry;
-      line.text = l.left(eq).trimmed();
-      line.value = l.mid(eq + 1);
-    } else {
-      line.kind = Line::Other;
-      line.text = l;
+      line.name = line.raw.left(eq).trimmed();
+      line.value = line.raw.mid(eq + 1);
     }
     lines_.push_back(std::move(line));
   }
@@ -69,23 +76,22 @@ void IniFile::Parse(const QString& text) {
 
 QByteArray IniFile::ToBytes() const {
   QString text;
-  const QString eol = crlf_ ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  for (const Line& l : lines_) {
-    switch (l.kind) {
-      case Line::Section: text += u'[' + l.text + u']'; break;
-      case Line::Entry: text += l.text + u'=' + l.value; break;
-      case Line::Other: text += l.text; break;
-    }
-    text += eol;
-  }
-  if (encoding_ == Encoding::Utf16Le) return QByteArray("\xFF\xFE", 2) + ToUtf16Le(text);
+  for (const Line& l : lines_) text += l.raw + l.end;
+  if (encoding_ == Encoding::Utf16Le) return QByteArray("\xFF\xFE", 2) + ToUtf16Le(text) + oddByte_;
   const std::string bytes = ToCp1251(text);
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+void IniFile::InsertLine(int index, Line line) {
+  if (index > 0 && lines_[static_cast<size_t>(index - 1)].end.isEmpty())
+    lines_[static_cast<size_t>(index - 1)].end = NewLineEnd();
+  if (line.end.isEmpty()) line.end = NewLineEnd();
+  lines_.insert(lines_.begin() + index, std::move(line));
+}
+
 int IniFile::FindSection(const QString& section) const {
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Line::Section && Same(lines_[i].text, section)) return static_cast<int>(i);
+    if (lines_[i].kind == Line::Section && Same(lines_[i].name, section)) return static_cast<int>(i);
   return -1;
 }
 
@@ -102,7 +108,7 @@ int IniFile::FindEntry(const QString& section, const QString& key) const {
   const int s = FindSection(section);
   if (s < 0) return -1;
   for (int i = s + 1; i < static_cast<int>(lines_.size()) && lines_[i].kind != Line::Section; ++i)
-    if (lines_[i].kind == Line::Entry && Same(lines_[i].text, key)) return i;
+    if (lines_[i].kind == Line::Entry && Same(lines_[i].name, key)) return i;
   return -1;
 }
 
@@ -142,25 +148,32 @@ QByteArray IniFile::ReadBinary(const QString& section, const QString& key) const
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+  if (encoding_ == Encoding::Cp1251 && !(FitsCp1251(section) && FitsCp1251(key) && FitsCp1251(value)))
+    encoding_ = Encoding::Utf16Le;
   const int e = FindEntry(section, key);
   if (e >= 0) {
-    lines_[e].value = value;
+    Line& line = lines_[static_cast<size_t>(e)];
+    if (line.value == value) return;  // the line stays as it was
+    line.value = value;
+    line.raw = line.raw.left(line.raw.indexOf(u'=') + 1) + value;
     return;
   }
   Line entry;
   entry.kind = Line::Entry;
-  entry.text = key;
+  entry.name = key;
   entry.value = value;
-  int s = FindSection(section);
+  entry.raw = key + u'=' + value;
+  const int s = FindSection(section);
   if (s < 0) {
     Line header;
     header.kind = Line::Section;
-    header.text = section;
-    lines_.push_back(header);
-    lines_.push_back(entry);
+    header.name = section;
+    header.raw = u'[' + section + u']';
+    InsertLine(static_cast<int>(lines_.size()), std::move(header));
+    InsertLine(static_cast<int>(lines_.size()), std::move(entry));
     return;
   }
-  lines_.insert(lines_.begin() + SectionEnd(s), entry);
+  InsertLine(SectionEnd(s), std::move(entry));
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -186,7 +199,7 @@ bool IniFile::ValueExists(const QString& section, const QString& key) const { re
 QStringList IniFile::Sections() const {
   QStringList out;
   for (const Line& l : lines_)
-    if (l.kind == Line::Section) out << l.text;
+    if (l.kind == Line::Section) out << l.name;
   return out;
 }
 
@@ -195,7 +208,7 @@ QStringList IniFile::Keys(const QString& section) const {
   const int s = FindSection(section);
   if (s < 0) return out;
   for (int i = s + 1; i < static_cast<int>(lines_.size()) && lines_[i].kind != Line::Section; ++i)
-    if (lines_[i].kind == Line::Entry) out << lines_[i].text;
+    if (lines_[i].kind == Line::Entry) out << lines_[i].name;
   return out;
 }
 

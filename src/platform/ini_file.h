@@ -5,7 +5,10 @@
 // in "0x" hexadecimal, a value that does not parse gives the caller's default,
 // binary values are upper-case hex, and content that is not understood is kept.
 // It reads 8-bit Windows-1251 files and UTF-16LE files with a byte-order mark and
-// writes back in the encoding it found.
+// writes back in the encoding it found: every line it was not asked to change goes
+// back byte for byte (code unit for code unit), line ends included. A value that
+// the code page cannot hold turns an 8-bit file into a UTF-16LE one, so no text
+// comes back changed.
 
 #include <QByteArray>
 #include <QString>
@@ -57,10 +60,15 @@ class IniFile {
  private:
   struct Line {
     enum Kind { Section, Entry, Other } kind = Other;
-    QString text;   // the line as read (Other) or the section name / key
-    QString value;  // Entry only
+    QString raw;    // the line as read or as last written, without its end
+    QString name;   // the section name (Section) or the key (Entry)
+    QString value;  // Entry only: everything after the first '='
+    QString end;    // "\r\n", "\n", or nothing for a last line without one
   };
   void Parse(const QString& text);
+  // Inserts a line at index (a last line without an end gets one first).
+  void InsertLine(int index, Line line);
+  QString NewLineEnd() const { return crlf_ ? QStringLiteral("\r\n") : QStringLiteral("\n"); }
   // Index of the section header line, -1 when absent.
   int FindSection(const QString& section) const;
   // Index of the entry line of key inside section, -1 when absent.
@@ -73,6 +81,7 @@ class IniFile {
   Encoding encoding_ = Encoding::Cp1251;
   bool crlf_ = true;
   std::vector<Line> lines_;
+  QByteArray oddByte_;  // UTF-16LE: a lone last byte, kept as read
 };
 
 }  // namespace quodrel

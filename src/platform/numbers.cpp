@@ -115,24 +115,34 @@ int TextToIntDef(const QString& text, int fallback) {
   return static_cast<int>(v);
 }
 
-std::string FloatToStr8(double value) {
+namespace {
+
+std::string FloatText8(double value, int significant, bool exponentForm) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";
-  // Round to 15 significant digits: d.dddddddddddddde[+-]xx
+  significant = std::clamp(significant, 1, 15);
+  // Round to the significant digits: d.ddd...e[+-]xx
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", value);
+  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
   std::string s(buf);
   const bool negative = s[0] == '-';
   if (negative) s.erase(0, 1);
   const size_t e = s.find('e');
   const int exponent = std::atoi(s.c_str() + e + 1);
-  std::string digits = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
+  std::string digits = significant > 1 ? s.substr(0, 1) + s.substr(2, e - 2) : s.substr(0, 1);
+  if (exponent == 308 && !std::isfinite(std::strtod(buf, nullptr))) {
+    // Rounded up past the largest double, the text would read as no number: the
+    // digits are cut instead.
+    std::snprintf(buf, sizeof buf, "%.20e", value);
+    const std::string all(buf + (negative ? 1 : 0));
+    digits = (all.substr(0, 1) + all.substr(2)).substr(0, static_cast<size_t>(significant));
+  }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   if (digits == "0") return "0";
 
   std::string out;
-  if (exponent < -4 || exponent >= 15) {
+  if (exponentForm || exponent < -4 || exponent >= 15) {
     out = digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     out += "E" + std::to_string(exponent);
@@ -149,7 +159,15 @@ std::string FloatToStr8(double value) {
   return negative ? "-" + out : out;
 }
 
+}  // namespace
+
+std::string FloatToStr8(double value) { return FloatText8(value, 15, false); }
+
 QString FloatToStr(double value) { return QString::fromLatin1(FloatToStr8(value)); }
+
+QString FloatToStr(double value, int digits, bool exponentForm) {
+  return QString::fromLatin1(FloatText8(value, digits, exponentForm));
+}
 
 bool SameValue(double a, double b, double epsilon) { return std::fabs(a - b) <= epsilon; }
 

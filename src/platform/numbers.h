@@ -29,6 +29,7 @@ int TextToIntDef(const QString& text, int fallback);
 // Rounds value to the decimal digit 10^digit (digit -2 means hundredths): the value
 // is multiplied by 10^-digit, rounded to the nearest integer with ties to even and
 // divided back. For digit >= 0 the value is divided by 10^digit and multiplied back.
+// A value too large to be multiplied (and so without such digits) stays as it is.
 // Inline: the constructions round in their inner loops.
 inline double RoundTo(double value, int digit) {
   if (!std::isfinite(value)) return value;
@@ -38,7 +39,10 @@ inline double RoundTo(double value, int digit) {
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const int exponent = digit < 0 ? -digit : digit;
   const double factor = exponent >= 0 && exponent <= 22 ? kPowersOfTen[exponent] : std::pow(10.0, exponent);
-  if (digit < 0) return std::nearbyint(value * factor) / factor;
+  if (digit < 0) {
+    const double scaled = value * factor;
+    return std::isfinite(scaled) ? std::nearbyint(scaled) / factor : value;
+  }
   return std::nearbyint(value / factor) * factor;
 }
 
@@ -47,6 +51,9 @@ inline double RoundTo(double value, int digit) {
 // zero too); exponent form ("1E-5", "2E15", "1.5E-7") outside 1e-4 <= |x| < 1e15.
 QString FloatToStr(double value);
 std::string FloatToStr8(double value);
+// The value rounded to digits significant digits (1 to 15, ties as the binary value
+// falls), written as FloatToStr writes it, or always in exponent form ("1.5E-7").
+QString FloatToStr(double value, int digits, bool exponentForm);
 
 // Default comparison of two doubles: |a - b| <= max(1e-12 * min(|a|, |b|), 1e-12).
 inline bool SameValue(double a, double b) {

@@ -5,10 +5,12 @@ namespace quodrel {
 
 namespace {
 // Windows-1251 0x80..0xFF. Built in, so the conversion does not depend on which
-// codecs the Qt build carries (ICU builds have it, others may not).
+// codecs the Qt build carries (ICU builds have it, others may not). The one byte
+// the code page leaves unassigned, 0x98, stands for U+0098 as on Windows, so every
+// byte comes back as it was.
 constexpr char16_t kCp1251High[128] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122,
     0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
     0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
     0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410,
@@ -21,7 +23,7 @@ constexpr char16_t kCp1251High[128] = {
 char EncodeChar(char16_t u) {
   if (u < 0x80) return static_cast<char>(u);
   for (int i = 0; i < 128; ++i)
-    if (kCp1251High[i] == u && u != 0xFFFD) return static_cast<char>(0x80 + i);
+    if (kCp1251High[i] == u) return static_cast<char>(0x80 + i);
   return '?';
 }
 }  // namespace
@@ -40,6 +42,12 @@ std::string ToCp1251(const QString& text) {
   out.reserve(static_cast<size_t>(text.size()));
   for (QChar c : text) out.push_back(EncodeChar(c.unicode()));
   return out;
+}
+
+bool FitsCp1251(const QString& text) {
+  for (QChar c : text)
+    if (c != u'?' && EncodeChar(c.unicode()) == '?') return false;
+  return true;
 }
 
 QByteArray ToUtf16Le(const QString& text) {

@@ -13,6 +13,8 @@ QString FromCp1251(const std::string& bytes);
 QString FromCp1251(const QByteArray& bytes);
 // Characters outside the code page become '?'.
 std::string ToCp1251(const QString& text);
+// True when ToCp1251 keeps every character of text.
+bool FitsCp1251(const QString& text);
 
 QByteArray ToUtf16Le(const QString& text);
 // An odd trailing byte is ignored.

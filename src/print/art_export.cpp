@@ -1,7 +1,6 @@
 #include "print/art_export.h"
 
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "art/art_renderer.h"
 #include "model/ceiling_document.h"
 #include "platform/prompter.h"
+#include "platform/safe_save.h"
 #include "print/art_export_render.h"
 #include "settings/language_tables.h"
 #include "settings/program_settings.h"
@@ -94,10 +94,7 @@ bool Consent(const QStringList& files, const LanguageTables* texts, Prompter& pr
 
 void Save(const QImage& picture, const QString& file, const Format& format, ArtExportOutcome& outcome) {
   bool ok = !picture.isNull() && !format.Name.isEmpty();
-  if (ok) {
-    QImageWriter writer(file, format.Name);
-    ok = writer.write(picture);
-  }
+  if (ok) ok = SaveImageAtomically(file, picture, format.Name.constData());
   (ok ? outcome.Written : outcome.Failed) << file;
 }
 

@@ -1,6 +1,7 @@
 #include "print/print_template.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -57,13 +58,16 @@ void CTempletPrint::FromBytes(const QByteArray& bytes) {
   for (qsizetype i = 0; i < taken; ++i) append(lines[2 + i]);
 }
 
-void LoadPrintTemplates(const QString& exeDir, PrintTemplates& templates) {
-  const QString folder = JoinPath(exeDir, QString::fromLatin1(kTemplateFolderName));
+void LoadPrintTemplates(const QString& userDir, const QString& exeDir, PrintTemplates& templates) {
+  const QString folder = JoinPath(userDir, QString::fromLatin1(kTemplateFolderName));
+  const QString shipped = JoinPath(exeDir, QString::fromLatin1(kTemplateFolderName));
   QDir().mkpath(folder);
   const std::array<CTempletPrint*, 7> all = templates.All();
   for (size_t i = 0; i < all.size(); ++i) {
-    all[i]->FileName = JoinPath(folder, QString::fromLatin1(kTemplateFileNames[i]));
+    const QString name = QString::fromLatin1(kTemplateFileNames[i]);
+    all[i]->FileName = JoinPath(QFileInfo::exists(JoinPath(folder, name)) ? folder : shipped, name);
     all[i]->Load();
+    all[i]->FileName = JoinPath(folder, name);
   }
 }
 

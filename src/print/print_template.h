@@ -47,7 +47,8 @@ class CTempletPrint : public QStringList {
   void FromBytes(const QByteArray& bytes);
 };
 
-// The folder of the print templates beside the program's data.
+// The folder of the print templates: in the user's configuration folder, and the
+// shipped one in the program's data.
 inline constexpr char kTemplateFolderName[] = "Template";
 
 // The seven print templates, in their loading order.
@@ -65,8 +66,11 @@ struct PrintTemplates {
   }
 };
 
-// Creates exeDir/Template when missing (a failure is ignored) and loads the seven
-// templates from it; a missing file gives an empty template.
-void LoadPrintTemplates(const QString& exeDir, PrintTemplates& templates);
+// Creates userDir/Template when missing (a failure is ignored) and loads the seven
+// templates: each from the user's file, or, while the user has none of that name,
+// from the shipped one in exeDir/Template (a missing file gives an empty
+// template). Every template's file is the user's, so saving never writes beside
+// the program.
+void LoadPrintTemplates(const QString& userDir, const QString& exeDir, PrintTemplates& templates);
 
 }  // namespace quodrel

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 
 #include "print/sheet_canvas.h"
@@ -87,11 +86,9 @@ bool JpegPageTarget::EndPage(int page, int count) {
   canvas_.reset();
   painter_.reset();
   const QString name = PageFileName(chosen_, page, count);
-  QImageWriter writer(name, "jpeg");
-  writer.setQuality(kJpegQuality);
-  if (!writer.write(page_.convertToFormat(QImage::Format_RGB32))) {
+  if (!SaveImageAtomically(name, page_.convertToFormat(QImage::Format_RGB32), "jpeg", kJpegQuality, nullptr,
+                           &failure_)) {
     failedName_ = name;
-    failedReason_ = writer.errorString();
     return false;
   }
   written_ << name;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/safe_save.h"
 #include "print/sheet_renderer.h"
 
 class QPainter;
@@ -62,7 +63,7 @@ class JpegPageTarget : public PageTarget {
   // The files written, in order; the file that could not be written and why.
   const QStringList& Written() const { return written_; }
   const QString& FailedName() const { return failedName_; }
-  const QString& FailedReason() const { return failedReason_; }
+  SaveFailure Failure() const { return failure_; }
 
  private:
   QString chosen_;
@@ -72,7 +73,7 @@ class JpegPageTarget : public PageTarget {
   std::unique_ptr<PainterSheetCanvas> canvas_;
   QStringList written_;
   QString failedName_;
-  QString failedReason_;
+  SaveFailure failure_ = SaveFailure::None;
 };
 
 }  // namespace quodrel

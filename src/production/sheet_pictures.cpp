@@ -1,6 +1,5 @@
 #include "production/sheet_pictures.h"
 
-#include <QImageWriter>
 #include <QPainter>
 
 #include "print/sheet_canvas.h"
@@ -32,10 +31,9 @@ SheetPicturesOutcome SaveSheetPictures(const SheetRenderer& renderer, const Shee
     }
     if (count <= 0) break;
     const QString name = PagePictureName(path, page, count);
-    QImageWriter writer(name, "jpg");
-    writer.setQuality(quality);
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-      out.Error = writer.errorString();
+    if (!SaveImageAtomically(name, picture.convertToFormat(QImage::Format_RGB32), "jpg", quality, nullptr,
+                             &out.Failure)) {
+      out.FailedName = name;
       break;
     }
     out.Saved << name;

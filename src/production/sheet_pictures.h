@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/safe_save.h"
 #include "print/sheet_renderer.h"
 
 namespace quodrel {
@@ -18,8 +19,9 @@ inline constexpr int kDrawingPictureQuality = 90;
 QString PagePictureName(const QString& path, int page, int count);
 
 struct SheetPicturesOutcome {
-  QStringList Saved;  // the files written, in page order
-  QString Error;      // why a page could not be written (the rest is not tried)
+  QStringList Saved;   // the files written, in page order
+  QString FailedName;  // the page's file that could not be written (the rest is not tried)
+  SaveFailure Failure = SaveFailure::None;  // and why
 };
 
 // Draws every page of the sheet on a white A4 bitmap of the target and saves it.

@@ -71,6 +71,21 @@ QString Refused(const LineSource& src, const char* what, const QString& text) {
   return QStringLiteral("Line %1 (%2) is not valid: \"%3\".").arg(src.Number()).arg(QLatin1String(what), text);
 }
 
+// Whether the catalogue keeps the name as it is: its text goes through UTF-8, and on
+// the way U+FFFE, U+FFFF and half of a surrogate pair are replaced.
+bool Storable(const QString& name) {
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (c == 0xFFFE || c == 0xFFFF) return false;
+    if (QChar::isHighSurrogate(c) && i + 1 < name.size() && QChar::isLowSurrogate(name[i + 1].unicode())) {
+      ++i;
+      continue;
+    }
+    if (QChar::isSurrogate(c)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<ExchangeTexture> ReadVisibleCatalogue(const TDMFactura& db) {
@@ -116,6 +131,19 @@ std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& 
     if (!IsWholeNumber(*line, n) || *n < 0 || *n > 1000000) return *error = Refused(src, what, *line), false;
     return true;
   };
+  const auto name = [&](const char* what, QString* value) {
+    const auto line = src.Next(what, error);
+    if (!line) return false;
+    if (!Storable(*line)) {
+      *error = QStringLiteral("Line %1 (%2) holds a character the catalogue cannot keep "
+                              "(U+FFFE, U+FFFF or half of a surrogate pair).")
+                   .arg(src.Number())
+                   .arg(QLatin1String(what));
+      return false;
+    }
+    *value = *line;
+    return true;
+  };
   const auto real = [&](const char* what, double* value) {
     const auto line = src.Next(what, error);
     if (!line) return false;
@@ -131,18 +159,14 @@ std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& 
     const auto id = src.Next("texture identifier", error);
     if (!id) return std::nullopt;
     texture.ID = *id;
-    const auto name = src.Next("texture name", error);
-    if (!name) return std::nullopt;
-    texture.Name = *name;
+    if (!name("texture name", &texture.Name)) return std::nullopt;
     long long c = 0;
     if (!real("width", &texture.Width) || !real("X coefficient", &texture.KoefX) ||
         !real("Y coefficient", &texture.KoefY) || !count("number of colours", &c))
       return std::nullopt;
     for (long long j = 0; j < c; ++j) {
       ExchangeColor colour;
-      const auto colourName = src.Next("colour name", error);
-      if (!colourName) return std::nullopt;
-      colour.Name = *colourName;
+      if (!name("colour name", &colour.Name)) return std::nullopt;
       const auto value = src.Next("colour value", error);
       if (!value) return std::nullopt;
       if (!value->isEmpty()) {

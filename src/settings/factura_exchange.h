@@ -50,8 +50,9 @@ QByteArray ExchangeFileBytes(const std::vector<ExchangeTexture>& textures);
 // The file read, or nothing with the reason (naming the line) in *error. Counts
 // and colours are whole numbers; widths and coefficients take a point or a comma;
 // an art line is True/False/Yes/No/On/Off in any case or a whole number; no line
-// holds more than 510 characters; only a final line feed may be missing; nothing
-// may follow the last colour.
+// holds more than 510 characters; no name holds a character the catalogue cannot
+// keep as it is (U+FFFE, U+FFFF, half of a surrogate pair); only a final line feed
+// may be missing; nothing may follow the last colour.
 std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& bytes, QString* error);
 
 // Replaces every texture and colour (hidden ones too) by the file's, numbered

@@ -28,7 +28,6 @@ bool SettingsIniStore::TryDecrypt(const QString& dir, IniFile* ini) const {
   if (!plain) return false;
   *ini = IniFile::FromBytes(*plain);
   plain->fill('\0');
-  ini->SetFileName(path);
   return true;
 }
 
@@ -64,13 +63,9 @@ SettingsIniStore::FolderFile SettingsIniStore::ReadFolder(const QString& dir, In
   return FolderFile::Read;
 }
 
-IniFile SettingsIniStore::DecryptSettingsIni() {
+IniFile SettingsIniStore::DecryptSettingsIni() const {
   IniFile ini;
-  if (TryDecrypt(settingsDir_, &ini)) return ini;
-  if (TryDecrypt(exeDir_, &ini)) {
-    settingsDir_ = exeDir_;
-    return ini;
-  }
+  if (!TryDecrypt(settingsDir_, &ini)) TryDecrypt(exeDir_, &ini);
   ini.SetFileName(SettingsFilePath());
   return ini;
 }

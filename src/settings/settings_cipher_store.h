@@ -37,11 +37,11 @@ class SettingsIniStore {
   QString SettingsFilePath() const;
 
   // Deciphers the Settings.ini of the settings folder; when that cannot be read,
-  // the one beside the program, which then becomes the settings folder for the rest
-  // of the run (so writers encipher back beside the program). When neither can be
+  // the one shipped beside the program, as a whole. The settings folder stays what
+  // it is: writers encipher into it, never beside the program. When neither can be
   // read the profile is empty: readers find every default, writers start afresh.
-  // The profile's file name is the Settings.ini it came from (or would go to).
-  IniFile DecryptSettingsIni();
+  // The profile's file name is the settings folder's Settings.ini.
+  IniFile DecryptSettingsIni() const;
 
   // What reading the Settings.ini of one folder found.
   enum class FolderFile { Missing, Read, NotIniText };

@@ -18,8 +18,8 @@ InstallPaths ReadInstallPaths(const Registry& registry) {
   return paths;
 }
 
-QString ResolveSettingsDir(const InstallPaths& paths, const QString& exeDir) {
-  return paths.PathSettings.isEmpty() ? exeDir : paths.PathSettings;
+QString ResolveSettingsDir(const InstallPaths& paths, const QString& userConfigDir) {
+  return paths.PathSettings.isEmpty() ? userConfigDir : paths.PathSettings;
 }
 
 QString ResolveFacturaDir(const InstallPaths& paths, const QString& perUserDir) {

@@ -31,8 +31,10 @@ struct InstallPaths {
 };
 InstallPaths ReadInstallPaths(const Registry& registry);
 
-// The settings folder: the stored one, else the program folder.
-QString ResolveSettingsDir(const InstallPaths& paths, const QString& exeDir);
+// The settings folder: the stored one, else the user's own configuration folder
+// (what a user saves never lands beside the program; a Settings.ini there is only
+// read while the user has none, see SettingsIniStore).
+QString ResolveSettingsDir(const InstallPaths& paths, const QString& userConfigDir);
 // The catalogue folder: the stored one, else the per-user data folder (the
 // catalogue is edited by its user, and the program folder may not be writable).
 QString ResolveFacturaDir(const InstallPaths& paths, const QString& perUserDir);
@@ -47,7 +49,7 @@ struct SettingsSet {
 
   QString ExeDir;       // the program's data folder
   QString TempDir;      // the per-user data folder (per-user settings, recent files, logo caches)
-  QString SettingsDir;  // folder of Settings.ini
+  QString SettingsDir;  // folder of Settings.ini (where it is written)
   QString FacturaDir;   // folder of the textures catalogue
 
   UserSettings User;

@@ -58,6 +58,12 @@ TEST(ImportNewMat, LinesFollowTheShapeOfTheRoom) {
       {"L shape",
        {{0, 0}, {0, 400}, {200, 400}, {200, 200}, {500, 200}, {500, 0}},
        {"AB", "BC", "CD", "DE", "EF", "AF", "AC", "AD", "AE"}},
+      // B, D and F on one line: FB passes through the reflex corner D, so A is no
+      // ear (the crossing test alone, which leaves out the ends of the sides, took
+      // it and the triangulation stalled).
+      {"L shape with a corner on a diagonal",
+       {{0, 0}, {0, 300}, {200, 300}, {200, 150}, {400, 150}, {400, 0}},
+       {"AB", "BC", "CD", "DE", "EF", "AF", "AC", "AD", "AE"}},
   };
   for (const auto& c : cases) {
     test::NewMatSample sample;

@@ -125,6 +125,11 @@ TEST(OpenProject, DamagedAndUnreadableFilesFailWithoutADocumentAndChangeNothingO
 
   const OpenOutcome missing = OpenProjectFile(dir.filePath("missing.qdr"), {}, test::TestSettings());
   EXPECT_TRUE(missing.Unreadable);
+  EXPECT_FALSE(missing.Folder);
+  const OpenOutcome folder = OpenProjectFile(dir.path(), {}, test::TestSettings());
+  EXPECT_TRUE(folder.Unreadable);
+  EXPECT_TRUE(folder.Folder);
+  EXPECT_TRUE(folder.Failed());
   EXPECT_TRUE(missing.Failed());
   EXPECT_FALSE(missing.Read.Ok());
   const QString locked = Put(dir, "locked.qdr", whole);

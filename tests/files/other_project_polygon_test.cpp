@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/other_ceiling_tool.h"
 #include "geometry/lamp.h"
+#include "model/document_editor.h"
 #include "geometry/point_array.h"
 #include "platform/scripted_prompter.h"
 #include "project_samples.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_tables.h"
+#include "settings/program_settings.h"
+#include "settings/user_settings.h"
 #include "shapes/apply_figures.h"
 #include "shapes/figure.h"
 #include "test_support.h"
@@ -108,6 +113,50 @@ TEST_F(OtherProjectTest, AFileWithoutItsDrawingOrWithDamageIsRefused) {
   }
   EXPECT_EQ(ReadPolygonFromProjectPath("/nonexistent/none.qdr", prompter, texts).Outcome,
             OtherProjectOutcome::NotOpened);
+}
+
+// The current form with fewer than three corners is refused as the 8-bit form is:
+// "Из файла..." says the file holds no drawing instead of failing on the first
+// corner, at once.
+TEST_F(OtherProjectTest, FewerThanThreeCornersAreNoCeiling) {
+  const QStringList whole = test::MinimalRectangleLines();
+  const qsizetype xy = whole.indexOf("<XY>");
+  const qsizetype end = whole.indexOf("</XY>");
+  ASSERT_GT(end, xy);
+  QTemporaryDir dir;
+  for (int corners = 0; corners < 3; ++corners) {
+    SCOPED_TRACE(corners);
+    const QStringList lines = whole.mid(0, xy + 1 + 2 * corners) + whole.mid(end);
+    EXPECT_EQ(Read(test::Utf16File(lines)).Outcome, OtherProjectOutcome::NoDrawing);
+
+    const QString path = dir.filePath(QString("corners%1.qdr").arg(corners));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(test::Utf16File(lines));
+    file.close();
+    test::SampleCatalogue catalogue;
+    ProjectReadResult room =
+        ReadProjectBytes(test::Utf16File(whole), catalogue.View, test::TestSettings());
+    ASSERT_TRUE(room.Ok());
+    ProgramSettings program;
+    UserSettings user;
+    DocumentEditor editor{EditorEnvironment{program, user, texts}};
+    editor.OpenDocument(std::move(room.Document));
+    ShapePanelValues panel;
+    panel.Tool = ShapeTool::PolygonFile;
+    panel.NameP1 = "A";
+    panel.NameP2 = "B";
+    panel.Raznost1 = panel.Raznost2 = panel.Raznost3 = "0";
+    prompter.QueueFile(path);
+    QElapsedTimer clock;
+    clock.start();
+    const OtherCeilingOutcome taken = TakeOtherCeiling(editor, prompter, panel, kMinusCeilingFilter);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(taken.Taken);
+    ASSERT_EQ(taken.Messages.size(), 1u);
+    EXPECT_EQ(taken.Messages[0].text, "В указанном файле чертеж не построен!\nОткрыть можно только построенные чертежи!");
+    EXPECT_EQ(editor.Document().FigurePoints, nullptr);
+  }
 }
 
 TEST_F(OtherProjectTest, ALevelInsideAsksWhetherToApplyTheShapesFromIt) {

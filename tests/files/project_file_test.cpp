@@ -345,16 +345,16 @@ TEST(ProjectFile, SaveIsAtomicAndChangesNothingOnFailure) {
   QTemporaryDir dir;
   CeilingDocument doc;
   doc.MarkModified();
-  QString error;
+  SaveFailure failure = SaveFailure::None;
   const QString bad = dir.filePath("missing/folder/x.qdr");
-  EXPECT_FALSE(SaveProjectFile(doc, bad, &error));
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(SaveProjectFile(doc, bad, &failure));
+  EXPECT_EQ(failure, SaveFailure::WriteFailed);
   EXPECT_TRUE(doc.Modified);
   EXPECT_TRUE(doc.FileName.isEmpty());
   EXPECT_FALSE(doc.HasFileName);
 
   const QString good = dir.filePath("x.qdr");
-  ASSERT_TRUE(SaveProjectFile(doc, good, &error)) << error.toStdString();
+  ASSERT_TRUE(SaveProjectFile(doc, good, &failure));
   EXPECT_FALSE(doc.Modified);
   EXPECT_EQ(doc.FileName, good);
   EXPECT_TRUE(doc.HasFileName);

@@ -62,6 +62,67 @@ TEST(IniFile, Utf16AndCp1251FilesKeepTheirEncoding) {
   EXPECT_EQ(a.ToBytes().toStdString(), ansi);
 }
 
+// Writing one value changes that one line: every other byte of an 8-bit file (0x98,
+// which Windows-1251 leaves unassigned, too) and every code unit of a UTF-16 file
+// (lone surrogates, U+FFFE, U+FFFF, an odd last byte) stays as read.
+TEST(IniFile, LinesNotWrittenStayByteForByte) {
+  QByteArray all;  // every byte but the line feed, in one comment line
+  for (int b = 1; b < 256; ++b)
+    if (b != '\n' && b != '\r') all.append(static_cast<char>(b));
+  const QByteArray ansi = ";" + all + "\r\n[ Main ] ; note\n  Key = \x98 old \r\nPath=C:\\\x98\\x\r\nodd\rline\n[Last]\r\nEnd=1";
+  IniFile a = IniFile::FromBytes(ansi);
+  EXPECT_EQ(a.ReadString("Main", "Path", "").toStdString(), FromCp1251(std::string("C:\\\x98\\x")).toStdString());
+  EXPECT_EQ(a.ToBytes(), ansi);
+  a.WriteString("Main", "Path", a.ReadString("Main", "Path", ""));  // the same value: nothing changes
+  EXPECT_EQ(a.ToBytes(), ansi);
+  a.WriteInteger("MAIN", "KEY", 5);
+  a.WriteInteger("Last", "Added", 7);
+  QByteArray expected = ansi;
+  expected.replace(" Key = \x98 old \r\n", " Key =5\r\n");
+  expected += "\r\nAdded=7\r\n";
+  EXPECT_EQ(a.ToBytes(), expected);
+
+  QString wide = QStringLiteral("[S]\r\nA=");
+  wide += QChar(0xD800);
+  wide += QStringLiteral("x");
+  wide += QChar(0xFFFE);
+  wide += QStringLiteral("\nB=");
+  wide += QChar(0xDC00);
+  wide += QChar(0xFFFF);
+  wide += QStringLiteral("\r\n");
+  const QByteArray utf16 = QByteArray("\xFF\xFE", 2) + ToUtf16Le(wide) + QByteArray(1, 'z');
+  IniFile u = IniFile::FromBytes(utf16);
+  EXPECT_EQ(u.ToBytes(), utf16);
+  u.WriteString("S", "B", "new");
+  QString after = wide;
+  after.replace(after.indexOf(u"B=") + 2, 2, QStringLiteral("new"));
+  EXPECT_EQ(u.ToBytes(), QByteArray("\xFF\xFE", 2) + ToUtf16Le(after) + QByteArray(1, 'z'));
+
+  // A value the code page cannot hold makes the file UTF-16; nothing is lost.
+  IniFile c = IniFile::FromBytes(ansi);
+  c.WriteString("Main", "Folder", QStringLiteral("/home/用户"));
+  EXPECT_EQ(c.GetEncoding(), IniFile::Encoding::Utf16Le);
+  const IniFile back = IniFile::FromBytes(c.ToBytes());
+  EXPECT_EQ(back.ReadString("Main", "Folder", ""), QStringLiteral("/home/用户"));
+  EXPECT_EQ(ToCp1251(back.ReadString("Main", "Path", "")), "C:\\\x98\\x");
+}
+
+TEST(Registry, WritingOneValueLeavesTheOthersAsTheyWere) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("registry.ini");
+  const QByteArray before = "[SOFTWARE\\QuodrelStudio]\r\nPathSettings=/srv/\x98\xC0\r\nCurLanguage = 2\r\n";
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(before);
+  }
+  Registry registry(file);
+  ASSERT_TRUE(registry.WriteString("PathFactura", "/srv/catalogue"));
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), before + "PathFactura=/srv/catalogue\r\n");
+}
+
 TEST(IniFile, SaveAndReloadFromDisk) {
   QTemporaryDir dir;
   IniFile ini(dir.filePath("x.ini"));

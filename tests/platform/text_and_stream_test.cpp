@@ -17,6 +17,18 @@ TEST(TextCodec, Cp1251RoundTrip) {
   EXPECT_EQ(ToCp1251(QStringLiteral("日")), "?");
 }
 
+// Every byte comes back: 0x98, unassigned in the code page, stands for U+0098.
+TEST(TextCodec, EveryByteComesBack) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
+  const QString text = FromCp1251(all);
+  EXPECT_EQ(text[0x98], QChar(0x0098));
+  EXPECT_EQ(ToCp1251(text), all);
+  EXPECT_TRUE(FitsCp1251(text));
+  EXPECT_FALSE(FitsCp1251(QStringLiteral("日")));
+  EXPECT_FALSE(FitsCp1251(QString(QChar(0xFFFD))));
+}
+
 TEST(TextCodec, Cp1251TableAgreesWithQt) {
   QStringDecoder decoder("windows-1251");
   if (!decoder.isValid()) GTEST_SKIP() << "Qt has no windows-1251 codec";

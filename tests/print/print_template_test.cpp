@@ -102,26 +102,68 @@ TEST(CTempletPrint, SaveFailureIsReported) {
   }
 }
 
-TEST(PrintTemplates, TheFolderIsCreatedAndTheSevenTemplatesLoaded) {
+TEST(PrintTemplates, TheUsersFolderIsCreatedAndTheSevenTemplatesLoaded) {
   QTemporaryDir dir;
+  const QString user = dir.filePath("user");
+  const QString program = dir.filePath("program");
   PrintTemplates templates;
-  LoadPrintTemplates(dir.path(), templates);
-  ASSERT_TRUE(QDir(dir.filePath("Template")).exists());
+  LoadPrintTemplates(user, program, templates);
+  ASSERT_TRUE(QDir(user + "/Template").exists());
+  EXPECT_FALSE(QDir(program).exists());  // nothing is created beside the program
   for (CTempletPrint* t : templates.All()) {
     EXPECT_TRUE(t->isEmpty());
     EXPECT_TRUE(t->Title.isEmpty());
   }
-  EXPECT_EQ(templates.ProizvImage.FileName, dir.filePath("Template/TempletProizvImage.tec"));
+  EXPECT_EQ(templates.ProizvImage.FileName, user + "/Template/TempletProizvImage.tec");
 
-  // A stored template is read from the folder.
+  // A stored template is read from the user's folder.
   templates.ClientArt.Title = "Заказ";
   templates.ClientArt.append("Строка");
   ASSERT_TRUE(templates.ClientArt.Save());
   PrintTemplates again;
-  LoadPrintTemplates(dir.path(), again);
+  LoadPrintTemplates(user, program, again);
   EXPECT_EQ(again.ClientArt.Title, "Заказ");
   EXPECT_EQ(again.ClientArt, QStringList{"Строка"});
   EXPECT_TRUE(again.Client.isEmpty());
+}
+
+TEST(PrintTemplates, TheShippedTemplateIsReadWhileTheUserHasNoneAndSavedToTheUsersFolder) {
+  QTemporaryDir dir;
+  const QString user = dir.filePath("user");
+  const QString program = dir.filePath("program");
+  ASSERT_TRUE(QDir().mkpath(program + "/Template"));
+  CTempletPrint shipped;
+  shipped.FileName = program + "/Template/TempletClient.tec";
+  shipped.Title = "Фирма";
+  shipped << "Первая" << "Вторая";
+  ASSERT_TRUE(shipped.Save());
+  CTempletPrint other = shipped;
+  other.FileName = program + "/Template/TempletMontag.tec";
+  ASSERT_TRUE(other.Save());
+  const QByteArray shippedBytes = shipped.ToBytes();
+  // The user has a template of another name, with one line less than the shipped.
+  ASSERT_TRUE(QDir().mkpath(user + "/Template"));
+  CTempletPrint own;
+  own.FileName = user + "/Template/TempletMontag.tec";
+  own.Title = "Своя";
+  ASSERT_TRUE(own.Save());
+
+  PrintTemplates templates;
+  LoadPrintTemplates(user, program, templates);
+  EXPECT_EQ(templates.Client.Title, "Фирма");
+  EXPECT_EQ(templates.Client, (QStringList{"Первая", "Вторая"}));
+  EXPECT_EQ(templates.Montag.Title, "Своя");  // the user's whole file, nothing merged
+  EXPECT_TRUE(templates.Montag.isEmpty());
+
+  templates.Client.Title = "Изменено";
+  ASSERT_TRUE(templates.Client.Save());
+  EXPECT_EQ(templates.Client.FileName, user + "/Template/TempletClient.tec");
+  QFile kept(program + "/Template/TempletClient.tec");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), shippedBytes);
+  PrintTemplates again;
+  LoadPrintTemplates(user, program, again);
+  EXPECT_EQ(again.Client.Title, "Изменено");
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(JpegOutputTest, APageThatCannotBeWrittenIsNamed) {
   JpegPageTarget target(chosen, 3.0);
   EXPECT_EQ(OutputSheet(Client(), Context(), target), 0);
   EXPECT_EQ(target.FailedName(), dir.filePath("missing/N51_2.jpg"));
-  EXPECT_FALSE(target.FailedReason().isEmpty());
+  EXPECT_EQ(target.Failure(), SaveFailure::WriteFailed);
   EXPECT_TRUE(target.Written().isEmpty());
 }
 

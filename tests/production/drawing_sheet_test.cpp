@@ -252,7 +252,7 @@ TEST_F(DrawingSheet, PreviewPdfAndPicturesLeaveTheDocumentAsItWas) {
   const SheetPicturesOutcome pictures = SaveSheetPictures(
       DrawingSheetRenderer(sources), SheetContext{doc, settings, texts, {}, {}}, dir.filePath("sheet.jpg"));
   EXPECT_EQ(pictures.Saved.size(), 2);
-  EXPECT_TRUE(pictures.Error.isEmpty());
+  EXPECT_TRUE(pictures.FailedName.isEmpty());
   EXPECT_EQ(state(), before);
   EXPECT_EQ(notices.size(), notices0);
 }
@@ -299,10 +299,17 @@ TEST_F(DrawingSheet, PicturesOfEveryPageTheirDeviceNeeds) {
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.size(), QSize(793, 1122));
   }
-  // A folder that does not exist: the failure is told, not hidden.
+  // A folder that does not exist, and a name that is a folder's: the failure is told,
+  // not hidden.
   const SheetPicturesOutcome failed = SaveSheetPictures(renderer, context, dir.filePath("none/x.jpg"));
   EXPECT_TRUE(failed.Saved.isEmpty());
-  EXPECT_FALSE(failed.Error.isEmpty());
+  EXPECT_EQ(failed.FailedName, dir.filePath("none/x1_2.jpg"));
+  EXPECT_EQ(failed.Failure, SaveFailure::WriteFailed);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("taken1_2.jpg"));
+  const SheetPicturesOutcome taken = SaveSheetPictures(renderer, context, dir.filePath("taken.jpg"));
+  EXPECT_TRUE(taken.Saved.isEmpty());
+  EXPECT_EQ(taken.FailedName, dir.filePath("taken1_2.jpg"));
+  EXPECT_EQ(taken.Failure, SaveFailure::NotRegularFile);
 }
 
 }  // namespace

@@ -107,6 +107,43 @@ TEST_F(ExchangeFile, AFileThatIsNotAnExchangeFileIsRefusedWhole) {
   }
 }
 
+// Names come back from the catalogue exactly as the file holds them, code unit for
+// code unit; a name the catalogue cannot keep so refuses the file.
+TEST_F(ExchangeFile, NamesAreKeptExactlyOrTheFileIsRefused) {
+  const auto with = [](int line, const QString& name) {
+    QStringList lines = kSatinLines;
+    lines[line] = name;
+    return Utf16Lines(lines);
+  };
+  const QString x = QStringLiteral("x");
+  const QString unusual[] = {
+      QString::fromUtf16(u"Сатин \U0001F600"),  // a surrogate pair
+      QChar(0xFDD0) + x,                        // a non-character the catalogue keeps
+      QString(QChar(0xFFFD)) + QChar(0x0098),
+  };
+  for (const QString& name : unusual) {
+    FillSatin();
+    auto parsed = ParseExchangeFile(with(2, name), nullptr);
+    ASSERT_TRUE(parsed);
+    (*parsed)[0].Colors[1].Name = name;
+    ReplaceCatalogue(*db, *parsed);
+    const auto textures = db->VisibleTextures();
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_EQ(textures[0].Name, name);
+    EXPECT_EQ(db->VisibleColors(textures[0].ID)[1].Name, name);
+  }
+
+  const QString refused[] = {QString(QChar(0xFFFE)), QChar(0xFFFF) + x, QChar(0xD800) + x, x + QChar(0xDC00),
+                             QString(QChar(0xDC00)) + QChar(0xD800)};
+  for (const QString& name : refused) {
+    for (const int line : {2, 10}) {  // a texture's name, a colour's name
+      QString error;
+      EXPECT_FALSE(ParseExchangeFile(with(line, name), &error)) << line;
+      EXPECT_TRUE(error.contains(line == 2 ? "texture name" : "colour name")) << error.toStdString();
+    }
+  }
+}
+
 TEST_F(ExchangeFile, TolerantReadingsThatStillMeanOneThing) {
   struct Case {
     const char* what;

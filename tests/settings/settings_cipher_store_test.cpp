@@ -26,25 +26,32 @@ struct StoreDirs : ::testing::Test {
   }
 };
 
-TEST_F(StoreDirs, ReadsTheSettingsFolderFirst) {
+TEST_F(StoreDirs, ReadsTheSettingsFolderFirstAndAsAWhole) {
   WriteEnciphered(settingsDir + "/Settings.ini", "[Error]\r\nMax=4\r\n");
-  WriteEnciphered(exeDir + "/Settings.ini", "[Error]\r\nMax=9\r\n");
+  WriteEnciphered(exeDir + "/Settings.ini", "[Error]\r\nMax=9\r\nPrint=1\r\n");
   SettingsIniStore store(settingsDir, exeDir);
-  EXPECT_DOUBLE_EQ(store.DecryptSettingsIni().ReadFloat("Error", "Max", 0), 4.0);
+  const IniFile ini = store.DecryptSettingsIni();
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Error", "Max", 0), 4.0);
+  EXPECT_FALSE(ini.ValueExists("Error", "Print"));  // nothing of the shipped file is merged in
   EXPECT_EQ(store.SettingsDir(), settingsDir);
 }
 
-TEST_F(StoreDirs, FileBesideTheProgramBecomesTheSettingsFolder) {
+TEST_F(StoreDirs, TheFileBesideTheProgramIsReadButNeverWritten) {
   WriteEnciphered(exeDir + "/Settings.ini", "[Error]\r\nMax=9\r\n");
+  const QByteArray shipped = ReadAllBytes(exeDir + "/Settings.ini");
   SettingsIniStore store(settingsDir, exeDir);
   IniFile ini = store.DecryptSettingsIni();
   EXPECT_DOUBLE_EQ(ini.ReadFloat("Error", "Max", 0), 9.0);
-  EXPECT_EQ(store.SettingsDir(), exeDir);
-  // The next write goes beside the program, and nothing appears in the other folder.
+  EXPECT_EQ(store.SettingsDir(), settingsDir);
+  EXPECT_EQ(ini.FileName(), settingsDir + "/Settings.ini");
+  // The next write goes into the settings folder, the shipped file stays as it was.
   ini.WriteInteger("CountPrint", "Client", 2);
   ASSERT_TRUE(store.EncryptSettingsIni(ini));
-  EXPECT_EQ(ReadEnciphered(exeDir + "/Settings.ini").ReadInteger("CountPrint", "Client", 0), 2);
-  EXPECT_FALSE(QFile::exists(settingsDir + "/Settings.ini"));
+  const IniFile written = ReadEnciphered(settingsDir + "/Settings.ini");
+  EXPECT_EQ(written.ReadInteger("CountPrint", "Client", 0), 2);
+  EXPECT_DOUBLE_EQ(written.ReadFloat("Error", "Max", 0), 9.0);
+  EXPECT_EQ(ReadAllBytes(exeDir + "/Settings.ini"), shipped);
+  EXPECT_EQ(QDir(exeDir).entryList(QDir::Files), QStringList{"Settings.ini"});
 }
 
 TEST_F(StoreDirs, NoFileGivesAnEmptyProfileAndAWriterCreatesTheFile) {

@@ -26,13 +26,13 @@ TEST(StartupSteps, FoldersFallBackWhenTheRegistryHoldsNone) {
   InstallPaths paths = ReadInstallPaths(registry);
   EXPECT_TRUE(paths.PathFactura.isEmpty());
   EXPECT_TRUE(paths.PathSettings.isEmpty());
-  EXPECT_EQ(ResolveSettingsDir(paths, "/opt/qs/data"), "/opt/qs/data");
+  EXPECT_EQ(ResolveSettingsDir(paths, "/home/u/.config/q"), "/home/u/.config/q");
   EXPECT_EQ(ResolveFacturaDir(paths, "/home/u/.local/share/q"), "/home/u/.local/share/q");
 
   ASSERT_TRUE(registry.WriteString("PathFactura", "/srv/catalogue"));
   ASSERT_TRUE(registry.WriteString("PathSettings", "/srv/settings"));
   paths = ReadInstallPaths(registry);
-  EXPECT_EQ(ResolveSettingsDir(paths, "/opt/qs/data"), "/srv/settings");
+  EXPECT_EQ(ResolveSettingsDir(paths, "/home/u/.config/q"), "/srv/settings");
   EXPECT_EQ(ResolveFacturaDir(paths, "/home/u/.local/share/q"), "/srv/catalogue");
 }
 

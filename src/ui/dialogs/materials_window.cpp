@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "platform/prompter.h"
+#include "platform/safe_save.h"
 #include "settings/factura_catalogue.h"
 #include "settings/factura_database.h"
 #include "settings/factura_exchange.h"
@@ -382,9 +383,10 @@ void TfmSPMaterials::cxBExportClick() {
   if (!path) return;
   QByteArray bytes;
   if (!Try([&] { bytes = ExchangeFileBytes(ReadVisibleCatalogue(env_.Db)); })) return;
-  QString error;
-  if (!SaveFileAtomically(*path, bytes, &error))
-    env_.Prompt.Error(Text("IDS_ExportFailed") + QStringLiteral("\n") + error, Text("IDS_Error"));
+  SaveFailure failure = SaveFailure::None;
+  if (!SaveFileAtomically(*path, bytes, nullptr, &failure))
+    env_.Prompt.Error(Text(failure == SaveFailure::NotRegularFile ? "IDS_ExportNotAFile" : "IDS_ExportFailed").arg(*path),
+                      Text("IDS_Error"));
 }
 
 void TfmSPMaterials::cxBImportClick() {

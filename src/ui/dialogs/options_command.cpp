@@ -54,8 +54,7 @@ OptionsCommandResult dxBarButton8Click(TfmOptions& dialog, OptionsCommandEnv& en
   if (saved.outcome == OptionsFileResult::NotIniText)
     env.Prompt.Warning(text("IDS_SettingsNotIni").arg(saved.Path), text("IDS_Attention"));
   else if (saved.outcome == OptionsFileResult::WriteFailed)
-    env.Prompt.Error(text("IDS_SettingsNotWritten").arg(saved.Path) + QStringLiteral("\n") + saved.Reason,
-                     text("IDS_Error"));
+    env.Prompt.Error(text("IDS_SettingsNotWritten").arg(saved.Path), text("IDS_Error"));
   else if (r.SettingsDir != set.SettingsDir)
     writeValue(kPathSettingsValue, r.SettingsDir);
   set.SettingsDir = store.SettingsDir();
@@ -66,12 +65,8 @@ OptionsCommandResult dxBarButton8Click(TfmOptions& dialog, OptionsCommandEnv& en
     all[i]->Title = r.Templates[i].Title;
     static_cast<QStringList&>(*all[i]) = r.Templates[i].Lines;
   }
-  for (CTempletPrint* templ : all) {
-    QString error;
-    if (!templ->Save(&error))
-      env.Prompt.Error(text("IDS_TemplateNotWritten").arg(templ->FileName) + QStringLiteral("\n") + error,
-                       text("IDS_Error"));
-  }
+  for (CTempletPrint* templ : all)
+    if (!templ->Save()) env.Prompt.Error(text("IDS_TemplateNotWritten").arg(templ->FileName), text("IDS_Error"));
 
   // The textures folder, whose catalogue the dialog has opened.
   result.NewCatalogue = dialog.TakeNewCatalogue();

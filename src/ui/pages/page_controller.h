@@ -12,6 +12,7 @@
 
 #include "model/document_change.h"
 #include "platform/prompter.h"
+#include "platform/safe_save.h"
 #include "ui/pages/page_rules.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -41,6 +42,9 @@ class PageHost {
   virtual int ShownPage() const = 0;
   // Stores the per-user choices of the window and writes the per-user settings file.
   virtual void SaveUserChoices() = 0;
+  // Tells the user that the file at path was not saved: a name that belongs to no
+  // regular file, or any other failure (the system's own reason is not shown).
+  virtual void ReportSaveFailure(const QString& path, SaveFailure failure) = 0;
 };
 
 // Tells the user what a command reported, in order.

@@ -59,7 +59,6 @@ constexpr ProductionButton kPagedButtons[] = {{"dxBPrinterIspolnPolotna", kPrint
 constexpr int kMessageNoFilm = 12;  // IDS_188
 constexpr int kMessageNoLayout = 19;  // IDS_195
 constexpr int kCaptionWarning = 0;  // IDS_3
-constexpr int kCaptionError = 4;    // IDS_171
 
 }  // namespace
 
@@ -405,7 +404,7 @@ void PrintPage::dxBarLargeButton4Click() {
   UpdateProductionLayout();
   // Every page the picture needs, each in its own file.
   const SheetPicturesOutcome out = SaveSheetPictures(*sheet, Context(), *path);
-  if (!out.Error.isEmpty()) ctx_.Host.Prompt().Warning(out.Error, ctx_.Tables.Captions.GetText(kCaptionError));
+  if (!out.FailedName.isEmpty()) ctx_.Host.ReportSaveFailure(out.FailedName, out.Failure);
 }
 
 }  // namespace quodrel

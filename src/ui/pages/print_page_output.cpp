@@ -148,9 +148,7 @@ void PrintPage::BBFileClick() {
   fileResolution_ = FileResolutionOf(type);
   JpegPageTarget target(*chosen, fileResolution_);
   OutputSheet(*renderer, Context(), target);
-  if (!target.FailedName().isEmpty())
-    ctx_.Host.Prompt().Error(target.FailedName() + QStringLiteral(": ") + target.FailedReason(),
-                             ctx_.Tables.Captions.GetText(kCaptionError));
+  if (!target.FailedName().isEmpty()) ctx_.Host.ReportSaveFailure(target.FailedName(), target.Failure());
 }
 
 }  // namespace quodrel

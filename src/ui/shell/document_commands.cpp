@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "files/save_proposal.h"
@@ -30,6 +31,13 @@ namespace {
 constexpr char kProjectFilter[] = "QuodrelStudio (*.qdr *.QDR)";
 
 QString NewDocumentName(const LanguageTables& tables) { return tables.LangTexts[4]; }
+
+// A name chosen without an extension gets the project file's, as the save dialog
+// itself adds it.
+QString WithProjectExtension(const QString& path) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  return path + (path.endsWith(QLatin1Char('.')) ? QStringLiteral("qdr") : QStringLiteral(".qdr"));
+}
 
 // The maker's site from the settings; only a web address is opened, never a file
 // or a program.
@@ -131,7 +139,7 @@ bool TfmMain::dxBarLargeButton18Click() {
   request.canClose = SaveDialog1CanClose;
   const std::optional<QString> path = prompter_->AskFile(request);
   if (!path || !SaveDialog1CanClose(*path)) return false;
-  return writeProject_ && writeProject_(*path);
+  return writeProject_ && writeProject_(WithProjectExtension(*path));
 }
 
 }  // namespace quodrel

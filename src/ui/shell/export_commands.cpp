@@ -2,8 +2,8 @@
 
 #include "files/svg_export.h"
 #include "measure/measure_texts.h"
-#include "platform/byte_stream.h"
 #include "platform/prompter.h"
+#include "platform/safe_save.h"
 #include "print/summary_export.h"
 #include "settings/language_tables.h"
 #include "ui/dialogs/export_dialog.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kSeamsMissingMessage = 123;  // IDS_481 "Необходимо указать расположение швов!"
 constexpr int kWarningCaption = 0;         // IDS_3 "Предупреждение"
-// "The file %1 could not be saved!" with the reason in %2.
-constexpr char kSaveFailedKey[] = "IDS_QuodrelSaveFailed";
 constexpr char kSummaryFilter[] = "Текстовый файл (*.txt)";
 
 }  // namespace
@@ -56,10 +54,9 @@ bool TfmMain::dxBLBExportClick() {
 }
 
 bool TfmMain::WriteExportFile(const QString& path, const QByteArray& bytes) {
-  QString error;
-  if (SaveFileAtomically(path, bytes, &error)) return true;
-  const QString text = WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(kSaveFailedKey));
-  prompter_->Error(text.arg(path, error), tables_.Captions.GetText(kCaptionError));
+  SaveFailure failure = SaveFailure::None;
+  if (SaveFileAtomically(path, bytes, nullptr, &failure)) return true;
+  ReportSaveFailure(path, failure);
   return false;
 }
 

@@ -94,6 +94,8 @@ class TfmMain : public QMainWindow, private PageHost {
   // The texts of a window (its scope) in the active language, each "\n" pair a
   // line break; an empty text for a missing key.
   std::function<QString(const QString& key)> WindowTexts(const QString& scope) const override;
+  // The message of a file that could not be saved: its name and what was wrong.
+  void ReportSaveFailure(const QString& path, SaveFailure failure) override;
 
   ShellStatusBar& StatusBar() const { return *statusBar_; }
   bool OpenedFromCommandLine() const { return openedFromCommandLine_; }
@@ -123,8 +125,8 @@ class TfmMain : public QMainWindow, private PageHost {
   void AddRecentFile(const QString& path);
   // A recent file was clicked: opened when it exists, else its entry goes.
   void dxBarApplicationMenu1ExtraPaneItemClick(int index);
-  // The window's own project writer: writes the document to path; a failure is
-  // reported with its reason and changes nothing.
+  // The window's own project writer: writes the document to path and names it in
+  // the title; a failure is reported and changes nothing.
   bool WriteProject(const QString& path);
   // The progress display of the art images with the main window's text of commentKey.
   ArtProgress ImageProgress(const char* commentKey);
@@ -161,8 +163,12 @@ class TfmMain : public QMainWindow, private PageHost {
   void StopHandlers();
   // The settings the readers of files depend on, as they are now.
   ProjectFileSettings ReadingSettings();
-  // Writes an exported file in one step; a failure is reported with its reason.
+  // Writes an exported file in one step; a failure is reported.
   bool WriteExportFile(const QString& path, const QByteArray& bytes);
+  // A text of the main window's table in the active language.
+  QString MainText(const char* key) const;
+  // The title names the file the design was opened from or saved to.
+  void ShowFileInTitle(const QString& path);
 
   SettingsSet settings_;
   PrintTemplates templates_;

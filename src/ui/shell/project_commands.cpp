@@ -23,8 +23,12 @@ namespace {
 
 constexpr int kDamagedFileMessage = 6;  // IDS_182 "Файл поврежден! Открыть не возможно!"
 constexpr int kWarningCaption = 0;      // IDS_3 "Предупреждение"
-// "The file %1 could not be saved!" with the reason in %2.
+// "The file %1 could not be saved!", and the refusal of a name that is no file's.
 constexpr char kSaveFailedKey[] = "IDS_QuodrelSaveFailed";
+constexpr char kSaveNotAFileKey[] = "IDS_QuodrelSaveNotAFile";
+// "The file %1 cannot be read ..." and "%1 is a folder ...".
+constexpr char kOpenUnreadableKey[] = "IDS_QuodrelOpenUnreadable";
+constexpr char kOpenFolderKey[] = "IDS_QuodrelOpenFolder";
 // The comments of the art images' progress (caption "Подождите"):
 // "Загрузка изображений...", "Сохранение изображений...".
 constexpr char kLoadingImagesKey[] = "IDS_0";
@@ -62,14 +66,19 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
     return false;
 
   std::vector<ProjectWarning> warnings;
-  bool damaged = false;
+  QString refusal;  // why the file was not opened
   {
     const WaitCursor wait(true);  // gone before any message, on every path
     OrderPage& order = PageOf<OrderPage>();
     OpenOutcome outcome = quodrel::OpenProjectFile(path, order.ReadingCatalogue(), ReadingSettings(), importers_);
     if (outcome.NotRead()) return false;  // a file of another program whose reader is not there
-    damaged = outcome.Failed();
-    if (!damaged) {
+    if (outcome.Folder)
+      refusal = MainText(kOpenFolderKey).arg(path);
+    else if (outcome.Unreadable)
+      refusal = MainText(kOpenUnreadableKey).arg(path);
+    else if (outcome.Failed())
+      refusal = tables_.Messages.GetText(kDamagedFileMessage);
+    if (refusal.isEmpty()) {
       warnings = std::move(outcome.Read.Warnings);
       const std::vector<CMaterial> additions = std::move(outcome.Read.CatalogueAdditions);
       editor_->OpenDocument(std::move(outcome.Read.Document),
@@ -77,15 +86,13 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
       inter_.Reset();
       ribbon_->SetActiveTab(kPageOrder);
       cxPageControl1_->setCurrentIndex(kPageOrder);
-      applicationTitle_ = QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") +
-                          path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-      ApplyWindowSetup();
+      ShowFileInTitle(path);
     }
   }
-  if (damaged) {
+  if (!refusal.isEmpty()) {
     // The design, its name, the title and the recent files stay as they were.
     if (fmProgressBar_) fmProgressBar_->Finish();
-    prompter_->Error(tables_.Messages.GetText(kDamagedFileMessage), tables_.Captions.GetText(kCaptionError));
+    prompter_->Error(refusal, tables_.Captions.GetText(kCaptionError));
     return false;
   }
   for (const ProjectWarning& warning : warnings)
@@ -94,9 +101,23 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
   return true;
 }
 
+QString TfmMain::MainText(const char* key) const {
+  return WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(key));
+}
+
+void TfmMain::ShowFileInTitle(const QString& path) {
+  applicationTitle_ =
+      QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  ApplyWindowSetup();
+}
+
+void TfmMain::ReportSaveFailure(const QString& path, SaveFailure failure) {
+  const char* key = failure == SaveFailure::NotRegularFile ? kSaveNotAFileKey : kSaveFailedKey;
+  prompter_->Error(MainText(key).arg(path), tables_.Captions.GetText(kCaptionError));
+}
+
 ArtProgress TfmMain::ImageProgress(const char* commentKey) {
-  const QString comment = WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(commentKey));
-  return {&Progress(), tables_.Captions.GetText(kCaptionWait), comment};
+  return {&Progress(), tables_.Captions.GetText(kCaptionWait), MainText(commentKey)};
 }
 
 bool TfmMain::CanCreateFile(const QString& name) { return IsPlainFileName(name); }
@@ -122,17 +143,17 @@ void TfmMain::dxBarApplicationMenu1ExtraPaneItemClick(int index) {
 }
 
 bool TfmMain::WriteProject(const QString& path) {
-  QString error;
+  SaveFailure failure = SaveFailure::None;
   bool written = false;
   editor_->Run([&](EditScope& s) {
-    written = SaveProjectFile(s.Doc, path, &error, ImageProgress(kSavingImagesKey));
+    written = SaveProjectFile(s.Doc, path, &failure, ImageProgress(kSavingImagesKey));
     if (written) s.Touch(DocumentChange::Name);
   });
   if (!written) {
-    const QString text = WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(kSaveFailedKey));
-    prompter_->Error(text.arg(path, error), tables_.Captions.GetText(kCaptionError));
+    ReportSaveFailure(path, failure);
     return false;
   }
+  ShowFileInTitle(path);
   AddRecentFile(path);
   return true;
 }

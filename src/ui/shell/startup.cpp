@@ -68,7 +68,7 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   BuildForm(w);
   for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
   SetProgramFolders(w);
-  LoadPrintTemplates(w.settings_.ExeDir, w.templates_);
+  LoadPrintTemplates(ConfigDir(), w.settings_.ExeDir, w.templates_);
   CreateLanguageModule(w, options);
   CreatePriceList(w);
   ReadInstallFolders(w);
@@ -185,7 +185,7 @@ void ShellStartUp::CreatePriceList(TfmMain& w) {
 void ShellStartUp::ReadInstallFolders(TfmMain& w) {
   const InstallPaths paths = ReadInstallPaths(Registry());
   w.settings_.FacturaDir = ResolveFacturaDir(paths, w.settings_.TempDir);
-  w.settings_.SettingsDir = ResolveSettingsDir(paths, w.settings_.ExeDir);
+  w.settings_.SettingsDir = ResolveSettingsDir(paths, ConfigDir());
 }
 
 void ShellStartUp::LoadUserSettings(TfmMain& w) {
@@ -211,7 +211,6 @@ void ShellStartUp::LoadSettings(TfmMain& w) {
   const Registry registry;
   SettingsIniStore store(w.settings_.SettingsDir, w.settings_.ExeDir, SettingsPassPhrase(registry));
   LoadProgramSettings(store, w.settings_);
-  w.settings_.SettingsDir = store.SettingsDir();
   w.ribbon_->SetItemVisible(QStringLiteral("dxBLBSite"), EffectsOf(w.settings_.Program).SiteButtonVisible);
   ApplyTextsOfWindow(w);
 }

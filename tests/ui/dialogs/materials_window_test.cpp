@@ -1,6 +1,7 @@
 #include "ui/dialogs/materials_window.h"
 
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -191,20 +192,42 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   const QByteArray bytes = exported.readAll();
   EXPECT_EQ(bytes, ExchangeFileBytes(ReadVisibleCatalogue(*db)));
 
-  // A refused file changes nothing and says why.
+  // A folder under the chosen name is refused and named; a missing folder is named
+  // without the system's reason.
+  for (const QString& target : {dir_.path(), dir_.path() + "/missing/out.fact"}) {
+    prompter.ClearRecords();
+    prompter.QueueFile(target);
+    w->cxBExportClick();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text,
+              target == dir_.path()
+                  ? "Справочник фактур не сохранен: " + target + " - это папка или устройство, а не обычный файл."
+                  : "Справочник фактур не сохранен в файл " + target + ".");
+  }
+  EXPECT_TRUE(QFileInfo(dir_.path()).isDir());
+
+  // A refused file changes nothing and says why: a cut file, and a colour name the
+  // catalogue could not keep as it is (U+FFFF).
   const QString before = Dump();
-  const QString bad = dir_.path() + "/bad.fact";
-  ASSERT_TRUE(SaveFileAtomically(bad, bytes.left(bytes.size() - 8)));
-  prompter.ClearRecords();
-  prompter.QueueButton(PromptButton::Yes);
-  prompter.QueueFile(bad);
-  w->cxBImportClick();
-  EXPECT_EQ(Dump(), before);
-  ASSERT_EQ(prompter.Messages().size(), 2u);
-  EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
-  EXPECT_TRUE(prompter.Messages()[0].text.contains("Продолжить импорт справочника фактур?"));
-  EXPECT_EQ(prompter.Messages()[1].icon, PromptIcon::Error);
-  EXPECT_FALSE(w->Imported());
+  QByteArray unkept = bytes;
+  ASSERT_TRUE(unkept.contains(QByteArray("R\0e\0d\0", 6)));
+  unkept.replace(QByteArray("R\0e\0d\0", 6), QByteArray("R\0e\0\xFF\xFF", 6));
+  for (const QByteArray& content : {bytes.left(bytes.size() - 8), unkept}) {
+    const QString bad = dir_.path() + "/bad.fact";
+    ASSERT_TRUE(SaveFileAtomically(bad, content));
+    prompter.ClearRecords();
+    prompter.QueueButton(PromptButton::Yes);
+    prompter.QueueFile(bad);
+    w->cxBImportClick();
+    EXPECT_EQ(Dump(), before);
+    ASSERT_EQ(prompter.Messages().size(), 2u);
+    EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
+    EXPECT_TRUE(prompter.Messages()[0].text.contains("Продолжить импорт справочника фактур?"));
+    EXPECT_EQ(prompter.Messages()[1].icon, PromptIcon::Error);
+    EXPECT_TRUE(prompter.Messages()[1].text.startsWith("Файл не является справочником фактур; справочник не изменен."))
+        << prompter.Messages()[1].text.toStdString();
+    EXPECT_FALSE(w->Imported());
+  }
 
   // No stops before anything is read.
   prompter.ClearRecords();

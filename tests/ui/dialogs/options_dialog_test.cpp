@@ -35,7 +35,7 @@ class OptionsDialogTest : public ::testing::Test {
     for (const QString& d : {exeDir, settingsDir, facturaDir}) QDir().mkpath(d);
     WriteEnciphered(settingsDir + "/Settings.ini",
                     "[Error]\r\nMax=4.5\r\nType=1\r\n[Dialer]\r\nFullName=Dealer Ltd\r\n[PrintProizv]\r\nMinWidthPol=7.25\r\n");
-    LoadPrintTemplates(exeDir, templates);
+    LoadPrintTemplates(settingsDir, exeDir, templates);
     templates.Client.Title = "Договор";
     static_cast<QStringList&>(templates.Client) = {"Первая строка", "", "  с отступом", ""};
     templates.ProizvImage.Title = "Рисунок";

@@ -250,8 +250,8 @@ TEST_F(PrintOutputTest, APageThatCannotBeSavedIsReportedByName) {
   Action("BBFile").trigger();
   EXPECT_EQ(prompter_.Asked()[0].file.fileName, dir_.filePath("order.jpg"));
   ASSERT_EQ(prompter_.Messages().size(), 1u);
-  EXPECT_TRUE(prompter_.Messages()[0].text.startsWith(dir_.filePath("missing/N5.jpg") + ": "))
-      << prompter_.Messages()[0].text.toStdString();
+  // The file is named; the system's own reason is not shown.
+  EXPECT_EQ(prompter_.Messages()[0].text, "Не удалось сохранить файл " + dir_.filePath("missing/N5.jpg") + "!");
   EXPECT_EQ(prompter_.Messages()[0].caption, "Ошибка");
   EXPECT_FALSE(Print().PrintToFile());
   EXPECT_EQ(Print().FileResolution(), 1.0);

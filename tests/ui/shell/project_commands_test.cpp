@@ -19,6 +19,8 @@
 
 #include "built_room_fixture.h"
 #include "files/project_file.h"
+#include "platform/folders.h"
+#include "settings/user_settings.h"
 #include "ui/pages/order_page.h"
 
 namespace quodrel {
@@ -115,10 +117,15 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   w->resize(w->width() + 10, w->height());
   EXPECT_EQ(w->windowTitle(), "Quodrel Studio - a.qdr");  // the resize keeps the file's name
 
+  // Save As under a name without extension: the file gets ".qdr" and the title
+  // names it.
   const QString b = dir_.filePath("b.qdr");
-  prompter_.QueueFile(b);
+  prompter_.QueueFile(dir_.filePath("b"));
   ASSERT_TRUE(w->dxBarLargeButton18Click());
   EXPECT_EQ(Content(b), saved);
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("b")));
+  EXPECT_EQ(w->Document().FileName, b);
+  EXPECT_EQ(w->windowTitle(), "Quodrel Studio - b.qdr");
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
 
   prompter_.ClearRecords();
@@ -169,16 +176,21 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
   Doc(*w).Modified = true;  // a change to keep
   const QString nameBefore = w->Ribbon()->DocumentName();
   const QString titleBefore = w->windowTitle();
-  for (size_t i = 0; i < damaged.size() + 1; ++i) {
+  // The last two are no damaged files: a name that does not exist and a folder.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.qdr"));
+  for (size_t i = 0; i < damaged.size() + 2; ++i) {
     SCOPED_TRACE(i);
-    const QString path = dir_.filePath(QString("damaged%1.qdr").arg(i));
-    if (i < damaged.size()) Put(path, damaged[i]);  // the last one does not exist
+    const QString path = i <= damaged.size() ? dir_.filePath(QString("damaged%1.qdr").arg(i)) : dir_.filePath("folder.qdr");
+    if (i < damaged.size()) Put(path, damaged[i]);
     const QDateTime time = QFileInfo(path).lastModified();
     prompter_.ClearRecords();
     prompter_.QueueButton(PromptButton::No);
     EXPECT_FALSE(w->OpenProjectFile(path));
     ASSERT_EQ(prompter_.Messages().size(), 2u);
-    EXPECT_EQ(prompter_.Messages()[1].text, "Файл поврежден! Открыть не возможно!");
+    EXPECT_EQ(prompter_.Messages()[1].text,
+              i < damaged.size()    ? QString("Файл поврежден! Открыть не возможно!")
+              : i == damaged.size() ? "Не удается прочитать файл " + path + ": его нет или нет прав на его чтение."
+                                    : path + " - это папка, а не файл. Открыть можно только файл.");
     EXPECT_EQ(prompter_.Messages()[1].caption, "Ошибка");
     EXPECT_EQ(prompter_.Messages()[1].icon, PromptIcon::Error);
     EXPECT_EQ(w->Document().Points->GetCount(), 4);
@@ -306,21 +318,31 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOld
   Doc(*w).Modified = true;
   Doc(*w).DocumentName = "* " + a;
 
-  // The name is taken by a folder: the rename cannot replace it.
+  // The name is taken by a folder: it is refused, and said so.
   const QString folder = dir_.filePath("taken.qdr");
   ASSERT_TRUE(QDir().mkpath(folder));
   prompter_.ClearRecords();
   prompter_.QueueFile(folder);
   EXPECT_FALSE(w->dxBarLargeButton18Click());
   ASSERT_EQ(prompter_.Messages().size(), 1u);
-  EXPECT_TRUE(prompter_.Messages()[0].text.startsWith("Не удалось сохранить файл " + folder + "!\n"));
-  EXPECT_GT(prompter_.Messages()[0].text.size(), ("Не удалось сохранить файл " + folder + "!\n").size());
+  EXPECT_EQ(prompter_.Messages()[0].text, "Файл " + folder +
+                                              " не сохранен: под этим именем находится папка или устройство, а не "
+                                              "обычный файл.");
   EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Error);
   EXPECT_TRUE(w->Document().Modified);
   EXPECT_EQ(w->Document().FileName, a);
   EXPECT_TRUE(w->Document().HasFileName);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
   EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(w->windowTitle(), "Quodrel Studio - a.qdr");
+
+  // A folder that does not exist: the file is named, the system's reason is not.
+  const QString nowhere = dir_.filePath("missing/b.qdr");
+  prompter_.ClearRecords();
+  prompter_.QueueFile(nowhere);
+  EXPECT_FALSE(w->dxBarLargeButton18Click());
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Не удалось сохранить файл " + nowhere + "!");
 
   // A folder that cannot be written: Save reports it and the old file stays.
   if (geteuid() != 0) {
@@ -340,6 +362,37 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOld
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
   prompter_.QueueButton(PromptButton::No);
+}
+
+TEST_F(ProjectCommands, AFolderOrAnUnreadableFileOnTheCommandLineIsNamedForWhatItIs) {
+  const QString folder = dir_.filePath("folder.qdr");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  // Without read permission (root may read anything: then the name is missing).
+  const QString locked = dir_.filePath("locked.qdr");
+  Put(locked, "x");
+  QFile::setPermissions(locked, QFileDevice::Permissions());
+  const QString unreadable = geteuid() == 0 ? dir_.filePath("missing.qdr") : locked;
+  struct Case {
+    const char* language;  // the stored language
+    QString file;
+    QString expected;
+  } cases[] = {
+      {"1", folder, folder + " - это папка, а не файл. Открыть можно только файл."},
+      {"1", unreadable, "Не удается прочитать файл " + unreadable + ": его нет или нет прав на его чтение."},
+      {"2", folder, folder + " is a folder, not a file. Only a file can be opened."},
+      {"2", unreadable, "The file " + unreadable + " cannot be read: it does not exist or you may not read it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected.toStdString());
+    UserSettings user;
+    user.CurrLanguage = c.language;
+    ASSERT_TRUE(SaveCurrSettings(user, PerUserDataDir()));
+    prompter_.ClearRecords();
+    auto w = Start(QLocale(QLocale::Russian, QLocale::Russia), {c.file});
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, c.expected);
+    EXPECT_EQ(w->Document().Points->GetCount(), 0);
+  }
 }
 
 TEST_F(ProjectCommands, TheCommandLineOpensItsFileAtStartWithoutAsking) {

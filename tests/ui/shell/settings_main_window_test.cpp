@@ -6,7 +6,9 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "platform/folders.h"
 #include "platform/registry.h"
+#include "../../settings/settings_cipher_test_util.h"
 #include "print/print_template.h"
 #include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
@@ -30,7 +32,7 @@ class SettingsMainWindowTest : public test::MainWindowFixture {
   }
   void TearDown() override {
     w_.reset();
-    for (const QString& file : newTemplates_) QFile::remove(file);  // OK saves the templates beside the program
+    for (const QString& file : newTemplates_) QFile::remove(file);  // OK saves the templates
     Registry().WriteString("PathSettings", QString());
     Registry().WriteString("PathFactura", QString());
     Registry().WriteString("CurLanguage", QString());
@@ -71,6 +73,52 @@ TEST_F(SettingsMainWindowTest, TheSettingsCommandSwitchesTheLanguageOfEveryWindo
   EXPECT_EQ(w_->Tables().Captions.GetText(4), "Error");  // the message tables are built again
   EXPECT_TRUE(QFile::exists(settingsDir.filePath("Settings.ini")));
   EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// Without a settings folder named, the shipped Settings.ini and templates beside the
+// program are read while the user has none, and what OK saves goes to the user's
+// configuration folder: nothing lands beside the program.
+TEST_F(SettingsMainWindowTest, WithoutASettingsFolderOkSavesIntoTheUsersFolderOnly) {
+  w_.reset();
+  ASSERT_TRUE(Registry().WriteString("PathSettings", QString()));
+  const QString shippedIni = JoinPath(ProgramDir(), "Settings.ini");
+  const QString shippedTemplate = JoinPath(ProgramDir(), "Template/TempletClient.tec");
+  test::WriteEnciphered(shippedIni, "[Dialer]\r\nFullName=Shipped Ltd\r\n[Error]\r\nMax=7\r\n");
+  ASSERT_TRUE(QDir().mkpath(JoinPath(ProgramDir(), "Template")));
+  CTempletPrint shipped;
+  shipped.FileName = shippedTemplate;
+  shipped.Title = "Фирма";
+  shipped << "Строка";
+  ASSERT_TRUE(shipped.Save());
+  const QByteArray shippedIniBytes = test::ReadAllBytes(shippedIni);
+  const QStringList programFiles = QDir(ProgramDir()).entryList(QDir::Files);
+
+  w_ = Start();
+  EXPECT_EQ(w_->Settings().SettingsDir, ConfigDir());
+  EXPECT_DOUBLE_EQ(w_->Settings().Program.ErrorMax, 7);
+  EXPECT_EQ(w_->PageOf<OrderPage>().Templates().Client.Title, "Фирма");
+  QTimer::singleShot(0, [] { qobject_cast<TfmOptions*>(QApplication::activeModalWidget())->cxBOkClick(); });
+  Trigger("dxBarButton8");
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  const IniFile own = test::ReadEnciphered(JoinPath(ConfigDir(), "Settings.ini"));
+  EXPECT_EQ(own.ReadString("Dialer", "FullName", ""), "Shipped Ltd");
+  EXPECT_DOUBLE_EQ(own.ReadFloat("Error", "Max", 0), 7);
+  CTempletPrint saved;
+  saved.FileName = JoinPath(ConfigDir(), "Template/TempletClient.tec");
+  saved.Load();
+  EXPECT_EQ(saved.Title, "Фирма");
+  for (const char* name : kTemplateFileNames)
+    EXPECT_TRUE(QFile::exists(JoinPath(ConfigDir(), QString("Template/") + name))) << name;
+  EXPECT_EQ(test::ReadAllBytes(shippedIni), shippedIniBytes);
+  EXPECT_EQ(QDir(ProgramDir()).entryList(QDir::Files), programFiles);
+  EXPECT_EQ(QDir(JoinPath(ProgramDir(), "Template")).entryList(QDir::Files), QStringList{"TempletClient.tec"});
+  EXPECT_FALSE(Registry().ValueExists("PathSettings") && !Registry().ReadString("PathSettings").isEmpty());
+
+  w_.reset();
+  QFile::remove(shippedIni);
+  QDir(JoinPath(ProgramDir(), "Template")).removeRecursively();
+  QFile::remove(JoinPath(ConfigDir(), "Settings.ini"));
 }
 
 TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheOrderPageReloads) {
