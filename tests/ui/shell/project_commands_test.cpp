@@ -430,11 +430,28 @@ TEST_F(ProjectCommands, LogoButtonsTakeABitmapWithoutMarkingTheDesign) {
   EXPECT_FALSE(w->Document().Modified);
   EXPECT_EQ(w->Ribbon()->DocumentName(), a);
 
-  for (const std::optional<QString>& kept : {std::optional<QString>(), std::optional<QString>(text)}) {
-    prompter_.QueueFile(kept);  // cancelled, or no picture: nothing changes
+  // Cancelled: nothing changes. No picture, or one larger than a logo may be: the
+  // picture cannot be read, and nothing changes.
+  QByteArray huge = Content(bmp);
+  huge[22] = 0x02;  // 67,108,866 rows
+  huge[25] = 0x04;
+  const QString tall = dir_.filePath("tall.bmp");
+  Put(tall, huge);
+  for (const std::optional<QString>& kept : {std::optional<QString>(), std::optional<QString>(text),
+                                             std::optional<QString>(tall)}) {
+    prompter_.ClearRecords();
+    prompter_.QueueFile(kept);
     page.cxBELogoDialerPropertiesButtonClick();
     EXPECT_EQ(w->Document().Dealer.LogoBmp, Content(bmp));
     EXPECT_EQ(button->text(), bmp);
+    if (!kept) {
+      EXPECT_TRUE(prompter_.Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, "Не удается прочитать рисунок \"" + *kept +
+                                                "\": файл поврежден, не является рисунком или слишком велик.");
+    EXPECT_EQ(prompter_.Messages()[0].caption, "Предупреждение");
   }
 
   // A picture of another format is kept as a bitmap, which the project file can hold.
