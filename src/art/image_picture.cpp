@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <future>
+#include <system_error>
 #include <utility>
 
 #include "art/image_edit.h"
@@ -49,7 +50,13 @@ Pictures DecodePictures(const QByteArray& bytes, WorkSize workSize) {
     if (FitsPictureBudget(PictureKind::Art, stated)) early = workSize(stated);
   }
   std::future<QImage> work;
-  if (!early.isEmpty()) work = std::async(std::launch::async, DecodeWorkingCopy, bytes, early);
+  if (!early.isEmpty()) {
+    try {
+      work = std::async(std::launch::async, DecodeWorkingCopy, bytes, early);
+    } catch (const std::system_error&) {
+      early = QSize();  // no thread to be had: the copy follows the picture
+    }
+  }
   Pictures result{DecodePicture(bytes, PictureKind::Art), {}, {}};
   if (work.valid()) result.Work = work.get();
   QImage& picture = result.Picture.Image;
