@@ -112,7 +112,8 @@ int main() {
     if (!placed.SetupFromFile(path, 100, 80, s.w, s.h)) Line(s.name, "placed", QStringLiteral("refused"));
     PrintImage(s.name, "placed", placed);
     CImageEdit stretched;
-    if (!stretched.SetupFromFile(path, 100, 80, s.w / 2 + 1, s.h + 3)) Line(s.name, "stretched", QStringLiteral("refused"));
+    if (!stretched.SetupFromFile(path, 100, 80, s.w / 2 + 1, s.h + 3))
+      Line(s.name, "stretched", QStringLiteral("refused"));
     PrintImage(s.name, "stretched", stretched);
 
     for (bool preview : {true, false}) {

@@ -8,16 +8,13 @@ namespace {
 
 // A BMP file whose header fits its bytes and which decodes within a logo's budget.
 void CheckBitmap(const QByteArray& bytes) {
-  if (bytes.size() < 26 || !bytes.startsWith("BM")) throw EDamagedProject("the logo is not a bitmap");
   const auto at = [&bytes](int i) { return static_cast<quint32>(static_cast<unsigned char>(bytes[i])); };
-  const quint32 pixels = at(10) | at(11) << 8 | at(12) << 16 | at(13) << 24;
-  if (pixels >= static_cast<quint32>(bytes.size())) throw EDamagedProject("the logo is not a bitmap");
-  switch (DecodePicture(bytes, PictureKind::Logo, "bmp").Fault) {
-    case PictureFault::None: return;
-    case PictureFault::OverBudget: throw EDamagedProject("the logo is larger than a logo may be");
-    case PictureFault::NoPicture: break;
-  }
-  throw EDamagedProject("the logo is not a bitmap");
+  const bool headerFits = bytes.size() >= 26 && bytes.startsWith("BM") &&
+                          (at(10) | at(11) << 8 | at(12) << 16 | at(13) << 24) < static_cast<quint32>(bytes.size());
+  const PictureFault fault =
+      headerFits ? DecodePicture(bytes, PictureKind::Logo, "bmp").Fault : PictureFault::NoPicture;
+  if (fault == PictureFault::OverBudget) throw EDamagedProject("the logo is larger than a logo may be");
+  if (fault != PictureFault::None) throw EDamagedProject("the logo is not a bitmap");
 }
 
 void WriteParty(const PartyIdentity& party, LineSink& out) {

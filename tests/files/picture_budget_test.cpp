@@ -418,8 +418,8 @@ TEST(PictureBudget, CraftedPicturesOfEveryFormatAreRefusedWithinBoundedMemory) {
   if (kAddressSanitizer) {
     QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
     if (!options.isEmpty()) options += QLatin1Char(':');
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       options + QStringLiteral("max_allocation_size_mb=%1:allocator_may_return_null=0").arg(kMemoryMb));
+    options += QStringLiteral("max_allocation_size_mb=%1:allocator_may_return_null=0").arg(kMemoryMb);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), options);
   }
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   QProcess child;
