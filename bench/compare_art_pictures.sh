@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Compares the art pictures of two builds: bench/art_picture_dump.cpp is built
 # against the libraries of each (with the compile and link lines the build uses
-# for bench_project_file) and run; their prints must be equal line by line: the
-# pictures, their working copies and every byte stored for them.
+# for bench_project_file) and run. The pictures, every byte stored for them and
+# what is drawn from them (working copies, art views, raster exports) must be
+# equal; each drawn difference is listed with how far apart the two are.
 #
 #   bench/compare_art_pictures.sh OLD_BUILD [NEW_BUILD]
 #
 # NEW_BUILD defaults to this checkout's build folder. Both must have built
-# bench_project_file.
+# bench_project_file. Exits 1 when anything differs.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -37,11 +38,32 @@ EOF
 
 build_dump "$old" "$work/old"
 build_dump "$new" "$work/new"
-QT_QPA_PLATFORM=offscreen "$work/old" > "$work/old.txt"
-QT_QPA_PLATFORM=offscreen "$work/new" > "$work/new.txt"
+mkdir "$work/old.d" "$work/new.d"
+QT_QPA_PLATFORM=offscreen "$work/old" "$work/old.d" > "$work/old.txt"
+QT_QPA_PLATFORM=offscreen "$work/new" "$work/new.d" > "$work/new.txt"
+
+status=0
 if diff "$work/old.txt" "$work/new.txt"; then
-  echo "equal: $(wc -l < "$work/new.txt") prints of $(cut -d' ' -f1 "$work/new.txt" | sort -u | wc -l) pictures"
+  echo "pictures and stored bytes: $(wc -l < "$work/new.txt") prints equal"
 else
-  echo "the builds make different pictures (< $old, > $new)"
-  exit 1
+  echo "pictures or stored bytes differ (< $old, > $new)"
+  status=1
 fi
+if ! diff <(cd "$work/old.d" && ls) <(cd "$work/new.d" && ls); then
+  echo "the two builds draw different sets of pictures"
+  status=1
+fi
+equal=0
+while IFS= read -r -d '' file; do
+  name="$(basename "$file" .png)"
+  verdict="$(QT_QPA_PLATFORM=offscreen "$work/new" "$file" "$work/new.d/$name.png")"
+  if [[ "$verdict" == equal* ]]; then
+    equal=$((equal + 1))
+  else
+    printf '  %-60s %s\n' "$name" "$verdict"
+  fi
+done < <(find "$work/old.d" -name '*.png' -print0 | sort -z)
+drawn="$(find "$work/old.d" -name '*.png' | wc -l)"
+echo "drawn pictures equal: $equal of $drawn"
+[[ $equal -eq $drawn ]] || status=1
+exit $status

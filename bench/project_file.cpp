@@ -4,8 +4,8 @@
 // Projects with photographs: a rectangle with one or four 2000 x 1500 JPEG art
 // images, read from its bytes and opened (read from disk and taken by the
 // document's editor), each against decoding its pictures once with QImageReader in
-// the same iteration: the "ratio" column is the median time of the reading or
-// opening over the median time of the bare decode.
+// the same iteration, from a cold and from a warm start: the "ratio" column is the
+// median time of the reading or opening over the median time of the bare decode.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -13,6 +13,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -170,12 +172,20 @@ double Median(std::vector<double> values) {
 }
 
 // Each iteration decodes the pictures once and then reads (or opens) the project;
-// the iteration's time is that of the reading.
+// the iteration's time is that of the reading. Most of what a large picture costs
+// is writing its pixels into pages the program has not used before, so the two
+// are timed from the same start: cold, each begins with the memory freed before
+// it given back to the system (a program that has not held such pictures yet);
+// warm, the memory stays with the allocator, and whichever side finds its pages
+// already there is cheaper.
 template <class Step>
 void RunAgainstDecode(benchmark::State& state, const PhotoProject& project, Step step) {
+  const bool cold = state.range(1) != 0;
   std::vector<double> decode, taken;
   for (auto _ : state) {
+    if (cold) malloc_trim(0);
     decode.push_back(DecodeMs(project.Pictures));
+    if (cold) malloc_trim(0);
     QElapsedTimer timer;
     timer.start();
     if (!step()) {
@@ -191,6 +201,10 @@ void RunAgainstDecode(benchmark::State& state, const PhotoProject& project, Step
   state.counters["file_MB"] = project.Bytes.size() / 1e6;
 }
 
+void PhotoCases(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{1, 4}, {1, 0}})->ArgNames({"pictures", "cold"})->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void BM_ReadPhotoProject(benchmark::State& state) {
   const PhotoProject project = MakePhotoProject(static_cast<int>(state.range(0)));
   RunAgainstDecode(state, project, [&] {
@@ -199,7 +213,7 @@ void BM_ReadPhotoProject(benchmark::State& state) {
     return result.Ok();
   });
 }
-BENCHMARK(BM_ReadPhotoProject)->Arg(1)->Arg(4)->ArgName("pictures")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPhotoProject)->Apply(PhotoCases);
 
 void BM_OpenPhotoProject(benchmark::State& state) {
   using namespace quodrel;
@@ -224,7 +238,7 @@ void BM_OpenPhotoProject(benchmark::State& state) {
     return editor.Document().Images && editor.Document().Images->GetCount() == state.range(0);
   });
 }
-BENCHMARK(BM_OpenPhotoProject)->Arg(1)->Arg(4)->ArgName("pictures")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPhotoProject)->Apply(PhotoCases);
 
 }  // namespace
 

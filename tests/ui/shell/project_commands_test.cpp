@@ -3,6 +3,7 @@
 // disk), the recent files follow every open and save, and the command line opens
 // its file at start-up.
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
@@ -165,7 +166,21 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
   const qsizetype count = lines.indexOf("<DopForms>") - 12;  // the corner count, before five two-line records
   ASSERT_EQ(lines[count], "4");
   lines[count] = "x";
-  const std::vector<QByteArray> damaged = {Utf16(lines), whole.left(whole.size() / 2), whole.left(41)};
+  // The design with an executor logo whose header states 67,108,866 rows.
+  QByteArray logo;
+  {
+    QBuffer buffer(&logo);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(&buffer, "bmp"));
+  }
+  logo[22] = 0x02;
+  logo[25] = 0x04;
+  const PartyIdentity executor = Doc(*w).Executor;
+  Doc(*w).Executor.HasLogo = Doc(*w).Executor.StoreLogo = true;
+  Doc(*w).Executor.LogoBmp = logo;
+  const QByteArray hugeLogo = WriteProjectFile(Doc(*w));
+  Doc(*w).Executor = executor;
+  const std::vector<QByteArray> damaged = {Utf16(lines), whole.left(whole.size() / 2), whole.left(41), hugeLogo};
   Doc(*w).Modified = true;  // a change to keep
   const QString nameBefore = w->Ribbon()->DocumentName();
   const QString titleBefore = w->windowTitle();
