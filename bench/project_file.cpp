@@ -1,10 +1,31 @@
 // Writing and reading a large project: 100 corners with their sides and diagonals,
 // 40 shapes, lamps and two 40 kB logos.
+//
+// Projects with photographs: a rectangle with one or four 2000 x 1500 JPEG art
+// images, read from its bytes and opened (read from disk and taken by the
+// document's editor), each against decoding its pictures once with QImageReader in
+// the same iteration, from a cold and from a warm start: the "ratio" column is the
+// median time of the reading or opening over the median time of the bare decode.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "art/image_edit.h"
+#include "files/open_project.h"
 #include "files/project_file.h"
+#include "model/document_editor.h"
+#include "settings/language_tables.h"
+#include "settings/program_settings.h"
+#include "settings/user_settings.h"
 #include "project_samples.h"
 
 namespace {
@@ -74,6 +95,150 @@ void BM_ReadProjectFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
+
+// A photograph-like picture: smooth light with fine texture, so that the JPEG
+// holds what a camera's does (some 400 kB at the encoder's default quality).
+QByteArray Photograph(int w, int h, int seed) {
+  QImage picture(w, h, QImage::Format_RGB32);
+  quint32 noise = 2463534242u + seed;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      noise ^= noise << 13;
+      noise ^= noise >> 17;
+      noise ^= noise << 5;
+      const int grain = static_cast<int>(noise % 24) - 12;
+      const double light = 0.5 + 0.5 * std::sin(x / 170.0 + seed) * std::cos(y / 130.0);
+      const int r = std::clamp(static_cast<int>(60 + 150 * light) + grain, 0, 255);
+      const int g = std::clamp(static_cast<int>(40 + 120 * light + 40 * std::sin(y / 23.0)) + grain, 0, 255);
+      const int b = std::clamp(static_cast<int>(200 - 120 * light) + grain, 0, 255);
+      row[x] = qRgb(r, g, b);
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "jpeg").write(picture);
+  return bytes;
+}
+
+struct PhotoProject {
+  std::vector<QByteArray> Pictures;
+  QByteArray Bytes;  // the project file
+};
+
+PhotoProject MakePhotoProject(int pictures) {
+  using namespace quodrel;
+  PhotoProject project;
+  ProjectReadResult base = ReadProjectBytes(test::Utf16File(test::MinimalRectangleLines()), {}, {});
+  CeilingDocument& doc = *base.Document;
+  doc.Images = std::make_unique<CImageArray>();
+  for (int i = 0; i < pictures; ++i) {
+    project.Pictures.push_back(Photograph(2000, 1500, i));
+    auto* image = new CImageEdit;
+    image->SetupFromBytes(project.Pictures.back(), true);
+    image->FileName = QStringLiteral("photo%1").arg(i);
+    image->Width = 200;
+    image->Height = 150;
+    image->MoveTo(20 + 40 * i, 280 - 30 * i, false, true);
+    image->SetAngle(10 * i, true);
+    doc.Images->Add(image);
+  }
+  project.Bytes = WriteProjectFile(doc);
+  return project;
+}
+
+// The pictures decoded once, each kept until all are there, as a viewer showing
+// them all keeps them.
+double DecodeMs(const std::vector<QByteArray>& pictures) {
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<QImage> decoded;
+  for (const QByteArray& bytes : pictures) {
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    decoded.emplace_back();
+    if (!reader.read(&decoded.back())) return -1;
+  }
+  return timer.nsecsElapsed() / 1e6;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each iteration decodes the pictures once and then reads (or opens) the project;
+// the iteration's time is that of the reading. Most of what a large picture costs
+// is writing its pixels into pages the program has not used before, so the two
+// are timed from the same start: cold, each begins with the memory freed before
+// it given back to the system (a program that has not held such pictures yet);
+// warm, the memory stays with the allocator, and whichever side finds its pages
+// already there is cheaper.
+template <class Step>
+void RunAgainstDecode(benchmark::State& state, const PhotoProject& project, Step step) {
+  const bool cold = state.range(1) != 0;
+  std::vector<double> decode, taken;
+  for (auto _ : state) {
+    if (cold) malloc_trim(0);
+    decode.push_back(DecodeMs(project.Pictures));
+    if (cold) malloc_trim(0);
+    QElapsedTimer timer;
+    timer.start();
+    if (!step()) {
+      state.SkipWithError("the project was refused");
+      return;
+    }
+    taken.push_back(timer.nsecsElapsed() / 1e6);
+    state.SetIterationTime(taken.back() / 1e3);
+  }
+  state.counters["decode_ms"] = Median(decode);
+  state.counters["median_ms"] = Median(taken);
+  state.counters["ratio"] = Median(taken) / Median(decode);
+  state.counters["file_MB"] = project.Bytes.size() / 1e6;
+}
+
+void PhotoCases(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{1, 4}, {1, 0}})->ArgNames({"pictures", "cold"})->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void BM_ReadPhotoProject(benchmark::State& state) {
+  const PhotoProject project = MakePhotoProject(static_cast<int>(state.range(0)));
+  RunAgainstDecode(state, project, [&] {
+    const auto result = quodrel::ReadProjectBytes(project.Bytes, {}, {});
+    benchmark::DoNotOptimize(result.Document.get());
+    return result.Ok();
+  });
+}
+BENCHMARK(BM_ReadPhotoProject)->Apply(PhotoCases);
+
+void BM_OpenPhotoProject(benchmark::State& state) {
+  using namespace quodrel;
+  const PhotoProject project = MakePhotoProject(static_cast<int>(state.range(0)));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("photos.qdr"));
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(project.Bytes) != project.Bytes.size()) {
+      state.SkipWithError("cannot write the project");
+      return;
+    }
+  }
+  ProgramSettings program;
+  UserSettings user;
+  LanguageTables texts;
+  DocumentEditor editor{EditorEnvironment{program, user, texts}};
+  RunAgainstDecode(state, project, [&] {
+    OpenOutcome outcome = OpenProjectFile(path, {}, {});
+    if (!outcome.Read.Ok()) return false;
+    editor.OpenDocument(std::move(outcome.Read.Document));
+    return editor.Document().Images && editor.Document().Images->GetCount() == state.range(0);
+  });
+}
+BENCHMARK(BM_OpenPhotoProject)->Apply(PhotoCases);
 
 }  // namespace
 

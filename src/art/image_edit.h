@@ -20,6 +20,7 @@
 
 #include "geometry/float_point.h"
 #include "geometry/object_array.h"
+#include "platform/picture_decoder.h"
 
 namespace quodrel {
 
@@ -66,15 +67,16 @@ class CImageEdit {
   // Decodes the file and takes the size (cm) and the name. The picture is kept at
   // pixelWidth x pixelHeight (its own size needs no stretch); one larger than
   // 640 x 480 in both directions also gets a working copy decoded at the reduced
-  // size. A file that does not decode, or a pixel size of 0, gives false and
-  // changes nothing.
+  // size. A file that does not decode, a picture or pixel size beyond the art
+  // images' budget, or a pixel size of 0, gives false and changes nothing.
   bool SetupFromFile(const QString& path, double width, double height, int pixelWidth, int pixelHeight);
   void FreeImages();
   // Decodes a picture kept as bytes (any format the reader knows) and keeps the
   // bytes as the picture's JPEG; with preview, a picture larger than 640 x 480 in
   // both directions gets a working copy of the largest size inside that. A
-  // picture that does not decode gives false and changes nothing.
-  bool SetupFromBytes(const QByteArray& bytes, bool preview);
+  // picture that does not decode or is beyond the art images' budget gives false
+  // and changes nothing; fault, when given, tells which.
+  bool SetupFromBytes(const QByteArray& bytes, bool preview, PictureFault* fault = nullptr);
   // The picture as JPEG: the kept bytes while the picture is the one they were
   // decoded to, else encoded anew at the encoder's default quality. Empty without
   // a picture or when the encoder fails.

@@ -5,94 +5,116 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <future>
+#include <system_error>
 #include <utility>
 
 #include "art/image_edit.h"
 #include "art/picture_thinning.h"
+#include "platform/picture_decoder.h"
 
 namespace quodrel {
 
 namespace {
 
-// Photographs of 6,000 x 6,000 pixels and more exceed the reader's default limit.
-constexpr int kDecodeLimitMb = 1024;
-
-bool Decode(QIODevice& device, QImage& image) {
-  if (QImageReader::allocationLimit() < kDecodeLimitMb) QImageReader::setAllocationLimit(kDecodeLimitMb);
-  device.seek(0);
-  QImageReader reader(&device);
-  return reader.read(&image) && !image.isNull();
+// The working copy decoded once more at the reduced size where the format can do
+// that (JPEG decodes at a fraction of the size); null when it cannot.
+QImage DecodeWorkingCopy(const QByteArray& bytes, const QSize& size) {
+  DecodedPicture work = DecodePicture(bytes, PictureKind::Art, nullptr, size);
+  if (!work.Ok() || work.Image.size() != size) return {};
+  work.Image.convertTo(QImage::Format_RGB32);
+  return std::move(work.Image);
 }
 
-// The working copy: decoded once more at the reduced size where the format can do
-// that (JPEG decodes at a fraction of the size); otherwise, and when that fails,
-// reduced from the picture.
-QImage WorkingCopy(QIODevice& device, const QImage& picture, const QSize& size) {
-  device.seek(0);
-  QImageReader reader(&device);
-  QImage work;
-  if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
-    reader.setScaledSize(size);
-    if (!reader.read(&work) || work.size() != size) work = QImage();
+// The picture and its working copy from the bytes of a picture file. Decoding the
+// working copy costs nearly what decoding the picture does (most of a JPEG's time
+// goes into reading its coded data, whatever the size it is decoded at), so it is
+// decoded on a thread of its own meanwhile, at the size workSize gives for the
+// size the header states; it is made again once the picture is there when the
+// picture's own size asks for another one. Work is null when the format cannot
+// decode at a reduced size: the caller reduces the picture then.
+struct Pictures {
+  DecodedPicture Picture;  // narrowed to 24 bits
+  QImage Work;
+  QSize WorkSize;
+};
+
+template <class WorkSize>
+Pictures DecodePictures(const QByteArray& bytes, WorkSize workSize) {
+  QSize early;
+  {
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize stated = QImageReader(&buffer).size();
+    if (FitsPictureBudget(PictureKind::Art, stated)) early = workSize(stated);
   }
-  if (work.isNull()) return ReducedCopy(picture, size);
-  work.convertTo(QImage::Format_RGB32);
-  return work;
+  std::future<QImage> work;
+  if (!early.isEmpty()) {
+    try {
+      work = std::async(std::launch::async, DecodeWorkingCopy, bytes, early);
+    } catch (const std::system_error&) {
+      early = QSize();  // no thread to be had: the copy follows the picture
+    }
+  }
+  Pictures result{DecodePicture(bytes, PictureKind::Art), {}, {}};
+  if (work.valid()) result.Work = work.get();
+  QImage& picture = result.Picture.Image;
+  if (!result.Picture.Ok()) return result;
+  // One full-size buffer: the decoded picture is narrowed to 24 bits in place.
+  picture.convertTo(QImage::Format_RGB888);
+  result.WorkSize = workSize(picture.size());
+  if (result.WorkSize != early)
+    result.Work = result.WorkSize.isEmpty() ? QImage() : DecodeWorkingCopy(bytes, result.WorkSize);
+  return result;
 }
 
-bool IsJpeg(QIODevice& device) {
-  device.seek(0);
-  return QImageReader(&device).format() == "jpeg";
+QImage WorkingCopy(Pictures& decoded, const QImage& picture) {
+  if (decoded.Work.isNull() && !decoded.WorkSize.isEmpty()) return ReducedCopy(picture, decoded.WorkSize);
+  return std::move(decoded.Work);
 }
 
 }  // namespace
 
 bool CImageEdit::SetupFromFile(const QString& path, double width, double height, int pixelWidth,
                                int pixelHeight) {
-  if (pixelWidth <= 0 || pixelHeight <= 0) return false;
+  if (!FitsPictureBudget(PictureKind::Art, QSize(pixelWidth, pixelHeight))) return false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  // One full-size buffer: the decoded picture is narrowed to 24 bits in place.
-  QImage picture;
-  if (!Decode(file, picture)) return false;
-  picture.convertTo(QImage::Format_RGB888);
-  bool asStored = IsJpeg(file);
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  const QSize workSize = WorkingCopySize(pixelWidth, pixelHeight);
+  Pictures decoded = DecodePictures(bytes, [workSize](const QSize&) { return workSize; });
+  if (!decoded.Picture.Ok()) return false;
+  QImage picture = std::move(decoded.Picture.Image);
+  bool asStored = decoded.Picture.Format == "jpeg";
   if (picture.width() != pixelWidth || picture.height() != pixelHeight) {
     picture = picture.scaled(pixelWidth, pixelHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     asStored = false;
   }
 
-  QImage work;
-  const QSize workSize = WorkingCopySize(pixelWidth, pixelHeight);
-  if (!workSize.isEmpty()) work = WorkingCopy(file, picture, workSize);
-
   Width = width;
   Height = height;
+  WorkImage = WorkingCopy(decoded, picture);
   Image = std::move(picture);
-  WorkImage = std::move(work);
   SourceJpeg.clear();
   SourceJpegKey = 0;
   if (asStored) {
-    file.seek(0);
-    SourceJpeg = file.readAll();
+    SourceJpeg = bytes;
     SourceJpegKey = Image.cacheKey();
   }
   FileName = QFileInfo(path).completeBaseName();
   return true;
 }
 
-bool CImageEdit::SetupFromBytes(const QByteArray& bytes, bool preview) {
-  QByteArray data = bytes;  // shared, not copied
-  QBuffer buffer(&data);
-  if (!buffer.open(QIODevice::ReadOnly)) return false;
-  QImage picture;
-  if (!Decode(buffer, picture)) return false;
-  picture.convertTo(QImage::Format_RGB888);
-  QImage work;
-  const QSize workSize = preview ? WorkingCopySize(picture.width(), picture.height()) : QSize();
-  if (!workSize.isEmpty()) work = WorkingCopy(buffer, picture, workSize);
-  Image = std::move(picture);
-  WorkImage = std::move(work);
+bool CImageEdit::SetupFromBytes(const QByteArray& bytes, bool preview, PictureFault* fault) {
+  Pictures decoded = DecodePictures(bytes, [preview](const QSize& size) {
+    return preview ? WorkingCopySize(size.width(), size.height()) : QSize();
+  });
+  if (fault) *fault = decoded.Picture.Fault;
+  if (!decoded.Picture.Ok()) return false;
+  WorkImage = WorkingCopy(decoded, decoded.Picture.Image);
+  Image = std::move(decoded.Picture.Image);
   SourceJpeg = bytes;
   SourceJpegKey = Image.cacheKey();
   return true;

@@ -1,10 +1,10 @@
 #include "drawing/manual_editor_image.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 
 #include "platform/app_identity.h"
+#include "platform/picture_decoder.h"
 #include "platform/prompter.h"
 #include "settings/language_tables.h"
 #include "drawing/manual_editor_model.h"
@@ -52,14 +52,19 @@ EditorImageOutcome LoadEditorImage(ManualEditorModel& model, QImage& picture, Pr
   const std::optional<QString> path = prompter.AskFile(request);
   if (!path) return EditorImageOutcome::Cancelled;
 
-  QImageReader reader(*path);
-  const QImage loaded = reader.read();
-  if (loaded.isNull()) {
+  const DecodedPicture loaded = DecodePictureFile(*path, PictureKind::Art);
+  const int side = std::max(loaded.Image.width(), loaded.Image.height());
+  // The square the picture becomes is held to the budget as well.
+  const bool overBudget = loaded.Fault == PictureFault::OverBudget ||
+                          (loaded.Ok() && !FitsPictureBudget(PictureKind::Art, QSize(side, side)));
+  if (!loaded.Ok() || overBudget) {
     picture = QImage();
-    prompter.Error(reader.errorString(), QString::fromUtf8(kApplicationTitle));
+    const QString message =
+        overBudget ? texts.Messages.FormatText(kMessagePictureUnreadable, *path) : loaded.Error;
+    prompter.Error(message, QString::fromUtf8(kApplicationTitle));
     return EditorImageOutcome::Failed;
   }
-  picture = SquarePicture(loaded, fill);
+  picture = SquarePicture(loaded.Image, fill);
   model.TakeImage(PixelsToCentimetres(picture.width(), pixelsPerInch));
   return EditorImageOutcome::Loaded;
 }

@@ -31,7 +31,9 @@ enum class EditorImageOutcome { Declined, Cancelled, Failed, Loaded };
 
 // "Загрузить изображение": with corners drawn, asks first (message 83, Yes goes
 // on); asks for the file; reads it. A file that cannot be read is reported with
-// the reader's own error, and the editor keeps its corners and has no picture.
+// the reader's own error, a picture that is, or whose square is, beyond the art
+// images' budget with message IDS_QuodrelPictureUnreadable; the editor then keeps
+// its corners and has no picture.
 // Otherwise every corner is removed, the base contour forgotten, picture becomes
 // the squared picture and the editor's area its side in centimetres.
 EditorImageOutcome LoadEditorImage(ManualEditorModel& model, QImage& picture, Prompter& prompter,

@@ -92,7 +92,8 @@ QByteArray ReadPictureBytes(LineSource& in, const ArtProgress& progress) {
   return bytes;
 }
 
-// Reads one record; false when its picture does not decode.
+// Reads one record; false when its picture does not decode. A picture beyond the
+// art images' budget makes the file damaged.
 bool ReadImageRecord(CImageEdit* image, LineSource& in, const ArtProgress& progress) {
   image->FileName = in.Text(kLineLimit);
   image->PosX = in.Real(kLineLimit);
@@ -115,7 +116,11 @@ bool ReadImageRecord(CImageEdit* image, LineSource& in, const ArtProgress& progr
   image->Offset2 = in.Real(kLineLimit);
 
   const QByteArray bytes = ReadPictureBytes(in, progress);
-  if (!image->SetupFromBytes(bytes, in.Unicode())) return false;
+  PictureFault fault = PictureFault::None;
+  if (!image->SetupFromBytes(bytes, in.Unicode(), &fault)) {
+    if (fault == PictureFault::OverBudget) throw EDamagedProject("a picture is larger than an art image may be");
+    return false;
+  }
   // Placed as the layout's turn places it: about the stored centre, turned by the
   // stored turn of the layout and the user's angle.
   image->PlaceFromBaseCentre(image->BaseAngle);

@@ -27,8 +27,8 @@ using SkippedPicture = QString;
 void WriteImageRecords(const CImageArray& images, LineSink& out, const ArtProgress& progress);
 // Reads the count and the records (the 8-bit form has no pad byte and makes no
 // previews) and appends the images. A byte count beyond the rest of the file is
-// damage; an image whose picture does not decode is left out and its name added to
-// skipped.
+// damage, and so is a picture beyond the art images' budget; an image whose
+// picture does not decode is left out and its name added to skipped.
 void ReadImageRecords(CImageArray& images, LineSource& in, const ArtProgress& progress,
                       QList<SkippedPicture>& skipped);
 

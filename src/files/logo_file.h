@@ -10,7 +10,7 @@ namespace quodrel {
 
 // The picture file at path as BMP bytes: a BMP file as it is, a picture of another
 // format the program can read converted to BMP; nothing when the file cannot be
-// read or holds no picture.
+// read, holds no picture or one beyond a logo's budget.
 std::optional<QByteArray> LogoBmpFromFile(const QString& path);
 
 }  // namespace quodrel

@@ -1,18 +1,20 @@
 #include "files/party_blocks.h"
 
-#include <QImage>
+#include "platform/picture_decoder.h"
 
 namespace quodrel {
 
 namespace {
 
-// A BMP file whose header fits its bytes and which decodes.
-bool IsBitmap(const QByteArray& bytes) {
-  if (bytes.size() < 26 || !bytes.startsWith("BM")) return false;
+// A BMP file whose header fits its bytes and which decodes within a logo's budget.
+void CheckBitmap(const QByteArray& bytes) {
   const auto at = [&bytes](int i) { return static_cast<quint32>(static_cast<unsigned char>(bytes[i])); };
-  const quint32 pixels = at(10) | at(11) << 8 | at(12) << 16 | at(13) << 24;
-  if (pixels >= static_cast<quint32>(bytes.size())) return false;
-  return !QImage::fromData(bytes, "BMP").isNull();
+  const bool headerFits = bytes.size() >= 26 && bytes.startsWith("BM") &&
+                          (at(10) | at(11) << 8 | at(12) << 16 | at(13) << 24) < static_cast<quint32>(bytes.size());
+  const PictureFault fault =
+      headerFits ? DecodePicture(bytes, PictureKind::Logo, "bmp").Fault : PictureFault::NoPicture;
+  if (fault == PictureFault::OverBudget) throw EDamagedProject("the logo is larger than a logo may be");
+  if (fault != PictureFault::None) throw EDamagedProject("the logo is not a bitmap");
 }
 
 void WriteParty(const PartyIdentity& party, LineSink& out) {
@@ -56,7 +58,7 @@ void ReadParty(ReadContext& ctx, PartyIdentity& party, bool dealer) {
   long long size = 0;
   if (!TextToInt(sizeLine, &size)) throw EDamagedProject("the logo size is not an integer");
   QByteArray bytes = in.Bytes(size);
-  if (!IsBitmap(bytes)) throw EDamagedProject("the logo is not a bitmap");
+  CheckBitmap(bytes);
   party.LogoBmp = std::move(bytes);
   if (!in.Unicode()) {
     in.SkipPastLineFeedByte();

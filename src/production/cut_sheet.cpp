@@ -5,6 +5,7 @@
 
 #include "model/ceiling_document.h"
 #include "platform/numbers.h"
+#include "platform/picture_decoder.h"
 #include "print/ceiling_print.h"
 #include "print/print_inputs.h"
 #include "print/sheet_canvas.h"
@@ -31,7 +32,7 @@ constexpr double kLeastDrawingCm = 9.31;
 
 QImage ExecutorLogo(const CeilingDocument& doc) {
   if (!doc.Executor.HasLogo || doc.Executor.LogoBmp.isEmpty()) return {};
-  return QImage::fromData(doc.Executor.LogoBmp);
+  return DecodePicture(doc.Executor.LogoBmp, PictureKind::Logo).Image;
 }
 
 class CutSheetPage {

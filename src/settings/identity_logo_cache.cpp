@@ -1,10 +1,12 @@
 #include "settings/identity_logo_cache.h"
 
 #include <QFile>
+#include <utility>
 
 #include "platform/byte_stream.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
+#include "platform/picture_decoder.h"
 #include "settings/identity_logo.h"
 #include "settings/settings_cipher.h"
 #include "settings/settings_cipher_store.h"
@@ -20,9 +22,9 @@ bool LoadValidCache(const QString& path, const std::string& storedHash, QImage* 
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError || Sha1Hex(bytes) != storedHash) return false;
-  QImage image;
-  if (!image.loadFromData(bytes, "BMP")) return false;
-  *target = image;
+  DecodedPicture logo = DecodePicture(bytes, PictureKind::Logo, "bmp");
+  if (!logo.Ok()) return false;
+  *target = std::move(logo.Image);
   return true;
 }
 
@@ -37,10 +39,9 @@ void LogoCache::LoadLogoFromIni(const IniFile& ini, const LogoSlot& slot, const 
   const QString section = QString::fromLatin1(slot.section);
   if (ini.ReadInteger(section, QStringLiteral("Count"), 0) <= 0) return;
   const QByteArray bmp = ReadLogoChunks(ini, section);
-  if (!target->loadFromData(bmp, "BMP")) {
-    *target = QImage();
-    return;
-  }
+  DecodedPicture logo = DecodePicture(bmp, PictureKind::Logo, "bmp");
+  *target = std::move(logo.Image);
+  if (!logo.Ok()) return;
   if (!SaveFileAtomically(cachePath, bmp) || !store) return;
   // The new fingerprint goes into a freshly deciphered copy; the caller's copy is
   // never written back, and the fingerprint read at start-up stays as it was.

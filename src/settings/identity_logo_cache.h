@@ -33,7 +33,8 @@ struct LogoCache {
   // empty and equals the file's SHA-1; otherwise from the chunks, after which the
   // cache file is rewritten and its fingerprint written into the settings file
   // (silently skipped when that fails). Without chunks target stays as it was;
-  // chunks that are no picture leave it empty and touch no file.
+  // chunks that are no picture, or one beyond a logo's budget, leave it empty and
+  // touch no file. A cache file that is no such picture counts as no cache file.
   void LoadLogoFromIni(const IniFile& ini, const LogoSlot& slot, const std::string& storedHash, QImage* target) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -263,6 +264,30 @@ TEST_F(ManualEditorTest, LoadingAPictureAsksBeforeDroppingTheCorners) {
   EXPECT_DOUBLE_EQ(model_.ImageWidth, 200 / 96.0 * 2.54);
   EXPECT_DOUBLE_EQ(model_.ImageHeight, model_.ImageWidth);
   EXPECT_EQ(prompter_.Asked()[prompter_.Asked().size() - 1].file.filter, kEditorPictureFilter);
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+}
+
+TEST_F(ManualEditorTest, APictureOrItsSquareBeyondTheBudgetIsRefused) {
+  QTemporaryDir dir;
+  const QString stated = dir.filePath("stated.pbm");  // a header stating 30,000 x 30,000 pixels
+  {
+    QFile f(stated);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("P4\n30000 30000\nno pixels");
+  }
+  const QString strip = dir.filePath("strip.png");  // its square would have 225 million pixels
+  QImage wide(15000, 2, QImage::Format_RGB32);
+  wide.fill(Qt::blue);
+  ASSERT_TRUE(wide.save(strip));
+  for (const QString& path : {stated, strip}) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    prompter_.QueueFile(path);
+    EXPECT_EQ(LoadEditorImage(model_, picture, prompter_, texts_, Qt::gray, 96), EditorImageOutcome::Failed);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_EQ(prompter_.Messages().back().icon, PromptIcon::Error);
+    EXPECT_EQ(prompter_.Messages().back().text, texts_.Messages.FormatText(kMessagePictureUnreadable, path));
+    EXPECT_TRUE(prompter_.Messages().back().text.contains(path));
+  }
   EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
 

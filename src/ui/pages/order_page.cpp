@@ -32,6 +32,8 @@ namespace quodrel {
 
 namespace {
 
+constexpr int kWarningCaption = 0;  // IDS_3 "Предупреждение"
+
 QString N(const char* name) { return QString::fromLatin1(name); }
 
 // The order information's buttons that this edition hides.
@@ -208,7 +210,11 @@ void OrderPage::LoadLogo(PartyIdentity CeilingDocument::*party, const char* butt
   const std::optional<QString> path = ctx_.Host.Prompt().AskFile(request);
   if (!path || path->isEmpty()) return;
   const std::optional<QByteArray> logo = LogoBmpFromFile(*path);
-  if (!logo) return;  // no picture: the logo stays
+  if (!logo) {  // the logo stays
+    ctx_.Host.Prompt().Warning(ctx_.Tables.Messages.FormatText(kMessagePictureUnreadable, *path),
+                               ctx_.Tables.Captions.GetText(kWarningCaption));
+    return;
+  }
   ctx_.Editor.Run([&](EditScope& s) {
     (s.Doc.*party).LogoBmp = *logo;
     s.Touch(DocumentChange::Order);

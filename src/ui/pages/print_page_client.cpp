@@ -6,6 +6,7 @@
 #include "measure/building_driver.h"
 #include "model/ceiling_document.h"
 #include "model/layout_commands.h"
+#include "platform/picture_decoder.h"
 #include "platform/text_codec.h"
 #include "print/print_template.h"
 #include "settings/language_tables.h"
@@ -67,7 +68,8 @@ ClientSheetControls PrintPage::ClientControls() const {
 
   c.Version = QString::fromStdString(ctx_.Settings.ProgVersionText);
   c.Template = templates_.Client;
-  if (logo_.isNull()) logo_.load(ctx_.Settings.ExeDir + QLatin1Char('/') + QLatin1String(kLogoFileName));
+  if (logo_.isNull())
+    logo_ = DecodePictureFile(ctx_.Settings.ExeDir + QLatin1Char('/') + QLatin1String(kLogoFileName), PictureKind::Logo).Image;
   c.Logo = logo_;
   return c;
 }

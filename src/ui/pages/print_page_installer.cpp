@@ -8,6 +8,7 @@
 
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
+#include "platform/picture_decoder.h"
 #include "print/print_template.h"
 #include "ui/widgets/ribbon_widget.h"
 #include "ui/pages/print_page.h"
@@ -55,7 +56,7 @@ InstallerSheetControls PrintPage::InstallerControls() const {
   c.DealerAdress = doc.Dealer.Adress;
   c.DealerTel = doc.Dealer.Tel;
   c.DealerLogoShown = doc.Dealer.HasLogo;
-  if (!doc.Dealer.LogoBmp.isEmpty()) c.DealerLogo = QImage::fromData(doc.Dealer.LogoBmp);
+  if (!doc.Dealer.LogoBmp.isEmpty()) c.DealerLogo = DecodePicture(doc.Dealer.LogoBmp, PictureKind::Logo).Image;
   c.ColorFactura = client.ColorName;
   c.KoefRasXText = doc.KoefRasXText;
   c.KoefRasYText = doc.KoefRasYText;

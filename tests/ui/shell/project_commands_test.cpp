@@ -3,6 +3,7 @@
 // disk), the recent files follow every open and save, and the command line opens
 // its file at start-up.
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
@@ -172,7 +173,21 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
   const qsizetype count = lines.indexOf("<DopForms>") - 12;  // the corner count, before five two-line records
   ASSERT_EQ(lines[count], "4");
   lines[count] = "x";
-  const std::vector<QByteArray> damaged = {Utf16(lines), whole.left(whole.size() / 2), whole.left(41)};
+  // The design with an executor logo whose header states 67,108,866 rows.
+  QByteArray logo;
+  {
+    QBuffer buffer(&logo);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(&buffer, "bmp"));
+  }
+  logo[22] = 0x02;
+  logo[25] = 0x04;
+  const PartyIdentity executor = Doc(*w).Executor;
+  Doc(*w).Executor.HasLogo = Doc(*w).Executor.StoreLogo = true;
+  Doc(*w).Executor.LogoBmp = logo;
+  const QByteArray hugeLogo = WriteProjectFile(Doc(*w));
+  Doc(*w).Executor = executor;
+  const std::vector<QByteArray> damaged = {Utf16(lines), whole.left(whole.size() / 2), whole.left(41), hugeLogo};
   Doc(*w).Modified = true;  // a change to keep
   const QString nameBefore = w->Ribbon()->DocumentName();
   const QString titleBefore = w->windowTitle();
@@ -483,11 +498,28 @@ TEST_F(ProjectCommands, LogoButtonsTakeABitmapWithoutMarkingTheDesign) {
   EXPECT_FALSE(w->Document().Modified);
   EXPECT_EQ(w->Ribbon()->DocumentName(), a);
 
-  for (const std::optional<QString>& kept : {std::optional<QString>(), std::optional<QString>(text)}) {
-    prompter_.QueueFile(kept);  // cancelled, or no picture: nothing changes
+  // Cancelled: nothing changes. No picture, or one larger than a logo may be: the
+  // picture cannot be read, and nothing changes.
+  QByteArray huge = Content(bmp);
+  huge[22] = 0x02;  // 67,108,866 rows
+  huge[25] = 0x04;
+  const QString tall = dir_.filePath("tall.bmp");
+  Put(tall, huge);
+  for (const std::optional<QString>& kept : {std::optional<QString>(), std::optional<QString>(text),
+                                             std::optional<QString>(tall)}) {
+    prompter_.ClearRecords();
+    prompter_.QueueFile(kept);
     page.cxBELogoDialerPropertiesButtonClick();
     EXPECT_EQ(w->Document().Dealer.LogoBmp, Content(bmp));
     EXPECT_EQ(button->text(), bmp);
+    if (!kept) {
+      EXPECT_TRUE(prompter_.Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, "Не удается прочитать рисунок \"" + *kept +
+                                                "\": файл поврежден, не является рисунком или слишком велик.");
+    EXPECT_EQ(prompter_.Messages()[0].caption, "Предупреждение");
   }
 
   // A picture of another format is kept as a bitmap, which the project file can hold.

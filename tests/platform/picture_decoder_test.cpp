@@ -1,0 +1,128 @@
+// The budgeted picture decoder: the budgets' edges, pictures decoded exactly as
+// the image reader decodes them, and pictures beyond the reader's own allocation
+// limit decoded within their budget without that limit changing.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include "platform/picture_decoder.h"
+
+namespace quodrel {
+namespace {
+
+QByteArray Encoded(const QImage& picture, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(QImageWriter(&buffer, format).write(picture)) << format;
+  return bytes;
+}
+
+// A picture with something in every row and column: a gradient and a disc.
+QImage Drawing(int w, int h, QImage::Format format) {
+  QImage picture(w, h, QImage::Format_ARGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) picture.setPixel(x, y, qRgba(x * 255 / w, y * 255 / h, (x * y) % 256, 128 + x % 128));
+  QPainter painter(&picture);
+  painter.setBrush(Qt::darkGreen);
+  painter.drawEllipse(w / 4, h / 4, w / 2, h / 2);
+  painter.end();
+  return picture.convertToFormat(format);
+}
+
+TEST(PictureDecoder, BudgetsHoldTheSidesAndThePixelCount) {
+  struct Case {
+    PictureKind kind;
+    QSize size;
+    bool fits;
+  } cases[] = {
+      {PictureKind::Logo, {4000, 4000}, true},    {PictureKind::Logo, {4001, 1}, false},
+      {PictureKind::Logo, {1, 4001}, false},      {PictureKind::Logo, {0, 10}, false},
+      {PictureKind::Art, {20000, 10000}, true},   {PictureKind::Art, {20000, 10001}, false},
+      {PictureKind::Art, {20001, 1}, false},      {PictureKind::Art, {1, 20001}, false},
+      {PictureKind::Art, {14142, 14142}, true},   {PictureKind::Art, {14143, 14143}, false},
+      {PictureKind::Art, {-5, 10}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FitsPictureBudget(c.kind, c.size), c.fits) << c.size.width() << " x " << c.size.height();
+}
+
+TEST(PictureDecoder, GivesWhatTheReaderGivesInEveryPixelFormat) {
+  struct Case {
+    const char* format;
+    QImage::Format pixels;
+  } cases[] = {
+      {"jpeg", QImage::Format_RGB32},     {"jpeg", QImage::Format_Grayscale8}, {"png", QImage::Format_ARGB32},
+      {"png", QImage::Format_Indexed8},   {"png", QImage::Format_Grayscale16}, {"bmp", QImage::Format_RGB888},
+      {"bmp", QImage::Format_Indexed8},   {"bmp", QImage::Format_Mono},        {"ppm", QImage::Format_RGB32},
+      {"tiff", QImage::Format_ARGB32},    {"webp", QImage::Format_ARGB32},     {"xpm", QImage::Format_Indexed8},
+  };
+  for (const Case& c : cases) {
+    const QByteArray bytes = Encoded(Drawing(67, 45, c.pixels), c.format);
+    const QImage expected = QImage::fromData(bytes);
+    ASSERT_FALSE(expected.isNull()) << c.format;
+    for (PictureKind kind : {PictureKind::Logo, PictureKind::Art}) {
+      const DecodedPicture decoded = DecodePicture(bytes, kind);
+      ASSERT_TRUE(decoded.Ok()) << c.format;
+      EXPECT_EQ(decoded.StatedSize, QSize(67, 45));
+      EXPECT_EQ(decoded.Image.format(), expected.format()) << c.format;
+      EXPECT_EQ(decoded.Image, expected) << c.format;  // pixels and colour table
+    }
+  }
+}
+
+TEST(PictureDecoder, ScaledDecodingOnlyWhereTheFormatDoesIt) {
+  const QImage picture = Drawing(800, 600, QImage::Format_RGB32);
+  const QByteArray jpeg = Encoded(picture, "jpeg");
+  QBuffer buffer;
+  buffer.setData(jpeg);
+  QImageReader reader(&buffer);
+  reader.setScaledSize(QSize(640, 480));
+  const DecodedPicture scaled = DecodePicture(jpeg, PictureKind::Art, nullptr, QSize(640, 480));
+  ASSERT_TRUE(scaled.Ok());
+  EXPECT_EQ(scaled.Image, reader.read());
+  EXPECT_EQ(scaled.StatedSize, QSize(800, 600));
+
+  const DecodedPicture bmp = DecodePicture(Encoded(picture, "bmp"), PictureKind::Art, nullptr, QSize(640, 480));
+  EXPECT_EQ(bmp.Fault, PictureFault::NoPicture);
+  EXPECT_TRUE(bmp.Image.isNull());
+}
+
+TEST(PictureDecoder, ReadsOnlyTheFormatAskedFor) {
+  const QByteArray png = Encoded(Drawing(8, 6, QImage::Format_RGB32), "png");
+  EXPECT_TRUE(DecodePicture(png, PictureKind::Logo, "png").Ok());
+  EXPECT_EQ(DecodePicture(png, PictureKind::Logo, "bmp").Fault, PictureFault::NoPicture);
+  const DecodedPicture junk = DecodePicture(QByteArray("no picture at all"), PictureKind::Art);
+  EXPECT_EQ(junk.Fault, PictureFault::NoPicture);
+  EXPECT_FALSE(junk.Error.isEmpty());
+  EXPECT_EQ(DecodePicture(QByteArray(), PictureKind::Art).Fault, PictureFault::NoPicture);
+  EXPECT_EQ(DecodePictureFile(QStringLiteral("/no/such/picture.bmp"), PictureKind::Logo).Fault,
+            PictureFault::NoPicture);
+}
+
+TEST(PictureDecoder, APictureWithinItsBudgetNeedsNoRaisedReaderLimit) {
+  // 6,000 x 6,000 pixels count as 144 MB at the 32 bits the reader reckons with,
+  // beyond its own limit (a black-and-white PBM file is 4.5 MB decoded).
+  const int limit = QImageReader::allocationLimit();
+  ASSERT_GT(limit, 0);
+  ASSERT_LT(limit, 144);
+  const int side = 6000;
+  QByteArray pbm = "P4\n6000 6000\n";
+  pbm.append(QByteArray(side / 8 * side, '\x0f'));
+  EXPECT_TRUE(QImage::fromData(pbm).isNull());  // the reader alone refuses it
+
+  const DecodedPicture art = DecodePicture(pbm, PictureKind::Art);
+  ASSERT_TRUE(art.Ok());
+  EXPECT_EQ(art.Image.size(), QSize(side, side));
+  EXPECT_EQ(art.Image.pixelIndex(4, 5999), 1);
+  EXPECT_EQ(art.Image.pixelIndex(3, 5999), 0);
+  EXPECT_EQ(DecodePicture(pbm, PictureKind::Logo).Fault, PictureFault::OverBudget);
+  EXPECT_EQ(QImageReader::allocationLimit(), limit);
+}
+
+}  // namespace
+}  // namespace quodrel
