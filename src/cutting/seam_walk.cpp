@@ -12,6 +12,8 @@ namespace {
 
 // A strip smaller than this (cm²) in one piece does not use up a texture.
 constexpr double kLeastTexturedArea = 100;
+// The most seam lines a walk tries.
+constexpr int kMostSeamLines = 2000;
 
 // Whether the strip between two lines holds film enough to take a texture of its own.
 bool TakesTexture(const CPointArray& contour, const CPointArray& seamPoints, double minX, double maxX, double y1,
@@ -43,6 +45,19 @@ size_t StepFrom(const std::vector<SeamStep>& steps, double y, size_t first) {
   return best;
 }
 
+// The lines a walk takes at most: as many as the narrowest strips need to cross
+// the ceiling from the start, and the lines beyond it; never more than
+// kMostSeamLines, which no ceiling of a room takes, for a contour with a corner
+// far out.
+int MostSeamLines(double minY, double maxY, double yStart, const SeamWalkFilm& film) {
+  double narrowest = film.W;
+  if (film.Widths)
+    for (double width : *film.Widths) narrowest = std::min(narrowest, width);
+  const double span = std::max({maxY, yStart}) - std::min({minY, yStart});
+  const double lines = std::ceil(span / narrowest) + 3;
+  return lines >= 0 && lines < kMostSeamLines ? static_cast<int>(lines) : kMostSeamLines;
+}
+
 }  // namespace
 
 std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film,
@@ -59,7 +74,8 @@ std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const
   int entry = 0;
   bool found = true;
   int lines = 0;
-  while (found || lines <= 1) {
+  const int most = MostSeamLines(min.Y, max.Y, yStart, film);
+  while ((found || lines <= 1) && lines < most) {
     found = false;
     ++lines;
     const CFloatPointArray crossings =

@@ -1,0 +1,47 @@
+// The seam walk and the start of the first seam line end on any contour: a room
+// is walked to its end however tall it is in strips, and a corner far out (a
+// moved wall that met a nearly parallel side) stops the walk at its cap instead of
+// some 10^14 seams later.
+
+#include <gtest/gtest.h>
+
+#include "cutting/first_seam.h"
+#include "cutting/seam_walk.h"
+#include "cutting_fixture.h"
+#include "time_limit.h"
+
+namespace quodrel::test {
+namespace {
+
+TEST(SeamWalkBound, ATallRoomIsWalkedToItsFoot) {
+  // 100 m in strips of 50 cm: every seam height down to the floor.
+  const auto room = MakeContour({{0, 0}, {0, 10000}, {100, 10000}, {100, 0}});
+  CPointArray seams;
+  const std::vector<SeamStep> steps = WalkSeams(*room, 10050, {50, nullptr, false}, seams);
+  EXPECT_EQ(steps.size(), 203u);  // 201 heights from 10000 to 0, the line above and the one below
+  OrderSeamPoints(seams);
+  const std::vector<double> heights = SeamHeights(seams);
+  ASSERT_EQ(heights.size(), 201u);
+  EXPECT_EQ(heights.back(), 0);
+}
+
+TEST(SeamWalkBound, ACornerFarOutStopsTheWalkAtItsCap) {
+  const auto room = MakeContour({{0, 0}, {0, 8.6e16}, {3.25, 312.35}, {400, 312.35}, {400, 0}});
+  const auto walk = [&] {
+    CPointArray seams;
+    return WalkSeams(*room, 8.6e16 + 100, {321, nullptr, false}, seams).size();
+  };
+  ASSERT_TRUE(EndsWithin(HangBudget(), walk));
+  EXPECT_EQ(walk(), 2000u);
+}
+
+TEST(SeamWalkBound, AStartWhoseWidthIsLostInTheRoundingEnds) {
+  // At 1e19 a step of 321 changes nothing: the steps stop after their count.
+  EXPECT_TRUE(EndsWithin(HangBudget(), [] {
+    (void)StartAboveCeiling(-1e19, 1e19, 321);
+    (void)StartBelowCeiling(1e19, -1e19, 321);
+  }));
+}
+
+}  // namespace
+}  // namespace quodrel::test
