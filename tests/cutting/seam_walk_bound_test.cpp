@@ -32,7 +32,7 @@ TEST(SeamWalkBound, ACornerFarOutStopsTheWalkAtItsCap) {
     return WalkSeams(*room, 8.6e16 + 100, {321, nullptr, false}, seams).size();
   };
   ASSERT_TRUE(EndsWithin(HangBudget(), walk));
-  EXPECT_EQ(walk(), 2000u);
+  EXPECT_EQ(walk(), 250u);
 }
 
 TEST(SeamWalkBound, AStartWhoseWidthIsLostInTheRoundingEnds) {
