@@ -38,6 +38,7 @@ bool ReadInto(fuzz::FuzzEditor& f, const QByteArray& bytes, LineForm form) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::KeepPicturesSmall();
   const QByteArray bytes = fuzz::Bytes(data, size);
   for (LineForm form : {LineForm::Utf16, LineForm::Ansi}) {
     fuzz::FuzzEditor f;

@@ -25,3 +25,11 @@ void BuildRectangle(DocumentEditor& editor) {
 }
 
 }  // namespace quodrel::fuzz
+
+// The texts and the scratch folder are made before the first input, so that their
+// cost is not counted against it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  (void)quodrel::fuzz::Texts();
+  (void)quodrel::fuzz::ScratchDir();
+  return 0;
+}

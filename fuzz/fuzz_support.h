@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -24,6 +25,12 @@ namespace quodrel::fuzz {
 inline QByteArray Bytes(const uint8_t* data, size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
+
+// Puts the picture readers' allocation limit back to 32 MB before an input: what a
+// picture may cost is the picture decoders' own matter (their budgets), and these
+// targets look for the cost of everything else. (The art images' decoder raises
+// the limit for the whole process once it has run.)
+inline void KeepPicturesSmall() { QImageReader::setAllocationLimit(32); }
 
 // The shipped texts of the main window (messages are formatted with the file's
 // values, so they take part).

@@ -20,6 +20,7 @@ const quodrel::ProjectCatalogue& Catalogue() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quodrel;
+  fuzz::KeepPicturesSmall();
   ProjectFileSettings settings;
   settings.Texts = &fuzz::Texts();
   ProjectReadResult read = ReadProjectBytes(fuzz::Bytes(data, size), Catalogue(), settings);

@@ -12,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quodrel;
+  fuzz::KeepPicturesSmall();
   const QString path = fuzz::PutScratchFile(QStringLiteral("other.qdr"), fuzz::Bytes(data, size));
   for (ShapeTool tool : {ShapeTool::RazPotolok, ShapeTool::PolygonFile}) {
     fuzz::FuzzEditor f;

@@ -15,6 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quodrel;
+  fuzz::KeepPicturesSmall();
   const QByteArray bytes = fuzz::Bytes(data, size);
   const QString pass = QString::fromLatin1(kDefaultSettingsPassPhrase);
 
