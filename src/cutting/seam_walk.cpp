@@ -12,8 +12,9 @@ namespace {
 
 // A strip smaller than this (cm²) in one piece does not use up a texture.
 constexpr double kLeastTexturedArea = 100;
-// The most seam lines a walk tries.
-constexpr int kMostSeamLines = 250;
+// The most seam lines a walk tries: a hundred strips of the narrowest film make a
+// ceiling of some 150 m.
+constexpr int kMostSeamLines = 100;
 
 // Whether the strip between two lines holds film enough to take a texture of its own.
 bool TakesTexture(const CPointArray& contour, const CPointArray& seamPoints, double minX, double maxX, double y1,
