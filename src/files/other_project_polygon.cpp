@@ -121,6 +121,11 @@ OtherProjectPolygon ReadCurrent(const QByteArray& bytes, Prompter& prompter, con
     return out;
   }
   auto contour = ReadCorners(in, INT_MAX);
+  // Fewer than three corners are no ceiling, as in the 8-bit form.
+  if (contour->Count() < 3) {
+    out.Outcome = OtherProjectOutcome::NoDrawing;
+    return out;
+  }
   if (!AskAboutLevels(read.Shapes, prompter, texts)) {
     out.Outcome = OtherProjectOutcome::Cancelled;
     return out;
