@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 #include "fuzz_support.h"
 #include "geometry/line_array.h"
@@ -23,6 +24,7 @@ namespace {
 using namespace quodrel;
 
 constexpr int kMostPanels = 4;
+constexpr int kMostPoints = 1000;
 constexpr int kToolCount = static_cast<int>(ShapeTool::RazPotolok) + 1;
 
 int Int(const QHash<QString, QString>& fields, const char* key, int fallback) {
@@ -37,8 +39,9 @@ ShapePanelValues PanelOf(const QHash<QString, QString>& f) {
   p.Tool = tool >= 0 && tool < kToolCount ? static_cast<ShapeTool>(tool) : ShapeTool::None;
   p.VariantBoxVisible = Int(f, "Box", 0) != 0;
   p.Variant = Int(f, "Variant", 0);
-  p.CountPoint = Int(f, "CountPoint", p.CountPoint);
-  p.PolyCount = Int(f, "PolyCount", p.PolyCount);
+  // The counts come from spin editors that hold 0 to 1,000.
+  p.CountPoint = std::clamp(Int(f, "CountPoint", p.CountPoint), 0, kMostPoints);
+  p.PolyCount = std::clamp(Int(f, "PolyCount", p.PolyCount), 0, kMostPoints);
   const std::pair<const char*, QString*> texts[] = {
       {"NamePoint", &p.NamePoint}, {"NamePoint2", &p.NamePoint2}, {"L1", &p.L1},         {"L2", &p.L2},
       {"L3", &p.L3},               {"A", &p.A},                   {"B", &p.B},           {"C", &p.C},
