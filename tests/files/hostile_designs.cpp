@@ -5,14 +5,17 @@
 
 namespace quodrel::test {
 
-QByteArray EllipseOfFarRadiusFile() {
+QByteArray RectangleWithShapeRecord(const QString& record) {
   QStringList lines = MinimalRectangleLines();
   const qsizetype at = lines.indexOf(QStringLiteral("<DopForms>"));
   lines[at + 1] = QStringLiteral("1");
-  const QStringList record = QStringLiteral("D,Ver4,A,0,A,45,Ver3,1,10000000,10000000,10000000,58,1e200,0,0,12")
-                                 .split(QLatin1Char(','));
-  for (qsizetype i = 0; i < record.size(); ++i) lines.insert(at + 2 + i, record[i]);
+  const QStringList recordLines = record.split(QLatin1Char(','));
+  for (qsizetype i = 0; i < recordLines.size(); ++i) lines.insert(at + 2 + i, recordLines[i]);
   return Utf16File(lines);
+}
+
+QByteArray EllipseOfFarRadiusFile() {
+  return RectangleWithShapeRecord(QStringLiteral("D,Ver4,A,0,A,45,Ver3,1,10000000,10000000,10000000,58,1e200,0,0,12"));
 }
 
 QByteArray MovedWallToAFarCornerFile() {

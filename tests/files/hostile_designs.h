@@ -3,8 +3,13 @@
 // hangs, kept for the tests and as the fuzzers' seeds.
 
 #include <QByteArray>
+#include <QString>
 
 namespace quodrel::test {
+
+// The built rectangle 400 x 300 of the samples with one shape record, its lines
+// given joined by commas.
+QByteArray RectangleWithShapeRecord(const QString& record);
 
 // The built rectangle 400 x 300 with one ellipse cut-out from two corners whose
 // semi-axis B is 1e200: its polygon has sides beyond the range of doubles.

@@ -85,6 +85,28 @@ TEST(HostileDesigns, AnEllipseOfFarRadiusFromItsToolAndFromAnotherFileEnds) {
   }
 }
 
+TEST(HostileDesigns, APointCountBeyondThePanelsRangeBuildsNothing) {
+  // An ellipse, a circle and an arc on side AB: 1,000 points are built, a million
+  // (a damaged count) leave the shape inert at once.
+  const char* records[] = {"A,Ver4,B,0,B,%1,Ver3,0,100,20,0,58,60,0,0,12", "A,Ver4,B,0,B,%1,Ver3,0,100,20,30,0,0,0,0,5",
+                           "A,Ver4,,0,,%1,Ver3,0,50,200,0,40,0,0,1,4"};
+  for (const char* record : records) {
+    for (int count : {1000, 1000000}) {
+      QTemporaryDir dir;
+      const QString path = Put(dir, "points.qdr", test::RectangleWithShapeRecord(QString::fromLatin1(record).arg(count)));
+      ASSERT_TRUE(test::EndsWithin(test::HangBudget(), [&] { OpenAndLayOut(path); })) << record << " " << count;
+      test::SampleCatalogue catalogue;
+      OpenOutcome outcome = OpenProjectFile(path, catalogue.View, test::TestSettings());
+      ASSERT_TRUE(outcome.Read.Ok());
+      test::EditorFixture f;
+      f.editor.OpenDocument(std::move(outcome.Read.Document), {});
+      int corners = f.doc.ResultContour->GetCount();
+      for (const CPointArray* hole : *f.doc.ResultContour->InnerContours) corners += hole->GetCount();
+      EXPECT_EQ(corners > 100, count == 1000) << record << " " << count << ": " << corners;
+    }
+  }
+}
+
 // The rectangle of the samples with its corner B at (0, y), the lines as measured.
 QByteArray RectangleWithCornerB(const QString& x, const QString& y) {
   QStringList lines = test::MinimalRectangleLines();
@@ -122,6 +144,17 @@ TEST(HostileDesigns, AFileWithACornerBeyondAnyRoomIsRefused) {
   test::SampleCatalogue catalogue;
   const QString constructed = Put(dir, "constructed.qdr", test::Utf16File(lines));
   EXPECT_TRUE(OpenProjectFile(constructed, catalogue.View, test::TestSettings()).Failed());
+
+  // And so are the imports of other programs' files.
+  ForeignImporters importers;
+  importers.NewMat = [](const QString&, const QByteArray&) {
+    ProjectReadResult result;
+    result.Document = std::make_unique<CeilingDocument>();
+    result.Document->Points = std::make_unique<CPointArray>(3, 0);
+    result.Document->Points->SetCoords(2, 0, 2e6);
+    return result;
+  };
+  EXPECT_TRUE(OpenProjectFile(Put(dir, "room.new", "measures"), {}, test::TestSettings(), importers).Failed());
 }
 
 TEST(HostileDesigns, AnotherFileWithACornerBeyondAnyRoomIsDamaged) {
