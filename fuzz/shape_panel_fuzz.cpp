@@ -76,8 +76,10 @@ void RunPanel(DocumentEditor& editor, const QHash<QString, QString>& fields) {
   if (fields.contains(QStringLiteral("Lines")) || fields.contains(QStringLiteral("Other")))
     editor.Run([&](EditScope& s) {
       if (fields.contains(QStringLiteral("Lines"))) s.Doc.FigureLines = LinesOf(fields.value(QStringLiteral("Lines")));
-      if (fields.contains(QStringLiteral("Other"))) {
-        s.Doc.FigureWorkContour = ContourOf(fields.value(QStringLiteral("Other")));
+      // Another file's ceiling has three corners at least (its reader refuses fewer).
+      std::unique_ptr<CPointArray> other = ContourOf(fields.value(QStringLiteral("Other")));
+      if (other->GetCount() >= 3) {
+        s.Doc.FigureWorkContour = std::move(other);
         s.Doc.FigurePoints = std::make_unique<CPointArray>(s.Doc.FigureWorkContour.get());
       }
     });
