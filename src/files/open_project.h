@@ -59,9 +59,10 @@ OpenKind ChooseOpenKind(const QString& path, const QByteArray& bytes);
 // (kFarthestCorner) into a failure: such numbers come from a damaged file.
 void RefuseCornersBeyondReach(ProjectReadResult& read);
 
-// Reads the file at path; a design with corners beyond reach is refused. A project's document carries the file as its name
-// (FileName, HasFileName and DocumentName); an imported one keeps FileName but
-// not HasFileName, so that saving asks for a name.
+// Reads the file at path; a design with corners beyond reach is refused. A
+// project's document carries the file as its name (FileName, HasFileName and
+// DocumentName); an imported one keeps FileName but not HasFileName, so that
+// saving asks for a name.
 OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalogue,
                             const ProjectFileSettings& settings, const ForeignImporters& importers = {});
 
