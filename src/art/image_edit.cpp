@@ -122,8 +122,9 @@ void CImageEdit::RotateCorners(double angle) {
 
 void CImageEdit::SetAngle(double angle, bool replace) {
   const bool negative = angle < 0;
-  double a = std::fabs(angle);
-  while (a >= 360) a -= 360;
+  // The remainder of whole turns, exact as taking off 360 one turn at a time is,
+  // also for an angle too large to lose a turn in its rounding.
+  const double a = std::fmod(std::fabs(angle), 360);
   Angle = negative ? -a : a;
   if (replace) RotateCorners(Angle + BaseAngle);
   CalcSize(true);

@@ -36,7 +36,7 @@ constexpr int kTextPayArea = 106;          // "Площадь к оплате"
 constexpr int kTextSquareMetres = 29;      // "кв. м"
 constexpr char kDefaultSide[] = "AB";
 
-enum class RunResult { Done, SideMissing };
+enum class RunResult { Done, SideMissing, TooManyStrips };
 
 // The strips take the entries of the texture list (the switch down, automatic seams).
 bool IsMultiFacturaLayout(const LayoutSource& src) {
@@ -66,8 +66,7 @@ class LayoutRun {
       return RunResult::SideMissing;
     }
     TurnIntoLayoutFrame(ref);
-    LayStrips(ref);
-    return RunResult::Done;
+    return LayStrips(ref) ? RunResult::Done : RunResult::TooManyStrips;
   }
 
   // The copy of the contour and the empty seam-point list, as a run leaves them
@@ -105,8 +104,10 @@ class LayoutRun {
   }
 
   // The first seam, the seam walk, the strips and their labels, the strip frames and
-  // totals, the seam lines, the area to pay and the seam length.
-  void LayStrips(const ReferenceSide& ref) {
+  // totals, the seam lines, the area to pay and the seam length; false, with the
+  // target untouched, when the walk could not cross the ceiling (more strips than
+  // any room takes).
+  bool LayStrips(const ReferenceSide& ref) {
     CFloatPoint min, max;
     contour_->BoundingBox(min, max);
     const SeamShift shift = ReadSeamShift(src_.Choices.OtstupUpText, src_.Choices.OtstupDownText);
@@ -122,8 +123,9 @@ class LayoutRun {
     const bool up = multi_ && src_.Choices.MultiFacturaBinding == 1;
     const double width0 = multi_ && !widths_.empty() ? widths_.front() : w_;
     const double start = up ? StartBelowCeiling(y0, min.Y, width0) : StartAboveCeiling(y0, max.Y, width0);
-    const std::vector<SeamStep> steps =
-        WalkSeams(*contour_, start, {w_, multi_ ? &widths_ : nullptr, up}, *seamPoints_);
+    const SeamWalk walk = WalkSeams(*contour_, start, {w_, multi_ ? &widths_ : nullptr, up}, *seamPoints_);
+    if (!walk.Complete) return false;
+    const std::vector<SeamStep>& steps = walk.Steps;
     OrderSeamPoints(*seamPoints_);
 
     StripBandsInput bands{contour_.get(), seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, {},
@@ -205,6 +207,7 @@ class LayoutRun {
 
     out.ShovLength = CalcShovLength({out_.ResultContour.get(), out_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca,
                                      p_.TypeLineVector});
+    return true;
   }
 
   // The optimiser, the strips the by-strips sheet turns,
@@ -272,6 +275,21 @@ PromptMessage UnusableWidthWarning(const CMaterial& material, double w, const La
   return Warning(text, texts.Captions.GetText(kCaptionWarning));
 }
 
+// The warning for a ceiling that would take more strips than any room: the texture
+// of the narrowest strip, the document's or an entry's, and its width.
+PromptMessage TooManyStripsWarning(const LayoutSource& src, double w, const LanguageTables& texts) {
+  const CMaterial* narrowest = src.Material;
+  if (IsMultiFacturaLayout(src) && src.MultiFactura) {
+    const std::vector<double> widths = EntryStripWidths(*src.MultiFactura);
+    const auto entry = std::min_element(widths.begin(), widths.end());
+    if (entry != widths.end() && *entry < w) {
+      const CMaterial* m = src.MultiFactura->GetMaterial(static_cast<int>(entry - widths.begin()));
+      if (m) narrowest = m;
+    }
+  }
+  return UnusableWidthWarning(*narrowest, w, texts);
+}
+
 PromptMessage MissingSideWarning(const std::string& missing, const std::string& side, const LanguageTables& texts) {
   return Warning(texts.Messages.FormatText(kMessageSideMissing, FromCp1251(missing), FromCp1251(side)),
                  texts.Captions.GetText(kCaptionAttention));
@@ -322,11 +340,16 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
   while (true) {
     LayoutRun run(src, out, params, k, w);
     std::string missing;
-    if (run.Run(side, missing) == RunResult::Done) {
+    const RunResult result = run.Run(side, missing);
+    if (result == RunResult::Done) {
       outcome.Done = !outcome.SideReplaced;
       outcome.Laid = true;
       outcome.PayAreaComputed = run.PayAreaComputed();
       if (outcome.PayAreaComputed) outcome.PayAreaText = PayAreaText(out.Cutting.PayArea, texts);
+      return outcome;
+    }
+    if (result == RunResult::TooManyStrips) {
+      outcome.Messages.push_back(TooManyStripsWarning(src, w, texts));
       return outcome;
     }
     outcome.Messages.push_back(MissingSideWarning(missing, side, texts));

@@ -112,7 +112,9 @@ struct CalcRaskroyOutcome {
 // missing corner is reported (message 88); the side becomes "AB" and the layout is
 // made for it, or, when AB is missing too, the layout is left empty; Done is then
 // false either way. With several textures an entry whose strip width is 0 or less
-// is refused in the same way as the texture's width (message 30).
+// is refused in the same way as the texture's width (message 30). A ceiling that
+// would take more than 2,000 strips of the narrowest width is refused with the
+// same message for that texture, changing nothing: no layout covers part of it.
 CalcRaskroyOutcome CalcRaskroy(const LayoutSource& source, LayoutTarget& target, const CuttingParams& params,
                                const LanguageTables& texts);
 

@@ -5,6 +5,10 @@
 
 namespace quodrel {
 
+namespace {
+constexpr int kMostStartSteps = 64;
+}  // namespace
+
 double FirstSeamY(const FirstSeamInput& in) {
   const double top = std::max(in.P1Y, in.P2Y);
   const double halfRise = std::fabs(in.P1Y - in.P2Y) * 0.5;
@@ -24,8 +28,10 @@ double StartAboveCeiling(double y, double maxY, double width) {
   // last widths are stepped one by one.
   const double far = std::floor(std::fabs(maxY - y) / width) - 2;
   if (far > 16) y += y < maxY ? far * width : -far * width;
-  while (y <= maxY) y += width;
-  while (y - width > maxY) y -= width;
+  // The jump leaves some twenty widths to step; where a width is lost in the
+  // rounding of y (a corner far out) the steps stop there.
+  for (int steps = 0; y <= maxY && steps < kMostStartSteps; ++steps) y += width;
+  for (int steps = 0; y - width > maxY && steps < kMostStartSteps; ++steps) y -= width;
   return y;
 }
 

@@ -12,6 +12,10 @@ namespace {
 
 // A strip smaller than this (cm²) in one piece does not use up a texture.
 constexpr double kLeastTexturedArea = 100;
+// The most seam lines a walk takes: two thousand strips (of 50 cm, a ceiling 1 km
+// long) are more than any room needs, and keep the walk and the layout of a
+// contour with a corner far out, or of a strip width lost beside its size, short.
+constexpr double kMostSeamLines = 2000;
 
 // Whether the strip between two lines holds film enough to take a texture of its own.
 bool TakesTexture(const CPointArray& contour, const CPointArray& seamPoints, double minX, double maxX, double y1,
@@ -43,10 +47,20 @@ size_t StepFrom(const std::vector<SeamStep>& steps, double y, size_t first) {
   return best;
 }
 
+// The lines a walk takes at most: as many as the narrowest strips need to cross
+// the contour's extent from the start, the line below it, and a margin for the
+// rounding of the steps.
+double MostSeamLines(double minY, double maxY, double yStart, const SeamWalkFilm& film) {
+  double narrowest = film.W;
+  if (film.Widths)
+    for (double width : *film.Widths) narrowest = std::min(narrowest, width);
+  const double span = std::max(maxY, yStart) - std::min(minY, yStart);
+  return std::ceil(span / narrowest) + 3;
+}
+
 }  // namespace
 
-std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film,
-                                CPointArray& seamPoints) {
+SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints) {
   CFloatPoint min, max;
   contour.BoundingBox(min, max);
   // Any two points of the line do; the contour's width keeps the parallel test of
@@ -54,12 +68,23 @@ std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const
   const double x1 = min.X;
   const double x2 = max.X > min.X ? max.X : min.X + 1;
   const int entries = film.Widths ? static_cast<int>(film.Widths->size()) : 0;
-  std::vector<SeamStep> steps;
+  SeamWalk walk;
+  // A walk that would need more lines than any room is not begun (NaN fails the
+  // test too).
+  const double most = MostSeamLines(min.Y, max.Y, yStart, film);
+  if (!(most <= kMostSeamLines)) {
+    walk.Complete = false;
+    return walk;
+  }
   double y = yStart;
   int entry = 0;
   bool found = true;
   int lines = 0;
   while (found || lines <= 1) {
+    if (lines >= most) {
+      walk.Complete = false;
+      break;
+    }
     found = false;
     ++lines;
     const CFloatPointArray crossings =
@@ -73,10 +98,10 @@ std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const
     const SeamStep step = NextStep(film, entry, y);
     // Once the entries are used up the count no longer matters.
     if (entry < entries && TakesTexture(contour, seamPoints, min.X, max.X, step.From, step.To)) ++entry;
-    steps.push_back(step);
+    walk.Steps.push_back(step);
     y = step.To;
   }
-  return steps;
+  return walk;
 }
 
 void OrderSeamPoints(CPointArray& seamPoints) {

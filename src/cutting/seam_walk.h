@@ -26,6 +26,15 @@ struct SeamWalkFilm {
   bool Up = false;  // the walk runs upwards (the first texture at the bottom)
 };
 
+// The steps of a walk; not Complete when the walk stopped before the contour's end:
+// its extent needs more lines than the strips of any room (2,000), or its lines did
+// not get past it within the lines its extent needs. The seam points of such a walk
+// cover part of the contour only.
+struct SeamWalk {
+  std::vector<SeamStep> Steps;
+  bool Complete = true;
+};
+
 // Walks lines from yStart by the strip widths: downwards, or upwards with Up.
 // Every crossing of a line with an edge of the contour or of its inner contours (an
 // edge along the line gives none, an edge's end counts) that seamPoints does not
@@ -38,8 +47,7 @@ struct SeamWalkFilm {
 // to, and the document's width once the entries are used up. A step's strip moves
 // the walk on to the next entry unless it holds no film, or only one piece smaller
 // than 100 cm².
-std::vector<SeamStep> WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film,
-                                CPointArray& seamPoints);
+SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints);
 
 // Sorts the seam points top to bottom and left to right, and their names into
 // reading order.

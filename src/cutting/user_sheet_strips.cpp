@@ -73,7 +73,11 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
 
   // The seam points are named on from next, shared by every piece of the run.
   laid.SeamPoints = std::make_unique<CPointArray>(next > 1 ? PointNameByNumber(next - 1) : std::string());
-  WalkSeams(contour, y, {w, nullptr, false}, *laid.SeamPoints);
+  // A walk cut short would cover part of the piece: the piece lays nothing.
+  if (!WalkSeams(contour, y, {w, nullptr, false}, *laid.SeamPoints).Complete) {
+    laid.SeamPoints = std::make_unique<CPointArray>();
+    return laid;
+  }
   next += NamedPoints(*laid.SeamPoints);
   OrderSeamPoints(*laid.SeamPoints);
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "geometry/contour_reach.h"
 #include "platform/byte_stream.h"
 
 namespace quodrel {
@@ -30,6 +31,12 @@ const ForeignImporter& ImporterOf(const ForeignImporters& importers, OpenKind ki
 
 }  // namespace
 
+void RefuseCornersBeyondReach(ProjectReadResult& read) {
+  if (!read.Ok() || !read.Document->Points || !HasCornerBeyondReach(*read.Document->Points)) return;
+  read = ProjectReadResult();
+  read.Failure = QStringLiteral("a corner lies beyond the reach of any room");
+}
+
 OpenKind ChooseOpenKind(const QString& path, const QByteArray& bytes) {
   const QString ending = path.right(3);
   if (ending == QLatin1String("new")) return OpenKind::NewMat;
@@ -57,6 +64,7 @@ OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalog
     if (!import) return outcome;
     outcome.Read = import(path, file.Data());
   }
+  RefuseCornersBeyondReach(outcome.Read);
   if (!outcome.Read.Ok()) return outcome;
   CeilingDocument& doc = *outcome.Read.Document;
   doc.FileName = path;

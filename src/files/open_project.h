@@ -56,9 +56,14 @@ struct OpenOutcome {
 // counting) and, for other names, its first line.
 OpenKind ChooseOpenKind(const QString& path, const QByteArray& bytes);
 
-// Reads the file at path. A project's document carries the file as its name
-// (FileName, HasFileName and DocumentName); an imported one keeps FileName but
-// not HasFileName, so that saving asks for a name.
+// Turns a read design whose base contour has a corner beyond the reach of any room
+// (kFarthestCorner) into a failure: such numbers come from a damaged file.
+void RefuseCornersBeyondReach(ProjectReadResult& read);
+
+// Reads the file at path; a design with corners beyond reach is refused. A
+// project's document carries the file as its name (FileName, HasFileName and
+// DocumentName); an imported one keeps FileName but not HasFileName, so that
+// saving asks for a name.
 OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalogue,
                             const ProjectFileSettings& settings, const ForeignImporters& importers = {});
 

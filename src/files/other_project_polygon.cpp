@@ -8,6 +8,7 @@
 #include "files/read_context.h"
 #include "files/shape_records.h"
 #include "files/texture_sections.h"
+#include "geometry/contour_reach.h"
 #include "geometry/point_array.h"
 #include "measure/corner_count.h"
 #include "platform/numbers.h"
@@ -60,8 +61,12 @@ std::unique_ptr<CPointArray> ReadCorners(LineSource& in, int max) {
 }
 
 OtherProjectPolygon Taken(std::unique_ptr<CPointArray> contour, ReadShapes& read) {
-  ApplyOtherShapes(*contour, read);
   OtherProjectPolygon out;
+  if (HasCornerBeyondReach(*contour)) {
+    out.Outcome = OtherProjectOutcome::Damaged;
+    return out;
+  }
+  ApplyOtherShapes(*contour, read);
   out.Contour = std::move(contour);
   out.Outcome = OtherProjectOutcome::Taken;
   return out;

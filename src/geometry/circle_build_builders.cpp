@@ -100,9 +100,13 @@ void circle_build::OrientFromSeed(CPointArray& contour, int upperSeed) {
   const double seedY = contour[upperSeed]->Y;
   double k = 2;
   double y = seedY / k;
-  while (!contour.SelectByXY(0, y, true, false).IsEmpty()) {
+  // In a contour of real lengths each corner holds the ray at one or two heights;
+  // a few more than that are tried at most, so a seed of no finite height (lengths
+  // beyond the range of doubles) ends the search too.
+  const int heights = 2 * contour.GetCount() + 8;
+  for (int tried = 0; tried < heights && !contour.SelectByXY(0, y, true, false).IsEmpty(); ++tried) {
     // Heights that round to 0.00 cannot move off a corner at the seed's height.
-    if (RoundTo(y, -2) == 0) break;
+    if (RoundTo(y, -2) == 0 || !std::isfinite(y)) break;
     k += 0.3;
     y = seedY / k;
   }

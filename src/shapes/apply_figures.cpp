@@ -18,6 +18,9 @@ namespace quodrel {
 
 namespace {
 
+// The most points the shape panel's counts hold.
+constexpr int kMostShapePoints = 1000;
+
 // The running results of one application.
 struct Totals {
   double& CurveLength;
@@ -108,7 +111,16 @@ void ApplyFilePolygon(CPointArray& contour, CFigure& s) {
   ApplyPolygonFile(contour, s.Name, s.Name2, s.Params[0], s.Params[1], s.Params[2], *s.Points, false, false);
 }
 
+// The shapes whose point count the builders step through (and check each new point
+// against the ones before it).
+bool StepsThroughPoints(int type) {
+  return type == tfArc || type == tfCircle || type == tfPolygon || type == tfRoundAngle || type == tfEllipse;
+}
+
 void ApplyShape(CPointArray& contour, CFigure& s, Totals& totals, const ApplyContext& context) {
+  // A count beyond the shape panel's range comes from a damaged file: the shape
+  // builds nothing rather than take minutes.
+  if (StepsThroughPoints(s.Type) && s.CountPoint > kMostShapePoints) return;
   const auto& p = s.Params;
   switch (s.Type) {
     case tfTriangle: ApplyTriangle(contour, s); break;

@@ -15,7 +15,10 @@ namespace {
 TEST(ArtImageAngle, KeepsItsSignAndComesBelowAFullTurn) {
   const struct {
     double angle, expected;
-  } cases[] = {{360, 0}, {-360, 0}, {725, 5}, {-725, -5}, {370, 10}, {720, 0}, {359.5, 359.5}, {-30, -30}};
+  } cases[] = {{360, 0},       {-360, 0},     {725, 5},        {-725, -5},
+               {370, 10},      {720, 0},      {359.5, 359.5},  {-30, -30},
+               // Angles of a damaged file: as many turns as they hold come off at once.
+               {1e18, 280}, {-1e300, -std::fmod(1e300, 360)}};
   for (const auto& c : cases) {
     CImageEdit image;
     image.SetAngle(c.angle, false);

@@ -9,6 +9,7 @@
 #include "circle_build_literal.h"
 #include "geometry/circle_build.h"
 #include "room_fixtures.h"
+#include "time_limit.h"
 
 namespace quodrel {
 namespace {
@@ -150,6 +151,18 @@ TEST(CircleBuild, ContourBuiltOnTheLeftIsMirrored) {
   BuildFromLinesAB(contour, 0, 0, 0, 400, 5, lines);
   ExpectRoom(room, contour);
   EXPECT_TRUE(std::signbit(contour[0]->X));
+}
+
+// Lengths beyond the range of doubles (the sides of an ellipse of radius 1e200)
+// put the upper seed at no finite height: the search for a ray height that no
+// corner has ends all the same.
+TEST(CircleBuild, ASeedOfNoFiniteHeightEnds) {
+  const CLineArray lines = test::SidesAndDiagonalsFromA(kRectangle);
+  EXPECT_TRUE(test::EndsWithin(test::HangBudget(), [&] {
+    CPointArray contour;
+    BuildFromLines(contour, 0, 0, 0, 0, HUGE_VAL, 4, lines);
+    BuildFromLinesAB(contour, 0, 0, 0, HUGE_VAL, 4, lines);
+  }));
 }
 
 TEST(CircleBuild, SeedsAndUnplaceableCorners) {

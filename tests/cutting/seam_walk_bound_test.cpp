@@ -1,0 +1,84 @@
+// The seam walk and the start of the first seam line end on any contour: a room
+// is walked to its end however many strips it takes, and a contour that would take
+// more strips than any room (a corner far out, a moved wall that met a nearly
+// parallel side) is not walked and not laid out.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "cutting/first_seam.h"
+#include "cutting/seam_walk.h"
+#include "cutting_fixture.h"
+#include "time_limit.h"
+
+namespace quodrel::test {
+namespace {
+
+TEST(SeamWalkBound, ALongRoomIsWalkedToItsFoot) {
+  // 48 m in strips of 50 cm: every seam height down to the floor.
+  const auto room = MakeContour({{0, 0}, {0, 4800}, {100, 4800}, {100, 0}});
+  CPointArray seams;
+  const SeamWalk walk = WalkSeams(*room, 4850, {50, nullptr, false}, seams);
+  EXPECT_TRUE(walk.Complete);
+  EXPECT_EQ(walk.Steps.size(), 99u);  // 97 heights from 4800 to 0, the line above and the one below
+  OrderSeamPoints(seams);
+  const std::vector<double> heights = SeamHeights(seams);
+  ASSERT_EQ(heights.size(), 97u);
+  EXPECT_EQ(heights.back(), 0);
+}
+
+TEST(SeamWalkBound, ACornerFarOutIsNotWalked) {
+  const auto room = MakeContour({{0, 0}, {0, 8.6e16}, {3.25, 312.35}, {400, 312.35}, {400, 0}});
+  const auto walk = [&] {
+    CPointArray seams;
+    return WalkSeams(*room, 8.6e16 + 100, {321, nullptr, false}, seams);
+  };
+  ASSERT_TRUE(EndsWithin(HangBudget(), [&] { (void)walk(); }));
+  const SeamWalk far = walk();
+  EXPECT_FALSE(far.Complete);
+  EXPECT_TRUE(far.Steps.empty());
+}
+
+TEST(SeamWalkBound, AStartWhoseWidthIsLostInTheRoundingEnds) {
+  // At 1e19 a step of 321 changes nothing: the steps stop after their count.
+  EXPECT_TRUE(EndsWithin(HangBudget(), [] {
+    (void)StartAboveCeiling(-1e19, 1e19, 321);
+    (void)StartBelowCeiling(1e19, -1e19, 321);
+  }));
+}
+
+// Strips 20 cm wide across a room 30 m long, laid from the 3 m side AB.
+TEST_F(CuttingTest, ALongRoomInNarrowStripsIsLaidWhole) {
+  SetRoom({{0, 0}, {0, 300}, {3000, 300}, {3000, 0}});
+  SetTexture(20, "0");
+  ASSERT_TRUE(Lay().Done);
+  const Ring sizes = SizesOf(*doc_.Cutting.PolotnoSheets);
+  ASSERT_EQ(sizes.size(), 150u);
+  double across = 0;
+  for (const auto& [along, width] : sizes) {
+    EXPECT_EQ(along, 300);
+    across += width;
+  }
+  EXPECT_NEAR(across, 3000, 1e-6);
+}
+
+// A ceiling that would take more than 2,000 strips of its narrowest width is told
+// as the texture whose width it is, and the layout on screen stays; it ends at once.
+TEST_F(CuttingTest, ACeilingOfMoreStripsThanAnyRoomIsRefused) {
+  SetRoom({{0, 0}, {0, 300}, {8000, 300}, {8000, 0}});
+  ASSERT_TRUE(Lay().Done);
+  const size_t strips = doc_.Cutting.Polotna->GetCount();
+  SetTexture(3.5, "0");
+  const auto start = std::chrono::steady_clock::now();
+  const CalcRaskroyOutcome outcome = Lay();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, HangBudget());
+  EXPECT_FALSE(outcome.Done);
+  EXPECT_FALSE(outcome.Laid);
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, QString::fromUtf8("Выбранная фактура: Satin\nШирина полотна: 3.5 см"));
+  EXPECT_EQ(doc_.Cutting.Polotna->GetCount(), strips);
+}
+
+}  // namespace
+}  // namespace quodrel::test
