@@ -62,6 +62,7 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
     return false;
 
   std::vector<ProjectWarning> warnings;
+  std::vector<PromptMessage> reported;  // what opening the design tells, its shapes left without effect
   bool damaged = false;
   {
     const WaitCursor wait(true);  // gone before any message, on every path
@@ -72,8 +73,9 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
     if (!damaged) {
       warnings = std::move(outcome.Read.Warnings);
       const std::vector<CMaterial> additions = std::move(outcome.Read.CatalogueAdditions);
-      editor_->OpenDocument(std::move(outcome.Read.Document),
-                            [&](EditScope& s) { order.ShowOpenedFactura(s, additions); });
+      reported = editor_->OpenDocument(std::move(outcome.Read.Document),
+                                       [&](EditScope& s) { order.ShowOpenedFactura(s, additions); })
+                     .Messages;
       inter_.Reset();
       ribbon_->SetActiveTab(kPageOrder);
       cxPageControl1_->setCurrentIndex(kPageOrder);
@@ -90,6 +92,7 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
   }
   for (const ProjectWarning& warning : warnings)
     prompter_->Warning(warning.Text, tables_.Captions.GetText(kWarningCaption));
+  for (const PromptMessage& message : reported) prompter_->Ask(message);
   AddRecentFile(path);
   return true;
 }
