@@ -35,11 +35,20 @@ struct Totals {
   COptionPointArray& ExtraContours;
   std::vector<CutoutCurve> CutoutCurves;
 
-  void Clear() {
-    CurveLength = 0;
-    AddedPoints = 0;
-    ExtraContours.Clear();
-    CutoutCurves.clear();
+  // The totals as they stood at a point of the application.
+  struct Mark {
+    double CurveLength;
+    int AddedPoints;
+    int ExtraContours;
+    size_t CutoutCurves;
+  };
+  Mark Now() const { return {CurveLength, AddedPoints, ExtraContours.GetCount(), CutoutCurves.size()}; }
+  // Back to the mark: what was added since is dropped.
+  void Restore(const Mark& mark) {
+    CurveLength = mark.CurveLength;
+    AddedPoints = mark.AddedPoints;
+    while (ExtraContours.GetCount() > mark.ExtraContours) ExtraContours.Delete(ExtraContours.GetCount() - 1);
+    CutoutCurves.resize(mark.CutoutCurves);
   }
 
   // A curve that its builder made on the contour or on one of its inner contours.
@@ -252,19 +261,17 @@ std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, i
   return std::nullopt;
 }
 
-// The application of a list: the shapes taken so far, and what an inert one is
-// taken back to. A shape is seldom inert, so nothing is copied for each shape:
-// after an inert one the contour and the totals are made again from the contour
-// as it came with the shapes taken so far (which ask nothing the second time).
+// The application of a list, and what an inert shape is taken back to. A shape
+// is seldom inert, so nothing is copied for each shape: after an inert one the
+// contour is made again from the last checkpoint (the contour as it came, or as
+// it stood after the last inert shape) with the shapes taken since, which ask
+// nothing the second time; that state becomes the next checkpoint.
 class Application {
  public:
   Application(CPointArray& contour, Totals& totals, const ApplyContext& context)
-      : contour_(contour),
-        totals_(totals),
-        context_(context),
-        start_(&contour),
-        nameOffset_(contour.NameOffset),
-        unnamedCount_(contour.UnnamedCount) {}
+      : contour_(contour), totals_(totals), context_(context) {
+    Checkpoint();
+  }
 
   void Apply(CFigure& s, int index) {
     if (CountsPoints(s) && s.CountPoint > kMostShapePoints) return Inert(index, InertReason::TooManyPoints);
@@ -288,22 +295,29 @@ class Application {
   void Inert(int index, InertReason reason) {
     if (context_.Inert) context_.Inert->push_back({index, reason});
   }
+  void Checkpoint() {
+    saved_ = CPointArray(&contour_);
+    saved_.NameOffset = contour_.NameOffset;
+    saved_.UnnamedCount = contour_.UnnamedCount;
+    mark_ = totals_.Now();
+    taken_.clear();
+  }
   void TakeBack() {
-    contour_ = CPointArray(&start_);
-    contour_.NameOffset = nameOffset_;
-    contour_.UnnamedCount = unnamedCount_;
-    totals_.Clear();
+    contour_ = CPointArray(&saved_);
+    contour_.NameOffset = saved_.NameOffset;
+    contour_.UnnamedCount = saved_.UnnamedCount;
+    totals_.Restore(mark_);
     ApplyContext again = context_;
     again.Chooser = nullptr;
     for (CFigure* s : taken_) ApplyShape(contour_, *s, totals_, again);
+    Checkpoint();
   }
 
   CPointArray& contour_;
   Totals& totals_;
   const ApplyContext& context_;
-  const CPointArray start_;
-  const int nameOffset_;
-  const int unnamedCount_;
+  CPointArray saved_;
+  Totals::Mark mark_{};
   std::vector<CFigure*> taken_;
 };
 

@@ -53,10 +53,10 @@ bool EveryCornerNamed(const CPointArray& contour) {
 }
 
 // Room 400 x 300 with corner A rounded (30, 30, 5 points), then a circle at A
-// (100, 20, radius 30). The rounding leaves every corner named, A on the curve's
-// first point, in a new design as in one of version 1.25; the circle, measured
-// along the curve's first piece, lands outside the room either way and cuts
-// nothing (it used to be subtracted all the same, outside the room).
+// (100, 20, radius 30). In a new design the rounding leaves every corner named,
+// A on the curve's first point (a design of version 1.25 leaves that point
+// unnamed); the circle, measured along the curve's first piece, lands outside the
+// room either way and cuts nothing (it used to be subtracted all the same).
 TEST(InertShapes, ARoundedFirstCornerThenACircleOutsideTheRoom) {
   for (const DesignVersion design : {DesignVersion{}, DesignVersion{"1", "25"}}) {
     SCOPED_TRACE(design.Minor);

@@ -377,6 +377,19 @@ TEST(RandomShapes, NamedFiniteCornersAndTheAreaAndCurvesOfWhatIsCut) {
     const double area =
         ApplyFigures(contour, applied, count, curve, cutoutCurve, added, extra, ApplyContext{{}, {}, nullptr, &left});
     inert += static_cast<int>(left.size());
+    if (!left.empty()) {
+      // An inert shape changes nothing: the list without it gives the same ceiling.
+      CFigureArray kept;
+      for (int k = 0, next = 0; k < count; ++k) {
+        if (next < static_cast<int>(left.size()) && left[static_cast<size_t>(next)].Index == k) {
+          ++next;
+          continue;
+        }
+        kept.Add(std::make_unique<CFigure>(*shapes[k]));
+      }
+      const CPointArray without = ApplyFirst(room, kept, kept.GetCount());
+      ASSERT_EQ(Dump(without), Dump(contour));
+    }
 
     const auto check = [](const CPointArray& ring) {
       for (const CPoint* p : ring) {
