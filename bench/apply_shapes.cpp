@@ -103,7 +103,8 @@ void BM_ReapplyShapes(benchmark::State& state) {
   for (const test::Corner& c : test::ConvexRoom(kCorners)) base.AddAutoNamedXY(c.x, c.y, false);
   CFigureArray shapes;
   FillShapes(shapes);
-  const ApplyContext context{LegacyDesignVersion(), DesignVersion{}, nullptr};
+  std::vector<InertShape> inert;
+  const ApplyContext context{LegacyDesignVersion(), DesignVersion{}, nullptr, &inert};
   double curve = 0, cutoutCurve = 0;
   int added = 0;
   COptionPointArray extra;
@@ -120,6 +121,7 @@ void BM_ReapplyShapes(benchmark::State& state) {
   state.counters["holes"] = holes;
   state.counters["extra"] = extra.GetCount();
   state.counters["corners"] = corners;
+  state.counters["inert"] = static_cast<double>(inert.size());
 }
 BENCHMARK(BM_ReapplyShapes)->Unit(benchmark::kMillisecond);
 

@@ -43,7 +43,7 @@ void ApplyOtherShapes(CPointArray& contour, ReadShapes& read) {
   COptionPointArray extras;
   ApplyContext context;
   context.Subtraction = LegacyDesignVersion();
-  context.CutCorners = read.Version;  // the other design's own cut-corner order
+  context.Design = read.Version;  // the other design's own cut-corner order and names
   ApplyFigures(contour, read.Shapes, read.Shapes.Count(), curve, cutoutCurve, added, extras, context);
 }
 

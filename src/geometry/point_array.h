@@ -158,6 +158,7 @@ class CPointArray : public CObectArray<CPoint> {
   CFloatPointArray SegmentIntersections(const CFloatPoint& s1, const CFloatPoint& s2, bool clip, bool dropEnds,
                                         bool skipOwnEdge, bool dropSimilarSpans) const;
   // The crossing of the lines a1-a2 and b1-b2; a shared end point comes back as it is.
+  // Nothing for lines parallel or nearly so (the sine of their angle below 1e-10).
   static std::optional<CFloatPoint> IntersectLines(const CFloatPoint& a1, const CFloatPoint& a2,
                                                    const CFloatPoint& b1, const CFloatPoint& b2);
   // The outer corners with y1 <= Y <= y2, as points with their names, without

@@ -57,6 +57,12 @@ bool BoxesApart(const CPoint& a, const CPoint& b, const CFloatPoint& s1, const C
   return apart(a.X, b.X, s1.X, s2.X) || apart(a.Y, b.Y, s1.Y, s2.Y);
 }
 
+// Two lines whose angle has a smaller sine than this are parallel. Corners are
+// kept to 0.0001 cm and stay within 1,000,000 cm of the origin, a relative
+// precision of 1e-10: directions closer than that cannot be told apart, and their
+// "crossing" lies wherever the rounding of the corners happens to put it.
+constexpr double kParallelSine = 1e-10;
+
 bool SimilarSpan(double edgeSpan, double segmentSpan) {
   const double difference = std::fabs(std::fabs(edgeSpan) - std::fabs(segmentSpan));
   return difference <= 5 || SameValue(difference, 5);
@@ -128,8 +134,10 @@ std::optional<CFloatPoint> CPointArray::IntersectLines(const CFloatPoint& a1, co
   if (same(a1, b1) || same(a1, b2)) return CFloatPoint(a1.X, a1.Y);
   if (same(a2, b2) || same(a2, b1)) return CFloatPoint(a2.X, a2.Y);
   const Vec d{a2.X - a1.X, a2.Y - a1.Y};
-  const Crossing k = CrossingOf({a1.X, a1.Y}, d, {b1.X, b1.Y}, {b2.X - b1.X, b2.Y - b1.Y});
-  if (k.den == 0) return std::nullopt;
+  const Vec e{b2.X - b1.X, b2.Y - b1.Y};
+  const Crossing k = CrossingOf({a1.X, a1.Y}, d, {b1.X, b1.Y}, e);
+  // The denominator is |d| |e| sin(angle); lines of no length have no direction.
+  if (!(std::fabs(k.den) > kParallelSine * std::hypot(d.x, d.y) * std::hypot(e.x, e.y))) return std::nullopt;
   const double t = k.num / k.den;
   const CFloatPoint c(Round4(a1.X + t * d.x), Round4(a1.Y + t * d.y));
   if (!std::isfinite(c.X) || !std::isfinite(c.Y)) return std::nullopt;

@@ -25,8 +25,8 @@ CeilingDocument::~CeilingDocument() = default;
 CeilingDocument& CeilingDocument::operator=(CeilingDocument&&) = default;
 
 void CeilingDocument::Reset(const QString& newDocumentName) {
-  DocVersionMajor = "1";
-  DocVersionBuild = "25";
+  DocVersionMajor = kProgVersion;
+  DocVersionBuild = kProgBuild;
   ResetMeasurements();
   ResetLayoutChoices();
 
@@ -62,6 +62,7 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   BaseArea = TotalArea = Perimeter = CutoutPerimeter = CurvePerimeter = ExtraCurvePerimeter = 0;
   CutoutCurvePerimeter = 0;
   CurvePointCount = 0;
+  InertShapes.clear();
 
   CurrentMaterial.reset();
   CurrentColor.reset();

@@ -27,6 +27,8 @@
 #include "measure/measurements.h"
 #include "settings/material_arrays.h"
 #include "settings/order_header.h"
+#include "settings/user_settings.h"
+#include "shapes/apply_figures.h"
 #include "shapes/figure.h"
 
 namespace quodrel {
@@ -62,8 +64,8 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   void MarkModified();
 
   // --- identity of the file
-  std::string DocVersionMajor = "1";  // version of the program that wrote the design
-  std::string DocVersionBuild = "25";
+  std::string DocVersionMajor = kProgVersion;  // version of the program that wrote the design
+  std::string DocVersionBuild = kProgBuild;
   QString FileName;          // full path; empty for a new document
   bool HasFileName = false;  // opened from or saved to a file
   QString DocumentName;      // shown in the ribbon; "* " first while Modified
@@ -86,6 +88,8 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   std::unique_ptr<CLineArray> FigureLines;
   std::unique_ptr<CPointArray> FigureWorkContour;
   bool CutDragging = false;  // a manual cut-out is being moved or turned
+  // The shapes the last application of the shapes left without effect.
+  std::vector<InertShape> InertShapes;
 
   // --- areas and perimeters (cm, cm²)
   double BaseArea = 0;

@@ -6,6 +6,7 @@
 #include "model/regeneration.h"
 #include "settings/language_tables.h"
 #include "settings/program_settings.h"
+#include "shapes/inert_shape_texts.h"
 
 namespace quodrel {
 
@@ -138,6 +139,9 @@ CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> open
     if (after) after(s);
     s.Touch(DocumentChange::Everything);
     s.Rebuild(Stage::Result);
+    // The shapes of the file that take no effect are told once, now.
+    s.RegenerateNow();
+    if (!doc_.InertShapes.empty()) s.Report(InertShapesReport(*doc_.DopForms, doc_.InertShapes, s.Texts()));
   });
 }
 

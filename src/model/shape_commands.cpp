@@ -7,6 +7,7 @@
 #include "settings/language_tables.h"
 #include "shapes/apply_figures.h"
 #include "shapes/cutout_builders.h"
+#include "shapes/inert_shape_texts.h"
 #include "shapes/manual_cut_hit_test.h"
 #include "shapes/polygon_builders.h"
 #include "shapes/round_cutouts.h"
@@ -154,8 +155,9 @@ int PlacementOf(ShapeTool tool) {
   }
 }
 
-// The shape the panel describes for the tool, as adding records it.
-std::unique_ptr<CFigure> NewFigure(CeilingDocument& doc, const ShapePanelValues& p) {
+// The shape the panel describes for the tool, as adding records it; the panel's
+// own lists stay as they are.
+std::unique_ptr<CFigure> NewFigure(const CeilingDocument& doc, const ShapePanelValues& p) {
   using T = ShapeTool;
   const int type = ShapeTypeOfTool(p.Tool);
   const int placement = PlacementOf(p.Tool);
@@ -224,17 +226,14 @@ std::unique_ptr<CFigure> NewFigure(CeilingDocument& doc, const ShapePanelValues&
       f->Name2 = p.Variant == 1 ? Name8(p.PolyName2) : std::string();
       f->CountPoint = p.PolyCount;
       f->Params[1] = V(p.PolyL2), f->Params[2] = V(p.PolyL3);
-      f->Lines = std::move(doc.FigureLines);
+      f->Lines = LinesCopy(doc.FigureLines.get());
       f->TypeOtstup = p.Variant;
-      doc.FigurePoints.reset();
       break;
     case T::PolygonFile:
       f = make(p.NameP1, V(p.Raznost1));
       f->Name2 = Name8(p.NameP2);
       f->Params[1] = V(p.Raznost2), f->Params[2] = V(p.Raznost3);
       if (doc.FigureWorkContour) f->Points = std::make_unique<CPointArray>(doc.FigureWorkContour.get());
-      doc.FigurePoints.reset();
-      doc.FigureLines.reset();
       break;
     case T::RazPotolok:
       f = make(p.NameP1, V(p.Raznost1));
@@ -256,8 +255,23 @@ ReaderContext ContextOf(EditScope& s, const CPointArray* contour, const ShapePan
   return c;
 }
 
-// Writes the panel into the shape, as editing does.
-void WritePanel(CeilingDocument& doc, const ShapePanelValues& p, CFigure& f) {
+// The refusal of a shape that the contour would leave without effect.
+std::optional<PromptMessage> InertRefusal(EditScope& s, const CPointArray* contour, const CFigure& f) {
+  if (!contour) return std::nullopt;
+  const std::optional<InertReason> reason = InertReasonOf(*contour, f, VersionOf(s.Doc));
+  if (!reason) return std::nullopt;
+  return InertShapeMessage(f, *reason, s.Texts());
+}
+
+// The polygon being placed and its sides are done with once the shape holds them.
+void ForgetPlacedPolygon(CeilingDocument& doc) {
+  doc.FigurePoints.reset();
+  doc.FigureLines.reset();
+}
+
+// Writes the panel into the shape, as editing does; the panel's own lists stay as
+// they are.
+void WritePanel(const CeilingDocument& doc, const ShapePanelValues& p, CFigure& f) {
   using T = ShapeTool;
   switch (p.Tool) {
     case T::TriangleOut:
@@ -285,18 +299,14 @@ void WritePanel(CeilingDocument& doc, const ShapePanelValues& p, CFigure& f) {
       f.Lines = LinesCopy(doc.FigureLines.get());
       f.TypeOtstup = p.Variant;
       return;
-    case T::PolygonFile:
+    case T::PolygonFile: {
       f.Name = Name8(p.NameP1), f.Name2 = Name8(p.NameP2);
       f.Params[0] = V(p.Raznost1), f.Params[1] = V(p.Raznost2), f.Params[2] = V(p.Raznost3);
-      if (doc.FigureWorkContour) doc.FigurePoints = std::make_unique<CPointArray>(doc.FigureWorkContour.get());
-      f.Points = std::move(doc.FigurePoints);
-      doc.FigureLines.reset();
+      const CPointArray* points = doc.FigureWorkContour ? doc.FigureWorkContour.get() : doc.FigurePoints.get();
+      f.Points = points ? std::make_unique<CPointArray>(points) : nullptr;
       return;
-    case T::RazPotolok:
-      f.Name = Name8(p.NameP1), f.Name2 = Name8(p.NameP2), f.Params[0] = V(p.Raznost1);
-      doc.FigurePoints.reset();
-      doc.FigureLines.reset();
-      return;
+    }
+    case T::RazPotolok: f.Name = Name8(p.NameP1), f.Name2 = Name8(p.NameP2), f.Params[0] = V(p.Raznost1); return;
     default: break;
   }
   f.Name = Name8(p.NamePoint), f.Name2 = Name8(p.NamePoint2), f.CountPoint = p.CountPoint;
@@ -353,7 +363,10 @@ ShapeCommandOutcome AddFigure(DocumentEditor& editor, const ShapePanelValues& pa
         if (read.Message) s.Report(*read.Message);
         return;
       }
-      doc.DopForms->Add(NewFigure(doc, panel));
+      std::unique_ptr<CFigure> figure = NewFigure(doc, panel);
+      if (auto refusal = InertRefusal(s, doc.DopFormsContour.get(), *figure)) return s.Report(*refusal);
+      if (panel.Tool == ShapeTool::PolygonUser || panel.Tool == ShapeTool::PolygonFile) ForgetPlacedPolygon(doc);
+      doc.DopForms->Add(std::move(figure));
     }
     outcome.Done = true;
     Changed(s);
@@ -392,7 +405,11 @@ ShapeCommandOutcome EditFigure(DocumentEditor& editor, int index, const ShapePan
           return;
         }
       }
-      WritePanel(doc, panel, f);
+      CFigure edited(f);
+      WritePanel(doc, panel, edited);
+      if (auto refusal = InertRefusal(s, &before, edited)) return s.Report(*refusal);
+      if (panel.Tool == ShapeTool::PolygonFile || panel.Tool == ShapeTool::RazPotolok) ForgetPlacedPolygon(doc);
+      f = std::move(edited);
     }
     outcome.Done = true;
     Changed(s);

@@ -28,10 +28,12 @@ constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
 // The texts of the SVG export and of the mobile import follow them.
-constexpr std::array<const char*, 11> kOwnMessageKeys = {
+constexpr std::array<const char*, 16> kOwnMessageKeys = {
     "IDS_Quodrel6",          "IDS_Quodrel7",          "IDS_QuodrelArtReplace",    "IDS_QuodrelArtReplaceMany",
     "IDS_QuodrelArtNotSaved", "IDS_QuodrelArtReduced", "IDS_QuodrelPictureLeftOut", "IDS_481",
     "IDS_57",                "IDS_62",               "IDS_QuodrelPictureUnreadable",
+    "IDS_QuodrelShapeOutside", "IDS_QuodrelShapeThroughRoom", "IDS_QuodrelShapeTooFar",
+    "IDS_QuodrelShapeTooManyPoints", "IDS_QuodrelShapesLeftOut",
 };
 
 constexpr int kSlotNewDocument = 4;    // IDS_315 + ".qdr": the name of a new document

@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;     // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 127;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 132;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;   // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;  // the interface texts
 
@@ -30,6 +30,12 @@ inline constexpr int kMessageArtReduced = 121;       // the picture was scaled d
 inline constexpr int kMessagePictureLeftOut = 122;   // the picture "%s" does not decode and is left out
 // The program's own message of the art page.
 inline constexpr int kMessagePictureUnreadable = 126;  // the chosen picture "%s" cannot be read
+// The program's own messages of the shapes left without effect.
+inline constexpr int kMessageShapeOutside = 127;        // "%s" lies outside the ceiling
+inline constexpr int kMessageShapeThroughRoom = 128;    // "%s" moves a wall through the room
+inline constexpr int kMessageShapeTooFar = 129;         // "%s" reaches further than 10 km
+inline constexpr int kMessageShapeTooManyPoints = 130;  // "%s" has more than 1000 points
+inline constexpr int kMessageShapesLeftOut = 131;       // these shapes are left without effect: %s
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

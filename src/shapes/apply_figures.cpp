@@ -1,11 +1,13 @@
 #include "shapes/apply_figures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/lamp.h"
 #include "geometry/point_array.h"
 #include "shapes/corner_shapes.h"
 #include "shapes/curve_builders.h"
+#include "shapes/cut_area.h"
 #include "shapes/cutout_builders.h"
 #include "shapes/figure.h"
 #include "shapes/polygon_builders.h"
@@ -18,19 +20,73 @@ namespace quodrel {
 
 namespace {
 
-// The most points the shape panel's counts hold.
-constexpr int kMostShapePoints = 1000;
+// A curve of a hole: counted as far as it runs through the ceiling.
+struct CutoutCurve {
+  int Ring = -1;  // the inner contour it lies on
+  std::vector<CFloatPoint> Points;
+  bool Closed = false;
+  double Length = 0;  // as its builder reported it
+};
 
 // The running results of one application.
 struct Totals {
   double& CurveLength;
-  double& CutoutCurveLength;
   int& AddedPoints;
   COptionPointArray& ExtraContours;
+  std::vector<CutoutCurve> CutoutCurves;
 
-  void AddCurve(double length, bool onInnerContour) { (onInnerContour ? CutoutCurveLength : CurveLength) += length; }
+  // The totals as they stood at a point of the application.
+  struct Mark {
+    double CurveLength;
+    int AddedPoints;
+    int ExtraContours;
+    size_t CutoutCurves;
+  };
+  Mark Now() const { return {CurveLength, AddedPoints, ExtraContours.GetCount(), CutoutCurves.size()}; }
+  // Back to the mark: what was added since is dropped.
+  void Restore(const Mark& mark) {
+    CurveLength = mark.CurveLength;
+    AddedPoints = mark.AddedPoints;
+    while (ExtraContours.GetCount() > mark.ExtraContours) ExtraContours.Delete(ExtraContours.GetCount() - 1);
+    CutoutCurves.resize(mark.CutoutCurves);
+  }
+
+  // A curve that its builder made on the contour or on one of its inner contours.
+  void AddCurve(const CPointArray& contour, double length, bool onInnerContour, const CurvePath& path) {
+    if (!onInnerContour) {
+      CurveLength += length;
+      return;
+    }
+    CutoutCurve curve{-1, path.Points, path.Closed, length};
+    const COptionPointArray& rings = *contour.InnerContours;
+    for (int k = 0; k < rings.GetCount(); ++k)
+      if (rings.GetItem(k) == path.Ring) curve.Ring = k;
+    CutoutCurves.push_back(std::move(curve));
+  }
+  // A circle or an ellipse: the hole it just added, when it added one.
+  void AddRoundHole(const CPointArray& contour, double length) {
+    if (length == 0 || contour.InnerContours->IsEmpty()) return;
+    const int ring = contour.InnerContours->GetCount() - 1;
+    CutoutCurve curve{ring, {}, true, length};
+    for (const CPoint* p : *contour.InnerContours->GetItem(ring)) curve.Points.emplace_back(p);
+    CutoutCurves.push_back(std::move(curve));
+  }
   void AddExtra(std::unique_ptr<CPointArray> extra) {
     if (extra) ExtraContours.Add(std::move(extra));
+  }
+
+  // Each curve of a hole as far as it runs inside the outline and outside the
+  // inner contours before its own; all of it (its length as reported) where it
+  // does so whole.
+  double CutoutCurveLength(const CPointArray& contour) const {
+    double total = 0;
+    for (const CutoutCurve& curve : CutoutCurves) {
+      const double whole = PolylineLength(curve.Points, curve.Closed);
+      const double within =
+          curve.Ring < 0 ? whole : LengthWithinCeiling(contour, curve.Points, curve.Closed, curve.Ring);
+      total += within == whole || whole == 0 ? curve.Length : curve.Length * within / whole;
+    }
+    return total;
   }
 };
 
@@ -58,27 +114,30 @@ void ApplyArc(CPointArray& contour, const CFigure& s, Totals& totals) {
   const auto& p = s.Params;
   double length = 0;
   bool onInner = false;
-  AddArc(contour, s.Name, s.CountPoint, p[0], p[1], p[2], p[3], s.Placement == epOut, length, onInner, false);
-  totals.AddCurve(length, onInner);
+  CurvePath path;
+  AddArc(contour, s.Name, s.CountPoint, p[0], p[1], p[2], p[3], s.Placement == epOut, length, onInner, false, &path);
+  totals.AddCurve(contour, length, onInner, path);
 }
 
 void ApplyCurvedSection(CPointArray& contour, const CFigure& s, Totals& totals) {
   int inside = 0;
   bool onInner = false;
-  const double length = AddCurvedSection(contour, s.Name, s.Name2, inside, onInner);
-  totals.AddCurve(length, onInner);
+  CurvePath path;
+  const double length = AddCurvedSection(contour, s.Name, s.Name2, inside, onInner, &path);
+  totals.AddCurve(contour, length, onInner, path);
   totals.AddedPoints += inside;
 }
 
 // The points of a rounding count only when the corner was rounded: the builder
 // gives 1 for a corner of the outline and -1 for one of an inner contour.
-void ApplyRoundCorner(CPointArray& contour, const CFigure& s, Totals& totals) {
+void ApplyRoundCorner(CPointArray& contour, const CFigure& s, Totals& totals, const DesignVersion& version) {
   double length = 0;
   bool onInner = false;
+  CurvePath path;
   const double result = RoundCorner(contour, s.Name, s.CountPoint, s.Params[0], s.Params[1], s.Placement == epOut,
-                                    length, onInner, false);
+                                    length, onInner, false, version, &path);
   if (result != (onInner ? -1 : 1)) return;
-  totals.AddCurve(length, onInner);
+  totals.AddCurve(contour, length, onInner, path);
   totals.AddedPoints += s.CountPoint - 2;
 }
 
@@ -86,14 +145,15 @@ void ApplyCircle(CPointArray& contour, const CFigure& s, Totals& totals) {
   const auto& p = s.Params;
   double length = 0;
   CutCircle(contour, s.Name, s.Name2, p[0], p[1], p[2], s.CountPoint, length, s.TypeOtstup, false);
-  totals.CutoutCurveLength += length;
+  totals.AddRoundHole(contour, length);
 }
 
-void ApplyEllipse(CPointArray& contour, const CFigure& s, Totals& totals) {
+void ApplyEllipse(CPointArray& contour, const CFigure& s, Totals& totals, const DesignVersion& version) {
   const auto& p = s.Params;
   double length = 0;
-  CutEllipse(contour, s.Name, s.Name2, p[0], p[1], p[2], p[3], p[4], s.CountPoint, length, s.TypeOtstup, false);
-  totals.CutoutCurveLength += length;
+  CutEllipse(contour, s.Name, s.Name2, p[0], p[1], p[2], p[3], p[4], s.CountPoint, length, s.TypeOtstup, false,
+             version);
+  totals.AddRoundHole(contour, length);
 }
 
 // The subtraction works on a copy of the other ceiling, so the stored one stays.
@@ -111,22 +171,13 @@ void ApplyFilePolygon(CPointArray& contour, CFigure& s) {
   ApplyPolygonFile(contour, s.Name, s.Name2, s.Params[0], s.Params[1], s.Params[2], *s.Points, false, false);
 }
 
-// The shapes whose point count the builders step through (and check each new point
-// against the ones before it).
-bool StepsThroughPoints(int type) {
-  return type == tfArc || type == tfCircle || type == tfPolygon || type == tfRoundAngle || type == tfEllipse;
-}
-
 void ApplyShape(CPointArray& contour, CFigure& s, Totals& totals, const ApplyContext& context) {
-  // A count beyond the shape panel's range comes from a damaged file: the shape
-  // builds nothing rather than take minutes.
-  if (StepsThroughPoints(s.Type) && s.CountPoint > kMostShapePoints) return;
   const auto& p = s.Params;
   switch (s.Type) {
     case tfTriangle: ApplyTriangle(contour, s); break;
     case tfRect: ApplyRect(contour, s); break;
     case tfDelPoint: DeleteCorner(contour, s.Name); break;
-    case tfCutPoint: CutCorner(contour, s.Name, p[0], p[1], false, context.CutCorners); break;
+    case tfCutPoint: CutCorner(contour, s.Name, p[0], p[1], false, context.Design); break;
     case tfArc: ApplyArc(contour, s, totals); break;
     case tfCircle: ApplyCircle(contour, s, totals); break;
     case tfRazrez: ApplyRazrez(contour, s.Name, p[0], s.Name2, p[1], false); break;
@@ -136,9 +187,9 @@ void ApplyShape(CPointArray& contour, CFigure& s, Totals& totals, const ApplyCon
       ApplyPolygonFigure(contour, s.Name, s.Name2, p[0], p[1], p[2], s.CountPoint, s.Lines.get(), s.TypeOtstup,
                          nullptr, false, false);
       break;
-    case tfRoundAngle: ApplyRoundCorner(contour, s, totals); break;
+    case tfRoundAngle: ApplyRoundCorner(contour, s, totals, context.Design); break;
     case tfNewPoint: InsertPointOnSide(contour, s.Name, p[0], false); break;
-    case tfEllipse: ApplyEllipse(contour, s, totals); break;
+    case tfEllipse: ApplyEllipse(contour, s, totals, context.Design); break;
     case tfMoveLine: totals.AddExtra(MoveWall(contour, s.Name, s.Name2, p[0])); break;
     case tfRazPotolok: ApplySubtraction(contour, s, context); break;
     case tfPolygonFile: ApplyFilePolygon(contour, s); break;
@@ -150,19 +201,156 @@ void ApplyShape(CPointArray& contour, CFigure& s, Totals& totals, const ApplyCon
   }
 }
 
+// The kinds whose count of points is the number of points of a curve or of the
+// polygon they make.
+bool CountsPoints(const CFigure& s) {
+  return s.Type == tfArc || s.Type == tfCircle || s.Type == tfPolygon || s.Type == tfRoundAngle ||
+         s.Type == tfEllipse;
+}
+
+// The kinds that cut a hole of their own.
+bool CutsAHole(const CFigure& s) {
+  switch (s.Type) {
+    case tfTriangle:
+    case tfRect: return s.Placement == epCut;
+    case tfCircle:
+    case tfEllipse:
+    case tfPolygon:
+    case tfPolygonFile:
+    case tfManualCut: return true;
+    default: return false;
+  }
+}
+
+bool Near(double v) { return std::isfinite(v) && std::fabs(v) <= kFarthestCorner; }
+
+bool WithinReach(const CPointArray& ring) {
+  return std::all_of(ring.begin(), ring.end(), [](const CPoint* p) { return Near(p->X) && Near(p->Y); });
+}
+
+// Every corner of the outline and of its inner contours is a number within reach.
+bool WithinReach(const CPointArray& contour, bool withInner) {
+  if (!WithinReach(contour)) return false;
+  if (!withInner) return true;
+  const COptionPointArray& rings = *contour.InnerContours;
+  return std::all_of(rings.begin(), rings.end(), [](const CPointArray* ring) { return WithinReach(*ring); });
+}
+
+// The outline as a moved wall may leave it: still simple and running the same way
+// round.
+struct Course {
+  bool Simple;
+  bool Anticlockwise;
+  explicit Course(const CPointArray& outline) : Simple(IsSimpleRing(outline)), Anticlockwise(SignedArea(outline) > 0) {}
+};
+
+// Why the shape just applied is to be left inert.
+std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, int holesBefore,
+                                 const std::optional<Course>& before, const Totals& totals, int extrasBefore) {
+  if (!WithinReach(contour, true)) return InertReason::TooFar;
+  for (int k = extrasBefore; k < totals.ExtraContours.GetCount(); ++k)
+    if (!WithinReach(*totals.ExtraContours.GetItem(k))) return InertReason::TooFar;
+  if (before && totals.ExtraContours.GetCount() > extrasBefore) {
+    const Course after(contour);
+    if ((before->Simple && !after.Simple) || before->Anticlockwise != after.Anticlockwise)
+      return InertReason::ThroughRoom;
+  }
+  const COptionPointArray& rings = *contour.InnerContours;
+  if (CutsAHole(s) && rings.GetCount() == holesBefore + 1 && CoversNothingOf(contour, *rings.Last()))
+    return InertReason::Outside;
+  return std::nullopt;
+}
+
+// The application of a list, and what an inert shape is taken back to. A shape
+// is seldom inert, so nothing is copied for each shape: after an inert one the
+// contour is made again from the last checkpoint (the contour as it came, or as
+// it stood after the last inert shape) with the shapes taken since, which ask
+// nothing the second time; that state becomes the next checkpoint.
+class Application {
+ public:
+  Application(CPointArray& contour, Totals& totals, const ApplyContext& context)
+      : contour_(contour), totals_(totals), context_(context) {
+    Checkpoint();
+  }
+
+  void Apply(CFigure& s, int index) {
+    if (CountsPoints(s) && s.CountPoint > kMostShapePoints) return Inert(index, InertReason::TooManyPoints);
+    taken_.push_back(&s);
+    // An unbuilt contour keeps its corners at the unset position: the shapes are
+    // applied to it as they are.
+    if (!WithinReach(contour_, true)) return ApplyShape(contour_, s, totals_, context_);
+    const int holes = contour_.InnerContours->GetCount();
+    const int extras = totals_.ExtraContours.GetCount();
+    std::optional<Course> course;
+    if (s.Type == tfMoveLine) course.emplace(contour_);
+    ApplyShape(contour_, s, totals_, context_);
+    if (const std::optional<InertReason> reason = Judge(contour_, s, holes, course, totals_, extras)) {
+      taken_.pop_back();
+      Inert(index, *reason);
+      TakeBack();
+    }
+  }
+
+ private:
+  void Inert(int index, InertReason reason) {
+    if (context_.Inert) context_.Inert->push_back({index, reason});
+  }
+  void Checkpoint() {
+    saved_ = CPointArray(&contour_);
+    saved_.NameOffset = contour_.NameOffset;
+    saved_.UnnamedCount = contour_.UnnamedCount;
+    mark_ = totals_.Now();
+    taken_.clear();
+  }
+  void TakeBack() {
+    contour_ = CPointArray(&saved_);
+    contour_.NameOffset = saved_.NameOffset;
+    contour_.UnnamedCount = saved_.UnnamedCount;
+    totals_.Restore(mark_);
+    ApplyContext again = context_;
+    again.Chooser = nullptr;
+    for (CFigure* s : taken_) ApplyShape(contour_, *s, totals_, again);
+    Checkpoint();
+  }
+
+  CPointArray& contour_;
+  Totals& totals_;
+  const ApplyContext& context_;
+  CPointArray saved_;
+  Totals::Mark mark_{};
+  std::vector<CFigure*> taken_;
+};
+
 }  // namespace
 
 double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, double& curveLength,
                     double& cutoutCurveLength, int& addedPoints, COptionPointArray& extraContours,
                     const ApplyContext& context) {
   curveLength = 0;
-  cutoutCurveLength = 0;
   addedPoints = 0;
   extraContours.Clear();
-  Totals totals{curveLength, cutoutCurveLength, addedPoints, extraContours};
+  if (context.Inert) context.Inert->clear();
+  Totals totals{curveLength, addedPoints, extraContours, {}};
+  Application application(contour, totals, context);
   const int n = std::min(count, shapes.GetCount());
-  for (int i = 0; i < n; ++i) ApplyShape(contour, *shapes.GetItem(i), totals, context);
-  return contour.Area() - contour.InnerContours->TotalArea();
+  for (int i = 0; i < n; ++i) application.Apply(*shapes.GetItem(i), i);
+  cutoutCurveLength = totals.CutoutCurveLength(contour);
+  return CeilingArea(contour);
+}
+
+std::optional<InertReason> InertReasonOf(const CPointArray& contour, const CFigure& shape,
+                                         const DesignVersion& design) {
+  CPointArray work(&contour);
+  CFigureArray one;
+  one.Add(std::make_unique<CFigure>(shape));
+  double curve = 0, cutoutCurve = 0;
+  int added = 0;
+  COptionPointArray extra;
+  std::vector<InertShape> inert;
+  ApplyContext context{design, design, nullptr, &inert};
+  ApplyFigures(work, one, 1, curve, cutoutCurve, added, extra, context);
+  if (inert.empty()) return std::nullopt;
+  return inert.front().Reason;
 }
 
 void RebindLampSides(CLampArrayArray& lampGroups, const CPointArray& contour) { lampGroups.RebindSides(contour); }

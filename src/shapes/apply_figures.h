@@ -4,17 +4,41 @@
 // added: the contour with the shapes is always made again from a fresh copy of the
 // base contour, each shape working on the result of the ones before it.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shapes/design_version.h"
 
 namespace quodrel {
 
+class CFigure;
 class CFigureArray;
 class CLampArrayArray;
 class COptionPointArray;
 class CPointArray;
 class Prompter;
+
+// The largest distance from the origin (cm), in x and in y, of a corner of a
+// ceiling: 10 km.
+inline constexpr double kFarthestCorner = 1000000;
+// The most points a curve or a polygon of a shape may have (the parameter panel's
+// range).
+inline constexpr int kMostShapePoints = 1000;
+
+// Why a shape was left without effect.
+enum class InertReason {
+  Outside,        // its hole covers nothing of the ceiling
+  ThroughRoom,    // a moved wall turns the outline inside out or makes it cross itself
+  TooFar,         // a corner beyond kFarthestCorner, or one that is no number
+  TooManyPoints,  // more points than kMostShapePoints
+};
+
+struct InertShape {
+  int Index = 0;  // in the list of shapes
+  InertReason Reason = InertReason::Outside;
+  bool operator==(const InertShape&) const = default;
+};
 
 // What the builders are given besides the shapes.
 struct ApplyContext {
@@ -22,27 +46,42 @@ struct ApplyContext {
   // rebuild of the result contour, the legacy one when a shape is edited and when
   // another project file's shapes are applied.
   DesignVersion Subtraction;
-  // The version of the design whose shapes these are; the cut corners go by it.
-  DesignVersion CutCorners;
+  // The version of the design whose shapes these are; the cut corners, rounded
+  // corners and ellipses go by it.
+  DesignVersion Design;
   // Asks which piece of a subtraction to keep; none: nothing is asked.
   Prompter* Chooser = nullptr;
+  // Receives the shapes left without effect, in list order; none: not told.
+  std::vector<InertShape>* Inert = nullptr;
 };
 
 // Applies the first count shapes of the list, in list order, to the contour (which
 // it changes). A shape that cannot be applied leaves the contour as it was, and the
-// next one is applied. The shapes are written too: a triangle cut-out gets
-// CountPoint 3 and a rectangle cut-out 4, a subtraction may store its chosen piece,
-// and the points of a polygon from a file are named A, B, ... and placed.
+// next one is applied. So does a shape left inert: one with more points than
+// kMostShapePoints, one that puts a corner beyond kFarthestCorner or makes one that
+// is no number, a cut-out whose hole covers nothing of the outline as it stands
+// then, a moved wall that turns the outline inside out or makes it cross itself
+// (the checks stay off while the contour itself reaches that far: an unbuilt one).
+// The shapes are written too: a triangle cut-out gets CountPoint 3 and a rectangle
+// cut-out 4, a subtraction may store its chosen piece, and the points of a polygon
+// from a file are named A, B, ... and placed.
 //
-// curveLength receives the length of the curved parts made on the outline,
-// cutoutCurveLength those on inner contours with the circles and ellipses,
-// addedPoints the number of contour points of curved sections and rounded corners;
-// extraContours is emptied and receives the contours of the levels and moved
-// walls, in list order. Returns the outline's area less the area of the contour's
-// own inner contours (cm²).
+// curveLength receives the length of the curved parts made on the outline;
+// cutoutCurveLength those of the curves on inner contours and of the circles and
+// ellipses, each as far as it runs inside the final outline and outside the inner
+// contours before its own; addedPoints the number of contour points of curved
+// sections and rounded corners; extraContours is emptied and receives the contours
+// of the levels and moved walls, in list order. Returns the area of the ceiling
+// (CeilingArea: the outline less the union of the holes within it, cm²).
 double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, double& curveLength,
                     double& cutoutCurveLength, int& addedPoints, COptionPointArray& extraContours,
                     const ApplyContext& context);
+
+// Why the shape, applied after the ones before it to the contour, would be left
+// inert; none when it takes effect or simply cannot be applied. The contour is
+// not changed.
+std::optional<InertReason> InertReasonOf(const CPointArray& contour, const CFigure& shape,
+                                         const DesignVersion& design);
 
 // Recomputes the side bindings of every lamp against the contour.
 void RebindLampSides(CLampArrayArray& lampGroups, const CPointArray& contour);

@@ -32,12 +32,24 @@ double SidesLength(const CPointArray& contour, int start, int count) {
   return length;
 }
 
+// The corners of those sides as the path of a curve on the contour.
+void TakePath(const CPointArray& contour, int start, int sides, CurvePath* path) {
+  if (!path) return;
+  const int n = contour.GetCount();
+  path->Ring = &contour;
+  path->Closed = sides >= n;
+  path->Points.clear();
+  const int count = path->Closed ? n : sides + 1;
+  for (int k = 0; k < count; ++k) path->Points.emplace_back(contour.GetItem((start + k) % n));
+}
+
 struct ArcInput {
   const std::string& Name;
   int CountPoint;
   double L1, L2, L3, H;
   bool Outward;
   bool CheckOnly;
+  CurvePath* Path;
 };
 
 double BuildArc(CPointArray& contour, const ArcInput& in, double& arcLength, bool& onInnerContour) {
@@ -80,14 +92,13 @@ double BuildArc(CPointArray& contour, const ArcInput& in, double& arcLength, boo
   const int added = contour.GetCount() - before;
   RenameFromSecondCorner(contour);
 
-  if (std::trunc(in.L3) != 0) {
-    // The polyline now in the contour: from T1, or from the corner itself when T1
-    // lies on it, to T2, or to the next corner when T2 lies on that.
-    const bool fromCorner = in.L1 == 0;
-    const bool toNext = in.L1 + in.L2 == side;
-    const int sides = added - 1 + (fromCorner ? 1 : 0) + (toNext ? 1 : 0);
-    arcLength = sides > 0 ? SidesLength(contour, fromCorner ? index : index + 1, sides) : 0;
-  }
+  // The polyline now in the contour: from T1, or from the corner itself when T1
+  // lies on it, to T2, or to the next corner when T2 lies on that.
+  const bool fromCorner = in.L1 == 0;
+  const bool toNext = in.L1 + in.L2 == side;
+  const int sides = added - 1 + (fromCorner ? 1 : 0) + (toNext ? 1 : 0);
+  if (sides > 0) TakePath(contour, fromCorner ? index : index + 1, sides, in.Path);
+  if (std::trunc(in.L3) != 0) arcLength = sides > 0 ? SidesLength(contour, fromCorner ? index : index + 1, sides) : 0;
   return kArcBuilt;
 }
 
@@ -97,6 +108,8 @@ struct RoundInput {
   double L1, L2;
   bool Outward;
   bool CheckOnly;
+  bool KeepsFirstName;  // a rounded first corner leaves its name to the curve's first point
+  CurvePath* Path;
 };
 
 // The quadratic Bézier curve from a through control to b in count points; a
@@ -141,11 +154,14 @@ double BuildRounding(CPointArray& contour, const RoundInput& in, double& curveLe
   if (!in.Outward && !CircleCorner(a, in.L2, b, in.L1, false, control)) return kSideTooShort;
 
   const std::vector<CFloatPoint> points = BezierPoints(a, control, b, in.CountPoint);
+  std::string firstName = index == 0 && in.KeepsFirstName ? corner.Name : std::string();
   contour.Delete(index);
   for (size_t k = 0; k < points.size(); ++k)
-    contour.Insert(index + static_cast<int>(k), std::make_unique<CPoint>(std::string(), points[k].X, points[k].Y));
+    contour.Insert(index + static_cast<int>(k),
+                   std::make_unique<CPoint>(k == 0 ? std::move(firstName) : std::string(), points[k].X, points[k].Y));
   for (size_t k = 1; k < points.size(); ++k) curveLength += CPointArray::PointDistance(points[k - 1], points[k]);
   contour.RenameFrom(0);
+  if (in.Path) *in.Path = {&contour, points, false};
   return kRounded;
 }
 
@@ -161,21 +177,21 @@ double OnCopyWhenChecking(CPointArray& contour, bool checkOnly, Build build) {
 }  // namespace
 
 double AddArc(CPointArray& contour, const std::string& name, int countPoint, double l1, double l2, double l3,
-              double h, bool outward, double& arcLength, bool& onInnerContour, bool checkOnly) {
+              double h, bool outward, double& arcLength, bool& onInnerContour, bool checkOnly, CurvePath* path) {
   arcLength = 0;
-  const ArcInput in{name, countPoint, l1, l2, l3, h, outward, checkOnly};
+  const ArcInput in{name, countPoint, l1, l2, l3, h, outward, checkOnly, checkOnly ? nullptr : path};
   return OnCopyWhenChecking(contour, checkOnly,
                             [&](CPointArray& c) { return BuildArc(c, in, arcLength, onInnerContour); });
 }
 
 double AddCurvedSection(CPointArray& contour, const std::string& name, const std::string& name2,
-                        int& intermediateCount, bool& onInnerContour) {
+                        int& intermediateCount, bool& onInnerContour, CurvePath* path) {
   const int i = contour.IndexOfName(name);
   const int j = contour.IndexOfName(name2);
   if (i < 0 && j < 0) {
     for (CPointArray* inner : *contour.InnerContours) {
       bool nested = false;
-      const double length = AddCurvedSection(*inner, name, name2, intermediateCount, nested);
+      const double length = AddCurvedSection(*inner, name, name2, intermediateCount, nested, path);
       if (length > 0) {
         onInnerContour = true;
         return length;
@@ -188,14 +204,18 @@ double AddCurvedSection(CPointArray& contour, const std::string& name, const std
   // From a corner to itself the whole contour is curved.
   const int sides = i == j ? n : (i < j ? j - i : n - i + j);
   const double length = SidesLength(contour, i, sides);
-  if (length > 0) intermediateCount = sides - 1;
+  if (length > 0) {
+    intermediateCount = sides - 1;
+    TakePath(contour, i, sides, path);
+  }
   return length;
 }
 
 double RoundCorner(CPointArray& contour, const std::string& name, int countPoint, double l1, double l2, bool outward,
-                   double& curveLength, bool& onInnerContour, bool checkOnly) {
+                   double& curveLength, bool& onInnerContour, bool checkOnly, const DesignVersion& version,
+                   CurvePath* path) {
   curveLength = 0;
-  const RoundInput in{name, countPoint, l1, l2, outward, checkOnly};
+  const RoundInput in{name, countPoint, l1, l2, outward, checkOnly, NamesEveryCorner(version), checkOnly ? nullptr : path};
   return OnCopyWhenChecking(contour, checkOnly,
                             [&](CPointArray& c) { return BuildRounding(c, in, curveLength, onInnerContour); });
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The version of the program that wrote a design: the two version lines of its
-// project file ("1" and "25" for a new design, "old" and "old" for a legacy 8-bit
-// file). Shapes whose stored meaning changed between versions read it; it is
+// project file (the program's own for a new design, "old" and "old" for a legacy
+// 8-bit file). Shapes whose stored meaning changed between versions read it; it is
 // always passed to them, never kept anywhere else.
 
 #include <string>
 
+#include "settings/user_settings.h"
+
 namespace quodrel {
 
 struct DesignVersion {
-  std::string Major = "1";
-  std::string Minor = "25";
+  std::string Major = kProgVersion;
+  std::string Minor = kProgBuild;
 };
 
 // The version the shape checks and the reader of another project file give the
@@ -20,5 +22,12 @@ inline DesignVersion LegacyDesignVersion() { return {"old", "old"}; }
 // A design made before the two lengths of a cut corner were exchanged: version 1.0
 // to 1.24, or version lines that are not whole numbers (a legacy file).
 bool KeepsCutCornerOrder(const DesignVersion& version);
+
+// A design made since a rounded corner and an ellipse cut-out leave every corner
+// named and the first corner its name (version 1.26 on). In older designs the
+// stored shapes name corners as those two left them: a rounded first corner
+// leaves its first point unnamed and the names move on by one, and an ellipse
+// names the outline's corners again after its first one.
+bool NamesEveryCorner(const DesignVersion& version);
 
 }  // namespace quodrel

@@ -81,7 +81,8 @@ double CutCircle(CPointArray& contour, const std::string& name, const std::strin
 }
 
 double CutEllipse(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
-                  double l3, double a, double b, int n, double& length, int typeOtstup, bool checkOnly) {
+                  double l3, double a, double b, int n, double& length, int typeOtstup, bool checkOnly,
+                  const DesignVersion& version) {
   length = 0;
   const CPoint* p1 = nullptr;
   const CPoint* p2 = nullptr;
@@ -111,6 +112,10 @@ double CutEllipse(CPointArray& contour, const std::string& name, const std::stri
     MirrorOnto(*hole, centre);
   }
   length = hole->Perimeter();
+  if (NamesEveryCorner(version)) {
+    AttachHole(contour, std::move(hole));
+    return 0;
+  }
   contour.InnerContours->Add(std::move(hole));
   contour.RenameFrom(0);
   return 0;

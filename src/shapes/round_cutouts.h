@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "shapes/design_version.h"
+
 namespace quodrel {
 
 class CPointArray;
@@ -32,9 +34,12 @@ double CutCircle(CPointArray& contour, const std::string& name, const std::strin
 // right; the first point is the one nearest the side when the side runs up (or to
 // the right when level), else the farthest. From two corners the polygon is
 // rebuilt from its own sides and the diagonals of its first point, then laid with
-// its first point l1 from P1 and l2 from P2 and its second point l3 from P2. Every
-// outline corner after the first and every inner contour's corner is named anew.
+// its first point l1 from P1 and l2 from P2 and its second point l3 from P2. The
+// corners of the inner contours are named after the outline's last corner; in a
+// design older than NamesEveryCorner accepts, every outline corner after the first
+// is named anew too.
 double CutEllipse(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
-                  double l3, double a, double b, int n, double& length, int typeOtstup, bool checkOnly);
+                  double l3, double a, double b, int n, double& length, int typeOtstup, bool checkOnly,
+                  const DesignVersion& version = DesignVersion());
 
 }  // namespace quodrel

@@ -33,14 +33,19 @@ using CodeTable = std::initializer_list<CodeMessage>;
 
 std::string Name8(const QString& text) { return ToCp1251(text); }
 
-// A value put to a "> 0" test: no number fails it too.
+// A value the program can build with: below the unset value 10000000 (so a
+// number, and no infinite one).
+bool Usable(double v) { return v < kUnset; }
+
+// A value put to a "> 0" test: no number fails it too, and so does one that is
+// not usable.
 bool NotPositive(const QString& text) {
   double v = 0;
-  return !TryTextToFloat(text, &v) || v <= 0;
+  return !TryTextToFloat(text, &v) || !(v > 0) || !Usable(v);
 }
 bool Negative(const QString& text) {
   double v = 0;
-  return !TryTextToFloat(text, &v) || v < 0;
+  return !TryTextToFloat(text, &v) || !(v >= 0) || !Usable(v);
 }
 double V(const QString& text) { return TextToFloat(text); }
 
@@ -151,10 +156,10 @@ ReadResult ReadPolygonFileParams(const ReaderContext& c) {
   if (NotPositive(p.Raznost1) || NotPositive(p.Raznost2) || NotPositive(p.Raznost3)) return Refuse(c, 33);
   const std::string name = Name8(p.NameP1), name2 = Name8(p.NameP2);
   auto points = std::make_unique<CPointArray>(c.FigureWorkContour);
-  points->RenameFrom(0);
+  points->RenameFrom(-1);
   CPointArray scratch = Scratch(c);
   const double code = ApplyPolygonFile(scratch, name, name2, V(p.Raznost1), V(p.Raznost2), V(p.Raznost3), *points,
-                                       true, false);
+                                       true, true);
   SetPreview(c, std::move(points));
   return FromCode(c, code, kPolygonFileCodes, name, name2);
 }
@@ -186,7 +191,7 @@ ReadResult ReadArcParams(const ReaderContext& c) {
   if (Missing(c, name)) return NotFound(c, 100, name);
   double l2 = 0, l3 = 0, h = 0;
   const bool numbers = TryTextToFloat(p.L2, &l2) && TryTextToFloat(p.L3, &l3) && TryTextToFloat(p.A, &h);
-  if (!numbers || l2 <= 0 || (l3 <= 0 && h <= 0)) return Refuse(c, 42);
+  if (!numbers || !(l2 > 0) || !Usable(l2) || !Usable(l3) || !Usable(h) || (l3 <= 0 && h <= 0)) return Refuse(c, 42);
   if (l3 > 0 && l3 <= l2) return Refuse(c, 43);
   CPointArray scratch = Scratch(c);
   double length = 0;

@@ -85,45 +85,59 @@ struct Operands {
   }
 };
 
-// Every contour of the difference is a piece, outer boundary or hole alike;
-// slivers are dropped.
-CFloatPointArrayArray LargePieces(const ClipPolygon& difference, bool& none) {
+// Every contour of the difference is a piece, outer boundary or hole alike, and
+// the stored choices count them so; slivers are dropped. outer tells the pieces
+// that are outer boundaries.
+CFloatPointArrayArray LargePieces(const ClipPolygon& difference, bool& none, std::vector<bool>& outer) {
   CFloatPointArrayArray pieces;
   pieces.AddFromClipResult(difference.ContourCount, difference.Contours);
   none = pieces.IsEmpty();
+  outer.clear();
+  for (int k = 0; k < pieces.GetCount(); ++k)
+    outer.push_back(static_cast<size_t>(k) >= difference.HoleFlags.size() || difference.HoleFlags[k] == 0);
   for (int k = pieces.GetCount() - 1; k >= 0; --k) {
     const CFloatPointArray& piece = *pieces[k];
-    if (piece.GetCount() < 3 || piece.Area(false) * 0.0001 <= kSmallestPiece) pieces.Delete(k);
+    if (piece.GetCount() < 3 || piece.Area(false) * 0.0001 <= kSmallestPiece) {
+      pieces.Delete(k);
+      outer.erase(outer.begin() + k);
+    }
   }
   return pieces;
 }
 
-PieceChoiceRequest ChoiceOf(const CFloatPointArrayArray& pieces) {
+// The pieces offered as ceilings, numbered from 1 in the order of the pieces.
+PieceChoiceRequest ChoiceOf(const CFloatPointArrayArray& pieces, const std::vector<int>& offered) {
   PieceChoiceRequest request;
-  for (int k = 0; k < pieces.GetCount(); ++k) {
-    request.items << QString::fromUtf8("Потолок ") + QString::number(k + 1);
+  for (size_t k = 0; k < offered.size(); ++k) {
+    request.items << QString::fromUtf8("Потолок ") + QString::number(static_cast<int>(k) + 1);
     QList<QPointF> outline;
-    for (const CFloatPoint* p : *pieces[k]) outline << QPointF(p->X, p->Y);
+    for (const CFloatPoint* p : *pieces[offered[k]]) outline << QPointF(p->X, p->Y);
     request.pieces << outline;
   }
   return request;
 }
 
-// The piece kept: the stored one while it names a piece; else the only one, or the
-// one the chooser picks, which is stored. Without an answer the first piece is
-// kept for now and nothing is stored, so that the next rebuild asks again.
-int KeptPiece(const CFloatPointArrayArray& pieces, int& variantIndex, Prompter* chooser) {
-  const int count = pieces.GetCount();
-  if (variantIndex >= 0 && variantIndex < count) return variantIndex;
+// The piece kept, by its index among all pieces: the stored one while it names an
+// outer piece; else the only outer one, or the one the chooser picks among the
+// outer ones, which is stored. A hole of the difference is never a ceiling. Without
+// an answer the first outer piece is kept for now and nothing is stored, so that
+// the next rebuild asks again.
+int KeptPiece(const CFloatPointArrayArray& pieces, const std::vector<bool>& outer, int& variantIndex,
+              Prompter* chooser) {
+  std::vector<int> offered;
+  for (int k = 0; k < pieces.GetCount(); ++k)
+    if (outer[static_cast<size_t>(k)]) offered.push_back(k);
+  if (variantIndex >= 0 && variantIndex < pieces.GetCount() && outer[static_cast<size_t>(variantIndex)])
+    return variantIndex;
   variantIndex = -1;
-  if (count == 1) {
-    variantIndex = 0;
-    return 0;
+  if (offered.size() == 1) {
+    variantIndex = offered.front();
+    return variantIndex;
   }
-  const int answer = chooser ? chooser->ChoosePiece(ChoiceOf(pieces)) : -1;
-  if (answer < 0 || answer >= count) return 0;
-  variantIndex = answer;
-  return answer;
+  const int answer = chooser ? chooser->ChoosePiece(ChoiceOf(pieces, offered)) : -1;
+  if (answer < 0 || answer >= static_cast<int>(offered.size())) return offered.front();
+  variantIndex = offered[static_cast<size_t>(answer)];
+  return variantIndex;
 }
 
 // The outline becomes the piece, started at its lower left corner; every corner is
@@ -176,12 +190,13 @@ double SubtractCeiling(CPointArray& contour, const std::string& name1, const std
   }
 
   bool none = false;
-  const CFloatPointArrayArray pieces = LargePieces(difference, none);
+  std::vector<bool> outer;
+  const CFloatPointArrayArray pieces = LargePieces(difference, none, outer);
   if (none) return kEmptyDifference;
-  if (pieces.IsEmpty()) return kNoLargePiece;
+  if (std::find(outer.begin(), outer.end(), true) == outer.end()) return kNoLargePiece;
   if (checkOnly) return 0;
 
-  const int kept = KeptPiece(pieces, variantIndex, chooser);
+  const int kept = KeptPiece(pieces, outer, variantIndex, chooser);
   for (int digit : operands.Roundings) contour.RoundCoords(digit);
   ReplaceOutline(contour, *pieces[kept]);
   return 0;

@@ -222,7 +222,7 @@ TEST_F(OtherProjectTest, TheOtherFilesCutCornersFollowItsOwnVersion) {
     COptionPointArray extras;
     ApplyContext context;
     context.Subtraction = LegacyDesignVersion();
-    context.CutCorners = version;
+    context.Design = version;
     ApplyFigures(rectangle, list, 1, a, b, c, extras, context);
     return CornersOf(rectangle);
   };

@@ -296,6 +296,12 @@ TEST(ContourGeometry, IntersectLines) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->X, 10);
   EXPECT_FALSE(CPointArray::IntersectLines({0, 0}, {10, 0}, {0, 5}, {10, 5}));
+  // Nearly parallel: a wall at height 6 and one that the rounding of a level left
+  // 1e-14 off the x axis would meet some 10^15 cm away; a slope of 1e-9 still meets.
+  EXPECT_FALSE(CPointArray::IntersectLines({482.6, 6}, {464.6, 6}, {464.6, 1e-14}, {0, 0}));
+  const auto far = CPointArray::IntersectLines({0, 6}, {100, 6}, {0, 0}, {100, 1e-7});
+  ASSERT_TRUE(far);
+  EXPECT_NEAR(far->X, 6e9, 1);
   const auto beyond = CPointArray::IntersectLines({0, 0}, {1, 1}, {10, 0}, {10, 1});  // outside both segments
   ASSERT_TRUE(beyond);
   EXPECT_EQ(beyond->Y, 10);

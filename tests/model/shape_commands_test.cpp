@@ -254,5 +254,78 @@ TEST_F(ShapeCommands, MovingOrTurningAManualCutOutMarksTheDocument) {
   EXPECT_FALSE(doc.Modified);
 }
 
+// A shape that would cut nothing, move a wall through the room, reach beyond 10 km
+// or have more than 1,000 points is refused when it is entered, with a message
+// that names it; the design stays as it was. Editing a shape into one is refused
+// the same way.
+TEST_F(ShapeCommands, AShapeLeftWithoutEffectIsRefusedWithItsName) {
+  ShapePanelValues outside = Panel(ShapeTool::Circle);
+  outside.NamePoint = "A", outside.L1 = "2000", outside.L2 = "20", outside.L3 = "50", outside.CountPoint = 20;
+  ShapePanelValues moved = Panel(ShapeTool::MoveLine);
+  moved.P1 = "B", moved.P2 = "C", moved.EL2 = "400";
+  ShapePanelValues far = outside;
+  far.L1 = "3000000";
+  ShapePanelValues many = Panel(ShapeTool::Circle);
+  many.NamePoint = "A", many.L1 = "100", many.L3 = "50", many.CountPoint = 1001;
+  const struct {
+    const ShapePanelValues& panel;
+    int message;
+  } cases[] = {{outside, kMessageShapeOutside},
+               {moved, kMessageShapeThroughRoom},
+               {far, kMessageShapeTooFar},
+               {many, kMessageShapeTooManyPoints}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ShapeCommandOutcome out = AddFigure(editor, c.panel);
+    EXPECT_FALSE(out.Done);
+    ASSERT_EQ(out.Result.Messages.size(), 1u);
+    const QString text = out.Result.Messages[0].text;
+    EXPECT_TRUE(text.startsWith(MessageText(c.message).section(QStringLiteral("%s"), 0, 0))) << text.toStdString();
+    EXPECT_EQ(doc.DopForms->GetCount(), 0);
+    EXPECT_FALSE(doc.Modified);
+  }
+
+  ShapePanelValues inside = outside;
+  inside.L1 = "100";
+  ASSERT_TRUE(AddFigure(editor, inside).Done);
+  doc.Modified = false;
+  EXPECT_FALSE(EditFigure(editor, 0, outside).Done);
+  EXPECT_EQ(doc.DopForms->GetItem(0)->Params[0], 100);
+  EXPECT_EQ(doc.DopFormsContour->InnerContours->GetCount(), 1);
+  EXPECT_FALSE(doc.Modified);
+}
+
+// A design read from a file keeps every shape, the inert ones too (the lamp
+// groups' shape numbers and a new save stay as they were); opening it tells once
+// which shapes take no effect, and a later rebuild tells nothing.
+TEST_F(ShapeCommands, OpeningADesignReportsItsInertShapesOnce) {
+  auto opened = std::make_unique<CeilingDocument>();
+  opened->Points = std::make_unique<CPointArray>(Ring({{0, 0}, {0, 300}, {400, 300}, {400, 0}}));
+  opened->IsBuilt = true;
+  auto* outside = new CFigure("A", tfCircle, epCut, 2000);
+  outside->Params[2] = 50, outside->CountPoint = 20;
+  opened->DopForms->Add(outside);
+  auto* moved = new CFigure("B", tfMoveLine, epNone, 400);
+  moved->Name2 = "C";
+  opened->DopForms->Add(moved);
+  opened->DopForms->Add(new CFigure("A", tfLamp, epNone, 0));
+  auto* group = new CLampArray;
+  group->FigureIndex = 2;
+  opened->LampGroups->Add(group);
+
+  const CommandResult result = editor.OpenDocument(std::move(opened));
+  ASSERT_EQ(result.Messages.size(), 1u);
+  const QString list = QStringLiteral("1. ") +
+                       texts.Messages.FormatText(kMessageShapeOutside, doc.DopForms->GetItem(0)->Description(texts.FormTexts)) +
+                       QStringLiteral("\n2. ") +
+                       texts.Messages.FormatText(kMessageShapeThroughRoom,
+                                                 doc.DopForms->GetItem(1)->Description(texts.FormTexts));
+  EXPECT_EQ(result.Messages[0].text, texts.Messages.FormatText(kMessageShapesLeftOut, list));
+  EXPECT_EQ(doc.DopForms->GetCount(), 3);
+  EXPECT_EQ(doc.LampGroups->GetItem(0)->FigureIndex, 2);
+  EXPECT_EQ(doc.TotalArea, 120000);
+  EXPECT_TRUE(editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); }).Messages.empty());
+}
+
 }  // namespace
 }  // namespace quodrel

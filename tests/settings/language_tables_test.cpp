@@ -32,7 +32,9 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(124), "IDS_57");
   EXPECT_EQ(MessageKey(125), "IDS_62");
   EXPECT_EQ(MessageKey(126), "IDS_QuodrelPictureUnreadable");
-  EXPECT_EQ(MessageKey(127), "");
+  EXPECT_EQ(MessageKey(127), "IDS_QuodrelShapeOutside");
+  EXPECT_EQ(MessageKey(131), "IDS_QuodrelShapesLeftOut");
+  EXPECT_EQ(MessageKey(132), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");

@@ -184,7 +184,7 @@ TEST(ApplyFigures, LevelsAndMovedWallsGiveContoursRoundCutOutsCurvedLength) {
   CFigure* moved = Shape("F", tfMoveLine, epNone, {20});  // the bottom wall, F to A by then
   moved->Name2 = "A";
   shapes.Add(moved);
-  CFigure* ellipse = Shape("A", tfEllipse, epCut, {100, 20, 0, 30, 30});
+  CFigure* ellipse = Shape("A", tfEllipse, epCut, {200, 20, 0, 30, 30});
   ellipse->CountPoint = 4;
   shapes.Add(ellipse);
 
@@ -196,7 +196,7 @@ TEST(ApplyFigures, LevelsAndMovedWallsGiveContoursRoundCutOutsCurvedLength) {
   EXPECT_EQ(Dump(room),
             "A(0,20) B(0,400) C(0,450) D(300,450) E(300,400) F(300,20)"
             " | G(20,100) H(49.9761,130) I(80,100.0478) J(50.0717,70.0001)"
-            " | K(20,120) L(49.9761,150) M(80,120.0478) N(50.0717,90.0001)");
+            " | K(20,220) L(49.9761,250) M(80,220.0478) N(50.0717,190.0001)");
   ASSERT_EQ(extra.GetCount(), 2);
   EXPECT_EQ(Dump(*extra[0]), "B(0,400) C(300.1,400.1)");
   EXPECT_EQ(Dump(*extra[1]), "A(300,20) A(300,0) B(0.1,0.1) D(0,20)");

@@ -59,6 +59,28 @@ TEST(RoundCorner, OutwardTheCornerIsTheControlPointInwardItsMirror) {
   }
 }
 
+// Rounding the first corner: the curve's first point takes its name and every
+// corner after it is named on from there. A design of version 1.25 or older left
+// that point unnamed, and its stored shapes count on the names from A after it.
+TEST(RoundCorner, TheFirstCornerLeavesItsNameToTheCurve) {
+  const struct {
+    DesignVersion version;
+    const char* expected;
+  } cases[] = {
+      {{}, "A(0,20) B(1.25,11.25) C(5,5) D(11.25,1.25) E(20,0) F(100,0) G(100,100) H(0,100)"},
+      {{"1", "25"}, "(0,20) A(1.25,11.25) B(5,5) C(11.25,1.25) D(20,0) E(100,0) F(100,100) G(0,100)"},
+      {LegacyDesignVersion(), "(0,20) A(1.25,11.25) B(5,5) C(11.25,1.25) D(20,0) E(100,0) F(100,100) G(0,100)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version.Major + "." + c.version.Minor);
+    CPointArray square = test::Contour({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    double length = -1;
+    bool onInner = false;
+    EXPECT_EQ(RoundCorner(square, "A", 5, 20, 20, true, length, onInner, false, c.version), 1);
+    EXPECT_EQ(Dump(square), c.expected);
+  }
+}
+
 // Lengths past the neighbouring corners, and a curve of fewer than two points,
 // give -2 and leave the contour; a check that fits gives 0 and changes nothing.
 TEST(RoundCorner, RefusalsAndChecksLeaveTheContour) {

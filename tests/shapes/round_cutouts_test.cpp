@@ -117,20 +117,29 @@ TEST(CutEllipse, OnASideRunningDownTheFirstPointIsTheFarthest) {
 }
 
 // An ellipse names the outline again from its first corner; a circle leaves it.
-TEST(RoundCutouts, OnlyTheEllipseNamesTheOutlineAgain) {
+// The outline keeps its names, however they run (after a deleted or added corner
+// earlier in the list); only the ellipse of a design of version 1.25 or older
+// names it again after its first corner, as such designs were drawn.
+TEST(RoundCutouts, TheOutlineKeepsItsNamesButInOlderDesignsAfterAnEllipse) {
   const auto renamed = [] {
     CPointArray room = TallRoom();
     room[2]->Name = "D";
     room[3]->Name = "E";
     return room;
   };
+  const std::string kept = "A(0,0) B(0,400) D(300,400) E(300,0) | F(20,100) G(49.9761,130) H(80,100.0478) I(50.0717,70.0001)";
   double length = 0;
   CPointArray circle = renamed();
   CutCircle(circle, "A", "", 100, 20, 30, 4, length, kOneCorner, false);
-  EXPECT_EQ(Dump(circle), "A(0,0) B(0,400) D(300,400) E(300,0) | F(20,100) G(49.9761,130) H(80,100.0478) I(50.0717,70.0001)");
+  EXPECT_EQ(Dump(circle), kept);
   CPointArray ellipse = renamed();
   CutEllipse(ellipse, "A", "", 100, 20, 0, 30, 30, 4, length, kOneCorner, false);
-  EXPECT_EQ(Dump(ellipse), kRoom + " | E(20,100) F(49.9761,130) G(80,100.0478) H(50.0717,70.0001)");
+  EXPECT_EQ(Dump(ellipse), kept);
+  for (const DesignVersion older : {DesignVersion{"1", "25"}, LegacyDesignVersion()}) {
+    CPointArray drawn = renamed();
+    CutEllipse(drawn, "A", "", 100, 20, 0, 30, 30, 4, length, kOneCorner, false, older);
+    EXPECT_EQ(Dump(drawn), kRoom + " | E(20,100) F(49.9761,130) G(80,100.0478) H(50.0717,70.0001)");
+  }
 }
 
 // From two corners the polygon is rebuilt from its own sides and laid with its

@@ -68,6 +68,17 @@ TEST(ShapeReaders, CheckTheValuesInOrder) {
       {"curved section, second corner missing", Values(ShapeTool::ArcManual, {{&P::P2, "Z"}}), 101, "Z"},
       {"slit at a missing corner", Values(ShapeTool::Razrez, {{&P::P1, "Z"}}), 48, "Z"},
       {"deleting a missing corner", Values(ShapeTool::DelPoint, {{&P::NamePoint, "Z"}}), 94},
+      // Values at or above 10,000,000 (the unset value), and infinite ones, are
+      // refused like values of 0.
+      {"circle of radius 1e300", Values(ShapeTool::Circle, {{&P::L3, "1e300"}}), 60},
+      {"rectangle of 10,000,000", Values(ShapeTool::RectCut, {{&P::A, "10000000"}, {&P::B, "50"}}), 36},
+      {"triangle of an infinite side", Values(ShapeTool::TriangleIn, {{&P::A, "inf"}, {&P::B, "9"}, {&P::C, "9"}}), 39},
+      {"ellipse of 1e8", Values(ShapeTool::Ellipse, {{&P::A, "10"}, {&P::B, "1e8"}}), 57},
+      {"level of 1e300", Values(ShapeTool::Uroven, {{&P::EL2, "1e300"}}), 56},
+      {"arc of a chord of 1e300", Values(ShapeTool::ArcOut, {{&P::L2, "1e300"}, {&P::A, "20"}}), 42},
+      {"arc of a height of 1e300", Values(ShapeTool::ArcOut, {{&P::L2, "50"}, {&P::A, "1e300"}}), 42},
+      {"cut corner of 9,999,999", Values(ShapeTool::CutPoint, {{&P::L1, "9999999"}, {&P::L2, "20"}}), 26},
+      {"cut corner of 1e7", Values(ShapeTool::CutPoint, {{&P::L1, "1e7"}, {&P::L2, "20"}}), 25},
   };
   const CPointArray room = Room();
   for (const ReaderCase& c : cases) {
@@ -121,6 +132,28 @@ TEST(ShapeReaders, ACornerOfAThreeCornerContourIsNotDeleted) {
   EXPECT_EQ(r.Message->text, Texts().Messages.FormatText(kMessageKeepThreeCorners, QStringLiteral("B")));
   const CPointArray room = Room();
   EXPECT_TRUE(Read(&room, Values(ShapeTool::DelPoint, {})).Ok);
+}
+
+// The preview of another file's ceiling names its corners from A, as the shape
+// is named when it is applied: a ceiling whose first corner came unnamed from its
+// own shapes is placed by the same corner as the shape will be.
+TEST(ShapeReaders, TheOtherFilesPolygonIsNamedFromAForItsPreview) {
+  const CPointArray room = Room();
+  CPointArray other = test::Contour({{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+  other[0]->Name = "";
+  other[1]->Name = "A", other[2]->Name = "B", other[3]->Name = "C";
+  ShapePanelValues p = Values(ShapeTool::PolygonFile, {{&P::NameP1, "A"}, {&P::NameP2, "A"}, {&P::Raznost1, "100"},
+                                                       {&P::Raznost2, "250"}, {&P::Raznost3, "150"}});
+  std::unique_ptr<CPointArray> preview;
+  ReaderContext c{&room, p, Texts()};
+  c.FigureWorkContour = &other;
+  c.Preview = &preview;
+  ASSERT_TRUE(ReadFigureParams(c).Ok);
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(test::Dump(*preview).substr(0, 2), "A(");
+  // Corner A, the ceiling's first, lies 100 from the room's A and 250 from B.
+  EXPECT_NEAR(CPointArray::Distance(0, 0, (*preview)[0]->X, (*preview)[0]->Y), 100, 1e-6);
+  EXPECT_NEAR(CPointArray::Distance(0, 300, (*preview)[0]->X, (*preview)[0]->Y), 250, 1e-6);
 }
 
 // The tools that take another project file's ceiling refuse without one.

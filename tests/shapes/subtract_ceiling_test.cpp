@@ -181,6 +181,58 @@ TEST(SubtractCeiling, AStaleChoiceIsAskedAgain) {
   }
 }
 
+// The room with a cut-out of 8,000 cm² less a ceiling 150 x 200 at C: the
+// difference is the outer piece and the cut-out's hole, which is never offered as a
+// ceiling. The choice is stored by its number among all pieces (the hole first),
+// as designs hold it: a stored hole, or no choice, keeps the outer piece and
+// stores its number; nobody is asked while there is one outer piece.
+TEST(SubtractCeiling, AHoleOfTheDifferenceIsNeverACeiling) {
+  const auto roomWithCutout = [] {
+    CPointArray room = Room();
+    AddHole(room, {{100, 150}, {100, 250}, {180, 250}, {180, 150}});
+    return room;
+  };
+  for (const int stored : {-1, 0, 1, 5}) {
+    SCOPED_TRACE(stored);
+    ScriptedPrompter chooser;
+    CPointArray room = roomWithCutout();
+    int variant = stored;
+    ASSERT_EQ(Subtract(room, "C", 0, Other(150, 200), variant, &chooser), 0);
+    EXPECT_TRUE(chooser.Asked().empty());
+    EXPECT_EQ(variant, 1);
+    EXPECT_EQ(Dump(room), "A(0,0) B(0,300) C(250,300) D(250,100) E(400,100) F(400,0) | G(100,150) H(100,250) "
+                          "I(180,250) J(180,150)");
+  }
+}
+
+// Two outer pieces and the hole in one of them: the chooser offers the two outer
+// pieces, and the answer is stored as the number of that piece among all three.
+TEST(SubtractCeiling, TheChooserOffersTheOuterPiecesOnly) {
+  for (const int answer : {0, 1}) {
+    SCOPED_TRACE(answer);
+    ScriptedPrompter chooser;
+    chooser.QueueChoice(answer);
+    CPointArray room = Room();
+    AddHole(room, {{100, 10}, {100, 90}, {200, 90}, {200, 10}});
+    int variant = -1;
+    ASSERT_EQ(Subtract(room, "A", 100, Other(500, 100), variant, &chooser), 0);
+    ASSERT_EQ(chooser.Asked().size(), 1u);
+    EXPECT_EQ(chooser.Asked()[0].pieceChoice.items, (QStringList{"Потолок 1", "Потолок 2"}));
+    EXPECT_EQ(PieceAreas(chooser), (std::vector<double>{40000, 40000}));
+    const QList<QPointF>& offered = chooser.Asked()[0].pieceChoice.pieces[answer];
+    ASSERT_EQ(room.GetCount(), 4);
+    for (const CPoint* corner : room)
+      EXPECT_TRUE(std::any_of(offered.begin(), offered.end(),
+                              [&](const QPointF& p) { return p.x() == corner->X && p.y() == corner->Y; }));
+    // Applied again with the stored number, the same piece, without a question.
+    CPointArray again = Room();
+    AddHole(again, {{100, 10}, {100, 90}, {200, 90}, {200, 10}});
+    ASSERT_EQ(Subtract(again, "A", 100, Other(500, 100), variant, &chooser), 0);
+    EXPECT_EQ(chooser.Asked().size(), 1u);
+    EXPECT_EQ(Dump(again), Dump(room));
+  }
+}
+
 // The other ceiling's hole travels with its outline: the area it covers is its
 // outline less the hole, so the hole's square is left as a piece of its own.
 TEST(SubtractCeiling, TheOtherCeilingsHolesMoveWithIt) {

@@ -192,5 +192,17 @@ TEST(MoveWall, RefusalsChangeNothing) {
   }
 }
 
+// A level steps out beside the bottom wall: the wall it leaves there runs on in
+// line with the bottom wall up to the rounding of the level's corners. Moving that
+// short wall must not slide its end along the bottom wall to where the two lines
+// "meet" some 10^15 cm away.
+TEST(MoveWall, AWallNearlyInLineWithItsNeighbourStays) {
+  CPointArray room = test::Contour({{0, 0}, {0, 639.2}, {464.6, 639.2}, {464.6, 0}});
+  ASSERT_NE(ApplyUroven(room, "C", "D", 18, false), nullptr);
+  const std::string levelled = Dump(room);
+  EXPECT_EQ(MoveWall(room, "E", "F", 6), nullptr);
+  EXPECT_EQ(Dump(room), levelled);
+}
+
 }  // namespace
 }  // namespace quodrel

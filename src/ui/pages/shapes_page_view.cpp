@@ -48,7 +48,7 @@ ShapesViewMarks ShapesPage::ViewMarks() const {
   ShapesViewMarks marks;
   marks.DragFigureIndex = dragFigureIndex_;
   marks.AnchorIndex = anchorIndex_;
-  marks.HidePreview = FilePolygonShown();
+  marks.HidePreview = hideFigurePreview_ || FilePolygonShown();
   if (ctx_.Host.ShownPage() == Index()) marks.SelectedLamp = ctx_.Interaction.SelectedLamp;
   return marks;
 }

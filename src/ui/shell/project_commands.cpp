@@ -67,6 +67,7 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
 
   std::vector<ProjectWarning> warnings;
   QString refusal;  // why the file was not opened
+  std::vector<PromptMessage> reported;  // what opening the design tells, its shapes left without effect
   {
     const WaitCursor wait(true);  // gone before any message, on every path
     OrderPage& order = PageOf<OrderPage>();
@@ -81,8 +82,9 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
     if (refusal.isEmpty()) {
       warnings = std::move(outcome.Read.Warnings);
       const std::vector<CMaterial> additions = std::move(outcome.Read.CatalogueAdditions);
-      editor_->OpenDocument(std::move(outcome.Read.Document),
-                            [&](EditScope& s) { order.ShowOpenedFactura(s, additions); });
+      reported = editor_->OpenDocument(std::move(outcome.Read.Document),
+                                       [&](EditScope& s) { order.ShowOpenedFactura(s, additions); })
+                     .Messages;
       inter_.Reset();
       ribbon_->SetActiveTab(kPageOrder);
       cxPageControl1_->setCurrentIndex(kPageOrder);
@@ -97,6 +99,7 @@ bool TfmMain::OpenProjectFile(const QString& path, bool askFirst) {
   }
   for (const ProjectWarning& warning : warnings)
     prompter_->Warning(warning.Text, tables_.Captions.GetText(kWarningCaption));
+  for (const PromptMessage& message : reported) prompter_->Ask(message);
   AddRecentFile(path);
   return true;
 }

@@ -77,6 +77,11 @@ TEST_F(PolygonToolTest, ASquareEnteredByItsSidesIsPreviewedAddedAndShownAgain) {
   EXPECT_EQ(Roots(*w), (QStringList{"AB : 100", "BC : 100", "CD : 100", "AD : 100"}));
   ASSERT_TRUE(doc.FigurePoints);
   EXPECT_EQ(doc.FigurePoints->Count(), 4);
+  // That polygon is the shape's own hole already: it is not drawn over it, until
+  // the tool is chosen afresh.
+  EXPECT_TRUE(Shapes(*w).ViewMarks().HidePreview);
+  w->findChild<QAction*>("dxBBPolygonUser")->trigger();
+  EXPECT_FALSE(Shapes(*w).ViewMarks().HidePreview);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// The project files kept under tests/files/designs read to the corners, names,
+// area and curved cut-out length that the table beside them records. The files
+// were written by the program before the shapes learnt to leave out what cuts
+// nothing; most of them are designs of version 1.25:
+// - sample_0 to sample_3: the samples of the file tests (the rectangle, a design
+//   with one shape of every kind, the same unbuilt, an 8-bit file);
+// - rounded_corner_then_circle: corner A rounded, then a circle at A;
+// - rounded_corners_and_cutouts: rounded corners at B and A among cut-outs;
+// - identical_rect_cutouts, overlapping_and_partly_outside_cutouts,
+//   circle_outside_the_room: holes that overlap or reach past the walls;
+// - ellipse_after_changed_corners: an ellipse after a new and a deleted corner;
+// - wall_moved_through_the_room, moved_wall_by_a_level_tall / _wide: moved walls;
+// - minus_ceiling_with_a_cutout_variant_0 to _2: another ceiling taken from a room
+//   with a cut-out, its piece not chosen, the first and the second piece stored;
+// - every_kind_of_shape: ordinary values for the common kinds, with a lamp;
+// - huge_values: parameters of 1e300 and a circle of 20,000 points.
+//
+// QUODREL_WRITE_DESIGN_RESULTS=1 writes the table anew from the program as it is.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "../model/editor_fixture.h"
+#include "files/project_file.h"
+#include "geometry/point_array.h"
+#include "platform/numbers.h"
+#include "project_samples.h"
+
+namespace quodrel {
+namespace {
+
+QString DesignsDir() { return QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs"); }
+QString ResultsPath() { return DesignsDir() + QStringLiteral("/results.txt"); }
+
+std::string Number(double v) { return FloatToStr8(RoundTo(v, -6)); }
+
+std::string Ring(const CPointArray& ring) {
+  std::string text;
+  for (const CPoint* p : ring) text += ' ' + p->Name + '(' + Number(p->X) + ',' + Number(p->Y) + ')';
+  return text;
+}
+
+// What a design reads to, one line per item.
+QStringList ResultsOf(const QString& file) {
+  QFile f(DesignsDir() + '/' + file);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+  test::EditorFixture fixture;
+  test::SampleCatalogue catalogue;
+  ProjectReadResult read = ReadProjectBytes(f.readAll(), catalogue.View, test::TestSettings());
+  QStringList lines{QStringLiteral("[%1]").arg(file)};
+  if (!read.Ok()) return lines << QStringLiteral("not read");
+  fixture.editor.OpenDocument(std::move(read.Document));
+  const CeilingDocument& doc = fixture.editor.Document();
+  lines << QString::fromStdString("TotalArea " + Number(doc.TotalArea));
+  lines << QString::fromStdString("CutoutCurvePerimeter " + Number(doc.CutoutCurvePerimeter));
+  if (!doc.ResultContour) return lines << QStringLiteral("no result contour");
+  lines << QString::fromStdString("Outline" + Ring(*doc.ResultContour));
+  for (const CPointArray* inner : *doc.ResultContour->InnerContours)
+    lines << QString::fromStdString("Hole" + Ring(*inner));
+  return lines;
+}
+
+TEST(StoredDesigns, ReadToTheRecordedCornersNamesAndAreas) {
+  const QStringList files = QDir(DesignsDir()).entryList({QStringLiteral("*.qdr")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(files.isEmpty());
+  QStringList results;
+  for (const QString& file : files) results << ResultsOf(file);
+
+  QFile table(ResultsPath());
+  if (qEnvironmentVariableIsSet("QUODREL_WRITE_DESIGN_RESULTS")) {
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write((results.join('\n') + '\n').toUtf8());
+    return;
+  }
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  const QStringList recorded = QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(results.size(), recorded.size());
+  QString design;
+  for (qsizetype i = 0; i < results.size(); ++i) {
+    if (recorded[i].startsWith('[')) design = recorded[i];
+    EXPECT_EQ(results[i].toStdString(), recorded[i].toStdString()) << design.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace quodrel
