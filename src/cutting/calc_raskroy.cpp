@@ -276,18 +276,23 @@ PromptMessage UnusableWidthWarning(const CMaterial& material, double w, const La
 }
 
 // The warning for a ceiling that would take more strips than any room: the texture
-// of the narrowest strip, the document's or an entry's, and its width.
+// of the narrowest strip with its width, the document's roll or an entry's working
+// width (as for an entry refused).
 PromptMessage TooManyStripsWarning(const LayoutSource& src, double w, const LanguageTables& texts) {
-  const CMaterial* narrowest = src.Material;
+  QString name = src.Material->Name;
+  double width = src.Material->Width;
+  double least = w;
   if (IsMultiFacturaLayout(src) && src.MultiFactura) {
-    const std::vector<double> widths = EntryStripWidths(*src.MultiFactura);
-    const auto entry = std::min_element(widths.begin(), widths.end());
-    if (entry != widths.end() && *entry < w) {
-      const CMaterial* m = src.MultiFactura->GetMaterial(static_cast<int>(entry - widths.begin()));
-      if (m) narrowest = m;
+    for (int i = 0; i < src.MultiFactura->GetCount(); ++i) {
+      const CMaterial* m = src.MultiFactura->GetMaterial(i);
+      if (m && m->Reserved < least) {
+        name = m->Name;
+        width = least = m->Reserved;
+      }
     }
   }
-  return UnusableWidthWarning(*narrowest, w, texts);
+  return Warning(texts.Messages.FormatText(kMessageTextureWidth, name, FloatToStr(width)),
+                 texts.Captions.GetText(kCaptionWarning));
 }
 
 PromptMessage MissingSideWarning(const std::string& missing, const std::string& side, const LanguageTables& texts) {

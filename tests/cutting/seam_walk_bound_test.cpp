@@ -9,6 +9,7 @@
 
 #include "cutting/first_seam.h"
 #include "cutting/seam_walk.h"
+#include "cutting/user_sheet_layout.h"
 #include "cutting_fixture.h"
 #include "time_limit.h"
 
@@ -78,6 +79,40 @@ TEST_F(CuttingTest, ACeilingOfMoreStripsThanAnyRoomIsRefused) {
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, QString::fromUtf8("Выбранная фактура: Satin\nШирина полотна: 3.5 см"));
   EXPECT_EQ(doc_.Cutting.Polotna->GetCount(), strips);
+
+  // With several textures the message names the entry of the narrowest strip.
+  doc_.MultiFacturaMode = doc_.AutoSeams = true;
+  SetTexture(300, "0");
+  for (const auto& [name, working] : {std::pair{"Glossy", 250.0}, {"Matt", 3.5}}) {
+    CMaterial m;
+    m.Name = QString::fromLatin1(name);
+    m.Width = 300;
+    m.Reserved = working;
+    doc_.MultiFactura->Add(new CMultiFactura(m, CColorFactura()));
+  }
+  prompter_.ClearRecords();
+  EXPECT_FALSE(Lay().Laid);
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, QString::fromUtf8("Выбранная фактура: Matt\nШирина полотна: 3.5 см"));
+  EXPECT_EQ(doc_.Cutting.Polotna->GetCount(), strips);
+}
+
+// A piece of a user film sheet that would take as many lays no strips rather than
+// some of them; the same piece in strips of 20 cm is laid whole.
+TEST(SeamWalkBound, AUserSheetPieceOfMoreStripsThanAnyRoomLaysNone) {
+  const auto room = MakeContour({{0, 0}, {0, 300}, {8000, 300}, {8000, 0}});
+  CFloatPointArray piece;
+  for (const CPoint* c : *room) piece.AddPoint(c->X, c->Y, c->Name, false);
+  for (const auto& [width, strips] : {std::pair{3.5, 0}, {20.0, 400}}) {
+    CVectorShov record;
+    record.LineRaskroy = "AB";
+    record.Width = width;
+    record.KoefX = record.KoefY = 0;
+    int next = 5;
+    const LaidPiece laid = LayPiece(piece, record, 0, next);
+    ASSERT_TRUE(laid.SideFound);
+    EXPECT_EQ(laid.Strips.GetCount(), strips) << width;
+  }
 }
 
 }  // namespace
