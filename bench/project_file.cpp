@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +166,13 @@ double DecodeMs(const std::vector<QByteArray>& pictures) {
   return timer.nsecsElapsed() / 1e6;
 }
 
+// The pages the process has taken from the system so far (its minor page faults).
+double FreshPages() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t n = values.size();
@@ -177,14 +185,19 @@ double Median(std::vector<double> values) {
 // are timed from the same start: cold, each begins with the memory freed before
 // it given back to the system (a program that has not held such pictures yet);
 // warm, the memory stays with the allocator, and whichever side finds its pages
-// already there is cheaper.
+// already there is cheaper. The "pages" columns count the fresh pages each side
+// took per iteration.
 template <class Step>
 void RunAgainstDecode(benchmark::State& state, const PhotoProject& project, Step step) {
   const bool cold = state.range(1) != 0;
   std::vector<double> decode, taken;
+  double decodePages = 0, takenPages = 0;
   for (auto _ : state) {
     if (cold) malloc_trim(0);
+    const double before = FreshPages();
     decode.push_back(DecodeMs(project.Pictures));
+    const double between = FreshPages();
+    decodePages += between - before;
     if (cold) malloc_trim(0);
     QElapsedTimer timer;
     timer.start();
@@ -194,11 +207,14 @@ void RunAgainstDecode(benchmark::State& state, const PhotoProject& project, Step
     }
     taken.push_back(timer.nsecsElapsed() / 1e6);
     state.SetIterationTime(taken.back() / 1e3);
+    takenPages += FreshPages() - between;
   }
   state.counters["decode_ms"] = Median(decode);
   state.counters["median_ms"] = Median(taken);
   state.counters["ratio"] = Median(taken) / Median(decode);
   state.counters["file_MB"] = project.Bytes.size() / 1e6;
+  state.counters["decode_pages"] = decodePages / static_cast<double>(taken.size());
+  state.counters["pages"] = takenPages / static_cast<double>(taken.size());
 }
 
 void PhotoCases(benchmark::internal::Benchmark* b) {

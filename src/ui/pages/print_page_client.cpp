@@ -68,8 +68,10 @@ ClientSheetControls PrintPage::ClientControls() const {
 
   c.Version = QString::fromStdString(ctx_.Settings.ProgVersionText);
   c.Template = templates_.Client;
-  if (logo_.isNull())
-    logo_ = DecodePictureFile(ctx_.Settings.ExeDir + QLatin1Char('/') + QLatin1String(kLogoFileName), PictureKind::Logo).Image;
+  if (logo_.isNull()) {
+    const QString path = ctx_.Settings.ExeDir + QLatin1Char('/') + QLatin1String(kLogoFileName);
+    logo_ = DecodePictureFile(path, PictureKind::Logo).Image;
+  }
   c.Logo = logo_;
   return c;
 }
