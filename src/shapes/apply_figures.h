@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/contour_reach.h"
 #include "shapes/design_version.h"
 
 namespace quodrel {
@@ -19,9 +20,6 @@ class COptionPointArray;
 class CPointArray;
 class Prompter;
 
-// The largest distance from the origin (cm), in x and in y, of a corner of a
-// ceiling: 10 km.
-inline constexpr double kFarthestCorner = 1000000;
 // The most points a curve or a polygon of a shape may have (the parameter panel's
 // range).
 inline constexpr int kMostShapePoints = 1000;
