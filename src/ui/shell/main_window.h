@@ -1,7 +1,8 @@
 #pragma once
 // The main window: a thin shell around the document's editor. It owns the editor,
 // the settings, the language and the prompter, builds the ribbon, the six pages
-// (one controller per ribbon tab) and the status bar, runs the start-up in its
+// (one controller per ribbon tab; the three the first window does not show once it
+// has been painted) and the status bar, runs the start-up in its
 // fixed order, checks what each page needs when the tab changes, refreshes the
 // status bar from the editor's change notice, and asks before a modified document
 // is dropped (New, closing). Everything else is the pages'.
