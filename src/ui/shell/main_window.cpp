@@ -17,6 +17,7 @@
 #include "ui/pages/print_page.h"
 #include "ui/pages/shapes_page.h"
 #include "ui/shell/keyboard_router.h"
+#include "ui/shell/shell_startup.h"
 #include "ui/shell/status_bar.h"
 #include "ui/shell/view_commands.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -40,6 +41,15 @@ const CeilingDocument& TfmMain::Document() const { return editor_->Document(); }
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }
 
 ProgressSink& TfmMain::Progress() { return fmProgressBar_ ? *fmProgressBar_ : ProgressSink::Null(); }
+
+PageController& TfmMain::Page(int index) const {
+  PageController* page = pages_[static_cast<size_t>(index)];
+  return page ? *page : ShellStartUp::MakeLatePage(const_cast<TfmMain&>(*this), index);
+}
+
+void TfmMain::MakePages() const {
+  for (int index = 0; index < kPageCount; ++index) Page(index);
+}
 
 int TfmMain::ShownPage() const { return cxPageControl1_->currentIndex(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: a thin shell around the document's editor. It owns the editor,
 // the settings, the language and the prompter, builds the ribbon, the six pages
-// (one controller per ribbon tab) and the status bar, runs the start-up in its
+// (one controller per ribbon tab; the three the first window does not show once it
+// has been painted) and the status bar, runs the start-up in its
 // fixed order, checks what each page needs when the tab changes, refreshes the
 // status bar from the editor's change notice, and asks before a modified document
 // is dropped (New, closing). Everything else is the pages'.
@@ -79,14 +80,23 @@ class TfmMain : public QMainWindow, private PageHost {
   TfmAbout* AboutForm();  // made at the first call
   RibbonWidget* Ribbon() const { return ribbon_; }
   QStackedWidget* Pages() const { return cxPageControl1_; }
-  // The page controller of each ribbon tab, by index or by its class.
-  PageController& Page(int index) const { return *pages_[static_cast<size_t>(index)]; }
+  // The page controller of each ribbon tab, by index or by its class. A page the
+  // start left for later is made when it is first asked for.
+  PageController& Page(int index) const;
   template <class P>
   P& PageOf() const {
-    for (PageController* page : pages_)
-      if (auto* typed = qobject_cast<P*>(page)) return *typed;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (PageController* page : pages_)
+        if (auto* typed = qobject_cast<P*>(page)) return *typed;
+      MakePages();
+    }
     throw std::logic_error("the window has no such page");
   }
+  // Makes the pages that neither the first window shows nor its start reads (the
+  // measuring, shapes and cutting pages): the window does it once it has been
+  // painted the first time, or a page is made when first asked for. Each shows the
+  // document as it is then.
+  void MakePages() const;
   KeyboardRouter& Keyboard() const { return *keyboard_; }
   DrawingOptions& ViewOptions() { return opts_; }
   // The save commands are offered only while a writer is set.
@@ -187,7 +197,7 @@ class TfmMain : public QMainWindow, private PageHost {
   RibbonWidget* ribbon_ = nullptr;
   QStackedWidget* cxPageControl1_ = nullptr;
   ShellStatusBar* statusBar_ = nullptr;
-  std::array<PageController*, kPageCount> pages_{};
+  mutable std::array<PageController*, kPageCount> pages_{};
   TfmAbout* AboutForm_ = nullptr;
   TfmProgressBar* fmProgressBar_ = nullptr;
   KeyboardRouter* keyboard_ = nullptr;

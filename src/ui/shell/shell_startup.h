@@ -9,6 +9,7 @@
 
 namespace quodrel {
 
+class PageController;
 class TfmMain;
 struct OptionsEffects;
 struct TfmMainOptions;
@@ -22,9 +23,14 @@ class ShellStartUp {
   static std::vector<RibbonCommand> SettingsCommands(TfmMain& w);
   // The About window's texts in the active language.
   static void ApplyAboutTexts(TfmMain& w);
+  // Makes the page of a tab that the start left for later (see TfmMain::MakePages).
+  static PageController& MakeLatePage(TfmMain& w, int index);
+  // Makes the late pages once the window's first picture has been painted.
+  static void MakePagesAfterFirstPaint(TfmMain& w);
 
  private:
   static void BuildForm(TfmMain& w);
+  static PageController* MakePage(TfmMain& w, int index);
   static void ConnectCommands(TfmMain& w);
   static void SetProgramFolders(TfmMain& w);
   static void CreateLanguageModule(TfmMain& w, const TfmMainOptions& options);

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "files/import_registry.h"
 #include "measure/measure_texts.h"
@@ -58,6 +59,40 @@ constexpr char kProgressScope[] = "fmProgressBar";
 constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTabSheet2",  "cxTabSheet3",
                                                             "cxTabSheet4", "cxTabSheet24", "cxTabSheet5"};
 
+// The component texts of the tables, which win over the window's own (the last of
+// a name counts).
+QHash<QString, QString> ComponentTexts(const LanguageTables& tables) {
+  QHash<QString, QString> texts;
+  for (const ComponentText& text : tables.ComponentTexts) texts.insert(text.objectName, text.text);
+  return texts;
+}
+
+// Runs a step once the window's first picture has been painted: the expose that
+// paints it goes through first, and the step follows it in the event queue.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWindow* window, std::function<void()> step) : QObject(window), step_(std::move(step)) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            step_();
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> step_;
+};
+
 }  // namespace
 
 void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
@@ -100,26 +135,19 @@ void ShellStartUp::BuildForm(TfmMain& w) {
 
   w.cxPageControl1_ = new QStackedWidget(central);
   w.cxPageControl1_->setObjectName(QStringLiteral("cxPageControl1"));
-  std::array<QWidget*, kPageCount> pages{};
   for (size_t i = 0; i < kPageNames.size(); ++i) {
     auto* page = new QWidget(w.cxPageControl1_);
     page->setObjectName(QString::fromLatin1(kPageNames[i]));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     w.cxPageControl1_->addWidget(page);
-    pages[i] = page;
   }
   layout->addWidget(w.cxPageControl1_, 1);
   w.setCentralWidget(central);
 
   w.context_.reset(new PageContext{*w.editor_, w.settings_, w.tables_, *w.ribbon_, w, w.opts_, w.inter_, w});
-  PageContext& ctx = *w.context_;
-  w.pages_ = {new OrderPage(ctx, kPageOrder, pages[kPageOrder], w.templates_),
-              new MeasurePage(ctx, kPageBaseDrawing, pages[kPageBaseDrawing]),
-              new ShapesPage(ctx, kPageShapes, pages[kPageShapes]),
-              new CuttingPage(ctx, kPageCutting, pages[kPageCutting]),
-              new ArtPage(ctx, kPageArt, pages[kPageArt]),
-              new PrintPage(ctx, kPagePrint, pages[kPagePrint], w.templates_)};
+  // The other pages are made later (TfmMain::MakePages).
+  for (const int index : {kPageOrder, kPageArt, kPagePrint}) w.pages_[index] = MakePage(w, index);
   ProductionSources sheets;
   sheets.Templates = &w.templates_;
   sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(QString::fromLatin1(kMainScope))(key); };
@@ -135,6 +163,36 @@ void ShellStartUp::BuildForm(TfmMain& w) {
   w.keyboard_ = new KeyboardRouter(w);
 }
 
+PageController* ShellStartUp::MakePage(TfmMain& w, int index) {
+  PageContext& ctx = *w.context_;
+  QWidget* host = w.cxPageControl1_->widget(index);
+  switch (index) {
+    case kPageOrder: return new OrderPage(ctx, index, host, w.templates_);
+    case kPageBaseDrawing: return new MeasurePage(ctx, index, host);
+    case kPageShapes: return new ShapesPage(ctx, index, host);
+    case kPageCutting: return new CuttingPage(ctx, index, host);
+    case kPageArt: return new ArtPage(ctx, index, host);
+    case kPagePrint: return new PrintPage(ctx, index, host, w.templates_);
+  }
+  throw std::logic_error("the window has no such page");
+}
+
+// A late page gets what the start gave the others: its commands, the texts of the
+// active language and the document as it stands.
+PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
+  PageController* page = MakePage(w, index);
+  w.pages_[static_cast<size_t>(index)] = page;
+  page->ConnectCommands();
+  ApplyTexts(page->Page(), w.WindowTexts(QString::fromLatin1(kMainScope)), ComponentTexts(w.tables_));
+  if (auto* measure = qobject_cast<MeasurePage*>(page)) measure->Lines().ApplyTexts();
+  page->Refresh(DocumentChange::Everything);
+  return *page;
+}
+
+void ShellStartUp::MakePagesAfterFirstPaint(TfmMain& w) {
+  if (QWindow* window = w.windowHandle()) new AfterFirstPaint(window, [&w] { w.MakePages(); });
+}
+
 void ShellStartUp::ConnectCommands(TfmMain& w) {
   RibbonWidget& ribbon = *w.ribbon_;
   // A handler that fails is shown as an error; the window and the document stay.
@@ -142,7 +200,8 @@ void ShellStartUp::ConnectCommands(TfmMain& w) {
     w.GetPrompter().Error(text, w.tables_.Captions.GetText(kCaptionError));
   });
   ribbon.SetTabChangingHandler([&w](int newTab, bool& allow) { w.dxRibbon1TabChanging(newTab, allow); });
-  for (PageController* page : w.pages_) page->ConnectCommands();
+  for (PageController* page : w.pages_)
+    if (page) page->ConnectCommands();
   ribbon.Connect(&w, (new ViewCommands(w))->Commands());
   ribbon.Connect(&w, WindowCommands(w));
   ribbon.Connect(&w, SettingsCommands(w));
@@ -249,12 +308,8 @@ TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(p
 
 // The texts of the window's components in the active language.
 void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
-  // The component texts of the tables win over the window's own (the last of a
-  // name counts).
-  QHash<QString, QString> componentTexts;
-  for (const ComponentText& text : w.tables_.ComponentTexts) componentTexts.insert(text.objectName, text.text);
-  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)), componentTexts);
-  w.PageOf<MeasurePage>().Lines().ApplyTexts();
+  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)), ComponentTexts(w.tables_));
+  if (w.pages_[kPageBaseDrawing]) w.PageOf<MeasurePage>().Lines().ApplyTexts();
   ShowOffsetCaptions(w);
   if (w.AboutForm_) ApplyAboutTexts(w);
   if (w.fmProgressBar_) ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
@@ -283,6 +338,7 @@ void TfmMain::showEvent(QShowEvent* event) {
   shown_ = true;
   for (const char* name : kFirstShowCommands) ribbon_->SetItemVisible(QString::fromLatin1(name), true);
   ribbon_->SetTabVisible(kArtTabIndex, true);
+  ShellStartUp::MakePagesAfterFirstPaint(*this);
   ApplyWindowSetup();
   if (openedFromCommandLine_) editor_->Run([](EditScope& s) { s.Rebuild(Stage::Result); });
 }

@@ -39,6 +39,7 @@ class CuttingWindowTest : public ::testing::Test {
     options.PromptWith = &prompter_;
     options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
     w_ = std::make_unique<TfmMain>(options);
+    w_->MakePages();
     CeilingDocument& doc = test::Doc(*w_);
     doc.DopFormsContour = MakeContour(kRectangle);
     doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());

@@ -43,8 +43,16 @@ class MainWindowFixture : public ::testing::Test {
       QFile::remove(JoinPath(PerUserDataDir(), QString::fromLatin1(name)));
   }
 
+  // With every page made, as a shown window has them once it has been painted.
   std::unique_ptr<TfmMain> Start(QLocale system = QLocale(QLocale::Russian, QLocale::Russia),
                                  QStringList arguments = {}) {
+    auto w = StartUnpainted(system, std::move(arguments));
+    w->MakePages();
+    return w;
+  }
+  // As the constructor leaves the window: the pages it does not show are not made yet.
+  std::unique_ptr<TfmMain> StartUnpainted(QLocale system = QLocale(QLocale::Russian, QLocale::Russia),
+                                          QStringList arguments = {}) {
     TfmMainOptions options;
     options.PromptWith = &prompter_;
     options.SystemLocale = system;

@@ -47,6 +47,7 @@ class PanelsMainWindowTest : public ::testing::Test {
     options.PromptWith = &prompter_;
     options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
     w_ = std::make_unique<TfmMain>(options);
+    w_->MakePages();
     // Every new measurement of the quick builds is built from its lines.
     QObject::connect(&w_->Editor(), &DocumentEditor::Changed, [this](DocumentChanges c) {
       if (c & DocumentChange::NewMeasurement) ++builds_;

@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "built_room_fixture.h"
 #include "main_window_fixture.h"
 #include "platform/external_links.h"
 #include "platform/registry.h"
@@ -144,6 +145,18 @@ void Walk(QObject* root, const QString& path, QStringList& lines) {
   }
 }
 
+// The lines of the widgets on the screen, sorted (an action is on it only through
+// its buttons).
+QStringList OnScreen(const QStringList& lines) {
+  QStringList shown;
+  for (const QString& line : lines)
+    if (!line.contains(QLatin1String(" QAction text=")) && !line.endsWith(QLatin1String(" hidden")) &&
+        !line.endsWith(QLatin1String(" hidden disabled")))
+      shown << line;
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+
 struct StartUp {
   const char* name;
   QLocale system;
@@ -175,14 +188,21 @@ class StartupWindow : public test::MainWindowFixture {
       recent.write(bytes);
     }
     prompter_.ClearRecords();
-    auto w = Start(start.system, start.arguments);
+    auto w = StartUnpainted(start.system, start.arguments);
     w->show();
+    // The first picture: the pages that it does not show are made after it.
+    QStringList first;
+    Walk(w.get(), QString(), first);
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura"))) << start.name;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     for (int i = 0; i < 5; ++i) QTest::qWait(10);  // whatever the start left for later
 
     QStringList lines;
     Walk(w.get(), QString(), lines);
     std::sort(lines.begin(), lines.end());
+    // What was on the screen then is what is on it once every page is made.
+    EXPECT_EQ(OnScreen(first).join(u'\n').toStdString(), OnScreen(lines).join(u'\n').toStdString()) << start.name;
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura"))) << start.name;
     QStringList head;
     for (const ScriptedPrompter::Record& asked : prompter_.Asked())
       head << QStringLiteral("asked kind=%1 caption=\"%2\" text=\"%3\" buttons=%4")
@@ -246,6 +266,35 @@ TEST_F(StartupWindow, ShowsWhatItShowedBefore) {
   for (qsizetype i = 0; i < n; ++i)
     ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1 << " of " << kTable;
   EXPECT_EQ(actual.size(), expected.size());
+}
+
+// A page made after the document changed shows it as a page made at the start, and
+// told of every change since, does.
+class LatePages : public test::BuiltRoomFixture {};
+
+TEST_F(LatePages, ShowTheDocumentAsItStands) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("room.qdr"));
+  ASSERT_TRUE(StartRectangle()->WriteProject(path));
+
+  const auto shown = [&](bool pagesFirst) {
+    auto w = StartUnpainted();
+    if (pagesFirst) w->MakePages();
+    EXPECT_TRUE(w->OpenProjectFile(path, false));
+    if (!pagesFirst) {
+      EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")));
+      w->MakePages();
+    }
+    QStringList lines;
+    Walk(w.get(), QString(), lines);
+    std::sort(lines.begin(), lines.end());
+    return lines.join(u'\n').toStdString();
+  };
+  const std::string early = shown(true);
+  const std::string late = shown(false);
+  EXPECT_EQ(late, early);
+  // The room is on the pages (the lines panel lists its sides).
+  EXPECT_NE(late.find("|AC|"), std::string::npos);
 }
 
 // A catalogue that cannot be opened or made ends the start with the catalogue's own
