@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numbers.h"
+
 namespace quodrel {
 
 double FirstSeamY(const FirstSeamInput& in) {
@@ -18,14 +20,22 @@ double FirstSeamY(const FirstSeamInput& in) {
   }
 }
 
+namespace {
+
+// A seam line meets the ceiling where its crossings, rounded to 0.0001 as the walk
+// rounds them, reach the top: a line closer above it than that touches it.
+bool AboveCeiling(double y, double maxY) { return RoundTo(y, -4) > maxY; }
+
+}  // namespace
+
 double StartAboveCeiling(double y, double maxY, double width) {
   if (!std::isfinite(y)) return y;
   // A line many widths away (an offset left unset) is brought near in one jump; the
   // last widths are stepped one by one.
   const double far = std::floor(std::fabs(maxY - y) / width) - 2;
   if (far > 16) y += y < maxY ? far * width : -far * width;
-  while (y <= maxY) y += width;
-  while (y - width > maxY) y -= width;
+  while (!AboveCeiling(y, maxY)) y += width;
+  while (AboveCeiling(y - width, maxY)) y -= width;
   return y;
 }
 

@@ -129,16 +129,18 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   params.RotateStrips = doc.RotateStrips;
 
   if (doc.MultiFacturaMode && doc.UserSeams) {
-    RegenerateUserSheets(s, params, false);
-    return {};
+    CalcRaskroyOutcome outcome;
+    outcome.Laid = RegenerateUserSheets(s, params, false) && doc.Cutting.Polotna && !doc.Cutting.Polotna->IsEmpty();
+    outcome.Done = outcome.Laid;
+    return outcome;
   }
   const LayoutSource source = LayoutSourceOf(doc);
   LayoutTarget target = LayoutTargetOf(doc);
   CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params, s.Texts());
   // The art rulers turn with the layout.
-  if (outcome.Laid && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);
+  if (outcome.Replaced && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);
   // So do the art images, which then measure their anchors again.
-  if (outcome.Laid && doc.Images) {
+  if (outcome.Replaced && doc.Images) {
     doc.Images->RotateWithDirection(doc.Cutting.RaskroyUpVector);
     if (doc.ResultContour) doc.Images->CalcAnchorOffsets(*doc.ResultContour);
   }
@@ -148,7 +150,7 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
     s.MarkModified();
   }
   if (outcome.PayAreaComputed) s.SetMessage(outcome.PayAreaText);
-  if (outcome.Done || outcome.SideReplaced) s.Touch(DocumentChange::Layout | DocumentChange::Result);
+  if (outcome.Replaced || outcome.SideReplaced) s.Touch(DocumentChange::Layout | DocumentChange::Result);
   return outcome;
 }
 
