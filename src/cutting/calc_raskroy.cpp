@@ -82,7 +82,7 @@ class LayoutRun {
   // A fresh copy of the contour with shapes, the inner contours' corners named on
   // from the outline, the seam points named on from those.
   void PrepareContour() {
-    contour_ = std::make_unique<CPointArray>(src_.ShapesContour);
+    contour_ = LayoutInput(*src_.ShapesContour);
     const std::string startName = contour_->RenameFrom(contour_->GetCount() - 1);
     seamPoints_ = std::make_unique<CPointArray>(startName);
   }

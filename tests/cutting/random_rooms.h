@@ -3,12 +3,21 @@
 // holes and open lines.
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
 #include "cutting_fixture.h"
 
 namespace quodrel::test {
+
+// The number of rounds of a random test: ciRounds, or the number that
+// QUODREL_RANDOM_ROUNDS holds (for long runs by hand).
+inline int RandomRounds(int ciRounds) {
+  const char* text = std::getenv("QUODREL_RANDOM_ROUNDS");
+  const int rounds = text ? std::atoi(text) : 0;
+  return rounds > 0 ? rounds : ciRounds;
+}
 
 // A star-shaped room around the origin: n corners at increasing angles (clockwise)
 // with radii 400..900, turned and moved as a whole.
