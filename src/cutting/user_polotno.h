@@ -129,9 +129,7 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
                                              LeftOutParts& leftOut);
   // The pieces of rest inside the ceiling, holes and cut lines of the ceiling as
   // inner parts of the piece they lie in. Parts that meet in a point only are
-  // pieces of their own. Each piece's outer ring starts at its lowest corner (the
-  // rightmost of those), its coordinates compared at 0.01, so that its names do
-  // not hang on the last digits of its corners.
+  // pieces of their own.
   CFloatPointArrayArray BuildSheetSeams(const CFloatPointArrayArray& rest) const;
   // Names the vertices of the pieces of sheet s and later anew, from their
   // positions alone; reference sides that name no two vertices of their piece

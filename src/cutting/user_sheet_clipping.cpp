@@ -168,19 +168,6 @@ std::vector<std::unique_ptr<CFloatPointArray>> SplitAtPinches(const CFloatPointA
   return loops;
 }
 
-// The ring restarted at its lowest corner, the rightmost of those, both compared
-// at 0.01: where the clipper starts a ring of corners that differ only in their
-// last digits.
-void StartAtLowestCorner(CFloatPointArray& ring) {
-  std::vector<CFloatPoint*>& points = ring.Entries();
-  if (points.empty()) return;
-  const auto lower = [](const CFloatPoint* a, const CFloatPoint* b) {
-    const double ay = RoundTo(a->Y, -2), by = RoundTo(b->Y, -2);
-    return ay < by || (ay == by && RoundTo(a->X, -2) > RoundTo(b->X, -2));
-  };
-  std::rotate(points.begin(), std::min_element(points.begin(), points.end(), lower), points.end());
-}
-
 // Whether p lies in the triangle a b c or on its edges (and is none of its corners).
 bool InTriangle(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
   if (SamePlace(p, a) || SamePlace(p, b) || SamePlace(p, c)) return false;
@@ -335,7 +322,6 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
         holes.push_back(std::move(loop));
         continue;
       }
-      StartAtLowestCorner(*loop);
       pieces.Add(std::move(loop));
     }
   }

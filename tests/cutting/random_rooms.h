@@ -2,6 +2,7 @@
 // Random rooms for the tests that run over many layouts: star-shaped outlines with
 // holes and open lines.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -17,6 +18,13 @@ inline int RandomRounds(int ciRounds) {
   const char* text = std::getenv("QUODREL_RANDOM_ROUNDS");
   const int rounds = text ? std::atoi(text) : 0;
   return rounds > 0 ? rounds : ciRounds;
+}
+
+// The first round of a random test: 0, or the number QUODREL_RANDOM_FIRST holds
+// (to run a failing round again on its own).
+inline int RandomFirstRound() {
+  const char* text = std::getenv("QUODREL_RANDOM_FIRST");
+  return text ? std::max(std::atoi(text), 0) : 0;
 }
 
 // A star-shaped room around the origin: n corners at increasing angles (clockwise)

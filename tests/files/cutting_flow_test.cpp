@@ -10,7 +10,8 @@
 // degrees, and a design written to a project file and read back lays out as it was
 // saved.
 //
-// QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs).
+// QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
+// QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
 
 #include <gtest/gtest.h>
 
@@ -607,9 +608,10 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
 };
 
 TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
-  const int rounds = RandomRounds(40);
+  const int rounds = RandomRounds(400);
+  const int first = RandomFirstRound();
   int failed = 0;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = first; round < first + rounds; ++round) {
     const std::string failures = Round(20260700u + static_cast<unsigned>(round));
     if (!failures.empty()) ++failed;
     EXPECT_EQ(failures, "") << "round " << round;
