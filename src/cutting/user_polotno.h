@@ -35,8 +35,8 @@ class CVectorShovArray : public CObectArray<CVectorShov> {
 std::unique_ptr<CPointArray> SheetPolygon(const CPointArray& polygon);
 
 // The parts of the ceiling that the cleaning of the sheets' differences and the
-// pieces of no area leave out. Parts that meet (a corner of one within 0.01 of a
-// corner of another) make one part of the ceiling without film: a part is left out
+// pieces of no area leave out. Parts that meet (one within 0.01 of the other,
+// overlapping or crossing it) make one part of the ceiling without film: a part is left out
 // only while it and all the parts it meets stay below 50 cm² together.
 class LeftOutParts {
  public:

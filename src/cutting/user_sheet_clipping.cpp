@@ -15,7 +15,7 @@ namespace quodrel {
 namespace {
 
 constexpr double kOnEdge = 1e-6;
-constexpr double kMeet = 0.01;  // parts left out whose corners lie this close meet
+constexpr double kMeet = 0.01;  // parts left out that come this close meet
 
 ClipPolygon ToClip(const CFloatPointArrayArray& lists) {
   ClipPolygon polygon;
@@ -228,6 +228,48 @@ void CleanDifference(std::vector<std::unique_ptr<CFloatPointArray>>& lists, cons
   }
 }
 
+// The distance from p to the segment a-b.
+double DistanceToSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0;
+  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+}
+
+// Whether p lies inside the ring (even-odd).
+bool InsideRing(const CFloatPoint& p, const std::vector<CFloatPoint>& ring) {
+  bool inside = false;
+  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+    if ((ring[i].Y > p.Y) != (ring[j].Y > p.Y) &&
+        p.X < (ring[j].X - ring[i].X) * (p.Y - ring[i].Y) / (ring[j].Y - ring[i].Y) + ring[i].X)
+      inside = !inside;
+  return inside;
+}
+
+// Whether the segments a-b and c-d cross inside both.
+bool SegmentsCross(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c, const CFloatPoint& d) {
+  const auto turn = [](const CFloatPoint& u, const CFloatPoint& v, const CFloatPoint& w) {
+    return (v.X - u.X) * (w.Y - u.Y) - (v.Y - u.Y) * (w.X - u.X);
+  };
+  return ((turn(a, b, c) > 0) != (turn(a, b, d) > 0)) && ((turn(c, d, a) > 0) != (turn(c, d, b) > 0));
+}
+
+// Whether part a comes within kMeet of part b at one of its corners, lies in it,
+// or crosses it.
+bool PartsMeet(const std::vector<CFloatPoint>& a, const std::vector<CFloatPoint>& b) {
+  if (a.empty() || b.empty()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    const CFloatPoint& p = a[k];
+    if (b.size() >= 3 && InsideRing(p, b)) return true;
+    for (size_t i = 0; i < b.size(); ++i) {
+      const CFloatPoint& u = b[i];
+      const CFloatPoint& v = b[(i + 1) % b.size()];
+      if (DistanceToSegment(p, u, v) <= kMeet || SegmentsCross(p, a[(k + 1) % a.size()], u, v)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CUserPolotnoArray::IsZeroInSquareMetres(double areaCm2) { return RoundTo(areaCm2 * 0.0001, -2) == 0; }
@@ -237,10 +279,7 @@ bool CUserPolotnoArray::HasZeroArea(const CFloatPointArray& piece) { return IsZe
 bool LeftOutParts::Allows(const std::vector<CFloatPoint>& corners, double area) const {
   // The parts that meet the new one, and those they meet, in turn.
   const auto meet = [](const std::vector<CFloatPoint>& a, const std::vector<CFloatPoint>& b) {
-    for (const CFloatPoint& p : a)
-      for (const CFloatPoint& q : b)
-        if (SameValue(p.X, q.X, kMeet) && SameValue(p.Y, q.Y, kMeet)) return true;
-    return false;
+    return PartsMeet(a, b) || PartsMeet(b, a);
   };
   std::vector<bool> joined(parts_.size(), false);
   std::vector<const std::vector<CFloatPoint>*> front{&corners};

@@ -181,6 +181,34 @@ TEST_F(UserSheetsTest, DifferenceDropsSliversAndVerticesOfNoArea) {
   EXPECT_FALSE(CUserPolotnoArray::HasZeroArea(strip));
 }
 
+// Parts left out that meet are one bare part of the ceiling: 30 cm² beside 30 cm²
+// are 60 cm², too much to leave out, however they meet; apart, each may go.
+TEST_F(UserSheetsTest, LeftOutPartsThatMeetCountTogether) {
+  using Corners = std::vector<CFloatPoint>;
+  const auto box = [](double x1, double y1, double x2, double y2) {
+    return Corners{{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+  };
+  // The first part: 0.3 x 100 cm.
+  const Corners first = box(0, 0, 100, 0.3);
+  const struct {
+    const char* Case;
+    Corners Second;
+    bool Allowed;
+  } cases[] = {
+      {"corner on corner", box(100, 0.3, 200, 0.6), false},
+      {"along an edge, no corner shared", box(-40, 0.3, 60, 0.6), false},
+      {"a corner on an edge", {{50, 0.3}, {150, 0.9}, {150, 0.3}}, false},
+      {"crossing without a corner inside", box(40, -20, 40.3, 20), false},
+      {"inside", box(10, 0.1, 20, 0.2), false},
+      {"apart by 0.1 cm", box(0, 0.4, 100, 0.7), true},
+  };
+  for (const auto& c : cases) {
+    LeftOutParts parts;
+    parts.Add(first, 30);
+    EXPECT_EQ(parts.Allows(c.Second, 30), c.Allowed) << c.Case;
+  }
+}
+
 TEST_F(UserSheetsTest, TurnedCeilingTurnsTheSheetsAndDrawnSheetsLandTurned) {
   const struct {
     CFloatPoint p0, p1;
