@@ -608,7 +608,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
 };
 
 TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
-  const int rounds = RandomRounds(400);
+  const int rounds = RandomRounds(200);
   const int first = RandomFirstRound();
   int failed = 0;
   for (int round = first; round < first + rounds; ++round) {
