@@ -47,7 +47,8 @@ bool IsMultiFacturaLayout(const LayoutSource& src) {
 // the layout choices.
 class LayoutRun {
  public:
-  LayoutRun(const LayoutSource& src, LayoutTarget& out, const CuttingParams& params, const ShrinkKoefs& k, double w)
+  LayoutRun(const LayoutSource& src, LayoutTarget& out, const CuttingParams& params, const ShrinkKoefs& k, double w,
+            const std::vector<double>& widths)
       : src_(src),
         out_(out),
         p_(params),
@@ -55,7 +56,7 @@ class LayoutRun {
         w_(w),
         rollWidth_(src.Material->Width),
         multi_(IsMultiFacturaLayout(src)),
-        widths_(multi_ && src.MultiFactura ? EntryStripWidths(*src.MultiFactura) : std::vector<double>()) {}
+        widths_(widths) {}
 
   RunResult Run(const std::string& side, std::string& missingName) {
     PrepareContour();
@@ -80,7 +81,7 @@ class LayoutRun {
   // A fresh copy of the contour with shapes, the inner contours' corners named on
   // from the outline, the seam points named on from those.
   void PrepareContour() {
-    contour_ = std::make_unique<CPointArray>(src_.ShapesContour);
+    contour_ = LayoutInput(*src_.ShapesContour);
     const std::string startName = contour_->RenameFrom(contour_->GetCount() - 1);
     seamPoints_ = std::make_unique<CPointArray>(startName);
   }
@@ -237,7 +238,7 @@ class LayoutRun {
   const double w_;
   const double rollWidth_;
   const bool multi_;                  // several textures
-  const std::vector<double> widths_;  // the entries' strip widths
+  const std::vector<double>& widths_;  // the entries' strip widths
   std::unique_ptr<CPointArray> contour_;
   std::unique_ptr<CPointArray> seamPoints_;
   std::unique_ptr<COptionPointArray> inner_;
@@ -330,25 +331,30 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
     return outcome;
   }
 
-  if (IsMultiFacturaLayout(src) && src.MultiFactura) {
-    const int bad = FirstUnusableEntry(*src.MultiFactura);
-    if (bad >= 0) {
-      const CMaterial* m = src.MultiFactura->GetMaterial(bad);
-      outcome.Messages.push_back(Warning(texts.Messages.FormatText(kMessageTextureWidth, m ? m->Name : QString(),
-                                                                   FloatToStr(m ? m->Reserved : 0)),
-                                         texts.Captions.GetText(kCaptionWarning)));
-      return outcome;
-    }
+  // The entries' strip widths; one the walk cannot step by (a working width or a
+  // roll of 0 or less) is refused.
+  std::vector<double> widths;
+  if (IsMultiFacturaLayout(src) && src.MultiFactura)
+    widths = EntryStripWidths(*src.MultiFactura, k.Ky, params.TypeCalcUsadca);
+  for (size_t i = 0; i < widths.size(); ++i) {
+    if (IsUsableStripWidth(widths[i])) continue;
+    const CMaterial* m = src.MultiFactura->GetMaterial(static_cast<int>(i));
+    outcome.Messages.push_back(Warning(texts.Messages.FormatText(kMessageTextureWidth, m ? m->Name : QString(),
+                                                                 FloatToStr(m ? m->Reserved : 0)),
+                                       texts.Captions.GetText(kCaptionWarning)));
+    return outcome;
   }
 
   std::string side = src.Choices.LineRaskroy;
   while (true) {
-    LayoutRun run(src, out, params, k, w);
+    LayoutRun run(src, out, params, k, w, widths);
     std::string missing;
     const RunResult result = run.Run(side, missing);
     if (result == RunResult::Done) {
-      outcome.Done = !outcome.SideReplaced;
-      outcome.Laid = true;
+      // A layout without strips (a ceiling no strip is left of) is no layout.
+      outcome.Replaced = true;
+      outcome.Laid = !out.Cutting.Polotna->IsEmpty();
+      outcome.Done = outcome.Laid && !outcome.SideReplaced;
       outcome.PayAreaComputed = run.PayAreaComputed();
       if (outcome.PayAreaComputed) outcome.PayAreaText = PayAreaText(out.Cutting.PayArea, texts);
       return outcome;

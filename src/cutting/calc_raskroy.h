@@ -82,10 +82,13 @@ LayoutTarget LayoutTargetOf(Design& d) {
 }
 
 struct CalcRaskroyOutcome {
-  // A layout was made for the chosen side.
+  // A layout with strips was made for the chosen side.
   bool Done = false;
-  // A layout was made (possibly for side AB): the target holds it.
+  // A layout with strips was made (possibly for side AB): the target holds it.
   bool Laid = false;
+  // The target holds a layout this run made, with strips or without (a ceiling no
+  // strip is left of): the contour, the lamps and the up vector in its frame.
+  bool Replaced = false;
   // The reference side was missing: the side is now "AB" and the layout is the one
   // for side AB (or an empty one when AB is missing too).
   bool SideReplaced = false;
@@ -112,9 +115,12 @@ struct CalcRaskroyOutcome {
 // missing corner is reported (message 88); the side becomes "AB" and the layout is
 // made for it, or, when AB is missing too, the layout is left empty; Done is then
 // false either way. With several textures an entry whose strip width is 0 or less
-// is refused in the same way as the texture's width (message 30). A ceiling that
-// would take more than 2,000 strips of the narrowest width is refused with the
-// same message for that texture, changing nothing: no layout covers part of it.
+// (a working width or a roll of 0 or less) is refused in the same way as the
+// texture's width (message 30); a working width wider than its roll gives is laid
+// as the widest strip the roll gives (LimitedStripWidth), the entry keeping it.
+// A layout that leaves no strip is not Laid (nor Done), though it is Replaced. A
+// ceiling that would take more than 2,000 strips of the narrowest width is refused
+// with message 30 for that texture, changing nothing: no layout covers part of it.
 CalcRaskroyOutcome CalcRaskroy(const LayoutSource& source, LayoutTarget& target, const CuttingParams& params,
                                const LanguageTables& texts);
 

@@ -61,6 +61,24 @@ int AppendRun(CFloatPointArray& piece, const CFloatPointArray& run) {
   return appended;
 }
 
+// Appends the hole's ring as an inner run of the piece, its first point flagged,
+// unless every point of the piece is a point of the ring (0.01): then the piece is
+// the hole itself (false). A hole that touches the piece's outline keeps the
+// corner it touches in its run, so that the run still goes all round the hole.
+bool AppendHole(CFloatPointArray& piece, const CFloatPointArray& ring) {
+  const bool isHole = std::all_of(piece.begin(), piece.end(),
+                                  [&ring](const CFloatPoint* p) { return ring.FindByCoords(p->X, p->Y) != nullptr; });
+  if (isHole) return false;
+  bool first = true;
+  for (const CFloatPoint* p : ring) {
+    CFloatPoint copy(*p);
+    copy.Flag = first;
+    first = false;
+    piece.AddPointCopy(copy, false);
+  }
+  return true;
+}
+
 // A clipper vertex lies where its corner or seam point lies, up to the rounding of
 // the seam points (0.0001) and the clipper's arithmetic. Coordinates rounded to 0.1
 // miss such a pair when the two fall on either side of a rounding boundary
@@ -114,7 +132,7 @@ void NameVertices(CFloatPointArrayArray& pieces, const CPointArray& contour, con
 }
 
 // The holes lying within the band's height go into the piece they meet as inner
-// runs; a piece that gains nothing from its hole is that hole itself and goes.
+// runs; a piece made of the hole's own corners is that hole itself and goes.
 void FoldHoles(CFloatPointArrayArray& pieces, const CPointArray& contour, double low, double high) {
   std::vector<const CPointArray*> holes;
   std::vector<ClipPolygon> holePolygons;
@@ -122,7 +140,9 @@ void FoldHoles(CFloatPointArrayArray& pieces, const CPointArray& contour, double
   for (const CPointArray* inner : *contour.InnerContours) {
     const bool whole = std::all_of(inner->begin(), inner->end(), [&](const CPoint* c) { return InBand(c->Y, low, high); });
     if (!whole || inner->IsEmpty()) continue;
-    CFloatPointArray run = inner->PointsInBand(low, high);
+    // The whole ring, a corner it passes twice (holes meeting in a point) twice.
+    CFloatPointArray run;
+    for (const CPoint* c : *inner) run.AddPoint(c->X, c->Y, c->Name, false);
     holePolygons.push_back(PiecePolygon(run));
     holeRuns.push_back(std::move(run));
     holes.push_back(inner);
@@ -133,7 +153,7 @@ void FoldHoles(CFloatPointArrayArray& pieces, const CPointArray& contour, double
     bool isHole = false;
     for (size_t h = 0; h < holes.size(); ++h) {
       if (Intersection(PiecePolygon(piece), holePolygons[h]).ContourCount == 0) continue;
-      if (AppendRun(piece, holeRuns[h]) == 0) {
+      if (!AppendHole(piece, holeRuns[h])) {
         isHole = true;
         break;
       }
@@ -142,6 +162,24 @@ void FoldHoles(CFloatPointArrayArray& pieces, const CPointArray& contour, double
       pieces.Delete(p);
     else
       ++p;
+  }
+}
+
+// The holes the clipper left in the band that are no hole of the contour (holes
+// meeting in a point, one part in the band and one across its edge) go into the
+// piece they lie in as inner runs, as the holes of the contour do.
+void FoldIslands(CFloatPointArrayArray& pieces, const std::vector<const CFloatPointArray*>& islands) {
+  for (const CFloatPointArray* island : islands) {
+    const int i = pieces.IndexOf(island);
+    if (i < 0) continue;  // a hole of the contour, folded already
+    const ClipPolygon polygon = PiecePolygon(*island);
+    for (CFloatPointArray* piece : pieces) {
+      if (piece == island || std::find(islands.begin(), islands.end(), piece) != islands.end()) continue;
+      if (Intersection(PiecePolygon(*piece), polygon).ContourCount == 0) continue;
+      AppendHole(*piece, *island);
+      break;
+    }
+    pieces.Delete(i);
   }
 }
 
@@ -255,11 +293,15 @@ CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArr
   CFloatPointArrayArray pieces;
   pieces.AddFromClipResult(result.ContourCount, result.Contours);
   if (pieces.IsEmpty()) return pieces;
+  std::vector<const CFloatPointArray*> islands;
+  for (size_t c = 0; c < result.HoleFlags.size() && c < static_cast<size_t>(pieces.GetCount()); ++c)
+    if (result.HoleFlags[c] != 0) islands.push_back(pieces[static_cast<int>(c)]);
 
   NameVertices(pieces, contour, seamPoints);
   CFloatPoint bandMin, bandMax;
   band.BoundingBox(bandMin, bandMax);
   FoldHoles(pieces, contour, bandMin.Y, bandMax.Y);
+  FoldIslands(pieces, islands);
   AddOpenLines(pieces, contour, seamPoints, bandMin, bandMax);
 
   if (fallback && HasUnnamedVertex(pieces) && band.GetCount() >= 2) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numbers.h"
+
 namespace quodrel {
 
 namespace {
@@ -22,6 +24,14 @@ double FirstSeamY(const FirstSeamInput& in) {
   }
 }
 
+namespace {
+
+// A seam line meets the ceiling where its crossings, rounded to 0.0001 as the walk
+// rounds them, reach the top: a line closer above it than that touches it.
+bool AboveCeiling(double y, double maxY) { return RoundTo(y, -4) > maxY; }
+
+}  // namespace
+
 double StartAboveCeiling(double y, double maxY, double width) {
   if (!std::isfinite(y)) return y;
   // A line many widths away (an offset left unset) is brought near in one jump; the
@@ -30,8 +40,8 @@ double StartAboveCeiling(double y, double maxY, double width) {
   if (far > 16) y += y < maxY ? far * width : -far * width;
   // The jump leaves some twenty widths to step; where a width is lost in the
   // rounding of y (a corner far out) the steps stop there.
-  for (int steps = 0; y <= maxY && steps < kMostStartSteps; ++steps) y += width;
-  for (int steps = 0; y - width > maxY && steps < kMostStartSteps; ++steps) y -= width;
+  for (int steps = 0; !AboveCeiling(y, maxY) && steps < kMostStartSteps; ++steps) y += width;
+  for (int steps = 0; AboveCeiling(y - width, maxY) && steps < kMostStartSteps; ++steps) y -= width;
   return y;
 }
 

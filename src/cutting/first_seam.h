@@ -17,9 +17,11 @@ struct FirstSeamInput {
 // height; 4 a seam there; 5 a strip centred in the room; 6 a seam in its middle.
 double FirstSeamY(const FirstSeamInput& in);
 
-// Moves the line up by whole widths until it lies above the ceiling (y > maxY), and
-// a line that lies further than one width above it down again, so that the walk
-// down from it meets the ceiling on its second line.
+// Moves the line up by whole widths until it lies above the ceiling, and a line
+// that lies further than one width above it down again, so that the walk down from
+// it meets the ceiling on its second line and not on its first. A line lies above
+// the ceiling when it lies above maxY after rounding to 0.0001, as the walk rounds
+// its crossings: one closer above the top touches it.
 double StartAboveCeiling(double y, double maxY, double width);
 
 // The same below the ceiling (y < minY), for a walk that runs upwards.

@@ -67,6 +67,12 @@ double LayoutAngle(int placementType, const CFloatPoint& s1, const CFloatPoint& 
   return a;
 }
 
+std::unique_ptr<CPointArray> LayoutInput(const CPointArray& contour) {
+  auto copy = std::make_unique<CPointArray>(&contour);
+  copy->RoundCoords(-6);
+  return copy;
+}
+
 std::unique_ptr<COptionPointArray> CopyInnerContours(const COptionPointArray* source) {
   auto copy = std::make_unique<COptionPointArray>();
   if (source)

@@ -44,6 +44,11 @@ struct LayoutObjects {
   CFloatPoint* UpVector = nullptr;
 };
 
+// The contour a layout is laid from: a deep copy with every corner at a millionth
+// of a centimetre, so that the last digits of a drawing turned or read back from
+// its file (which keeps fifteen of them) no longer change the layout.
+std::unique_ptr<CPointArray> LayoutInput(const CPointArray& contour);
+
 // Deep copies of the document's extra contours and lamp groups, for the layout frame.
 std::unique_ptr<COptionPointArray> CopyInnerContours(const COptionPointArray* source);
 std::unique_ptr<CLampArrayArray> CopyLampGroups(const CLampArrayArray* source);

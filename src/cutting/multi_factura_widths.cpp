@@ -6,11 +6,14 @@
 
 namespace quodrel {
 
+double LimitedStripWidth(double working, double rollWidth, double k, int formula) {
+  const double film = RoundTo(formula == 0 ? working / (1 + k) : working * (1 - k), -2);
+  return film > rollWidth ? StripWidthInRoom(rollWidth, k, formula) : working;
+}
+
 void LimitMultiFacturaWidths(CMultiFacturaArray& list, double k, int formula) {
   for (int i = 0; i < list.Count(); ++i) {
-    CMaterial& m = *list.GetMaterial(i);
-    const double film = RoundTo(formula == 0 ? m.Reserved / (1 + k) : m.Reserved * (1 - k), -2);
-    if (film > m.Width) m.Reserved = StripWidthInRoom(m.Width, k, formula);
+    if (CMaterial* m = list.GetMaterial(i)) m->Reserved = LimitedStripWidth(m->Reserved, m->Width, k, formula);
   }
 }
 

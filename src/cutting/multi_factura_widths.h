@@ -7,8 +7,14 @@ namespace quodrel {
 
 class CMultiFacturaArray;
 
-// k: the Y stretch coefficient (a fraction); formula: 0 divides room sizes by
-// 1 + k to film size, 1 multiplies them by 1 - k. Widths are rounded to 0.01.
+// The strip width a working width lays on a roll of rollWidth: the working width,
+// or the widest strip the roll gives (the roll width stretched, rounded to 0.01)
+// when the working width at film size, rounded to 0.01, is wider than the roll.
+// k: the Y stretch coefficient (a fraction); formula: 0 divides room sizes by 1 + k
+// to film size, 1 multiplies them by 1 - k.
+double LimitedStripWidth(double working, double rollWidth, double k, int formula);
+
+// Every entry's working width brought back so (LimitedStripWidth).
 void LimitMultiFacturaWidths(CMultiFacturaArray& list, double k, int formula);
 
 }  // namespace quodrel

@@ -39,11 +39,11 @@ SeamStep NextStep(const SeamWalkFilm& film, int entry, double y) {
   return step;
 }
 
-// The step whose first line lies nearest to y, from first on.
-size_t StepFrom(const std::vector<SeamStep>& steps, double y, size_t first) {
-  size_t best = first < steps.size() ? first : 0;
-  for (size_t j = best; j < steps.size(); ++j)
-    if (std::fabs(steps[j].From - y) < std::fabs(steps[best].From - y)) best = j;
+// The step whose line at `end` (From or To) lies nearest to y.
+size_t StepAt(const std::vector<SeamStep>& steps, double y, double SeamStep::* end) {
+  size_t best = 0;
+  for (size_t j = 1; j < steps.size(); ++j)
+    if (std::fabs(steps[j].*end - y) < std::fabs(steps[best].*end - y)) best = j;
   return best;
 }
 
@@ -123,16 +123,19 @@ std::vector<BandFilm> BandFilms(const std::vector<SeamStep>& steps, const std::v
   std::vector<BandFilm> films(bands);
   if (steps.empty()) return films;
   const auto filmOf = [&](size_t j) { return BandFilm{steps[j].Width, steps[j].Texture}; };
-  // The first step lays the strip at the end the walk starts from; every other
-  // strip lies beyond the seam height its step starts from.
+  if (heights.empty()) {
+    films.assign(bands, filmOf(0));
+    return films;
+  }
+  // Each band is the strip of the step that laid it: the band before the first seam
+  // the walk met ends at that seam, every other band starts at the seam on the side
+  // the walk came from.
   for (size_t b = 0; b < bands; ++b) {
     const bool first = up ? b + 1 == bands : b == 0;
-    if (first || heights.empty()) {
-      films[b] = filmOf(0);
-      continue;
-    }
-    const double from = up ? heights[b] : heights[b - 1];
-    films[b] = filmOf(StepFrom(steps, from, 1));
+    if (first)
+      films[b] = filmOf(StepAt(steps, up ? heights.back() : heights.front(), &SeamStep::To));
+    else
+      films[b] = filmOf(StepAt(steps, up ? heights[b] : heights[b - 1], &SeamStep::From));
   }
   return films;
 }

@@ -59,8 +59,9 @@ std::vector<double> SeamHeights(const CPointArray& seamPoints);
 
 // The texture and the height of every band of a layout, top band first, then one
 // band between each two seam heights from the top down, then the bottom band: each
-// band takes the step of the walk that made it. heights: the seam heights, top
-// first (none: the top band and the bottom band only).
+// band takes the width and the texture of the step of the walk that laid its strip,
+// so that a strip is labelled with the entry whose width it has. heights: the seam
+// heights, top first (none: the top band and the bottom band only).
 struct BandFilm {
   double Height = 0;
   int Texture = -1;

@@ -1,26 +1,20 @@
 #include "cutting/strip_factura.h"
 
 #include "cutting/index_multi_facture.h"
+#include "cutting/multi_factura_widths.h"
 #include "cutting/strip_width.h"
 #include "geometry/float_point_array.h"
 #include "settings/material_arrays.h"
 
 namespace quodrel {
 
-std::vector<double> EntryStripWidths(const CMultiFacturaArray& list) {
+std::vector<double> EntryStripWidths(const CMultiFacturaArray& list, double k, int formula) {
   std::vector<double> widths;
   for (int i = 0; i < list.GetCount(); ++i) {
     const CMaterial* m = list.GetMaterial(i);
-    widths.push_back(m ? m->Reserved : 0);
+    widths.push_back(m ? LimitedStripWidth(m->Reserved, m->Width, k, formula) : 0);
   }
   return widths;
-}
-
-int FirstUnusableEntry(const CMultiFacturaArray& list) {
-  const std::vector<double> widths = EntryStripWidths(list);
-  for (size_t i = 0; i < widths.size(); ++i)
-    if (!IsUsableStripWidth(widths[i])) return static_cast<int>(i);
-  return -1;
 }
 
 const CMaterial* EntryTexture(const CMultiFacturaArray* list, int t) {

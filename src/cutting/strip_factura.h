@@ -14,12 +14,11 @@ class CIndexMultiFactureArray;
 class CMaterial;
 class CMultiFacturaArray;
 
-// The strip width of every entry (its working width in the room), in list order.
-std::vector<double> EntryStripWidths(const CMultiFacturaArray& list);
-
-// The first entry whose strip width the walk cannot step by (0 or less, not a
-// number); -1 when every entry's width is usable.
-int FirstUnusableEntry(const CMultiFacturaArray& list);
+// The strip width of every entry in list order: its working width in the room,
+// brought back to the widest strip its roll gives with the Y coefficient k and the
+// formula (LimitedStripWidth) when it is wider, so that a stored width the roll
+// does not give still lays strips the roll gives.
+std::vector<double> EntryStripWidths(const CMultiFacturaArray& list, double k, int formula);
 
 // The texture of entry t; null when t names no entry or the entry has none.
 const CMaterial* EntryTexture(const CMultiFacturaArray* list, int t);

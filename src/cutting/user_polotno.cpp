@@ -1,5 +1,8 @@
 #include "cutting/user_polotno.h"
 
+#include <algorithm>
+
+#include "cutting/layout_frame.h"
 #include "cutting/side_direction.h"
 #include "geometry/list_item_moves.h"
 
@@ -28,8 +31,13 @@ void CVectorShovArray::FitCount(int count) {
   while (GetCount() < count) AddCopy(*Template);
 }
 
-CUserPolotno::CUserPolotno(const CPointArray& contour)
-    : Contour(std::make_unique<CPointArray>(&contour)), Outline(std::make_unique<CPointArray>(&contour)) {}
+std::unique_ptr<CPointArray> SheetPolygon(const CPointArray& polygon) {
+  auto stored = std::make_unique<CPointArray>();
+  for (const CPoint* corner : polygon) stored->AddAutoNamedXY(corner->X, corner->Y, false);
+  return stored;
+}
+
+CUserPolotno::CUserPolotno(const CPointArray& contour) : Contour(SheetPolygon(contour)), Outline(SheetPolygon(contour)) {}
 
 CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling) {
   HasBase = true;
@@ -41,7 +49,7 @@ CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling) {
 }
 
 void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling) {
-  BaseContour = std::make_unique<CPointArray>(&ceiling);
+  BaseContour = LayoutInput(ceiling);
   BasePointCount = CornerCountWithInner(ceiling);
   if (!HasBase && BasePointCount >= 2 && ceiling.GetCount() >= 2) {
     BaseP1 = CFloatPoint(ceiling[0]->X, ceiling[0]->Y, ceiling[0]->Name);
@@ -55,39 +63,46 @@ bool CUserPolotnoArray::AppendFromContour(const CPointArray& contour) {
   return true;
 }
 
-CFloatPointArrayArray CUserPolotnoArray::RestOf(int i) const {
-  CFloatPointArrayArray rest = GetItem(i)->Contour->ToFloatContours();
-  for (int j = i - 1; j >= 0 && !rest.IsEmpty(); --j)
-    rest = SubtractSheets(rest, GetItem(j)->Contour->ToFloatContours());
-  return rest;
+bool CUserPolotnoArray::PlaceSheet(CUserPolotno& sheet, int before) const {
+  // What the sheets before it leave out, then what it leaves out itself.
+  LeftOutParts leftOut;
+  for (int j = 0; j < before; ++j) leftOut.AddAll(GetItem(j)->LeftOut);
+  const size_t earlier = leftOut.Count();
+  CFloatPointArrayArray rest = sheet.Contour->ToFloatContours();
+  for (int j = before - 1; j >= 0 && !rest.IsEmpty(); --j)
+    rest = SubtractSheets(rest, GetItem(j)->Contour->ToFloatContours(), leftOut);
+  sheet.LeftOut = leftOut.Since(earlier);
+  if (rest.IsEmpty()) return false;
+  CFloatPointArrayArray pieces = BuildSheetSeams(rest);
+  // The pieces of no area, smallest first, whatever order the clipper gave them.
+  std::vector<CFloatPointArray*> empty;
+  for (CFloatPointArray* piece : pieces)
+    if (HasZeroArea(*piece)) empty.push_back(piece);
+  std::stable_sort(empty.begin(), empty.end(),
+                   [](const CFloatPointArray* a, const CFloatPointArray* b) { return a->Area(true) < b->Area(true); });
+  for (CFloatPointArray* piece : empty) {
+    std::vector<CFloatPoint> corners;
+    for (int i = 0; i < piece->GetCount() && (i == 0 || !(*piece)[i]->Flag); ++i) corners.push_back(*(*piece)[i]);
+    const double area = piece->Area(true);
+    if (!leftOut.Allows(corners, area)) continue;
+    leftOut.Add(corners, area);
+    sheet.LeftOut.Add(std::move(corners), area);
+    pieces.Delete(pieces.IndexOf(piece));
+  }
+  sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
+  sheet.Pieces->AppendAll(pieces);
+  return true;
 }
-
-namespace {
-
-// The pieces of rest without those that hold no area.
-CFloatPointArrayArray PiecesWithArea(CFloatPointArrayArray pieces) {
-  for (int k = pieces.GetCount() - 1; k >= 0; --k)
-    if (CUserPolotnoArray::HasZeroArea(*pieces[k])) pieces.Delete(k);
-  return pieces;
-}
-
-}  // namespace
 
 bool CUserPolotnoArray::AddSheet(std::unique_ptr<CUserPolotno> sheet) {
   if (!sheet || !sheet->Contour || !BaseContour) return false;
-  const int n = GetCount();
-  CFloatPointArrayArray rest = sheet->Contour->ToFloatContours();
-  for (int i = n - 1; i >= 0 && !rest.IsEmpty(); --i)
-    rest = SubtractSheets(rest, GetItem(i)->Contour->ToFloatContours());
-  if (rest.IsEmpty()) return false;
-  CFloatPointArrayArray pieces = PiecesWithArea(BuildSheetSeams(rest));
-  if (pieces.IsEmpty()) return false;
-  sheet->Pieces = std::make_unique<CFloatPointArrayArray>();
-  sheet->Pieces->AppendAll(pieces);
+  if (!PlaceSheet(*sheet, GetCount()) || sheet->Pieces->IsEmpty()) return false;
   if (!sheet->Shovs) sheet->Shovs = std::make_unique<CVectorShovArray>();
   sheet->Shovs->FitCount(sheet->Pieces->GetCount());
   Add(std::move(sheet));
-  NameSeams(n);
+  // Named as a recomputation names them, so that the sides the new pieces take
+  // name the same corners once the sheets are recomputed (a design read back).
+  NameSeams(0);
   return true;
 }
 
@@ -115,12 +130,7 @@ void CUserPolotnoArray::RecalcUserSheets() {
   for (int i = 0; i < GetCount(); ++i) {
     CUserPolotno& sheet = *GetItem(i);
     if (!sheet.Contour) sheet.Contour = std::make_unique<CPointArray>(sheet.Outline.get());
-    CFloatPointArrayArray rest = RestOf(i);
-    sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
-    if (!rest.IsEmpty()) {
-      CFloatPointArrayArray pieces = PiecesWithArea(BuildSheetSeams(rest));
-      sheet.Pieces->AppendAll(pieces);
-    }
+    if (!PlaceSheet(sheet, i)) sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
     if (!sheet.Shovs) sheet.Shovs = std::make_unique<CVectorShovArray>();
     // The layout and the tree take the record of a piece by its position.
     sheet.Shovs->FitCount(sheet.Pieces->GetCount());
@@ -136,8 +146,9 @@ void CUserPolotnoArray::LayoutSheets(const CFloatPoint& p0, const CFloatPoint& p
   Turn = a - b;
   for (CUserPolotno* sheet : *this) {
     if (!sheet->Outline) continue;
-    sheet->Contour = std::make_unique<CPointArray>(sheet->Outline.get());
-    if (Turn != 0) sheet->Contour->Rotate(Turn, false);
+    CPointArray turned(sheet->Outline.get());
+    if (Turn != 0) turned.Rotate(Turn, false);
+    sheet->Contour = SheetPolygon(turned);
   }
 }
 
@@ -162,9 +173,10 @@ std::unique_ptr<CPointArray> CUserPolotnoArray::OutlineOf(const CPointArray& dra
 }
 
 bool CUserPolotnoArray::IsStaleFor(const CPointArray& ceiling) const {
-  if (!RecalcCeiling || !SameCorners(*RecalcCeiling, ceiling)) return true;
+  const std::unique_ptr<CPointArray> used = LayoutInput(ceiling);
+  if (!RecalcCeiling || !SameCorners(*RecalcCeiling, *used)) return true;
   const COptionPointArray& was = *RecalcCeiling->InnerContours;
-  const COptionPointArray& now = *ceiling.InnerContours;
+  const COptionPointArray& now = *used->InnerContours;
   if (was.GetCount() != now.GetCount()) return true;
   for (int i = 0; i < now.GetCount(); ++i)
     if (!SameCorners(*was[i], *now[i])) return true;

@@ -29,6 +29,32 @@ class CVectorShovArray : public CObectArray<CVectorShov> {
   void FitCount(int count);
 };
 
+// The polygon of a sheet as the project file keeps it: each corner at 0.0001, and
+// none within 0.1 of an earlier one. A sheet's polygons are kept so, so that a
+// design read back from its file cuts its sheets exactly as before.
+std::unique_ptr<CPointArray> SheetPolygon(const CPointArray& polygon);
+
+// The parts of the ceiling that the cleaning of the sheets' differences and the
+// pieces of no area leave out. Parts that meet (one within 0.01 of the other,
+// overlapping or crossing it) make one part of the ceiling without film: a part is left out
+// only while it and all the parts it meets stay below 50 cm² together.
+class LeftOutParts {
+ public:
+  bool Allows(const std::vector<CFloatPoint>& corners, double area) const;
+  void Add(std::vector<CFloatPoint> corners, double area);
+  void AddAll(const LeftOutParts& other) { parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end()); }
+  size_t Count() const { return parts_.size(); }
+  // The parts added after the first `count`.
+  LeftOutParts Since(size_t count) const;
+
+ private:
+  struct Part {
+    std::vector<CFloatPoint> Corners;
+    double Area = 0;
+  };
+  std::vector<Part> parts_;
+};
+
 class CUserPolotno {
  public:
   std::unique_ptr<CPointArray> Contour;  // the polygon in the ceiling's current orientation
@@ -39,9 +65,11 @@ class CUserPolotno {
   std::unique_ptr<CVectorShovArray> Shovs = std::make_unique<CVectorShovArray>();
   // Made by the layout to cover what the user's sheets leave free.
   bool IsRemainder = false;
+  // What the cleaning of its difference and its pieces of no area leave out.
+  LeftOutParts LeftOut;
 
   CUserPolotno() = default;
-  // Contour and Outline become two copies of the contour.
+  // Contour and Outline become two copies of the contour (SheetPolygon).
   explicit CUserPolotno(const CPointArray& contour);
 
   // Frees the pieces, the contour and the records.
@@ -76,8 +104,9 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // Appends a sheet made from the contour, without pieces and with empty records.
   bool AppendFromContour(const CPointArray& contour);
   // Cuts the sheet by the sheets before it and by the ceiling and appends it with
-  // one copy of its template per piece; false (the sheet is destroyed) when nothing
-  // of it is left.
+  // one copy of its template per piece, then names the pieces of every sheet as
+  // the recomputation names them (NameSeams(0)); false (the sheet is destroyed)
+  // when nothing of it is left.
   bool AddSheet(std::unique_ptr<CUserPolotno> sheet);
   // Move the sheet one place towards the start / the end and recompute; false when
   // it cannot move.
@@ -87,16 +116,23 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // Recomputes the pieces of every sheet; each sheet then has one record per piece.
   void RecalcUserSheets();
   // Turns every sheet's outline by the change of direction of the side p0-p1 since
-  // the sheets were first bound.
+  // the sheets were first bound: the contour (SheetPolygon) lies so.
   void LayoutSheets(const CFloatPoint& p0, const CFloatPoint& p1);
 
   // a minus b, cleaned of slivers: lists of 2 points or fewer go, and so do
-  // vertices whose triangle with their neighbours is below 50 cm².
+  // vertices whose triangle with their neighbours is below 50 cm², where the
+  // region neither grows by that nor crosses itself, and the triangles left out
+  // stay below 50 cm² with those they meet.
   static CFloatPointArrayArray SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b);
+  // The same, with the parts left out so far, to which it adds its own.
+  static CFloatPointArrayArray SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b,
+                                             LeftOutParts& leftOut);
   // The pieces of rest inside the ceiling, holes and cut lines of the ceiling as
-  // inner parts of the piece they lie in.
+  // inner parts of the piece they lie in. Parts that meet in a point only are
+  // pieces of their own.
   CFloatPointArrayArray BuildSheetSeams(const CFloatPointArrayArray& rest) const;
-  // Names the vertices of the pieces of sheet s and later; empty reference sides
+  // Names the vertices of the pieces of sheet s and later anew, from their
+  // positions alone; reference sides that name no two vertices of their piece
   // become the pieces' first two vertex names.
   void NameSeams(int s);
   // The first point of the pieces of the first n sheets (all when n < 0) at (x, y) (0.01).
@@ -113,9 +149,15 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
 
   // A piece holds no area: below 50 cm² (rounded to 0.01 m²).
   static bool HasZeroArea(const CFloatPointArray& piece);
+  // Square metres at two decimals are 0: below 50 cm².
+  static bool IsZeroInSquareMetres(double areaCm2);
 
  private:
-  CFloatPointArrayArray RestOf(int i) const;
+  // The sheet's pieces: the sheet less the first `before` sheets, one after another
+  // from the last, inside the ceiling, the pieces of no area left out where they
+  // and the parts they meet stay below 50 cm² (others stay). False when nothing is
+  // left of the sheet.
+  bool PlaceSheet(CUserPolotno& sheet, int before) const;
 };
 
 }  // namespace quodrel

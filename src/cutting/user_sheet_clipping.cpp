@@ -15,9 +15,7 @@ namespace quodrel {
 namespace {
 
 constexpr double kOnEdge = 1e-6;
-
-// Square metres at two decimals are 0: below 50 cm².
-bool IsZeroInSquareMetres(double areaCm2) { return RoundTo(areaCm2 * 0.0001, -2) == 0; }
+constexpr double kMeet = 0.01;  // parts left out that come this close meet
 
 ClipPolygon ToClip(const CFloatPointArrayArray& lists) {
   ClipPolygon polygon;
@@ -131,33 +129,205 @@ void AppendCutLine(CFloatPointArray& piece, const CFloatPoint& a, const CFloatPo
   }
 }
 
+// Twice the signed area of the points from begin to end taken as a ring.
+double TwiceSignedArea(const std::vector<CFloatPoint*>& points, size_t begin, size_t end) {
+  double twice = 0;
+  for (size_t i = begin; i < end; ++i) {
+    const CFloatPoint& a = *points[i];
+    const CFloatPoint& b = *points[i + 1 < end ? i + 1 : begin];
+    twice += a.X * b.Y - b.X * a.Y;
+  }
+  return twice;
+}
+
+bool SamePlace(const CFloatPoint& a, const CFloatPoint& b) {
+  return SameValue(a.X, b.X, kOnEdge) && SameValue(a.Y, b.Y, kOnEdge);
+}
+
+// The loops of a ring that passes a point more than once, each passing it once:
+// the parts of a region that meet in a point only, or a hole the ring runs around.
+std::vector<std::unique_ptr<CFloatPointArray>> SplitAtPinches(const CFloatPointArray& ring) {
+  std::vector<std::unique_ptr<CFloatPointArray>> loops;
+  std::vector<CFloatPoint*> path;
+  const auto closeLoop = [&loops](const std::vector<CFloatPoint*>& points, size_t begin) {
+    auto loop = std::make_unique<CFloatPointArray>();
+    for (size_t i = begin; i < points.size(); ++i) loop->AddPoint(points[i]->X, points[i]->Y, {}, false);
+    loops.push_back(std::move(loop));
+  };
+  for (CFloatPoint* p : ring) {
+    const auto same = std::find_if(path.begin(), path.end(), [p](const CFloatPoint* q) { return SamePlace(*p, *q); });
+    if (same == path.end()) {
+      path.push_back(p);
+      continue;
+    }
+    const size_t k = static_cast<size_t>(same - path.begin());
+    closeLoop(path, k);
+    path.resize(k + 1);
+  }
+  closeLoop(path, 0);
+  return loops;
+}
+
+// Whether p lies in the triangle a b c or on its edges (and is none of its corners).
+bool InTriangle(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
+  if (SamePlace(p, a) || SamePlace(p, b) || SamePlace(p, c)) return false;
+  if (p.X < std::min({a.X, b.X, c.X}) - kOnEdge || p.X > std::max({a.X, b.X, c.X}) + kOnEdge ||
+      p.Y < std::min({a.Y, b.Y, c.Y}) - kOnEdge || p.Y > std::max({a.Y, b.Y, c.Y}) + kOnEdge)
+    return false;
+  const auto side = [&p](const CFloatPoint& u, const CFloatPoint& v) {
+    return (v.X - u.X) * (p.Y - u.Y) - (v.Y - u.Y) * (p.X - u.X);
+  };
+  const double d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+  const bool negative = d1 < -kOnEdge || d2 < -kOnEdge || d3 < -kOnEdge;
+  const bool positive = d1 > kOnEdge || d2 > kOnEdge || d3 > kOnEdge;
+  return !(negative && positive);
+}
+
+// Cleans the lists of a difference (holes: which are the region's holes). A vertex
+// whose triangle with its two neighbours holds no area (below 50 cm²) goes, and
+// the test starts again; the last two vertices of a list are not tested. It goes
+// only where that keeps the region sound: the region may not grow by more than
+// rounding gives (it would reach into the sheets before), the new edge may cross
+// no other edge (no corner lies in the triangle), and the triangle it leaves out
+// stays below 50 cm² with the parts left out that it meets.
+void CleanDifference(std::vector<std::unique_ptr<CFloatPointArray>>& lists, const std::vector<bool>& holes,
+                     LeftOutParts& leftOut) {
+  constexpr double kGrowth = 0.01;  // cm², what rounding may add
+  const auto crossesNothing = [&lists](const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
+    for (const std::unique_ptr<CFloatPointArray>& list : lists)
+      for (const CFloatPoint* p : *list)
+        if (p != &a && p != &b && p != &c && InTriangle(*p, a, b, c)) return false;
+    return true;
+  };
+  for (size_t l = 0; l < lists.size(); ++l) {
+    CFloatPointArray& list = *lists[l];
+    int pos = 0;
+    while (pos <= list.GetCount() - 3) {
+      const CFloatPoint& prev = *list.PrevCyclic(pos);
+      const CFloatPoint& v = *list[pos];
+      const CFloatPoint& next = *list.NextCyclic(pos);
+      bool removed = false;
+      if (CUserPolotnoArray::IsZeroInSquareMetres(CFloatPointArray::TriangleArea(prev, v, next))) {
+        // Removing v takes the triangle off the ring's signed area: the ring's own
+        // area changes by -sense * triangle, the region's the same way round an
+        // outline and the other way round a hole.
+        const double sense = TwiceSignedArea(list.Entries(), 0, list.Entries().size()) < 0 ? -1 : 1;
+        const double triangle = (v.X - prev.X) * (next.Y - prev.Y) - (v.Y - prev.Y) * (next.X - prev.X);
+        const double growth = -sense * triangle * 0.5 * (holes[l] ? -1 : 1);
+        const double loss = std::max(-growth, 0.0);
+        const std::vector<CFloatPoint> triangle3{prev, v, next};
+        if (growth <= kGrowth && (loss <= kGrowth || leftOut.Allows(triangle3, loss)) && crossesNothing(prev, v, next)) {
+          if (loss > kGrowth) leftOut.Add(triangle3, loss);
+          list.Delete(pos);
+          pos = 0;
+          removed = true;
+        }
+      }
+      if (!removed) ++pos;
+    }
+  }
+}
+
+// The distance from p to the segment a-b.
+double DistanceToSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0;
+  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+}
+
+// Whether p lies inside the ring (even-odd).
+bool InsideRing(const CFloatPoint& p, const std::vector<CFloatPoint>& ring) {
+  bool inside = false;
+  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+    if ((ring[i].Y > p.Y) != (ring[j].Y > p.Y) &&
+        p.X < (ring[j].X - ring[i].X) * (p.Y - ring[i].Y) / (ring[j].Y - ring[i].Y) + ring[i].X)
+      inside = !inside;
+  return inside;
+}
+
+// Whether the segments a-b and c-d cross inside both.
+bool SegmentsCross(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c, const CFloatPoint& d) {
+  const auto turn = [](const CFloatPoint& u, const CFloatPoint& v, const CFloatPoint& w) {
+    return (v.X - u.X) * (w.Y - u.Y) - (v.Y - u.Y) * (w.X - u.X);
+  };
+  return ((turn(a, b, c) > 0) != (turn(a, b, d) > 0)) && ((turn(c, d, a) > 0) != (turn(c, d, b) > 0));
+}
+
+// Whether part a comes within kMeet of part b at one of its corners, lies in it,
+// or crosses it.
+bool PartsMeet(const std::vector<CFloatPoint>& a, const std::vector<CFloatPoint>& b) {
+  if (a.empty() || b.empty()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    const CFloatPoint& p = a[k];
+    if (b.size() >= 3 && InsideRing(p, b)) return true;
+    for (size_t i = 0; i < b.size(); ++i) {
+      const CFloatPoint& u = b[i];
+      const CFloatPoint& v = b[(i + 1) % b.size()];
+      if (DistanceToSegment(p, u, v) <= kMeet || SegmentsCross(p, a[(k + 1) % a.size()], u, v)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool CUserPolotnoArray::IsZeroInSquareMetres(double areaCm2) { return RoundTo(areaCm2 * 0.0001, -2) == 0; }
 
 bool CUserPolotnoArray::HasZeroArea(const CFloatPointArray& piece) { return IsZeroInSquareMetres(piece.Area(true)); }
 
+bool LeftOutParts::Allows(const std::vector<CFloatPoint>& corners, double area) const {
+  // The parts that meet the new one, and those they meet, in turn.
+  const auto meet = [](const std::vector<CFloatPoint>& a, const std::vector<CFloatPoint>& b) {
+    return PartsMeet(a, b) || PartsMeet(b, a);
+  };
+  std::vector<bool> joined(parts_.size(), false);
+  std::vector<const std::vector<CFloatPoint>*> front{&corners};
+  double total = area;
+  while (!front.empty()) {
+    const std::vector<CFloatPoint>* part = front.back();
+    front.pop_back();
+    for (size_t i = 0; i < parts_.size(); ++i) {
+      if (joined[i] || !meet(*part, parts_[i].Corners)) continue;
+      joined[i] = true;
+      total += parts_[i].Area;
+      front.push_back(&parts_[i].Corners);
+    }
+  }
+  return CUserPolotnoArray::IsZeroInSquareMetres(total);
+}
+
+void LeftOutParts::Add(std::vector<CFloatPoint> corners, double area) { parts_.push_back({std::move(corners), area}); }
+
+LeftOutParts LeftOutParts::Since(size_t count) const {
+  LeftOutParts later;
+  if (count < parts_.size()) later.parts_.assign(parts_.begin() + static_cast<std::ptrdiff_t>(count), parts_.end());
+  return later;
+}
+
 CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b) {
+  LeftOutParts leftOut;
+  return SubtractSheets(a, b, leftOut);
+}
+
+CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b,
+                                                        LeftOutParts& leftOut) {
   const ClipPolygon difference = Clip(ClipDifference, ToClip(a), ToClip(b));
-  CFloatPointArrayArray lists;
+  std::vector<std::unique_ptr<CFloatPointArray>> lists;
+  std::vector<bool> holes;
   const size_t contours =
       std::min(static_cast<size_t>(std::max(difference.ContourCount, 0)), difference.Contours.size());
   for (size_t c = 0; c < contours; ++c) {
     std::unique_ptr<CFloatPointArray> list = ListOf(difference.Contours[c]);
     if (list->GetCount() <= 2) continue;
-    // A vertex whose triangle with its neighbours holds no area goes, and the test
-    // starts again; the last two vertices are not tested.
-    int pos = 0;
-    while (pos <= list->GetCount() - 3) {
-      const CFloatPoint& v = *(*list)[pos];
-      if (IsZeroInSquareMetres(CFloatPointArray::TriangleArea(*list->PrevCyclic(pos), v, *list->NextCyclic(pos)))) {
-        list->Delete(pos);
-        pos = 0;
-      } else {
-        ++pos;
-      }
-    }
-    if (list->GetCount() >= 3) lists.Add(std::move(list));
+    lists.push_back(std::move(list));
+    holes.push_back(c < difference.HoleFlags.size() && difference.HoleFlags[c] != 0);
   }
-  return lists;
+  CleanDifference(lists, holes, leftOut);
+  CFloatPointArrayArray cleaned;
+  for (std::unique_ptr<CFloatPointArray>& list : lists)
+    if (list->GetCount() >= 3) cleaned.Add(std::move(list));
+  return cleaned;
 }
 
 CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayArray& rest) const {
@@ -175,11 +345,24 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
   for (size_t c = 0; c < contours; ++c) {
     std::unique_ptr<CFloatPointArray> list = ListOf(inside.Contours[c]);
     if (list->GetCount() < 3) continue;
-    const bool hole = c < inside.HoleFlags.size() && inside.HoleFlags[c] != 0;
-    if (hole)
-      holes.push_back(std::move(list));
-    else
-      pieces.Add(std::move(list));
+    if (c < inside.HoleFlags.size() && inside.HoleFlags[c] != 0) {
+      // Holes meeting in a point are holes of their own.
+      for (std::unique_ptr<CFloatPointArray>& loop : SplitAtPinches(*list))
+        if (loop->GetCount() >= 3) holes.push_back(std::move(loop));
+      continue;
+    }
+    // A loop turning the other way than the ring as a whole runs around a hole.
+    const double sense = TwiceSignedArea(list->Entries(), 0, list->Entries().size());
+    for (std::unique_ptr<CFloatPointArray>& loop : SplitAtPinches(*list)) {
+      if (loop->GetCount() < 3) continue;
+      const double area = TwiceSignedArea(loop->Entries(), 0, loop->Entries().size());
+      if (area == 0) continue;
+      if ((area < 0) != (sense < 0)) {
+        holes.push_back(std::move(loop));
+        continue;
+      }
+      pieces.Add(std::move(loop));
+    }
   }
   for (const std::unique_ptr<CFloatPointArray>& hole : holes) {
     CFloatPointArray* best = nullptr;

@@ -68,6 +68,8 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
 // One piece laid along its record.
 struct LaidPiece {
   bool SideFound = false;
+  // The direction (degrees) the strips run in: turned by -Theta they run along X.
+  double Theta = 0;
   std::unique_ptr<CPointArray> SeamPoints;  // in the piece's turned frame
   // The piece the strips were cut from: rounded to 0.01 in the turned frame, room frame.
   std::unique_ptr<CPointArray> Contour;

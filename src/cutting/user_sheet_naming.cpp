@@ -52,6 +52,11 @@ void CUserPolotnoArray::NameSeams(int s) {
     if (GetItem(i)->Pieces)
       for (const CFloatPointArray* piece : *GetItem(i)->Pieces) next += piece->GetCount();
 
+  // The names follow from the positions alone, never from an earlier naming.
+  for (int i = std::max(s, 0); i < GetCount(); ++i)
+    if (GetItem(i)->Pieces)
+      for (CFloatPointArray* piece : *GetItem(i)->Pieces)
+        for (CFloatPoint* v : *piece) v->Name.clear();
   for (int i = std::max(s, 0); i < GetCount(); ++i) {
     if (!GetItem(i)->Pieces) continue;
     for (CFloatPointArray* piece : *GetItem(i)->Pieces)

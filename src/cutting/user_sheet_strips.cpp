@@ -58,6 +58,7 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
 
   double theta = DirectionFromUp(ref.S1, ref.S2);
   if (record.TypeRaskroy == 0) theta -= 90;
+  laid.Theta = theta;
   if (theta != 0) {
     contour.Rotate(-theta, false);
     ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);

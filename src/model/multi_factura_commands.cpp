@@ -1,7 +1,9 @@
 #include "model/multi_factura_commands.h"
 
+#include <optional>
 #include <type_traits>
 
+#include "cutting/multi_factura_widths.h"
 #include "cutting/strip_width.h"
 #include "model/factura_loaders.h"
 #include "model/layout_commands.h"
@@ -30,23 +32,29 @@ void ListChanged(EditScope& s, int activePage) {
 
 int Formula(const EditScope& s) { return s.Program().TypeCalcUsadca; }
 
-// The widest strip a texture's roll gives with the Y coefficient's edit.
-double WidthLimit(const EditScope& s, const CMaterial& texture) {
-  return StretchedRollWidth(texture.Width, TextToFloat(s.Doc.KoefRasYText), Formula(s));
-}
-
-// A working width the texture's roll gives: above 0 and not above its limit (a text
-// that is no number reads far above every limit). Otherwise message 30 is reported.
-bool AcceptWidth(EditScope& s, const CMaterial& texture, double width, const LanguageTables& texts) {
-  const double limit = WidthLimit(s, texture);
-  if (IsUsableStripWidth(width) && width <= limit) return true;
+PromptMessage WidthMessage(const CMaterial& texture, double width, const LanguageTables& texts) {
   PromptMessage message;
-  message.text = texts.Messages.FormatText(kMessageTextureWidth, texture.Name, FloatToStr(limit));
+  message.text = texts.Messages.FormatText(kMessageTextureWidth, texture.Name, FloatToStr(width));
   message.caption = texts.Captions.GetText(kCaptionWarning);
   message.icon = PromptIcon::Warning;
   message.buttons = PromptButton::Ok;
-  s.Report(message);
-  return false;
+  return message;
+}
+
+// The working width an entry of the texture keeps for a typed width: none for a
+// width of 0 or less (message 30 with the widest strip the roll gives); a width
+// whose film the roll does not give is cut back to the widest strip it gives, as
+// a change of the Y coefficient cuts the entries back, and message 30 tells so.
+std::optional<double> AcceptedWidth(EditScope& s, const CMaterial& texture, double width,
+                                    const LanguageTables& texts) {
+  const double k = ReadShrinkKoefs(s.Doc.KoefRasXText, s.Doc.KoefRasYText, s.Program().KoefType).Ky;
+  const double limited = LimitedStripWidth(width, texture.Width, k, Formula(s));
+  if (!IsUsableStripWidth(width) || !IsUsableStripWidth(limited)) {
+    s.Report(WidthMessage(texture, StretchedRollWidth(texture.Width, k, Formula(s)), texts));
+    return std::nullopt;
+  }
+  if (limited != width) s.Report(WidthMessage(texture, limited, texts));
+  return limited;
 }
 
 FacturaContext FacturaOf(MultiFacturaContext& c, EditScope& s) {
@@ -142,11 +150,12 @@ CommandResult cxBAddMultFactClick(MultiFacturaContext& c) {
     if (!s.Doc.MultiFactura) s.Doc.MultiFactura = std::make_unique<CMultiFacturaArray>();
     const CMaterial* chosen = ChosenTexture(c.State);
     if (!chosen) return;
-    const double width = c.Panel.WidthText.isEmpty() ? chosen->Width : TextToFloat(c.Panel.WidthText);
-    if (!AcceptWidth(s, *chosen, width, c.Texts)) return;
+    const double typed = c.Panel.WidthText.isEmpty() ? chosen->Width : TextToFloat(c.Panel.WidthText);
+    const std::optional<double> width = AcceptedWidth(s, *chosen, typed, c.Texts);
+    if (!width) return;
     const CColorFactura* colour = ChosenColour(c.State);
     auto entry = std::make_unique<CMultiFactura>(*chosen, colour ? *colour : CColorFactura());
-    entry->Material->Reserved = width;
+    entry->Material->Reserved = *width;
     s.Doc.MultiFactura->Add(std::move(entry));
     c.Panel.WidthEnabled = c.Panel.ApplyEnabled = c.Panel.DeleteEnabled = true;
     c.Panel.Selected = s.Doc.MultiFactura->GetCount() - 1;
@@ -170,9 +179,9 @@ CommandResult cxBEditWidthFactClick(MultiFacturaContext& c) {
       texture.KoefX = chosen->KoefX;
       texture.KoefY = chosen->KoefY;
     }
-    const double width = TextToFloat(c.Panel.WidthText);
-    if (!AcceptWidth(s, texture, width, c.Texts)) return;
-    texture.Reserved = width;
+    const std::optional<double> width = AcceptedWidth(s, texture, TextToFloat(c.Panel.WidthText), c.Texts);
+    if (!width) return;
+    texture.Reserved = *width;
     *entry.Material = texture;
     if (const CColorFactura* colour = ChosenColour(c.State)) {
       if (!entry.Color) entry.Color = std::make_unique<CColorFactura>();

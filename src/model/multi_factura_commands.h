@@ -62,14 +62,16 @@ void cxLVMultiFactSelectItem(MultiFacturaContext& c, int row);
 void CBFacturaMFChange(MultiFacturaContext& c, int k);
 
 // Adds the texture and colour chosen with the edit's width (the roll width when
-// the edit is empty) and selects the new row. A width of 0 or less, above what the
-// roll gives or not a number is refused with message 30 (texture and the roll's
-// working width), changing nothing. Nothing without a chosen texture.
+// the edit is empty) and selects the new row. A width of 0 or less is refused with
+// message 30 (the texture and the widest strip its roll gives with the Y
+// coefficient), changing nothing; a width whose film the roll does not give (a
+// text that is no number among them) is cut back to that widest strip, and message
+// 30 names the width kept. Nothing without a chosen texture.
 CommandResult cxBAddMultFactClick(MultiFacturaContext& c);
 
 // Applies the chosen texture (when one is chosen), colour and the edit's width to
-// the selected entry. The width is checked against the entry's texture as for add
-// and refused, changing nothing, with message 30.
+// the selected entry. The width is refused or cut back as for add, against the
+// entry's texture.
 CommandResult cxBEditWidthFactClick(MultiFacturaContext& c);
 
 // Deletes the selected entry and selects the last row.

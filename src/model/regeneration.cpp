@@ -130,18 +130,20 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
   params.RotateStrips = doc.RotateStrips;
 
   if (doc.MultiFacturaMode && doc.UserSeams) {
-    RegenerateUserSheets(s, params, false);
-    return {};
+    CalcRaskroyOutcome outcome;
+    outcome.Laid = RegenerateUserSheets(s, params, false) && doc.Cutting.Polotna && !doc.Cutting.Polotna->IsEmpty();
+    outcome.Done = outcome.Laid;
+    return outcome;
   }
   const LayoutSource source = LayoutSourceOf(doc);
   LayoutTarget target = LayoutTargetOf(doc);
   CalcRaskroyOutcome outcome = CalcRaskroy(source, target, params, s.Texts());
   // The art rulers turn with the layout.
-  if (outcome.Laid && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);
+  if (outcome.Replaced && doc.Rulers) doc.Rulers->RotateAll(doc.Cutting.RaskroyUpVector);
   // So do the art images, which then measure their anchors again. An image placed
   // before any layout turned the drawing has no reference direction: it lies in the
   // drawing's own frame, whose direction is the drawing's up vector.
-  if (outcome.Laid && doc.Images) {
+  if (outcome.Replaced && doc.Images) {
     for (CImageEdit* image : *doc.Images)
       if (image->Points[0].X == 0 && image->Points[0].Y == 0) image->Points[0] = doc.UpVector;
     doc.Images->RotateWithDirection(doc.Cutting.RaskroyUpVector);
@@ -153,7 +155,7 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
     s.MarkModified();
   }
   if (outcome.PayAreaComputed) s.SetMessage(outcome.PayAreaText);
-  if (outcome.Done || outcome.SideReplaced) s.Touch(DocumentChange::Layout | DocumentChange::Result);
+  if (outcome.Replaced || outcome.SideReplaced) s.Touch(DocumentChange::Layout | DocumentChange::Result);
   return outcome;
 }
 

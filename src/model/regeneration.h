@@ -28,7 +28,9 @@ BuildReport RegenerateBaseContour(EditScope& scope);
 void RegenerateResult(EditScope& scope);
 
 // The cutting layout with the program's options, the document's layout choices and
-// sheet switches, for the page given; the art rulers follow the layout's turn.
+// sheet switches, for the page given; the art rulers follow the layout's turn. In
+// the user-seam mode the user film sheets lay their strips; the layout then counts
+// as made when it has strips.
 CalcRaskroyOutcome RegenerateLayout(EditScope& scope, int activePage);
 
 // The layout of the user film sheets (the user-seam mode of several textures): the

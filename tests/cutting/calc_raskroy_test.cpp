@@ -140,6 +140,12 @@ TEST(FirstSeamTest, StartsWithinOneWidthAboveTheCeiling) {
   EXPECT_DOUBLE_EQ(StartAboveCeiling(800, 100, 321), 158);  // a far line comes back down
   EXPECT_DOUBLE_EQ(StartAboveCeiling(421, 100, 321), 421);  // exactly one width stays
   EXPECT_DOUBLE_EQ(StartAboveCeiling(1e7 + 0.5, 0, 321), StartAboveCeiling(std::fmod(1e7 + 0.5, 321), 0, 321));
+  // Brought back down, 249.71 + 480.11 - 480.11 is 249.71000000000004: on the top
+  // as the walk rounds its crossings, so the line stays one width up.
+  EXPECT_DOUBLE_EQ(StartAboveCeiling(249.71, 249.71, 480.11), 249.71 + 480.11);
+  EXPECT_DOUBLE_EQ(StartAboveCeiling(100.00004, 100, 321), 421.00004);
+  EXPECT_DOUBLE_EQ(StartAboveCeiling(100.0001, 100, 321), 100.0001);
+  EXPECT_DOUBLE_EQ(StartBelowCeiling(-249.71, -249.71, 480.11), -249.71 - 480.11);
 }
 
 TEST(StripWidthTest, WidthOffsetsAndCoefficients) {

@@ -153,6 +153,81 @@ TEST_F(MultiFacturaLayoutTest, EntryWidthOfNoneIsRefused) {
   EXPECT_TRUE(Lay().Messages.empty());
 }
 
+// Rooms whose top corner the walk's first line met only by its floating-point
+// error: the first step then laid the strip below the top seam, but the bands took
+// the next step's width and entry, so that the whole ceiling lay outside every
+// piece, a strip took the other entry's label, or the rest of the ceiling fell to a
+// list of points. Every strip must now be the step's that laid it: the strips tile
+// the ceiling and each fits the roll of the entry it is labelled with.
+TEST_F(MultiFacturaLayoutTest, StripsAreLabelledWithTheEntryThatLaidThemAndTileTheCeiling) {
+  const struct {
+    const char* what;
+    Ring room;
+    double roll;
+    const char* koef;
+    int type;
+    const char* side;
+    const char* p2;
+    std::vector<std::pair<double, double>> entries;  // working width, roll
+    std::vector<int> textures;                       // of the strips, top first
+  } cases[] = {
+      {"no strip at all",
+       {{485.6, -100.4}, {-32.6, -261}, {-518.4, 184.9}, {-195.7, 511.3}},
+       500, "0.08", 1, "DA", "0",
+       {{480.11, 500}, {438.92, 500}},
+       {0}},
+      {"the first strip labelled with the second entry",
+       {{447.9, 150.6}, {-141.5, -392.5}, {-390.8, 6.9}, {-113.4, 623.5}},
+       150, "0.07", 1, "AB", "0",
+       {{170.84, 200}, {130.38, 150}},
+       {0, 1, -1, -1, -1}},
+      {"most of the ceiling uncovered",
+       {{0, 0}, {-160.3, -160.5}, {-296.2, -183}, {-546.4, -5}, {-405.1, 248.6}, {-127.9, 205.6}},
+       300, "0.07", 2, "DE", "70",
+       {{475.08, 444}, {202.23, 189}, {313.51, 293}, {160.5, 150}, {497.55, 465}},
+       {0}},
+  };
+  params_.PrintProizvRotate = false;
+  for (const auto& c : cases) {
+    SetRoom(c.room);
+    SetTexture(c.roll, c.koef);
+    doc_.PlacementType = c.type;
+    doc_.LineRaskroy = c.side;
+    doc_.OtstupP2Text = QString::fromLatin1(c.p2);
+    doc_.MultiFactura->Clear();
+    for (const auto& [working, roll] : c.entries) AddEntry(working, roll);
+    ASSERT_TRUE(Lay().Laid) << c.what;
+    EXPECT_EQ(StripTextures(), c.textures) << c.what;
+    double area = 0;
+    for (const CFloatPointArray* piece : *doc_.Cutting.PolotnoSheets) {
+      EXPECT_TRUE(piece->Flag) << c.what;  // cut from the ceiling, not a list of points
+      area += piece->Area(true);
+    }
+    EXPECT_NEAR(area, doc_.ResultContour->Area(), 0.01) << c.what;
+    const std::vector<int> textures = StripTextures();
+    for (int i = 0; i < doc_.Cutting.Polotna->GetCount(); ++i) {
+      const double roll = textures[i] >= 0 ? c.entries[textures[i]].second : c.roll;
+      EXPECT_LE(BoxSize(*(*doc_.Cutting.Polotna)[i]).Y, roll + 0.01) << c.what << ", strip " << i;
+    }
+  }
+}
+
+// An entry wider than its roll gives, as a design may have stored it: its strips
+// are as wide as the roll gives, and the entry keeps its width.
+TEST_F(MultiFacturaLayoutTest, AnEntryWiderThanItsRollLaysTheWidestStripTheRollGives) {
+  SetRoom(kLongRoom);
+  AddEntry(400, 300);
+  ASSERT_TRUE(Lay().Done);
+  EXPECT_EQ(SizesOf(*doc_.Cutting.PolotnoSheets), (Ring{{300, 321}, {300, 321}, {300, 158}}));
+  EXPECT_EQ(StripTextures(), (std::vector<int>{0, -1, -1}));
+  EXPECT_EQ(doc_.MultiFactura->GetMaterial(0)->Reserved, 400);
+  // A roll of no width gives no strip: the entry is refused.
+  doc_.MultiFactura->GetMaterial(0)->Width = 0;
+  const CalcRaskroyOutcome outcome = Lay();
+  EXPECT_FALSE(outcome.Laid);
+  EXPECT_EQ(outcome.Messages.size(), 1u);
+}
+
 TEST(StripFacturaTest, RollOfEachStrip) {
   CMultiFacturaArray list;
   CMaterial m;

@@ -2,13 +2,30 @@
 // Random rooms for the tests that run over many layouts: star-shaped outlines with
 // holes and open lines.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
 #include "cutting_fixture.h"
 
 namespace quodrel::test {
+
+// The number of rounds of a random test: ciRounds, or the number that
+// QUODREL_RANDOM_ROUNDS holds (for long runs by hand).
+inline int RandomRounds(int ciRounds) {
+  const char* text = std::getenv("QUODREL_RANDOM_ROUNDS");
+  const int rounds = text ? std::atoi(text) : 0;
+  return rounds > 0 ? rounds : ciRounds;
+}
+
+// The first round of a random test: 0, or the number QUODREL_RANDOM_FIRST holds
+// (to run a failing round again on its own).
+inline int RandomFirstRound() {
+  const char* text = std::getenv("QUODREL_RANDOM_FIRST");
+  return text ? std::max(std::atoi(text), 0) : 0;
+}
 
 // A star-shaped room around the origin: n corners at increasing angles (clockwise)
 // with radii 400..900, turned and moved as a whole.

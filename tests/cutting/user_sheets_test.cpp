@@ -57,6 +57,37 @@ TEST_F(UserSheetsTest, FirstSheetNamesItsNewVerticesAfterTheCornersAndTheRemaind
   EXPECT_EQ(Vertices(*(*rest.Pieces)[0]), (std::set<std::string>{"E(200,0)", "F(200,300)", "C(400,300)", "D(400,0)"}));
 }
 
+// A design read back recomputes every sheet at once: the names a sheet's pieces
+// took when it was added, and the sides its records keep by them, must be those.
+TEST_F(UserSheetsTest, SheetsAddedOneByOneAreNamedAsARecomputationNamesThem) {
+  ceiling_ = MakeContour(kRoom, {{{250, 120}, {250, 180}, {330, 180}, {330, 120}}});
+  sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(150, 50, 300, 250)));
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(280, -10, 410, 310)));
+  // The second sheet's piece takes a side of two of its own new corners.
+  CFloatPointArray& second = *(*(*sheets_)[1]->Pieces)[0];
+  std::string side;
+  for (int i = 0; i < second.GetCount() && side.empty(); ++i) {
+    const CFloatPoint& a = *second[i];
+    const CFloatPoint& b = *second[(i + 1) % second.GetCount()];
+    if (a.X == 200 && b.X == 300) side = a.Name + b.Name;
+  }
+  ASSERT_EQ(side.size(), 2u);
+  (*(*sheets_)[1]->Shovs)[0]->LineRaskroy = side;
+
+  const auto named = [this] {
+    std::vector<std::set<std::string>> out;
+    for (const CUserPolotno* sheet : *sheets_)
+      for (const CFloatPointArray* piece : *sheet->Pieces) out.push_back(Vertices(*piece));
+    return out;
+  };
+  const std::vector<std::set<std::string>> added = named();
+  sheets_->RecalcUserSheets();
+  EXPECT_EQ(named(), added);
+  EXPECT_EQ((*(*sheets_)[1]->Shovs)[0]->LineRaskroy, side);
+}
+
 TEST_F(UserSheetsTest, StackingDecidesWhatEachSheetKeeps) {
   ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));
   // Inside the first: nothing left, refused; outside the ceiling: refused.
@@ -148,6 +179,34 @@ TEST_F(UserSheetsTest, DifferenceDropsSliversAndVerticesOfNoArea) {
   EXPECT_TRUE(CUserPolotnoArray::HasZeroArea(strip));
   strip[1]->Y = strip[2]->Y = 0.6;
   EXPECT_FALSE(CUserPolotnoArray::HasZeroArea(strip));
+}
+
+// Parts left out that meet are one bare part of the ceiling: 30 cm² beside 30 cm²
+// are 60 cm², too much to leave out, however they meet; apart, each may go.
+TEST_F(UserSheetsTest, LeftOutPartsThatMeetCountTogether) {
+  using Corners = std::vector<CFloatPoint>;
+  const auto box = [](double x1, double y1, double x2, double y2) {
+    return Corners{{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+  };
+  // The first part: 0.3 x 100 cm.
+  const Corners first = box(0, 0, 100, 0.3);
+  const struct {
+    const char* Case;
+    Corners Second;
+    bool Allowed;
+  } cases[] = {
+      {"corner on corner", box(100, 0.3, 200, 0.6), false},
+      {"along an edge, no corner shared", box(-40, 0.3, 60, 0.6), false},
+      {"a corner on an edge", {{50, 0.3}, {150, 0.9}, {150, 0.3}}, false},
+      {"crossing without a corner inside", box(40, -20, 40.3, 20), false},
+      {"inside", box(10, 0.1, 20, 0.2), false},
+      {"apart by 0.1 cm", box(0, 0.4, 100, 0.7), true},
+  };
+  for (const auto& c : cases) {
+    LeftOutParts parts;
+    parts.Add(first, 30);
+    EXPECT_EQ(parts.Allows(c.Second, 30), c.Allowed) << c.Case;
+  }
 }
 
 TEST_F(UserSheetsTest, TurnedCeilingTurnsTheSheetsAndDrawnSheetsLandTurned) {

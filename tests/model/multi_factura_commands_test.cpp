@@ -78,7 +78,10 @@ TEST_F(MultiFacturaCommands, ChoosingATextureProposesTheWidthItsRollGives) {
   EXPECT_EQ(StretchedRollWidth(320, 0.07, 0), 342.4);
 }
 
-TEST_F(MultiFacturaCommands, WidthsTheRollCannotGiveAreRefused) {
+// A width of none is refused; a width whose film the roll does not give (no number
+// reads far above every roll) is cut back to the widest strip the roll gives, and
+// the user is told once which width the entry keeps.
+TEST_F(MultiFacturaCommands, WidthsOfNoneAreRefusedAndWidthsTheRollCannotGiveAreCutBack) {
   Choose("Сатин");
   EXPECT_TRUE(Add("").Messages.empty());
   ASSERT_EQ(doc.MultiFactura->GetCount(), 1);
@@ -87,13 +90,29 @@ TEST_F(MultiFacturaCommands, WidthsTheRollCannotGiveAreRefused) {
   EXPECT_EQ(doc.Cutting.StripFactura->GetCount(), doc.Cutting.Polotna->GetCount());
   EXPECT_EQ(doc.Cutting.StripFactura->FindByKey(0)->Value, 0);
 
-  for (const char* bad : {"400", "0", "abc", "10000000", "342.41"}) {
-    EXPECT_EQ(Texts(Apply(bad)), QStringList{kWidthMessage}) << bad;
-    EXPECT_EQ(Entry(0).Reserved, 320) << bad;
-    EXPECT_EQ(Texts(Add(bad)), QStringList{kWidthMessage}) << bad;
-    EXPECT_EQ(doc.MultiFactura->GetCount(), 1) << bad;
+  for (const char* none : {"0", "-5"}) {
+    EXPECT_EQ(Texts(Apply(none)), QStringList{kWidthMessage}) << none;
+    EXPECT_EQ(Entry(0).Reserved, 320) << none;
+    EXPECT_EQ(Texts(Add(none)), QStringList{kWidthMessage}) << none;
+    EXPECT_EQ(doc.MultiFactura->GetCount(), 1) << none;
   }
+  for (const char* wide : {"400", "abc", "10000000", "342.41"}) {
+    panel.Selected = 0;
+    Apply("300");
+    EXPECT_EQ(Texts(Apply(wide)), QStringList{kWidthMessage}) << wide;
+    EXPECT_EQ(Entry(0).Reserved, 342.4) << wide;
+    const int entries = doc.MultiFactura->GetCount();
+    EXPECT_EQ(Texts(Add(wide)), QStringList{kWidthMessage}) << wide;
+    ASSERT_EQ(doc.MultiFactura->GetCount(), entries + 1) << wide;
+    EXPECT_EQ(Entry(entries).Reserved, 342.4) << wide;
+  }
+  panel.Selected = 0;
   EXPECT_TRUE(Apply("342.4").Messages.empty());
+  EXPECT_EQ(Entry(0).Reserved, 342.4);
+  // With the coefficients in per cent the roll gives the same strips.
+  program.KoefType = 1;
+  doc.KoefRasYText = "7";
+  EXPECT_EQ(Texts(Apply("400")), QStringList{kWidthMessage});
   EXPECT_EQ(Entry(0).Reserved, 342.4);
 }
 

@@ -1,0 +1,631 @@
+// The cutting layout as a user makes it, over random designs: concave rooms with
+// holes cut out, laid from one texture, from the list of several textures (0 to 5
+// entries on several rolls, typed widths among them that the rolls do not give)
+// or from 1 to 5 user film sheets, with every binding order, placement type and
+// reference side, all through the editor's commands. Every layout is measured by
+// Clipper 1, which this program does not use: the strips tile each piece and the
+// pieces tile the ceiling less its holes, no outline crosses itself, every strip at
+// film size fits the roll of the entry it is labelled with, and a layout that
+// reports success has strips. The same holds once the drawing is turned by 90
+// degrees, and a design written to a project file and read back lays out as it was
+// saved.
+//
+// QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
+// QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+
+#include "../cutting/clipper1_cover.h"
+#include "../cutting/cutting_fixture.h"
+#include "../cutting/random_rooms.h"
+#include "../model/editor_fixture.h"
+#include "cutting/index_multi_facture.h"
+#include "cutting/layout_options.h"
+#include "cutting/strip_frames.h"
+#include "cutting/user_polotno.h"
+#include "cutting/user_sheet_layout.h"
+#include "files/project_file.h"
+#include "geometry/shared_functions.h"
+#include "measure/contour_turn.h"
+#include "model/layout_commands.h"
+#include "model/measure_commands.h"
+#include "model/multi_factura_commands.h"
+#include "model/user_sheet_commands.h"
+#include "project_samples.h"
+#include "shapes/figure.h"
+
+namespace quodrel::test {
+namespace {
+
+constexpr int kPage = 3;  // the area-calculation page
+
+struct Roll {
+  const char* Name;
+  double Width;
+  double Koef;
+};
+// The catalogue's textures: two the project files' sample catalogue knows, three it
+// does not.
+const Roll kRolls[] = {{"MSD", 320, 0.07}, {"Сатин", 270, 0.06}, {"Matt", 200, 0.05}, {"Gloss", 150, 0.08},
+                       {"Wide", 500, 0.07}};
+const char* const kCoefficients[] = {"0", "0.05", "0.07", "0.08"};
+
+enum class Mode { OneTexture, SeveralTextures, UserSheets };
+
+// What a layout must give back identically once the design has been written to a
+// project file and read again.
+struct LayoutPrint {
+  std::vector<std::vector<CFloatPoint>> Strips;  // in their frames at film size
+  std::vector<std::string> Labels;               // each strip's entry (texture list or sheet record) and roll
+  std::vector<std::string> Sides;                // the reference sides
+};
+
+std::string Describe(const CFloatPointArray& strip) {
+  std::ostringstream out;
+  for (const CFloatPoint* p : strip) out << "(" << p->X << "," << p->Y << ")";
+  return out.str();
+}
+
+// Where two prints differ ("" when they agree within the file's rounding).
+std::string Difference(const LayoutPrint& a, const LayoutPrint& b) {
+  if (a.Sides != b.Sides) return "reference sides differ; ";
+  if (a.Labels != b.Labels) return "strip labels differ; ";
+  if (a.Strips.size() != b.Strips.size())
+    return "strips " + std::to_string(a.Strips.size()) + " against " + std::to_string(b.Strips.size()) + "; ";
+  for (size_t i = 0; i < a.Strips.size(); ++i) {
+    if (a.Strips[i].size() != b.Strips[i].size()) return "strip " + std::to_string(i) + " has other corners; ";
+    for (size_t k = 0; k < a.Strips[i].size(); ++k)
+      if (std::fabs(a.Strips[i][k].X - b.Strips[i][k].X) > 1e-3 || std::fabs(a.Strips[i][k].Y - b.Strips[i][k].Y) > 1e-3)
+        return "strip " + std::to_string(i) + " moved (" + std::to_string(a.Strips[i][k].X) + "," + std::to_string(a.Strips[i][k].Y) + ") to (" + std::to_string(b.Strips[i][k].X) + "," + std::to_string(b.Strips[i][k].Y) + "); ";
+  }
+  return {};
+}
+
+class CuttingFlowTest : public ::testing::Test, public EditorFixture {
+ protected:
+  void SetUp() override {
+    for (const Roll& r : kRolls) {
+      auto* m = new CMaterial;
+      m->ID = QString::number(state.Materials.GetCount() + 100);
+      m->Name = QString::fromUtf8(r.Name);
+      m->Width = r.Width;
+      m->KoefX = m->KoefY = r.Koef;
+      state.Materials.Add(m);
+    }
+    state.CBFacturaMF.SetItems(NamesOf(state.Materials));
+    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
+  }
+
+  // ------------------------------------------------------------ the design
+
+  // A star-shaped room of 5 to 14 corners, built, with up to four holes cut out
+  // by rectangles and triangles placed from its corners, the design's texture and
+  // the program's options at random.
+  void PlaceDesign(std::mt19937& random) {
+    editor.ResetDocument(QStringLiteral("Новый.qdr"));
+    std::uniform_int_distribution<int> corners(5, 14);
+    std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+    std::uniform_real_distribution<double> shift(-300, 300);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> rolls(0, std::size(kRolls) - 1);
+    std::uniform_int_distribution<int> coefficients(0, std::size(kCoefficients) - 1);
+    const int n = corners(random);
+    const Ring outer = RandomRoom(random, n, turn(random), shift(random), shift(random));
+
+    program.TypeCalcUsadca = coin(random);
+    program.TypeLineVector = coin(random);
+    program.TypeNamePolotna = coin(random);
+    program.PrintProizvRotate = coin(random);
+    program.TypeRaskroy = coin(random);
+    program.IgnorPolMinWidth = coin(random);
+    const Roll& roll = kRolls[rolls(random)];
+    const QString ky = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    const QString kx = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    const bool inverted = coin(random);
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& d = s.Doc;
+      d.Points = MakeContour(outer);
+      d.PointCount = n;
+      d.IsBuilt = true;
+      d.Inverted = inverted;
+      d.CurrentMaterial = std::make_unique<CMaterial>(*state.Materials.FindByName(QString::fromUtf8(roll.Name)));
+      d.CurrentColor = std::make_unique<CColorFactura>();
+      d.KoefRasXText = kx;
+      d.KoefRasYText = ky;
+      d.KoefRasX = TextToFloat(kx);
+      d.KoefRasY = TextToFloat(ky);
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+      std::uniform_int_distribution<int> holes(0, 4);
+      for (int h = holes(random); h > 0; --h) {
+        d.DopForms->Add(RandomCutout(random, *d.Points));
+        s.Rebuild(Stage::Result);
+        s.RegenerateNow();
+        if (HolesFit(*d.DopFormsContour)) continue;
+        d.DopForms->Delete(d.DopForms->GetCount() - 1);
+        s.Rebuild(Stage::Result);
+        s.RegenerateNow();
+      }
+    });
+  }
+
+  // A rectangle or a triangle cut out, placed from a corner along its side.
+  static CFigure* RandomCutout(std::mt19937& random, const CPointArray& room) {
+    std::uniform_int_distribution<int> corner(0, room.GetCount() - 1);
+    std::uniform_real_distribution<double> along(0, 1);
+    std::uniform_real_distribution<double> inward(30, 500);
+    std::uniform_real_distribution<double> size(15, 120);
+    std::uniform_int_distribution<int> coin(0, 1);
+    const int i = corner(random);
+    const CPoint& a = *room[i];
+    const CPoint& b = *room[(i + 1) % room.GetCount()];
+    auto* shape = new CFigure;
+    shape->Name = a.Name;
+    shape->Placement = epCut;
+    shape->TypeOtstup = 0;
+    const double l1 = RoundTo(along(random) * std::hypot(b.X - a.X, b.Y - a.Y), -1);
+    const double l2 = RoundTo(inward(random), -1);
+    const double side = RoundTo(size(random), -1);
+    const double l3 = RoundTo(l2 + (along(random) - 0.5) * side, -1);
+    if (coin(random)) {
+      shape->Type = tfRect;
+      shape->Params = {l1, l2, l3, side, RoundTo(size(random), -1), 0};
+    } else {
+      shape->Type = tfTriangle;
+      const double second = RoundTo(size(random), -1);
+      const double third = RoundTo(std::max(std::fabs(side - second) + 5, size(random)), -1);
+      shape->Params = {l1, l2, l3, side, second, std::min(third, side + second - 5)};
+    }
+    return shape;
+  }
+
+  // Every hole lies inside the outline and outside every other hole, 2 cm or more
+  // from the outline and from the other holes.
+  static bool HolesFit(const CPointArray& contour) {
+    std::vector<const CPointArray*> rings{&contour};
+    std::vector<ClipperLib::Paths> paths{{Clipper1Runs(contour)[0]}};
+    for (const CPointArray* inner : *contour.InnerContours) {
+      if (inner->GetCount() < 3) return false;
+      rings.push_back(inner);
+      paths.push_back(ClipperLib::Paths(1));
+      for (const CPoint* c : *inner) paths.back()[0].push_back(Clipper1Point(c->X, c->Y));
+    }
+    for (size_t h = 1; h < rings.size(); ++h) {
+      if (Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, paths[h], paths[0])) > 1e-6) return false;
+      for (size_t r = 0; r < rings.size(); ++r) {
+        if (r == h) continue;
+        if (Distance(*rings[h], *rings[r]) < 2) return false;
+        if (r > 0 && Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, paths[h], paths[r])) > 0) return false;
+      }
+    }
+    return true;
+  }
+
+  // The least distance from a corner of one ring to an edge of the other, both ways.
+  static double Distance(const CPointArray& a, const CPointArray& b) {
+    const auto toEdges = [](const CPoint& p, const CPointArray& ring) {
+      double least = 1e300;
+      for (int i = 0; i < ring.GetCount(); ++i) {
+        const CPoint& u = *ring[i];
+        const CPoint& v = *ring[(i + 1) % ring.GetCount()];
+        const double dx = v.X - u.X, dy = v.Y - u.Y;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((p.X - u.X) * dx + (p.Y - u.Y) * dy) / len2, 0.0, 1.0) : 0;
+        least = std::min(least, std::hypot(p.X - u.X - t * dx, p.Y - u.Y - t * dy));
+      }
+      return least;
+    };
+    double least = 1e300;
+    for (const CPoint* p : a) least = std::min(least, toEdges(*p, b));
+    for (const CPoint* p : b) least = std::min(least, toEdges(*p, a));
+    return least;
+  }
+
+  // ------------------------------------------------------------ the choices
+
+  // A placement type, a side of the outline, point offsets and a seam shift.
+  void ChooseLayout(std::mt19937& random) {
+    std::uniform_int_distribution<int> type(1, 6);
+    std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
+    std::uniform_int_distribution<int> dice(0, 3);
+    std::uniform_real_distribution<double> offset(0, 400);
+    const int t = type(random);
+    const int i = corner(random);
+    const std::string side = CPointArray::NameOfIndex(i) + CPointArray::NameOfIndex((i + 1) % doc.Points->GetCount());
+    const QString p1 = dice(random) == 0 ? QString::number(RoundTo(offset(random) * 0.3, -1)) : QStringLiteral("0");
+    const QString p2 = dice(random) == 0 ? QString::number(RoundTo(offset(random) * 0.3, -1)) : QStringLiteral("0");
+    const int shift = dice(random);
+    const QString by = QString::number(RoundTo(offset(random), -1));
+    ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) {
+      SetPlacementType(d, t, nullptr);
+      SetReferenceSide(d, side, nullptr);
+      SetPointOffset(d, 1, p1, nullptr);
+      SetPointOffset(d, 2, p2, nullptr);
+      if (shift == 1) SetSeamShift(d, true, by, nullptr);
+      if (shift == 2) SetSeamShift(d, false, by, nullptr);
+    });
+  }
+
+  MultiFacturaContext Panel() { return {editor, state, nullptr, prompter, texts, multiPanel, kPage}; }
+
+  // 0 to 5 entries of the texture list with widths as users type them: mostly what
+  // the roll gives or less, some wider than the roll gives, some of no width, and
+  // some left empty (the roll's own width); one entry applied again now and then.
+  void ChooseSeveralTextures(std::mt19937& random) {
+    dxBLBMultiFacturaClick(editor, kPage, true);
+    std::uniform_int_distribution<int> coin(0, 1);
+    cxRGTypePolotnaPropertiesChange(editor, kPage, coin(random));
+    std::uniform_int_distribution<int> entries(0, 5);
+    std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
+    for (int e = entries(random); e > 0; --e) {
+      const int k = rolls(random);
+      state.CBFacturaMF.Select(k);
+      multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
+      const int before = doc.MultiFactura->GetCount();
+      auto c = Panel();
+      const CommandResult added = cxBAddMultFactClick(c);
+      CountWidthOutcome(*state.Materials[k], before, doc.MultiFactura->GetCount(), added);
+    }
+    if (!doc.MultiFactura->IsEmpty() && coin(random)) {
+      std::uniform_int_distribution<int> row(0, doc.MultiFactura->GetCount() - 1);
+      auto c = Panel();
+      cxLVMultiFactSelectItem(c, row(random));
+      const int k = rolls(random);
+      state.CBFacturaMF.Select(k);
+      multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
+      const double before = doc.MultiFactura->GetMaterial(multiPanel.Selected)->Reserved;
+      const CommandResult applied = cxBEditWidthFactClick(c);
+      const double after = doc.MultiFactura->GetMaterial(multiPanel.Selected)->Reserved;
+      if (TextToFloat(multiPanel.WidthText) <= 0 && after != before) failures_ += "a width of none applied; ";
+      if (applied.Messages.size() > 1) failures_ += "apply told more than once; ";
+    }
+  }
+
+  QString RandomWidthText(std::mt19937& random, const CMaterial& texture) const {
+    const double limit = StretchedRollWidth(texture.Width, doc.KoefRasY, program.TypeCalcUsadca);
+    std::uniform_int_distribution<int> kind(0, 19);
+    std::uniform_real_distribution<double> part(0.3, 1.0);
+    std::uniform_real_distribution<double> over(1.0, 1.6);
+    switch (kind(random)) {
+      case 0: return QStringLiteral("0");
+      case 1: return QStringLiteral("-25");
+      case 2: return QString();
+      case 3:
+      case 4:
+      case 5: return QString::number(RoundTo(limit * over(random), -2));
+      default: return QString::number(RoundTo(limit * part(random), -2));
+    }
+  }
+
+  // An entry of a width of none is refused; one wider than the roll gives is cut
+  // back to what it gives, and the user is told once.
+  void CountWidthOutcome(const CMaterial& texture, int before, int after, const CommandResult& r) {
+    const double typed = multiPanel.WidthText.isEmpty() ? texture.Width : TextToFloat(multiPanel.WidthText);
+    if (typed <= 0) {
+      ++refusedWidths_;
+      if (after != before) failures_ += "an entry of no width was added; ";
+      return;
+    }
+    if (after != before + 1) {
+      failures_ += "an entry of width " + multiPanel.WidthText.toStdString() + " was refused; ";
+      return;
+    }
+    const double limit = StretchedRollWidth(texture.Width, TextToFloat(doc.KoefRasYText), program.TypeCalcUsadca);
+    const double kept = doc.MultiFactura->GetMaterial(after - 1)->Reserved;
+    if (typed > limit) {
+      ++cutBack_;
+      if (kept != limit) failures_ += "a wide entry was not cut back to the roll; ";
+      if (r.Messages.size() != 1) failures_ += "a cut-back entry told " + std::to_string(r.Messages.size()) + " times; ";
+    } else if (kept != typed || !r.Messages.empty()) {
+      failures_ += "an entry the roll gives was changed; ";
+    }
+  }
+
+  UserSheetContext Sheets() { return {editor, state, prompter, texts, sheetPanel}; }
+
+  // 1 to 5 sheets drawn over the room (some reaching out of it), each of a texture
+  // of its own; then pieces given other placement types, sides and offsets, and a
+  // sheet moved now and then.
+  void ChooseUserSheets(std::mt19937& random) {
+    auto c = Sheets();
+    dxBBUserMFClick(c);
+    CFloatPoint min, max;
+    doc.ResultContour->BoundingBox(min, max);
+    std::uniform_real_distribution<double> x(min.X - 60, max.X + 60);
+    std::uniform_real_distribution<double> y(min.Y - 60, max.Y + 60);
+    std::uniform_int_distribution<int> sheets(1, 5);
+    std::uniform_int_distribution<int> shape(0, 2);
+    std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
+    for (int s = sheets(random); s > 0; --s) {
+      const double x1 = RoundTo(x(random), -1), x2 = RoundTo(x(random), -1);
+      const double y1 = RoundTo(y(random), -1), y2 = RoundTo(y(random), -1);
+      std::vector<std::pair<double, double>> polygon;
+      switch (shape(random)) {
+        case 0: polygon = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}; break;
+        case 1: polygon = {{x1, y1}, {(x1 + x2) / 2, y2}, {x2, y1}}; break;
+        default: polygon = {{x1, y1}, {x1 + (x2 - x1) * 0.2, y2}, {x2, RoundTo(y(random), -1)}, {x2, y1}}; break;
+      }
+      for (const auto& [px, py] : polygon) doc.UserPolotnoPoints->AddAutoNamedXY(px, py, false);
+      state.CBFacturaUserPol.Select(rolls(random));
+      cxBPolAddUserPolClick(c);
+      if (doc.UserPolotnoPoints->GetCount() > 0) cxButton4Click(c);  // refused: drawn again
+    }
+    std::uniform_int_distribution<int> changes(0, 4);
+    for (int k = changes(random); k > 0; --k) ChangeRandomPiece(random);
+    std::uniform_int_distribution<int> move(0, 5);
+    const int m = move(random);
+    if (m <= 1 && doc.UserPolotna && doc.UserPolotna->GetCount() > 1) {
+      std::uniform_int_distribution<int> sheet(0, doc.UserPolotna->GetCount() - 1);
+      sheetPanel.Node = UserSheetNode{sheet(random), -1};
+      if (m == 0) cxBPolUpClick(c);
+      else cxBPolDownClick(c);
+    }
+  }
+
+  // A random piece takes a placement type, a side of two of its corners that follow
+  // each other, and offsets.
+  void ChangeRandomPiece(std::mt19937& random) {
+    CUserPolotnoArray& sheets = *doc.UserPolotna;
+    std::uniform_int_distribution<int> sheet(0, sheets.GetCount() - 1);
+    const int i = sheet(random);
+    if (!sheets[i]->Pieces || sheets[i]->Pieces->IsEmpty()) return;
+    std::uniform_int_distribution<int> piece(0, sheets[i]->Pieces->GetCount() - 1);
+    const int j = piece(random);
+    const std::vector<CFloatPoint> run = OuterRun(*(*sheets[i]->Pieces)[j]);
+    std::uniform_int_distribution<int> corner(0, static_cast<int>(run.size()) - 1);
+    const size_t v = static_cast<size_t>(corner(random));
+    const std::string side = run[v].Name + run[(v + 1) % run.size()].Name;
+    std::uniform_int_distribution<int> type(1, 6);
+    std::uniform_int_distribution<int> dice(0, 3);
+    std::uniform_real_distribution<double> offset(0, 300);
+    const int t = type(random);
+    const QString by = QString::number(RoundTo(offset(random), -1));
+    const int shift = dice(random);
+    sheetPanel.SelectedPolotnoIndex = i;
+    sheetPanel.SelectedPieceIndex = j;
+    ChangeSelectedShov(editor, sheetPanel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
+      SetPlacementType(d, t, record);
+      SetReferenceSide(d, side, record);
+      if (shift == 1) SetSeamShift(d, true, by, record);
+      if (shift == 2) SetPointOffset(d, 1, by, record);
+    });
+  }
+
+  // ------------------------------------------------------------ the checks
+
+  // The failures of the layout the editor made last (empty when it is sound), and
+  // its print.
+  std::string CheckLayout(const CeilingDocument& d, const CalcRaskroyOutcome& outcome, LayoutPrint& print) {
+    const bool strips = d.Cutting.Polotna && !d.Cutting.Polotna->IsEmpty();
+    if (outcome.Laid && !strips) return "laid without strips; ";
+    if (!outcome.Laid) {
+      ++refusedLayouts_;
+      return "not laid; ";
+    }
+    return d.MultiFacturaMode && d.UserSeams ? CheckUserSheets(d, print) : CheckStrips(d, print);
+  }
+
+  // One texture or several: the pieces (layout frame, room size) tile the ceiling
+  // less its holes but for the pieces dropped as too narrow, and every strip at
+  // film size fits its roll.
+  std::string CheckStrips(const CeilingDocument& d, LayoutPrint& print) {
+    std::string failures;
+    std::vector<ClipperLib::Paths> regions;
+    for (const CFloatPointArray* piece : *d.Cutting.PolotnoSheets) {
+      if (!piece->Flag) failures += "fallback strip; ";
+      if (CrossesItself(OuterRun(*piece))) failures += "a strip crosses itself; ";
+      regions.push_back(Clipper1Region(Clipper1Runs(*piece)));
+    }
+    // The layout turned the contour on when the seams run along Y, not the pieces.
+    CPointArray ceiling(d.ResultContour.get());
+    if (program.TypeLineVector == 1) ceiling.Rotate(90, false);
+    failures += CheckCover(regions, Clipper1Region(Clipper1Runs(ceiling)), 0,
+                           program.IgnorPolMinWidth ? program.MinWidthPol : 0);
+
+    const CFloatPointArrayArray& strips = *d.Cutting.Polotna;
+    const bool listed = d.MultiFacturaMode && d.AutoSeams;
+    if (listed && d.Cutting.StripFactura->GetCount() != strips.GetCount()) failures += "strips without an entry; ";
+    for (int i = 0; i < strips.GetCount(); ++i) {
+      const CIndexMultiFacture* e = listed ? d.Cutting.StripFactura->FindByKey(i) : nullptr;
+      const int entry = e ? e->Value : -1;
+      const CMaterial* texture = entry >= 0 ? d.MultiFactura->GetMaterial(entry) : d.CurrentMaterial.get();
+      CFloatPoint min, max;
+      strips[i]->BoundingBox(min, max);
+      if (max.Y - min.Y > texture->Width + 0.01)
+        failures += "strip " + std::to_string(i) + " is " + std::to_string(max.Y - min.Y) + " wide on a roll of " +
+                    std::to_string(texture->Width) + "; ";
+      print.Strips.push_back(OuterRun(*strips[i]));
+      print.Labels.push_back(std::to_string(entry) + "/" + std::to_string(texture->Width));
+    }
+    print.Sides.push_back(d.LineRaskroy);
+    return failures;
+  }
+
+  // The user's sheets: the pieces tile the ceiling less its holes but for the
+  // slivers the cleaning removes, each piece's strips tile it, and each strip fits
+  // its piece's roll; the strips laid are those of the pieces.
+  std::string CheckUserSheets(const CeilingDocument& d, LayoutPrint& print) {
+    std::string failures;
+    std::vector<ClipperLib::Paths> regions;
+    CFloatPointArrayArray framed;
+    const double ceiling = Clipper1Area(Clipper1Region(Clipper1Runs(*d.ResultContour)));
+    const bool fromRight = (program.TypeRaskroy == 0 && !d.Inverted) || (program.TypeRaskroy == 1 && d.Inverted);
+    // The seam points are named on after every name the pieces have, as the layout names them.
+    int next = d.ResultContour->GetCount();
+    for (const CUserPolotno* sheet : *d.UserPolotna)
+      for (const CFloatPointArray* piece : *sheet->Pieces)
+        for (const CFloatPoint* p : *piece) next = std::max(next, PointNumberByName(p->Name));
+    ++next;
+    for (const CUserPolotno* sheet : *d.UserPolotna) {
+      if (sheet->Shovs->GetCount() != sheet->Pieces->GetCount()) failures += "pieces without records; ";
+      for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
+        const CFloatPointArray& piece = *(*sheet->Pieces)[j];
+        const CVectorShov& record = *(*sheet->Shovs)[j];
+        if (CrossesItself(OuterRun(piece))) failures += "a piece crosses itself; ";
+        regions.push_back(Clipper1Region(Clipper1Runs(piece)));
+        print.Sides.push_back(record.LineRaskroy);
+        LaidPiece laid = LayPiece(piece, record, program.TypeCalcUsadca, next);
+        if (!laid.SideFound) {
+          failures += "a piece's side " + record.LineRaskroy + " is missing; ";
+          continue;
+        }
+        failures += CheckPieceStrips(laid, record, ceiling);
+        for (int k = 0; k < laid.Strips.GetCount(); ++k)
+          print.Labels.push_back(record.MultiFactura->Material->Name.toStdString() + "/" + std::to_string(record.Width));
+        PutStripsIntoFrames(laid.Strips, {record.KoefX, record.KoefY, program.TypeCalcUsadca, fromRight});
+        framed.AppendAll(laid.Strips);
+      }
+    }
+    failures += CheckCover(regions, Clipper1Region(Clipper1Runs(*d.ResultContour)), 50);
+    const CFloatPointArrayArray& strips = *d.Cutting.Polotna;
+    if (strips.GetCount() != framed.GetCount()) return failures + "the strips laid are not the pieces' strips; ";
+    for (int i = 0; i < strips.GetCount(); ++i) {
+      print.Strips.push_back(OuterRun(*strips[i]));
+      if (Describe(*strips[i]) != Describe(*framed[i])) failures += "strip " + std::to_string(i) + " is not its piece's; ";
+    }
+    return failures;
+  }
+
+  // The strips of one piece (room frame) tile it (0.01 % of the ceiling's area),
+  // none is a fallback or crosses itself, and each, across its run at film size,
+  // fits the piece's roll.
+  std::string CheckPieceStrips(const LaidPiece& laid, const CVectorShov& record, double ceiling) const {
+    std::string failures;
+    std::vector<ClipperLib::Paths> regions;
+    for (const CFloatPointArray* strip : laid.Strips) {
+      if (!strip->Flag) failures += "fallback strip; ";
+      if (CrossesItself(OuterRun(*strip))) failures += "a strip crosses itself; ";
+      regions.push_back(Clipper1Region(Clipper1Runs(*strip)));
+      CFloatPointArray across;
+      for (const CFloatPoint* p : *strip) across.AddPointCopy(*p, false);
+      across.Rotate(-laid.Theta, false);
+      CFloatPoint min, max;
+      across.BoundingBox(min, max);
+      const double h = max.Y - min.Y;
+      const double film = program.TypeCalcUsadca == 0 ? h / (1 + record.KoefY) : h * (1 - record.KoefY);
+      if (film > record.Width + 0.01)
+        failures += "a strip " + std::to_string(film) + " across on a roll of " + std::to_string(record.Width) + "; ";
+    }
+    return failures + CheckCover(regions, Clipper1Region(Clipper1Runs(*laid.Contour)), 0, 0, ceiling * 1e-4);
+  }
+
+  // The regions do not overlap and cover the whole: nothing outside it, and no part
+  // of it uncovered but parts under `sliver` cm² (none allowed: `tolerance` in all)
+  // and strips of no more than `narrow` cm along Y. The tolerance is 0.01 % of the
+  // whole unless given.
+  static std::string CheckCover(const std::vector<ClipperLib::Paths>& regions, const ClipperLib::Paths& whole,
+                                double sliver, double narrow = 0, double tolerance = -1) {
+    std::string failures;
+    if (tolerance < 0) tolerance = Clipper1Area(whole) * 1e-4;
+    double sum = 0;
+    for (const ClipperLib::Paths& region : regions) sum += Clipper1Area(region);
+    const ClipperLib::Paths covered = Clipper1Union(regions);
+    if (sum - Clipper1Area(covered) > tolerance)
+      failures += "overlap of " + std::to_string(sum - Clipper1Area(covered)) + "; ";
+    const double outside = Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, covered, whole));
+    if (outside > tolerance) failures += std::to_string(outside) + " outside; ";
+    // The parts left uncovered, each an outline less the holes in it.
+    ClipperLib::Clipper difference;
+    difference.AddPaths(whole, ClipperLib::ptSubject, true);
+    difference.AddPaths(covered, ClipperLib::ptClip, true);
+    ClipperLib::PolyTree tree;
+    difference.Execute(ClipperLib::ctDifference, tree, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+    double uncovered = 0;
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+      if (node->IsHole()) continue;
+      ClipperLib::Path outline = node->Contour;
+      double area = Clipper1Area(outline);
+      for (const ClipperLib::PolyNode* hole : node->Childs) area -= Clipper1Area(hole->Contour);
+      if (area <= 1e-6) continue;
+      // A strip of no more than `narrow` along Y, dropped as too narrow (the runs
+      // along an edge and back that Clipper 1 leaves cleaned off first).
+      ClipperLib::CleanPolygon(outline);
+      if (narrow > 0 && !outline.empty()) {
+        ClipperLib::cInt low = outline.front().Y, high = outline.front().Y;
+        for (const ClipperLib::IntPoint& p : outline) low = std::min(low, p.Y), high = std::max(high, p.Y);
+        if ((high - low) / kClipper1Scale <= narrow + 1e-6) continue;
+      }
+      uncovered += area;
+      if (sliver > 0 && area >= sliver) failures += std::to_string(area) + " uncovered; ";
+    }
+    if (sliver == 0 && uncovered > tolerance) failures += std::to_string(uncovered) + " uncovered; ";
+    return failures;
+  }
+
+  // ------------------------------------------------------------ one round
+
+  // The layout of the design as the editor makes it, checked; then the design
+  // written and read back, laid out again and compared.
+  std::string LayCheckAndReopen(const std::string& stage) {
+    std::string failures;
+    const CalcRaskroyOutcome outcome = MakeLayout(editor, kPage).Layout;
+    LayoutPrint before;
+    failures += Prefixed(stage, CheckLayout(doc, outcome, before));
+
+    const ProjectReadResult read = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, TestSettings());
+    if (!read.Ok()) return failures + stage + " not read back: " + read.Failure.toStdString() + "; ";
+    DocumentEditor reopened{EditorEnvironment{program, user, texts}};
+    reopened.OpenDocument(std::unique_ptr<CeilingDocument>(const_cast<ProjectReadResult&>(read).Document.release()));
+    const CalcRaskroyOutcome again = MakeLayout(reopened, kPage).Layout;
+    LayoutPrint after;
+    failures += Prefixed(stage + " reopened", CheckLayout(reopened.Document(), again, after));
+    failures += Prefixed(stage + " reopened", Difference(before, after));
+    return failures;
+  }
+
+  static std::string Prefixed(const std::string& stage, const std::string& failures) {
+    return failures.empty() ? failures : stage + ": " + failures;
+  }
+
+  // One random design through every check; its failures.
+  std::string Round(unsigned seed) {
+    std::mt19937 random(seed);
+    failures_.clear();
+    PlaceDesign(random);
+    std::uniform_int_distribution<int> mode(0, 4);
+    const int m = mode(random);
+    ChooseLayout(random);
+    if (m == 1 || m == 2) ChooseSeveralTextures(random);
+    if (m >= 3) ChooseUserSheets(random);
+    std::string failures = failures_ + LayCheckAndReopen("laid");
+    TurnContour(editor, false);
+    failures += LayCheckAndReopen("turned");
+    return failures;
+  }
+
+  FacturaState state;
+  MultiFacturaPanel multiPanel;
+  UserSheetPanel sheetPanel;
+  SampleCatalogue catalogue;
+  std::string failures_;  // of the commands of the round
+  int refusedWidths_ = 0;
+  int cutBack_ = 0;
+  int refusedLayouts_ = 0;
+};
+
+TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
+  const int rounds = RandomRounds(200);
+  const int first = RandomFirstRound();
+  int failed = 0;
+  for (int round = first; round < first + rounds; ++round) {
+    const std::string failures = Round(20260700u + static_cast<unsigned>(round));
+    if (!failures.empty()) ++failed;
+    EXPECT_EQ(failures, "") << "round " << round;
+  }
+  EXPECT_EQ(failed, 0) << "of " << rounds << " rounds";
+  EXPECT_EQ(refusedLayouts_, 0);
+  // The typed widths include some of none and some the rolls do not give.
+  if (rounds >= 40) {
+    EXPECT_GT(refusedWidths_, 0);
+    EXPECT_GT(cutBack_, 0);
+  }
+  std::cout << rounds << " rounds, " << failed << " failed; widths refused " << refusedWidths_ << ", cut back "
+            << cutBack_ << "\n";
+}
+
+}  // namespace
+}  // namespace quodrel::test
