@@ -37,12 +37,14 @@ bool EndsWithin(std::chrono::milliseconds limit, const std::function<void()>& bo
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::chrono::milliseconds HangBudget() {
+int SlowBuildFactor() {
 #if defined(QUODREL_SANITIZED) || !defined(NDEBUG)
-  return std::chrono::seconds(5);
+  return 5;
 #else
-  return std::chrono::seconds(1);
+  return 1;
 #endif
 }
+
+std::chrono::milliseconds HangBudget() { return std::chrono::seconds(SlowBuildFactor()); }
 
 }  // namespace quodrel::test

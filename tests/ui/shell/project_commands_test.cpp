@@ -22,6 +22,7 @@
 #include "files/project_file.h"
 #include "platform/folders.h"
 #include "settings/user_settings.h"
+#include "time_limit.h"
 #include "ui/pages/order_page.h"
 
 namespace quodrel {
@@ -433,7 +434,8 @@ TEST_F(ProjectCommands, TheCommandLineOpensItsFileAtStartWithoutAsking) {
   }
 }
 
-// A design of 100 corners and 40 shapes opens and shows within 100 ms of processor time.
+// A design of 100 corners and 40 shapes opens and shows within 100 ms of processor
+// time in a release build.
 TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
   CeilingDocument big;
   big.PointCount = 100;
@@ -464,7 +466,7 @@ TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
   const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(w->Document().Points->GetCount(), 100);
   EXPECT_EQ(w->Document().DopForms->GetCount(), 40);
-  EXPECT_LT(ms, 100.0);
+  EXPECT_LT(ms, 100.0 * test::SlowBuildFactor());
 }
 
 }  // namespace
