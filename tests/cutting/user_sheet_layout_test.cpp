@@ -13,6 +13,7 @@
 #include "cutting/cutting_results.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
+#include "clipper1_cover.h"
 #include "cutting_fixture.h"
 #include "settings/materials.h"
 
@@ -130,47 +131,6 @@ TEST(UserSheetLayoutTest, PlacementTypesAndShiftOnAPlainRoom) {
 
 // ---------------------------------------------------------------- random rooms
 
-using ClipperLib::cInt;
-constexpr double kScale = 1e6;
-
-ClipperLib::Paths Paths(const CFloatPointArray& piece) {
-  ClipperLib::Paths paths(1);
-  for (const CFloatPoint* p : piece) {
-    if (p->Flag) paths.emplace_back();
-    paths.back().push_back({static_cast<cInt>(std::llround(p->X * kScale)), static_cast<cInt>(std::llround(p->Y * kScale))});
-  }
-  return paths;
-}
-
-ClipperLib::Paths Paths(const CPointArray& contour) {
-  ClipperLib::Paths paths(1);
-  for (const CPoint* c : contour)
-    paths[0].push_back({static_cast<cInt>(std::llround(c->X * kScale)), static_cast<cInt>(std::llround(c->Y * kScale))});
-  for (const CPointArray* inner : *contour.InnerContours) {
-    if (inner->GetCount() < 3) continue;
-    paths.emplace_back();
-    for (const CPoint* c : *inner)
-      paths.back().push_back({static_cast<cInt>(std::llround(c->X * kScale)), static_cast<cInt>(std::llround(c->Y * kScale))});
-  }
-  return paths;
-}
-
-double AreaOf(const ClipperLib::Paths& paths) {
-  double area = 0;
-  for (const ClipperLib::Path& p : paths) area += ClipperLib::Area(p);
-  return std::fabs(area) / (kScale * kScale);
-}
-
-// op over subject and clip, each read even-odd.
-ClipperLib::Paths Combine(ClipperLib::ClipType op, const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
-  ClipperLib::Clipper clipper;
-  clipper.AddPaths(subject, ClipperLib::ptSubject, true);
-  if (!clip.empty()) clipper.AddPaths(clip, ClipperLib::ptClip, true);
-  ClipperLib::Paths out;
-  clipper.Execute(op, out, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-  return out;
-}
-
 // The strips of a laid piece: their area and the area of their union, and how
 // many have no area of their own or are not cut from the piece (fallback lists).
 struct StripCover {
@@ -186,9 +146,9 @@ StripCover CoverOf(const CFloatPointArrayArray& strips) {
     if (strip->Area(true) <= 0) ++cover.Empty;
     if (!strip->Flag) ++cover.Fallback;
     cover.Sum += strip->Area(true);
-    covered = Combine(ClipperLib::ctUnion, covered, Paths(*strip));
+    covered = test::Clipper1Combine(ClipperLib::ctUnion, covered, test::Clipper1Runs(*strip));
   }
-  cover.Union = AreaOf(covered);
+  cover.Union = test::Clipper1Area(covered);
   return cover;
 }
 
@@ -270,7 +230,7 @@ class RandomSheetsTest : public ::testing::Test {
   std::string Check() {
     std::string failures;
     const CPointArray& ceiling = *d_.ResultContour;
-    const ClipperLib::Paths ceilingPaths = Paths(ceiling);
+    const ClipperLib::Paths ceilingPaths = test::Clipper1Runs(ceiling);
     ClipperLib::Paths covered;
     double sum = 0;
     for (const CUserPolotno* sheet : *d_.UserPolotna) {
@@ -281,16 +241,16 @@ class RandomSheetsTest : public ::testing::Test {
           if (p->Name.empty()) failures += "unnamed vertex; ";
         const double area = piece.Area(true);
         sum += area;
-        covered = Combine(ClipperLib::ctUnion, covered, Paths(piece));
+        covered = test::Clipper1Combine(ClipperLib::ctUnion, covered, test::Clipper1Runs(piece));
         failures += CheckStrips(piece, *(*sheet->Shovs)[j]);
       }
     }
-    const double union_ = AreaOf(covered);
+    const double union_ = test::Clipper1Area(covered);
     if (std::fabs(sum - union_) > 1e-3) failures += "pieces overlap by " + std::to_string(sum - union_) + "; ";
-    if (AreaOf(Combine(ClipperLib::ctDifference, covered, ceilingPaths)) > 1e-3) failures += "outside the ceiling; ";
-    for (const ClipperLib::Path& gap : Combine(ClipperLib::ctDifference, ceilingPaths, covered))
-      if (std::fabs(ClipperLib::Area(gap)) / (kScale * kScale) > 50 + 1e-6)
-        failures += "gap of " + std::to_string(std::fabs(ClipperLib::Area(gap)) / (kScale * kScale)) + "; ";
+    if (test::Clipper1Area(test::Clipper1Combine(ClipperLib::ctDifference, covered, ceilingPaths)) > 1e-3) failures += "outside the ceiling; ";
+    for (const ClipperLib::Path& gap : test::Clipper1Combine(ClipperLib::ctDifference, ceilingPaths, covered))
+      if (test::Clipper1Area(gap) > 50 + 1e-6)
+        failures += "gap of " + std::to_string(test::Clipper1Area(gap)) + "; ";
     return failures;
   }
 
@@ -304,14 +264,14 @@ class RandomSheetsTest : public ::testing::Test {
       if (!strip->Flag) return "fallback strip; ";
       if (strip->Area(true) <= 0) return "strip of no area; ";
       sum += strip->Area(true);
-      covered = Combine(ClipperLib::ctUnion, covered, Paths(*strip));
+      covered = test::Clipper1Combine(ClipperLib::ctUnion, covered, test::Clipper1Runs(*strip));
     }
     // The strips are cut from the piece rounded to 0.01 in its turned frame.
     double area = laid.Contour->Area();
     for (const CPointArray* inner : *laid.Contour->InnerContours) area -= inner->Area();
     std::string failures;
     if (std::fabs(sum - area) > area * 1e-4) failures += "strips " + std::to_string(sum) + " of " + std::to_string(area) + "; ";
-    if (std::fabs(AreaOf(covered) - sum) > area * 1e-4) failures += "strips overlap; ";
+    if (std::fabs(test::Clipper1Area(covered) - sum) > area * 1e-4) failures += "strips overlap; ";
     return failures;
   }
 
