@@ -25,11 +25,6 @@ using namespace quodrel;
 
 constexpr int kMostPanels = 4;
 constexpr int kMostPoints = 1000;
-// An ellipse placed from two corners is rebuilt with the circle builders, whose
-// trials grow with the square of its points: at 1,000 one build takes tens of
-// seconds in this build (fuzz/pending/README.md). Until that rebuild is faster its
-// points are held to a count that builds in a small part of a second.
-constexpr int kMostEllipsePointsFromTwoCorners = 100;
 constexpr int kToolCount = static_cast<int>(ShapeTool::RazPotolok) + 1;
 
 int Int(const QHash<QString, QString>& fields, const char* key, int fallback) {
@@ -47,8 +42,6 @@ ShapePanelValues PanelOf(const QHash<QString, QString>& f) {
   // The counts come from spin editors that hold 0 to 1,000.
   p.CountPoint = std::clamp(Int(f, "CountPoint", p.CountPoint), 0, kMostPoints);
   p.PolyCount = std::clamp(Int(f, "PolyCount", p.PolyCount), 0, kMostPoints);
-  if (p.Tool == ShapeTool::Ellipse && p.Variant == 1)
-    p.CountPoint = std::min(p.CountPoint, kMostEllipsePointsFromTwoCorners);
   const std::pair<const char*, QString*> texts[] = {
       {"NamePoint", &p.NamePoint}, {"NamePoint2", &p.NamePoint2}, {"L1", &p.L1},         {"L2", &p.L2},
       {"L3", &p.L3},               {"A", &p.A},                   {"B", &p.B},           {"C", &p.C},

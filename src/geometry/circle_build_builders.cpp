@@ -1,5 +1,8 @@
 // The three circle builders: setting up the contour, placing its corners with
 // candidate choice and trial completions, and the final orientation.
+#include <array>
+#include <cstring>
+
 #include "geometry/circle_build.h"
 #include "geometry/circle_build_engine.h"
 
@@ -16,6 +19,76 @@ void AddUnplacedCorners(CPointArray& contour, int n) {
   for (int k = 0; k < n; ++k) contour.AddPoint(CPointArray::NameOfIndex(k), kUnset, kUnset);
 }
 
+// The trial completions of the last placements, so that a trial is not run again
+// from a state one of them passed through. A trial is a fixed function of the
+// positions of the placed corners: one that first placed corner c at p and then
+// went on ends as a trial run from its start with c at p would, and with the same
+// misfit. The builders place a corner, try a completion or two, and place the
+// next corner where the completion they kept placed it, so that most trials are
+// found here. A build changes no corner but the one it is placing, so a run's
+// start still holds while the corner it was run for kept its position and every
+// corner placed since is one the run placed, at the same spot.
+class TrialMemory {
+ public:
+  // A trial of spots while corner is being placed, placed corners having been
+  // placed before.
+  double Trial(Method method, const circle_build::Layout& layout, const circle_build::Spots& spots, int end,
+               double limit, int corner, long placed) {
+    ++clock_;
+    for (Run& run : runs_)
+      if (run.Continues(spots, corner, placed)) {
+        run.used = clock_;
+        return run.misfit;
+      }
+    // The run used longest ago gives way.
+    Run& run = runs_[0].used <= runs_[1].used ? runs_[0] : runs_[1];
+    run.used = clock_;
+    run.misfit = circle_build::Trial(method, layout, spots, end, limit, &run.placements);
+    run.corner = corner;
+    run.x = spots[static_cast<size_t>(corner)].X;
+    run.y = spots[static_cast<size_t>(corner)].Y;
+    run.placed = placed;
+    run.next = 0;
+    // A trial stopped at its limit leaves no completion to go on from.
+    if (run.misfit == HUGE_VAL && limit < HUGE_VAL) run.placements.clear();
+    return run.misfit;
+  }
+
+ private:
+  struct Run {
+    int corner = -1;  // the corner being placed when it ran, and its position then
+    double x = 0;
+    double y = 0;
+    long placed = 0;  // the corners placed before it ran
+    std::vector<circle_build::Placement> placements;
+    size_t next = 0;  // the first placement of the rest
+    double misfit = 0;
+    unsigned long used = 0;
+
+    // Whether spots are the run's start with its corner placed where it was and
+    // every placement up to the rest's first one made (bit for bit), now placing
+    // the rest's first corner; the rest then begins after it.
+    bool Continues(const circle_build::Spots& spots, int now, long placedNow) {
+      if (next >= placements.size() || placedNow != placed + 1 + static_cast<long>(next)) return false;
+      // The corner placed last, whose step may have moved it after the run was
+      // found; the ones before it have not moved since.
+      const circle_build::Placement last = next == 0 ? circle_build::Placement{corner, x, y} : placements[next - 1];
+      const circle_build::Placement& p = placements[next];
+      if (p.corner != now || !At(spots, p) || !At(spots, last)) return false;
+      ++next;
+      return true;
+    }
+  };
+  static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+  static bool At(const circle_build::Spots& spots, const circle_build::Placement& p) {
+    const circle_build::Spot& s = spots[static_cast<size_t>(p.corner)];
+    return SameBits(s.X, p.x) && SameBits(s.Y, p.y);
+  }
+
+  std::array<Run, 2> runs_;
+  unsigned long clock_ = 0;
+};
+
 // Places the unplaced corners from index first on.
 void PlaceCorners(Method method, CPointArray& contour, int first, int n, const CLineArray& lines,
                   ProgressSink& progress) {
@@ -27,17 +100,28 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
   bool firstChoice = true;
 
   // A trial that only has to show whether it beats limit may stop once it cannot.
-  const auto trial = [&](double limit = HUGE_VAL) { return circle_build::Trial(method, layout, spots, end, limit); };
+  TrialMemory memory;
+  int placing = -1;  // the corner being placed
+  long placed = 0;   // the corners placed so far
+  const auto trial = [&](double limit = HUGE_VAL) {
+    return memory.Trial(method, layout, spots, end, limit, placing, placed);
+  };
+  // No trial can fit better than a misfit at the least one (or equal to it to the
+  // comparison's tolerance), so no other point need be tried then.
+  const double least = circle_build::LeastMisfit(layout);
+  const auto unbeatable = [&](double misfit) { return misfit <= least || SameValue(misfit, least); };
   // Keeps the point of the corner whose trial completion fits better; a tie keeps
   // the point it has.
   const auto compareByTrial = [&](Spot& corner) {
     const double e1 = trial();
+    if (unbeatable(e1)) return;
     corner.SwapPositions();
     const double e2 = trial(e1);
     if (!(e1 > e2 && !SameValue(e1, e2))) corner.SwapPositions();
   };
 
   const auto step = [&](int k) {
+    placing = k;
     layout.UsableLines(spots, k, circles);
     if (circles.size() < 2) return false;
     Spot& corner = spots[static_cast<size_t>(k)];
@@ -58,22 +142,26 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
     size_t best = 0;
     bool bestIsSecond = false;
     double bestMisfit = 0;
+    // Once the best cannot be beaten the rest are passed through untried (each
+    // point's swap still marks the corner, as trying it does).
+    const auto tryPoint = [&](size_t i, bool second) {
+      if (i > 0 || second) {
+        if (unbeatable(bestMisfit)) return;
+        const double misfit = trial(bestMisfit);
+        if (!(misfit < bestMisfit && !SameValue(misfit, bestMisfit))) return;
+        bestMisfit = misfit;
+      } else {
+        bestMisfit = trial();
+      }
+      best = i;
+      bestIsSecond = second;
+    };
     for (size_t i = 0; i < candidates.size(); ++i) {
       corner.TakePositions(candidates[i]);
-      double misfit = i == 0 ? trial() : trial(bestMisfit);
-      if (i == 0 || (misfit < bestMisfit && !SameValue(misfit, bestMisfit))) {
-        best = i;
-        bestIsSecond = false;
-        bestMisfit = misfit;
-      }
+      tryPoint(i, false);
       if (candidates[i].HasAlt) {
         corner.SwapPositions();
-        misfit = trial(bestMisfit);
-        if (misfit < bestMisfit && !SameValue(misfit, bestMisfit)) {
-          best = i;
-          bestIsSecond = true;
-          bestMisfit = misfit;
-        }
+        tryPoint(i, true);
       }
     }
     Spot chosen = candidates[best];
@@ -82,6 +170,7 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
     return true;
   };
   const auto advance = [&](int) {
+    ++placed;
     if (n > 10) progress.SetPosition(progress.Position() + 1);
   };
   circle_build::Scan(layout, spots, first, end, step, advance);

@@ -169,8 +169,23 @@ void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidat
 // of times; upperSeed is the seed corner after the start corner.
 void OrientFromSeed(CPointArray& contour, int upperSeed);
 
+// A corner that a trial placed, and where.
+struct Placement {
+  int corner;
+  double x;
+  double y;
+};
+
 // The misfit of completing a copy of the spots (corners up to end examined). A
 // trial whose misfit is bound to exceed limit may stop early and give +infinity.
-double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit = HUGE_VAL);
+// placements, when given, receives the corners the trial placed in their order.
+double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit = HUGE_VAL,
+             std::vector<Placement>* placements = nullptr);
+
+// The least misfit any completion of the layout can have: every line at the
+// multiple of 0.1 nearest its length, summed as a trial sums. A trial's misfit is
+// never below it. -infinity when a line's length is not positive or too large for
+// whole tenths.
+double LeastMisfit(const Layout& layout);
 
 }  // namespace quodrel::circle_build

@@ -81,7 +81,8 @@ bool LineTerm(const Layout& layout, const Spots& spots, int line, int i, int j, 
 
 }  // namespace
 
-double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit) {
+double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit,
+             std::vector<Placement>* placements) {
   Spots copy = spots;
   std::vector<Circle> circles;
   std::vector<Spot> candidates;
@@ -115,7 +116,9 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end, d
       Choose(layout, copy, k, candidates.front(), circles, false, ring ? &*ring : nullptr);
     return true;
   };
+  if (placements) placements->clear();
   const auto placed = [&](int k) {
+    if (placements) placements->push_back({k, copy[static_cast<size_t>(k)].X, copy[static_cast<size_t>(k)].Y});
     if (ring) ring->Join(layout, copy, k);
     if (!bounded) return;
     // The corner's usable lines are the lines to corners placed before it.
@@ -129,6 +132,29 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end, d
   Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step, placed);
   if (exceeded) return HUGE_VAL;
   return CompletedMisfit(layout, copy);
+}
+
+double LeastMisfit(const Layout& layout) {
+  // A line's term falls as the distance nears its length from either side, and a
+  // trial's distances are whole tenths (m / 10, as RoundTo gives them), so the
+  // tenths next to the length give the least term; the sum of such floors, taken
+  // in the trial's order, is below the trial's sum as rounding is monotone.
+  double sum = 0;
+  const CLineArray& lines = layout.Lines();
+  for (int l = 0; l < lines.GetCount(); ++l) {
+    const double length = lines.Entries()[static_cast<size_t>(l)]->Length;
+    if (SameValue(length, 0)) continue;
+    if (layout.End1(l) < 0 || layout.End2(l) < 0) continue;
+    if (!(length > 0 && length < 1e14)) return -HUGE_VAL;  // tenths exact as doubles
+    const double tenths = std::floor(length * 10);
+    double least = HUGE_VAL;
+    for (int m = -1; m <= 2; ++m) {
+      const double d = (tenths + m) / 10;
+      least = std::min(least, SameValue(d, length) ? 0 : std::fabs(d - length) / length);
+    }
+    sum += least;
+  }
+  return sum;
 }
 
 }  // namespace quodrel::circle_build

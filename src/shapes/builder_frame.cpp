@@ -1,6 +1,8 @@
 #include "shapes/builder_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "geometry/circle_build.h"
 #include "geometry/point_array.h"
@@ -71,9 +73,68 @@ void TurnAndMove(CPointArray& polygon, double angle, const CFloatPoint& to) {
   polygon.Shift(-to.X, -to.Y);
 }
 
+namespace {
+
+// The last polygon rebuilt on this thread: an ellipse is rebuilt from the same
+// lines by its preview, its check and its cut, and a polygon of 1,000 corners
+// takes a noticeable time to build. What the build reads of a line is its ends and
+// its length; what it leaves in a corner, its positions.
+struct RebuiltPolygon {
+  struct Line {
+    std::string P1, P2;
+    double Length;
+  };
+  struct Corner {
+    double X, Y, X2, Y2;
+    bool HasAlt, Swapped;
+  };
+  int N = 0;
+  double FirstSide = 0;
+  std::vector<Line> Lines;
+  std::vector<Corner> Corners;
+
+  static std::vector<Line> LinesOf(const CLineArray& lines) {
+    std::vector<Line> key;
+    key.reserve(static_cast<size_t>(lines.GetCount()));
+    for (const CLine* line : lines) key.push_back({line->P1, line->P2, line->Length});
+    return key;
+  }
+  // Whether it was built with these inputs (bit for bit).
+  bool BuiltFrom(int n, double firstSide, const std::vector<Line>& lines) const {
+    return N == n && std::memcmp(&FirstSide, &firstSide, sizeof firstSide) == 0 && Lines.size() == lines.size() &&
+           std::equal(Lines.begin(), Lines.end(), lines.begin(), [](const Line& a, const Line& b) {
+             return a.P1 == b.P1 && a.P2 == b.P2 && std::memcmp(&a.Length, &b.Length, sizeof a.Length) == 0;
+           });
+  }
+};
+
+thread_local RebuiltPolygon lastRebuilt;
+
+}  // namespace
+
 bool RebuildFromLines(CPointArray& polygon, int n, double firstSide, const CLineArray& lines) {
   if (n < 3) return false;
-  BuildFromLines(polygon, 0, 0, 0, 0, firstSide, n, lines);
+  std::vector<RebuiltPolygon::Line> key = RebuiltPolygon::LinesOf(lines);
+  if (lastRebuilt.BuiltFrom(n, firstSide, key)) {
+    // The corners as the build adds them, at the positions it gave them.
+    polygon.Clear();
+    for (int k = 0; k < n; ++k) {
+      const RebuiltPolygon::Corner& c = lastRebuilt.Corners[static_cast<size_t>(k)];
+      CPoint* corner = polygon.AddPoint(CPointArray::NameOfIndex(k), c.X, c.Y);
+      corner->X2 = c.X2;
+      corner->Y2 = c.Y2;
+      corner->HasAlt = c.HasAlt;
+      corner->Swapped = c.Swapped;
+    }
+  } else {
+    BuildFromLines(polygon, 0, 0, 0, 0, firstSide, n, lines);
+    lastRebuilt.N = n;
+    lastRebuilt.FirstSide = firstSide;
+    lastRebuilt.Lines = std::move(key);
+    lastRebuilt.Corners.clear();
+    for (const CPoint* corner : polygon)
+      lastRebuilt.Corners.push_back({corner->X, corner->Y, corner->X2, corner->Y2, corner->HasAlt, corner->Swapped});
+  }
   for (const CPoint* corner : polygon)
     if (corner->HasUnsetCoords()) return false;
   return polygon.GetCount() == n;
