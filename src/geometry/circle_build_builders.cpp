@@ -1,5 +1,6 @@
 // The three circle builders: setting up the contour, placing its corners with
 // candidate choice and trial completions, and the final orientation.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -40,8 +41,9 @@ class TrialMemory {
         run.used = clock_;
         return run.misfit;
       }
-    // The run used longest ago gives way.
-    Run& run = runs_[0].used <= runs_[1].used ? runs_[0] : runs_[1];
+    // The run used longest ago gives way: a step tries two points at most (more
+    // only among three lines or more), so the runs of the step before stay.
+    Run& run = *std::min_element(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.used < b.used; });
     run.used = clock_;
     run.misfit = circle_build::Trial(method, layout, spots, end, limit, &run.placements);
     run.corner = corner;
@@ -66,16 +68,18 @@ class TrialMemory {
     unsigned long used = 0;
 
     // Whether spots are the run's start with its corner placed where it was and
-    // every placement up to the rest's first one made (bit for bit), now placing
-    // the rest's first corner; the rest then begins after it.
+    // the run's first placements made (bit for bit), one for each corner placed
+    // since, now placing the next one; the rest then begins after it.
     bool Continues(const circle_build::Spots& spots, int now, long placedNow) {
-      if (next >= placements.size() || placedNow != placed + 1 + static_cast<long>(next)) return false;
-      // The corner placed last, whose step may have moved it after the run was
-      // found; the ones before it have not moved since.
+      const long made = placedNow - placed - 1;
+      if (made < static_cast<long>(next) || made >= static_cast<long>(placements.size())) return false;
+      // The corner placed last before them, whose step may have moved it after the
+      // run was found; the ones before it have not moved since.
       const circle_build::Placement last = next == 0 ? circle_build::Placement{corner, x, y} : placements[next - 1];
-      const circle_build::Placement& p = placements[next];
-      if (p.corner != now || !At(spots, p) || !At(spots, last)) return false;
-      ++next;
+      if (placements[static_cast<size_t>(made)].corner != now || !At(spots, last)) return false;
+      for (size_t i = next; i <= static_cast<size_t>(made); ++i)
+        if (!At(spots, placements[i])) return false;
+      next = static_cast<size_t>(made) + 1;
       return true;
     }
   };
@@ -85,7 +89,7 @@ class TrialMemory {
     return SameBits(s.X, p.x) && SameBits(s.Y, p.y);
   }
 
-  std::array<Run, 2> runs_;
+  std::array<Run, 4> runs_;
   unsigned long clock_ = 0;
 };
 
@@ -100,6 +104,8 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
   bool firstChoice = true;
 
   // A trial that only has to show whether it beats limit may stop once it cannot.
+  // The placed corners' polygon, so that a choice by area need not walk them all.
+  circle_build::PlacedRing ring(layout, spots);
   TrialMemory memory;
   int placing = -1;  // the corner being placed
   long placed = 0;   // the corners placed so far
@@ -133,7 +139,7 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
     circle_build::BuilderCandidates(layout, spots, circles, candidates);
     if (candidates.empty()) return false;
     if (circles.size() == 2) {
-      circle_build::Choose(layout, spots, k, candidates.front(), circles, firstChoice);
+      circle_build::Choose(layout, spots, k, candidates.front(), circles, firstChoice, &ring);
       firstChoice = false;
       if (corner.HasAlt) compareByTrial(corner);
       return true;
@@ -169,8 +175,9 @@ void PlaceCorners(Method method, CPointArray& contour, int first, int n, const C
     corner.TakePositions(chosen);
     return true;
   };
-  const auto advance = [&](int) {
+  const auto advance = [&](int k) {
     ++placed;
+    ring.Join(layout, spots, k);
     if (n > 10) progress.SetPosition(progress.Position() + 1);
   };
   circle_build::Scan(layout, spots, first, end, step, advance);
