@@ -83,9 +83,12 @@ bool LineTerm(const Layout& layout, const Spots& spots, int line, int i, int j, 
 
 double Trial(Method method, const Layout& layout, const Spots& spots, int end, double limit,
              std::vector<Placement>* placements) {
-  Spots copy = spots;
-  std::vector<Circle> circles;
-  std::vector<Spot> candidates;
+  // A build runs many trials of as many corners: the copy and the lists keep
+  // their room from one trial to the next.
+  thread_local Spots copy;
+  thread_local std::vector<Circle> circles;
+  thread_local std::vector<Spot> candidates;
+  copy.assign(spots.begin(), spots.end());
   // A lower bound of the misfit: the terms of the lines between corners the trial
   // has placed stay as they are, and no term is negative while every length is
   // positive. Once the bound, less the rounding of both sums, passes limit, the rest

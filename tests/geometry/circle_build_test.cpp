@@ -305,6 +305,40 @@ TEST(CircleBuild, BuildersAgreeWithThePlainRules) {
   }
 }
 
+// Fans of many corners, as an ellipse's own lines are (sides and diagonals from A
+// to 0.01): every trial completion fits as well as any can, or, where a triangle no
+// longer closes at that rounding, the completions stop short and their misfits
+// differ; the builders reuse and skip trials there, and must still place every
+// corner as the plain rules do.
+TEST(CircleBuild, BuildersAgreeWithThePlainRulesOnRoundFans) {
+  const struct {
+    double rx, ry;
+    int n;
+  } fans[] = {{58, 60, 60}, {3, 300, 70}, {7, 5, 70}, {40, 300, 70}, {3, 9, 70}};
+  for (const auto& f : fans) {
+    test::Room room;
+    for (int i = 0; i < f.n; ++i) {
+      const double t = 2 * i * 3.14 / f.n;
+      room.push_back({f.rx * std::cos(t), f.ry * std::sin(t)});
+    }
+    CLineArray lines = test::SidesAndDiagonalsFromA(room);
+    for (CLine* line : lines) line->Length = RoundTo(line->Length, -2);
+    SCOPED_TRACE(testing::Message() << f.rx << " x " << f.ry << ", " << f.n << " corners");
+    const double seed = lines[0]->Length;
+    CPointArray expected;
+    CPointArray actual;
+    test::plain::Build(test::plain::Kind::Lines, expected, 0, seed, f.n, lines);
+    BuildFromLines(actual, 0, 0, 0, 0, seed, f.n, lines);
+    ExpectSameCorners(expected, actual);
+    test::plain::Build(test::plain::Kind::Sequential, expected, 0, seed, f.n, lines);
+    BuildFromLinesSequential(actual, 0, 0, 0, 0, seed, f.n, lines);
+    ExpectSameCorners(expected, actual);
+    test::plain::Build(test::plain::Kind::AB, expected, 0, seed, f.n, lines);
+    BuildFromLinesAB(actual, 0, 0, 0, seed, f.n, lines);
+    ExpectSameCorners(expected, actual);
+  }
+}
+
 TEST(CircleBuild, TrialsAndChoiceAgreeWithThePlainRules) {
   std::mt19937 random(9203);
   for (int round = 0; round < 80; ++round) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "geometry/point_array.h"
 #include "shapes/round_cutouts.h"
 #include "shapes_fixture.h"
+#include "time_limit.h"
 
 namespace quodrel {
 namespace {
@@ -177,6 +179,24 @@ TEST(CutEllipse, FromTwoCornersTheRebuiltPolygonIsLaidOnItsFirstSide) {
     EXPECT_EQ(CutEllipse(other, "A", "", 100, f.l2, f.l3, 40, 60, 8, length, kTwoCorners, false), f.result);
     EXPECT_EQ(Dump(other), kRoom);
   }
+}
+
+// At the panel's largest count the polygon is rebuilt from 1,000 sides and 997
+// diagonals; the builders' trial completions must not grow with the square of
+// that (once 0.2 s of a release build's time, seconds under the sanitizers).
+TEST(CutEllipse, AThousandPointsFromTwoCornersBuildQuickly) {
+  CPointArray room = TallRoom();
+  double length = 0;
+  timespec start{};
+  timespec end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+  EXPECT_EQ(CutEllipse(room, "A", "", 100, 300, 300, 58, 60, 1000, length, kTwoCorners, false), 0);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  const double ms = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+  EXPECT_LT(ms, 80.0 * test::SlowBuildFactor());
+  ASSERT_EQ(room.InnerContours->GetCount(), 1);
+  EXPECT_EQ(room.InnerContours->First()->GetCount(), 1000);
+  EXPECT_NEAR(length, 2 * 3.14159 * 59, 1);
 }
 
 }  // namespace
