@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 namespace quodrel {
 
@@ -17,6 +20,81 @@ struct Budget {
 Budget BudgetOf(PictureKind kind) {
   if (kind == PictureKind::Logo) return {4000, qint64{4000} * 4000};
   return {20000, 200'000'000};
+}
+
+// A JPEG coded with Huffman tables spends at least one bit on every block of a
+// component in its first scan, two in a sequential one (the DC difference and the
+// end of the block's AC coefficients each take a code of one bit or more). True
+// when the coded data the file holds is too short for the blocks its frame states:
+// the picture was cut short, and would be decoded in full from next to nothing.
+// Pictures in other formats, arithmetic coding or lossless frames are not judged.
+bool JpegCutShort(const QByteArray& bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qint64 size = bytes.size();
+  if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+  struct Component {
+    int Id, H, V;
+    bool Scanned = false;
+  };
+  std::vector<Component> components;
+  qint64 width = 0, height = 0, data = 0;
+  bool progressive = false;
+  qint64 i = 2;
+  while (i + 3 < size) {
+    if (b[i] != 0xFF) return false;  // not where a marker must be
+    const int marker = b[i + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (marker == 0xD9) break;  // end of the picture
+    const qint64 length = b[i + 2] << 8 | b[i + 3];
+    if (length < 2) return false;
+    const unsigned char* segment = b + i + 4;
+    const qint64 segmentEnd = std::min(size, i + 2 + length);
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      if (!components.empty() || marker > 0xC2) return false;  // one frame, Huffman coded and not lossless
+      if (i + 10 > size) return false;
+      progressive = marker == 0xC2;
+      height = segment[1] << 8 | segment[2];
+      width = segment[3] << 8 | segment[4];
+      for (int c = 0; c < segment[5] && i + 12 + 3 * c < segmentEnd; ++c)
+        components.push_back({segment[6 + 3 * c], segment[7 + 3 * c] >> 4, segment[7 + 3 * c] & 15});
+    } else if (marker == 0xDA) {
+      for (int c = 0; i + 5 + 2 * c < segmentEnd && c < segment[0]; ++c)
+        for (Component& component : components)
+          if (component.Id == segment[1 + 2 * c]) component.Scanned = true;
+      // The coded data runs to the next marker other than a restart marker; a
+      // stuffed zero after 0xFF is data.
+      qint64 j = i + 2 + length;
+      while (j < size) {
+        const void* ff = std::memchr(b + j, 0xFF, static_cast<size_t>(size - j));
+        j = ff ? static_cast<const unsigned char*>(ff) - b : size;
+        if (j + 1 < size && b[j + 1] != 0 && (b[j + 1] < 0xD0 || b[j + 1] > 0xD7)) break;
+        ++j;
+      }
+      j = std::min(j, size);
+      data += std::max<qint64>(0, j - (i + 2 + length));
+      i = j;
+      continue;
+    }
+    i += 2 + length;
+  }
+  if (width <= 0 || height <= 0 || components.empty()) return false;
+  int hMax = 1, vMax = 1;
+  for (const Component& c : components) {
+    if (c.H < 1 || c.H > 4 || c.V < 1 || c.V > 4) return false;
+    hMax = std::max(hMax, c.H);
+    vMax = std::max(vMax, c.V);
+  }
+  qint64 bits = 0;
+  for (const Component& c : components) {
+    if (!c.Scanned) continue;
+    const qint64 columns = ((width * c.H + hMax - 1) / hMax + 7) / 8;
+    const qint64 rows = ((height * c.V + vMax - 1) / vMax + 7) / 8;
+    bits += columns * rows * (progressive ? 1 : 2);
+  }
+  return data * 8 < bits;
 }
 
 }  // namespace
@@ -41,6 +119,15 @@ DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* fo
   if (!FitsPictureBudget(kind, result.StatedSize)) {
     result.Fault = PictureFault::OverBudget;
     return result;
+  }
+  if (result.Format == "jpeg" && !device.isSequential()) {
+    const qint64 at = device.pos();
+    const bool cutShort = device.seek(0) && JpegCutShort(device.peek(device.size()));
+    if (!device.seek(at)) return result;
+    if (cutShort) {
+      result.Error = QStringLiteral("The picture's data ends before its pixels do");
+      return result;
+    }
   }
   QImage image;
   if (scaledSize.isEmpty()) {

@@ -1,6 +1,7 @@
 // The budgeted picture decoder: the budgets' edges, pictures decoded exactly as
-// the image reader decodes them, and pictures beyond the reader's own allocation
-// limit decoded within their budget without that limit changing.
+// the image reader decodes them, JPEGs cut short of their blocks refused, and
+// pictures beyond the reader's own allocation limit decoded within their budget
+// without that limit changing.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,62 @@ TEST(PictureDecoder, ReadsOnlyTheFormatAskedFor) {
   EXPECT_EQ(DecodePicture(QByteArray(), PictureKind::Art).Fault, PictureFault::NoPicture);
   EXPECT_EQ(DecodePictureFile(QStringLiteral("/no/such/picture.bmp"), PictureKind::Logo).Fault,
             PictureFault::NoPicture);
+}
+
+// The JPEG's frame header: height and width at bytes 5 to 8 of its segment.
+QByteArray WithFrameSize(QByteArray jpeg, int w, int h) {
+  const qsizetype frame = jpeg.indexOf("\xff\xc0");
+  EXPECT_GT(frame, 0);
+  const char size[] = {char(h >> 8), char(h & 255), char(w >> 8), char(w & 255)};
+  jpeg.replace(frame + 5, 4, size, 4);
+  return jpeg;
+}
+
+// A JPEG whose coded data is too short for the blocks its frame states (a block
+// takes a bit at least) was cut short, and would be decoded in full from almost
+// nothing: refused before a pixel is decoded. A good picture holding the least data
+// one can, or one cut a little short, still decodes as the reader decodes it.
+TEST(PictureDecoder, AJpegCutShortOfItsBlocksIsNoPicture) {
+  const QImage plain(800, 600, QImage::Format_RGB32);
+  QImage grey(800, 600, QImage::Format_Grayscale8);
+  grey.fill(90);
+  QImage solid = plain;
+  solid.fill(qRgb(200, 30, 60));
+  QByteArray progressive;
+  {
+    QBuffer buffer(&progressive);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(solid));
+  }
+  const QByteArray drawing = Encoded(Drawing(300, 200, QImage::Format_RGB32), "jpeg");
+  const QByteArray tiny = Encoded(Drawing(16, 16, QImage::Format_RGB32), "jpeg");
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool decodes;
+  } cases[] = {
+      {"one colour", Encoded(solid, "jpeg"), true},
+      {"one grey", Encoded(grey, "jpeg"), true},
+      {"one colour, progressive", progressive, true},
+      {"a tenth cut off", drawing.left(drawing.size() * 9 / 10), true},
+      {"all but the headers and 20 bytes cut off", drawing.left(drawing.indexOf("\xff\xda") + 34), false},
+      {"16 x 16 stated as 1,024 x 1,024", WithFrameSize(tiny, 1024, 1024), false},
+  };
+  for (const auto& c : cases) {
+    const QImage expected = QImage::fromData(c.bytes);
+    ASSERT_FALSE(expected.isNull()) << c.what;  // the reader alone takes each
+    const DecodedPicture decoded = DecodePicture(c.bytes, PictureKind::Art);
+    EXPECT_EQ(decoded.Ok(), c.decodes) << c.what;
+    if (c.decodes) {
+      EXPECT_EQ(decoded.Image, expected) << c.what;
+    } else {
+      EXPECT_EQ(decoded.Fault, PictureFault::NoPicture) << c.what;
+      EXPECT_FALSE(decoded.Error.isEmpty()) << c.what;
+      EXPECT_EQ(DecodePicture(c.bytes, PictureKind::Art, nullptr, QSize(64, 48)).Fault, PictureFault::NoPicture);
+    }
+  }
 }
 
 TEST(PictureDecoder, APictureWithinItsBudgetNeedsNoRaisedReaderLimit) {
