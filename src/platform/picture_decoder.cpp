@@ -41,10 +41,16 @@ bool JpegCutShort(const QByteArray& bytes) {
   bool progressive = false;
   qint64 i = 2;
   while (i + 3 < size) {
-    if (b[i] != 0xFF) return false;  // not where a marker must be
+    // Bytes where a marker should be are passed over as the decoder passes them:
+    // anything up to the next 0xFF, fill bytes, a stuffed zero; markers of no
+    // segment stand alone.
     const int marker = b[i + 1];
-    if (marker == 0xFF) {  // fill byte
+    if (b[i] != 0xFF || marker == 0xFF) {
       ++i;
+      continue;
+    }
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+      i += 2;
       continue;
     }
     if (marker == 0xD9) break;  // end of the picture

@@ -145,6 +145,8 @@ TEST(PictureDecoder, AJpegCutShortOfItsBlocksIsNoPicture) {
       {"a tenth cut off", drawing.left(drawing.size() * 9 / 10), true},
       {"all but the headers and 20 bytes cut off", drawing.left(drawing.indexOf("\xff\xda") + 34), false},
       {"16 x 16 stated as 1,024 x 1,024", WithFrameSize(tiny, 1024, 1024), false},
+      {"the same behind a byte that breaks its first marker", WithFrameSize(tiny, 1024, 1024).replace(2, 1, "@"),
+       false},
   };
   for (const auto& c : cases) {
     const QImage expected = QImage::fromData(c.bytes);
