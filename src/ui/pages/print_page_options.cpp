@@ -18,11 +18,7 @@
 
 namespace quodrel {
 
-namespace {
-
 using namespace print_controls;
-
-}  // namespace
 
 PrintOptions::PrintOptions(PrintPage& page, PageContext& context)
     : page_(page), ctx_(context), form_(page.form_) {}
