@@ -26,15 +26,4 @@ void LayoutChoicesChanged(EditScope& s, int activePage) {
   s.MarkModified();
 }
 
-void SetSheetSwitches(EditScope& s, const SheetSwitches& switches) {
-  CeilingDocument& doc = s.Doc;
-  if (doc.SheetUnified == switches.Unified && doc.SheetCoordTable == switches.CoordTable &&
-      doc.SheetByStrips == switches.ByStrips)
-    return;
-  doc.SheetUnified = switches.Unified;
-  doc.SheetCoordTable = switches.CoordTable;
-  doc.SheetByStrips = switches.ByStrips;
-  s.Touch(DocumentChange::LayoutChoices);
-}
-
 }  // namespace quodrel

@@ -28,15 +28,4 @@ CommandResult ChangeLayoutChoices(DocumentEditor& editor, int activePage,
 // noted, the layout made again for the page shown, the document marked modified.
 void LayoutChoicesChanged(EditScope& scope, int activePage);
 
-// The production sheets that change the layout, as their print buttons stand.
-struct SheetSwitches {
-  bool Unified = false;     // the unified cutting sheet
-  bool CoordTable = false;  // the coordinate-table sheet
-  bool ByStrips = false;    // the strip sheet
-};
-// The document's sheet switches follow the print buttons: within the command that
-// presses or releases them. A change is a change of the layout choices; no file
-// keeps them, so the document is not marked modified.
-void SetSheetSwitches(EditScope& scope, const SheetSwitches& switches);
-
 }  // namespace quodrel

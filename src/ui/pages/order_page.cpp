@@ -26,6 +26,7 @@
 #include "ui/dialogs/option_proiz_dialog.h"
 #include "ui/pages/order_info_page.h"
 #include "ui/pages/main_panel_rules.h"
+#include "ui/pages/print_page_controls.h"
 #include "ui/widgets/factura_selector_widget.h"
 
 namespace quodrel {
@@ -50,7 +51,7 @@ OrderPage::OrderPage(PageContext& context, int index, QWidget* page, PrintTempla
 OrderPage::~OrderPage() = default;
 
 std::vector<RibbonCommand> OrderPage::Commands() {
-  return {{"dxBarLargeButton6", [this] { dxBarLargeButton6Click(); }},
+  return {{print_controls::kEditClientTemplate, [this] { EditClientTemplate(); }},
           {"BBOpenListFactura", [this] { BBOpenListFacturaClick(); }}};
 }
 
@@ -160,7 +161,7 @@ void OrderPage::dxBEColorFacturaPicked(const QString& text) {
 
 // ---------------------------------------------------------------- small commands
 
-void OrderPage::dxBarLargeButton6Click() {
+void OrderPage::EditClientTemplate() {
   CTempletPrint& client = templates_.Client;
   fmOptionProiz_->SetLines(client);
   fmOptionProiz_->setWindowTitle(ctx_.Tables.OptionInfoCaption);
@@ -169,7 +170,7 @@ void OrderPage::dxBarLargeButton6Click() {
   if (fmOptionProiz_->exec() != QDialog::Accepted) return;
   static_cast<QStringList&>(client) = fmOptionProiz_->Lines();
   ctx_.Host.SaveUserChoices();
-  if (ctx_.Ribbon.RequireAction(N("dxBPrinterClient")).isChecked()) emit ClientSheetChanged();
+  if (ctx_.Ribbon.RequireAction(N(print_controls::kClientSheet)).isChecked()) emit ClientSheetChanged();
 }
 
 void OrderPage::BBOpenListFacturaClick() {

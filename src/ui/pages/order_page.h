@@ -56,7 +56,7 @@ class OrderPage : public PageController {
   std::vector<RibbonCommand> Commands() override;
   void Refresh(DocumentChanges changes) override;
 
-  void dxBarLargeButton6Click();  // additional information of the client sheet
+  void EditClientTemplate();  // additional information of the client sheet
   void BBOpenListFacturaClick();  // the textures catalogue window
   void CBLogoDialerClick();       // the dealer-logo check box
   // The logo buttons of the executor and the dealer: a BMP file becomes the logo

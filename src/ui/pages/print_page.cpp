@@ -2,14 +2,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -19,42 +14,17 @@
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
 #include "model/layout_commands.h"
-#include "print/clipboard_picture.h"
 #include "print/print_inputs.h"
 #include "print/sheet_canvas.h"
 #include "production/production_input.h"
-#include "production/sheet_pictures.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
+#include "ui/pages/print_page_controls.h"
 #include "ui/pages/window_shortcuts.h"
 
 namespace quodrel {
 
 namespace {
-
-QString N(const char* name) { return QString::fromLatin1(name); }
-
-// The eight sheet buttons, by print type.
-constexpr const char* kSheetButtons[kPrintTypeCount] = {
-    "dxBPrinterClient",           "dxBPrinterIspoln",     "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
-    "dxBPrinterIspolnTableKoord", "dxBBPrintZakazProizv", "dxBPrintImageMontage",    "dxBPrinterArt"};
-
-// The production sheets in the order the dispatcher tries their buttons.
-struct ProductionButton {
-  const char* Name;
-  int Type;
-};
-constexpr ProductionButton kProductionButtons[] = {{"dxBPrinterIspoln", kPrintCut},
-                                                   {"dxBPrinterIspolnPolotna", kPrintStrips},
-                                                   {"dxBPrinterIspolnKord", kPrintUnified},
-                                                   {"dxBBPrintZakazProizv", kPrintDrawing},
-                                                   {"dxBPrinterIspolnTableKoord", kPrintCoordTable}};
-// The order in which the page buttons try them.
-constexpr ProductionButton kPagedButtons[] = {{"dxBPrinterIspolnPolotna", kPrintStrips},
-                                              {"dxBPrinterIspoln", kPrintCut},
-                                              {"dxBPrinterIspolnKord", kPrintUnified},
-                                              {"dxBPrinterIspolnTableKoord", kPrintCoordTable},
-                                              {"dxBBPrintZakazProizv", kPrintDrawing}};
 
 constexpr int kMessageNoFilm = 12;  // IDS_188
 constexpr int kMessageNoLayout = 19;  // IDS_195
@@ -63,89 +33,43 @@ constexpr int kCaptionWarning = 0;  // IDS_3
 }  // namespace
 
 PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const PrintTemplates& templates)
-    : PageController(context, index, page), templates_(templates) {
+    : PageController(context, index, page),
+      sheets_(context.Ribbon, context.Editor),
+      inputs_(context, form_, sheets_, templates),
+      options_(*this, context),
+      outputs_(*this, context) {
   form_.Build(page);
   // The sheets' art layer: the document's images as they lie on the ceiling.
   art_ = [this](QImage& bitmap, const CFloatPoint& min, const CFloatPoint& max) {
     QPainter painter(&bitmap);
     DrawArtImages(painter, min, max, ArtSceneOf(ctx_.Editor.Document()));
   };
-  renderers_.Register(kPrintClient, [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
-    return DrawClientSheet(sheet, ClientControls(), canvas, args);
-  });
-  SetUpInstallerAndArtSheets();
-  form_.CBOnePage->setChecked(true);
-  ConnectUnifiedOptions();
-  connect(form_.CBOnePage, &QCheckBox::toggled, this, [this] { CBOnePageClick(); });
-  BuildStripOptions();
-  connect(form_.cxBNext, &QPushButton::clicked, this, [this] { cxBNextClick(); });
-  connect(form_.cxBPrev, &QPushButton::clicked, this, [this] { cxBPrevClick(); });
-  connect(form_.cxCBBaseDiagon, &QCheckBox::clicked, this, [this] { cxCBBaseDiagonClick(); });
-  connect(form_.cxCBBaseDiagon, &QCheckBox::toggled, this, [this] { cxCBBaseDiagonPropertiesChange(); });
-  connect(form_.cxBClearDiagon, &QPushButton::clicked, this, [this] { cxBClearDiagonClick(); });
-  for (QRadioButton* kind : form_.cxRGTypeLenLine->findChildren<QRadioButton*>())
-    connect(kind, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) cxRGTypeLenLinePropertiesChange();
-    });
+  RegisterClientKindSheets();
+  options_.SetUp();
+  connect(form_.NextPage, &QPushButton::clicked, this, [this] { NextPage(); });
+  connect(form_.PreviousPage, &QPushButton::clicked, this, [this] { PreviousPage(); });
 }
 
 PrintPage::~PrintPage() = default;
 
-std::vector<RibbonCommand> PrintPage::Commands() {
-  std::vector<RibbonCommand> commands = CuttingSheetCommands();
-  std::vector<RibbonCommand> own = {
-      {"dxBPrint", [this] { BBInPrinterClick(); }},
-      {"BBInPrinter", [this] { BBInPrinterClick(); }},
-      {"BBFile", [this] { BBFileClick(); }},
-      {"dxBPrinterClient", [this] { dxBPrinterClientClick(); }},
-      {"dxBBPrintZakazProizv", [this] { dxBBPrintZakazProizvClick(); }},
-      {"dxBPrintImageMontage", [this] { dxBPrintImageMontageClick(); }},
-      {"dxBPrinterArt", [this] { dxBPrinterArtClick(); }},
-      {"dxBPrinterIspoln", [this] { dxBPrinterIspolnClick(); }},
-      {"dxBPrinterIspolnPolotna", [this] { dxBPrinterIspolnPolotnaClick(); }},
-      {"dxBPrinterIspolnKord", [this] { dxBPrinterIspolnKordClick(); }},
-      {"dxBPrinterIspolnTableKoord", [this] { dxBPrinterIspolnTableKoordClick(); }},
-      {"dxBWritePoint", [this] { dxBWritePointClick(); }},
-      {"dxBViewDiagon", [this] { dxBViewDiagonClick(); }},
-      {"dxBDrawLengthLinePrint", [this] { dxBDrawLengthLinePrintClick(); }},
-      {"dxBCopyInClipboard", [this] { dxBCopyInClipboardClick(); }},
-      {"dxBarLargeButton4", [this] { dxBarLargeButton4Click(); }},
-      // The optimiser switch changes the layout (the cutting page's command), then
-      // the preview follows.
-      {"dxBBOptimizeRaskroy", [this] { RedrawPrintPreview(); }},
-  };
-  commands.insert(commands.end(), own.begin(), own.end());
-  return commands;
-}
-
-bool PrintPage::OnePagePrint() const { return form_.CBOnePage->isChecked(); }
-
-bool PrintPage::Down(const char* name) const { return ctx_.Ribbon.RequireAction(N(name)).isChecked(); }
-
-void PrintPage::Press(const char* name) {
-  ctx_.Editor.Run([&](EditScope& s) {
-    ctx_.Ribbon.RequireAction(N(name)).setChecked(true);
-    FollowSheetButtons(s);
+void PrintPage::RegisterClientKindSheets() {
+  renderers_.Register(kPrintClient, [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
+    return DrawClientSheet(sheet, inputs_.Client(), canvas, args);
   });
-}
-
-void PrintPage::FollowSheetButtons(EditScope& scope) {
-  SheetSwitches down;
-  down.Unified = Down(kSheetButtons[kPrintUnified]);
-  down.CoordTable = Down(kSheetButtons[kPrintCoordTable]);
-  down.ByStrips = Down(kSheetButtons[kPrintStrips]);
-  SetSheetSwitches(scope, down);
-}
-
-void PrintPage::FollowSheetButtons() {
-  ctx_.Editor.Run([this](EditScope& s) { FollowSheetButtons(s); });
+  renderers_.Register(kPrintMontage,
+                      [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
+                        return DrawInstallerSheet(sheet, inputs_.Installer(), canvas, args);
+                      });
+  renderers_.Register(kPrintArt, [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
+    return DrawArtSheet(sheet, inputs_.Art(), canvas, args);
+  });
 }
 
 SheetContext PrintPage::Context() const {
   PrintSwitches switches;
-  switches.NamePoint = Down("dxBWritePoint");
-  switches.ViewDiagon = Down("dxBViewDiagon");
-  switches.LengthLine = Down("dxBDrawLengthLinePrint");
+  switches.NamePoint = sheets_.Down(print_controls::kCornerLabels);
+  switches.ViewDiagon = sheets_.Down(print_controls::kDiagonals);
+  switches.LengthLine = sheets_.Down(print_controls::kSideLengths);
   return SheetContext{ctx_.Editor.Document(), ctx_.Settings, ctx_.Tables, switches, art_,
                       ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope))};
 }
@@ -168,30 +92,38 @@ PageEntryPlan PrintPage::EntryPlan(const CeilingDocument& doc) const {
 
 void PrintPage::RenderPrintPreview(int printType) {
   switch (printType) {
-    case kPrintClient: dxBPrinterClientClick(); break;
-    case kPrintCut: dxBPrinterIspolnClick(); break;
-    case kPrintStrips: dxBPrinterIspolnPolotnaClick(); break;
-    case kPrintUnified: dxBPrinterIspolnKordClick(); break;
-    case kPrintCoordTable: dxBPrinterIspolnTableKoordClick(); break;
-    case kPrintDrawing: dxBBPrintZakazProizvClick(); break;
-    case kPrintMontage: dxBPrintImageMontageClick(); break;
-    case kPrintArt: dxBPrinterArtClick(); break;
+    case kPrintClient: ShowClientSheet(); break;
+    // The production sheets without a bar: their buttons only follow the press.
+    case kPrintCut:
+    case kPrintStrips:
+    case kPrintUnified:
+    case kPrintCoordTable: sheets_.Follow(); break;
+    case kPrintDrawing: ShowDrawingSheet(); break;
+    case kPrintMontage: ShowInstallerSheet(); break;
+    case kPrintArt: ShowArtSheet(); break;
     default: break;
   }
 }
 
+void PrintPage::HideOptionsAndPageButtons() {
+  form_.OptionPanel->hide();
+  options_.HideStripOptions();
+  form_.NextPage->setEnabled(false);
+  form_.PreviousPage->setEnabled(false);
+}
+
 void PrintPage::ResetPrintButtons() {
-  form_.PSettingPrint->hide();
-  HideStripOptions();
-  form_.cxBNext->setEnabled(false);
-  form_.cxBPrev->setEnabled(false);
-  ctx_.Editor.Run([this](EditScope& s) {
-    for (const char* name : kSheetButtons) ctx_.Ribbon.RequireAction(N(name)).setChecked(false);
-    FollowSheetButtons(s);
-  });
+  HideOptionsAndPageButtons();
+  sheets_.ReleaseAll();
 }
 
 // ---------------------------------------------------------------- drawing
+
+void PrintPage::BringLayoutUpToDate(int printType) {
+  if (printType == kPrintClient || printType == kPrintMontage || printType == kPrintArt ||
+      IsProductionSheet(printType))
+    UpdateProductionLayout();
+}
 
 void PrintPage::UpdateProductionLayout() {
   if (!layoutStale_ || !ctx_.Editor.Document().CurrentMaterial) return;
@@ -218,17 +150,17 @@ void PrintPage::DrawSheet(int printType, int page) {
     state = (*renderer)(Context(), canvas, args);
   }
   const bool production = IsProductionSheet(printType);
-  (production ? form_.Proizv : form_.Client).Show(picture);
+  (production ? form_.Production : form_.Client).Show(picture);
   if (state.LayoutFailed) return ReportFailedLayout();
   if (state.Label.isEmpty()) state.Label = PageCountLabel(ctx_.Tables, state.PageIndex, state.PageCount);
   (production ? pageCountProizv_ : pageCount_) = state.PageCount;
   (production ? pageIndexProizv_ : pageIndex_) = state.PageIndex;
-  form_.LNumPage->setText(state.Label);
-  if (state.OnePageEnabled) ShowOnePageBox(*state.OnePageEnabled);
-  if (printType == kPrintStrips) ShowStripTicks();
+  form_.PageLabel->setText(state.Label);
+  if (state.OnePageEnabled) options_.ShowOnePageBox(*state.OnePageEnabled);
+  if (printType == kPrintStrips) options_.ShowStripTicks();
   // A sheet that decides both page buttons may also turn the next one off.
-  if (state.NextEnabled || state.PrevEnabled) form_.cxBNext->setEnabled(state.NextEnabled);
-  if (state.PrevEnabled) form_.cxBPrev->setEnabled(*state.PrevEnabled);
+  if (state.NextEnabled || state.PrevEnabled) form_.NextPage->setEnabled(state.NextEnabled);
+  if (state.PrevEnabled) form_.PreviousPage->setEnabled(*state.PrevEnabled);
 }
 
 void PrintPage::ReportFailedLayout() {
@@ -237,25 +169,12 @@ void PrintPage::ReportFailedLayout() {
   ctx_.Ribbon.SelectTab(kPageCutting);
 }
 
-int PrintPage::PressedSheet() const {
-  if (Down("dxBPrinterClient")) return kPrintClient;
-  if (Down("dxBPrinterArt")) return kPrintArt;
-  if (Down("dxBPrintImageMontage")) return kPrintMontage;
-  return PressedProductionSheet();
-}
-
-int PrintPage::PressedProductionSheet(bool paging) const {
-  for (const ProductionButton& b : paging ? kPagedButtons : kProductionButtons)
-    if (Down(b.Name)) return b.Type;
-  return -1;
-}
-
 void PrintPage::RedrawPrintPreview() {
   layoutStale_ = true;
   pageIndexProizv_ = 0;
-  if (Down("dxBPrintImageMontage")) return DrawSheet(kPrintMontage, pageIndex_);
-  if (const int production = PressedProductionSheet(); production >= 0) return DrawSheet(production, 0);
-  if (Down("dxBPrinterArt")) return DrawSheet(kPrintArt, 0);
+  if (sheets_.SheetDown(kPrintMontage)) return DrawSheet(kPrintMontage, pageIndex_);
+  if (const int production = sheets_.PressedProduction(); production >= 0) return DrawSheet(production, 0);
+  if (sheets_.SheetDown(kPrintArt)) return DrawSheet(kPrintArt, 0);
   DrawSheet(kPrintClient, pageIndex_);
 }
 
@@ -265,146 +184,84 @@ void PrintPage::RedrawPrintPreview() {
 // its own pressed, page 0 of its sheet drawn into its preview, that preview shown
 // and laid out, the print mode stored.
 void PrintPage::ShowSheet(int printType, int optionsPage) {
-  form_.cxPCOperationPrint->setCurrentIndex(optionsPage);
-  if (optionsPage == 0) form_.CBOnePage->hide();
+  form_.SheetOptions->setCurrentIndex(optionsPage);
+  if (optionsPage == 0) form_.OnePage->hide();
+  HideOptionsAndPageButtons();
   // One command: the buttons and the document's sheet switches that follow them.
-  ctx_.Editor.Run([&](EditScope&) {
-    ResetPrintButtons();
-    Press(kSheetButtons[printType]);
-  });
+  sheets_.PressOnly(printType);
   layoutStale_ = true;
   const bool production = IsProductionSheet(printType);
   (production ? pageIndexProizv_ : pageIndex_) = 0;
   DrawSheet(printType, 0);
-  form_.PCPrinterMode->setCurrentIndex(production ? 1 : 0);
-  (production ? form_.Proizv : form_.Client).Resize();
+  form_.Previews->setCurrentIndex(production ? 1 : 0);
+  (production ? form_.Production : form_.Client).Resize();
   printPreviewType_ = printType;
 }
 
-void PrintPage::dxBPrinterClientClick() { ShowSheet(kPrintClient, 0); }
+void PrintPage::ShowClientSheet() { ShowSheet(kPrintClient, 0); }
 
-void PrintPage::dxBBPrintZakazProizvClick() {
+void PrintPage::ShowDrawingSheet() {
   if (!ctx_.Editor.Document().CurrentMaterial) {
     ctx_.Host.Prompt().Warning(ctx_.Tables.Messages.GetText(kMessageNoFilm),
                                ctx_.Tables.Captions.GetText(kCaptionWarning));
-    dxBPrinterClientClick();
+    ShowClientSheet();
     return;
   }
   ShowSheet(kPrintDrawing, 0);
 }
 
-void PrintPage::dxBPrintImageMontageClick() { ShowSheet(kPrintMontage, 1); }
+void PrintPage::ShowInstallerSheet() { ShowSheet(kPrintMontage, 1); }
 
-void PrintPage::dxBPrinterArtClick() {
+void PrintPage::ShowArtSheet() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   if (doc.Images && !doc.Images->IsEmpty()) return ShowSheet(kPrintArt, 0);
   // No image: the art button goes up and the sheet shown stays, with its button
   // down again (the group of sheet buttons let it go for the art button). When the
   // art sheet itself is shown, its images are gone: the client sheet takes its place.
-  if (printPreviewType_ == kPrintArt) return dxBPrinterClientClick();
-  ctx_.Editor.Run([this](EditScope&) {
-    ctx_.Ribbon.RequireAction(N(kSheetButtons[kPrintArt])).setChecked(false);
-    Press(kSheetButtons[printPreviewType_]);
-  });
+  if (printPreviewType_ == kPrintArt) return ShowClientSheet();
+  sheets_.GiveBack(kPrintArt, printPreviewType_);
 }
 
 // ---------------------------------------------------------------- pages
 
 void PrintPage::TurnPage(int step) {
-  const int production = PressedProductionSheet(true);
-  const bool client = Down("dxBPrinterClient") || Down("dxBPrintImageMontage");
+  const int production = sheets_.PressedProduction(true);
+  const bool client = sheets_.SheetDown(kPrintClient) || sheets_.SheetDown(kPrintMontage);
   if (!client && production < 0) {
-    form_.LNumPage->setText(LangText(ctx_.Tables, "IDS_387") + QStringLiteral(": "));
+    form_.PageLabel->setText(LangText(ctx_.Tables, "IDS_387") + QStringLiteral(": "));
     return;
   }
   if (client) {
     pageIndex_ += step;
-    form_.cxBNext->setEnabled(step < 0);
-    form_.cxBPrev->setEnabled(step > 0);
-    DrawSheet(Down("dxBPrinterClient") ? kPrintClient : kPrintMontage, pageIndex_);
+    form_.NextPage->setEnabled(step < 0);
+    form_.PreviousPage->setEnabled(step > 0);
+    DrawSheet(sheets_.SheetDown(kPrintClient) ? kPrintClient : kPrintMontage, pageIndex_);
     // The label follows the counters as the redrawn sheet left them.
-    form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndex_, pageCount_));
+    form_.PageLabel->setText(PageCountLabel(ctx_.Tables, pageIndex_, pageCount_));
     return;
   }
   pageIndexProizv_ += step;
   DrawSheet(production, pageIndexProizv_);
-  form_.cxBNext->setEnabled(pageIndexProizv_ + 1 < pageCountProizv_);
-  form_.cxBPrev->setEnabled(pageIndexProizv_ != 0);
-  form_.LNumPage->setText(PageCountLabel(ctx_.Tables, pageIndexProizv_, pageCountProizv_));
+  form_.NextPage->setEnabled(pageIndexProizv_ + 1 < pageCountProizv_);
+  form_.PreviousPage->setEnabled(pageIndexProizv_ != 0);
+  form_.PageLabel->setText(PageCountLabel(ctx_.Tables, pageIndexProizv_, pageCountProizv_));
 }
 
-void PrintPage::cxBNextClick() { TurnPage(1); }
+void PrintPage::NextPage() { TurnPage(1); }
 
-void PrintPage::cxBPrevClick() { TurnPage(-1); }
+void PrintPage::PreviousPage() { TurnPage(-1); }
 
 bool PrintPage::ScrollPrintPreview(bool up) {
-  const bool production = form_.PCPrinterMode->currentIndex() != 0;
-  QScrollArea* box = production ? form_.Proizv.Box : form_.Client.Box;
+  const bool production = form_.Previews->currentIndex() != 0;
+  QScrollArea* box = production ? form_.Production.Box : form_.Client.Box;
   QScrollBar* bar = box->verticalScrollBar();
   const PrintWheelStep step =
       PrintPreviewWheel(up, bar->value(), bar->maximum(), box->height(), production ? pageCountProizv_ : pageCount_,
-                        form_.cxBPrev->isEnabled(), form_.cxBNext->isEnabled());
-  if (step.ShowPrevious) form_.cxBPrev->click();
-  if (step.ShowNext) form_.cxBNext->click();
+                        form_.PreviousPage->isEnabled(), form_.NextPage->isEnabled());
+  if (step.ShowPrevious) form_.PreviousPage->click();
+  if (step.ShowNext) form_.NextPage->click();
   bar->setValue(step.Position);
   return true;
-}
-
-// ---------------------------------------------------------------- options
-
-void PrintPage::cxCBBaseDiagonClick() {
-  const bool free = !form_.cxCBBaseDiagon->isChecked();
-  form_.cxBClearDiagon->setEnabled(free);
-  form_.cxCLBPointDiag->setEnabled(free);
-}
-
-void PrintPage::cxCBBaseDiagonPropertiesChange() {
-  if (!lockRadioEvents_) RedrawPrintPreview();
-}
-
-void PrintPage::cxRGTypeLenLinePropertiesChange() {
-  if (!lockRadioEvents_) RedrawPrintPreview();
-}
-
-void PrintPage::cxBClearDiagonClick() {
-  lockRadioEvents_ = true;
-  for (int i = 0; i < form_.cxCLBPointDiag->count(); ++i) {
-    QListWidgetItem* item = form_.cxCLBPointDiag->item(i);
-    if (item->checkState() == Qt::Checked) item->setCheckState(Qt::Unchecked);
-  }
-  lockRadioEvents_ = false;
-  DrawSheet(kPrintUnified, pageIndexProizv_);
-}
-
-// ---------------------------------------------------------------- clipboard
-
-void PrintPage::dxBCopyInClipboardClick() {
-  const CeilingDocument& doc = ctx_.Editor.Document();
-  if (!doc.ResultContour) return;
-  const SheetContext sheet = Context();
-  const QImage picture = DrawingClipboardImage(CeilingInputOf(doc, ctx_.Settings.Program, sheet.Switches, art_));
-  if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
-}
-
-// ---------------------------------------------------------------- the drawing as pictures
-
-void PrintPage::dxBarLargeButton4Click() {
-  FileRequest request;
-  request.mode = FileRequest::Mode::Save;
-  request.fileName = pictureFileName_;
-  request.filter = QStringLiteral("JPEG (*.jpg)");
-  request.defaultSuffix = QStringLiteral("jpg");
-  request.confirmOverwrite = false;
-  const std::optional<QString> path = ctx_.Host.Prompt().AskFile(request);
-  if (!path) return;
-  pictureFileName_ = *path;
-  if (!ctx_.Editor.Document().ResultContour) return;
-  const SheetRenderer* sheet = renderers_.Find(kPrintDrawing);
-  if (!sheet) return;
-  UpdateProductionLayout();
-  // Every page the picture needs, each in its own file.
-  const SheetPicturesOutcome out = SaveSheetPictures(*sheet, Context(), *path);
-  if (!out.FailedName.isEmpty()) ctx_.Host.ReportSaveFailure(out.FailedName, out.Failure);
 }
 
 }  // namespace quodrel

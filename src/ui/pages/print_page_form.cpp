@@ -17,9 +17,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "ui/pages/print_page_controls.h"
+
 namespace quodrel {
 
 namespace {
+
+using namespace print_controls;
 
 QString N(const char* name) { return QString::fromLatin1(name); }
 
@@ -66,7 +70,7 @@ void PrintPreviewBox::Show(const QImage& picture) {
   Resize();
 }
 
-void PrintPreviewBox::Resize() {
+void PrintPreviewBox::Resize() const {
   const int boxWidth = Box->viewport()->width();
   const int imageWidth = Image->width();
   Holder->resize(std::max(boxWidth, imageWidth), Image->height());
@@ -74,93 +78,92 @@ void PrintPreviewBox::Resize() {
   Box->verticalScrollBar()->setValue(0);
 }
 
-QWidget* PrintPageForm::BuildMontageOptions(QWidget* parent) {
-  auto* options = Named(new QWidget(parent), "cxTSMontageOptions");
+QWidget* PrintPageForm::BuildInstallerOptions(QWidget* parent) {
+  auto* options = Named(new QWidget(parent), kInstallerOptions);
   auto* layout = new QHBoxLayout(options);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("Нулевая точка"), options));
-  cxCBNullPointMontage = Named(new QComboBox(options), "cxCBNullPointMontage");
-  cxCBNullPointMontage->addItem(QStringLiteral("A"));
-  layout->addWidget(cxCBNullPointMontage);
-  cxCBPrintXYPointLamp =
-      Named(new QCheckBox(QStringLiteral("Выводить координаты точек и светильников"), options), "cxCBPrintXYPointLamp");
-  cxCBPrintXYPointLamp->setChecked(true);
-  layout->addWidget(cxCBPrintXYPointLamp);
+  ZeroCorner = Named(new QComboBox(options), kZeroCorner);
+  ZeroCorner->addItem(QStringLiteral("A"));
+  layout->addWidget(ZeroCorner);
+  CornerCoordinates =
+      Named(new QCheckBox(QStringLiteral("Выводить координаты точек и светильников"), options), kCornerCoordinates);
+  CornerCoordinates->setChecked(true);
+  layout->addWidget(CornerCoordinates);
   layout->addStretch(1);
   return options;
 }
 
 void PrintPageForm::Build(QWidget* page) {
-  PNavigPage = Named(new QWidget(page), "PNavigPage");
-  auto* nav = new QHBoxLayout(PNavigPage);
-  LNumPage = Named(new QLabel(QStringLiteral("1/1"), PNavigPage), "LNumPage");
-  cxBPrev = Named(new QPushButton(QStringLiteral("◀"), PNavigPage), "cxBPrev");
-  cxBNext = Named(new QPushButton(QStringLiteral("▶"), PNavigPage), "cxBNext");
-  for (QPushButton* button : {cxBPrev, cxBNext}) {
+  Navigation = Named(new QWidget(page), kNavigation);
+  auto* nav = new QHBoxLayout(Navigation);
+  PageLabel = Named(new QLabel(QStringLiteral("1/1"), Navigation), kPageLabel);
+  PreviousPage = Named(new QPushButton(QStringLiteral("◀"), Navigation), kPreviousPage);
+  NextPage = Named(new QPushButton(QStringLiteral("▶"), Navigation), kNextPage);
+  for (QPushButton* button : {PreviousPage, NextPage}) {
     button->setEnabled(false);
     button->setFixedWidth(40);
   }
-  cxPCOperationPrint = Named(new QStackedWidget(PNavigPage), "cxPCOperationPrint");
-  auto* clientOptions = new QWidget(cxPCOperationPrint);
-  CBOnePage = Named(new QCheckBox(QStringLiteral("На одном листе (чертеж и координаты)"), clientOptions),
-                    "CBOnePage");
+  SheetOptions = Named(new QStackedWidget(Navigation), kSheetOptions);
+  auto* clientOptions = new QWidget(SheetOptions);
+  OnePage = Named(new QCheckBox(QStringLiteral("На одном листе (чертеж и координаты)"), clientOptions), kOnePage);
   auto* clientLayout = new QHBoxLayout(clientOptions);
   clientLayout->setContentsMargins(0, 0, 0, 0);
-  clientLayout->addWidget(CBOnePage);
-  cxPCOperationPrint->addWidget(clientOptions);
-  cxPCOperationPrint->addWidget(BuildMontageOptions(cxPCOperationPrint));
-  auto* unifiedOptions = Named(new QWidget(cxPCOperationPrint), "cxTSUnifiedOptions");
-  CBQuodrelDiagonali = Named(new QCheckBox(QStringLiteral("Диагонали"), unifiedOptions), "CBQuodrelDiagonali");
-  CBQuodrelKoord = Named(new QCheckBox(QStringLiteral("Координаты"), unifiedOptions), "CBQuodrelKoord");
+  clientLayout->addWidget(OnePage);
+  SheetOptions->addWidget(clientOptions);
+  SheetOptions->addWidget(BuildInstallerOptions(SheetOptions));
+  auto* unifiedOptions = Named(new QWidget(SheetOptions), kUnifiedOptions);
+  UnifiedDiagonals = Named(new QCheckBox(QStringLiteral("Диагонали"), unifiedOptions), kUnifiedDiagonals);
+  UnifiedCoordinates = Named(new QCheckBox(QStringLiteral("Координаты"), unifiedOptions), kUnifiedCoordinates);
   auto* unifiedLayout = new QHBoxLayout(unifiedOptions);
   unifiedLayout->setContentsMargins(0, 0, 0, 0);
-  unifiedLayout->addWidget(CBQuodrelDiagonali);
-  unifiedLayout->addWidget(CBQuodrelKoord);
+  unifiedLayout->addWidget(UnifiedDiagonals);
+  unifiedLayout->addWidget(UnifiedCoordinates);
   unifiedLayout->addStretch(1);
-  cxPCOperationPrint->addWidget(unifiedOptions);
-  nav->addWidget(LNumPage);
-  nav->addWidget(cxBPrev);
-  nav->addWidget(cxBNext);
-  nav->addWidget(cxPCOperationPrint, 1);
+  SheetOptions->addWidget(unifiedOptions);
+  nav->addWidget(PageLabel);
+  nav->addWidget(PreviousPage);
+  nav->addWidget(NextPage);
+  nav->addWidget(SheetOptions, 1);
 
-  PCPrinterMode = Named(new QTabWidget(page), "PCPrinterMode");
-  PCPrinterMode->tabBar()->hide();
+  Previews = Named(new QTabWidget(page), kPreviews);
+  Previews->tabBar()->hide();
   auto* clientPage = new QWidget;
   auto* clientPageLayout = new QHBoxLayout(clientPage);
   clientPageLayout->setContentsMargins(0, 0, 0, 0);
-  BuildPreview(Client, clientPage, "SBNewImage", "ImagePrintCleint");
+  BuildPreview(Client, clientPage, kClientPreview, kClientPicture);
   clientPageLayout->addWidget(Client.Box);
-  PCPrinterMode->addTab(clientPage, QString());
+  Previews->addTab(clientPage, QString());
 
   auto* proizvPage = new QWidget;
   auto* proizvLayout = new QHBoxLayout(proizvPage);
   proizvLayout->setContentsMargins(0, 0, 0, 0);
-  PSettingPrint = Named(new QWidget(proizvPage), "PSettingPrint");
-  PSettingPrint->setFixedWidth(185);
-  auto* settings = new QVBoxLayout(PSettingPrint);
-  cxCBBaseDiagon = Named(new QCheckBox(QStringLiteral("Базовые диагонали"), PSettingPrint), "cxCBBaseDiagon");
-  cxBClearDiagon = Named(new QPushButton(QStringLiteral("Сбросить"), PSettingPrint), "cxBClearDiagon");
-  cxCLBPointDiag = Named(new QListWidget(PSettingPrint), "cxCLBPointDiag");
-  cxRGTypeLenLine = Named(new QGroupBox(QStringLiteral("Подпись сторон"), PSettingPrint), "cxRGTypeLenLine");
-  auto* kinds = new QVBoxLayout(cxRGTypeLenLine);
-  auto* byStrips = new QRadioButton(QStringLiteral("Разбивать на полотна"), cxRGTypeLenLine);
+  OptionPanel = Named(new QWidget(proizvPage), kOptionPanel);
+  OptionPanel->setFixedWidth(185);
+  auto* settings = new QVBoxLayout(OptionPanel);
+  BaseDiagonals = Named(new QCheckBox(QStringLiteral("Базовые диагонали"), OptionPanel), kBaseDiagonals);
+  ClearDiagonals = Named(new QPushButton(QStringLiteral("Сбросить"), OptionPanel), kClearDiagonals);
+  DiagonalCorners = Named(new QListWidget(OptionPanel), kDiagonalCorners);
+  SideLabelKind = Named(new QGroupBox(QStringLiteral("Подпись сторон"), OptionPanel), kSideLabelKind);
+  auto* kinds = new QVBoxLayout(SideLabelKind);
+  auto* byStrips = new QRadioButton(QStringLiteral("Разбивать на полотна"), SideLabelKind);
   byStrips->setChecked(true);
   kinds->addWidget(byStrips);
-  kinds->addWidget(new QRadioButton(QStringLiteral("Стороны целиком"), cxRGTypeLenLine));
-  cxRGTypeLenLine->hide();
-  settings->addWidget(cxCBBaseDiagon);
-  settings->addWidget(cxBClearDiagon);
-  settings->addWidget(cxCLBPointDiag, 1);
-  settings->addWidget(cxRGTypeLenLine);
-  PSettingPrint->hide();
-  proizvLayout->addWidget(PSettingPrint);
-  BuildPreview(Proizv, proizvPage, "SBProizNew", "ImagePrintProizv");
-  proizvLayout->addWidget(Proizv.Box, 1);
-  PCPrinterMode->addTab(proizvPage, QString());
+  kinds->addWidget(new QRadioButton(QStringLiteral("Стороны целиком"), SideLabelKind));
+  SideLabelKind->hide();
+  settings->addWidget(BaseDiagonals);
+  settings->addWidget(ClearDiagonals);
+  settings->addWidget(DiagonalCorners, 1);
+  settings->addWidget(SideLabelKind);
+  OptionPanel->hide();
+  proizvLayout->addWidget(OptionPanel);
+  BuildPreview(Production, proizvPage, kProductionPreview, kProductionPicture);
+  proizvLayout->addWidget(Production.Box, 1);
+  Previews->addTab(proizvPage, QString());
 
-  page->layout()->addWidget(PNavigPage);
-  page->layout()->addWidget(PCPrinterMode);
-  static_cast<QBoxLayout*>(page->layout())->setStretchFactor(PCPrinterMode, 1);
+  page->layout()->addWidget(Navigation);
+  page->layout()->addWidget(Previews);
+  static_cast<QBoxLayout*>(page->layout())->setStretchFactor(Previews, 1);
 }
 
 }  // namespace quodrel

@@ -30,7 +30,7 @@ struct PrintPreviewBox {
   void Show(const QImage& picture);
   // Scrolled to the top; the picture centred when the box is wider, else at the
   // left edge, with its top at 0.
-  void Resize();
+  void Resize() const;
 };
 
 // The left of a picture in its box: centred when the box is wider, else 0.
@@ -38,32 +38,33 @@ inline int PreviewImageLeft(int boxWidth, int imageWidth) {
   return boxWidth > imageWidth ? (boxWidth - imageWidth) / 2 : 0;
 }
 
+// The page's widgets (their object names: print_page_controls.h).
 struct PrintPageForm {
-  QWidget* PNavigPage = nullptr;
-  QLabel* LNumPage = nullptr;
-  QPushButton* cxBPrev = nullptr;
-  QPushButton* cxBNext = nullptr;
-  QStackedWidget* cxPCOperationPrint = nullptr;  // 0 client options, 1 installers', 2 unified cutting
-  QCheckBox* CBOnePage = nullptr;
-  QComboBox* cxCBNullPointMontage = nullptr;   // the installers' zero corner
-  QCheckBox* cxCBPrintXYPointLamp = nullptr;   // the installers' corner coordinates
-  QCheckBox* CBQuodrelDiagonali = nullptr;  // the unified cutting sheet: "Диагонали"
-  QCheckBox* CBQuodrelKoord = nullptr;      // "Координаты"
-  QTabWidget* PCPrinterMode = nullptr;  // 0 client preview, 1 production preview
-  PrintPreviewBox Client;               // SBNewImage, ImagePrintCleint
-  PrintPreviewBox Proizv;               // SBProizNew, ImagePrintProizv
-  QWidget* PSettingPrint = nullptr;
-  QCheckBox* cxCBBaseDiagon = nullptr;
-  QPushButton* cxBClearDiagon = nullptr;
-  QListWidget* cxCLBPointDiag = nullptr;
-  QGroupBox* cxRGTypeLenLine = nullptr;
+  QWidget* Navigation = nullptr;
+  QLabel* PageLabel = nullptr;
+  QPushButton* PreviousPage = nullptr;
+  QPushButton* NextPage = nullptr;
+  QStackedWidget* SheetOptions = nullptr;  // 0 client options, 1 installers', 2 unified cutting
+  QCheckBox* OnePage = nullptr;            // the cutting sheet on one page
+  QComboBox* ZeroCorner = nullptr;         // the installers' zero corner
+  QCheckBox* CornerCoordinates = nullptr;  // the installers' corner coordinates
+  QCheckBox* UnifiedDiagonals = nullptr;   // the unified cutting sheet: "Диагонали"
+  QCheckBox* UnifiedCoordinates = nullptr;  // "Координаты"
+  QTabWidget* Previews = nullptr;           // 0 client preview, 1 production preview
+  PrintPreviewBox Client;
+  PrintPreviewBox Production;
+  QWidget* OptionPanel = nullptr;  // beside the production preview: the diagonals or the strip options
+  QCheckBox* BaseDiagonals = nullptr;
+  QPushButton* ClearDiagonals = nullptr;
+  QListWidget* DiagonalCorners = nullptr;
+  QGroupBox* SideLabelKind = nullptr;
 
   // Builds the widgets into the page.
   void Build(QWidget* page);
 
  private:
   // The installers' options: the zero corner and the coordinates box.
-  QWidget* BuildMontageOptions(QWidget* parent);
+  QWidget* BuildInstallerOptions(QWidget* parent);
 };
 
 }  // namespace quodrel

@@ -8,72 +8,74 @@
 
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
+#include "model/print_sheet_commands.h"
 #include "ui/pages/print_page.h"
+#include "ui/pages/print_page_controls.h"
 
 namespace quodrel {
 
-void PrintPage::BuildStripOptions() {
-  auto* group = new QGroupBox(QStringLiteral("Полотна"), form_.PSettingPrint);
-  group->setObjectName(QStringLiteral("cxGroupBox5"));
+void PrintOptions::BuildStripOptions() {
+  auto* group = new QGroupBox(QStringLiteral("Полотна"), form_.OptionPanel);
+  group->setObjectName(QString::fromLatin1(print_controls::kStripOptions));
   auto* layout = new QVBoxLayout(group);
-  rotatePolotna_ = new QListWidget(group);
-  rotatePolotna_->setObjectName(QStringLiteral("cxCLBRotatePolotna"));
+  turnedStrips_ = new QListWidget(group);
+  turnedStrips_->setObjectName(QString::fromLatin1(print_controls::kTurnedStrips));
   auto* clear = new QPushButton(QStringLiteral("Сбросить"), group);
-  clear->setObjectName(QStringLiteral("cxBClearPolotna"));
-  layout->addWidget(rotatePolotna_, 1);
+  clear->setObjectName(QString::fromLatin1(print_controls::kClearTurnedStrips));
+  layout->addWidget(turnedStrips_, 1);
   layout->addWidget(clear);
-  form_.PSettingPrint->layout()->addWidget(group);
+  form_.OptionPanel->layout()->addWidget(group);
   group->hide();
   stripOptions_ = group;
-  connect(clear, &QPushButton::clicked, this, [this] { cxBClearPolotnaClick(); });
-  connect(rotatePolotna_, &QListWidget::itemChanged, this, [this] { cxCLBRotatePolotnaCheckStatesToEditValue(); });
+  connect(clear, &QPushButton::clicked, this, [this] { ClearTurnedStrips(); });
+  connect(turnedStrips_, &QListWidget::itemChanged, this, [this] { TurnTickedStrips(); });
 }
 
-void PrintPage::ShowStripTicks() {
+void PrintOptions::ShowStripTicks() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   const int sheets = doc.Cutting.Polotna ? doc.Cutting.Polotna->GetCount() : 0;
   const bool locked = lockRadioEvents_;
   lockRadioEvents_ = true;
-  while (rotatePolotna_->count() > sheets) delete rotatePolotna_->takeItem(rotatePolotna_->count() - 1);
-  while (rotatePolotna_->count() < sheets) {
-    auto* item = new QListWidgetItem(QStringLiteral("Полотно %1").arg(rotatePolotna_->count() + 1));
+  while (turnedStrips_->count() > sheets) delete turnedStrips_->takeItem(turnedStrips_->count() - 1);
+  while (turnedStrips_->count() < sheets) {
+    auto* item = new QListWidgetItem(QStringLiteral("Полотно %1").arg(turnedStrips_->count() + 1));
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    const size_t index = static_cast<size_t>(rotatePolotna_->count());
+    const size_t index = static_cast<size_t>(turnedStrips_->count());
     item->setCheckState(index < doc.RotateStrips.size() && doc.RotateStrips[index] ? Qt::Checked : Qt::Unchecked);
-    rotatePolotna_->addItem(item);
+    turnedStrips_->addItem(item);
   }
   lockRadioEvents_ = locked;
   // The panel shows the strip options alone; the others come back with the next sheet.
-  for (QWidget* other : form_.PSettingPrint->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+  for (QWidget* other : form_.OptionPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (other != stripOptions_ && !other->isHidden()) {
       other->hide();
       hiddenForStrips_.push_back(other);
     }
   stripOptions_->show();
-  form_.PSettingPrint->show();
+  form_.OptionPanel->show();
 }
 
-void PrintPage::HideStripOptions() {
+void PrintOptions::HideStripOptions() {
   stripOptions_->hide();
   for (QWidget* other : hiddenForStrips_) other->show();
   hiddenForStrips_.clear();
 }
 
-void PrintPage::cxBClearPolotnaClick() {
+void PrintOptions::ClearTurnedStrips() {
   lockRadioEvents_ = true;
-  for (int i = 0; i < rotatePolotna_->count(); ++i)
-    if (rotatePolotna_->item(i)->checkState() == Qt::Checked) rotatePolotna_->item(i)->setCheckState(Qt::Unchecked);
+  for (int i = 0; i < turnedStrips_->count(); ++i)
+    if (turnedStrips_->item(i)->checkState() == Qt::Checked) turnedStrips_->item(i)->setCheckState(Qt::Unchecked);
   lockRadioEvents_ = false;
-  cxCLBRotatePolotnaCheckStatesToEditValue();
+  TurnTickedStrips();
 }
 
-void PrintPage::cxCLBRotatePolotnaCheckStatesToEditValue() {
+void PrintOptions::TurnTickedStrips() {
   if (lockRadioEvents_) return;
   std::vector<bool> ticks;
-  for (int i = 0; i < rotatePolotna_->count(); ++i) ticks.push_back(rotatePolotna_->item(i)->checkState() == Qt::Checked);
-  ctx_.Editor.Run([&](EditScope& s) { s.Doc.RotateStrips = ticks; });
-  layoutStale_ = true;
-  DrawSheet(kPrintStrips, pageIndexProizv_);
+  for (int i = 0; i < turnedStrips_->count(); ++i) ticks.push_back(turnedStrips_->item(i)->checkState() == Qt::Checked);
+  TurnFilmSheets(ctx_.Editor, ticks);
+  page_.layoutStale_ = true;
+  page_.DrawSheet(kPrintStrips, page_.pageIndexProizv_);
 }
 
 }  // namespace quodrel

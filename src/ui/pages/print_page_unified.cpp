@@ -2,6 +2,7 @@
 // column, and the list of corners the diagonals start from.
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 
 #include "geometry/point_array.h"
@@ -12,31 +13,40 @@
 
 namespace quodrel {
 
-void PrintPage::ConnectUnifiedOptions() {
-  connect(form_.CBQuodrelDiagonali, &QCheckBox::clicked, this, [this] { CBQuodrelDiagonaliClick(); });
-  connect(form_.CBQuodrelDiagonali, &QCheckBox::toggled, this, [this] { CBQuodrelDiagonaliPropertiesChange(); });
-  connect(form_.CBQuodrelKoord, &QCheckBox::toggled, this, [this] { CBQuodrelKoordPropertiesChange(); });
-  connect(form_.cxCLBPointDiag, &QListWidget::itemChanged, this, [this] { cxCLBPointDiagCheckStatesToEditValue(); });
+void PrintOptions::ConnectUnifiedOptions() {
+  connect(form_.UnifiedDiagonals, &QCheckBox::clicked, this, [this] { ShowDiagonalSettings(); });
+  connect(form_.UnifiedDiagonals, &QCheckBox::toggled, this, [this] { RedrawUnifiedSheet(); });
+  connect(form_.UnifiedCoordinates, &QCheckBox::toggled, this, [this] { RedrawUnifiedSheet(); });
+  connect(form_.DiagonalCorners, &QListWidget::itemChanged, this, [this] {
+    if (!lockRadioEvents_) page_.DrawSheet(kPrintUnified, page_.pageIndexProizv_);
+  });
 }
 
-void PrintPage::CBQuodrelDiagonaliClick() { form_.PSettingPrint->setVisible(form_.CBQuodrelDiagonali->isChecked()); }
+void PrintOptions::ShowDiagonalSettings() { form_.OptionPanel->setVisible(form_.UnifiedDiagonals->isChecked()); }
 
-void PrintPage::CBQuodrelDiagonaliPropertiesChange() {
-  pageIndexProizv_ = 0;
-  DrawSheet(kPrintUnified, 0);
+void PrintOptions::RedrawUnifiedSheet() {
+  page_.pageIndexProizv_ = 0;
+  page_.DrawSheet(kPrintUnified, 0);
 }
 
-void PrintPage::CBQuodrelKoordPropertiesChange() {
-  pageIndexProizv_ = 0;
-  DrawSheet(kPrintUnified, 0);
+void PrintOptions::LockCornerChoice() {
+  const bool free = !form_.BaseDiagonals->isChecked();
+  form_.ClearDiagonals->setEnabled(free);
+  form_.DiagonalCorners->setEnabled(free);
 }
 
-void PrintPage::cxCLBPointDiagCheckStatesToEditValue() {
-  if (!lockRadioEvents_) DrawSheet(kPrintUnified, pageIndexProizv_);
+void PrintOptions::ClearDiagonalCorners() {
+  lockRadioEvents_ = true;
+  for (int i = 0; i < form_.DiagonalCorners->count(); ++i) {
+    QListWidgetItem* item = form_.DiagonalCorners->item(i);
+    if (item->checkState() == Qt::Checked) item->setCheckState(Qt::Unchecked);
+  }
+  lockRadioEvents_ = false;
+  page_.DrawSheet(kPrintUnified, page_.pageIndexProizv_);
 }
 
-UnifiedSheetOptions PrintPage::RefreshUnifiedOptions() {
-  QListWidget& list = *form_.cxCLBPointDiag;
+UnifiedSheetOptions PrintOptions::RefreshUnifiedOptions() {
+  QListWidget& list = *form_.DiagonalCorners;
   QSet<QString> ticked;
   for (int i = 0; i < list.count(); ++i)
     if (list.item(i)->checkState() == Qt::Checked) ticked.insert(list.item(i)->text());
@@ -58,9 +68,9 @@ UnifiedSheetOptions PrintPage::RefreshUnifiedOptions() {
     lockRadioEvents_ = locked;
   }
   UnifiedSheetOptions options;
-  options.Diagonals = form_.CBQuodrelDiagonali->isChecked();
-  options.Coordinates = form_.CBQuodrelKoord->isChecked();
-  options.BaseDiagonals = form_.cxCBBaseDiagon->isChecked();
+  options.Diagonals = form_.UnifiedDiagonals->isChecked();
+  options.Coordinates = form_.UnifiedCoordinates->isChecked();
+  options.BaseDiagonals = form_.BaseDiagonals->isChecked();
   for (int i = 0; i < list.count(); ++i)
     if (list.item(i)->checkState() == Qt::Checked) options.TickedCorners << list.item(i)->text();
   return options;

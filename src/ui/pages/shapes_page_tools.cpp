@@ -18,6 +18,7 @@
 #include "shapes/shape_tools.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/polygon_figure_tree.h"
+#include "ui/pages/print_page_controls.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/pages/shapes_page.h"
 
@@ -232,7 +233,7 @@ void ShapesPage::RefillCornerCombos() {
                             {panelCombo("cxCBP1"), &items.AllCorners, false},
                             {panelCombo("cxCBP2"), &items.AllCorners, false},
                             {panelCombo("cxCBPointByPolygon"), &items.OutlineCorners, false},
-                            {windowCombo("cxCBNullPointMontage"), &items.OutlineCorners, true},
+                            {windowCombo(print_controls::kZeroCorner), &items.OutlineCorners, true},
                             {ribbonCombo("dxBCLineRaskr"), &items.AllSides, false},
                             {ribbonCombo("CBArtLine1"), &items.OutlineSides, false},
                             {ribbonCombo("CBArtLine2"), &items.OutlineSides, false}};

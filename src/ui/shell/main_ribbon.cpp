@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 
+#include "ui/pages/print_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -182,40 +183,6 @@ void BuildArtTab(RibbonWidget& r) {
   r.AddButton(g, N("dxBBZoomIn"), T("Увеличить"), kSmall);
   r.AddButton(g, N("dxBBZoomOut"), T("Уменьшить"), kSmall);
   r.AddButton(g, N("dxBBZoomAll"), T("Весь чертеж"), kSmall);
-}
-
-void BuildPrintTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kRibbonTabNames[5]), T("Печать"));
-
-  QWidget* g = r.AddGroup(tab, N("dxBMBarPrintForms"), T("Печать бланков"));
-  auto* sheets = new QActionGroup(&r);
-  sheets->addAction(r.AddButton(g, N("dxBPrinterClient"), T("Для клиента"), kLarge, true));
-  sheets->addAction(r.AddButton(g, N("dxBPrinterArt"), T("Для клиента ART"), kLarge, true));
-  sheets->addAction(r.AddButton(g, N("dxBBPrintZakazProizv"), T("Рисунок"), kLarge, true));
-  sheets->addAction(r.AddButton(g, N("dxBPrinterIspoln"), T("Для производителя Раскрой"), kLarge, true));
-  sheets->addAction(r.AddButton(g, N("dxBPrinterIspolnPolotna"), T("Для производителя Раскрой по полотнам"), kLarge, true));
-  sheets->addAction(r.AddButton(g, N("dxBPrinterIspolnKord"), T("Для производителя Единый раскрой"), kLarge, true));
-  sheets->addAction(r.AddButton(g, N("dxBPrintImageMontage"), T("Для монтажников"), kLarge, true));
-  sheets->addAction(r.AddAction(N("dxBPrinterIspolnTableKoord"), T("Таблица координат"), true));
-  r.Action(N("dxBPrinterClient"))->setChecked(true);
-  r.AddAction(N("dxBarLargeButton4"), T("Сохранить рисунок"));  // on no bar
-  QAction* variants = r.AddButton(g, N("dxBarSubItem12"), T("Варианты печатных форм для координат"));
-  auto* xyVariants = new QActionGroup(&r);
-  for (int i = 1; i <= 3; ++i)
-    xyVariants->addAction(r.AddVariant(variants, QStringLiteral("dxBBPrintXYVar%1").arg(i),
-                                       T("Вариант ") + QString::number(i), true));
-  xyVariants->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-
-  g = r.AddGroup(tab, N("dxBMBarPrintSettings"), T("Настройки"));
-  // Clicking the button prints; its menu prints or saves the pages as pictures.
-  QAction* print = r.AddButton(g, N("dxBPrint"), T("Печатать"), kLarge);
-  r.AddVariant(print, N("BBInPrinter"), T("На принтер"));
-  r.AddVariant(print, N("BBFile"), T("В файл"));
-  r.AddButton(g, N("dxBCopyInClipboard"), T("Копировать чертеж"));
-  r.AddButton(g, N("dxBarLargeButton6"), T("Настройки"));
-  r.AddButton(g, N("dxBWritePoint"), T("Подписывать углы"), kSmall, true)->setChecked(true);
-  r.AddButton(g, N("dxBViewDiagon"), T("Показывать диагонали"), kSmall, true)->setChecked(true);
-  r.AddButton(g, N("dxBDrawLengthLinePrint"), T("Подписывать длины сторон"), kSmall, true)->setChecked(true);
 }
 
 void BuildMenus(RibbonWidget& r) {

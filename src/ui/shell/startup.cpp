@@ -36,6 +36,7 @@
 #include "ui/pages/measure_page.h"
 #include "ui/pages/order_page.h"
 #include "ui/pages/print_page.h"
+#include "ui/pages/print_page_controls.h"
 #include "ui/pages/shapes_page.h"
 #include "ui/shell/keyboard_router.h"
 #include "ui/shell/main_ribbon.h"
@@ -277,7 +278,7 @@ void ShellStartUp::LoadSettings(TfmMain& w) {
 void ShellStartUp::ApplyFixedPresentation(TfmMain& w) {
   w.settings_.ProgVersionText = MakeProgVersionText(w.settings_.ProgVersion, w.settings_.ProgBuild);
   w.ribbon_->Require<QLineEdit>(QStringLiteral("dxBEWord")).setReadOnly(true);
-  for (const char* name : {"dxBECountPoints", "dxBPrintImageMontage", "dxBPrinterIspoln"})
+  for (const char* name : {"dxBECountPoints", print_controls::kInstallerSheet, print_controls::kCutSheet})
     w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "ui/pages/print_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 #include "settings/user_settings.h"
 
@@ -23,15 +24,15 @@ constexpr std::array<Toggle, 9> kToggles = {{
     {"dxBNamePointRasskroy", &UserSettings::NamePointRask},
     {"dxBBOptimizeRaskroy", &UserSettings::OptimizeRaskroy},
     {"dxBBShowSetka", &UserSettings::SetkaVisible},
-    {"dxBWritePoint", &UserSettings::PrintViewPoint},
-    {"dxBViewDiagon", &UserSettings::PrintViewDiagon},
-    {"dxBDrawLengthLinePrint", &UserSettings::PrintViewLengthLine},
+    {print_controls::kCornerLabels, &UserSettings::PrintViewPoint},
+    {print_controls::kDiagonals, &UserSettings::PrintViewDiagon},
+    {print_controls::kSideLengths, &UserSettings::PrintViewLengthLine},
 }};
 
 constexpr int kXYVariants = 3;
 
 QAction* XYVariant(const RibbonWidget& ribbon, int variant) {
-  return ribbon.Action(QStringLiteral("dxBBPrintXYVar%1").arg(variant));
+  return ribbon.Action(QString::fromLatin1(print_controls::kTableLayout[variant - 1]));
 }
 
 QLineEdit* GridStep(const RibbonWidget& ribbon) {

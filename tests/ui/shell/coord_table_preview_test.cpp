@@ -33,12 +33,12 @@ class CoordTablePreview : public BuiltRoomFixture {
 
 TEST_F(CoordTablePreview, TheSheetOfOnePage) {
   ShowSheet();
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/1");
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/1");
   EXPECT_EQ(Print().PageCountProizv(), 1);
-  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
-  EXPECT_FALSE(Print().Form().cxBPrev->isEnabled());
+  EXPECT_FALSE(Print().Form().NextPage->isEnabled());
+  EXPECT_FALSE(Print().Form().PreviousPage->isEnabled());
   EXPECT_EQ(w_->Ribbon()->ActiveTab(), kPagePrint);
-  test::SaveShot(Print().Form().Proizv.Picture, "preview-coord-table");
+  test::SaveShot(Print().Form().Production.Picture, "preview-coord-table");
 }
 
 TEST_F(CoordTablePreview, NoLayoutForTheFilmOpensTheAreaTab) {

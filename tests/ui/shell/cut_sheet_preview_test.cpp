@@ -26,41 +26,41 @@ class CutSheetPreview : public BuiltRoomFixture {
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
   void ShowSheet(const char* button) {
     ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
-    Print().Form().PCPrinterMode->setCurrentIndex(1);
+    Print().Form().Previews->setCurrentIndex(1);
     w_->Ribbon()->RequireAction(QString::fromLatin1(button)).trigger();
     Print().RedrawPrintPreview();
   }
-  QCheckBox& Box() { return *Print().Form().CBOnePage; }
+  QCheckBox& Box() { return *Print().Form().OnePage; }
 
   std::unique_ptr<TfmMain> w_;
 };
 
 TEST_F(CutSheetPreview, TheOnePageBoxAndTheTableLayouts) {
   ShowSheet("dxBPrinterIspoln");
-  Print().dxBBPrintXYVarClick(3);
+  Print().Options().ChooseTableLayout(3);
   EXPECT_EQ(Print().PageCountProizv(), 1);
   EXPECT_FALSE(Box().isEnabled());
   EXPECT_FALSE(Box().isChecked());
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/1");
-  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());  // the layout without a table redraws too
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/1");
+  EXPECT_FALSE(Print().Form().NextPage->isEnabled());  // the layout without a table redraws too
 
-  Print().dxBBPrintXYVarClick(1);
+  Print().Options().ChooseTableLayout(1);
   EXPECT_TRUE(Box().isEnabled());
   EXPECT_TRUE(Box().isChecked());  // the user's choice at start
   EXPECT_EQ(Print().PageCountProizv(), 1);
-  test::SaveShot(Print().Form().Proizv.Picture, "preview-cut-one-page");
+  test::SaveShot(Print().Form().Production.Picture, "preview-cut-one-page");
 
   Box().setChecked(false);
   EXPECT_FALSE(Print().OnePageChecked());
   EXPECT_EQ(Print().PageCountProizv(), 2);
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/2");
-  EXPECT_TRUE(Print().Form().cxBNext->isEnabled());
-  Print().cxBNextClick();
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/2");
+  EXPECT_TRUE(Print().Form().NextPage->isEnabled());
+  Print().NextPage();
   EXPECT_EQ(Print().PageIndexProizv(), 1);
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 2/2");
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 2/2");
 
   // No table: the box turns off, the choice is kept for later.
-  Print().dxBBPrintXYVarClick(3);
+  Print().Options().ChooseTableLayout(3);
   EXPECT_FALSE(Box().isEnabled());
   EXPECT_FALSE(Print().OnePageChecked());
   EXPECT_EQ(w_->Settings().User.PrintXYVariant, 3);
@@ -69,20 +69,20 @@ TEST_F(CutSheetPreview, TheOnePageBoxAndTheTableLayouts) {
 TEST_F(CutSheetPreview, TickingAFilmSheetTurnsIt) {
   ShowSheet("dxBPrinterIspolnPolotna");
   ASSERT_TRUE(Doc(*w_).SheetByStrips);  // the layout turns ticked film sheets for this sheet only
-  QListWidget* list = Print().RotatePolotnaList();
+  QListWidget* list = Print().Options().TurnedStripList();
   ASSERT_EQ(list->count(), Doc(*w_).Cutting.Polotna->GetCount());
   ASSERT_GE(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), "Полотно 1");
-  EXPECT_TRUE(Print().Form().PSettingPrint->isVisibleTo(Print().Form().PSettingPrint->parentWidget()));
+  EXPECT_TRUE(Print().Form().OptionPanel->isVisibleTo(Print().Form().OptionPanel->parentWidget()));
   const CFloatPoint before = *Doc(*w_).Cutting.Polotna->GetItem(0)->GetItem(0);
   list->item(0)->setCheckState(Qt::Checked);
   ASSERT_EQ(Doc(*w_).RotateStrips.size(), static_cast<size_t>(list->count()));
   EXPECT_TRUE(Doc(*w_).RotateStrips[0]);
   const CFloatPoint after = *Doc(*w_).Cutting.Polotna->GetItem(0)->GetItem(0);
   EXPECT_TRUE(before.X != after.X || before.Y != after.Y);
-  test::SaveShot(Print().Form().Proizv.Picture, "preview-strips-turned");
+  test::SaveShot(Print().Form().Production.Picture, "preview-strips-turned");
 
-  Print().cxBClearPolotnaClick();
+  Print().Options().ClearTurnedStrips();
   EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
   EXPECT_FALSE(Doc(*w_).RotateStrips[0]);
 }

@@ -33,7 +33,7 @@ class PrintOutputTest : public MainWindowFixture {
     doc.Order.Ribbon.NumZakaz = "N5";
     auto printer = std::make_unique<PdfPrinter>(dir_.filePath("sheet.pdf"));
     printer_ = printer.get();
-    Print().SetPrinterAccess(std::move(printer));
+    Print().Outputs().SetPrinterAccess(std::move(printer));
   }
 
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
@@ -57,9 +57,9 @@ TEST_F(PrintOutputTest, TheOutputsAreCommands) {
 TEST_F(PrintOutputTest, BothPagesArePrintedAndThePreviewGoesBackToTheFirst) {
   AddShapes(25);
   Action("dxBPrinterClient").trigger();
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/2");
-  ASSERT_TRUE(Print().Form().cxBNext->isEnabled());
-  Print().Form().cxBNext->click();
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/2");
+  ASSERT_TRUE(Print().Form().NextPage->isEnabled());
+  Print().Form().NextPage->click();
   ASSERT_EQ(Print().PageIndex(), 1);
 
   Action("BBInPrinter").trigger();
@@ -77,8 +77,8 @@ TEST_F(PrintOutputTest, BothPagesArePrintedAndThePreviewGoesBackToTheFirst) {
   EXPECT_EQ(printer_->DocName, "Документ Quodrel Studio");
   // The preview shows the first page again.
   EXPECT_EQ(Print().PageIndex(), 0);
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/2");
-  EXPECT_TRUE(Print().Form().cxBNext->isEnabled());
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/2");
+  EXPECT_TRUE(Print().Form().NextPage->isEnabled());
 }
 
 TEST_F(PrintOutputTest, ThePrintButtonItselfPrintsOnePage) {
@@ -168,7 +168,7 @@ TEST_F(PrintOutputTest, PagesSavedAsPictures) {
   EXPECT_EQ(asked.defaultSuffix, "jpg");
   EXPECT_TRUE(asked.confirmOverwrite);
   EXPECT_EQ(Files(), QStringList{"N5.jpg"});
-  EXPECT_FALSE(Print().PrintToFile());
+  EXPECT_FALSE(Print().Outputs().PrintToFile());
 
   QFile::remove(dir_.filePath("N5.jpg"));
   AddShapes(25);
@@ -253,8 +253,8 @@ TEST_F(PrintOutputTest, APageThatCannotBeSavedIsReportedByName) {
   // The file is named; the system's own reason is not shown.
   EXPECT_EQ(prompter_.Messages()[0].text, "Не удалось сохранить файл " + dir_.filePath("missing/N5.jpg") + "!");
   EXPECT_EQ(prompter_.Messages()[0].caption, "Ошибка");
-  EXPECT_FALSE(Print().PrintToFile());
-  EXPECT_EQ(Print().FileResolution(), 1.0);
+  EXPECT_FALSE(Print().Outputs().PrintToFile());
+  EXPECT_EQ(Print().Outputs().FileResolution(), 1.0);
   // The sheet draws as before: its fonts are back at the preview's sizes.
   Print().RedrawPrintPreview();
   EXPECT_EQ(Print().Form().Client.Picture, preview);
@@ -282,10 +282,10 @@ TEST_F(PrintOutputTest, TheClientSheetInTheWindow) {
   w_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/2");
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/2");
   QTest::qWait(20);
   SaveShot(w_->grab().toImage(), "client-sheet-window");
-  Print().Form().cxBNext->click();
+  Print().Form().NextPage->click();
   SaveShot(Print().Form().Client.Picture, "client-sheet-window-page-2");
 }
 

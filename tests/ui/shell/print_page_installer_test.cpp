@@ -34,23 +34,23 @@ class PrintPageInstallerTest : public MainWindowFixture {
 
 TEST_F(PrintPageInstallerTest, OptionsRedrawTheInstallersSheet) {
   w_->PageOf<ShapesPage>().RefillCornerCombos();
-  QComboBox* zero = Print().Form().cxCBNullPointMontage;
+  QComboBox* zero = Print().Form().ZeroCorner;
   ASSERT_EQ(zero->count(), 4);
   EXPECT_EQ(zero->currentText(), QStringLiteral("A"));
 
-  Print().dxBPrintImageMontageClick();
-  EXPECT_EQ(Print().Form().cxPCOperationPrint->currentIndex(), 1);
+  Print().ShowInstallerSheet();
+  EXPECT_EQ(Print().Form().SheetOptions->currentIndex(), 1);
   EXPECT_EQ(Print().PrintPreviewType(), kPrintMontage);
-  EXPECT_EQ(Print().Form().LNumPage->text(), QStringLiteral("Количество листов: 1/1"));
+  EXPECT_EQ(Print().Form().PageLabel->text(), QStringLiteral("Количество листов: 1/1"));
   const QImage fromA = Preview();
   SaveShot(fromA, QStringLiteral("print_page_installer"));
 
   zero->setCurrentIndex(zero->findText(QStringLiteral("C")));
   const QImage fromC = Preview();
   EXPECT_NE(fromC, fromA);
-  Print().Form().cxCBPrintXYPointLamp->setChecked(false);
+  Print().Form().CornerCoordinates->setChecked(false);
   EXPECT_NE(Preview(), fromC);
-  Print().Form().cxCBPrintXYPointLamp->setChecked(true);
+  Print().Form().CornerCoordinates->setChecked(true);
   EXPECT_EQ(Preview(), fromC);
   // The list form instead of the table.
   w_->Ribbon()->RequireAction(QStringLiteral("dxBBPrintXYVar2")).trigger();
@@ -63,10 +63,10 @@ TEST_F(PrintPageInstallerTest, ArtSheetShowsOnePage) {
   auto image = std::make_unique<CImageEdit>();
   image->FileName = QStringLiteral("sky");
   Doc(*w_).Images->Add(std::move(image));
-  Print().dxBPrinterArtClick();
+  Print().ShowArtSheet();
   EXPECT_EQ(Print().PrintPreviewType(), kPrintArt);
-  EXPECT_EQ(Print().Form().LNumPage->text(), QStringLiteral("Количество листов: 1/1"));
-  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
+  EXPECT_EQ(Print().Form().PageLabel->text(), QStringLiteral("Количество листов: 1/1"));
+  EXPECT_FALSE(Print().Form().NextPage->isEnabled());
   EXPECT_FALSE(Preview().isNull());
 }
 

@@ -82,26 +82,26 @@ TEST_F(PrintPageTest, TheBarShowsThreeSheetButtons) {
                            "dxBPrinterIspolnTableKoord", "dxBPrintImageMontage"})
     EXPECT_FALSE(w_->Ribbon()->IsItemVisible(QString::fromLatin1(name))) << name;
   EXPECT_EQ(Pressed(), QStringList{"dxBPrinterClient"});
-  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
-  EXPECT_FALSE(Print().Form().cxBPrev->isEnabled());
-  EXPECT_EQ(Print().Form().LNumPage->text(), "1/1");
+  EXPECT_FALSE(Print().Form().NextPage->isEnabled());
+  EXPECT_FALSE(Print().Form().PreviousPage->isEnabled());
+  EXPECT_EQ(Print().Form().PageLabel->text(), "1/1");
 }
 
 TEST_F(PrintPageTest, TheDispatcherRedrawsThePressedSheet) {
   // The client sheet on its second page: an option keeps the page.
   Click("dxBPrinterClient");
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
-  ASSERT_TRUE(Print().Form().cxBNext->isEnabled());
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 1/2");
-  Print().Form().cxBNext->click();
+  ASSERT_TRUE(Print().Form().NextPage->isEnabled());
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/2");
+  Print().Form().NextPage->click();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 1}}));
   EXPECT_EQ(Print().PageIndex(), 1);
-  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
-  EXPECT_TRUE(Print().Form().cxBPrev->isEnabled());
-  EXPECT_EQ(Print().Form().LNumPage->text(), "Количество листов: 2/2");
+  EXPECT_FALSE(Print().Form().NextPage->isEnabled());
+  EXPECT_TRUE(Print().Form().PreviousPage->isEnabled());
+  EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 2/2");
   Click("dxBWritePoint");
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 1}}));
-  Print().Form().cxBPrev->click();
+  Print().Form().PreviousPage->click();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
 
   // A production sheet goes back to its first page.
@@ -109,8 +109,8 @@ TEST_F(PrintPageTest, TheDispatcherRedrawsThePressedSheet) {
   Click("dxBBPrintZakazProizv");
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintDrawing, 0}}));
   EXPECT_EQ(Print().PrintPreviewType(), kPrintDrawing);
-  EXPECT_EQ(Print().Form().PCPrinterMode->currentIndex(), 1);
-  Print().Form().cxBNext->click();
+  EXPECT_EQ(Print().Form().Previews->currentIndex(), 1);
+  Print().Form().NextPage->click();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintDrawing, 1}}));
   EXPECT_EQ(Print().PageIndexProizv(), 1);
   Click("dxBViewDiagon");
@@ -125,14 +125,14 @@ TEST_F(PrintPageTest, TheDispatcherRedrawsThePressedSheet) {
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintArt, 0}}));
   EXPECT_EQ(Pressed(), QStringList{"dxBPrinterArt"});
   EXPECT_EQ(Print().PrintPreviewType(), kPrintArt);
-  EXPECT_FALSE(Print().Form().cxBNext->isEnabled());
+  EXPECT_FALSE(Print().Form().NextPage->isEnabled());
 
   // The installers' sheet comes before everything, at the client page index.
-  Print().dxBPrintImageMontageClick();
+  Print().ShowInstallerSheet();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintMontage, 0}}));
   Print().RedrawPrintPreview();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintMontage, 0}}));
-  EXPECT_EQ(Print().Form().cxPCOperationPrint->currentIndex(), 1);
+  EXPECT_EQ(Print().Form().SheetOptions->currentIndex(), 1);
 }
 
 TEST_F(PrintPageTest, TheDrawingSheetWithoutAFilmWarnsAndShowsTheClientSheet) {
@@ -144,7 +144,7 @@ TEST_F(PrintPageTest, TheDrawingSheetWithoutAFilmWarnsAndShowsTheClientSheet) {
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
   EXPECT_EQ(Pressed(), QStringList{"dxBPrinterClient"});
   EXPECT_EQ(Print().PrintPreviewType(), kPrintClient);
-  EXPECT_EQ(Print().Form().PCPrinterMode->currentIndex(), 0);
+  EXPECT_EQ(Print().Form().Previews->currentIndex(), 0);
 }
 
 // Without an image the art button goes up again and nothing else changes: the sheet
@@ -164,18 +164,18 @@ TEST_F(PrintPageTest, TheArtButtonWithoutImagesKeepsTheSheetShown) {
     Take();
     const PrintPageForm& form = Print().Form();
     const qint64 client = form.Client.Picture.cacheKey();
-    const qint64 production = form.Proizv.Picture.cacheKey();
-    const QString label = form.LNumPage->text();
-    const bool next = form.cxBNext->isEnabled();
+    const qint64 production = form.Production.Picture.cacheKey();
+    const QString label = form.PageLabel->text();
+    const bool next = form.NextPage->isEnabled();
     Click("dxBPrinterArt");
     EXPECT_TRUE(Take().empty()) << c.button;
     EXPECT_EQ(Pressed(), QStringList{c.button});
     EXPECT_EQ(Print().PrintPreviewType(), c.type);
     EXPECT_EQ(form.Client.Picture.cacheKey(), client);
-    EXPECT_EQ(form.Proizv.Picture.cacheKey(), production);
-    EXPECT_EQ(form.LNumPage->text(), label);
-    EXPECT_EQ(form.cxBNext->isEnabled(), next);
-    EXPECT_EQ(form.PCPrinterMode->currentIndex(), IsProductionSheet(c.type) ? 1 : 0);
+    EXPECT_EQ(form.Production.Picture.cacheKey(), production);
+    EXPECT_EQ(form.PageLabel->text(), label);
+    EXPECT_EQ(form.NextPage->isEnabled(), next);
+    EXPECT_EQ(form.Previews->currentIndex(), IsProductionSheet(c.type) ? 1 : 0);
     // An option redraws the sheet shown.
     Click("dxBWritePoint");
     EXPECT_EQ(Take(), (std::vector<Drawn>{{c.type, 0}})) << c.button;
@@ -310,19 +310,19 @@ TEST_F(PrintPageTest, TheWheelTurnsToTheNextPageAtTheBottomOfThePreview) {
 }
 
 TEST_F(PrintPageTest, ClearingTheDiagonalsRedrawsTheUnifiedSheetOnce) {
-  QListWidget* list = Print().Form().cxCLBPointDiag;
+  QListWidget* list = Print().Form().DiagonalCorners;
   for (const char* name : {"A", "B"}) {
     auto* item = new QListWidgetItem(QString::fromLatin1(name), list);
     item->setCheckState(Qt::Checked);
   }
   // Each tick redraws the sheet once.
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintUnified, 0}, {kPrintUnified, 0}}));
-  Print().cxBClearDiagonClick();
+  Print().Options().ClearDiagonalCorners();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintUnified, 0}}));
   EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
-  Print().Form().cxCBBaseDiagon->click();  // checked: the list is locked, the preview redrawn
+  Print().Form().BaseDiagonals->click();  // checked: the list is locked, the preview redrawn
   EXPECT_FALSE(list->isEnabled());
-  EXPECT_FALSE(Print().Form().cxBClearDiagon->isEnabled());
+  EXPECT_FALSE(Print().Form().ClearDiagonals->isEnabled());
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
 }
 

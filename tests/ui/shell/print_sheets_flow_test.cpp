@@ -66,7 +66,7 @@ class PrintSheetsFlow : public BuiltRoomFixture {
     auto printer = std::make_unique<PdfPrinter>(dir_.filePath("sheet.pdf"));
     printer->Resolution = 150;  // the art layer's picture stays small
     printer_ = printer.get();
-    Print().SetPrinterAccess(std::move(printer));
+    Print().Outputs().SetPrinterAccess(std::move(printer));
   }
 
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
@@ -111,7 +111,7 @@ class PrintSheetsFlow : public BuiltRoomFixture {
     return down;
   }
   // The preview the print page shows.
-  const Shown& Visible() { return shown_[Print().Form().PCPrinterMode->currentIndex() == 1]; }
+  const Shown& Visible() { return shown_[Print().Form().Previews->currentIndex() == 1]; }
   // The title of a sheet; the installers' sheet, whose title is its template's
   // (none here), is known by its profile line.
   static QString Title(int type) {
@@ -196,7 +196,7 @@ TEST_F(PrintSheetsFlow, AnImageWithoutAnchorsOnTheThreeSheets) {
         std::max_element(shown.Images.begin(), shown.Images.end(), [](const CanvasOp& a, const CanvasOp& b) {
           return a.Rect.Width() * a.Rect.Height() < b.Rect.Width() * b.Rect.Height();
         })->Rect;
-    const QImage& page = IsProductionSheet(shown.Type) ? Print().Form().Proizv.Picture : Print().Form().Client.Picture;
+    const QImage& page = IsProductionSheet(shown.Type) ? Print().Form().Production.Picture : Print().Form().Client.Picture;
     int red = 0;
     for (int y = box.Top; y < box.Bottom; ++y)
       for (int x = box.Left; x < box.Right; ++x) {
@@ -276,8 +276,8 @@ TEST_F(PrintSheetsFlow, SheetsInAnyOrder) {
   for (const auto& sheet : sheets) {
     Action(sheet.button).trigger();
     ExpectOneSheetShown(sheet.button);
-    const bool production = Print().Form().PCPrinterMode->currentIndex() == 1;
-    test::SaveShot(production ? Print().Form().Proizv.Picture : Print().Form().Client.Picture, sheet.shot);
+    const bool production = Print().Form().Previews->currentIndex() == 1;
+    test::SaveShot(production ? Print().Form().Production.Picture : Print().Form().Client.Picture, sheet.shot);
   }
 }
 

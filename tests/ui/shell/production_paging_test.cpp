@@ -32,9 +32,9 @@ class ProductionPaging : public BuiltRoomFixture {
   }
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
   QAction& Action(const char* name) { return w_->Ribbon()->RequireAction(QString::fromLatin1(name)); }
-  QString Label() { return Print().Form().LNumPage->text(); }
-  bool Next() { return Print().Form().cxBNext->isEnabled(); }
-  bool Prev() { return Print().Form().cxBPrev->isEnabled(); }
+  QString Label() { return Print().Form().PageLabel->text(); }
+  bool Next() { return Print().Form().NextPage->isEnabled(); }
+  bool Prev() { return Print().Form().PreviousPage->isEnabled(); }
   // Forty pictures on the ceiling: the drawing goes to a second page.
   void ManyImages() {
     for (int i = 0; i < 40; ++i) {
@@ -52,21 +52,21 @@ TEST_F(ProductionPaging, TheDrawingSheetOfTwoPages) {
   ManyImages();
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
   Action("dxBBPrintZakazProizv").trigger();
-  EXPECT_EQ(Print().Form().PCPrinterMode->currentIndex(), 1);
+  EXPECT_EQ(Print().Form().Previews->currentIndex(), 1);
   EXPECT_EQ(Label(), "Количество листов: 1/2");
   EXPECT_TRUE(Next());
   EXPECT_FALSE(Prev());
   EXPECT_EQ(Print().PageCountProizv(), 2);
-  test::SaveShot(Print().Form().Proizv.Picture, "preview-drawing-1of2");
+  test::SaveShot(Print().Form().Production.Picture, "preview-drawing-1of2");
 
-  Print().Form().cxBNext->click();
+  Print().Form().NextPage->click();
   EXPECT_EQ(Label(), "Количество листов: 2/2");
   EXPECT_EQ(Print().PageIndexProizv(), 1);
   EXPECT_FALSE(Next());
   EXPECT_TRUE(Prev());
-  test::SaveShot(Print().Form().Proizv.Picture, "preview-drawing-2of2");
+  test::SaveShot(Print().Form().Production.Picture, "preview-drawing-2of2");
 
-  Print().Form().cxBPrev->click();
+  Print().Form().PreviousPage->click();
   EXPECT_EQ(Label(), "Количество листов: 1/2");
   EXPECT_EQ(Print().PageIndexProizv(), 0);
   EXPECT_TRUE(Next());
@@ -79,14 +79,14 @@ TEST_F(ProductionPaging, TheLayoutIsMadeOncePerChangeNotPerPage) {
   layouts_ = 0;
   Action("dxBBPrintZakazProizv").trigger();
   EXPECT_EQ(layouts_, 1);
-  Print().Form().cxBNext->click();
-  Print().Form().cxBPrev->click();
+  Print().Form().NextPage->click();
+  Print().Form().PreviousPage->click();
   EXPECT_EQ(layouts_, 1);
   Action("dxBWritePoint").trigger();  // an option
   EXPECT_EQ(layouts_, 2);
   // A change of the document: the next drawing lays the film out again.
   w_->Editor().Run([](EditScope& s) { s.Touch(DocumentChange::LayoutChoices); });
-  Print().Form().cxBNext->click();
+  Print().Form().NextPage->click();
   EXPECT_EQ(layouts_, 3);
   EXPECT_EQ(Label(), "Количество листов: 2/2");
 }
@@ -94,13 +94,13 @@ TEST_F(ProductionPaging, TheLayoutIsMadeOncePerChangeNotPerPage) {
 TEST_F(ProductionPaging, WithNoSheetDownOnlyTheLabelResets) {
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
   Action("dxBBPrintZakazProizv").trigger();
-  const qint64 shown = Print().Form().Proizv.Picture.cacheKey();
+  const qint64 shown = Print().Form().Production.Picture.cacheKey();
   Print().ResetPrintButtons();
-  Print().cxBNextClick();
+  Print().NextPage();
   EXPECT_EQ(Label(), "Количество листов: ");
   EXPECT_EQ(Print().PageIndexProizv(), 0);
-  EXPECT_EQ(Print().Form().Proizv.Picture.cacheKey(), shown);
-  Print().cxBPrevClick();
+  EXPECT_EQ(Print().Form().Production.Picture.cacheKey(), shown);
+  Print().PreviousPage();
   EXPECT_EQ(Print().PageIndexProizv(), 0);
 }
 
@@ -109,9 +109,9 @@ TEST_F(ProductionPaging, TheProductionPreviewIsCentredInItsBox) {
   w_->show();
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
   Action("dxBBPrintZakazProizv").trigger();
-  const PrintPreviewBox& box = Print().Form().Proizv;
+  const PrintPreviewBox& box = Print().Form().Production;
   EXPECT_EQ(box.Image->size(), QSize(793, 1122));
-  Print().SBProizNewResize();
+  Print().Form().Production.Resize();
   EXPECT_EQ(box.Image->x(), PreviewImageLeft(box.Box->viewport()->width(), 793));
   EXPECT_EQ(box.Image->y(), 0);
   EXPECT_EQ(PreviewImageLeft(800, 793), 3);

@@ -39,13 +39,13 @@ class UnifiedSheetOptions : public BuiltRoomFixture {
       pages_.push_back(args.Page);
       return real(context, canvas, args);
     });
-    Print().Form().PCPrinterMode->setCurrentIndex(1);
+    Print().Form().Previews->setCurrentIndex(1);
     w_->Ribbon()->RequireAction(QStringLiteral("dxBPrinterIspolnKord")).setChecked(true);
     Print().RedrawPrintPreview();
   }
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
   const PrintPageForm& Form() { return Print().Form(); }
-  bool PanelShown() { return Form().PSettingPrint->isVisibleTo(Form().PSettingPrint->parentWidget()); }
+  bool PanelShown() { return Form().OptionPanel->isVisibleTo(Form().OptionPanel->parentWidget()); }
   bool Shows(const char* text) const { return texts_.contains(QString::fromUtf8(text)); }
   std::vector<int> TakePages() { return std::exchange(pages_, {}); }
 
@@ -60,22 +60,22 @@ TEST_F(UnifiedSheetOptions, TheDiagonalsAndTheCoordinateColumn) {
   EXPECT_FALSE(Shows("AC=467.3; "));
   EXPECT_FALSE(PanelShown());
   // The list offers the corners of the ceiling.
-  QListWidget& corners = *Form().cxCLBPointDiag;
+  QListWidget& corners = *Form().DiagonalCorners;
   ASSERT_EQ(corners.count(), 4);
   EXPECT_EQ(corners.item(0)->text(), "A");
   EXPECT_EQ(corners.item(3)->text(), "D");
 
   // "Диагонали": the panel appears; the base diagonals list the measured one.
-  Form().cxCBBaseDiagon->click();
+  Form().BaseDiagonals->click();
   TakePages();
-  Form().CBQuodrelDiagonali->click();
+  Form().UnifiedDiagonals->click();
   EXPECT_TRUE(PanelShown());
   EXPECT_EQ(TakePages(), std::vector<int>{0});
   EXPECT_TRUE(Shows("AC=467.3; "));
-  test::SaveShot(Form().Proizv.Picture, "preview-unified-diagonals");
+  test::SaveShot(Form().Production.Picture, "preview-unified-diagonals");
 
   // The ticked corner instead: B gives BD, each tick redraws once.
-  Form().cxCBBaseDiagon->click();
+  Form().BaseDiagonals->click();
   TakePages();
   corners.item(1)->setCheckState(Qt::Checked);
   EXPECT_EQ(TakePages().size(), 1u);
@@ -84,13 +84,13 @@ TEST_F(UnifiedSheetOptions, TheDiagonalsAndTheCoordinateColumn) {
 
   // "Координаты": the column of corner coordinates at the right.
   EXPECT_FALSE(Shows("X"));
-  Form().CBQuodrelKoord->click();
+  Form().UnifiedCoordinates->click();
   EXPECT_EQ(TakePages(), std::vector<int>{0});
   for (const char* text : {"X", "Y", "A", "280.4", "373.8"}) EXPECT_TRUE(Shows(text)) << text;
-  test::SaveShot(Form().Proizv.Picture, "preview-unified-coordinates");
+  test::SaveShot(Form().Production.Picture, "preview-unified-coordinates");
 
   // Off again: no list, the panel hidden, the tick kept for later.
-  Form().CBQuodrelDiagonali->click();
+  Form().UnifiedDiagonals->click();
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(Shows("BD=467.3; "));
   EXPECT_EQ(corners.item(1)->checkState(), Qt::Checked);

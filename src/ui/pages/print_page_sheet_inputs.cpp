@@ -1,17 +1,22 @@
-// The print page's part of the client sheet: what the sheet prints of the
-// window's controls, and the layout made again before the sheet is drawn.
+#include "ui/pages/print_page_sheet_inputs.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 
 #include "measure/building_driver.h"
 #include "model/ceiling_document.h"
-#include "model/layout_commands.h"
+#include "model/document_editor.h"
 #include "platform/picture_decoder.h"
 #include "platform/text_codec.h"
 #include "print/print_template.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
-#include "ui/pages/print_page.h"
+#include "ui/pages/page_controller.h"
+#include "ui/pages/print_page_controls.h"
+#include "ui/pages/print_page_form.h"
+#include "ui/pages/print_page_sheets.h"
 
 namespace quodrel {
 
@@ -22,13 +27,11 @@ constexpr int kPlacementTypes = 6;
 
 }  // namespace
 
-void PrintPage::BringLayoutUpToDate(int printType) {
-  if (printType == kPrintClient || printType == kPrintMontage || printType == kPrintArt ||
-      IsProductionSheet(printType))
-    UpdateProductionLayout();
-}
+PrintSheetInputs::PrintSheetInputs(PageContext& context, const PrintPageForm& form, const PrintSheetButtons& sheets,
+                                   const PrintTemplates& templates)
+    : ctx_(context), form_(form), sheets_(sheets), templates_(templates) {}
 
-ClientSheetControls PrintPage::ClientControls() const {
+ClientSheetControls PrintSheetInputs::Client() const {
   const CeilingDocument& doc = ctx_.Editor.Document();
   ClientSheetControls c;
   const OrderHeader& order = doc.Order;
@@ -73,6 +76,49 @@ ClientSheetControls PrintPage::ClientControls() const {
     logo_ = DecodePictureFile(path, PictureKind::Logo).Image;
   }
   c.Logo = logo_;
+  return c;
+}
+
+InstallerSheetControls PrintSheetInputs::Installer() const {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  const ClientSheetControls client = Client();
+  const auto& order = doc.Order.Ribbon;
+  InstallerSheetControls c;
+  c.NumZakaz = client.NumZakaz;
+  c.DateZakaz = client.DateZakaz;
+  c.Client = order.Client;
+  c.Adress = order.Adress;
+  c.TelClient = order.TelClient;
+  c.CommentClient = order.CommentClient;
+  c.DealerName = doc.Dealer.PrintName;
+  c.DealerAdress = doc.Dealer.Adress;
+  c.DealerTel = doc.Dealer.Tel;
+  c.DealerLogoShown = doc.Dealer.HasLogo;
+  if (!doc.Dealer.LogoBmp.isEmpty()) c.DealerLogo = DecodePicture(doc.Dealer.LogoBmp, PictureKind::Logo).Image;
+  c.ColorFactura = client.ColorName;
+  c.KoefRasXText = doc.KoefRasXText;
+  c.KoefRasYText = doc.KoefRasYText;
+  c.R1Text = client.R1Text;
+  c.R2Text = client.R2Text;
+  c.Seams = client.Seams;
+  c.Inverted = doc.Inverted;
+  c.ZeroCorner = form_.ZeroCorner->currentText();
+  c.PrintCorners = form_.CornerCoordinates->isChecked();
+  c.TableForm = sheets_.Down(print_controls::kTableLayout[0]);
+  c.Title = templates_.Montag.Title;
+  c.Template = templates_.Montag;
+  return c;
+}
+
+ArtSheetControls PrintSheetInputs::Art() const {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  ArtSheetControls c;
+  c.Base = Client();
+  // Only the placements that centre the strips or the seam count as a centring here.
+  c.Base.Seams.PlacementCentres = doc.PlacementType >= 3;
+  c.Client = doc.Order.Ribbon.Client;
+  c.Adress = doc.Order.Ribbon.Adress;
+  c.TelClient = doc.Order.Ribbon.TelClient;
   return c;
 }
 
