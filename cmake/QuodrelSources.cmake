@@ -1,6 +1,8 @@
 # One static library per source folder, with the links src/layers.txt declares.
 #
-# src/layers.txt lists every folder and the folders it builds on. Core folders
+# src/layers.txt lists every folder and the folders its files include directly
+# (those it does not reach through another). Each library links those PUBLIC, so
+# it and whatever links it also get the libraries below them. Core folders
 # become quodrel_<folder> and link QtCore, QtGui, QtSql and libcrypto, never
 # widgets or printing; the folders under src/ui/ become quodrel_ui_<name> and add
 # QtWidgets and QtPrintSupport. The folder decides the library, nothing else.

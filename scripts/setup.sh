@@ -13,7 +13,7 @@ packages=(
   libssl-dev openssl
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev libpolyclipping-dev libboost-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   fonts-wine fonts-liberation2 fontconfig
   poppler-utils xvfb
 )
