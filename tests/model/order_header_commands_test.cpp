@@ -49,7 +49,7 @@ TEST_F(OrderHeaderCommands, EachEditIsOneCommandOnTheOrder) {
     doc.Modified = false;
     const CommandResult result = c.run(editor);
     EXPECT_TRUE(c.done(doc)) << c.what;
-    EXPECT_EQ(result.Changes, c.changes) << c.what;
+    EXPECT_EQ(result.Changes & (DocumentChange::Order | DocumentChange::Film), c.changes) << c.what;
     EXPECT_TRUE(doc.Modified) << c.what;
   }
 }

@@ -87,7 +87,7 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   SetGridHeader(QStringLiteral("№"), QStringLiteral("Сторона"), QStringLiteral("Длина"));
   PCLines->addTab(SGLines, QStringLiteral("Таблица"));
 
-  auto* treePage = Named(new QWidget(PCLines), kTreePage);
+  auto* treePage = Named(new QWidget(PCLines), kTreeSheet);
   TVSLine = Named(new QTreeWidget(treePage), kLinesTree);
   TVSLine->setHeaderHidden(true);
   TVSLine->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -108,7 +108,7 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   treeLayout->addWidget(TVSLine, 1);
   PCLines->addTab(treePage, QStringLiteral("Дерево"));
 
-  AnglesPage = Named(new QWidget(PCLines), kAnglesPage);
+  AnglesPage = Named(new QWidget(PCLines), kAnglesSheet);
   BuildAnglesPage();
   PCLines->addTab(AnglesPage, QStringLiteral("Углы"));
 
