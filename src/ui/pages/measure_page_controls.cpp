@@ -14,9 +14,8 @@ namespace measure_controls {
 namespace {
 
 constexpr char kTab[] = "dxRibbon1Tab2";  // "Базовый чертеж"
-
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString N(const char* name) { return QString::fromLatin1(name); }
+constexpr auto T = RibbonText;
+constexpr auto N = RibbonName;
 
 }  // namespace
 

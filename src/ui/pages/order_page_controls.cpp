@@ -1,6 +1,7 @@
 #include "ui/pages/order_page_controls.h"
 
 #include "ui/pages/order_page.h"
+#include "ui/pages/ribbon_tab_parts.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -10,9 +11,8 @@ namespace order_controls {
 namespace {
 
 constexpr char kTab[] = "dxRibbon1Tab1";  // "Информация о заказе"
-
-QString T(const char* text) { return QString::fromUtf8(text); }
-QString N(const char* name) { return QString::fromLatin1(name); }
+constexpr auto T = RibbonText;
+constexpr auto N = RibbonName;
 
 }  // namespace
 

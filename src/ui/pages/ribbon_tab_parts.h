@@ -1,11 +1,16 @@
 #pragma once
-// The small editors the ribbon tabs' builders put on their bars.
+// What the ribbon tabs' builders share: the texts and names they pass on, and the
+// small editors they put on their bars.
 
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QString>
 
 namespace quodrel {
+
+// A caption (UTF-8) and an object name (Latin-1) as the ribbon takes them.
+inline QString RibbonText(const char* text) { return QString::fromUtf8(text); }
+inline QString RibbonName(const char* name) { return QString::fromLatin1(name); }
 
 // A whole-number editor 70 pixels wide.
 inline QSpinBox* RibbonIntSpin(int minimum, int maximum, int value) {
