@@ -27,14 +27,14 @@ int LastCornerNameToCount(const std::string& name);
 // The holders change together; each function tells whether the change marks the
 // document modified.
 //
-// The name-to-count conversion of the ribbon (dxBEWordChange): a valid name's
+// The name-to-count conversion of the last corner's holder: a valid name's
 // count goes into the count holder without writing the name back, and the document
 // counts as modified; an invalid name sets the count 3 (the name holder then shows
 // "C"). Returns the count, 0 for an invalid name.
 int LastCornerNameToCount(Measurements& m, const std::string& name, bool& modified);
-// dxBEWord := name, with its change handling.
+// The last corner's holder := name, with its change handling.
 bool SetLastCornerName(Measurements& m, const QString& name);
-// dxBECountPoints := count (at most kMaxCornerCount), with its change handling:
+// The count holder := count (at most kMaxCornerCount), with its change handling:
 // modified when the value changes, then the count-to-name conversion: 0 empties
 // the name; more than 2 gives the count's last corner; 2 or less sets the count 3
 // and the name "C".

@@ -41,7 +41,7 @@ std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners);
 
 enum class EllipseOutcome { Built, CountTooSmall, ZeroRadius };
 
-// "Построить Эллипс" (dxBBuildByCircleClick) checks the count and radius texts
+// "Построить Эллипс" (building the ellipse) checks the count and radius texts
 // before anything changes: a count above kMaxCornerCount counts as that many
 // corners, a count below 3 stops silently, two zero radii (or
 // radii so small that fewer than three corners stay apart) are refused with the
@@ -55,7 +55,7 @@ struct EllipsePlan {
 };
 EllipsePlan PlanEllipseCeiling(const Measurements& m, const LanguageTables& texts);
 
-// "Построить Полуэллипс" (dxBBuildByPolCircleClick): the same checks and radius
+// "Построить Полуэллипс" (building the half ellipse): the same checks and radius
 // rule, with the corners of the half ellipse; the lines close with the diameter.
 EllipsePlan PlanHalfEllipseCeiling(const Measurements& m, const LanguageTables& texts);
 

@@ -60,7 +60,7 @@ std::unique_ptr<CColorFactura> HandTypedColor(const QString& name) {
   return colour;
 }
 
-bool CBFacturaChange(FacturaContext& ctx, int k) {
+bool ChooseTexture(FacturaContext& ctx, int k) {
   FacturaState& s = ctx.State;
   if (k < 0 || k >= s.Materials.GetCount()) return false;
   CMaterial& entry = *s.Materials.GetItem(k);
@@ -76,7 +76,7 @@ bool CBFacturaChange(FacturaContext& ctx, int k) {
   return true;
 }
 
-void CBColorFacturaChange(FacturaContext& ctx, int j) {
+void ChooseTextureColor(FacturaContext& ctx, int j) {
   FacturaState& s = ctx.State;
   if (j < 0 || j >= s.FacturaColors.GetCount()) return;
   s.CBColorFactura.Select(j);
@@ -84,7 +84,7 @@ void CBColorFacturaChange(FacturaContext& ctx, int j) {
   ctx.Doc.MarkModified();
 }
 
-void dxMaterialChange(FacturaContext& ctx, QString& pendingText) {
+void TakeRibbonTexture(FacturaContext& ctx, QString& pendingText) {
   FacturaState& s = ctx.State;
   if (s.LockMaterialEvents) return;
   s.dxBEColorFactura.SetText(QString());

@@ -41,7 +41,7 @@ void FillMaterialCombo(FacturaState& state, const QString& filter, const QString
   if (i >= 0) state.dxMaterial.Select(i + 1);
 }
 
-void dxBEColorFacturaChange(FacturaContext& ctx, QString& pendingText, bool& hasPendingText) {
+void TakeRibbonColor(FacturaContext& ctx, QString& pendingText, bool& hasPendingText) {
   FacturaState& state = ctx.State;
   if (state.LockMaterialEvents) return;
   const int i = state.FacturaColors.IndexOfName(pendingText);

@@ -1,6 +1,6 @@
 #pragma once
 // The ribbon's texture and colour holders: refilling them (optionally filtered)
-// and the colour holder's change handler, which only code runs.
+// and taking the colour a pending text names (only code runs it).
 
 #include <QString>
 
@@ -19,12 +19,12 @@ void FillColorCombo(FacturaState& state, const QString& filter, const QString& p
 // one; when there is none, nothing is selected.
 void FillMaterialCombo(FacturaState& state, const QString& filter, const QString& pendingText);
 
-// The colour holder's change handler (nothing while LockMaterialEvents is set). A
+// The colour holder changed (nothing while LockMaterialEvents is set). A
 // pending text that names no colour makes a hand-typed colour of that name the
 // document's; one that names a colour refills the holder quietly, releases a
 // hand-typed current colour, makes (a copy of) the colour the document's and
 // empties the pending text.
-void dxBEColorFacturaChange(FacturaContext& ctx, QString& pendingText, bool& hasPendingText);
+void TakeRibbonColor(FacturaContext& ctx, QString& pendingText, bool& hasPendingText);
 
 // Both places that choose the film, the order page's lists and the ribbon's
 // holders, show the document's texture and colour, whichever of them chose it:

@@ -187,7 +187,7 @@ void LoadFacturaColorsOrderPanel(FacturaContext& ctx) {
 
   if (q == -1 && !s.FacturaColors.IsEmpty()) {
     s.CBColorFactura.Select(0);
-    CBColorFacturaChange(ctx, 0);
+    ChooseTextureColor(ctx, 0);
   } else {
     s.CBColorFactura.Select(selectedId.isEmpty() ? -1 : s.FacturaColors.IndexOfId(selectedId));
   }

@@ -45,7 +45,7 @@ void LoadFacturaColors(FacturaContext& ctx);
 void LoadFacturaListOrderPanel(FacturaContext& ctx);
 // The colours of the document's texture into FacturaColors and CBColorFactura.
 // With no colour selected the first one becomes the document's colour
-// (CBColorFacturaChange); a selected colour stays selected where it now stands;
+// (ChooseTextureColor); a selected colour stays selected where it now stands;
 // the ribbon colour holder then shows the same text.
 void LoadFacturaColorsOrderPanel(FacturaContext& ctx);
 

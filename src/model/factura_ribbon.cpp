@@ -23,7 +23,7 @@ void FillColorCombo(FacturaState& s, const QString& remembered) {
 
 }  // namespace
 
-void dxBEColorFacturaChange(FacturaContext& ctx, QString& pendingText) {
+void TakeRibbonColor(FacturaContext& ctx, QString& pendingText) {
   FacturaState& s = ctx.State;
   if (s.LockMaterialEvents) return;
   const int i = s.FacturaColors.IndexOfName(pendingText);

@@ -1,6 +1,6 @@
 #pragma once
-// The change handler of the ribbon colour holder (dxBEColorFactura), the partner
-// of the texture holder's dxMaterialChange.
+// The ribbon's colour holder takes a colour, the partner of the texture holder's
+// TakeRibbonTexture.
 
 #include <QString>
 
@@ -13,6 +13,6 @@ namespace quodrel {
 // and the holder is refilled with the texture's colours and selects it; any other
 // text becomes a hand-typed colour ("-1", white). The pending text is emptied
 // after a catalogue colour was taken. Nothing while LockMaterialEvents is set.
-void dxBEColorFacturaChange(FacturaContext& ctx, QString& pendingText);
+void TakeRibbonColor(FacturaContext& ctx, QString& pendingText);
 
 }  // namespace quodrel

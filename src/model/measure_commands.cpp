@@ -232,14 +232,14 @@ CommandResult SetLastCornerName(DocumentEditor& editor, const QString& name) {
 
 CommandResult SetEllipseCount(DocumentEditor& editor, int count) {
   return editor.Run([&](EditScope& s) {
-    dxBCountPointByEllipseChange(s.Doc, count);
+    StoreEllipseCornerCount(s.Doc, count);
     s.Touch(DocumentChange::Holders);
   });
 }
 
 CommandResult SetEllipseRadius(DocumentEditor& editor, bool first, const QString& text) {
   return editor.Run([&](EditScope& s) {
-    dxBR1ByEllipseChange(s.Doc, first ? &CeilingDocument::EllipseR1Text : &CeilingDocument::EllipseR2Text, text);
+    StoreEllipseRadiusText(s.Doc, first ? &CeilingDocument::EllipseR1Text : &CeilingDocument::EllipseR2Text, text);
     s.Touch(DocumentChange::Holders);
   });
 }
@@ -289,6 +289,18 @@ bool StepBuildCommand::Finish() {
   s.Rebuild(Stage::Result);
   s.MarkModified();
   return true;
+}
+
+StepBuildOutcome RunStepBuild(DocumentEditor& editor, const std::function<PromptButton(const PromptMessage&)>& ask,
+                              const std::function<void(bool finished)>& ended) {
+  StepBuildOutcome out;
+  out.Command = editor.Run([&](EditScope& s) {
+    StepBuildCommand step(s);
+    while (const std::optional<PromptMessage> question = step.NextQuestion()) step.Answer(ask(*question));
+    out.Finished = step.Finish();
+    ended(out.Finished);
+  });
+  return out;
 }
 
 }  // namespace quodrel

@@ -4,6 +4,7 @@
 // must be regenerated and collect what the user must be told.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,5 +107,15 @@ class StepBuildCommand {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// "Построить пошагово" as one editor command: ask answers each question (the caller
+// shows the drawing first); ended is told whether the construction was finished,
+// still inside the command, before its change notice. Returns the same.
+struct StepBuildOutcome {
+  bool Finished = false;
+  CommandResult Command;
+};
+StepBuildOutcome RunStepBuild(DocumentEditor& editor, const std::function<PromptButton(const PromptMessage&)>& ask,
+                              const std::function<void(bool finished)>& ended);
 
 }  // namespace quodrel

@@ -26,17 +26,17 @@ void TakeFilmCoefficients(CeilingDocument& doc, Prompter& prompter, const Langua
 
 }  // namespace
 
-void TENumZakazPropertiesChange(CeilingDocument& doc, const QString& text) {
+void SetOrderNumber(CeilingDocument& doc, const QString& text) {
   doc.Order.NumZakaz = text;
   Store(doc, doc.Order.Ribbon.NumZakaz, text);
 }
 
-void DEDateZakazPropertiesChange(CeilingDocument& doc, const QDate& date) {
+void SetOrderDate(CeilingDocument& doc, const QDate& date) {
   doc.Order.DateZakaz = date;
   Store(doc, doc.Order.Ribbon.DateZakaz, date);
 }
 
-void TECompanyPropertiesChange(CeilingDocument& doc, const QString& text) {
+void SetOrderCompany(CeilingDocument& doc, const QString& text) {
   doc.Order.Company = text;
   Store(doc, doc.Order.Ribbon.Client, text);
 }
@@ -61,33 +61,33 @@ void SetOrderHolder(CeilingDocument& doc, QString OrderHeader::Holders::*field, 
 
 void SetOrderHolderDate(CeilingDocument& doc, const QDate& date) { Store(doc, doc.Order.Ribbon.DateZakaz, date); }
 
-void dxBECountPointsChange(CeilingDocument& doc, int count) { Store(doc, doc.CountPoints, count); }
+void StoreCornerCount(CeilingDocument& doc, int count) { Store(doc, doc.CountPoints, count); }
 
 // The ellipse's corners are capped as the corner count is.
-void dxBCountPointByEllipseChange(CeilingDocument& doc, int count) {
+void StoreEllipseCornerCount(CeilingDocument& doc, int count) {
   Store(doc, doc.EllipseCountPoints, std::min(count, kMaxCornerCount));
 }
 
-void dxBR1ByEllipseChange(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text) {
+void StoreEllipseRadiusText(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text) {
   Store(doc, doc.*radius, text);
 }
 
-void RBGarpunClick(CeilingDocument& doc, int radio, Prompter& prompter, const LanguageTables& texts) {
+void ChooseHarpoonKind(CeilingDocument& doc, int radio, Prompter& prompter, const LanguageTables& texts) {
   const int item = GarpunItemOfRadio(radio);
   if (item < 0) return;
   doc.Order.Garpun = radio;
-  SetGarpunItem(doc, item, prompter, texts);
+  SetHarpoonItem(doc, item, prompter, texts);
   if (radio == kGarpunModern || !doc.CurrentMaterial) return;
   TakeFilmCoefficients(doc, prompter, texts);
 }
 
-void SetGarpunItem(CeilingDocument& doc, int item, Prompter& prompter, const LanguageTables& texts) {
+void SetHarpoonItem(CeilingDocument& doc, int item, Prompter& prompter, const LanguageTables& texts) {
   if (doc.Order.Ribbon.Garpun == item) return;
   doc.Order.Ribbon.Garpun = item;
-  dxBCGarpunChange(doc, prompter, texts);
+  ApplyHarpoonCoefficients(doc, prompter, texts);
 }
 
-void dxBCGarpunChange(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts) {
+void ApplyHarpoonCoefficients(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts) {
   doc.MarkModified();
   if (doc.Order.Ribbon.Garpun == kGarpunItemNone) {
     doc.SetKoefRasXText(QStringLiteral("0"), prompter, texts);

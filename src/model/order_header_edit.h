@@ -1,8 +1,8 @@
 #pragma once
-// The handlers of the order page. The page's number, date and company are copied
+// The edits of the order's header. The order's number, date and company are copied
 // at once into their ribbon holders; a holder that changes marks the document
-// modified. The harpoon radio buttons select the harpoon item, which sets the
-// document's stretch coefficients: 0 and 0 for "no harpoon", else the film's.
+// modified. The harpoon kind selects the harpoon item, which sets the document's
+// stretch coefficients: 0 and 0 for "no harpoon", else the film's.
 
 #include <QDate>
 #include <QString>
@@ -16,10 +16,10 @@ class CeilingDocument;
 class Prompter;
 struct LanguageTables;
 
-// TENumZakaz, DEDateZakaz, TECompany: the page's value and its holder.
-void TENumZakazPropertiesChange(CeilingDocument& doc, const QString& text);
-void DEDateZakazPropertiesChange(CeilingDocument& doc, const QDate& date);
-void TECompanyPropertiesChange(CeilingDocument& doc, const QString& text);
+// The order's number, date and company (the dealer): the value and its holder.
+void SetOrderNumber(CeilingDocument& doc, const QString& text);
+void SetOrderDate(CeilingDocument& doc, const QDate& date);
+void SetOrderCompany(CeilingDocument& doc, const QString& text);
 
 // A client field (one of the OrderHeader::Client... texts) or the note; the
 // document is marked modified when the value changes, so that a closing window
@@ -36,23 +36,22 @@ void SetOrderHolder(CeilingDocument& doc, QString OrderHeader::Holders::*field, 
 void SetOrderHolderDate(CeilingDocument& doc, const QDate& date);
 
 // The base drawing's ribbon values that mark the document modified when they
-// change: the corner count (dxBECountPoints), the ellipse's corner count
-// (dxBCountPointByEllipse) and the text of either ellipse radius (dxBR1ByEllipse,
-// dxBR2ByEllipse: CeilingDocument::EllipseR1Text or EllipseR2Text). The ellipse's
+// change: the corner count, the ellipse's corner count and the text of either
+// ellipse radius (CeilingDocument::EllipseR1Text or EllipseR2Text). The ellipse's
 // corner count is held at most kMaxCornerCount, as the corner count is.
-void dxBECountPointsChange(CeilingDocument& doc, int count);
-void dxBCountPointByEllipseChange(CeilingDocument& doc, int count);
-void dxBR1ByEllipseChange(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text);
+void StoreCornerCount(CeilingDocument& doc, int count);
+void StoreEllipseCornerCount(CeilingDocument& doc, int count);
+void StoreEllipseRadiusText(CeilingDocument& doc, QString CeilingDocument::*radius, const QString& text);
 
-// A click on RBGarpun1..RBGarpun4 (or the button becoming selected in code):
+// The harpoon kind radio (1..4) chosen (by the user, or selected in code):
 // selects the harpoon item; except for "Modern", the film's coefficients are
 // then written into both coefficient edits again (also when the button was
 // selected already).
-void RBGarpunClick(CeilingDocument& doc, int radio, Prompter& prompter, const LanguageTables& texts);
-// dxBCGarpun := item; dxBCGarpunChange runs when the item changes.
-void SetGarpunItem(CeilingDocument& doc, int item, Prompter& prompter, const LanguageTables& texts);
+void ChooseHarpoonKind(CeilingDocument& doc, int radio, Prompter& prompter, const LanguageTables& texts);
+// The harpoon item := item; ApplyHarpoonCoefficients runs when the item changes.
+void SetHarpoonItem(CeilingDocument& doc, int item, Prompter& prompter, const LanguageTables& texts);
 // Marks the document modified, then sets the coefficients: "no harpoon" 0 and 0,
 // otherwise the film's when a film is chosen.
-void dxBCGarpunChange(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts);
+void ApplyHarpoonCoefficients(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts);
 
 }  // namespace quodrel

@@ -1,5 +1,7 @@
 #include "platform/key_filters.h"
 
+#include <iterator>
+
 namespace quodrel {
 
 namespace {
@@ -22,24 +24,32 @@ bool CommonKey(QChar key, FilteredKey& result) {
   return false;
 }
 
+// In the order of KeyField.
 constexpr FieldKeys kFields[] = {
-    {"ELenLine", FieldRule::Number, EnterAction::LineEntry, true},
-    {"ENameLine", FieldRule::Name, EnterAction::FocusLength, true},
-    {"dxBCLineRaskr", FieldRule::Name, EnterAction::LayoutAgain, true},
-    {"dxBEWord", FieldRule::LastCorner, EnterAction::Pass, false},
-    {"dxBR1ByEllipse", FieldRule::Number, EnterAction::Pass, false},
-    {"dxBR2ByEllipse", FieldRule::Number, EnterAction::Pass, false},
-    {"dxENamePoint", FieldRule::Any, EnterAction::NextInChain, false},
-    {"dxENamePoint2", FieldRule::Any, EnterAction::NextInChain, false},
-    {"cxSECountPoint", FieldRule::Any, EnterAction::NextInChain, false},
-    {"dxEL1", FieldRule::Number, EnterAction::NextInChain, true},
-    {"dxEL2", FieldRule::Number, EnterAction::NextInChain, true},
-    {"dxEL3", FieldRule::Number, EnterAction::NextInChain, true},
-    {"dxEA", FieldRule::Number, EnterAction::NextInChain, true},
-    {"dxEB", FieldRule::Number, EnterAction::NextInChain, true},
-    {"dxEC", FieldRule::Number, EnterAction::NextInChain, false},
-    {"EAngle", FieldRule::Digits, EnterAction::ApplyAngle, true},
+    {KeyField::LineLength, FieldRule::Number, EnterAction::LineEntry, true},
+    {KeyField::LineName, FieldRule::Name, EnterAction::FocusLength, true},
+    {KeyField::ReferenceSide, FieldRule::Name, EnterAction::LayoutAgain, true},
+    {KeyField::LastCorner, FieldRule::LastCorner, EnterAction::Pass, false},
+    {KeyField::EllipseRadius1, FieldRule::Number, EnterAction::Pass, false},
+    {KeyField::EllipseRadius2, FieldRule::Number, EnterAction::Pass, false},
+    {KeyField::ShapeCorner1, FieldRule::Any, EnterAction::NextInChain, false},
+    {KeyField::ShapeCorner2, FieldRule::Any, EnterAction::NextInChain, false},
+    {KeyField::ShapeCornerCount, FieldRule::Any, EnterAction::NextInChain, false},
+    {KeyField::ShapeSize1, FieldRule::Number, EnterAction::NextInChain, true},
+    {KeyField::ShapeSize2, FieldRule::Number, EnterAction::NextInChain, true},
+    {KeyField::ShapeSize3, FieldRule::Number, EnterAction::NextInChain, true},
+    {KeyField::ShapeSizeA, FieldRule::Number, EnterAction::NextInChain, true},
+    {KeyField::ShapeSizeB, FieldRule::Number, EnterAction::NextInChain, true},
+    {KeyField::ShapeSizeC, FieldRule::Number, EnterAction::NextInChain, false},
+    {KeyField::CornerAngle, FieldRule::Digits, EnterAction::ApplyAngle, true},
 };
+
+constexpr bool InFieldOrder() {
+  for (size_t i = 0; i < std::size(kFields); ++i)
+    if (kFields[i].Field != static_cast<KeyField>(i)) return false;
+  return true;
+}
+static_assert(InFieldOrder() && std::size(kFields) == static_cast<size_t>(KeyField::CornerAngle) + 1);
 
 }  // namespace
 
@@ -88,15 +98,11 @@ FilteredKey ApplyRule(FieldRule rule, QChar key, const QString& text) {
   return AnyKey(key);
 }
 
-const FieldKeys* FieldKeysOf(const QString& componentName) {
-  for (const FieldKeys& field : kFields)
-    if (componentName == QLatin1String(field.Name)) return &field;
-  return nullptr;
-}
+const FieldKeys& FieldKeysOf(KeyField field) { return kFields[static_cast<size_t>(field)]; }
 
-int EnterChainIndex(const QString& componentName) {
+int EnterChainIndex(KeyField field) {
   for (size_t i = 0; i < kEnterChain.size(); ++i)
-    if (componentName == QLatin1String(kEnterChain[i])) return static_cast<int>(i);
+    if (kEnterChain[i] == field) return static_cast<int>(i);
   return -1;
 }
 
@@ -110,7 +116,7 @@ bool ChainSwallowsEnter(int from, const std::array<bool, kEnterChain.size()>& en
   constexpr int kLast = static_cast<int>(kEnterChain.size()) - 1;
   if (from < 0 || from > kLast) return false;
   if (from == kLast - 1) return !enabled[kLast];
-  return FieldKeysOf(QLatin1String(kEnterChain[static_cast<size_t>(from)]))->SwallowEnter;
+  return FieldKeysOf(kEnterChain[static_cast<size_t>(from)]).SwallowEnter;
 }
 
 }  // namespace quodrel

@@ -55,22 +55,43 @@ enum class EnterAction {
   ApplyAngle,   // the corner angle applied
 };
 
+// The input fields with typing rules (the window maps its fields onto them).
+enum class KeyField {
+  LineLength,        // the base drawing's line entry: the length
+  LineName,          // and the side's name
+  ReferenceSide,     // the cutting layout's reference side
+  LastCorner,        // the last corner's name of the corner count
+  EllipseRadius1,    // the quick build's radii
+  EllipseRadius2,
+  ShapeCorner1,      // the inputs of the shape tools: the corners,
+  ShapeCorner2,
+  ShapeCornerCount,  // the count of corners,
+  ShapeSize1,        // the sizes of the shape
+  ShapeSize2,
+  ShapeSize3,
+  ShapeSizeA,
+  ShapeSizeB,
+  ShapeSizeC,
+  CornerAngle,       // the angle of the selected corner
+};
+
 struct FieldKeys {
-  const char* Name;  // the field's component name
+  KeyField Field;
   FieldRule Rule;
   EnterAction Enter;
   bool SwallowEnter;  // Enter is dropped after its action
 };
 
-// The rules of the field with that component name; null for a field without any.
-const FieldKeys* FieldKeysOf(const QString& componentName);
+// The rules of the field.
+const FieldKeys& FieldKeysOf(KeyField field);
 
 // The inputs of the shape tools in the order Enter walks through them.
-inline constexpr std::array<const char*, 9> kEnterChain = {"dxENamePoint", "dxENamePoint2", "cxSECountPoint",
-                                                           "dxEL1",        "dxEL2",         "dxEL3",
-                                                           "dxEA",         "dxEB",          "dxEC"};
-// Position of the input in the Enter chain; -1 when it is not in it.
-int EnterChainIndex(const QString& componentName);
+inline constexpr std::array<KeyField, 9> kEnterChain = {
+    KeyField::ShapeCorner1, KeyField::ShapeCorner2, KeyField::ShapeCornerCount,
+    KeyField::ShapeSize1,   KeyField::ShapeSize2,   KeyField::ShapeSize3,
+    KeyField::ShapeSizeA,   KeyField::ShapeSizeB,   KeyField::ShapeSizeC};
+// Position of the field in the Enter chain; -1 when it is not in it.
+int EnterChainIndex(KeyField field);
 // The first enabled input after position from; -1 when none after it is enabled.
 int NextEnabledInChain(int from, const std::array<bool, kEnterChain.size()>& enabled);
 // Whether Enter in the chain input at position from is dropped after the focus

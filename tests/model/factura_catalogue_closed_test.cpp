@@ -19,7 +19,7 @@ class CatalogueClosed : public ::testing::Test, public test::FacturaFixture {
     red = db->AddColor(satin, "Red", 255, false, 2);
     auto ctx = Ctx();
     LoadFacturaListOrderPanel(ctx);
-    ASSERT_TRUE(CBFacturaChange(ctx, 0));
+    ASSERT_TRUE(ChooseTexture(ctx, 0));
     state.CBColorFactura.Select(1);
     doc.CurrentColor = std::make_unique<CColorFactura>(*state.FacturaColors[1]);
   }

@@ -27,7 +27,7 @@ class FacturaChoice : public ::testing::Test, public test::FacturaFixture {
   // Chooses the texture named on the order page.
   bool Choose(const QString& name) {
     auto ctx = Ctx();
-    return CBFacturaChange(ctx, state.CBFactura.Items.indexOf(name));
+    return ChooseTexture(ctx, state.CBFactura.Items.indexOf(name));
   }
   void LoadPanel() {
     auto ctx = Ctx();
@@ -95,7 +95,7 @@ TEST_F(FacturaChoice, ChoosingATextureListsItsColoursAndTakesTheFirst) {
   EXPECT_TRUE(doc.Modified);
 
   auto ctx = Ctx();
-  CBColorFacturaChange(ctx, 1);
+  ChooseTextureColor(ctx, 1);
   EXPECT_EQ(doc.CurrentColor->Name, "Белый");
   EXPECT_EQ(doc.CurrentColor->ID, state.FacturaColors[1]->ID);
 }
@@ -135,7 +135,7 @@ TEST_F(FacturaChoice, ACoefficientAboveHalfIsWarnedOnceAndUsed) {
 TEST_F(FacturaChoice, WithoutHarpoonTheCoefficientsAreZero) {
   AddCatalogue();
   LoadPanel();
-  RBGarpunClick(doc, kGarpunModern, prompter, texts);
+  ChooseHarpoonKind(doc, kGarpunModern, prompter, texts);
   ASSERT_TRUE(Choose("Сатин"));
   EXPECT_EQ(doc.KoefRasX, 0);
   EXPECT_EQ(doc.KoefRasY, 0);
@@ -196,7 +196,7 @@ TEST_F(FacturaChoice, TheRibbonReselectsTheDocumentsTextureAndColourByName) {
   LoadPanel();
   ASSERT_TRUE(Choose("Мат"));
   auto ctx = Ctx();
-  CBColorFacturaChange(ctx, 1);
+  ChooseTextureColor(ctx, 1);
   Exec("UPDATE FacturaColor SET Name='White' WHERE IDFacCol=?", {doc.CurrentColor->ID.toLongLong()});
   doc.CurrentColor->Name = "WHITE";  // names compare with a..z upper-cased
   LoadFacturaList(ctx);
@@ -326,20 +326,20 @@ TEST_F(FacturaChoice, TheRibbonTextureHolderTakesATypedDescription) {
   AddCatalogue();
   auto ctx = Ctx();
   LoadFacturaList(ctx);
-  RBGarpunClick(doc, kGarpunModern, prompter, texts);
+  ChooseHarpoonKind(doc, kGarpunModern, prompter, texts);
   doc.Modified = false;
 
   QString pending = "Нет такой";
-  dxMaterialChange(ctx, pending);
+  TakeRibbonTexture(ctx, pending);
   EXPECT_EQ(doc.CurrentMaterial, nullptr);
 
   pending = "Мат (130, X=0.08, Y=0.08)";
   state.LockMaterialEvents = true;
-  dxMaterialChange(ctx, pending);
+  TakeRibbonTexture(ctx, pending);
   EXPECT_EQ(doc.CurrentMaterial, nullptr);
   state.LockMaterialEvents = false;
 
-  dxMaterialChange(ctx, pending);
+  TakeRibbonTexture(ctx, pending);
   ASSERT_NE(doc.CurrentMaterial, nullptr);
   EXPECT_EQ(doc.CurrentMaterial->ID, matt);
   EXPECT_EQ(state.dxMaterial.ItemIndex, 1);

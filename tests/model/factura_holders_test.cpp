@@ -53,7 +53,7 @@ TEST_F(FacturaHoldersTest, TextureRefillFiltersAndSelectsThePendingTexture) {
 TEST_F(FacturaHoldersTest, ColourHolderChange) {
   pending_ = QStringLiteral("IVORY");
   FacturaContext ctx = Ctx();
-  dxBEColorFacturaChange(ctx, pending_, hasPending_);
+  TakeRibbonColor(ctx, pending_, hasPending_);
   ASSERT_TRUE(doc.CurrentColor);
   EXPECT_EQ(doc.CurrentColor->Name, QStringLiteral("Ivory"));
   EXPECT_EQ(doc.CurrentColor->ID, QStringLiteral("2"));
@@ -63,14 +63,14 @@ TEST_F(FacturaHoldersTest, ColourHolderChange) {
   EXPECT_FALSE(hasPending_);
 
   // Nothing pending: no colour has an empty name, so an unnamed hand-typed one.
-  dxBEColorFacturaChange(ctx, pending_, hasPending_);
+  TakeRibbonColor(ctx, pending_, hasPending_);
   ASSERT_TRUE(doc.CurrentColor);
   EXPECT_EQ(doc.CurrentColor->ID, QStringLiteral("-1"));
   EXPECT_EQ(doc.CurrentColor->Name, QString());
 
   state.LockMaterialEvents = true;
   pending_ = QStringLiteral("Белый");
-  dxBEColorFacturaChange(ctx, pending_, hasPending_);
+  TakeRibbonColor(ctx, pending_, hasPending_);
   EXPECT_EQ(doc.CurrentColor->ID, QStringLiteral("-1"));
 }
 

@@ -25,7 +25,7 @@ class OrderHeaderEdit : public ::testing::Test, public test::FacturaFixture {
     doc.CurrentMaterial->KoefX = kx;
     doc.CurrentMaterial->KoefY = ky;
   }
-  void Click(int radio) { RBGarpunClick(doc, radio, prompter, texts); }
+  void Click(int radio) { ChooseHarpoonKind(doc, radio, prompter, texts); }
 };
 
 TEST(OrderHeader, RadioButtonsMapToTheHarpoonItems) {
@@ -64,27 +64,27 @@ TEST_F(OrderHeaderEdit, TheResetGivesAnEmptyHeaderWithOneSpaceForTheCompany) {
 }
 
 TEST_F(OrderHeaderEdit, PageFieldsReachTheirHoldersAndMarkTheDocument) {
-  TENumZakazPropertiesChange(doc, "1");
+  SetOrderNumber(doc, "1");
   EXPECT_EQ(doc.Order.Ribbon.NumZakaz, "1");
   EXPECT_EQ(doc.DocumentName, "* room.qdr");  // at the first keystroke
 
   Unmodify();
-  TECompanyPropertiesChange(doc, "");
+  SetOrderCompany(doc, "");
   EXPECT_EQ(doc.Order.Company, "");
   EXPECT_EQ(doc.Order.Ribbon.Client, "");
   EXPECT_TRUE(doc.Modified);
 
   Unmodify();
   const QDate date(2024, 2, 29);
-  DEDateZakazPropertiesChange(doc, date);
+  SetOrderDate(doc, date);
   EXPECT_EQ(doc.Order.Ribbon.DateZakaz, date);
   EXPECT_TRUE(doc.Modified);
 
   // The same value again changes no holder and marks nothing.
   Unmodify();
-  TENumZakazPropertiesChange(doc, "1");
-  DEDateZakazPropertiesChange(doc, date);
-  TECompanyPropertiesChange(doc, "");
+  SetOrderNumber(doc, "1");
+  SetOrderDate(doc, date);
+  SetOrderCompany(doc, "");
   SetOrderHolder(doc, &OrderHeader::Holders::Adress, "");
   EXPECT_FALSE(doc.Modified);
   SetOrderHolder(doc, &OrderHeader::Holders::Adress, "Тверская, 1");
@@ -92,19 +92,19 @@ TEST_F(OrderHeaderEdit, PageFieldsReachTheirHoldersAndMarkTheDocument) {
 }
 
 TEST_F(OrderHeaderEdit, BaseDrawingValuesMarkTheDocumentOnlyWhenTheyChange) {
-  dxBECountPointsChange(doc, 3);
-  dxBCountPointByEllipseChange(doc, 30);
-  dxBR1ByEllipseChange(doc, &CeilingDocument::EllipseR2Text, "0");
+  StoreCornerCount(doc, 3);
+  StoreEllipseCornerCount(doc, 30);
+  StoreEllipseRadiusText(doc, &CeilingDocument::EllipseR2Text, "0");
   EXPECT_FALSE(doc.Modified);
-  dxBR1ByEllipseChange(doc, &CeilingDocument::EllipseR2Text, "150");
+  StoreEllipseRadiusText(doc, &CeilingDocument::EllipseR2Text, "150");
   EXPECT_EQ(doc.EllipseR2Text, "150");
   EXPECT_TRUE(doc.Modified);
   Unmodify();
-  dxBECountPointsChange(doc, 5);
+  StoreCornerCount(doc, 5);
   EXPECT_EQ(doc.CountPoints, 5);
   EXPECT_TRUE(doc.Modified);
   Unmodify();
-  dxBCountPointByEllipseChange(doc, 40);
+  StoreEllipseCornerCount(doc, 40);
   EXPECT_TRUE(doc.Modified);
 }
 

@@ -51,40 +51,39 @@ TEST(KeyRules, EnterIsLeftToTheField) {
     EXPECT_EQ(ApplyRule(rule, kEnterKey, QStringLiteral("12")).Verdict, KeyVerdict::Enter);
 
   const struct {
-    const char* field;
+    KeyField field;
     FieldRule rule;
     EnterAction enter;
     bool swallow;
   } fields[] = {
-      {"ELenLine", FieldRule::Number, EnterAction::LineEntry, true},
-      {"ENameLine", FieldRule::Name, EnterAction::FocusLength, true},
-      {"dxBCLineRaskr", FieldRule::Name, EnterAction::LayoutAgain, true},
-      {"dxBEWord", FieldRule::LastCorner, EnterAction::Pass, false},
-      {"dxBR2ByEllipse", FieldRule::Number, EnterAction::Pass, false},
-      {"cxSECountPoint", FieldRule::Any, EnterAction::NextInChain, false},
-      {"dxEA", FieldRule::Number, EnterAction::NextInChain, true},
-      {"EAngle", FieldRule::Digits, EnterAction::ApplyAngle, true},
+      {KeyField::LineLength, FieldRule::Number, EnterAction::LineEntry, true},
+      {KeyField::LineName, FieldRule::Name, EnterAction::FocusLength, true},
+      {KeyField::ReferenceSide, FieldRule::Name, EnterAction::LayoutAgain, true},
+      {KeyField::LastCorner, FieldRule::LastCorner, EnterAction::Pass, false},
+      {KeyField::EllipseRadius2, FieldRule::Number, EnterAction::Pass, false},
+      {KeyField::ShapeCornerCount, FieldRule::Any, EnterAction::NextInChain, false},
+      {KeyField::ShapeSizeA, FieldRule::Number, EnterAction::NextInChain, true},
+      {KeyField::CornerAngle, FieldRule::Digits, EnterAction::ApplyAngle, true},
   };
   for (const auto& f : fields) {
-    const FieldKeys* keys = FieldKeysOf(QString::fromLatin1(f.field));
-    ASSERT_NE(keys, nullptr) << f.field;
-    EXPECT_EQ(keys->Rule, f.rule) << f.field;
-    EXPECT_EQ(keys->Enter, f.enter) << f.field;
-    EXPECT_EQ(keys->SwallowEnter, f.swallow) << f.field;
+    const FieldKeys& keys = FieldKeysOf(f.field);
+    EXPECT_EQ(keys.Field, f.field);
+    EXPECT_EQ(keys.Rule, f.rule) << int(f.field);
+    EXPECT_EQ(keys.Enter, f.enter) << int(f.field);
+    EXPECT_EQ(keys.SwallowEnter, f.swallow) << int(f.field);
   }
-  EXPECT_EQ(FieldKeysOf(QStringLiteral("dxBEShagSetki")), nullptr);
 }
 
 TEST(KeyRules, EnterWalksToTheNextEnabledShapeInput) {
   std::array<bool, kEnterChain.size()> enabled{};
-  const int namePoint = EnterChainIndex(QStringLiteral("dxENamePoint"));
-  const int l2 = EnterChainIndex(QStringLiteral("dxEL2"));
-  const int a = EnterChainIndex(QStringLiteral("dxEA"));
-  const int b = EnterChainIndex(QStringLiteral("dxEB"));
-  const int c = EnterChainIndex(QStringLiteral("dxEC"));
+  const int namePoint = EnterChainIndex(KeyField::ShapeCorner1);
+  const int l2 = EnterChainIndex(KeyField::ShapeSize2);
+  const int a = EnterChainIndex(KeyField::ShapeSizeA);
+  const int b = EnterChainIndex(KeyField::ShapeSizeB);
+  const int c = EnterChainIndex(KeyField::ShapeSizeC);
   EXPECT_EQ(namePoint, 0);
   EXPECT_EQ(c, 8);
-  EXPECT_EQ(EnterChainIndex(QStringLiteral("ELenLine")), -1);
+  EXPECT_EQ(EnterChainIndex(KeyField::LineLength), -1);
   enabled[size_t(l2)] = enabled[size_t(a)] = true;
   EXPECT_EQ(NextEnabledInChain(namePoint, enabled), l2);
   EXPECT_EQ(NextEnabledInChain(l2, enabled), a);

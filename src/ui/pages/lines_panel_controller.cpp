@@ -74,27 +74,27 @@ LinesPanelController::LinesPanelController(PageContext& context, MeasureLinesPan
 
 void LinesPanelController::Connect() {
   MeasureLinesPanel& p = *panel_;
-  connect(p.cxBEditValueLine, &QPushButton::clicked, this, [this] { cxBEditValueLineClick(); });
+  connect(p.cxBEditValueLine, &QPushButton::clicked, this, [this] { AcceptLine(); });
   // Enter in the two edits follows their key rules (the window's keyboard).
-  connect(p.ENameLine, &QLineEdit::textChanged, this, [this] { ENameLineChange(); });
-  connect(p.CBAutoBuild, &QCheckBox::clicked, this, [this] { CBAutoBuildClick(); });
-  connect(p.SGLines, &QTableWidget::cellClicked, this, [this] { SGLinesClick(); });
+  connect(p.ENameLine, &QLineEdit::textChanged, this, [this] { LineNameEdited(); });
+  connect(p.CBAutoBuild, &QCheckBox::clicked, this, [this] { AutoBuildToggled(); });
+  connect(p.SGLines, &QTableWidget::cellClicked, this, [this] { GridRowChosen(); });
   connect(p.SGLines, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-    if (row != previous) SGLinesClick();
+    if (row != previous) GridRowChosen();
   });
-  connect(p.TVSLine, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { TVSLineChange(node); });
-  connect(p.TVSLine, &QTreeWidget::itemClicked, this, [this] { TVSLineClick(); });
-  connect(p.TVSLine, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { TVSLineExpanding(node); });
-  connect(p.TVSLine, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { TVSLineCollapsed(node); });
+  connect(p.TVSLine, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { TreeNodeChosen(node); });
+  connect(p.TVSLine, &QTreeWidget::itemClicked, this, [this] { TreeClicked(); });
+  connect(p.TVSLine, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { TreeNodeExpanding(node); });
+  connect(p.TVSLine, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { TreeNodeCollapsed(node); });
   connect(p.cxBFullExpand, &QPushButton::clicked, this, [this] { panel_->TVSLine->expandAll(); });
   connect(p.cxBFullCollapse, &QPushButton::clicked, this, [this] { panel_->TVSLine->collapseAll(); });
-  connect(p.cxBBackEdit, &QPushButton::clicked, this, [this] { cxBBackEditClick(); });
-  connect(p.cxBBackBackEdit, &QPushButton::clicked, this, [this] { cxBBackBackEditClick(); });
-  connect(p.PCLines, &QTabWidget::currentChanged, this, [this] { PCLinesChange(); });
-  connect(p.cxBApplyAngle, &QPushButton::clicked, this, [this] { cxBApplyAngleClick(); });
-  connect(p.cxB45G, &QPushButton::clicked, this, [this] { cxB45GClick(); });
-  connect(p.cxB90G, &QPushButton::clicked, this, [this] { cxB90GClick(); });
-  connect(p.cxB180G, &QPushButton::clicked, this, [this] { cxB180GClick(); });
+  connect(p.cxBBackEdit, &QPushButton::clicked, this, [this] { UndoLineStep(); });
+  connect(p.cxBBackBackEdit, &QPushButton::clicked, this, [this] { RedoLineStep(); });
+  connect(p.PCLines, &QTabWidget::currentChanged, this, [this] { LinesPageChanged(); });
+  connect(p.cxBApplyAngle, &QPushButton::clicked, this, [this] { ApplyAngle(); });
+  connect(p.cxB45G, &QPushButton::clicked, this, [this] { Apply45Degrees(); });
+  connect(p.cxB90G, &QPushButton::clicked, this, [this] { Apply90Degrees(); });
+  connect(p.cxB180G, &QPushButton::clicked, this, [this] { Apply180Degrees(); });
 }
 
 void LinesPanelController::ApplyTexts() {
@@ -181,12 +181,12 @@ void LinesPanelController::ShowLinesPageOfView() {
 
 void LinesPanelController::SelectFirstRow() {
   SelectGridRow(1);
-  SGLinesClick();
+  GridRowChosen();
 }
 
 // ---------------------------------------------------------------- the line entry
 
-void LinesPanelController::cxBEditValueLineClick() {
+void LinesPanelController::AcceptLine() {
   MeasureLinesPanel& p = *panel_;
   const int entered = GridRow();
   const int rowsBefore = p.SGLines->rowCount();
@@ -258,16 +258,16 @@ void LinesPanelController::SetLineName(const QString& name) {
   writingLineName_ = false;
 }
 
-void LinesPanelController::ENameLineChange() {
+void LinesPanelController::LineNameEdited() {
   if (!writingLineName_) lineNameTyped_ = true;
 }
 
 void LinesPanelController::NameTyped() { panel_->TVSLine->setCurrentItem(nullptr); }
 
 // Ticking or clearing the switch enters the current edits again.
-void LinesPanelController::CBAutoBuildClick() {
+void LinesPanelController::AutoBuildToggled() {
   SetAutoBuild(ctx_.Editor, panel_->CBAutoBuild->isChecked());
-  cxBEditValueLineClick();
+  AcceptLine();
 }
 
 // ---------------------------------------------------------------- the grid
@@ -287,7 +287,7 @@ void LinesPanelController::FillLinesGrid() {
   }
 }
 
-void LinesPanelController::SGLinesClick() {
+void LinesPanelController::GridRowChosen() {
   MeasureLinesPanel& p = *panel_;
   const int row = p.SGLines->currentRow();
   if (row < 0) return;
@@ -325,13 +325,13 @@ void LinesPanelController::FillLinesTree() {
   if (n > 0 && tree->topLevelItemCount() > 0) tree->setCurrentItem(tree->topLevelItem(0));
 }
 
-void LinesPanelController::TVSLineExpanding(QTreeWidgetItem* node) {
+void LinesPanelController::TreeNodeExpanding(QTreeWidgetItem* node) {
   qDeleteAll(node->takeChildren());
   for (const QString& text : ChildNodeTexts(ctx_.Editor.Document(), node->text(0), ctx_.Settings.User.AllLineInTreView))
     node->addChild(new QTreeWidgetItem(QStringList{text}));
 }
 
-void LinesPanelController::TVSLineCollapsed(QTreeWidgetItem* node) {
+void LinesPanelController::TreeNodeCollapsed(QTreeWidgetItem* node) {
   qDeleteAll(node->takeChildren());
   AddPlaceholder(node);
 }
@@ -365,7 +365,7 @@ void LinesPanelController::SelectNextTreeNode() {
   }
 }
 
-void LinesPanelController::TVSLineChange(QTreeWidgetItem* node) {
+void LinesPanelController::TreeNodeChosen(QTreeWidgetItem* node) {
   if (!node) return;
   MeasureLinesPanel& p = *panel_;
   const QString text = node->text(0);
@@ -381,12 +381,12 @@ void LinesPanelController::TVSLineChange(QTreeWidgetItem* node) {
   p.ELenLine->selectAll();
 }
 
-void LinesPanelController::TVSLineClick() {
+void LinesPanelController::TreeClicked() {
   FocusAll(panel_->ELenLine);
   lineNameTyped_ = false;
 }
 
-void LinesPanelController::PCLinesChange() {
+void LinesPanelController::LinesPageChanged() {
   switch (panel_->PCLines->currentIndex()) {
     case MeasureLinesPanel::kTablePage:
       ctx_.Settings.User.TableView = true;
@@ -404,11 +404,11 @@ void LinesPanelController::PCLinesChange() {
 
 // ---------------------------------------------------------------- undo and redo
 
-void LinesPanelController::cxBBackEditClick() {
+void LinesPanelController::UndoLineStep() {
   if (UndoMeasurement(ctx_.Editor) != UndoStep::None) AfterUndoStep();
 }
 
-void LinesPanelController::cxBBackBackEditClick() {
+void LinesPanelController::RedoLineStep() {
   if (RedoMeasurement(ctx_.Editor) != UndoStep::None) AfterUndoStep();
 }
 
@@ -447,7 +447,7 @@ void LinesPanelController::FillAngleGrid() {
   grid->setCurrentCell(selected >= 0 && selected < grid->rowCount() ? selected : 0, 1);
 }
 
-void LinesPanelController::cxBApplyAngleClick() {
+void LinesPanelController::ApplyAngle() {
   MeasureLinesPanel& p = *panel_;
   AngleEntryOutcome out;
   {
@@ -460,11 +460,11 @@ void LinesPanelController::cxBApplyAngleClick() {
 
 void LinesPanelController::ApplyFixedAngle(const QString& degrees) {
   panel_->EAngle->setText(degrees);
-  cxBApplyAngleClick();
+  ApplyAngle();
 }
 
-void LinesPanelController::cxB45GClick() { ApplyFixedAngle(QStringLiteral("45")); }
-void LinesPanelController::cxB90GClick() { ApplyFixedAngle(QStringLiteral("90")); }
-void LinesPanelController::cxB180GClick() { ApplyFixedAngle(QStringLiteral("180")); }
+void LinesPanelController::Apply45Degrees() { ApplyFixedAngle(QStringLiteral("45")); }
+void LinesPanelController::Apply90Degrees() { ApplyFixedAngle(QStringLiteral("90")); }
+void LinesPanelController::Apply180Degrees() { ApplyFixedAngle(QStringLiteral("180")); }
 
 }  // namespace quodrel

@@ -27,20 +27,20 @@ class LinesPanelController : public QObject {
   MeasureLinesPanel* Panel() const { return panel_; }
 
   // The line entry (the accept button, Enter in the length edit).
-  void cxBEditValueLineClick();
+  void AcceptLine();
   void FillLinesGrid();
   void FillLinesTree();
   void UpdateLinesTree(bool selectNext);
-  void cxBBackEditClick();      // undo of a measurement
-  void cxBBackBackEditClick();  // redo
+  void UndoLineStep();  // undo of a measurement
+  void RedoLineStep();  // redo
   // The page of the lines panel was changed.
-  void PCLinesChange();
-  // The corner angles: the grid, and the angle of the selected corner (also Enter in EAngle).
+  void LinesPageChanged();
+  // The corner angles: the grid, and the angle of the selected corner (also Enter in its edit).
   void FillAngleGrid();
-  void cxBApplyAngleClick();
-  void cxB45GClick();
-  void cxB90GClick();
-  void cxB180GClick();
+  void ApplyAngle();
+  void Apply45Degrees();
+  void Apply90Degrees();
+  void Apply180Degrees();
 
   // The page of the lines the per-user setting asks for: the table or the tree.
   void ShowLinesPageOfView();
@@ -68,13 +68,13 @@ class LinesPanelController : public QObject {
   void SelectGridRow(int row);
   void SetLineName(const QString& name);
   void RefreshLinesTreeTexts();
-  void SGLinesClick();
-  void TVSLineChange(QTreeWidgetItem* node);
-  void TVSLineClick();
-  void TVSLineExpanding(QTreeWidgetItem* node);
-  void TVSLineCollapsed(QTreeWidgetItem* node);
-  void ENameLineChange();
-  void CBAutoBuildClick();
+  void GridRowChosen();
+  void TreeNodeChosen(QTreeWidgetItem* node);
+  void TreeClicked();
+  void TreeNodeExpanding(QTreeWidgetItem* node);
+  void TreeNodeCollapsed(QTreeWidgetItem* node);
+  void LineNameEdited();
+  void AutoBuildToggled();
   void AfterUndoStep();
   void ApplyFixedAngle(const QString& degrees);
 

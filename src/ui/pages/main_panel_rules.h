@@ -19,11 +19,11 @@ bool SaveDialog1CanClose(const QString& path);
 
 // What the dealer-logo controls show after a click on the check box.
 struct DealerLogoView {
-  bool EditEnabled = false;     // cxBELogoDialer
+  bool EditEnabled = false;     // the logo file's edit
   QString EditText;             // empty when ticked, else the "no logo" text
-  bool PictureVisible = false;  // cxILogoDialer
+  bool PictureVisible = false;  // the logo's picture
 };
-// CBLogoDialerClick: nothing while the check box is disabled.
+// A click on the check box: nothing while it is disabled.
 std::optional<DealerLogoView> DealerLogoRule(bool checkBoxEnabled, bool ticked, const QString& noLogoText);
 
 // "Письмо разработчику": mailto the maker with the subject mailSubject followed by

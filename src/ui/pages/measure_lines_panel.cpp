@@ -14,10 +14,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/pages/measure_page_controls.h"
 #include "ui/widgets/named_widget.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
+
+using namespace measure_controls;
 
 namespace {
 
@@ -52,17 +55,17 @@ void MeasureLinesPanel::SetCell(QTableWidget* grid, int row, int column, const Q
 }
 
 MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("PanelLines"));
+  setObjectName(QString::fromLatin1(kLinesPanel));
   setFixedWidth(290);
 
-  auto* sizes = Texted(new QGroupBox(this), "GBLineSizes", "Размеры");
+  auto* sizes = Texted(new QGroupBox(this), kSizesGroup, "Размеры");
   auto* form = new QFormLayout;
-  ENameLine = Named(new QLineEdit(QStringLiteral("AB"), sizes), "ENameLine");
-  ELenLine = Named(new QLineEdit(QStringLiteral("0"), sizes), "ELenLine");
-  form->addRow(Texted(new QLabel(sizes), "cxLabelNameLine", "Сторона:"), ENameLine);
-  form->addRow(Texted(new QLabel(sizes), "cxLabelLenLine", "Длина:"), ELenLine);
-  cxBEditValueLine = Texted(new QPushButton(sizes), "cxBEditValueLine", "Принять");
-  LCalcError = Named(new QLabel(sizes), "LCalcError");
+  ENameLine = Named(new QLineEdit(QStringLiteral("AB"), sizes), kLineName);
+  ELenLine = Named(new QLineEdit(QStringLiteral("0"), sizes), kLineLength);
+  form->addRow(Texted(new QLabel(sizes), kLineNameLabel, "Сторона:"), ENameLine);
+  form->addRow(Texted(new QLabel(sizes), kLineLengthLabel, "Длина:"), ELenLine);
+  cxBEditValueLine = Texted(new QPushButton(sizes), kAcceptLine, "Принять");
+  LCalcError = Named(new QLabel(sizes), kAccuracy);
   // The label comes and goes with each entry; its line stays, so that the controls
   // below it never move under the mouse.
   LCalcError->setMinimumHeight(LCalcError->fontMetrics().height());
@@ -70,7 +73,7 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   keepPlace.setRetainSizeWhenHidden(true);
   LCalcError->setSizePolicy(keepPlace);
   LCalcError->hide();
-  LUnKnowPoints = Named(new QLabel(sizes), "LUnKnowPoints");
+  LUnKnowPoints = Named(new QLabel(sizes), kUnplacedCorners);
   LUnKnowPoints->setWordWrap(true);
   LUnKnowPoints->hide();
   auto* sizesLayout = new QVBoxLayout(sizes);
@@ -79,19 +82,19 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   sizesLayout->addWidget(LCalcError);
   sizesLayout->addWidget(LUnKnowPoints);
 
-  PCLines = Named(new QTabWidget(this), "PCLines");
-  SGLines = RowGrid(PCLines, "SGLines");
+  PCLines = Named(new QTabWidget(this), kLinesPages);
+  SGLines = RowGrid(PCLines, kLinesGrid);
   SetGridHeader(QStringLiteral("№"), QStringLiteral("Сторона"), QStringLiteral("Длина"));
   PCLines->addTab(SGLines, QStringLiteral("Таблица"));
 
-  auto* treePage = Named(new QWidget(PCLines), "cxTabSheetTree");
-  TVSLine = Named(new QTreeWidget(treePage), "TVSLine");
+  auto* treePage = Named(new QWidget(PCLines), kTreeSheet);
+  TVSLine = Named(new QTreeWidget(treePage), kLinesTree);
   TVSLine->setHeaderHidden(true);
   TVSLine->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  cxBBackEdit = Texted(new QPushButton(treePage), "cxBBackEdit", "Отменить");
-  cxBBackBackEdit = Texted(new QPushButton(treePage), "cxBBackBackEdit", "Повторить");
-  cxBFullExpand = Texted(new QPushButton(treePage), "cxBFullExpand", "Развернуть");
-  cxBFullCollapse = Texted(new QPushButton(treePage), "cxBFullCollapse", "Свернуть");
+  cxBBackEdit = Texted(new QPushButton(treePage), kUndoLine, "Отменить");
+  cxBBackBackEdit = Texted(new QPushButton(treePage), kRedoLine, "Повторить");
+  cxBFullExpand = Texted(new QPushButton(treePage), kExpandTree, "Развернуть");
+  cxBFullCollapse = Texted(new QPushButton(treePage), kCollapseTree, "Свернуть");
   cxBBackEdit->setEnabled(false);
   cxBBackBackEdit->setEnabled(false);
   auto* buttons = new QGridLayout;
@@ -105,11 +108,11 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   treeLayout->addWidget(TVSLine, 1);
   PCLines->addTab(treePage, QStringLiteral("Дерево"));
 
-  AnglesPage = Named(new QWidget(PCLines), "cxTabSheetAngles");
+  AnglesPage = Named(new QWidget(PCLines), kAnglesSheet);
   BuildAnglesPage();
   PCLines->addTab(AnglesPage, QStringLiteral("Углы"));
 
-  CBAutoBuild = Texted(new QCheckBox(this), "CBAutoBuild", "Строить при вводе значения");
+  CBAutoBuild = Texted(new QCheckBox(this), kAutoBuild, "Строить при вводе значения");
   CBAutoBuild->setChecked(true);
 
   auto* layout = new QVBoxLayout(this);
@@ -122,15 +125,15 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
 // The grid of the corners with their angles, the angle edit, the apply button and
 // the three buttons of fixed angles; all but the grid wait for the corners.
 void MeasureLinesPanel::BuildAnglesPage() {
-  SGPointsAngle = RowGrid(AnglesPage, "SGPointsAngle");
+  SGPointsAngle = RowGrid(AnglesPage, kAnglesGrid);
   SetAngleGridHeader(QStringLiteral("№"), QStringLiteral("Угол"), QStringLiteral("Градус"));
 
-  EAngle = Named(new QLineEdit(QStringLiteral("0"), AnglesPage), "EAngle");
-  cxBApplyAngle = Named(new QPushButton(QStringLiteral("Задать угол"), AnglesPage), "cxBApplyAngle");
+  EAngle = Named(new QLineEdit(QStringLiteral("0"), AnglesPage), kCornerAngle);
+  cxBApplyAngle = Named(new QPushButton(QStringLiteral("Задать угол"), AnglesPage), kApplyAngle);
   cxBApplyAngle->setToolTip(QStringLiteral("Задать угол"));
-  cxB45G = Named(new QPushButton(QStringLiteral("45"), AnglesPage), "cxB45G");
-  cxB90G = Named(new QPushButton(QStringLiteral("90"), AnglesPage), "cxB90G");
-  cxB180G = Named(new QPushButton(QStringLiteral("180"), AnglesPage), "cxB180G");
+  cxB45G = Named(new QPushButton(QStringLiteral("45"), AnglesPage), kAngle45);
+  cxB90G = Named(new QPushButton(QStringLiteral("90"), AnglesPage), kAngle90);
+  cxB180G = Named(new QPushButton(QStringLiteral("180"), AnglesPage), kAngle180);
   auto* entry = new QHBoxLayout;
   entry->addWidget(EAngle, 1);
   entry->addWidget(cxBApplyAngle);

@@ -17,18 +17,18 @@
 #include "ui/dialogs/user_edit_point_dialog.h"
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/measure_lines_panel.h"
+#include "ui/pages/measure_page_controls.h"
 #include "ui/views/base_drawing_view.h"
 #include "ui/widgets/wait_cursor.h"
 
 namespace quodrel {
 
+using namespace measure_controls;
+
 namespace {
 
-// The commands a built contour enables.
-constexpr std::array<const char*, 3> kBuildCommands = {"dxBBShags", "dxBBInvert", "dxBBRotate"};
 // More corners than this show the hourglass while the contour is built.
 constexpr int kWaitCursorFromCorners = 10;
-constexpr char kUserEditScope[] = "fmUserEditPoint";
 
 QString N(const char* name) { return QString::fromLatin1(name); }
 
@@ -48,25 +48,13 @@ MeasurePage::MeasurePage(PageContext& context, int index, QWidget* page) : PageC
 
 MeasureLinesPanel* MeasurePage::LinesPanel() const { return panel_; }
 
-std::vector<RibbonCommand> MeasurePage::Commands() {
-  return {
-      {"dxBBBuild", [this] { dxBBBuildClick(); }},
-      {"dxBBuildByCircle", [this] { dxBBuildByCircleClick(); }},
-      {"dxBBuildByPolCircle", [this] { dxBBuildByPolCircleClick(); }},
-      {"dxBLBUserEdit", [this] { dxBLBUserEditClick(); }},
-      {"dxBBShags", [this] { dxBBShagsClick(); }},
-      {"dxBBInvert", [this] { dxBBInvertClick(); }},
-      {"dxBBRotate", [this] { dxBBRotateClick(); }},
-  };
-}
-
 // The ellipse holders keep their values in the document; a change marks it modified.
 void MeasurePage::ConnectHolders() {
   RibbonWidget& r = ctx_.Ribbon;
-  connect(&r.Require<QSpinBox>(N("dxBCountPointByEllipse")), &QSpinBox::valueChanged, this,
+  connect(&r.Require<QSpinBox>(N(kEllipseCornerCount)), &QSpinBox::valueChanged, this,
           [this](int value) { SetEllipseCount(ctx_.Editor, value); });
   for (const bool first : {true, false})
-    connect(&r.Require<QLineEdit>(N(first ? "dxBR1ByEllipse" : "dxBR2ByEllipse")), &QLineEdit::textChanged, this,
+    connect(&r.Require<QLineEdit>(N(first ? kEllipseRadius1 : kEllipseRadius2)), &QLineEdit::textChanged, this,
             [this, first](const QString& text) { SetEllipseRadius(ctx_.Editor, first, text); });
 }
 
@@ -75,8 +63,8 @@ void MeasurePage::ConnectHolders() {
 void MeasurePage::Refresh(DocumentChanges changes) {
   lines_->Refresh(changes);
   const CeilingDocument& doc = ctx_.Editor.Document();
-  for (const char* name : kBuildCommands) ctx_.Ribbon.RequireAction(N(name)).setEnabled(doc.IsBuilt);
-  QAction& invert = ctx_.Ribbon.RequireAction(N("dxBBInvert"));
+  for (const char* name : kBuiltContourCommands) ctx_.Ribbon.RequireAction(N(name)).setEnabled(doc.IsBuilt);
+  QAction& invert = ctx_.Ribbon.RequireAction(N(kMirror));
   {
     const QSignalBlocker quiet(&invert);
     invert.setChecked(doc.Inverted);
@@ -89,15 +77,15 @@ void MeasurePage::Refresh(DocumentChanges changes) {
 void MeasurePage::ShowHolders() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   RibbonWidget& r = ctx_.Ribbon;
-  r.Require<QLineEdit>(N("dxBEWord")).setText(doc.LastCornerName);
-  for (const auto& [name, value] : {std::pair{"dxBECountPoints", doc.CountPoints},
-                                    std::pair{"dxBCountPointByEllipse", doc.EllipseCountPoints}}) {
+  r.Require<QLineEdit>(N(kLastCorner)).setText(doc.LastCornerName);
+  for (const auto& [name, value] : {std::pair{kCornerCount, doc.CountPoints},
+                                    std::pair{kEllipseCornerCount, doc.EllipseCountPoints}}) {
     auto& spin = r.Require<QSpinBox>(N(name));
     const QSignalBlocker quiet(&spin);
     spin.setValue(value);
   }
-  for (const auto& [name, text] : {std::pair{"dxBR1ByEllipse", &doc.EllipseR1Text},
-                                   std::pair{"dxBR2ByEllipse", &doc.EllipseR2Text}}) {
+  for (const auto& [name, text] : {std::pair{kEllipseRadius1, &doc.EllipseR1Text},
+                                   std::pair{kEllipseRadius2, &doc.EllipseR2Text}}) {
     auto& edit = r.Require<QLineEdit>(N(name));
     if (edit.text() == *text) continue;
     const QSignalBlocker quiet(&edit);
@@ -107,7 +95,7 @@ void MeasurePage::ShowHolders() {
 
 // ---------------------------------------------------------------- commands
 
-void MeasurePage::dxBBBuildClick() {
+void MeasurePage::ApplyCornerCount() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   CornerCountRequest request;
   request.caption = QStringLiteral("Определение количества углов");
@@ -139,22 +127,22 @@ void MeasurePage::dxBBBuildClick() {
   lines_->SelectFirstRow();
 }
 
-void MeasurePage::dxBBuildByCircleClick() {
+void MeasurePage::BuildEllipse() {
   const EllipseBuildOutcome out = BuildEllipseCeiling(ctx_.Editor);
   ShowMessages(out.Command.Messages);
   if (out.Outcome == EllipseOutcome::Built) lines_->ShowLinesPageOfView();
 }
 
-void MeasurePage::dxBBuildByPolCircleClick() {
+void MeasurePage::BuildHalfEllipse() {
   const EllipseBuildOutcome out = BuildHalfEllipseCeiling(ctx_.Editor);
   ShowMessages(out.Command.Messages);
   if (out.Outcome == EllipseOutcome::Built) lines_->ShowLinesPageOfView();
 }
 
-void MeasurePage::dxBLBUserEditClick() {
+void MeasurePage::EditManualDrawing() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   TfmUserEditPoint editor(ctx_.Host.Prompt(), ctx_.Tables, &ctx_.Window);
-  editor.ApplyLanguage(ctx_.Host.WindowTexts(N(kUserEditScope)));
+  editor.ApplyLanguage(ctx_.Host.WindowTexts(N(kManualDrawingTexts)));
   editor.SetPixelsPerInch(ctx_.Window.logicalDpiX());
   if (doc.IsBuilt && doc.Points) editor.TakeContour(*doc.Points, doc.Lines && !doc.Lines->IsEmpty());
   editor.SetHasBaseContour(doc.IsBuilt);
@@ -165,30 +153,27 @@ void MeasurePage::dxBLBUserEditClick() {
 
 // The construction asks about each new triangle with the step picture shown; a
 // stopped construction puts the view's own zoom back.
-void MeasurePage::dxBBShagsClick() {
+void MeasurePage::BuildStepByStep() {
   const BaseViewZoom zoomBefore = chart1_->Zoom();
-  bool finished = false;
-  const CommandResult result = ctx_.Editor.Run([&](EditScope& s) {
-    StepBuildCommand step(s);
-    chart1_->Zoom().ZoomFactor = 1.0;
-    ctx_.Interaction.StepBuildRunning = true;
-    while (const std::optional<PromptMessage> question = step.NextQuestion()) {
-      chart1_->FitChart1();
-      step.Answer(ctx_.Host.Prompt().Ask(*question));
-    }
+  chart1_->Zoom().ZoomFactor = 1.0;
+  ctx_.Interaction.StepBuildRunning = true;
+  const auto ask = [this](const PromptMessage& question) {
+    chart1_->FitChart1();
+    return ctx_.Host.Prompt().Ask(question);
+  };
+  const StepBuildOutcome out = RunStepBuild(ctx_.Editor, ask, [&](bool finished) {
     ctx_.Interaction.StepBuildRunning = false;
-    finished = step.Finish();
     if (!finished) chart1_->Zoom() = zoomBefore;
   });
-  ShowMessages(result.Messages);
-  if (finished && panel_->PCLines->currentIndex() == MeasureLinesPanel::kTreePage) lines_->UpdateLinesTree(true);
+  ShowMessages(out.Command.Messages);
+  if (out.Finished && panel_->PCLines->currentIndex() == MeasureLinesPanel::kTreePage) lines_->UpdateLinesTree(true);
 }
 
-void MeasurePage::dxBBInvertClick() {
-  ShowMessages(SetMirror(ctx_.Editor, ctx_.Ribbon.RequireAction(N("dxBBInvert")).isChecked()).Messages);
+void MeasurePage::ToggleMirror() {
+  ShowMessages(SetMirror(ctx_.Editor, ctx_.Ribbon.RequireAction(N(kMirror)).isChecked()).Messages);
 }
 
-void MeasurePage::dxBBRotateClick() {
+void MeasurePage::TurnDrawing() {
   bool drop = false;
   if (const std::optional<PromptMessage> question = TurnQuestion(ctx_.Editor.Document().DopForms.get(), ctx_.Tables)) {
     if (ctx_.Host.Prompt().Ask(*question) != PromptButton::Yes) return;
@@ -197,9 +182,9 @@ void MeasurePage::dxBBRotateClick() {
   ShowMessages(TurnContour(ctx_.Editor, drop).Messages);
 }
 
-void MeasurePage::dxBEWordTyped(const QString& text) { LastCornerTyped(ctx_.Editor, ToCp1251(text)); }
+void MeasurePage::TypeLastCorner(const QString& text) { LastCornerTyped(ctx_.Editor, ToCp1251(text)); }
 
-void MeasurePage::dxBEWordCommitted(const QString& text) {
+void MeasurePage::CommitLastCorner(const QString& text) {
   if (text != ctx_.Editor.Document().LastCornerName) SetLastCornerName(ctx_.Editor, text);
 }
 

@@ -30,18 +30,18 @@ class MeasurePage : public PageController {
   void RepaintViews() override;
   void FitViews() override { FitChart1(); }
 
-  void dxBBBuildClick();         // the corner-count command "Применить"
-  void dxBBuildByCircleClick();  // "Построить Эллипс"
-  void dxBBuildByPolCircleClick();  // "Построить Полуэллипс"
-  void dxBLBUserEditClick();     // "Ручное построение": the manual drawing editor
-  void dxBBShagsClick();         // "Построить пошагово"
-  void dxBBInvertClick();        // "Отразить"
-  void dxBBRotateClick();        // "Повернуть"
+  void ApplyCornerCount();   // "Применить": a new measurement with the count's corners
+  void BuildEllipse();       // "Построить Эллипс"
+  void BuildHalfEllipse();   // "Построить Полуэллипс"
+  void EditManualDrawing();  // "Ручное построение": the manual drawing editor
+  void BuildStepByStep();    // "Построить пошагово"
+  void ToggleMirror();       // "Отразить"
+  void TurnDrawing();        // "Повернуть"
   void FitChart1();
   // The last corner's name as it stands while it is typed (the count follows), and
   // the name committed when its edit is left.
-  void dxBEWordTyped(const QString& text);
-  void dxBEWordCommitted(const QString& text);
+  void TypeLastCorner(const QString& text);
+  void CommitLastCorner(const QString& text);
 
  private:
   void ConnectHolders();

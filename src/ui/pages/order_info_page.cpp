@@ -16,40 +16,19 @@
 #include <array>
 #include <utility>
 
-#include "ui/widgets/named_widget.h"
-#include "model/factura_choice.h"
-#include "model/factura_holders.h"
-#include "ui/widgets/factura_selector_widget.h"
-#include "settings/factura_state.h"
-#include "model/order_header_edit.h"
 #include "model/document_editor.h"
+#include "model/factura_commands.h"
+#include "model/order_header_commands.h"
+#include "settings/factura_state.h"
+#include "ui/pages/order_page_controls.h"
+#include "ui/widgets/factura_selector_widget.h"
+#include "ui/widgets/named_widget.h"
 
 namespace quodrel {
 
+using namespace order_controls;
+
 namespace {
-
-// The client fields: component name, label, field of the header.
-struct ClientField {
-  const char* name;
-  const char* label;
-  QString OrderHeader::*field;
-};
-const std::array<ClientField, 11> kClientFields{{
-    {"TEClientFIO", "Фамилия заказчика", &OrderHeader::ClientFIO},
-    {"TEClientStreet", "Улица", &OrderHeader::ClientStreet},
-    {"TEClientNumDom", "Дом", &OrderHeader::ClientNumDom},
-    {"TEClientNumKv", "Кв.", &OrderHeader::ClientNumKv},
-    {"TEClientIndex", "Индекс", &OrderHeader::ClientIndex},
-    {"TEClientCity", "Город", &OrderHeader::ClientCity},
-    {"TEClientCountry", "Страна", &OrderHeader::ClientCountry},
-    {"TEClientTel", "Телефон", &OrderHeader::ClientTel},
-    {"TEClientMobile", "Мобильный тел.", &OrderHeader::ClientMobile},
-    {"TEClientFax", "Факс", &OrderHeader::ClientFax},
-    {"TEClientEmail", "E-Mail", &OrderHeader::ClientEmail},
-}};
-
-// The harpoon radio buttons RBGarpun1..RBGarpun4 and their captions.
-const std::array<const char*, 4> kGarpunCaptions{"Visible", "Classic", "Modern", "Luxury"};
 
 void ShowText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
@@ -64,15 +43,15 @@ QStringList NoteLines(const QPlainTextEdit* memo) {
 }  // namespace
 
 struct OrderInfoPage::Widgets {
-  QLineEdit* TENumZakaz = nullptr;
-  QDateEdit* DEDateZakaz = nullptr;
+  QLineEdit* number = nullptr;
+  QDateEdit* date = nullptr;
   QPushButton* today = nullptr;
-  QLineEdit* TECompany = nullptr;
-  QComboBox* CBFactura = nullptr;
-  QComboBox* CBColorFactura = nullptr;
-  std::array<QRadioButton*, 4> RBGarpun{};
+  QLineEdit* company = nullptr;
+  QComboBox* texture = nullptr;
+  QComboBox* colour = nullptr;
+  std::array<QRadioButton*, 4> harpoon{};
   std::array<QLineEdit*, 11> client{};
-  QPlainTextEdit* MComment = nullptr;
+  QPlainTextEdit* note = nullptr;
 };
 
 OrderInfoPage::OrderInfoPage(DocumentEditor& editor, FacturaState& state, Prompter& prompter,
@@ -93,45 +72,45 @@ void OrderInfoPage::Build() {
   auto* content = new QWidget(scroller);
   auto* order = new QGroupBox(QStringLiteral("Заказ"), content);
   auto* orderForm = new QFormLayout(order);
-  w_->TENumZakaz = Named(new QLineEdit(order), QStringLiteral("TENumZakaz"));
-  orderForm->addRow(QStringLiteral("Номер"), w_->TENumZakaz);
+  w_->number = Named(new QLineEdit(order), kOrderNumber);
+  orderForm->addRow(QStringLiteral("Номер"), w_->number);
 
-  w_->DEDateZakaz = Named(new QDateEdit(order), QStringLiteral("DEDateZakaz"));
-  w_->DEDateZakaz->setCalendarPopup(true);
-  w_->today = Named(new QPushButton(QStringLiteral("Сегодня"), order), QStringLiteral("DEDateZakazToday"));
+  w_->date = Named(new QDateEdit(order), kOrderDate);
+  w_->date->setCalendarPopup(true);
+  w_->today = Named(new QPushButton(QStringLiteral("Сегодня"), order), kOrderDateToday);
   auto* dateRow = new QHBoxLayout;
-  dateRow->addWidget(w_->DEDateZakaz, 1);
+  dateRow->addWidget(w_->date, 1);
   dateRow->addWidget(w_->today);
   orderForm->addRow(QStringLiteral("Дата"), dateRow);
 
-  w_->TECompany = Named(new QLineEdit(order), QStringLiteral("TECompany"));
-  orderForm->addRow(QStringLiteral("Дилер"), w_->TECompany);
-  w_->CBFactura = Named(new QComboBox(order), QStringLiteral("CBFactura"));
-  orderForm->addRow(QStringLiteral("Пленка"), w_->CBFactura);
-  w_->CBColorFactura = Named(new QComboBox(order), QStringLiteral("CBColorFactura"));
-  orderForm->addRow(QStringLiteral("Цвет"), w_->CBColorFactura);
+  w_->company = Named(new QLineEdit(order), kDealer);
+  orderForm->addRow(QStringLiteral("Дилер"), w_->company);
+  w_->texture = Named(new QComboBox(order), kTexture);
+  orderForm->addRow(QStringLiteral("Пленка"), w_->texture);
+  w_->colour = Named(new QComboBox(order), kTextureColor);
+  orderForm->addRow(QStringLiteral("Цвет"), w_->colour);
 
   auto* garpunRow = new QHBoxLayout;
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    w_->RBGarpun[i] = Named(new QRadioButton(QString::fromLatin1(kGarpunCaptions[i]), order),
-                            QStringLiteral("RBGarpun%1").arg(i + 1));
-    group->addButton(w_->RBGarpun[i], i + 1);
-    garpunRow->addWidget(w_->RBGarpun[i]);
+    w_->harpoon[i] = Named(new QRadioButton(QString::fromLatin1(kHarpoonKinds[i].Caption), order),
+                            kHarpoonKinds[i].Name);
+    group->addButton(w_->harpoon[i], i + 1);
+    garpunRow->addWidget(w_->harpoon[i]);
   }
   orderForm->addRow(QStringLiteral("Гарпун"), garpunRow);
 
   auto* client = new QGroupBox(QStringLiteral("Дополнительная информация"), content);
   auto* clientForm = new QFormLayout(client);
   for (size_t i = 0; i < kClientFields.size(); ++i) {
-    w_->client[i] = Named(new QLineEdit(client), QString::fromLatin1(kClientFields[i].name));
-    clientForm->addRow(QString::fromUtf8(kClientFields[i].label), w_->client[i]);
+    w_->client[i] = Named(new QLineEdit(client), kClientFields[i].Name);
+    clientForm->addRow(QString::fromUtf8(kClientFields[i].Label), w_->client[i]);
   }
 
   auto* note = new QGroupBox(QStringLiteral("Текстовое примечание"), content);
   auto* noteLayout = new QVBoxLayout(note);
-  w_->MComment = Named(new QPlainTextEdit(note), QStringLiteral("MComment"));
-  noteLayout->addWidget(w_->MComment);
+  w_->note = Named(new QPlainTextEdit(note), kNote);
+  noteLayout->addWidget(w_->note);
 
   auto* layout = new QVBoxLayout(content);
   layout->addWidget(order);
@@ -143,60 +122,30 @@ void OrderInfoPage::Build() {
   outer->addWidget(scroller);
 }
 
-template <class Edit>
-void OrderInfoPage::Run(DocumentChanges changes, Edit&& edit) {
-  editor_.Run([&](EditScope& s) {
-    edit(s.Doc);
-    s.Touch(changes);
-  });
-}
-
 void OrderInfoPage::Connect() {
   // The page shows the document again after every command that changed the order or the film.
   connect(&editor_, &DocumentEditor::Changed, this, [this](DocumentChanges changes) {
     if (changes & (DocumentChange::Order | DocumentChange::Film)) Refresh();
   });
-  const DocumentChanges order = DocumentChange::Order;
-  const DocumentChanges film = DocumentChange::Order | DocumentChange::Film;
-  connect(w_->TENumZakaz, &QLineEdit::textChanged, this, [this, order](const QString& text) {
-    Run(order, [&](CeilingDocument& doc) { TENumZakazPropertiesChange(doc, text); });
-  });
-  connect(w_->DEDateZakaz, &QDateEdit::dateChanged, this, [this, order](const QDate& date) {
-    Run(order, [&](CeilingDocument& doc) { DEDateZakazPropertiesChange(doc, date); });
-  });
-  connect(w_->today, &QPushButton::clicked, this, [this] { w_->DEDateZakaz->setDate(QDate::currentDate()); });
-  connect(w_->TECompany, &QLineEdit::textChanged, this, [this, order](const QString& text) {
-    Run(order, [&](CeilingDocument& doc) { TECompanyPropertiesChange(doc, text); });
-  });
+  connect(w_->number, &QLineEdit::textChanged, this, [this](const QString& text) { EditOrderNumber(editor_, text); });
+  connect(w_->date, &QDateEdit::dateChanged, this, [this](const QDate& date) { EditOrderDate(editor_, date); });
+  connect(w_->today, &QPushButton::clicked, this, [this] { w_->date->setDate(QDate::currentDate()); });
+  connect(w_->company, &QLineEdit::textChanged, this, [this](const QString& text) { EditOrderCompany(editor_, text); });
   for (size_t i = 0; i < kClientFields.size(); ++i) {
-    connect(w_->client[i], &QLineEdit::textChanged, this, [this, i, order](const QString& text) {
-      Run(order, [&](CeilingDocument& doc) { SetOrderClientField(doc, kClientFields[i].field, text); });
-    });
+    connect(w_->client[i], &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { EditClientField(editor_, kClientFields[i].Field, text); });
   }
-  connect(w_->MComment, &QPlainTextEdit::textChanged, this, [this, order] {
-    Run(order, [&](CeilingDocument& doc) { SetOrderComment(doc, NoteLines(w_->MComment)); });
-  });
+  connect(w_->note, &QPlainTextEdit::textChanged, this, [this] { EditOrderNote(editor_, NoteLines(w_->note)); });
   for (int i = 0; i < 4; ++i) {
-    connect(w_->RBGarpun[i], &QRadioButton::clicked, this, [this, i, film] {
-      Run(film, [&](CeilingDocument& doc) { RBGarpunClick(doc, i + 1, prompter_, texts_); });
-    });
+    connect(w_->harpoon[i], &QRadioButton::clicked, this,
+            [this, i] { EditHarpoonKind(editor_, i + 1, prompter_, texts_); });
   }
   // A pick by the user; setting the index in code runs nothing.
-  connect(w_->CBFactura, &QComboBox::activated, this, [this, film](int k) {
-    Run(film, [&](CeilingDocument& doc) {
-      FacturaContext ctx{doc, state_, database_, prompter_, texts_};
-      CBFacturaChange(ctx, k);
-      MirrorDocumentFactura(state_, doc);
-    });
-  });
-  connect(w_->CBColorFactura, &QComboBox::activated, this, [this, film](int j) {
-    Run(film, [&](CeilingDocument& doc) {
-      FacturaContext ctx{doc, state_, database_, prompter_, texts_};
-      CBColorFacturaChange(ctx, j);
-      MirrorDocumentFactura(state_, doc);
-    });
-  });
+  connect(w_->texture, &QComboBox::activated, this, [this](int k) { PickTexture(editor_, Sources(), k); });
+  connect(w_->colour, &QComboBox::activated, this, [this](int j) { PickTextureColor(editor_, Sources(), j); });
 }
+
+FacturaSources OrderInfoPage::Sources() const { return {state_, database_, prompter_, texts_}; }
 
 void OrderInfoPage::Refresh() {
   const OrderHeader& order = editor_.Document().Order;
@@ -205,15 +154,15 @@ void OrderInfoPage::Refresh() {
   blockers.reserve(static_cast<size_t>(all.size()));
   for (QWidget* widget : all) blockers.emplace_back(widget);
 
-  ShowText(w_->TENumZakaz, order.NumZakaz);
-  if (w_->DEDateZakaz->date() != order.DateZakaz) w_->DEDateZakaz->setDate(order.DateZakaz);
-  ShowText(w_->TECompany, order.Company);
-  for (size_t i = 0; i < kClientFields.size(); ++i) ShowText(w_->client[i], order.*kClientFields[i].field);
+  ShowText(w_->number, order.NumZakaz);
+  if (w_->date->date() != order.DateZakaz) w_->date->setDate(order.DateZakaz);
+  ShowText(w_->company, order.Company);
+  for (size_t i = 0; i < kClientFields.size(); ++i) ShowText(w_->client[i], order.*kClientFields[i].Field);
   const QString note = order.Comment.join(u'\n');
-  if (w_->MComment->toPlainText() != note) w_->MComment->setPlainText(note);
-  for (int i = 0; i < 4; ++i) w_->RBGarpun[i]->setChecked(order.Garpun == i + 1);
-  ShowFacturaSelector(w_->CBFactura, state_.CBFactura);
-  ShowFacturaSelector(w_->CBColorFactura, state_.CBColorFactura);
+  if (w_->note->toPlainText() != note) w_->note->setPlainText(note);
+  for (int i = 0; i < 4; ++i) w_->harpoon[i]->setChecked(order.Garpun == i + 1);
+  ShowFacturaSelector(w_->texture, state_.CBFactura);
+  ShowFacturaSelector(w_->colour, state_.CBColorFactura);
 }
 
 }  // namespace quodrel

@@ -15,6 +15,7 @@ class CeilingDocument;
 class DocumentEditor;
 class Prompter;
 class TDMFactura;
+struct FacturaSources;
 struct FacturaState;
 struct LanguageTables;
 
@@ -36,9 +37,8 @@ class OrderInfoPage : public QWidget {
   struct Widgets;
   void Build();
   void Connect();
-  // Runs an edit of the page as one command that changed what is named.
-  template <class Edit>
-  void Run(DocumentChanges changes, Edit&& edit);
+  // What the texture commands work with.
+  FacturaSources Sources() const;
 
   DocumentEditor& editor_;
   FacturaState& state_;

@@ -10,13 +10,10 @@
 
 #include "files/logo_file.h"
 #include "model/document_editor.h"
-#include "model/factura_catalogue_closed.h"
-#include "model/factura_choice.h"
-#include "model/factura_holders.h"
+#include "model/factura_commands.h"
 #include "model/factura_loaders.h"
 #include "model/factura_opened.h"
-#include "model/factura_ribbon.h"
-#include "model/order_header_edit.h"
+#include "model/order_header_commands.h"
 #include "platform/numbers.h"
 #include "print/print_template.h"
 #include "settings/factura_database.h"
@@ -24,21 +21,21 @@
 #include "settings/startup_steps.h"
 #include "ui/dialogs/materials_window.h"
 #include "ui/dialogs/option_proiz_dialog.h"
-#include "ui/pages/order_info_page.h"
 #include "ui/pages/main_panel_rules.h"
+#include "ui/pages/order_info_page.h"
+#include "ui/pages/order_page_controls.h"
 #include "ui/pages/print_page_controls.h"
 #include "ui/widgets/factura_selector_widget.h"
 
 namespace quodrel {
+
+using namespace order_controls;
 
 namespace {
 
 constexpr int kWarningCaption = 0;  // IDS_3 "Предупреждение"
 
 QString N(const char* name) { return QString::fromLatin1(name); }
-
-// The order information's buttons that this edition hides.
-constexpr std::array<const char*, 2> kHiddenOrderButtons = {"cxBSelectDialer", "cxBSaveIspoln"};
 
 }  // namespace
 
@@ -50,42 +47,37 @@ OrderPage::OrderPage(PageContext& context, int index, QWidget* page, PrintTempla
 
 OrderPage::~OrderPage() = default;
 
-std::vector<RibbonCommand> OrderPage::Commands() {
-  return {{print_controls::kEditClientTemplate, [this] { EditClientTemplate(); }},
-          {"BBOpenListFactura", [this] { BBOpenListFacturaClick(); }}};
-}
-
 void OrderPage::ConnectHolders() {
-  QComboBox& texture = ctx_.Ribbon.Require<QComboBox>(N("dxMaterial"));
-  connect(&texture, &QComboBox::activated, this, [this, &texture](int i) { dxMaterialPicked(texture.itemText(i)); });
-  QComboBox& colour = ctx_.Ribbon.Require<QComboBox>(N("dxBEColorFactura"));
-  connect(&colour, &QComboBox::activated, this, [this, &colour](int j) { dxBEColorFacturaPicked(colour.itemText(j)); });
+  QComboBox& texture = ctx_.Ribbon.Require<QComboBox>(N(kRibbonTexture));
+  connect(&texture, &QComboBox::activated, this, [this, &texture](int i) { PickRibbonTexture(texture.itemText(i)); });
+  QComboBox& colour = ctx_.Ribbon.Require<QComboBox>(N(kRibbonColor));
+  connect(&colour, &QComboBox::activated, this, [this, &colour](int j) { PickRibbonColor(colour.itemText(j)); });
   // A colour typed by hand counts once Enter is pressed; it is not added to the list.
   colour.setInsertPolicy(QComboBox::NoInsert);
   if (colour.lineEdit())
     connect(colour.lineEdit(), &QLineEdit::returnPressed, this,
-            [this, &colour] { dxBEColorFacturaPicked(colour.currentText()); });
+            [this, &colour] { PickRibbonColor(colour.currentText()); });
 }
 
 void OrderPage::SetOrderInfo(QWidget* info) {
   Page()->layout()->addWidget(info);
   for (const char* name : kHiddenOrderButtons)
-    if (auto* button = info->findChild<QWidget*>(QString::fromLatin1(name))) button->hide();
+    if (auto* button = info->findChild<QWidget*>(N(name))) button->hide();
 }
 
 void OrderPage::OpenTexturesCatalogue() {
   orderInfo_ = new OrderInfoPage(ctx_.Editor, state_, ctx_.Host.Prompt(), ctx_.Tables);
-  orderInfo_->setObjectName(QStringLiteral("OrderInfoPage"));
+  orderInfo_->setObjectName(N(kOrderInfo));
   SetOrderInfo(orderInfo_);
   database_ = std::make_unique<TDMFactura>(ctx_.Settings.FacturaDir);
   orderInfo_->SetDatabase(database_.get());
-  RunFacturaChange([](FacturaContext& f) { LoadFacturaListAtStartUp(f); });
+  LoadTexturesAtStartUp(ctx_.Editor, Sources());
 }
 
 void OrderPage::ReplaceCatalogue(std::unique_ptr<TDMFactura> database) {
   database_ = std::move(database);
   orderInfo_->SetDatabase(database_.get());
-  RunFacturaChange([](FacturaContext& f) { LoadFacturaList(f); });
+  ReloadTextures(ctx_.Editor, Sources());
 }
 
 void OrderPage::ResetFacturaChoice(EditScope& scope) {
@@ -128,16 +120,7 @@ ProjectCatalogue OrderPage::ReadingCatalogue() const {
   return catalogue;
 }
 
-// A change of the texture choice: one command on the document's film.
-template <class Change>
-void OrderPage::RunFacturaChange(Change&& change) {
-  ctx_.Editor.Run([&](EditScope& s) {
-    FacturaContext f{s.Doc, state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables};
-    change(f);
-    MirrorDocumentFactura(state_, s.Doc);
-    s.Touch(DocumentChange::Film);
-  });
-}
+FacturaSources OrderPage::Sources() { return {state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables}; }
 
 // The order information refreshes itself; the ribbon's holders follow the selectors.
 void OrderPage::Refresh(DocumentChanges changes) {
@@ -145,19 +128,13 @@ void OrderPage::Refresh(DocumentChanges changes) {
 }
 
 void OrderPage::ShowRibbonSelectors() {
-  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N("dxMaterial")), state_.dxMaterial);
-  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N("dxBEColorFactura")), state_.dxBEColorFactura);
+  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N(kRibbonTexture)), state_.dxMaterial);
+  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N(kRibbonColor)), state_.dxBEColorFactura);
 }
 
-void OrderPage::dxMaterialPicked(const QString& text) {
-  QString pending = text;
-  RunFacturaChange([&](FacturaContext& f) { dxMaterialChange(f, pending); });
-}
+void OrderPage::PickRibbonTexture(const QString& text) { quodrel::PickRibbonTexture(ctx_.Editor, Sources(), text); }
 
-void OrderPage::dxBEColorFacturaPicked(const QString& text) {
-  QString pending = text;
-  RunFacturaChange([&](FacturaContext& f) { dxBEColorFacturaChange(f, pending); });
-}
+void OrderPage::PickRibbonColor(const QString& text) { quodrel::PickRibbonColor(ctx_.Editor, Sources(), text); }
 
 // ---------------------------------------------------------------- small commands
 
@@ -173,11 +150,11 @@ void OrderPage::EditClientTemplate() {
   if (ctx_.Ribbon.RequireAction(N(print_controls::kClientSheet)).isChecked()) emit ClientSheetChanged();
 }
 
-void OrderPage::BBOpenListFacturaClick() {
+void OrderPage::OpenCatalogueWindow() {
   if (!database_) return;
   const CatalogueWindowEnv env{*database_, ctx_.Host.Prompt(), ctx_.Host.Progress(),
-                               ctx_.Host.WindowTexts(QStringLiteral("fmSPMaterials")),
-                               ctx_.Host.WindowTexts(QStringLiteral("fmEditFactura")), ctx_.Tables.LangTexts[17],
+                               ctx_.Host.WindowTexts(N(kCatalogueWindowTexts)),
+                               ctx_.Host.WindowTexts(N(kTextureEditTexts)), ctx_.Tables.LangTexts[17],
                                ctx_.Tables.Captions.GetText(8)};
   bool imported = false;
   {
@@ -185,24 +162,24 @@ void OrderPage::BBOpenListFacturaClick() {
     window.exec();
     imported = window.Imported();
   }
-  RunFacturaChange([imported](FacturaContext& f) { FacturaCatalogueClosed(f, imported); });
+  CatalogueWindowClosed(ctx_.Editor, Sources(), imported);
 }
 
-void OrderPage::CBLogoDialerClick() {
-  auto* box = ctx_.Window.findChild<QCheckBox*>(N("CBLogoDialer"));
+void OrderPage::ToggleDealerLogo() {
+  auto* box = ctx_.Window.findChild<QCheckBox*>(N(kDealerLogoSwitch));
   if (!box) return;
   const std::optional<DealerLogoView> view = DealerLogoRule(box->isEnabled(), box->isChecked(), ctx_.Tables.NoLogoText);
   if (!view) return;
-  if (auto* edit = ctx_.Window.findChild<QLineEdit*>(N("cxBELogoDialer"))) {
+  if (auto* edit = ctx_.Window.findChild<QLineEdit*>(N(kDealerLogo))) {
     edit->setEnabled(view->EditEnabled);
     edit->setText(view->EditText);
   }
-  if (auto* picture = ctx_.Window.findChild<QWidget*>(N("cxILogoDialer"))) picture->setVisible(view->PictureVisible);
+  if (auto* picture = ctx_.Window.findChild<QWidget*>(N(kDealerLogoPicture))) picture->setVisible(view->PictureVisible);
 }
 
-void OrderPage::cxBELogoIspolnPropertiesButtonClick() { LoadLogo(&CeilingDocument::Executor, "cxBELogoIspoln"); }
+void OrderPage::LoadExecutorLogo() { LoadLogo(&CeilingDocument::Executor, kExecutorLogo); }
 
-void OrderPage::cxBELogoDialerPropertiesButtonClick() { LoadLogo(&CeilingDocument::Dealer, "cxBELogoDialer"); }
+void OrderPage::LoadDealerLogo() { LoadLogo(&CeilingDocument::Dealer, kDealerLogo); }
 
 void OrderPage::LoadLogo(PartyIdentity CeilingDocument::*party, const char* buttonName) {
   FileRequest request;
@@ -216,18 +193,10 @@ void OrderPage::LoadLogo(PartyIdentity CeilingDocument::*party, const char* butt
                                ctx_.Tables.Captions.GetText(kWarningCaption));
     return;
   }
-  ctx_.Editor.Run([&](EditScope& s) {
-    (s.Doc.*party).LogoBmp = *logo;
-    s.Touch(DocumentChange::Order);
-  });
+  SetPartyLogo(ctx_.Editor, party, *logo);
   if (auto* edit = ctx_.Window.findChild<QLineEdit*>(N(buttonName))) edit->setText(*path);
 }
 
-void OrderPage::dxBECommentChange(const QString& text) {
-  ctx_.Editor.Run([&](EditScope& s) {
-    SetOrderHolder(s.Doc, &OrderHeader::Holders::Comment, text);
-    s.Touch(DocumentChange::Order);
-  });
-}
+void OrderPage::EditProductionComment(const QString& text) { quodrel::EditProductionComment(ctx_.Editor, text); }
 
 }  // namespace quodrel

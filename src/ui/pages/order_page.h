@@ -18,6 +18,7 @@ class CeilingDocument;
 class EditScope;
 struct PartyIdentity;
 class OrderInfoPage;
+struct FacturaSources;
 class TDMFactura;
 class TfmOptionProiz;
 struct PrintTemplates;
@@ -56,17 +57,17 @@ class OrderPage : public PageController {
   std::vector<RibbonCommand> Commands() override;
   void Refresh(DocumentChanges changes) override;
 
-  void EditClientTemplate();  // additional information of the client sheet
-  void BBOpenListFacturaClick();  // the textures catalogue window
-  void CBLogoDialerClick();       // the dealer-logo check box
+  void EditClientTemplate();   // additional information of the client sheet
+  void OpenCatalogueWindow();  // the textures catalogue window
+  void ToggleDealerLogo();     // the dealer-logo check box
   // The logo buttons of the executor and the dealer: a BMP file becomes the logo
   // and its name the button's text; the design is not marked modified.
-  void cxBELogoIspolnPropertiesButtonClick();
-  void cxBELogoDialerPropertiesButtonClick();
-  void dxBECommentChange(const QString& text);  // the production comment holder
+  void LoadExecutorLogo();
+  void LoadDealerLogo();
+  void EditProductionComment(const QString& text);  // the production comment holder
   // The ribbon's texture and colour holders, picked (or a colour typed) by the user.
-  void dxMaterialPicked(const QString& text);
-  void dxBEColorFacturaPicked(const QString& text);
+  void PickRibbonTexture(const QString& text);
+  void PickRibbonColor(const QString& text);
   // The ribbon's texture and colour holders show their selectors.
   void ShowRibbonSelectors();
 
@@ -77,8 +78,8 @@ class OrderPage : public PageController {
  private:
   void ConnectHolders();
   void LoadLogo(PartyIdentity CeilingDocument::*party, const char* buttonName);
-  template <class Change>
-  void RunFacturaChange(Change&& change);
+  // What the texture commands work with.
+  FacturaSources Sources();
 
   PrintTemplates& templates_;
   std::unique_ptr<TDMFactura> database_;

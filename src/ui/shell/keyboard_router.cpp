@@ -18,6 +18,7 @@
 #include "platform/text_codec.h"
 #include "ui/pages/art_page.h"
 #include "ui/pages/cutting_page.h"
+#include "ui/pages/key_field_controls.h"
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/measure_lines_panel.h"
 #include "ui/pages/measure_page.h"
@@ -31,8 +32,9 @@ namespace quodrel {
 namespace {
 
 // The edits of the commit-on-leave family.
-constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {"dxBEWord", "dxBCLineRaskr", "dxBR1ByEllipse",
-                                                            "dxBR2ByEllipse"};
+constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {measure_controls::kLastCorner, "dxBCLineRaskr",
+                                                            measure_controls::kEllipseRadius1,
+                                                            measure_controls::kEllipseRadius2};
 
 bool CommitsOnLeave(const QObject* edit) {
   for (const char* name : kCommitOnLeaveEdits)
@@ -189,7 +191,7 @@ void KeyboardRouter::RunKeyCommand(const KeyCommand& command) {
 // ---------------------------------------------------------------- key rules of the fields
 
 bool KeyboardRouter::FieldKeyPress(QWidget* field, const QKeyEvent& e) {
-  const FieldKeys* keys = FieldKeysOf(field->objectName());
+  const FieldKeys* keys = FieldKeysNamed(field->objectName());
   if (!keys) return false;
   const std::optional<QChar> typed = TypedKey(e);
   if (!typed) return false;
@@ -209,7 +211,7 @@ bool KeyboardRouter::FieldKeyPress(QWidget* field, const QKeyEvent& e) {
     case KeyVerdict::Enter: dropped = FieldEnter(field, keys->Enter, keys->SwallowEnter); break;
   }
   // The count follows the last corner's name as it stood when the key came.
-  if (keys->Rule == FieldRule::LastCorner) measure.dxBEWordTyped(before);
+  if (keys->Rule == FieldRule::LastCorner) measure.TypeLastCorner(before);
   return dropped;
 }
 
@@ -217,11 +219,11 @@ bool KeyboardRouter::FieldEnter(QWidget* field, EnterAction action, bool swallow
   MeasurePage& measure = window_.PageOf<MeasurePage>();
   switch (action) {
     case EnterAction::Pass: break;
-    case EnterAction::LineEntry: measure.Lines().cxBEditValueLineClick(); break;
+    case EnterAction::LineEntry: measure.Lines().AcceptLine(); break;
     case EnterAction::FocusLength: FocusWithTextSelected(measure.LinesPanel()->ELenLine); break;
     case EnterAction::LayoutAgain: window_.PageOf<CuttingPage>().CalcRaskroy(); break;
     case EnterAction::NextInChain: MoveAlongEnterChain(field->objectName(), swallow); break;
-    case EnterAction::ApplyAngle: measure.Lines().cxBApplyAngleClick(); break;
+    case EnterAction::ApplyAngle: measure.Lines().ApplyAngle(); break;
   }
   return swallow;
 }
@@ -230,10 +232,10 @@ void KeyboardRouter::MoveAlongEnterChain(const QString& fieldName, bool& swallow
   std::array<QWidget*, kEnterChain.size()> inputs{};
   std::array<bool, kEnterChain.size()> enabled{};
   for (size_t i = 0; i < kEnterChain.size(); ++i) {
-    inputs[i] = window_.findChild<QWidget*>(QString::fromLatin1(kEnterChain[i]));
+    inputs[i] = window_.findChild<QWidget*>(QString::fromLatin1(KeyFieldName(kEnterChain[i])));
     enabled[i] = inputs[i] && inputs[i]->isEnabled();
   }
-  const int from = EnterChainIndex(fieldName);
+  const int from = EnterChainIndexNamed(fieldName);
   const int next = NextEnabledInChain(from, enabled);
   if (next >= 0) FocusWithTextSelected(inputs[static_cast<size_t>(next)]);
   swallow = ChainSwallowsEnter(from, enabled);
@@ -292,8 +294,8 @@ void KeyboardRouter::ConnectRibbonEdits() {
 void KeyboardRouter::RibbonEditExit(QWidget* edit) {
   if (!CommitsOnLeave(edit)) return;
   if (HasPendingText) {
-    if (edit->objectName() == QLatin1String("dxBEWord"))
-      window_.PageOf<MeasurePage>().dxBEWordCommitted(PendingText);
+    if (edit->objectName() == QLatin1String(measure_controls::kLastCorner))
+      window_.PageOf<MeasurePage>().CommitLastCorner(PendingText);
     else if (auto* line = qobject_cast<QLineEdit*>(edit))
       line->setText(PendingText);
     else if (auto* combo = qobject_cast<QComboBox*>(edit))

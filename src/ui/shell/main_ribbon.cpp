@@ -6,9 +6,10 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSpinBox>
 #include <QToolBar>
 
+#include "ui/pages/measure_page_controls.h"
+#include "ui/pages/order_page_controls.h"
 #include "ui/pages/print_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -22,14 +23,6 @@ constexpr auto kSmall = RibbonItemSize::Small;
 QString T(const char* text) { return QString::fromUtf8(text); }
 QString N(const char* name) { return QString::fromLatin1(name); }
 
-QSpinBox* IntSpin(int minimum, int maximum, int value) {
-  auto* spin = new QSpinBox;
-  spin->setRange(minimum, maximum);
-  spin->setValue(value);
-  spin->setFixedWidth(70);
-  return spin;
-}
-
 QDoubleSpinBox* RealSpin(double minimum, double maximum) {
   auto* spin = new QDoubleSpinBox;
   spin->setRange(minimum, maximum);
@@ -42,36 +35,6 @@ QLineEdit* LineEdit(const char* text, int width) {
   auto* edit = new QLineEdit(T(text));
   edit->setFixedWidth(width);
   return edit;
-}
-
-void BuildOrderTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kRibbonTabNames[0]), T("Информация о заказе"));
-  QWidget* g = r.AddGroup(tab, N("dxBMBarFactura"), T("Фактура"));
-  r.AddCombo(g, N("dxMaterial"), T("Материал"), false, 260);
-  r.AddCombo(g, N("dxBEColorFactura"), T("Цвет"), true, 260);
-}
-
-void BuildBaseDrawingTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kRibbonTabNames[1]), T("Базовый чертеж"));
-
-  QWidget* g = r.AddGroup(tab, N("dxBMBarPoints"), T("Вершины"));
-  r.AddButton(g, N("dxBBBuild"), T("Применить"));
-  r.AddEditor(g, N("dxBEWord"), T("Последний угол"), LineEdit("C", 60));
-  r.AddEditor(g, N("dxBECountPoints"), T("Количество углов"), IntSpin(3, 32000, 3));
-  r.AddButton(g, N("dxBLBUserEdit"), T("Ручное построение"));
-
-  g = r.AddGroup(tab, N("dxBMBarOprionOper"), T("Операции"));
-  r.AddButton(g, N("dxBBShags"), T("Построить пошагово"));
-  r.AddButton(g, N("dxBBRotate"), T("Повернуть"));
-  // The mirror toggle is on no bar: project files set it and every build applies it.
-  r.AddAction(N("dxBBInvert"), T("Отразить"), true);
-
-  g = r.AddGroup(tab, N("dxBMBarBaseEllipse"), T("Быстрое построение"));
-  r.AddEditor(g, N("dxBCountPointByEllipse"), T("Количество углов"), IntSpin(3, 32000, 3));
-  r.AddEditor(g, N("dxBR1ByEllipse"), T("Радиус 1/Сторона 1"), LineEdit("0", 60));
-  r.AddEditor(g, N("dxBR2ByEllipse"), T("Радиус 2/Сторона 2"), LineEdit("0", 60));
-  r.AddButton(g, N("dxBBuildByCircle"), T("Построить Эллипс"));
-  r.AddButton(g, N("dxBBuildByPolCircle"), T("Построить Полуэллипс"));
 }
 
 // A tool button with the drop-down menu of its variants; all are check buttons.
@@ -221,8 +184,8 @@ void BuildMenus(RibbonWidget& r) {
 }  // namespace
 
 void BuildMainRibbon(RibbonWidget& ribbon) {
-  BuildOrderTab(ribbon);
-  BuildBaseDrawingTab(ribbon);
+  order_controls::BuildOrderTab(ribbon);
+  measure_controls::BuildBaseDrawingTab(ribbon);
   BuildShapesTab(ribbon);
   BuildCuttingTab(ribbon);
   BuildArtTab(ribbon);

@@ -75,7 +75,7 @@ void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
   MeasurePage& measure = PageOf<MeasurePage>();
   ShapesPage& shapes = PageOf<ShapesPage>();
   if (plan.ShowPageFirst) cxPageControl1_->setCurrentIndex(newTab);
-  if (plan.RunCornerCount) measure.dxBBBuildClick();
+  if (plan.RunCornerCount) measure.ApplyCornerCount();
   if (plan.FitChart1) measure.FitChart1();
   if (plan.RefillCornerCombos) shapes.RefillCornerCombos();
 

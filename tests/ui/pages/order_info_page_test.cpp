@@ -145,7 +145,7 @@ TEST_F(OrderInfoPageTest, TheRibbonHoldersAndThePageShowTheSameFilm) {
   editor.Run([&](EditScope& s) {
     FacturaContext ctx = Ctx();
     QString pending = DescriptionsOf(state.Materials)[1];
-    dxMaterialChange(ctx, pending);
+    TakeRibbonTexture(ctx, pending);
     MirrorDocumentFactura(state, s.Doc);
     s.Touch(DocumentChange::Film);
   });

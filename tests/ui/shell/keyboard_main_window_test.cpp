@@ -15,6 +15,7 @@
 #include "built_room_fixture.h"
 #include "ui/pages/art_page.h"
 #include "ui/pages/art_page.h"
+#include "ui/pages/key_field_controls.h"
 #include "geometry/lamp.h"
 #include "ui/views/base_drawing_view.h"
 #include "platform/external_links.h"
@@ -163,7 +164,7 @@ TEST_F(WindowKeyboard, FieldsKeepToTheirKeyRules) {
 TEST_F(WindowKeyboard, EnterWalksToTheNextEnabledShapeInput) {
   auto w = StartRoom("D");
   QWidget* page = w->Pages()->widget(kPageShapes);
-  for (const char* name : kEnterChain) {
+  for (const char* name : kEnterChainNames) {
     auto* input = new QLineEdit(QStringLiteral("12"), page);
     input->setObjectName(QString::fromLatin1(name));
     input->setEnabled(false);

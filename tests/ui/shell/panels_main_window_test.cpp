@@ -260,21 +260,21 @@ TEST_F(PanelsMainWindowTest, ManualCutOutsDealerLogoAndComment) {
   auto* picture = new QLabel(host);
   picture->setObjectName("cxILogoDialer");
   box->setChecked(false);
-  w_->PageOf<OrderPage>().CBLogoDialerClick();
+  w_->PageOf<OrderPage>().ToggleDealerLogo();
   EXPECT_FALSE(edit->isEnabled());
   EXPECT_EQ(edit->text(), "Логотип не задан");
   EXPECT_TRUE(picture->isHidden());
   box->setChecked(true);
-  w_->PageOf<OrderPage>().CBLogoDialerClick();
+  w_->PageOf<OrderPage>().ToggleDealerLogo();
   EXPECT_TRUE(edit->isEnabled());
   EXPECT_TRUE(edit->text().isEmpty());
   EXPECT_FALSE(picture->isHidden());
   box->setEnabled(false);
   box->setChecked(false);
-  w_->PageOf<OrderPage>().CBLogoDialerClick();  // disabled: nothing
+  w_->PageOf<OrderPage>().ToggleDealerLogo();  // disabled: nothing
   EXPECT_TRUE(edit->isEnabled());
 
-  w_->PageOf<OrderPage>().dxBECommentChange("Срочно");
+  w_->PageOf<OrderPage>().EditProductionComment("Срочно");
   EXPECT_EQ(doc().Order.Ribbon.Comment, "Срочно");
   EXPECT_EQ(ribbon().DocumentName(), "* room.qdr");
 }

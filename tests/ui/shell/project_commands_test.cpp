@@ -492,7 +492,7 @@ TEST_F(ProjectCommands, LogoButtonsTakeABitmapWithoutMarkingTheDesign) {
 
   prompter_.ClearRecords();
   prompter_.QueueFile(bmp);
-  page.cxBELogoDialerPropertiesButtonClick();
+  page.LoadDealerLogo();
   ASSERT_EQ(prompter_.Asked().size(), 1u);
   EXPECT_TRUE(prompter_.Asked()[0].file.filter.contains("*.bmp"));
   EXPECT_EQ(w->Document().Dealer.LogoBmp, Content(bmp));
@@ -511,7 +511,7 @@ TEST_F(ProjectCommands, LogoButtonsTakeABitmapWithoutMarkingTheDesign) {
                                              std::optional<QString>(tall)}) {
     prompter_.ClearRecords();
     prompter_.QueueFile(kept);
-    page.cxBELogoDialerPropertiesButtonClick();
+    page.LoadDealerLogo();
     EXPECT_EQ(w->Document().Dealer.LogoBmp, Content(bmp));
     EXPECT_EQ(button->text(), bmp);
     if (!kept) {
@@ -526,7 +526,7 @@ TEST_F(ProjectCommands, LogoButtonsTakeABitmapWithoutMarkingTheDesign) {
 
   // A picture of another format is kept as a bitmap, which the project file can hold.
   prompter_.QueueFile(png);
-  page.cxBELogoIspolnPropertiesButtonClick();
+  page.LoadExecutorLogo();
   const QByteArray executor = w->Document().Executor.LogoBmp;
   EXPECT_TRUE(executor.startsWith("BM"));
   EXPECT_EQ(QImage::fromData(executor).size(), QSize(3, 2));

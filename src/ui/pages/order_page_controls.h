@@ -1,0 +1,85 @@
+#pragma once
+// The controls of the order page: the object names of its ribbon tab, of the order
+// information and of the commands the page runs from other bars (the language texts
+// and the tests key on the names), and the builder of the tab. The page's commands
+// are bound in order_page_controls.cpp.
+
+#include <QString>
+#include <array>
+
+#include "settings/order_header.h"
+
+namespace quodrel {
+
+class RibbonWidget;
+
+namespace order_controls {
+
+// ---- the ribbon tab "Информация о заказе"
+inline constexpr char kTextureGroup[] = "dxBMBarFactura";  // "Фактура"
+inline constexpr char kRibbonTexture[] = "dxMaterial";     // "Материал": the texture holder
+inline constexpr char kRibbonColor[] = "dxBEColorFactura";  // "Цвет": the colour holder
+
+// ---- the page's commands on other bars
+inline constexpr char kOpenCatalogue[] = "BBOpenListFactura";       // "Открыть справочник фактур..."
+
+// ---- the order information
+inline constexpr char kOrderInfo[] = "OrderInfoPage";
+inline constexpr char kOrderNumber[] = "TENumZakaz";      // "Номер"
+inline constexpr char kOrderDate[] = "DEDateZakaz";       // "Дата"
+inline constexpr char kOrderDateToday[] = "DEDateZakazToday";  // "Сегодня"
+inline constexpr char kDealer[] = "TECompany";            // "Дилер"
+inline constexpr char kTexture[] = "CBFactura";           // "Пленка"
+inline constexpr char kTextureColor[] = "CBColorFactura";  // "Цвет"
+inline constexpr char kNote[] = "MComment";               // "Текстовое примечание"
+
+// The harpoon kinds (radio buttons 1..4) and their captions.
+struct HarpoonControl {
+  const char* Name;
+  const char* Caption;
+};
+inline constexpr std::array<HarpoonControl, 4> kHarpoonKinds{{
+    {"RBGarpun1", "Visible"},
+    {"RBGarpun2", "Classic"},
+    {"RBGarpun3", "Modern"},
+    {"RBGarpun4", "Luxury"},
+}};
+
+// The client fields: name, label, field of the header.
+struct ClientFieldControl {
+  const char* Name;
+  const char* Label;
+  QString OrderHeader::*Field;
+};
+inline const std::array<ClientFieldControl, 11> kClientFields{{
+    {"TEClientFIO", "Фамилия заказчика", &OrderHeader::ClientFIO},
+    {"TEClientStreet", "Улица", &OrderHeader::ClientStreet},
+    {"TEClientNumDom", "Дом", &OrderHeader::ClientNumDom},
+    {"TEClientNumKv", "Кв.", &OrderHeader::ClientNumKv},
+    {"TEClientIndex", "Индекс", &OrderHeader::ClientIndex},
+    {"TEClientCity", "Город", &OrderHeader::ClientCity},
+    {"TEClientCountry", "Страна", &OrderHeader::ClientCountry},
+    {"TEClientTel", "Телефон", &OrderHeader::ClientTel},
+    {"TEClientMobile", "Мобильный тел.", &OrderHeader::ClientMobile},
+    {"TEClientFax", "Факс", &OrderHeader::ClientFax},
+    {"TEClientEmail", "E-Mail", &OrderHeader::ClientEmail},
+}};
+
+// The order information's buttons that this edition hides.
+inline constexpr std::array<const char*, 2> kHiddenOrderButtons = {"cxBSelectDialer", "cxBSaveIspoln"};
+
+// The logos of the executor and the dealer.
+inline constexpr char kExecutorLogo[] = "cxBELogoIspoln";     // the executor's logo file
+inline constexpr char kDealerLogoSwitch[] = "CBLogoDialer";   // the dealer-logo check box
+inline constexpr char kDealerLogo[] = "cxBELogoDialer";       // the dealer's logo file
+inline constexpr char kDealerLogoPicture[] = "cxILogoDialer";
+
+// The language scopes of the textures catalogue window and of its texture editor.
+inline constexpr char kCatalogueWindowTexts[] = "fmSPMaterials";
+inline constexpr char kTextureEditTexts[] = "fmEditFactura";
+
+// Builds the ribbon tab of the page (its index: kPageOrder).
+void BuildOrderTab(RibbonWidget& ribbon);
+
+}  // namespace order_controls
+}  // namespace quodrel
