@@ -49,7 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool l
 }  // namespace
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmAbout"));
+  setObjectName(QString::fromLatin1(kAboutWindowName));
   setFixedSize(kWidth, kStripHeight + kBannerHeight);
 
   auto* strip = new QWidget(this);

@@ -9,6 +9,9 @@ class QLabel;
 
 namespace quodrel {
 
+// The object name of the About window, also the scope of its texts.
+inline constexpr char kAboutWindowName[] = "fmAbout";
+
 class TfmAbout : public QDialog {
   Q_OBJECT
  public:

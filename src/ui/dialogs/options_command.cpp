@@ -27,7 +27,7 @@ OptionsRecord OptionsRecordOf(const SettingsSet& settings, PrintTemplates& templ
   return record;
 }
 
-OptionsCommandResult dxBarButton8Click(TfmOptions& dialog, OptionsCommandEnv& env, const OptionsDialogRunner& run) {
+OptionsCommandResult RunOptionsDialog(TfmOptions& dialog, OptionsCommandEnv& env, const OptionsDialogRunner& run) {
   OptionsCommandResult result;
   SettingsSet& set = env.Settings;
   dialog.Fill(OptionsRecordOf(set, env.Templates, env.Language.ActiveLanguage()));

@@ -24,6 +24,7 @@
 #include "ui/pages/print_page.h"
 #include "ui/pages/shapes_page.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -31,8 +32,9 @@ namespace quodrel {
 namespace {
 
 // The edits of the commit-on-leave family.
-constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {"dxBEWord", "dxBCLineRaskr", "dxBR1ByEllipse",
-                                                            "dxBR2ByEllipse"};
+constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {
+    shell_controls::kLastCornerName, shell_controls::kLayoutSide, shell_controls::kEllipseRadius1,
+    shell_controls::kEllipseRadius2};
 
 bool CommitsOnLeave(const QObject* edit) {
   for (const char* name : kCommitOnLeaveEdits)
@@ -255,7 +257,7 @@ bool KeyboardRouter::FormMouseWheel(const QWheelEvent& wheel) {
   s.GridRow = p.SGLines->currentRow() + 1;
   s.GridRows = p.SGLines->rowCount();
   s.MultiFacturaDown = window_.Document().MultiFacturaMode;
-  if (const auto* panel = window_.findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")))
+  if (const auto* panel = window_.findChild<QWidget*>(QString::fromLatin1(shell_controls::kMultiTexturePanel)))
     s.MultiFacturaPanelWidth = panel->width();
   const auto selectRow = [&p](int row) {
     if (row >= 1 && row <= p.SGLines->rowCount()) p.SGLines->setCurrentCell(row - 1, 1);
@@ -292,7 +294,7 @@ void KeyboardRouter::ConnectRibbonEdits() {
 void KeyboardRouter::RibbonEditExit(QWidget* edit) {
   if (!CommitsOnLeave(edit)) return;
   if (HasPendingText) {
-    if (edit->objectName() == QLatin1String("dxBEWord"))
+    if (edit->objectName() == QLatin1String(shell_controls::kLastCornerName))
       window_.PageOf<MeasurePage>().dxBEWordCommitted(PendingText);
     else if (auto* line = qobject_cast<QLineEdit*>(edit))
       line->setText(PendingText);

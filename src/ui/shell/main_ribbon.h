@@ -1,12 +1,8 @@
 #pragma once
-// The contents of the main window's ribbon: six tabs with their bars, the
-// application menu, the settings and help menus, and the tool bar of the drawing
-// views shown in the status bar.
+// The contents of the main window's ribbon: six tabs with their bars, then the
+// window's own menus and commands (shell_controls.h).
 
 #include <array>
-
-class QToolBar;
-class QWidget;
 
 namespace quodrel {
 
@@ -26,8 +22,5 @@ inline constexpr std::array<const char*, 10> kHiddenCommands = {
 inline constexpr std::array<const char*, 3> kFirstShowCommands = {"dxBLBUserEdit", "dxBLBRazPotolok", "dxBPrinterArt"};
 
 void BuildMainRibbon(RibbonWidget& ribbon);
-
-// The tool bar "Работа с чертежом" (zoom and rulers) for the status bar.
-QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent);
 
 }  // namespace quodrel

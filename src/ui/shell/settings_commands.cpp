@@ -4,7 +4,7 @@
 
 #include <QStackedWidget>
 
-#include "model/document_editor.h"
+#include "model/document_commands.h"
 #include "platform/registry.h"
 #include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
@@ -14,6 +14,7 @@
 #include "ui/pages/measure_page.h"
 #include "ui/pages/order_page.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/shell/shell_startup.h"
 #include "ui/shell/status_bar.h"
 
@@ -40,20 +41,16 @@ TfmOptions& OptionsDialog(TfmMain& w) {
 
 }  // namespace
 
-std::vector<RibbonCommand> ShellStartUp::SettingsCommands(TfmMain& w) {
-  return {{"dxBarButton8", [&w] { dxBarButton8Click(w); }}};
-}
-
 void ShellStartUp::ShowOffsetCaptions(TfmMain& w) {
   if (!EffectsOf(w.settings_.Program).OffsetEditsLeftRight) return;
-  SetTextByKey(&w, QStringLiteral("dxBEOtstupUp"), w.tables_.LangTexts[100]);    // ID_OtstLeft
-  SetTextByKey(&w, QStringLiteral("dxBEOtstupDown"), w.tables_.LangTexts[101]);  // ID_OtstRight
+  SetTextByKey(&w, QString::fromLatin1(shell_controls::kOffsetUp), w.tables_.LangTexts[100]);    // ID_OtstLeft
+  SetTextByKey(&w, QString::fromLatin1(shell_controls::kOffsetDown), w.tables_.LangTexts[101]);  // ID_OtstRight
 }
 
-void ShellStartUp::dxBarButton8Click(TfmMain& w) {
+void ShellStartUp::ShowSettingsDialog(TfmMain& w) {
   Registry values;
   OptionsCommandEnv env{w.settings_, w.templates_, *w.language_, values, *w.prompter_};
-  OptionsCommandResult result = quodrel::dxBarButton8Click(OptionsDialog(w), env);
+  OptionsCommandResult result = RunOptionsDialog(OptionsDialog(w), env);
   if (result.Accepted) {
     LoadLanguageTexts(w);  // the message tables and texts of the language now in force
     if (result.NewCatalogue) w.PageOf<OrderPage>().ReplaceCatalogue(std::move(result.NewCatalogue));
@@ -69,8 +66,8 @@ void ShellStartUp::ApplyOptionsEffects(TfmMain& w, const OptionsEffects& effects
       control->setVisible(effects.Program.DealerLogoControlsVisible);
   if (effects.RefillLinesTree) w.PageOf<MeasurePage>().Lines().FillLinesTree();
   // The accuracy is measured again by the new rule, and its label follows.
-  if (effects.RedrawAccuracy) w.editor_->Run([](EditScope& s) { s.Touch(DocumentChange::Measurements); });
-  if (w.cxPageControl1_->currentIndex() == kPageArt) w.Page(kPageArt).RepaintViews();
+  if (effects.RedrawAccuracy) RefreshAccuracy(*w.editor_);
+  if (w.pageStack_->currentIndex() == kPageArt) w.Page(kPageArt).RepaintViews();
 }
 
 }  // namespace quodrel

@@ -6,6 +6,7 @@
 
 #include "ui/widgets/ribbon_widget.h"
 #include "settings/user_settings.h"
+#include "ui/shell/shell_controls.h"
 
 namespace quodrel {
 
@@ -17,25 +18,25 @@ struct Toggle {
 };
 
 constexpr std::array<Toggle, 9> kToggles = {{
-    {"cxBETextNamePoint", &UserSettings::NamePoint},
-    {"cxBETextLineLen", &UserSettings::LengthLine},
-    {"cxBETextLenDiagonal", &UserSettings::LengthDiagon},
-    {"dxBNamePointRasskroy", &UserSettings::NamePointRask},
-    {"dxBBOptimizeRaskroy", &UserSettings::OptimizeRaskroy},
-    {"dxBBShowSetka", &UserSettings::SetkaVisible},
-    {"dxBWritePoint", &UserSettings::PrintViewPoint},
-    {"dxBViewDiagon", &UserSettings::PrintViewDiagon},
-    {"dxBDrawLengthLinePrint", &UserSettings::PrintViewLengthLine},
+    {shell_controls::kCornerNames, &UserSettings::NamePoint},
+    {shell_controls::kSideLengths, &UserSettings::LengthLine},
+    {shell_controls::kDiagonalLengths, &UserSettings::LengthDiagon},
+    {shell_controls::kLayoutPointNames, &UserSettings::NamePointRask},
+    {shell_controls::kOptimizeLayout, &UserSettings::OptimizeRaskroy},
+    {shell_controls::kShowGrid, &UserSettings::SetkaVisible},
+    {shell_controls::kPrintCornerNames, &UserSettings::PrintViewPoint},
+    {shell_controls::kPrintDiagonals, &UserSettings::PrintViewDiagon},
+    {shell_controls::kPrintSideLengths, &UserSettings::PrintViewLengthLine},
 }};
 
-constexpr int kXYVariants = 3;
+constexpr int kXYVariants = static_cast<int>(shell_controls::kCoordinateVariants.size());
 
 QAction* XYVariant(const RibbonWidget& ribbon, int variant) {
-  return ribbon.Action(QStringLiteral("dxBBPrintXYVar%1").arg(variant));
+  return ribbon.Action(QString::fromLatin1(shell_controls::kCoordinateVariants[static_cast<size_t>(variant - 1)]));
 }
 
 QLineEdit* GridStep(const RibbonWidget& ribbon) {
-  return qobject_cast<QLineEdit*>(ribbon.Editor(QStringLiteral("dxBEShagSetki")));
+  return qobject_cast<QLineEdit*>(ribbon.Editor(QString::fromLatin1(shell_controls::kGridStep)));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class OptionsDialogTest : public ::testing::Test {
   }
   OptionsCommandResult Run(const OptionsDialogRunner& run) {
     OptionsCommandEnv env{set, templates, language, registry, prompter};
-    return dxBarButton8Click(*dialog, env, run);
+    return RunOptionsDialog(*dialog, env, run);
   }
   QByteArray TemplateBytes() {
     QByteArray all;
