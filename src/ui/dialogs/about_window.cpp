@@ -53,7 +53,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   setFixedSize(kWidth, kStripHeight + kBannerHeight);
 
   auto* strip = new QWidget(this);
-  strip->setObjectName(QStringLiteral("dxRibbon1"));
+  strip->setObjectName(QString::fromLatin1(kRibbonName));
   strip->setGeometry(0, 0, kWidth, kStripHeight);
 
   ImageBaner = new QLabel(this);

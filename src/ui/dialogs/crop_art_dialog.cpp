@@ -10,6 +10,7 @@
 #include "art/image_crop.h"
 #include "drawing/view_zoom.h"
 #include "ui/dialogs/dialog_parts.h"
+#include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
 
@@ -40,7 +41,7 @@ TfmCropArt::TfmCropArt(QWidget* owner) : QDialog(owner) {
   layout->setSpacing(0);
 
   // The empty ribbon strip along the top.
-  auto* strip = Named(new QWidget(this), "dxRibbon1");
+  auto* strip = Named(new QWidget(this), kRibbonName);
   strip->setFixedHeight(kStripHeight);
   strip->setAutoFillBackground(true);
   strip->setBackgroundRole(QPalette::Button);

@@ -10,6 +10,7 @@
 #include "settings/language_dispatcher.h"
 #include "ui/dialogs/options_command.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/options_dialog_controls.h"
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/measure_page.h"
 #include "ui/pages/order_page.h"
@@ -22,16 +23,15 @@ namespace quodrel {
 
 namespace {
 
-constexpr char kOptionsScope[] = "fmOptions";
-// Shown or hidden with the dealer's right to change the logo.
-constexpr const char* kDealerLogoControls[] = {"cxLLogoDialer", "CBLogoDialer", "cxBELogoDialer"};
 
 TfmOptions& OptionsDialog(TfmMain& w) {
-  if (auto* dialog = w.findChild<TfmOptions*>(QStringLiteral("fmOptions"), Qt::FindDirectChildrenOnly)) return *dialog;
+  if (auto* dialog = w.findChild<TfmOptions*>(QString::fromLatin1(options_dialog_controls::kWindow),
+                                              Qt::FindDirectChildrenOnly))
+    return *dialog;
   const TDMLanguage* language = &w.Language();
   const auto textsOf = [language](int number) {
     return TfmOptions::TextOf([language, number](const QString& key) {
-      QString text = language->Texts().GetTextOrDefault(QString::fromLatin1(kOptionsScope), key, number);
+      QString text = language->Texts().GetTextOrDefault(QString::fromLatin1(options_dialog_controls::kWindow), key, number);
       text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
       return text;
     });
@@ -61,7 +61,7 @@ void ShellStartUp::ShowSettingsDialog(TfmMain& w) {
 }
 
 void ShellStartUp::ApplyOptionsEffects(TfmMain& w, const OptionsEffects& effects) {
-  for (const char* name : kDealerLogoControls)
+  for (const char* name : shell_controls::kDealerLogoControls)
     if (auto* control = w.findChild<QWidget*>(QString::fromLatin1(name)))
       control->setVisible(effects.Program.DealerLogoControlsVisible);
   if (effects.RefillLinesTree) w.PageOf<MeasurePage>().Lines().FillLinesTree();

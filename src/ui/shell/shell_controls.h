@@ -84,6 +84,8 @@ inline constexpr char kLayoutSheet[] = "dxBPrinterIspoln";        // print: "Д�
 inline constexpr char kPrintCornerNames[] = "dxBWritePoint";      // print: "Подписывать углы"
 inline constexpr char kPrintDiagonals[] = "dxBViewDiagon";        // print: "Показывать диагонали"
 inline constexpr char kPrintSideLengths[] = "dxBDrawLengthLinePrint";  // print: "Подписывать длины сторон"
+// order: the dealer's logo, shown or hidden with the dealer's right to change it
+inline constexpr std::array<const char*, 3> kDealerLogoControls = {"cxLLogoDialer", "CBLogoDialer", "cxBELogoDialer"};
 // print: "Вариант 1".."Вариант 3" of the coordinate sheets
 inline constexpr std::array<const char*, 3> kCoordinateVariants = {"dxBBPrintXYVar1", "dxBBPrintXYVar2",
                                                                    "dxBBPrintXYVar3"};

@@ -128,7 +128,7 @@ TEST_F(PanelsMainWindowTest, ManualEditorOpensWithTheContourAndItsLinesReplaceTh
     EXPECT_TRUE(editor->Model().HasBaseContour);
     EXPECT_EQ(editor->findChild<QLineEdit*>("dxBCNameLine")->text(), "AB");
     editor->findChild<QLineEdit*>("dxBELineLen")->setText("300");
-    editor->dxBLBApplyClick();
+    editor->ApplyDrawing();
   });
   Trigger("dxBLBUserEdit");
   ASSERT_TRUE(opened);
