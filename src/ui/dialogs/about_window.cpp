@@ -114,28 +114,28 @@ bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == Label2) {
-      Label2Click();
+      OpenProductPage();
       return true;
     }
     if (watched == Label4) {
-      Label4Click();
+      MailMaker();
       return true;
     }
     if (watched == ImageBaner) {
-      ImageBanerClick();
+      CloseFromBanner();
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TfmAbout::ImageBanerClick() {
+void TfmAbout::CloseFromBanner() {
   if (!firstStart_) close();
 }
 
-void TfmAbout::Label2Click() { OpenExternalLink(QUrl(QString::fromLatin1(kProductWebPage))); }
+void TfmAbout::OpenProductPage() { OpenExternalLink(QUrl(QString::fromLatin1(kProductWebPage))); }
 
-void TfmAbout::Label4Click() {
+void TfmAbout::MailMaker() {
   OpenExternalLink(MailLink(QString::fromLatin1(kMakerMail), mailSubject_ + QStringLiteral(" Tolvaran")));
 }
 

@@ -32,9 +32,9 @@ class TfmAbout : public QDialog {
   // " " + version + "." + build.
   QString VersionText() const;
 
-  void ImageBanerClick();
-  void Label2Click();  // the product web page
-  void Label4Click();  // a mail to the maker
+  void CloseFromBanner();
+  void OpenProductPage();  // the product web page
+  void MailMaker();  // a mail to the maker
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -61,8 +61,8 @@ TfmCropArt::TfmCropArt(QWidget* owner) : QDialog(owner) {
   cancel_->setGeometry(121, 5, 107, 32);
   layout->addWidget(panel);
 
-  connect(apply_, &QPushButton::clicked, this, &TfmCropArt::BApplyClick);
-  connect(cancel_, &QPushButton::clicked, this, &TfmCropArt::BCancelClick);
+  connect(apply_, &QPushButton::clicked, this, &TfmCropArt::ApplyCrop);
+  connect(cancel_, &QPushButton::clicked, this, &TfmCropArt::CancelCrop);
   connect(chart_, &ChartWidget::Resized, this, &TfmCropArt::FormResize);
   connect(chart_, &ChartWidget::Zoomed, this, &TfmCropArt::ApplyEqualUnits);
   UpdateApply();
@@ -102,11 +102,11 @@ void TfmCropArt::ApplyEqualUnits() {
   chart_->update();
 }
 
-void TfmCropArt::BApplyClick() {
+void TfmCropArt::ApplyCrop() {
   if (apply_->isEnabled()) accept();
 }
 
-void TfmCropArt::BCancelClick() { reject(); }
+void TfmCropArt::CancelCrop() { reject(); }
 
 int TfmCropArt::HitHandle(int x, int y) const { return frame_.HitHandle(chart_->Axes(), x, y); }
 

@@ -423,14 +423,14 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   bottom->addWidget(cancel);
   layout->addLayout(bottom);
 
-  connect(ok, &QPushButton::clicked, this, &TfmOptions::cxBOkClick);
-  connect(cancel, &QPushButton::clicked, this, &TfmOptions::cxBCancelClick);
-  connect(CBRoundPerim, &QCheckBox::clicked, this, &TfmOptions::CBRoundPerimClick);
-  connect(cxCBViewDialogSelectPrinter, &QCheckBox::clicked, this, &TfmOptions::cxCBViewDialogSelectPrinterClick);
-  connect(settingsButton, &QPushButton::clicked, this, &TfmOptions::cxBEPathSettingsPropertiesButtonClick);
-  connect(facturaButton, &QPushButton::clicked, this, &TfmOptions::cxBEPathFacturaPropertiesButtonClick);
-  connect(siLangCombo1, &QComboBox::activated, this, &TfmOptions::siLangCombo1Change);
-  connect(CBPrintShablon, &QComboBox::currentIndexChanged, this, &TfmOptions::CBPrintShablonPropertiesChange);
+  connect(ok, &QPushButton::clicked, this, &TfmOptions::AcceptOptions);
+  connect(cancel, &QPushButton::clicked, this, &TfmOptions::CancelOptions);
+  connect(CBRoundPerim, &QCheckBox::clicked, this, &TfmOptions::FollowPerimeterRounding);
+  connect(cxCBViewDialogSelectPrinter, &QCheckBox::clicked, this, &TfmOptions::FollowPrinterChoice);
+  connect(settingsButton, &QPushButton::clicked, this, &TfmOptions::ChooseSettingsFolder);
+  connect(facturaButton, &QPushButton::clicked, this, &TfmOptions::ChooseTexturesFolder);
+  connect(siLangCombo1, &QComboBox::activated, this, &TfmOptions::ShowChosenLanguage);
+  connect(CBPrintShablon, &QComboBox::currentIndexChanged, this, &TfmOptions::ShowChosenTemplate);
   resize(560, 520);
 }
 
@@ -482,24 +482,24 @@ void TfmOptions::showEvent(QShowEvent* event) {
 
 void TfmOptions::FormShow() {
   cxPageControl1->setCurrentIndex(0);
-  CBRoundPerimClick();
+  FollowPerimeterRounding();
 }
 
-void TfmOptions::CBRoundPerimClick() {
+void TfmOptions::FollowPerimeterRounding() {
   const bool on = CBRoundPerim->isChecked();
   for (const char* name : {kMouldingLength, kRealPerimeter})
     findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(on);
 }
 
-void TfmOptions::cxCBViewDialogSelectPrinterClick() {
+void TfmOptions::FollowPrinterChoice() {
   const bool on = !cxCBViewDialogSelectPrinter->isChecked();
   for (const char* name : {kClientCopiesLabel, kClientCopies, kProductionCopiesLabel, kProductionCopies})
     findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(on);
 }
 
-void TfmOptions::cxBEPathSettingsPropertiesButtonClick() { ChooseFolder(cxBEPathSettings, "IDS_0"); }
+void TfmOptions::ChooseSettingsFolder() { ChooseFolder(cxBEPathSettings, "IDS_0"); }
 
-void TfmOptions::cxBEPathFacturaPropertiesButtonClick() { ChooseFolder(cxBEPathFactura, "IDS_4"); }
+void TfmOptions::ChooseTexturesFolder() { ChooseFolder(cxBEPathFactura, "IDS_4"); }
 
 // A chosen folder only goes into its edit; it takes effect when OK stores it.
 void TfmOptions::ChooseFolder(QLineEdit* edit, const char* captionKey) {
@@ -510,13 +510,13 @@ void TfmOptions::ChooseFolder(QLineEdit* edit, const char* captionKey) {
   if (const std::optional<QString> folder = prompt_.AskFile(request)) edit->setText(*folder);
 }
 
-void TfmOptions::siLangCombo1Change() { ApplyLanguage(siLangCombo1->currentIndex() + 1); }
+void TfmOptions::ShowChosenLanguage() { ApplyLanguage(siLangCombo1->currentIndex() + 1); }
 
-void TfmOptions::CBPrintShablonPropertiesChange() {
+void TfmOptions::ShowChosenTemplate() {
   if (CBPrintShablon->currentIndex() >= 0) cxPageControl3->setCurrentIndex(CBPrintShablon->currentIndex());
 }
 
-void TfmOptions::cxBOkClick() {
+void TfmOptions::AcceptOptions() {
   const OptionsRecord r = Record();
   if (const auto bad = FirstBadNumber(r)) {
     const char* label = *bad == OptionsNumberField::ErrorMax ? kMaxErrorLabel : kMouldingLengthLabel;
@@ -538,7 +538,7 @@ void TfmOptions::cxBOkClick() {
   accept();
 }
 
-void TfmOptions::cxBCancelClick() { reject(); }
+void TfmOptions::CancelOptions() { reject(); }
 
 void TfmOptions::reject() {
   ApplyLanguage(activeLanguage_);

@@ -354,7 +354,7 @@ TEST_F(StartupWindow, TheAboutWindowSpeaksTheActiveLanguageWhenFirstAskedFor) {
   about->show();
   EXPECT_EQ(about->windowTitle().toStdString(), "About the programme, Version 1.25");
   EXPECT_EQ(about->findChild<QLabel*>("LVersion")->text().toStdString(), "Version 1.25");
-  about->Label4Click();  // the mail's subject starts with the main window's word for the program
+  about->MailMaker();  // the mail's subject starts with the main window's word for the program
   SetUrlOpener(nullptr);
   ASSERT_EQ(opened.size(), 1u);
   ASSERT_FALSE(w->Tables().MailSubject.isEmpty());
