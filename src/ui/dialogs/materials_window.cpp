@@ -167,8 +167,9 @@ void TfmSPMaterials::Build() {
 
 void TfmSPMaterials::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  findChild<QLabel*>(QString::fromLatin1(materials_window_controls::kCoefficientXLabel))->setText(env_.KoefCaption + QStringLiteral(" X"));
-  findChild<QLabel*>(QString::fromLatin1(materials_window_controls::kCoefficientYLabel))->setText(env_.KoefCaption + QStringLiteral(" Y"));
+  using namespace materials_window_controls;
+  findChild<QLabel*>(QString::fromLatin1(kCoefficientXLabel))->setText(env_.KoefCaption + QStringLiteral(" X"));
+  findChild<QLabel*>(QString::fromLatin1(kCoefficientYLabel))->setText(env_.KoefCaption + QStringLiteral(" Y"));
 }
 
 QString TfmSPMaterials::Text(const char* key) const { return env_.Texts(QString::fromLatin1(key)); }

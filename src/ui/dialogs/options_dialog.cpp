@@ -287,7 +287,8 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   b.Group("cxGroupBox7", "Периметр");
   CBRoundPerim = b.Check("CBRoundPerim", "Округлять периметр до длины целого багета", true,
                          [](R& r) -> bool& { return r.Program.RoundPerimetr; });
-  b.Number(kMouldingLength, kMouldingLengthLabel, "Длина багета", "п. м.", true, [](R& r) -> QString& { return r.LenBaget; });
+  b.Number(kMouldingLength, kMouldingLengthLabel, "Длина багета", "п. м.", true,
+           [](R& r) -> QString& { return r.LenBaget; });
   b.Check(kRealPerimeter, "Отображать реальный периметр", true,
           [](R& r) -> bool& { return r.Program.VisibleRealPerim; });
   b.NoGroup();

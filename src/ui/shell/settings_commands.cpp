@@ -31,7 +31,8 @@ TfmOptions& OptionsDialog(TfmMain& w) {
   const TDMLanguage* language = &w.Language();
   const auto textsOf = [language](int number) {
     return TfmOptions::TextOf([language, number](const QString& key) {
-      QString text = language->Texts().GetTextOrDefault(QString::fromLatin1(options_dialog_controls::kWindow), key, number);
+      QString text =
+          language->Texts().GetTextOrDefault(QString::fromLatin1(options_dialog_controls::kWindow), key, number);
       text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
       return text;
     });
