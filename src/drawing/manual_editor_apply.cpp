@@ -54,8 +54,12 @@ bool CutEar(CPointArray& ring, int index, CLineArray& lines) {
   return true;
 }
 
-void Warn(Prompter& prompter, const LanguageTables& texts, int message, const QString& argument = QString()) {
-  prompter.Warning(texts.Messages.FormatText(message, argument), texts.Captions.GetText(kWarningCaption));
+// The outcome of a check that failed: its warning.
+ManualApplyOutcome Warned(ManualApplyOutcome outcome, const LanguageTables& texts, int message,
+                          const QString& argument = QString()) {
+  outcome.Messages.push_back({texts.Messages.FormatText(message, argument), texts.Captions.GetText(kWarningCaption),
+                              PromptIcon::Warning, PromptButton::Ok, PromptButton::None});
+  return outcome;
 }
 
 }  // namespace
@@ -95,12 +99,9 @@ bool AddEarDiagonals(const CPointArray& corners, CLineArray& lines) {
   return ring.Count() <= 3;
 }
 
-ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, Prompter& prompter, const LanguageTables& texts) {
-  const ManualApplyOutcome refused{ManualApplyResult::StayOpen, true};
-  if (model.LengthText.isEmpty()) {
-    Warn(prompter, texts, kNoLengthMessage);
-    return refused;
-  }
+ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, const LanguageTables& texts) {
+  const ManualApplyOutcome refused{ManualApplyResult::StayOpen, true, {}};
+  if (model.LengthText.isEmpty()) return Warned(refused, texts, kNoLengthMessage);
   std::string firstName, secondName;
   SplitLineName(model.SideName, firstName, secondName);
   CPointArray& drawing = model.DrawnPoints;
@@ -110,25 +111,15 @@ ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, Prompter& prompt
 
   const QString sideName = FromCp1251(model.SideName);
   const double length = TextToFloat(model.LengthText);
-  if (length == kUnset) {
-    Warn(prompter, texts, kBadLengthMessage, sideName);
-    return refused;
-  }
-  if (length <= 0) {
-    Warn(prompter, texts, kNotPositiveMessage);
-    return refused;
-  }
+  if (length == kUnset) return Warned(refused, texts, kBadLengthMessage, sideName);
+  if (length <= 0) return Warned(refused, texts, kNotPositiveMessage);
   const double drawn = CornerDistance(first, second);
-  if (drawn == 0) {
-    Warn(prompter, texts, kBadLengthMessage, sideName);
-    return refused;
-  }
+  if (drawn == 0) return Warned(refused, texts, kBadLengthMessage, sideName);
 
   ScaleCorners(drawing, length / drawn);
   model.ResultLines = DrawingSides(drawing);
-  if (AddEarDiagonals(drawing, *model.ResultLines)) return {ManualApplyResult::Ok, false};
-  Warn(prompter, texts, kNoDiagonalsMessage);
-  return {ManualApplyResult::Cancel, false};
+  if (AddEarDiagonals(drawing, *model.ResultLines)) return {ManualApplyResult::Ok, false, {}};
+  return Warned({ManualApplyResult::Cancel, false, {}}, texts, kNoDiagonalsMessage);
 }
 
 }  // namespace quodrel

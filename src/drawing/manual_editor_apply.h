@@ -5,13 +5,15 @@
 // measured lines for the building driver.
 
 #include <memory>
+#include <vector>
+
+#include "platform/prompter.h"
 
 namespace quodrel {
 
 class CLineArray;
 class CPointArray;
 class ManualEditorModel;
-class Prompter;
 struct LanguageTables;
 
 // How many full passes over the corners may find no ear before the cut gives up.
@@ -39,6 +41,7 @@ enum class ManualApplyResult {
 struct ManualApplyOutcome {
   ManualApplyResult Result = ManualApplyResult::StayOpen;
   bool FocusLength = false;  // the focus goes to the length edit
+  std::vector<PromptMessage> Messages;  // the warnings to show, in order, before the editor reacts
 };
 
 // The apply command on the editor's state. Refused, each with its warning: no
@@ -46,6 +49,6 @@ struct ManualApplyOutcome {
 // (85), a side of zero length in the drawing (20, which cannot scale anything);
 // a side name whose corners are gone stops without a message. Five passes without
 // an ear give message 86 and Cancel.
-ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, Prompter& prompter, const LanguageTables& texts);
+ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, const LanguageTables& texts);
 
 }  // namespace quodrel

@@ -44,27 +44,6 @@ void DrawLampDistances(QPainter& painter, const ChartAxes& axes, const CLampArra
 
 }  // namespace
 
-CLineArray& EnsureRulerList(CeilingDocument& doc, int kind) {
-  std::unique_ptr<CLineArray>& list =
-      kind == kShapesView ? doc.Chart2Rulers : kind == kLayoutView ? doc.Chart3Rulers : doc.Chart1Rulers;
-  if (!list) list = std::make_unique<CLineArray>();
-  return *list;
-}
-
-const CLineArray* ViewRulers(const CeilingDocument& doc, int kind) {
-  return (kind == kShapesView ? doc.Chart2Rulers : kind == kLayoutView ? doc.Chart3Rulers : doc.Chart1Rulers).get();
-}
-
-void ClearPageRulers(CeilingDocument& doc, int page) {
-  switch (page) {
-    case 1: doc.Chart1Rulers = std::make_unique<CLineArray>(); break;
-    case 2: doc.Chart2Rulers = std::make_unique<CLineArray>(); break;
-    case 3: doc.Chart3Rulers = std::make_unique<CLineArray>(); break;
-    case 4: doc.Rulers = std::make_unique<CRullerArray>(); break;
-    default: break;
-  }
-}
-
 RulerPlaces RulerPlacesOfView(const CeilingDocument& doc, int kind) {
   RulerPlaces places;
   switch (kind) {

@@ -1,8 +1,9 @@
 #pragma once
 // The rulers of the drawing views. A view ruler is a CLine whose P1 and P2 name its
 // two end points; the names are looked up again at every drawing, so a ruler
-// follows its corners. Also the drawing of the ruler being drawn (a rubber band from
-// its start to the mouse) and of the lamps' wall distances on the shapes view.
+// follows its corners (the lists: model/view_ruler_commands.h). Also the drawing of
+// the ruler being drawn (a rubber band from its start to the mouse) and of the
+// lamps' wall distances on the shapes view.
 
 #include <QPoint>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "geometry/float_point.h"
 #include "geometry/point.h"
+#include "model/view_ruler_commands.h"
 
 class QPainter;
 
@@ -24,16 +26,6 @@ class CLampArrayArray;
 class CRullerArray;
 struct DrawingOptions;
 struct ViewInteraction;
-
-// The views by the kind number their rulers are drawn with.
-enum RulerViewKind { kBaseView = 0, kShapesView = 1, kLayoutView = 2 };
-
-// The ruler list of a view (kind), made empty when the document has none.
-CLineArray& EnsureRulerList(CeilingDocument& doc, int kind);
-// The ruler list of a view; none when the document has none.
-const CLineArray* ViewRulers(const CeilingDocument& doc, int kind);
-// Deletes the rulers of a page: 1 base, 2 shapes, 3 layout view, 4 the art rulers.
-void ClearPageRulers(CeilingDocument& doc, int page);
 
 // Where the end names of a view's rulers are looked up, in this order: the corners
 // of the contour, of its inner contours, of the second contour, then a lamp whose

@@ -40,7 +40,9 @@ class ManualEditorTest : public ::testing::Test {
   }
   ManualApplyOutcome Apply(const char* length) {
     model_.LengthText = QString::fromUtf8(length);
-    return ApplyManualDrawing(model_, prompter_, texts_);
+    ManualApplyOutcome outcome = ApplyManualDrawing(model_, texts_);
+    for (const PromptMessage& message : outcome.Messages) prompter_.Ask(message);  // shown as the editor shows them
+    return outcome;
   }
   std::vector<QString> MessageTexts() const {
     std::vector<QString> texts;

@@ -49,11 +49,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool l
 }  // namespace
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmAbout"));
+  setObjectName(QString::fromLatin1(kAboutWindowName));
   setFixedSize(kWidth, kStripHeight + kBannerHeight);
 
   auto* strip = new QWidget(this);
-  strip->setObjectName(QStringLiteral("dxRibbon1"));
+  strip->setObjectName(QString::fromLatin1(kRibbonName));
   strip->setGeometry(0, 0, kWidth, kStripHeight);
 
   ImageBaner = new QLabel(this);
@@ -114,28 +114,28 @@ bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == Label2) {
-      Label2Click();
+      OpenProductPage();
       return true;
     }
     if (watched == Label4) {
-      Label4Click();
+      MailMaker();
       return true;
     }
     if (watched == ImageBaner) {
-      ImageBanerClick();
+      CloseFromBanner();
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TfmAbout::ImageBanerClick() {
+void TfmAbout::CloseFromBanner() {
   if (!firstStart_) close();
 }
 
-void TfmAbout::Label2Click() { OpenExternalLink(QUrl(QString::fromLatin1(kProductWebPage))); }
+void TfmAbout::OpenProductPage() { OpenExternalLink(QUrl(QString::fromLatin1(kProductWebPage))); }
 
-void TfmAbout::Label4Click() {
+void TfmAbout::MailMaker() {
   OpenExternalLink(MailLink(QString::fromLatin1(kMakerMail), mailSubject_ + QStringLiteral(" Tolvaran")));
 }
 

@@ -9,6 +9,9 @@ class QLabel;
 
 namespace quodrel {
 
+// The object name of the About window, also the scope of its texts.
+inline constexpr char kAboutWindowName[] = "fmAbout";
+
 class TfmAbout : public QDialog {
   Q_OBJECT
  public:
@@ -29,9 +32,9 @@ class TfmAbout : public QDialog {
   // " " + version + "." + build.
   QString VersionText() const;
 
-  void ImageBanerClick();
-  void Label2Click();  // the product web page
-  void Label4Click();  // a mail to the maker
+  void CloseFromBanner();
+  void OpenProductPage();  // the product web page
+  void MailMaker();  // a mail to the maker
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "art/image_crop.h"
 #include "drawing/view_zoom.h"
 #include "ui/dialogs/dialog_parts.h"
+#include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
 
@@ -40,7 +41,7 @@ TfmCropArt::TfmCropArt(QWidget* owner) : QDialog(owner) {
   layout->setSpacing(0);
 
   // The empty ribbon strip along the top.
-  auto* strip = Named(new QWidget(this), "dxRibbon1");
+  auto* strip = Named(new QWidget(this), kRibbonName);
   strip->setFixedHeight(kStripHeight);
   strip->setAutoFillBackground(true);
   strip->setBackgroundRole(QPalette::Button);
@@ -60,8 +61,8 @@ TfmCropArt::TfmCropArt(QWidget* owner) : QDialog(owner) {
   cancel_->setGeometry(121, 5, 107, 32);
   layout->addWidget(panel);
 
-  connect(apply_, &QPushButton::clicked, this, &TfmCropArt::BApplyClick);
-  connect(cancel_, &QPushButton::clicked, this, &TfmCropArt::BCancelClick);
+  connect(apply_, &QPushButton::clicked, this, &TfmCropArt::ApplyCrop);
+  connect(cancel_, &QPushButton::clicked, this, &TfmCropArt::CancelCrop);
   connect(chart_, &ChartWidget::Resized, this, &TfmCropArt::FormResize);
   connect(chart_, &ChartWidget::Zoomed, this, &TfmCropArt::ApplyEqualUnits);
   UpdateApply();
@@ -101,11 +102,11 @@ void TfmCropArt::ApplyEqualUnits() {
   chart_->update();
 }
 
-void TfmCropArt::BApplyClick() {
+void TfmCropArt::ApplyCrop() {
   if (apply_->isEnabled()) accept();
 }
 
-void TfmCropArt::BCancelClick() { reject(); }
+void TfmCropArt::CancelCrop() { reject(); }
 
 int TfmCropArt::HitHandle(int x, int y) const { return frame_.HitHandle(chart_->Axes(), x, y); }
 

@@ -43,8 +43,8 @@ class TfmCropArt : public QDialog, private ChartMouseHandler {
   // --- handlers
   void FormShow();
   void FormResize();
-  void BApplyClick();
-  void BCancelClick();
+  void ApplyCrop();
+  void CancelCrop();
   // The axes round the picture with 1.5 % to spare at every end, at equal units.
   void FitAxes();
   void ApplyEqualUnits();

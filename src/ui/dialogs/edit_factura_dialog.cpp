@@ -92,11 +92,11 @@ TfmEditFactura::TfmEditFactura(Prompter& prompt, const TextOf& textOf, const QSt
   SetTexture(TextureFields{});
   SetColor(ColorFields{});
 
-  connect(saveColour, &QPushButton::clicked, this, &TfmEditFactura::cxButton2Click);
-  connect(saveTexture, &QPushButton::clicked, this, &TfmEditFactura::BSaveFacturaClick);
+  connect(saveColour, &QPushButton::clicked, this, &TfmEditFactura::SaveColour);
+  connect(saveTexture, &QPushButton::clicked, this, &TfmEditFactura::SaveTexture);
   connect(cancelColour, &QPushButton::clicked, this, &QDialog::reject);
   connect(cancelTexture, &QPushButton::clicked, this, &QDialog::reject);
-  connect(PColor, &QPushButton::clicked, this, &TfmEditFactura::PColorClick);
+  connect(PColor, &QPushButton::clicked, this, &TfmEditFactura::ChooseColour);
 }
 
 void TfmEditFactura::ShowPage(Page page) { pages_->setCurrentIndex(page); }
@@ -143,18 +143,18 @@ void TfmEditFactura::Warn(const char* key) {
   prompt_.Warning(textOf_(QString::fromLatin1(key)), textOf_(QStringLiteral("IDS_1")));
 }
 
-void TfmEditFactura::BSaveFacturaClick() {
+void TfmEditFactura::SaveTexture() {
   if (TName->text().isEmpty()) return Warn("IDS_2");
   if (EWidth->value() <= 0) return Warn("IDS_4");
   accept();
 }
 
-void TfmEditFactura::cxButton2Click() {
+void TfmEditFactura::SaveColour() {
   if (TENameColor->text().isEmpty()) return Warn("IDS_0");
   accept();
 }
 
-void TfmEditFactura::PColorClick() {
+void TfmEditFactura::ChooseColour() {
   const std::optional<QColor> chosen = chooseColor_(color_);
   if (!chosen) return;
   color_ = *chosen;

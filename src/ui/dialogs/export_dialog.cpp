@@ -44,8 +44,8 @@ TfmExport::TfmExport(QWidget* owner) : QDialog(owner) {
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &TfmExport::cxButton1Click);
-  connect(cancel, &QPushButton::clicked, this, &TfmExport::cxButton2Click);
+  connect(ok, &QPushButton::clicked, this, &TfmExport::ConfirmExport);
+  connect(cancel, &QPushButton::clicked, this, &TfmExport::CancelExport);
 }
 
 void TfmExport::ApplyLanguage(const std::function<QString(const QString& key)>& textOf) { ApplyTexts(this, textOf); }
@@ -60,8 +60,8 @@ void TfmExport::SetItemIndex(int index) {
   if (index >= 0 && index < static_cast<int>(items_.size())) items_[size_t(index)]->setChecked(true);
 }
 
-void TfmExport::cxButton1Click() { accept(); }
+void TfmExport::ConfirmExport() { accept(); }
 
-void TfmExport::cxButton2Click() { close(); }
+void TfmExport::CancelExport() { close(); }
 
 }  // namespace quodrel

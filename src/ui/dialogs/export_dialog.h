@@ -24,8 +24,8 @@ class TfmExport : public QDialog {
   int ItemIndex() const;
   void SetItemIndex(int index);
 
-  void cxButton1Click();  // "Экспорт": OK
-  void cxButton2Click();  // "Отмена": Cancel
+  void ConfirmExport();  // "Экспорт": OK
+  void CancelExport();  // "Отмена": Cancel
 
  private:
   std::array<QRadioButton*, 4> items_{};

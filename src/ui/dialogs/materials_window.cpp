@@ -20,6 +20,7 @@
 #include "settings/factura_exchange.h"
 #include "ui/dialogs/edit_factura_dialog.h"
 #include "ui/dialogs/dialog_parts.h"
+#include "ui/dialogs/materials_window_controls.h"
 
 namespace quodrel {
 
@@ -70,7 +71,7 @@ TfmSPMaterials::TfmSPMaterials(const CatalogueWindowEnv& env, QWidget* owner) : 
   LoadFacturaList();
   if (!materials_.IsEmpty()) {
     SelectRow(LBFactura, 0);
-    LBFacturaClick();
+    ShowChosenTexture();
   }
 }
 
@@ -93,9 +94,10 @@ void TfmSPMaterials::Build() {
   grid->addWidget(TName, 0, 1, 1, 2);
   grid->addWidget(TextedLabel(details, "cxLabel2", "Ширина полотна:"), 1, 0);
   grid->addWidget(EWidth, 1, 1);
-  grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" X"), details), "cxLabel4"), 2, 0);
+  using namespace materials_window_controls;
+  grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" X"), details), kCoefficientXLabel), 2, 0);
   grid->addWidget(EKoefX, 2, 1);
-  grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" Y"), details), "cxLabel5"), 3, 0);
+  grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" Y"), details), kCoefficientYLabel), 3, 0);
   grid->addWidget(EKoefY, 3, 1);
   grid->setColumnStretch(2, 1);
   layout->addWidget(details);
@@ -136,37 +138,38 @@ void TfmSPMaterials::Build() {
   const auto on = [this](QPushButton* b, void (TfmSPMaterials::*handler)()) {
     connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
   };
-  on(BAddFactura, &TfmSPMaterials::BAddFacturaClick);
-  on(BEditFactura, &TfmSPMaterials::BEditFacturaClick);
-  on(BDelFactura, &TfmSPMaterials::BDelFacturaClick);
-  on(cxBFactlUp, &TfmSPMaterials::cxBFactlUpClick);
-  on(cxBFactDown, &TfmSPMaterials::cxBFactDownClick);
-  on(BAddColor, &TfmSPMaterials::BAddColorClick);
-  on(BEditColor, &TfmSPMaterials::BEditColorClick);
-  on(BDelColor, &TfmSPMaterials::BDelColorClick);
-  on(cxBColorUp, &TfmSPMaterials::cxBColorUpClick);
-  on(cxBColorDown, &TfmSPMaterials::cxBColorDownClick);
-  on(import, &TfmSPMaterials::cxBImportClick);
-  on(exportButton, &TfmSPMaterials::cxBExportClick);
+  on(BAddFactura, &TfmSPMaterials::AddTexture);
+  on(BEditFactura, &TfmSPMaterials::EditTexture);
+  on(BDelFactura, &TfmSPMaterials::DeleteTexture);
+  on(cxBFactlUp, &TfmSPMaterials::MoveTextureUp);
+  on(cxBFactDown, &TfmSPMaterials::MoveTextureDown);
+  on(BAddColor, &TfmSPMaterials::AddColour);
+  on(BEditColor, &TfmSPMaterials::EditColour);
+  on(BDelColor, &TfmSPMaterials::DeleteColour);
+  on(cxBColorUp, &TfmSPMaterials::MoveColourUp);
+  on(cxBColorDown, &TfmSPMaterials::MoveColourDown);
+  on(import, &TfmSPMaterials::ImportCatalogue);
+  on(exportButton, &TfmSPMaterials::ExportCatalogue);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   // A click or a keyboard move selects the row's entry; rows selected by code do not.
   connect(LBFactura, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!filling_ && row >= 0) LBFacturaClick();
+    if (!filling_ && row >= 0) ShowChosenTexture();
   });
-  connect(LBFactura, &QListWidget::itemClicked, this, [this] { LBFacturaClick(); });
+  connect(LBFactura, &QListWidget::itemClicked, this, [this] { ShowChosenTexture(); });
   connect(LBColor, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!filling_ && row >= 0) LBColorClick();
+    if (!filling_ && row >= 0) ShowChosenColour();
   });
-  connect(LBColor, &QListWidget::itemClicked, this, [this] { LBColorClick(); });
-  connect(LBFactura, &QListWidget::itemDoubleClicked, this, [this] { LBFacturaDblClick(); });
-  connect(LBColor, &QListWidget::itemDoubleClicked, this, [this] { LBColorDblClick(); });
+  connect(LBColor, &QListWidget::itemClicked, this, [this] { ShowChosenColour(); });
+  connect(LBFactura, &QListWidget::itemDoubleClicked, this, [this] { EditChosenTexture(); });
+  connect(LBColor, &QListWidget::itemDoubleClicked, this, [this] { EditChosenColour(); });
 }
 
 void TfmSPMaterials::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  findChild<QLabel*>(QStringLiteral("cxLabel4"))->setText(env_.KoefCaption + QStringLiteral(" X"));
-  findChild<QLabel*>(QStringLiteral("cxLabel5"))->setText(env_.KoefCaption + QStringLiteral(" Y"));
+  using namespace materials_window_controls;
+  findChild<QLabel*>(QString::fromLatin1(kCoefficientXLabel))->setText(env_.KoefCaption + QStringLiteral(" X"));
+  findChild<QLabel*>(QString::fromLatin1(kCoefficientYLabel))->setText(env_.KoefCaption + QStringLiteral(" Y"));
 }
 
 QString TfmSPMaterials::Text(const char* key) const { return env_.Texts(QString::fromLatin1(key)); }
@@ -232,7 +235,7 @@ void TfmSPMaterials::ShowDetails() {
   EKoefY->setText(currentMaterial_ ? FloatToStr(currentMaterial_->KoefY) : QString());
 }
 
-void TfmSPMaterials::LBFacturaClick() {
+void TfmSPMaterials::ShowChosenTexture() {
   const int row = LBFactura->currentRow();
   if (row < 0 || row >= materials_.GetCount()) return;
   BEditFactura->setEnabled(true);
@@ -247,7 +250,7 @@ void TfmSPMaterials::LBFacturaClick() {
   LoadColorList();
 }
 
-void TfmSPMaterials::LBColorClick() {
+void TfmSPMaterials::ShowChosenColour() {
   const int row = LBColor->currentRow();
   if (row < 0 || row >= colors_.GetCount()) return;
   currentColor_ = *colors_[row];
@@ -257,17 +260,17 @@ void TfmSPMaterials::LBColorClick() {
   BDelColor->setEnabled(true);
 }
 
-void TfmSPMaterials::LBFacturaDblClick() {
-  if (BEditFactura->isVisible() && BEditFactura->isEnabled()) BEditFacturaClick();
+void TfmSPMaterials::EditChosenTexture() {
+  if (BEditFactura->isVisible() && BEditFactura->isEnabled()) EditTexture();
 }
 
-void TfmSPMaterials::LBColorDblClick() {
-  if (BEditColor->isVisible() && BEditColor->isEnabled()) BEditColorClick();
+void TfmSPMaterials::EditChosenColour() {
+  if (BEditColor->isVisible() && BEditColor->isEnabled()) EditColour();
 }
 
 // ---------------------------------------------------------------- textures
 
-void TfmSPMaterials::BAddFacturaClick() {
+void TfmSPMaterials::AddTexture() {
   TfmEditFactura editor(env_.Prompt, env_.EditorTexts, env_.KoefCaption, this);
   editor.setWindowTitle(Text("IDS_11"));
   editor.ShowPage(TfmEditFactura::kTexturePage);
@@ -279,10 +282,10 @@ void TfmSPMaterials::BAddFacturaClick() {
   // The new texture is selected and shown, its (empty) colour list with it.
   const int row = materials_.IndexOfId(id);
   SelectRow(LBFactura, row >= 0 ? row : materials_.GetCount() - 1);
-  LBFacturaClick();
+  ShowChosenTexture();
 }
 
-void TfmSPMaterials::BEditFacturaClick() {
+void TfmSPMaterials::EditTexture() {
   if (!currentMaterial_) return;
   TfmEditFactura editor(env_.Prompt, env_.EditorTexts, env_.KoefCaption, this);
   editor.setWindowTitle(Text("IDS_0"));
@@ -300,7 +303,7 @@ void TfmSPMaterials::BEditFacturaClick() {
   ShowDetails();
 }
 
-void TfmSPMaterials::BDelFacturaClick() {
+void TfmSPMaterials::DeleteTexture() {
   if (!currentMaterial_) return;
   const QString id = currentMaterial_->ID;
   if (!Try([&] { FacturaCatalogue(env_.Db).HideTexture(id); })) return;
@@ -323,12 +326,12 @@ void TfmSPMaterials::Move(QListWidget* list, const std::vector<QString>& ids, bo
   textures ? LoadFacturaList() : LoadColorList();
 }
 
-void TfmSPMaterials::cxBFactlUpClick() { Move(LBFactura, IdsOf(materials_), true, true); }
-void TfmSPMaterials::cxBFactDownClick() { Move(LBFactura, IdsOf(materials_), false, true); }
+void TfmSPMaterials::MoveTextureUp() { Move(LBFactura, IdsOf(materials_), true, true); }
+void TfmSPMaterials::MoveTextureDown() { Move(LBFactura, IdsOf(materials_), false, true); }
 
 // ---------------------------------------------------------------- colours
 
-void TfmSPMaterials::BAddColorClick() {
+void TfmSPMaterials::AddColour() {
   if (!currentMaterial_) return;
   TfmEditFactura editor(env_.Prompt, env_.EditorTexts, env_.KoefCaption, this);
   editor.setWindowTitle(Text("IDS_13"));
@@ -340,10 +343,10 @@ void TfmSPMaterials::BAddColorClick() {
   LoadColorList();
   const int row = colors_.IndexOfId(id);
   SelectRow(LBColor, row >= 0 ? row : colors_.GetCount() - 1);
-  LBColorClick();
+  ShowChosenColour();
 }
 
-void TfmSPMaterials::BEditColorClick() {
+void TfmSPMaterials::EditColour() {
   if (!currentColor_) return;
   TfmEditFactura editor(env_.Prompt, env_.EditorTexts, env_.KoefCaption, this);
   editor.setWindowTitle(Text("IDS_16"));
@@ -359,7 +362,7 @@ void TfmSPMaterials::BEditColorClick() {
   currentColor_ = *colors_[row];
 }
 
-void TfmSPMaterials::BDelColorClick() {
+void TfmSPMaterials::DeleteColour() {
   if (!currentColor_) return;
   const QString id = currentColor_->ID;
   if (!Try([&] { FacturaCatalogue(env_.Db).HideColor(id); })) return;
@@ -368,12 +371,12 @@ void TfmSPMaterials::BDelColorClick() {
   LoadColorList();
 }
 
-void TfmSPMaterials::cxBColorUpClick() { Move(LBColor, IdsOf(colors_), true, false); }
-void TfmSPMaterials::cxBColorDownClick() { Move(LBColor, IdsOf(colors_), false, false); }
+void TfmSPMaterials::MoveColourUp() { Move(LBColor, IdsOf(colors_), true, false); }
+void TfmSPMaterials::MoveColourDown() { Move(LBColor, IdsOf(colors_), false, false); }
 
 // ---------------------------------------------------------------- the exchange file
 
-void TfmSPMaterials::cxBExportClick() {
+void TfmSPMaterials::ExportCatalogue() {
   FileRequest request;
   request.mode = FileRequest::Mode::Save;
   request.fileName = QString::fromLatin1(kFacturaExchangeFileName);
@@ -389,7 +392,7 @@ void TfmSPMaterials::cxBExportClick() {
                       Text("IDS_Error"));
 }
 
-void TfmSPMaterials::cxBImportClick() {
+void TfmSPMaterials::ImportCatalogue() {
   if (env_.Prompt.Question(Text("IDS_29"), Text("IDS_30")) != PromptButton::Yes) return;
   FileRequest request;
   request.mode = FileRequest::Mode::Open;

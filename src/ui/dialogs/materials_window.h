@@ -52,22 +52,22 @@ class TfmSPMaterials : public QDialog {
 
   void LoadFacturaList();
   void LoadColorList();
-  void LBFacturaClick();
-  void LBColorClick();
-  void LBFacturaDblClick();
-  void LBColorDblClick();
-  void BAddFacturaClick();
-  void BEditFacturaClick();
-  void BDelFacturaClick();
-  void cxBFactlUpClick();
-  void cxBFactDownClick();
-  void BAddColorClick();
-  void BEditColorClick();
-  void BDelColorClick();
-  void cxBColorUpClick();
-  void cxBColorDownClick();
-  void cxBImportClick();
-  void cxBExportClick();
+  void ShowChosenTexture();
+  void ShowChosenColour();
+  void EditChosenTexture();
+  void EditChosenColour();
+  void AddTexture();
+  void EditTexture();
+  void DeleteTexture();
+  void MoveTextureUp();
+  void MoveTextureDown();
+  void AddColour();
+  void EditColour();
+  void DeleteColour();
+  void MoveColourUp();
+  void MoveColourDown();
+  void ImportCatalogue();
+  void ExportCatalogue();
 
  protected:
   void showEvent(QShowEvent* event) override;

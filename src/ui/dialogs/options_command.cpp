@@ -10,12 +10,12 @@
 #include "settings/settings_cipher_store.h"
 #include "settings/startup_steps.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/options_dialog_controls.h"
 
 namespace quodrel {
 
 namespace {
 
-constexpr char kScope[] = "fmOptions";
 constexpr char kCurLanguageValue[] = "CurLanguage";
 
 }  // namespace
@@ -27,7 +27,7 @@ OptionsRecord OptionsRecordOf(const SettingsSet& settings, PrintTemplates& templ
   return record;
 }
 
-OptionsCommandResult dxBarButton8Click(TfmOptions& dialog, OptionsCommandEnv& env, const OptionsDialogRunner& run) {
+OptionsCommandResult RunOptionsDialog(TfmOptions& dialog, OptionsCommandEnv& env, const OptionsDialogRunner& run) {
   OptionsCommandResult result;
   SettingsSet& set = env.Settings;
   dialog.Fill(OptionsRecordOf(set, env.Templates, env.Language.ActiveLanguage()));
@@ -36,7 +36,7 @@ OptionsCommandResult dxBarButton8Click(TfmOptions& dialog, OptionsCommandEnv& en
   const OptionsRecord r = dialog.Record();
 
   // The language: every window takes its texts again.
-  const QString scope = QString::fromLatin1(kScope);
+  const QString scope = QString::fromLatin1(options_dialog_controls::kWindow);
   QStringList registryFailures;
   const auto writeValue = [&](const char* name, const QString& value) {
     if (!env.Values.WriteString(QString::fromLatin1(name), value)) registryFailures << env.Values.FileName();

@@ -18,10 +18,13 @@
 
 #include "platform/prompter.h"
 #include "settings/factura_database.h"
+#include "ui/dialogs/options_dialog_controls.h"
 #include "ui/widgets/named_widget.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
+
+using namespace options_dialog_controls;
 
 namespace {
 
@@ -43,9 +46,9 @@ constexpr const char* kTemplateEdits[kOptionTemplateCount][2] = {
 
 // The dialog's tab pages, whose captions the texts table holds under the page names.
 constexpr const char* kPageCaptions[][2] = {
-    {"cxTabSheet1", "Базовые настройки"}, {"cxTabSheet2", "Погрешность"}, {"cxTabSheet3", "Расчеты"},
-    {"cxTabSheet4", "ART"},               {"cxTabSheet5", "Печать"},      {"cxTabSheet6", "Данные"},
-    {"cxTabSheet7", "Настройки"},         {"cxTabSheet8", "Шаблоны для печати"}};
+    {kPages[0], "Базовые настройки"}, {kPages[1], "Погрешность"}, {kPages[2], "Расчеты"},
+    {kPages[3], "ART"},               {kPages[4], "Печать"},      {kPages[5], "Данные"},
+    {kPages[6], "Настройки"},         {kPages[7], "Шаблоны для печати"}};
 
 }  // namespace
 
@@ -210,7 +213,7 @@ class TfmOptions::Builder {
 
 TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList languageNames, QWidget* owner)
     : QDialog(owner), prompt_(prompt), textsOf_(std::move(textsOf)) {
-  setObjectName(QStringLiteral("fmOptions"));
+  setObjectName(QString::fromLatin1(kWindow));
   SetBaseText(this, QStringLiteral("Настройки"));
   openCatalogue_ = [](const QString& folder) { return std::make_unique<TDMFactura>(folder); };
   auto* layout = new QVBoxLayout(this);
@@ -218,7 +221,7 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   layout->addWidget(cxPageControl1, 1);
   Builder b(*this);
 
-  b.Page(cxPageControl1, "cxTabSheet1");
+  b.Page(cxPageControl1, kPages[0]);
   b.Radio("RGTypeRaskroy", "Способ раскроя полотен",
           {"Раскрой с лицевой стороны полотна", "Раскрой с изнаночной стороны полотна"}, false,
           [](R& r) -> int& { return r.Program.TypeRaskroy; });
@@ -245,13 +248,13 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
           [](R& r) -> bool& { return r.Program.DealerEditKXY; });
   b.EndPage();
 
-  b.Page(cxPageControl1, "cxTabSheet2");
+  b.Page(cxPageControl1, kPages[1]);
   b.Group("cxGroupBox3", "Удаление одинаковых точек", false);
   b.Check("cxCBDelPoint", "Удалять точки которые отличаются всего на ", false,
           [](R& r) -> bool& { return r.Program.ErrorQDelPoint; });
   b.Number("cxTEDelPointVal", nullptr, "", "см", false, [](R& r) -> QString& { return r.ErrorVDelPoint; });
   b.Group("cxGroupBox4", "Настройки погрешности");
-  b.Number("cxTEMaxError", "cxLabel1", "Максимальная погрешность", "%", true,
+  b.Number(kMaxError, kMaxErrorLabel, "Максимальная погрешность", "%", true,
            [](R& r) -> QString& { return r.ErrorMax; });
   b.Radio("RGTypeError", "Тип погрешности", {"Общая", "Средняя", "Максимальная"}, true,
           [](R& r) -> int& { return r.Program.ErrorType; });
@@ -268,7 +271,7 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
           [](R& r) -> bool& { return r.ArcPerimUses; });
   b.EndPage();
 
-  b.Page(cxPageControl1, "cxTabSheet3");
+  b.Page(cxPageControl1, kPages[2]);
   b.Radio("RGTypeCalcUsadca", "Способ расчета растяжения полотна", {"H*(1+P) -> 200*1.1=220", "H/(1-P) -> 200/0.9=222"},
           false, [](R& r) -> int& { return r.Program.TypeCalcUsadca; });
   b.Group("cxGroupBox6", "Площадь", false);
@@ -284,15 +287,16 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   b.Group("cxGroupBox7", "Периметр");
   CBRoundPerim = b.Check("CBRoundPerim", "Округлять периметр до длины целого багета", true,
                          [](R& r) -> bool& { return r.Program.RoundPerimetr; });
-  b.Number("cxTELenProfil", "cxLabel7", "Длина багета", "п. м.", true, [](R& r) -> QString& { return r.LenBaget; });
-  b.Check("CBVisibleRealPerim", "Отображать реальный периметр", true,
+  b.Number(kMouldingLength, kMouldingLengthLabel, "Длина багета", "п. м.", true,
+           [](R& r) -> QString& { return r.LenBaget; });
+  b.Check(kRealPerimeter, "Отображать реальный периметр", true,
           [](R& r) -> bool& { return r.Program.VisibleRealPerim; });
   b.NoGroup();
   b.Radio("RGVectorShov", "Визуальное расположение швов", {"Горизонтально", "Вертикально"}, false,
           [](R& r) -> int& { return r.Program.TypeLineVector; });
   b.EndPage();
 
-  b.Page(cxPageControl1, "cxTabSheet4");
+  b.Page(cxPageControl1, kPages[3]);
   b.RadioBool("RGZahvatOtstup", "Вариант сохранения каждого полотна отдельно",
               {"Захватывать по 2 см у соседних полотен", "Отступать по 2 см от краев полотна"}, true,
               [](R& r) -> bool& { return r.Program.Zahvat2cm; }, 0);
@@ -309,10 +313,10 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
           [](R& r) -> bool& { return r.Program.TransperentImageColorFact; });
   b.EndPage();
 
-  QWidget* printPage = b.Page(cxPageControl1, "cxTabSheet5");
+  QWidget* printPage = b.Page(cxPageControl1, kPages[4]);
   cxPageControl2 = Named(new QTabWidget(printPage), "cxPageControl2");
   b.PageLayout()->addWidget(cxPageControl2);
-  b.Page(cxPageControl2, "cxTabSheet7");
+  b.Page(cxPageControl2, kPages[6]);
   b.Group("cxGroupBox10", "Бланк для клиента");
   b.Check("CBPrintBaseGraph", "Печатать базовый чертеж (без доп.форм)", true,
           [](R& r) -> bool& { return r.Program.PrintClientBaseGraph; });
@@ -328,16 +332,16 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
           {"Левый нижний угол", "Левый верхний угол", "Правый нижний угол", "Правый верхний угол"}, false,
           [](R& r) -> int& { return r.Program.PositionXY; });
   b.Group("cxGroupBox12", "Количество печатаемых копий");
-  b.Count("dxSECountPrintClient", "Label3", "Бланк для клиента", true,
+  b.Count(kClientCopies, kClientCopiesLabel, "Бланк для клиента", true,
           [](R& r) -> int& { return r.Program.CountPrintClient; });
-  b.Count("dxSECountPrintProizv", "Label4", "Бланк для производства", false,
+  b.Count(kProductionCopies, kProductionCopiesLabel, "Бланк для производства", false,
           [](R& r) -> int& { return r.Program.CountPrintProizv; });
   b.NoGroup();
   cxCBViewDialogSelectPrinter = b.Check("cxCBViewDialogSelectPrinter", "Выводить диалоговое окно для выбора принтера",
                                         true, [](R& r) -> bool& { return r.Program.UsePrintDialog; });
   b.EndPage();
 
-  QWidget* templatesPage = b.Page(cxPageControl2, "cxTabSheet8");
+  QWidget* templatesPage = b.Page(cxPageControl2, kPages[7]);
   auto* typeLabel = Named(new QLabel(templatesPage), "cxLabel8");
   SetBaseText(typeLabel, QStringLiteral("Тип печатной формы:"));
   b.PageLayout()->addWidget(typeLabel);
@@ -382,7 +386,7 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   cxPageControl2->setTabVisible(1, false);
   b.EndPage();
 
-  b.Page(cxPageControl1, "cxTabSheet6");
+  b.Page(cxPageControl1, kPages[5]);
   b.Group("cxGroupBox13", "Путь к файлу настроек");
   QPushButton* settingsButton = nullptr;
   cxBEPathSettings = b.FolderEdit("cxBEPathSettings", &settingsButton);
@@ -420,14 +424,14 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   bottom->addWidget(cancel);
   layout->addLayout(bottom);
 
-  connect(ok, &QPushButton::clicked, this, &TfmOptions::cxBOkClick);
-  connect(cancel, &QPushButton::clicked, this, &TfmOptions::cxBCancelClick);
-  connect(CBRoundPerim, &QCheckBox::clicked, this, &TfmOptions::CBRoundPerimClick);
-  connect(cxCBViewDialogSelectPrinter, &QCheckBox::clicked, this, &TfmOptions::cxCBViewDialogSelectPrinterClick);
-  connect(settingsButton, &QPushButton::clicked, this, &TfmOptions::cxBEPathSettingsPropertiesButtonClick);
-  connect(facturaButton, &QPushButton::clicked, this, &TfmOptions::cxBEPathFacturaPropertiesButtonClick);
-  connect(siLangCombo1, &QComboBox::activated, this, &TfmOptions::siLangCombo1Change);
-  connect(CBPrintShablon, &QComboBox::currentIndexChanged, this, &TfmOptions::CBPrintShablonPropertiesChange);
+  connect(ok, &QPushButton::clicked, this, &TfmOptions::AcceptOptions);
+  connect(cancel, &QPushButton::clicked, this, &TfmOptions::CancelOptions);
+  connect(CBRoundPerim, &QCheckBox::clicked, this, &TfmOptions::FollowPerimeterRounding);
+  connect(cxCBViewDialogSelectPrinter, &QCheckBox::clicked, this, &TfmOptions::FollowPrinterChoice);
+  connect(settingsButton, &QPushButton::clicked, this, &TfmOptions::ChooseSettingsFolder);
+  connect(facturaButton, &QPushButton::clicked, this, &TfmOptions::ChooseTexturesFolder);
+  connect(siLangCombo1, &QComboBox::activated, this, &TfmOptions::ShowChosenLanguage);
+  connect(CBPrintShablon, &QComboBox::currentIndexChanged, this, &TfmOptions::ShowChosenTemplate);
   resize(560, 520);
 }
 
@@ -479,24 +483,24 @@ void TfmOptions::showEvent(QShowEvent* event) {
 
 void TfmOptions::FormShow() {
   cxPageControl1->setCurrentIndex(0);
-  CBRoundPerimClick();
+  FollowPerimeterRounding();
 }
 
-void TfmOptions::CBRoundPerimClick() {
+void TfmOptions::FollowPerimeterRounding() {
   const bool on = CBRoundPerim->isChecked();
-  for (const char* name : {"cxTELenProfil", "CBVisibleRealPerim"})
+  for (const char* name : {kMouldingLength, kRealPerimeter})
     findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(on);
 }
 
-void TfmOptions::cxCBViewDialogSelectPrinterClick() {
+void TfmOptions::FollowPrinterChoice() {
   const bool on = !cxCBViewDialogSelectPrinter->isChecked();
-  for (const char* name : {"Label3", "dxSECountPrintClient", "Label4", "dxSECountPrintProizv"})
+  for (const char* name : {kClientCopiesLabel, kClientCopies, kProductionCopiesLabel, kProductionCopies})
     findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(on);
 }
 
-void TfmOptions::cxBEPathSettingsPropertiesButtonClick() { ChooseFolder(cxBEPathSettings, "IDS_0"); }
+void TfmOptions::ChooseSettingsFolder() { ChooseFolder(cxBEPathSettings, "IDS_0"); }
 
-void TfmOptions::cxBEPathFacturaPropertiesButtonClick() { ChooseFolder(cxBEPathFactura, "IDS_4"); }
+void TfmOptions::ChooseTexturesFolder() { ChooseFolder(cxBEPathFactura, "IDS_4"); }
 
 // A chosen folder only goes into its edit; it takes effect when OK stores it.
 void TfmOptions::ChooseFolder(QLineEdit* edit, const char* captionKey) {
@@ -507,19 +511,19 @@ void TfmOptions::ChooseFolder(QLineEdit* edit, const char* captionKey) {
   if (const std::optional<QString> folder = prompt_.AskFile(request)) edit->setText(*folder);
 }
 
-void TfmOptions::siLangCombo1Change() { ApplyLanguage(siLangCombo1->currentIndex() + 1); }
+void TfmOptions::ShowChosenLanguage() { ApplyLanguage(siLangCombo1->currentIndex() + 1); }
 
-void TfmOptions::CBPrintShablonPropertiesChange() {
+void TfmOptions::ShowChosenTemplate() {
   if (CBPrintShablon->currentIndex() >= 0) cxPageControl3->setCurrentIndex(CBPrintShablon->currentIndex());
 }
 
-void TfmOptions::cxBOkClick() {
+void TfmOptions::AcceptOptions() {
   const OptionsRecord r = Record();
   if (const auto bad = FirstBadNumber(r)) {
-    const char* label = *bad == OptionsNumberField::ErrorMax ? "cxLabel1" : "cxLabel7";
+    const char* label = *bad == OptionsNumberField::ErrorMax ? kMaxErrorLabel : kMouldingLengthLabel;
     const QString field = findChild<QLabel*>(QString::fromLatin1(label))->text();
     prompt_.Warning(Text("IDS_NotANumber").arg(field), Text("IDS_Attention"));
-    findChild<QLineEdit*>(QString::fromLatin1(*bad == OptionsNumberField::ErrorMax ? "cxTEMaxError" : "cxTELenProfil"))
+    findChild<QLineEdit*>(QString::fromLatin1(*bad == OptionsNumberField::ErrorMax ? kMaxError : kMouldingLength))
         ->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -535,7 +539,7 @@ void TfmOptions::cxBOkClick() {
   accept();
 }
 
-void TfmOptions::cxBCancelClick() { reject(); }
+void TfmOptions::CancelOptions() { reject(); }
 
 void TfmOptions::reject() {
   ApplyLanguage(activeLanguage_);

@@ -44,14 +44,14 @@ class TfmOptions : public QDialog {
   std::unique_ptr<TDMFactura> TakeNewCatalogue();
 
   void FormShow();
-  void CBRoundPerimClick();
-  void cxCBViewDialogSelectPrinterClick();
-  void cxBEPathSettingsPropertiesButtonClick();
-  void cxBEPathFacturaPropertiesButtonClick();
-  void siLangCombo1Change();
-  void CBPrintShablonPropertiesChange();
-  void cxBOkClick();
-  void cxBCancelClick();
+  void FollowPerimeterRounding();
+  void FollowPrinterChoice();
+  void ChooseSettingsFolder();
+  void ChooseTexturesFolder();
+  void ShowChosenLanguage();
+  void ShowChosenTemplate();
+  void AcceptOptions();
+  void CancelOptions();
 
  protected:
   void showEvent(QShowEvent* event) override;

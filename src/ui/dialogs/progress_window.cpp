@@ -15,7 +15,7 @@ constexpr int kBarSteps = 10000;  // the bar's resolution; position and maximum 
 
 TfmProgressBar::TfmProgressBar(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("fmProgressBar"));
+  setObjectName(QString::fromLatin1(kProgressWindowName));
   SetBaseText(this, QStringLiteral("Подождите"));
   setFixedSize(kWidth, kHeight);
   setModal(false);

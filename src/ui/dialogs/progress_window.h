@@ -12,6 +12,9 @@ class QProgressBar;
 
 namespace quodrel {
 
+// The object name of the progress window, also the scope of its texts.
+inline constexpr char kProgressWindowName[] = "fmProgressBar";
+
 class TfmProgressBar : public QDialog, public ProgressSink {
   Q_OBJECT
  public:

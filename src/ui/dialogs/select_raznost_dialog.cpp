@@ -52,8 +52,8 @@ TfmSelectRaznostPotolok::TfmSelectRaznostPotolok(QWidget* owner) : QDialog(owner
   chart_->SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) { Chart2AfterDraw(painter, axes); });
   layout->addWidget(chart_, 1);
 
-  connect(list_, &QListWidget::currentRowChanged, this, [this] { cxLBPolygonClick(); });
-  connect(select_, &QPushButton::clicked, this, &TfmSelectRaznostPotolok::cxBSelectClick);
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { ShowChosenPiece(); });
+  connect(select_, &QPushButton::clicked, this, &TfmSelectRaznostPotolok::SelectPiece);
 }
 
 TfmSelectRaznostPotolok::~TfmSelectRaznostPotolok() = default;
@@ -70,7 +70,7 @@ void TfmSelectRaznostPotolok::FormShow() {
   if (list_->count() == 0) return;
   const QSignalBlocker block(list_);
   list_->setCurrentRow(0);
-  cxLBPolygonClick();
+  ShowChosenPiece();
 }
 
 void TfmSelectRaznostPotolok::ApplyCaptions() {
@@ -86,7 +86,7 @@ void TfmSelectRaznostPotolok::ApplyCaptions() {
   for (int i = 0; i < list_->count(); ++i) list_->item(i)->setText(names[i]);
 }
 
-void TfmSelectRaznostPotolok::cxLBPolygonClick() {
+void TfmSelectRaznostPotolok::ShowChosenPiece() {
   const int index = ItemIndex();
   CurrentVariant = Variants && index >= 0 && index < Variants->Count() ? (*Variants)[index] : nullptr;
   if (CurrentVariant) SetAxesToBox(chart_->Axes(), VariantBox(*CurrentVariant));
@@ -96,7 +96,7 @@ void TfmSelectRaznostPotolok::cxLBPolygonClick() {
 
 void TfmSelectRaznostPotolok::ApplyEqualScale() { chart_->ApplyEqualScale(); }
 
-void TfmSelectRaznostPotolok::cxBSelectClick() {
+void TfmSelectRaznostPotolok::SelectPiece() {
   Chosen = true;
   accept();
 }

@@ -41,8 +41,8 @@ class TfmSelectRaznostPotolok : public QDialog {
 
   // --- handlers
   void FormShow();
-  void cxLBPolygonClick();
-  void cxBSelectClick();
+  void ShowChosenPiece();
+  void SelectPiece();
   void ApplyCaptions();
   void ApplyEqualScale();
 

@@ -44,12 +44,12 @@ TfmSetCountPoint::TfmSetCountPoint(QWidget* parent) : QDialog(parent) {
   grid->addWidget(cxButton1, 3, 0, 1, 3, Qt::AlignRight);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(SBPoints, &QSpinBox::valueChanged, this, [this] { SBPointsPropertiesChange(); });
+  connect(SBPoints, &QSpinBox::valueChanged, this, [this] { FollowCornerCount(); });
   connect(TEEndPoint, &QLineEdit::textEdited, this, [this] { TEEndPointKeyUp(); });
   connect(cxButton1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfmSetCountPoint::SBPointsPropertiesChange() {
+void TfmSetCountPoint::FollowCornerCount() {
   if (LockSpinEvents) return;
   TEEndPoint->setText(FromCp1251(PointNameByNumber(SBPoints->value())));
   LCountPoint->setText(QString::number(SBPoints->value()));
@@ -66,7 +66,7 @@ void TfmSetCountPoint::TEEndPointKeyUp() {
 std::optional<QString> MainWindowPrompter::AskCornerCount(const CornerCountRequest& request) {
   TfmSetCountPoint dialog(Parent());
   dialog.SBPoints->setValue(request.count);
-  dialog.SBPointsPropertiesChange();  // also when the value was 3 already
+  dialog.FollowCornerCount();  // also when the value was 3 already
   dialog.LCountPoint->setText(QString::number(request.count));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.TEEndPoint->text();

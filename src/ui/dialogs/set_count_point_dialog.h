@@ -27,7 +27,7 @@ class TfmSetCountPoint : public QDialog {
   // the name back.
   bool LockSpinEvents = false;
 
-  void SBPointsPropertiesChange();
+  void FollowCornerCount();
   void TEEndPointKeyUp();
 };
 

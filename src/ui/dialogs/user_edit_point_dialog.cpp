@@ -15,6 +15,7 @@
 #include "drawing/manual_editor_apply.h"
 #include "drawing/manual_editor_drawing.h"
 #include "drawing/manual_editor_image.h"
+#include "ui/dialogs/user_edit_point_dialog_controls.h"
 
 namespace quodrel {
 
@@ -29,9 +30,11 @@ QString N(const char* name) { return QString::fromLatin1(name); }
 
 }  // namespace
 
+using namespace user_edit_point_controls;
+
 TfmUserEditPoint::TfmUserEditPoint(Prompter& prompter, const LanguageTables& texts, QWidget* owner)
     : QDialog(owner), prompter_(prompter), texts_(texts) {
-  setObjectName(N("fmUserEditPoint"));
+  setObjectName(N(kWindow));
   SetBaseText(this, T("Ручное создание чертежа"));
   setMinimumSize(800, 600);
   resize(934, 606);
@@ -44,7 +47,7 @@ TfmUserEditPoint::TfmUserEditPoint(Prompter& prompter, const LanguageTables& tex
   layout->addWidget(ribbon_);
 
   chart_ = new ChartWidget(this);
-  chart_->setObjectName(N("Chart1"));
+  chart_->setObjectName(N(kChart));
   chart_->Axes().Bottom.SetMinMax(-kInitialAxis, kInitialAxis);
   chart_->Axes().Left.SetMinMax(-kInitialAxis, kInitialAxis);
   chart_->SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) { Chart1AfterDraw(painter, axes); });
@@ -57,42 +60,42 @@ TfmUserEditPoint::~TfmUserEditPoint() = default;
 
 void TfmUserEditPoint::BuildRibbon() {
   RibbonWidget& r = *ribbon_;
-  if (auto* app = r.findChild<QWidget*>(N("dxBarApplicationButton"))) app->hide();
-  const int tab = r.AddTab(N("dxRibbon1Tab1"), T("Ручное создание чертежа"));
+  if (auto* app = r.findChild<QWidget*>(N(kApplicationButtonName))) app->hide();
+  const int tab = r.AddTab(N(kRibbonTab), T("Ручное создание чертежа"));
 
-  QWidget* g = r.AddGroup(tab, N("dxBMBarImage"), T("Изображение"));
-  r.AddButton(g, N("dxBLBLoadImage"), T("Загрузить изображение"), kLarge);
-  dxBCNameLine_ = r.AddEdit(g, N("dxBCNameLine"), T("Сторона"), 40);
+  QWidget* g = r.AddGroup(tab, N(kImageGroup), T("Изображение"));
+  r.AddButton(g, N(kLoadImage), T("Загрузить изображение"), kLarge);
+  dxBCNameLine_ = r.AddEdit(g, N(kSideName), T("Сторона"), 40);
   dxBCNameLine_->setReadOnly(true);
-  dxBELineLen_ = r.AddEdit(g, N("dxBELineLen"), T("равна"), 40);
-  r.AddButton(g, N("dxBLBApply"), T("Применить построение"), kLarge);
-  r.AddButton(g, N("dxBLBClose"), T("Отмена"), kLarge);
+  dxBELineLen_ = r.AddEdit(g, N(kSideLength), T("равна"), 40);
+  r.AddButton(g, N(kApplyDrawing), T("Применить построение"), kLarge);
+  r.AddButton(g, N(kCancel), T("Отмена"), kLarge);
 
-  g = r.AddGroup(tab, N("dxBMBarPoints"), T("Работа с точками"));
-  r.AddButton(g, N("dxBBAddPoint"), T("Добавить после"), kSmall, true);
-  dxBENamePointAfterInsert_ = r.AddCombo(g, N("dxBENamePointAfterInsert"), QString(), true, 50);
-  r.AddButton(g, N("dxBBDelPoint"), T("Удалить"), kSmall, true);
+  g = r.AddGroup(tab, N(kPointsGroup), T("Работа с точками"));
+  r.AddButton(g, N(kAddPoint), T("Добавить после"), kSmall, true);
+  dxBENamePointAfterInsert_ = r.AddCombo(g, N(kInsertAfter), QString(), true, 50);
+  r.AddButton(g, N(kDeletePoint), T("Удалить"), kSmall, true);
   r.AddColumnBreak(g);
-  r.AddButton(g, N("dxBBEditPoint"), T("Изменить"), kSmall, true);
-  r.AddButton(g, N("dxBBClearAll"), T("Очистить"), kSmall);
+  r.AddButton(g, N(kMovePoint), T("Изменить"), kSmall, true);
+  r.AddButton(g, N(kClearAll), T("Очистить"), kSmall);
 
-  g = r.AddGroup(tab, N("dxBMBarZoom"), T("Масштаб"));
-  r.AddButton(g, N("dxBBZoomIn"), T("Увеличить"), kSmall);
-  r.AddButton(g, N("dxBBZoomOut"), T("Уменьшить"), kSmall);
-  r.AddButton(g, N("dxBBZoomAll"), T("Весь чертеж"), kSmall);
+  g = r.AddGroup(tab, N(kZoomGroup), T("Масштаб"));
+  r.AddButton(g, N(kZoomIn), T("Увеличить"), kSmall);
+  r.AddButton(g, N(kZoomOut), T("Уменьшить"), kSmall);
+  r.AddButton(g, N(kZoomAll), T("Весь чертеж"), kSmall);
   r.SetActiveTab(tab);
 
   const std::pair<const char*, void (TfmUserEditPoint::*)()> commands[] = {
-      {"dxBLBLoadImage", &TfmUserEditPoint::dxBLBLoadImageClick},
-      {"dxBLBApply", &TfmUserEditPoint::dxBLBApplyClick},
-      {"dxBLBClose", &TfmUserEditPoint::dxBLBCloseClick},
-      {"dxBBAddPoint", &TfmUserEditPoint::dxBBAddPointClick},
-      {"dxBBDelPoint", &TfmUserEditPoint::dxBBDelPointClick},
-      {"dxBBEditPoint", &TfmUserEditPoint::dxBBEditPointClick},
-      {"dxBBClearAll", &TfmUserEditPoint::dxBBClearAllClick},
-      {"dxBBZoomIn", &TfmUserEditPoint::dxBBZoomInClick},
-      {"dxBBZoomOut", &TfmUserEditPoint::dxBBZoomOutClick},
-      {"dxBBZoomAll", &TfmUserEditPoint::dxBBZoomAllClick}};
+      {kLoadImage, &TfmUserEditPoint::LoadImage},
+      {kApplyDrawing, &TfmUserEditPoint::ApplyDrawing},
+      {kCancel, &TfmUserEditPoint::CancelDrawing},
+      {kAddPoint, &TfmUserEditPoint::ChooseAddMode},
+      {kDeletePoint, &TfmUserEditPoint::ChooseDeleteMode},
+      {kMovePoint, &TfmUserEditPoint::ChooseMoveMode},
+      {kClearAll, &TfmUserEditPoint::ClearDrawing},
+      {kZoomIn, &TfmUserEditPoint::ZoomIn},
+      {kZoomOut, &TfmUserEditPoint::ZoomOut},
+      {kZoomAll, &TfmUserEditPoint::ZoomAll}};
   for (const auto& [name, handler] : commands)
     r.OnTriggered(N(name), this, [this, handler = handler] { (this->*handler)(); });
 
@@ -148,14 +151,14 @@ void TfmUserEditPoint::ShowModel() {
     const QSignalBlocker blockLength(dxBELineLen_);
     dxBELineLen_->setText(model_.LengthText);
   }
-  ribbon_->Action(N("dxBBAddPoint"))->setChecked(model_.Mode == ManualEditMode::Add);
-  ribbon_->Action(N("dxBBDelPoint"))->setChecked(model_.Mode == ManualEditMode::Delete);
-  ribbon_->Action(N("dxBBEditPoint"))->setChecked(model_.Mode == ManualEditMode::Move);
+  ribbon_->Action(N(kAddPoint))->setChecked(model_.Mode == ManualEditMode::Add);
+  ribbon_->Action(N(kDeletePoint))->setChecked(model_.Mode == ManualEditMode::Delete);
+  ribbon_->Action(N(kMovePoint))->setChecked(model_.Mode == ManualEditMode::Move);
 }
 
 // ---------------------------------------------------------------- commands
 
-void TfmUserEditPoint::dxBLBLoadImageClick() {
+void TfmUserEditPoint::LoadImage() {
   const QColor buttonFace = QApplication::palette().color(QPalette::Button);
   const EditorImageOutcome outcome = LoadEditorImage(model_, picture_, prompter_, texts_, buttonFace, pixelsPerInch_);
   if (outcome == EditorImageOutcome::Loaded) FitView();
@@ -163,8 +166,9 @@ void TfmUserEditPoint::dxBLBLoadImageClick() {
   chart_->update();
 }
 
-void TfmUserEditPoint::dxBLBApplyClick() {
-  const ManualApplyOutcome outcome = ApplyManualDrawing(model_, prompter_, texts_);
+void TfmUserEditPoint::ApplyDrawing() {
+  const ManualApplyOutcome outcome = ApplyManualDrawing(model_, texts_);
+  for (const PromptMessage& message : outcome.Messages) prompter_.Ask(message);
   switch (outcome.Result) {
     case ManualApplyResult::Ok: accept(); return;
     case ManualApplyResult::Cancel: reject(); return;
@@ -173,35 +177,35 @@ void TfmUserEditPoint::dxBLBApplyClick() {
   if (outcome.FocusLength) dxBELineLen_->setFocus();
 }
 
-void TfmUserEditPoint::dxBLBCloseClick() { reject(); }
+void TfmUserEditPoint::CancelDrawing() { reject(); }
 
 void TfmUserEditPoint::ToggleMode(ManualEditMode mode) {
   model_.ToggleMode(mode);
   ShowModel();
 }
 
-void TfmUserEditPoint::dxBBAddPointClick() { ToggleMode(ManualEditMode::Add); }
-void TfmUserEditPoint::dxBBDelPointClick() { ToggleMode(ManualEditMode::Delete); }
-void TfmUserEditPoint::dxBBEditPointClick() { ToggleMode(ManualEditMode::Move); }
+void TfmUserEditPoint::ChooseAddMode() { ToggleMode(ManualEditMode::Add); }
+void TfmUserEditPoint::ChooseDeleteMode() { ToggleMode(ManualEditMode::Delete); }
+void TfmUserEditPoint::ChooseMoveMode() { ToggleMode(ManualEditMode::Move); }
 
-void TfmUserEditPoint::dxBBClearAllClick() {
+void TfmUserEditPoint::ClearDrawing() {
   model_.ClearAll();
   ShowModel();
   FitView();
 }
 
-void TfmUserEditPoint::dxBBZoomInClick() { chart_->ZoomPercent(105); }
-void TfmUserEditPoint::dxBBZoomOutClick() { chart_->ZoomPercent(95); }
-void TfmUserEditPoint::dxBBZoomAllClick() { FitView(); }
+void TfmUserEditPoint::ZoomIn() { chart_->ZoomPercent(105); }
+void TfmUserEditPoint::ZoomOut() { chart_->ZoomPercent(95); }
+void TfmUserEditPoint::ZoomAll() { FitView(); }
 
 // ---------------------------------------------------------------- keys
 
 bool TfmUserEditPoint::ZoomKey(const QKeyEvent* event) {
   if (!(event->modifiers() & Qt::KeypadModifier)) return false;
   if (event->key() == Qt::Key_Plus)
-    dxBBZoomInClick();
+    ZoomIn();
   else if (event->key() == Qt::Key_Minus)
-    dxBBZoomOutClick();
+    ZoomOut();
   else
     return false;
   return true;

@@ -46,16 +46,20 @@ class TfmUserEditPoint : public QDialog, private ChartMouseHandler {
   void SetPixelsPerInch(double ppi) { pixelsPerInch_ = ppi; }
 
   // --- handlers
-  void dxBLBLoadImageClick();
-  void dxBLBApplyClick();
-  void dxBLBCloseClick();
-  void dxBBAddPointClick();
-  void dxBBDelPointClick();
-  void dxBBEditPointClick();
-  void dxBBClearAllClick();
-  void dxBBZoomInClick();
-  void dxBBZoomOutClick();
-  void dxBBZoomAllClick();
+  // "Загрузить изображение": the picture the corners are drawn over.
+  void LoadImage();
+  // "Применить построение": the drawing becomes measured lines and the editor closes.
+  void ApplyDrawing();
+  void CancelDrawing();
+  // The mouse adds, deletes or moves corners (each toggles its mode).
+  void ChooseAddMode();
+  void ChooseDeleteMode();
+  void ChooseMoveMode();
+  // "Очистить": every corner goes.
+  void ClearDrawing();
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomAll();
   void FitView();
 
  protected:

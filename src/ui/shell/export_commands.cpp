@@ -1,4 +1,4 @@
-// The exports of the application menu: the SVG drawing and the summary line.
+#include "ui/shell/export_commands.h"
 
 #include "files/svg_export.h"
 #include "measure/measure_texts.h"
@@ -17,47 +17,52 @@ constexpr int kSeamsMissingMessage = 123;  // IDS_481 "Необходимо ук
 constexpr int kWarningCaption = 0;         // IDS_3 "Предупреждение"
 constexpr char kSummaryFilter[] = "Текстовый файл (*.txt)";
 
-}  // namespace
-
-void TfmMain::BLBExportInSVGClick() {
-  TfmExport dialog(this);
-  dialog.ApplyLanguage(WindowTexts(dialog.objectName()));
-  if (dialog.exec() != QDialog::Accepted) return;
-  ExportSvgDrawing(dialog.ItemIndex());
+// Writes an exported file in one step; a failure is reported.
+bool WriteExportFile(TfmMain& window, const QString& path, const QByteArray& bytes) {
+  SaveFailure failure = SaveFailure::None;
+  if (SaveFileAtomically(path, bytes, nullptr, &failure)) return true;
+  window.ReportSaveFailure(path, failure);
+  return false;
 }
 
-bool TfmMain::ExportSvgDrawing(int drawing) {
+}  // namespace
+
+void ChooseSvgExport(TfmMain& window) {
+  TfmExport dialog(&window);
+  dialog.ApplyLanguage(window.WindowTexts(dialog.objectName()));
+  if (dialog.exec() != QDialog::Accepted) return;
+  ExportSvgDrawing(window, dialog.ItemIndex());
+}
+
+bool ExportSvgDrawing(TfmMain& window, int drawing) {
   if (drawing < 0 || drawing > static_cast<int>(SvgDrawing::CuttingWithSeams)) return false;
   FileRequest request;
   request.mode = FileRequest::Mode::Save;
   request.filter = QStringLiteral("SVG (*.svg)");
   request.defaultSuffix = QStringLiteral("svg");
-  const std::optional<QString> path = prompter_->AskFile(request);
+  const std::optional<QString> path = window.GetPrompter().AskFile(request);
   if (!path || path->isEmpty()) return false;
-  const std::optional<QByteArray> file = WriteSvgExport(Document(), static_cast<SvgDrawing>(drawing));
+  const std::optional<QByteArray> file = WriteSvgExport(window.Document(), static_cast<SvgDrawing>(drawing));
   if (!file) {
-    prompter_->Warning(tables_.Messages.GetText(kSeamsMissingMessage), tables_.Captions.GetText(kWarningCaption));
+    const LanguageTables& tables = window.Tables();
+    window.GetPrompter().Warning(tables.Messages.GetText(kSeamsMissingMessage),
+                                 tables.Captions.GetText(kWarningCaption));
     return false;
   }
-  return WriteExportFile(*path, *file);
+  return WriteExportFile(window, *path, *file);
 }
 
-bool TfmMain::dxBLBExportClick() {
+bool ExportSummary(TfmMain& window) {
   FileRequest request;
   request.mode = FileRequest::Mode::Save;
   request.filter = QString::fromUtf8(kSummaryFilter);
   request.defaultSuffix = QStringLiteral("txt");
   request.fileName = QStringLiteral("Export");
-  const std::optional<QString> path = prompter_->AskFile(request);
+  const std::optional<QString> path = window.GetPrompter().AskFile(request);
   if (!path || path->isEmpty()) return false;
-  return WriteExportFile(*path, WriteSummaryExport(Document(), settings_.Program, settings_.User.ArcPerimUses));
-}
-
-bool TfmMain::WriteExportFile(const QString& path, const QByteArray& bytes) {
-  SaveFailure failure = SaveFailure::None;
-  if (SaveFileAtomically(path, bytes, nullptr, &failure)) return true;
-  ReportSaveFailure(path, failure);
-  return false;
+  const SettingsSet& settings = window.Settings();
+  return WriteExportFile(window, *path,
+                         WriteSummaryExport(window.Document(), settings.Program, settings.User.ArcPerimUses));
 }
 
 }  // namespace quodrel

@@ -25,6 +25,7 @@
 #include "ui/pages/print_page.h"
 #include "ui/pages/shapes_page.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -257,7 +258,7 @@ bool KeyboardRouter::FormMouseWheel(const QWheelEvent& wheel) {
   s.GridRow = p.SGLines->currentRow() + 1;
   s.GridRows = p.SGLines->rowCount();
   s.MultiFacturaDown = window_.Document().MultiFacturaMode;
-  if (const auto* panel = window_.findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")))
+  if (const auto* panel = window_.findChild<QWidget*>(QString::fromLatin1(shell_controls::kMultiTexturePanel)))
     s.MultiFacturaPanelWidth = panel->width();
   const auto selectRow = [&p](int row) {
     if (row >= 1 && row <= p.SGLines->rowCount()) p.SGLines->setCurrentCell(row - 1, 1);

@@ -11,6 +11,7 @@
 #include "ui/pages/measure_page_controls.h"
 #include "ui/pages/order_page_controls.h"
 #include "ui/pages/print_page_controls.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -148,37 +149,6 @@ void BuildArtTab(RibbonWidget& r) {
   r.AddButton(g, N("dxBBZoomAll"), T("Весь чертеж"), kSmall);
 }
 
-void BuildMenus(RibbonWidget& r) {
-  QMenu* app = r.ApplicationMenu();
-  r.AddMenuAction(app, N("dxBarLargeButton1"), T("Новый"));
-  r.AddMenuAction(app, N("dxBarLargeButton2"), T("Открыть"));
-  r.AddMenuAction(app, N("dxBarLargeButton3"), T("Сохранить"));
-  r.AddMenuAction(app, N("dxBarLargeButton18"), T("Сохранить как..."));
-  r.AddMenuAction(app, N("BLBExportInSVG"), T("Экспорт в SVG файл..."));
-  r.AddMenuAction(app, N("dxBLBExport"), T("Экспорт данных"));
-
-  QMenu* settings = r.AddQuickAccessMenu(N("dxBarSubItemSettings"), T("Настройки..."));
-  r.AddMenuAction(settings, N("dxBarButton8"), T("Настройки..."));
-  r.AddMenuAction(settings, N("BBOpenListFactura"), T("Открыть справочник фактур..."));
-  settings->addSeparator();
-  r.AddMenuAction(settings, N("cxBETextNamePoint"), T("Подписывать углы"), true)->setChecked(true);
-  r.AddMenuAction(settings, N("cxBETextLineLen"), T("Подписывать длины сторон"), true);
-  r.AddMenuAction(settings, N("cxBETextLenDiagonal"), T("Подписывать длины диагоналей"), true);
-  r.AddMenuAction(settings, N("dxBNamePointRasskroy"), T("Подписывать названия точек"), true)->setChecked(true);
-  QMenu* grid = r.AddSubMenu(settings, N("dxBarSubItemSetka"), T("Сетка"));
-  r.AddMenuAction(grid, N("dxBBShowSetka"), T("Показывать сетку"), true);
-  r.AddMenuEditor(grid, N("dxBEShagSetki"), T("Шаг сетки"), LineEdit("30", 60));
-  app->insertMenu(app->actions().value(app->actions().size() - 1), settings);
-
-  r.AddMenuAction(app, N("dxBExit"), T("Выход"));
-
-  QMenu* help = r.AddQuickAccessMenu(N("dxBarSubItemHelp"), T("Справка"));
-  r.AddMenuAction(help, N("dxBarLargeButton11"), T("Справка"));
-  r.AddMenuAction(help, N("dxBarLargeButton14"), T("Письмо разработчику"));
-  r.AddMenuAction(help, N("dxBarLargeButton13"), T("Сайт программы"));
-  r.AddMenuAction(help, N("dxBLBSite"), T("Сайт производителя"));
-  help->addSeparator();
-  r.AddMenuAction(help, N("dxBarLargeButton12"), T("О программе..."));
 }
 
 }  // namespace
@@ -190,26 +160,12 @@ void BuildMainRibbon(RibbonWidget& ribbon) {
   BuildCuttingTab(ribbon);
   BuildArtTab(ribbon);
   BuildPrintTab(ribbon);
-  BuildMenus(ribbon);
-
-  ribbon.AddAction(N("dxBRuler"), T("Линейка"), true);
-  ribbon.AddAction(N("BBRulerVisible"), T("Показывать линейки"), true);
-  ribbon.AddAction(N("BBRulerClear"), T("Удалить линейки"));
+  BuildShellMenus(ribbon);
+  BuildRulerCommands(ribbon);
 
   // As the window is designed: these appear at its first show.
   for (const char* name : kFirstShowCommands) ribbon.SetItemVisible(N(name), false);
   ribbon.SetTabVisible(kArtTabIndex, false);
-}
-
-QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent) {
-  auto* bar = new QToolBar(parent);
-  bar->setObjectName(N("dxBMWorkChart"));
-  bar->setWindowTitle(T("Работа с чертежом"));
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const char* name : {"dxBBZoomIn", "dxBBZoomOut", "dxBBZoomAll"}) bar->addAction(ribbon.Action(N(name)));
-  bar->addSeparator();
-  for (const char* name : {"dxBRuler", "BBRulerVisible", "BBRulerClear"}) bar->addAction(ribbon.Action(N(name)));
-  return bar;
 }
 
 }  // namespace quodrel

@@ -1,14 +1,10 @@
 #pragma once
-// The contents of the main window's ribbon: six tabs with their bars, the
-// application menu, the settings and help menus, and the tool bar of the drawing
-// views shown in the status bar.
+// The contents of the main window's ribbon: six tabs with their bars, then the
+// window's own menus and commands (shell_controls.h).
 
 #include <array>
 
 #include "ui/pages/print_page_controls.h"
-
-class QToolBar;
-class QWidget;
 
 namespace quodrel {
 
@@ -30,8 +26,5 @@ inline constexpr std::array<const char*, 3> kFirstShowCommands = {"dxBLBUserEdit
                                                                    print_controls::kArtSheet};
 
 void BuildMainRibbon(RibbonWidget& ribbon);
-
-// The tool bar "Работа с чертежом" (zoom and rulers) for the status bar.
-QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent);
 
 }  // namespace quodrel

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QStackedWidget>
 
+#include "measure/measure_texts.h"
+#include "model/document_commands.h"
 #include "model/document_editor.h"
 #include "platform/app_identity.h"
 #include "settings/factura_database.h"
@@ -17,12 +19,22 @@
 #include "ui/pages/print_page.h"
 #include "ui/pages/shapes_page.h"
 #include "ui/shell/keyboard_router.h"
+#include "ui/shell/project_files.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/shell/shell_startup.h"
 #include "ui/shell/status_bar.h"
 #include "ui/shell/view_commands.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
+
+namespace {
+
+// "The file %1 could not be saved!", and the refusal of a name that is no file's.
+constexpr char kSaveFailedKey[] = "IDS_QuodrelSaveFailed";
+constexpr char kSaveNotAFileKey[] = "IDS_QuodrelSaveNotAFile";
+
+}  // namespace
 
 TfmMain::~TfmMain() { StopHandlers(); }
 
@@ -40,7 +52,7 @@ const CeilingDocument& TfmMain::Document() const { return editor_->Document(); }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }
 
-ProgressSink& TfmMain::Progress() { return fmProgressBar_ ? *fmProgressBar_ : ProgressSink::Null(); }
+ProgressSink& TfmMain::Progress() { return progressWindow_ ? *progressWindow_ : ProgressSink::Null(); }
 
 PageController& TfmMain::Page(int index) const {
   PageController* page = pages_[static_cast<size_t>(index)];
@@ -51,7 +63,16 @@ void TfmMain::MakePages() const {
   for (int index = 0; index < kPageCount; ++index) Page(index);
 }
 
-int TfmMain::ShownPage() const { return cxPageControl1_->currentIndex(); }
+int TfmMain::ShownPage() const { return pageStack_->currentIndex(); }
+
+QString TfmMain::MainText(const char* key) const {
+  return WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(key));
+}
+
+void TfmMain::ReportSaveFailure(const QString& path, SaveFailure failure) {
+  const char* key = failure == SaveFailure::NotRegularFile ? kSaveNotAFileKey : kSaveFailedKey;
+  prompter_->Error(MainText(key).arg(path), tables_.Captions.GetText(kCaptionError));
+}
 
 std::function<QString(const QString&)> TfmMain::WindowTexts(const QString& scope) const {
   const TDMLanguage* language = language_.get();
@@ -65,8 +86,8 @@ std::function<QString(const QString&)> TfmMain::WindowTexts(const QString& scope
 // ---------------------------------------------------------------- the tab change
 
 // The checks the new page needs (page_rules.h) and what the pages do on entry.
-void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
-  if (!cxPageControl1_ || newTab < 0 || newTab >= kPageCount) return;  // the form is still being built
+void TfmMain::CheckTabChange(int newTab, bool& allow) {
+  if (!pageStack_ || newTab < 0 || newTab >= kPageCount) return;  // the form is still being built
   ArtPage& art = PageOf<ArtPage>();
   art.ClearSelection();
   editor_->ClearMessage();
@@ -74,7 +95,7 @@ void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
   const PageEntryPlan plan = Page(newTab).EntryPlan(Document());
   MeasurePage& measure = PageOf<MeasurePage>();
   ShapesPage& shapes = PageOf<ShapesPage>();
-  if (plan.ShowPageFirst) cxPageControl1_->setCurrentIndex(newTab);
+  if (plan.ShowPageFirst) pageStack_->setCurrentIndex(newTab);
   if (plan.RunCornerCount) measure.ApplyCornerCount();
   if (plan.FitChart1) measure.FitChart1();
   if (plan.RefillCornerCombos) shapes.RefillCornerCombos();
@@ -85,11 +106,12 @@ void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
     const auto warn = [&] { prompter_->Warning(tables_.Messages.GetText(message), tables_.Captions.GetText(caption)); };
     if (plan.WarnBeforeSendBack) warn();
     ribbon_->SetActiveTab(plan.SendBackTo);
-    cxPageControl1_->setCurrentIndex(plan.SendBackTo);
+    pageStack_->setCurrentIndex(plan.SendBackTo);
     allow = false;
     if (plan.Focus != PageFocus::None)
-      ribbon_->RequireEditor(plan.Focus == PageFocus::TextureCombo ? QStringLiteral("dxMaterial")
-                                                                   : QStringLiteral("dxBEColorFactura"))
+      ribbon_
+          ->RequireEditor(QString::fromLatin1(plan.Focus == PageFocus::TextureCombo ? shell_controls::kTextureCombo
+                                                                                    : shell_controls::kTextureColour))
           .setFocus(Qt::OtherFocusReason);
     if (!plan.WarnBeforeSendBack) warn();
     return;
@@ -97,7 +119,7 @@ void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
 
   if (plan.PressRulerVisible) art.ShowRulers();
   if (plan.ComputeLayout) PageOf<CuttingPage>().CalcRaskroy();
-  if (plan.ShowPrintPage) cxPageControl1_->setCurrentIndex(kPagePrint);
+  if (plan.ShowPrintPage) pageStack_->setCurrentIndex(kPagePrint);
   if (plan.PrintEntry >= 0) PageOf<PrintPage>().RenderPrintPreview(plan.PrintEntry);
   if (plan.FitChart2) shapes.FitChart2();
 }
@@ -105,18 +127,15 @@ void TfmMain::dxRibbon1TabChanging(int newTab, bool& allow) {
 // ---------------------------------------------------------------- the document
 
 void TfmMain::ResetDocument() {
-  editor_->Run([this](EditScope& s) {
-    editor_->ResetDocument(tables_.LangTexts[4]);
-    PageOf<OrderPage>().ResetFacturaChoice(s);
-  });
+  StartNewDocument(*editor_, tables_.LangTexts[4], [this](EditScope& s) { PageOf<OrderPage>().ResetFacturaChoice(s); });
   inter_.Reset();
-  for (const char* name : {"dxBBAutoMF", "dxBRuler", "BLBInvertArtPotolok"})
+  using namespace shell_controls;
+  for (const char* name : {kAutomaticSeams, kRulerTool, kMirrorArtDrawing})
     ribbon_->RequireAction(QString::fromLatin1(name)).setChecked(false);
   PageOf<ArtPage>().BLBInvertArtPotolokClick();
   ribbon_->SetActiveTab(kPageOrder);
-  cxPageControl1_->setCurrentIndex(kPageOrder);
-  applicationTitle_ = QString::fromUtf8(kApplicationTitle);
-  ApplyWindowSetup();
+  pageStack_->setCurrentIndex(kPageOrder);
+  files_->ResetTitle();
 }
 
 }  // namespace quodrel

@@ -4,16 +4,18 @@
 
 #include <QStackedWidget>
 
-#include "model/document_editor.h"
+#include "model/document_commands.h"
 #include "platform/registry.h"
 #include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"
 #include "ui/dialogs/options_command.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/options_dialog_controls.h"
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/measure_page.h"
 #include "ui/pages/order_page.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/shell/shell_startup.h"
 #include "ui/shell/status_bar.h"
 
@@ -21,16 +23,16 @@ namespace quodrel {
 
 namespace {
 
-constexpr char kOptionsScope[] = "fmOptions";
-// Shown or hidden with the dealer's right to change the logo.
-constexpr const char* kDealerLogoControls[] = {"cxLLogoDialer", "CBLogoDialer", "cxBELogoDialer"};
 
 TfmOptions& OptionsDialog(TfmMain& w) {
-  if (auto* dialog = w.findChild<TfmOptions*>(QStringLiteral("fmOptions"), Qt::FindDirectChildrenOnly)) return *dialog;
+  if (auto* dialog = w.findChild<TfmOptions*>(QString::fromLatin1(options_dialog_controls::kWindow),
+                                              Qt::FindDirectChildrenOnly))
+    return *dialog;
   const TDMLanguage* language = &w.Language();
   const auto textsOf = [language](int number) {
     return TfmOptions::TextOf([language, number](const QString& key) {
-      QString text = language->Texts().GetTextOrDefault(QString::fromLatin1(kOptionsScope), key, number);
+      QString text =
+          language->Texts().GetTextOrDefault(QString::fromLatin1(options_dialog_controls::kWindow), key, number);
       text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
       return text;
     });
@@ -40,20 +42,16 @@ TfmOptions& OptionsDialog(TfmMain& w) {
 
 }  // namespace
 
-std::vector<RibbonCommand> ShellStartUp::SettingsCommands(TfmMain& w) {
-  return {{"dxBarButton8", [&w] { dxBarButton8Click(w); }}};
-}
-
 void ShellStartUp::ShowOffsetCaptions(TfmMain& w) {
   if (!EffectsOf(w.settings_.Program).OffsetEditsLeftRight) return;
-  SetTextByKey(&w, QStringLiteral("dxBEOtstupUp"), w.tables_.LangTexts[100]);    // ID_OtstLeft
-  SetTextByKey(&w, QStringLiteral("dxBEOtstupDown"), w.tables_.LangTexts[101]);  // ID_OtstRight
+  SetTextByKey(&w, QString::fromLatin1(shell_controls::kOffsetUp), w.tables_.LangTexts[100]);    // ID_OtstLeft
+  SetTextByKey(&w, QString::fromLatin1(shell_controls::kOffsetDown), w.tables_.LangTexts[101]);  // ID_OtstRight
 }
 
-void ShellStartUp::dxBarButton8Click(TfmMain& w) {
+void ShellStartUp::ShowSettingsDialog(TfmMain& w) {
   Registry values;
   OptionsCommandEnv env{w.settings_, w.templates_, *w.language_, values, *w.prompter_};
-  OptionsCommandResult result = quodrel::dxBarButton8Click(OptionsDialog(w), env);
+  OptionsCommandResult result = RunOptionsDialog(OptionsDialog(w), env);
   if (result.Accepted) {
     LoadLanguageTexts(w);  // the message tables and texts of the language now in force
     if (result.NewCatalogue) w.PageOf<OrderPage>().ReplaceCatalogue(std::move(result.NewCatalogue));
@@ -64,13 +62,13 @@ void ShellStartUp::dxBarButton8Click(TfmMain& w) {
 }
 
 void ShellStartUp::ApplyOptionsEffects(TfmMain& w, const OptionsEffects& effects) {
-  for (const char* name : kDealerLogoControls)
+  for (const char* name : shell_controls::kDealerLogoControls)
     if (auto* control = w.findChild<QWidget*>(QString::fromLatin1(name)))
       control->setVisible(effects.Program.DealerLogoControlsVisible);
   if (effects.RefillLinesTree) w.PageOf<MeasurePage>().Lines().FillLinesTree();
   // The accuracy is measured again by the new rule, and its label follows.
-  if (effects.RedrawAccuracy) w.editor_->Run([](EditScope& s) { s.Touch(DocumentChange::Measurements); });
-  if (w.cxPageControl1_->currentIndex() == kPageArt) w.Page(kPageArt).RepaintViews();
+  if (effects.RedrawAccuracy) RefreshAccuracy(*w.editor_);
+  if (w.pageStack_->currentIndex() == kPageArt) w.Page(kPageArt).RepaintViews();
 }
 
 }  // namespace quodrel

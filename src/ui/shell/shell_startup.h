@@ -1,11 +1,8 @@
 #pragma once
 // The main window's form and start-up steps, in their fixed order (startup.cpp),
-// and the window's own commands (document_commands.cpp).
+// and the settings dialog's command (settings_commands.cpp).
 
 #include <QStringList>
-#include <vector>
-
-#include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
 
@@ -17,10 +14,8 @@ struct TfmMainOptions;
 class ShellStartUp {
  public:
   static void Run(TfmMain& w, const TfmMainOptions& options);
-  // The window's own commands: New, Save, Save As, help, About, exit, the links.
-  static std::vector<RibbonCommand> WindowCommands(TfmMain& w);
-  // The settings dialog's command (settings_commands.cpp).
-  static std::vector<RibbonCommand> SettingsCommands(TfmMain& w);
+  // "Настройки...": the settings dialog; after OK the window takes what it changed.
+  static void ShowSettingsDialog(TfmMain& w);
   // The About window's texts in the active language.
   static void ApplyAboutTexts(TfmMain& w);
   // Makes the page of a tab that the start left for later (see TfmMain::MakePages).
@@ -43,7 +38,6 @@ class ShellStartUp {
   static void CreateProgressWindow(TfmMain& w);
   static void OpenCommandLineProject(TfmMain& w, const QStringList& arguments);
   static void ApplyTextsOfWindow(TfmMain& w);
-  static void dxBarButton8Click(TfmMain& w);
   static void ApplyOptionsEffects(TfmMain& w, const OptionsEffects& effects);
   static void ShowOffsetCaptions(TfmMain& w);
 };

@@ -15,6 +15,7 @@
 
 #include "files/import_registry.h"
 #include "measure/measure_texts.h"
+#include "model/document_commands.h"
 #include "model/document_editor.h"
 #include "platform/app_identity.h"
 #include "platform/external_links.h"
@@ -34,6 +35,7 @@
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/main_panel_rules.h"
 #include "ui/pages/measure_page.h"
+#include "ui/pages/measure_page_controls.h"
 #include "ui/pages/order_page.h"
 #include "ui/pages/print_page.h"
 #include "ui/pages/print_page_controls.h"
@@ -41,7 +43,9 @@
 #include "ui/shell/keyboard_router.h"
 #include "ui/shell/main_ribbon.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/project_files.h"
 #include "ui/shell/qt_texts.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/shell/shell_startup.h"
 #include "ui/shell/startup_warm_up.h"
 #include "ui/shell/status_bar.h"
@@ -52,13 +56,9 @@ namespace quodrel {
 
 namespace {
 
-constexpr char kMainScope[] = "fmMain";
-constexpr char kAboutScope[] = "fmAbout";
-constexpr char kProgressScope[] = "fmProgressBar";
+static_assert(shell_controls::kPageNames.size() == kPageCount);
 
-// The pages of cxPageControl1 in tab order.
-constexpr std::array<const char*, kPageCount> kPageNames = {"cxTabSheet1", "cxTabSheet2",  "cxTabSheet3",
-                                                            "cxTabSheet4", "cxTabSheet24", "cxTabSheet5"};
+QString MainScope() { return QString::fromLatin1(kMainWindowScope); }
 
 // The component texts of the tables, which win over the window's own (the last of
 // a name counts).
@@ -123,7 +123,8 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
 }
 
 void ShellStartUp::BuildForm(TfmMain& w) {
-  w.setObjectName(QStringLiteral("fmMain"));
+  w.setObjectName(MainScope());
+  w.files_ = std::make_unique<ProjectFiles>(w);
   w.resize(1200, 800);
   auto* central = new QWidget(&w);
   auto* layout = new QVBoxLayout(central);
@@ -134,16 +135,16 @@ void ShellStartUp::BuildForm(TfmMain& w) {
   BuildMainRibbon(*w.ribbon_);
   layout->addWidget(w.ribbon_);
 
-  w.cxPageControl1_ = new QStackedWidget(central);
-  w.cxPageControl1_->setObjectName(QStringLiteral("cxPageControl1"));
-  for (size_t i = 0; i < kPageNames.size(); ++i) {
-    auto* page = new QWidget(w.cxPageControl1_);
-    page->setObjectName(QString::fromLatin1(kPageNames[i]));
+  w.pageStack_ = new QStackedWidget(central);
+  w.pageStack_->setObjectName(QString::fromLatin1(shell_controls::kPageStack));
+  for (const char* name : shell_controls::kPageNames) {
+    auto* page = new QWidget(w.pageStack_);
+    page->setObjectName(QString::fromLatin1(name));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    w.cxPageControl1_->addWidget(page);
+    w.pageStack_->addWidget(page);
   }
-  layout->addWidget(w.cxPageControl1_, 1);
+  layout->addWidget(w.pageStack_, 1);
   w.setCentralWidget(central);
 
   w.context_.reset(new PageContext{*w.editor_, w.settings_, w.tables_, *w.ribbon_, w, w.opts_, w.inter_, w});
@@ -151,7 +152,7 @@ void ShellStartUp::BuildForm(TfmMain& w) {
   for (const int index : {kPageOrder, kPageArt, kPagePrint}) w.pages_[index] = MakePage(w, index);
   ProductionSources sheets;
   sheets.Templates = &w.templates_;
-  sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(QString::fromLatin1(kMainScope))(key); };
+  sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(MainScope())(key); };
   sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
   sheets.UnifiedOptions = [&w] { return w.PageOf<PrintPage>().RefreshUnifiedOptions(); };
   sheets.OnePageChecked = [&w] { return w.PageOf<PrintPage>().OnePageChecked(); };
@@ -166,7 +167,7 @@ void ShellStartUp::BuildForm(TfmMain& w) {
 
 PageController* ShellStartUp::MakePage(TfmMain& w, int index) {
   PageContext& ctx = *w.context_;
-  QWidget* host = w.cxPageControl1_->widget(index);
+  QWidget* host = w.pageStack_->widget(index);
   switch (index) {
     case kPageOrder: return new OrderPage(ctx, index, host, w.templates_);
     case kPageBaseDrawing: return new MeasurePage(ctx, index, host);
@@ -184,7 +185,7 @@ PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
   PageController* page = MakePage(w, index);
   w.pages_[static_cast<size_t>(index)] = page;
   page->ConnectCommands();
-  ApplyTexts(page->Page(), w.WindowTexts(QString::fromLatin1(kMainScope)), ComponentTexts(w.tables_));
+  ApplyTexts(page->Page(), w.WindowTexts(MainScope()), ComponentTexts(w.tables_));
   if (auto* measure = qobject_cast<MeasurePage*>(page)) measure->Lines().ApplyTexts();
   page->Refresh(DocumentChange::Everything);
   return *page;
@@ -200,19 +201,18 @@ void ShellStartUp::ConnectCommands(TfmMain& w) {
   ribbon.SetErrorReport([&w](const QString& text) {
     w.GetPrompter().Error(text, w.tables_.Captions.GetText(kCaptionError));
   });
-  ribbon.SetTabChangingHandler([&w](int newTab, bool& allow) { w.dxRibbon1TabChanging(newTab, allow); });
+  ribbon.SetTabChangingHandler([&w](int newTab, bool& allow) { w.CheckTabChange(newTab, allow); });
   for (PageController* page : w.pages_)
     if (page) page->ConnectCommands();
   ribbon.Connect(&w, (new ViewCommands(w))->Commands());
-  ribbon.Connect(&w, WindowCommands(w));
-  ribbon.Connect(&w, SettingsCommands(w));
-  w.writeProject_ = [&w](const QString& path) { return w.WriteProject(path); };
-  w.SetProjectWriter(w.writeProject_);
-  w.SetImporters(StandardImporters([&w] { return w.ReadingSettings(); }));
+  ribbon.Connect(&w, ShellMenuCommands(w));
+  ProjectFiles& files = *w.files_;
+  files.SetProjectWriter([&files](const QString& path) { return files.WriteProject(path); });
+  files.SetImporters(StandardImporters([&files] { return files.ReadingSettings(); }));
   // Queued: opening replaces the menu's entries, the clicked one among them.
   QObject::connect(
       &ribbon, &RibbonWidget::RecentFileTriggered, &w,
-      [&w](int index) { w.ribbon_->RunGuarded([&w, index] { w.dxBarApplicationMenu1ExtraPaneItemClick(index); }); },
+      [&w](int index) { w.ribbon_->RunGuarded([&w, index] { w.files_->OpenRecentFile(index); }); },
       Qt::QueuedConnection);
   QObject::connect(&w.PageOf<OrderPage>(), &OrderPage::ClientSheetChanged, &w,
                    [&w] { w.PageOf<PrintPage>().RenderPrintPreview(0); });
@@ -239,7 +239,7 @@ void ShellStartUp::CreatePriceList(TfmMain& w) {
   w.settings_.CommentClient.clear();
   w.settings_.CommentProizv.clear();
   w.settings_.CalcPriceProizv.AddDefaultPrices(
-      w.language_->GetTextOrDefault(QString::fromLatin1(kMainScope), QStringLiteral("IDS_1")));
+      w.language_->GetTextOrDefault(MainScope(), QStringLiteral("IDS_1")));
 }
 
 void ShellStartUp::ReadInstallFolders(TfmMain& w) {
@@ -263,7 +263,7 @@ void ShellStartUp::LoadUserSettings(TfmMain& w) {
 }
 
 void ShellStartUp::LoadLanguageTexts(TfmMain& w) {
-  w.tables_ = ::quodrel::LoadLanguageTexts(LanguageScope(*w.language_, QString::fromLatin1(kMainScope)));
+  w.tables_ = ::quodrel::LoadLanguageTexts(LanguageScope(*w.language_, MainScope()));
   ApplyTextsOfWindow(w);
 }
 
@@ -271,21 +271,22 @@ void ShellStartUp::LoadSettings(TfmMain& w) {
   const Registry registry;
   SettingsIniStore store(w.settings_.SettingsDir, w.settings_.ExeDir, SettingsPassPhrase(registry));
   LoadProgramSettings(store, w.settings_);
-  w.ribbon_->SetItemVisible(QStringLiteral("dxBLBSite"), EffectsOf(w.settings_.Program).SiteButtonVisible);
+  w.ribbon_->SetItemVisible(QString::fromLatin1(shell_controls::kMakersSite),
+                            EffectsOf(w.settings_.Program).SiteButtonVisible);
   ApplyTextsOfWindow(w);
 }
 
 void ShellStartUp::ApplyFixedPresentation(TfmMain& w) {
   w.settings_.ProgVersionText = MakeProgVersionText(w.settings_.ProgVersion, w.settings_.ProgBuild);
-  w.ribbon_->Require<QLineEdit>(QStringLiteral("dxBEWord")).setReadOnly(true);
-  for (const char* name : {"dxBECountPoints", print_controls::kInstallerSheet, print_controls::kCutSheet})
+  w.ribbon_->Require<QLineEdit>(QString::fromLatin1(measure_controls::kLastCorner)).setReadOnly(true);
+  for (const char* name : {measure_controls::kCornerCount, print_controls::kInstallerSheet, print_controls::kCutSheet})
     w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
 }
 
 void ShellStartUp::CreateProgressWindow(TfmMain& w) {
-  w.fmProgressBar_ = new TfmProgressBar(&w);
-  ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
-  w.editor_->SetProgress(w.fmProgressBar_);
+  w.progressWindow_ = new TfmProgressBar(&w);
+  ApplyTexts(w.progressWindow_, w.WindowTexts(QString::fromLatin1(kProgressWindowName)));
+  w.editor_->SetProgress(w.progressWindow_);
   w.editor_->SetChooser(&w.GetPrompter());
 }
 
@@ -293,7 +294,7 @@ void ShellStartUp::OpenCommandLineProject(TfmMain& w, const QStringList& argumen
   w.openedFromCommandLine_ = false;
   if (arguments.isEmpty()) return;
   w.openedFromCommandLine_ = true;
-  w.OpenProjectFile(arguments.first(), false);
+  w.files_->OpenProjectFile(arguments.first(), false);
 }
 
 TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(parent) {
@@ -309,26 +310,26 @@ TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(p
 
 // The texts of the window's components in the active language.
 void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
-  ApplyTexts(&w, w.WindowTexts(QString::fromLatin1(kMainScope)), ComponentTexts(w.tables_));
+  ApplyTexts(&w, w.WindowTexts(MainScope()), ComponentTexts(w.tables_));
   if (w.pages_[kPageBaseDrawing]) w.PageOf<MeasurePage>().Lines().ApplyTexts();
   ShowOffsetCaptions(w);
-  if (w.AboutForm_) ApplyAboutTexts(w);
-  if (w.fmProgressBar_) ApplyTexts(w.fmProgressBar_, w.WindowTexts(QString::fromLatin1(kProgressScope)));
+  if (w.about_) ApplyAboutTexts(w);
+  if (w.progressWindow_) ApplyTexts(w.progressWindow_, w.WindowTexts(QString::fromLatin1(kProgressWindowName)));
 }
 
 // The About window is made when it is first asked for (it is not shown at start).
 TfmAbout* TfmMain::AboutForm() {
-  if (!AboutForm_) {
-    AboutForm_ = new TfmAbout(this);
+  if (!about_) {
+    about_ = new TfmAbout(this);
     ShellStartUp::ApplyAboutTexts(*this);
   }
-  return AboutForm_;
+  return about_;
 }
 
 void ShellStartUp::ApplyAboutTexts(TfmMain& w) {
-  w.AboutForm_->ApplyLanguage(w.WindowTexts(QString::fromLatin1(kAboutScope)));
-  w.AboutForm_->SetCaptionText(w.tables_.AboutCaption);
-  w.AboutForm_->SetMailSubject(w.tables_.MailSubject);
+  w.about_->ApplyLanguage(w.WindowTexts(QString::fromLatin1(kAboutWindowName)));
+  w.about_->SetCaptionText(w.tables_.AboutCaption);
+  w.about_->SetMailSubject(w.tables_.MailSubject);
 }
 
 // ---------------------------------------------------------------- show, resize
@@ -340,14 +341,14 @@ void TfmMain::showEvent(QShowEvent* event) {
   for (const char* name : kFirstShowCommands) ribbon_->SetItemVisible(QString::fromLatin1(name), true);
   ribbon_->SetTabVisible(kArtTabIndex, true);
   ShellStartUp::MakePagesAfterFirstPaint(*this);
-  ApplyWindowSetup();
-  if (openedFromCommandLine_) editor_->Run([](EditScope& s) { s.Rebuild(Stage::Result); });
+  files_->ApplyWindowSetup();
+  if (openedFromCommandLine_) RebuildResultContour(*editor_);
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (pages_[0]) Page(cxPageControl1_->currentIndex()).FitViews();
-  ApplyWindowSetup();
+  if (pages_[0]) Page(pageStack_->currentIndex()).FitViews();
+  files_->ApplyWindowSetup();
 }
 
 }  // namespace quodrel

@@ -8,7 +8,7 @@
 #include "model/document_editor.h"
 #include "model/regeneration.h"
 #include "settings/user_settings.h"
-#include "ui/shell/main_ribbon.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -23,10 +23,10 @@ int MinimumPanelWidth(size_t panel) { return panel == 0 ? 260 : 150; }
 ShellStatusBar::ShellStatusBar(DocumentEditor& editor, const LanguageTables& texts, const UserSettings& user,
                                RibbonWidget& ribbon, QWidget* parent)
     : QStatusBar(parent), editor_(editor), texts_(texts), user_(user), ribbon_(ribbon) {
-  setObjectName(QStringLiteral("dxRibbonStatusBar1"));
+  setObjectName(QString::fromLatin1(shell_controls::kStatusBar));
   for (size_t i = 0; i < panels_.size(); ++i) {
     auto* panel = new QLabel(this);
-    panel->setObjectName(QStringLiteral("dxRibbonStatusBar1Panel%1").arg(i));
+    panel->setObjectName(QString::fromLatin1(shell_controls::kStatusBar) + QStringLiteral("Panel%1").arg(i));
     panel->setMinimumWidth(MinimumPanelWidth(i));
     addWidget(panel, i == 0 ? 2 : 1);
     panels_[i] = panel;

@@ -7,6 +7,7 @@
 #include "ui/pages/print_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 #include "settings/user_settings.h"
+#include "ui/shell/shell_controls.h"
 
 namespace quodrel {
 
@@ -18,25 +19,25 @@ struct Toggle {
 };
 
 constexpr std::array<Toggle, 9> kToggles = {{
-    {"cxBETextNamePoint", &UserSettings::NamePoint},
-    {"cxBETextLineLen", &UserSettings::LengthLine},
-    {"cxBETextLenDiagonal", &UserSettings::LengthDiagon},
-    {"dxBNamePointRasskroy", &UserSettings::NamePointRask},
-    {"dxBBOptimizeRaskroy", &UserSettings::OptimizeRaskroy},
-    {"dxBBShowSetka", &UserSettings::SetkaVisible},
+    {shell_controls::kCornerNames, &UserSettings::NamePoint},
+    {shell_controls::kSideLengths, &UserSettings::LengthLine},
+    {shell_controls::kDiagonalLengths, &UserSettings::LengthDiagon},
+    {shell_controls::kLayoutPointNames, &UserSettings::NamePointRask},
+    {shell_controls::kOptimizeLayout, &UserSettings::OptimizeRaskroy},
+    {shell_controls::kShowGrid, &UserSettings::SetkaVisible},
     {print_controls::kCornerLabels, &UserSettings::PrintViewPoint},
     {print_controls::kDiagonals, &UserSettings::PrintViewDiagon},
     {print_controls::kSideLengths, &UserSettings::PrintViewLengthLine},
 }};
 
-constexpr int kXYVariants = 3;
+constexpr int kXYVariants = static_cast<int>(print_controls::kTableLayout.size());
 
 QAction* XYVariant(const RibbonWidget& ribbon, int variant) {
-  return ribbon.Action(QString::fromLatin1(print_controls::kTableLayout[variant - 1]));
+  return ribbon.Action(QString::fromLatin1(print_controls::kTableLayout[static_cast<size_t>(variant - 1)]));
 }
 
 QLineEdit* GridStep(const RibbonWidget& ribbon) {
-  return qobject_cast<QLineEdit*>(ribbon.Editor(QStringLiteral("dxBEShagSetki")));
+  return qobject_cast<QLineEdit*>(ribbon.Editor(QString::fromLatin1(shell_controls::kGridStep)));
 }
 
 }  // namespace

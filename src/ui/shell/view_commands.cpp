@@ -5,10 +5,10 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 
-#include "drawing/view_rulers.h"
-#include "model/document_editor.h"
+#include "model/view_ruler_commands.h"
 #include "ui/pages/page_rules.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/shell_controls.h"
 
 namespace quodrel {
 
@@ -18,18 +18,9 @@ QString N(const char* name) { return QString::fromLatin1(name); }
 
 }  // namespace
 
-ViewCommands::ViewCommands(TfmMain& window) : QObject(&window), window_(window) { FollowSwitches(); }
+using namespace shell_controls;
 
-std::vector<RibbonCommand> ViewCommands::Commands() {
-  return {
-      {"dxBBZoomIn", [this] { dxBBZoomInClick(); }},
-      {"dxBBZoomOut", [this] { dxBBZoomOutClick(); }},
-      {"dxBBZoomAll", [this] { dxBBZoomAllClick(); }},
-      {"dxBRuler", [this] { dxBRulerClick(); }},
-      {"BBRulerVisible", [this] { BBRulerVisibleClick(); }},
-      {"BBRulerClear", [this] { BBRulerClearClick(); }},
-  };
-}
+ViewCommands::ViewCommands(TfmMain& window) : QObject(&window), window_(window) { FollowSwitches(); }
 
 // The switches follow their buttons however these are set (clicks, the per-user
 // settings, the reset), and every change repaints.
@@ -41,15 +32,15 @@ void ViewCommands::FollowSwitches() {
       RepaintShownPage();
     });
   };
-  follow("cxBETextNamePoint", &DrawingOptions::NamePoint);
-  follow("cxBETextLineLen", &DrawingOptions::LengthLine);
-  follow("cxBETextLenDiagonal", &DrawingOptions::LengthDiagon);
-  follow("dxBNamePointRasskroy", &DrawingOptions::NamePointRask);
-  follow("dxBBShowSetka", &DrawingOptions::GridVisible);
-  follow("BBRulerVisible", &DrawingOptions::RulersVisible);
-  follow("dxBRuler", &DrawingOptions::RulerTool);
+  follow(kCornerNames, &DrawingOptions::NamePoint);
+  follow(kSideLengths, &DrawingOptions::LengthLine);
+  follow(kDiagonalLengths, &DrawingOptions::LengthDiagon);
+  follow(kLayoutPointNames, &DrawingOptions::NamePointRask);
+  follow(kShowGrid, &DrawingOptions::GridVisible);
+  follow(kShowRulers, &DrawingOptions::RulersVisible);
+  follow(kRulerTool, &DrawingOptions::RulerTool);
 
-  auto& step = ribbon.Require<QLineEdit>(N("dxBEShagSetki"));
+  auto& step = ribbon.Require<QLineEdit>(N(kGridStep));
   step.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &step));
   connect(&step, &QLineEdit::textChanged, this, [this](const QString& text) {
     window_.ViewOptions().GridStep = text;
@@ -59,30 +50,25 @@ void ViewCommands::FollowSwitches() {
 
 void ViewCommands::RepaintShownPage() { window_.Page(window_.Pages()->currentIndex()).RepaintViews(); }
 
-void ViewCommands::dxBBZoomInClick() { window_.Page(window_.Pages()->currentIndex()).ZoomIn(); }
-void ViewCommands::dxBBZoomOutClick() { window_.Page(window_.Pages()->currentIndex()).ZoomOut(); }
-void ViewCommands::dxBBZoomAllClick() { window_.Page(window_.Pages()->currentIndex()).ZoomAll(); }
+void ViewCommands::ZoomIn() { window_.Page(window_.Pages()->currentIndex()).ZoomIn(); }
+void ViewCommands::ZoomOut() { window_.Page(window_.Pages()->currentIndex()).ZoomOut(); }
+void ViewCommands::ZoomAll() { window_.Page(window_.Pages()->currentIndex()).ZoomAll(); }
 
-void ViewCommands::dxBRulerClick() {
-  window_.Ribbon()->RequireAction(N("BBRulerVisible")).setChecked(true);
+void ViewCommands::ChooseRulerTool() {
+  window_.Ribbon()->RequireAction(N(kShowRulers)).setChecked(true);
   const int page = window_.Pages()->currentIndex();
-  if (page >= kPageBaseDrawing && page <= kPageCutting)
-    window_.Editor().Run([page](EditScope& s) { EnsureRulerList(s.Doc, page - 1); });
+  if (page >= kPageBaseDrawing && page <= kPageCutting) PrepareRulerList(window_.Editor(), page - 1);
   RepaintShownPage();
 }
 
-void ViewCommands::BBRulerVisibleClick() {
+void ViewCommands::ToggleRulers() {
   RibbonWidget& ribbon = *window_.Ribbon();
-  ribbon.RequireAction(N("dxBRuler")).setChecked(ribbon.RequireAction(N("BBRulerVisible")).isChecked());
+  ribbon.RequireAction(N(kRulerTool)).setChecked(ribbon.RequireAction(N(kShowRulers)).isChecked());
   RepaintShownPage();
 }
 
-void ViewCommands::BBRulerClearClick() {
-  const int page = window_.Pages()->currentIndex();
-  window_.Editor().Run([page](EditScope& s) {
-    ClearPageRulers(s.Doc, page);
-    s.Touch(DocumentChange::Rulers);
-  });
+void ViewCommands::ClearRulers() {
+  ClearRulersOfPage(window_.Editor(), window_.Pages()->currentIndex());
   RepaintShownPage();
 }
 

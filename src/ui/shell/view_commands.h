@@ -18,14 +18,19 @@ class ViewCommands : public QObject {
  public:
   explicit ViewCommands(TfmMain& window);
 
+  // The commands bound to the zoom and ruler buttons (shell_controls.cpp).
   std::vector<RibbonCommand> Commands();
 
-  void dxBBZoomInClick();
-  void dxBBZoomOutClick();
-  void dxBBZoomAllClick();
-  void dxBRulerClick();
-  void BBRulerVisibleClick();
-  void BBRulerClearClick();
+  // Zoom on the page shown.
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomAll();
+  // "Линейка": the rulers are shown, and the view of the page shown gets its ruler list.
+  void ChooseRulerTool();
+  // "Показывать линейки": the ruler tool follows the switch.
+  void ToggleRulers();
+  // "Удалить линейки": the rulers of the page shown go.
+  void ClearRulers();
 
  private:
   void FollowSwitches();

@@ -138,7 +138,7 @@ bool SetTextByKey(QObject* root, const QString& key, const QString& text) {
 // ---------------------------------------------------------------- RibbonWidget
 
 RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("dxRibbon1"));
+  setObjectName(QString::fromLatin1(kRibbonName));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
@@ -150,7 +150,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
   tabStrip_->setSpacing(2);
 
   auto* appButton = new QToolButton(strip);
-  appButton->setObjectName(QStringLiteral("dxBarApplicationButton"));
+  appButton->setObjectName(QString::fromLatin1(kApplicationButtonName));
   appMenu_ = new QMenu(appButton);
   appMenu_->setObjectName(QStringLiteral("dxBarApplicationMenu1"));
   SetBaseText(appMenu_, QStringLiteral("Файл"));

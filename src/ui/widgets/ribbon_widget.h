@@ -48,6 +48,11 @@ void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>&
 // there is none.
 bool SetTextByKey(QObject* root, const QString& key, const QString& text);
 
+// The object names of the ribbon strip (also the strips of the dialogs drawn like
+// it) and of its application button.
+inline constexpr char kRibbonName[] = "dxRibbon1";
+inline constexpr char kApplicationButtonName[] = "dxBarApplicationButton";
+
 enum class RibbonItemSize { Large, Small };
 
 // A handler of a ribbon component, by the component's name.

@@ -108,7 +108,7 @@ TEST_F(CropArtDialogTest, ASideDraggedAcrossTheOtherBecomesItAndApplyWaitsForAPi
   Drag(Px(FrameBox().right(), 50), Px(-50, 50));
   EXPECT_DOUBLE_EQ(FrameBox().width(), 0);
   EXPECT_FALSE(dialog.BApply()->isEnabled());
-  dialog.BApplyClick();
+  dialog.ApplyCrop();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_TRUE(dialog.isVisible());
 }

@@ -38,9 +38,9 @@ class MaterialsWindowTest : public test::CatalogueFixture {
       if (!fillEditor) return false;
       fillEditor(editor);
       if (editor.ShownPage() == TfmEditFactura::kTexturePage)
-        editor.BSaveFacturaClick();
+        editor.SaveTexture();
       else
-        editor.cxButton2Click();
+        editor.SaveColour();
       return editor.result() == QDialog::Accepted;
     });
     return w;
@@ -89,7 +89,7 @@ TEST_F(MaterialsWindowTest, AddedAndEditedRowsShowWhatIsStored) {
   auto w = Open();
   w->show();  // a double click acts through a visible button
   fillEditor = [](TfmEditFactura& e) { e.SetTexture({"Satin", 320, 0.07, 0.07}); };
-  w->BAddFacturaClick();
+  w->AddTexture();
   EXPECT_EQ(lastEditorCaption, "Добавление новой фактуры");
   EXPECT_EQ(lastTexture.Width, 130);  // the editor's first content
   EXPECT_DOUBLE_EQ(lastTexture.KoefX, 0.08);
@@ -99,9 +99,9 @@ TEST_F(MaterialsWindowTest, AddedAndEditedRowsShowWhatIsStored) {
 
   // Two edits in a row: the second starts from what the first stored.
   fillEditor = [](TfmEditFactura& e) { e.SetTexture({"Satin", 330, 0.07, 0.07}); };
-  w->BEditFacturaClick();
+  w->EditTexture();
   fillEditor = [](TfmEditFactura& e) { e.SetTexture({"Satin matt", e.Texture().Width, 0.07, 0.07}); };
-  w->LBFacturaDblClick();
+  w->EditChosenTexture();
   EXPECT_EQ(lastTexture.Width, 330);
   EXPECT_EQ(Rows(List(*w, "LBFactura")), QStringList{"Satin matt (330)"});
   EXPECT_EQ(w->findChild<QLineEdit*>("EWidth")->text(), "330");
@@ -109,10 +109,10 @@ TEST_F(MaterialsWindowTest, AddedAndEditedRowsShowWhatIsStored) {
 
   // Colours: add, then edit with the stored values.
   fillEditor = [](TfmEditFactura& e) { e.SetColor({"Red", 255, true}); };
-  w->BAddColorClick();
+  w->AddColour();
   EXPECT_EQ(lastColor.Color, 0xFFFFFF);  // white at first
   fillEditor = [](TfmEditFactura& e) { e.SetColor({"Red", 0x0000FE, e.Color().Art}); };
-  w->LBColorDblClick();
+  w->EditChosenColour();
   EXPECT_TRUE(lastColor.Art);
   const auto colours = db->VisibleColors(w->CurrentMaterial()->ID);
   ASSERT_EQ(colours.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(MaterialsWindowTest, TheEditorRefusesWhatItMustNotStore) {
   for (const Case& c : cases) {
     prompter.ClearRecords();
     fillEditor = c.fill;
-    w->BAddFacturaClick();
+    w->AddTexture();
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(prompter.Messages()[0].text, QString::fromUtf8(c.warning));
     EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
@@ -158,21 +158,21 @@ TEST_F(MaterialsWindowTest, MovesDeletesAndTheirButtons) {
   EXPECT_FALSE(Button(*w, "cxBFactlUp")->isEnabled());
   EXPECT_TRUE(Button(*w, "cxBFactDown")->isEnabled());
   Click(*w, "LBFactura", 2);
-  w->cxBFactlUpClick();
+  w->MoveTextureUp();
   EXPECT_EQ(Rows(List(*w, "LBFactura")), (QStringList{"A (100)", "C (100)", "B (100)"}));
   EXPECT_EQ(List(*w, "LBFactura")->currentRow(), 1);
   EXPECT_TRUE(Button(*w, "cxBFactDown")->isEnabled());
-  w->cxBFactlUpClick();
+  w->MoveTextureUp();
   EXPECT_FALSE(Button(*w, "cxBFactlUp")->isEnabled());
-  w->cxBFactlUpClick();  // the first row does not move
+  w->MoveTextureUp();  // the first row does not move
   EXPECT_EQ(Rows(List(*w, "LBFactura")), (QStringList{"C (100)", "A (100)", "B (100)"}));
 
-  w->BDelFacturaClick();
+  w->DeleteTexture();
   EXPECT_EQ(Rows(List(*w, "LBFactura")), (QStringList{"A (100)", "B (100)"}));
   EXPECT_EQ(List(*w, "LBFactura")->currentRow(), 0);
   EXPECT_FALSE(Button(*w, "BEditFactura")->isEnabled());
   EXPECT_FALSE(Button(*w, "BAddColor")->isEnabled());
-  w->LBFacturaDblClick();  // edit is disabled: no editor
+  w->EditChosenTexture();  // edit is disabled: no editor
   EXPECT_EQ(editorsShown, 0);
 }
 
@@ -185,7 +185,7 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   // Export.
   const QString file = dir_.path() + "/out.fact";
   prompter.QueueFile(file);
-  w->cxBExportClick();
+  w->ExportCatalogue();
   EXPECT_EQ(prompter.Asked().back().file.fileName, "Factura.fact");
   QFile exported(file);
   ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
@@ -197,7 +197,7 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   for (const QString& target : {dir_.path(), dir_.path() + "/missing/out.fact"}) {
     prompter.ClearRecords();
     prompter.QueueFile(target);
-    w->cxBExportClick();
+    w->ExportCatalogue();
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(prompter.Messages()[0].text,
               target == dir_.path()
@@ -218,7 +218,7 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
     prompter.ClearRecords();
     prompter.QueueButton(PromptButton::Yes);
     prompter.QueueFile(bad);
-    w->cxBImportClick();
+    w->ImportCatalogue();
     EXPECT_EQ(Dump(), before);
     ASSERT_EQ(prompter.Messages().size(), 2u);
     EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
@@ -232,14 +232,14 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   // No stops before anything is read.
   prompter.ClearRecords();
   prompter.QueueButton(PromptButton::No);
-  w->cxBImportClick();
+  w->ImportCatalogue();
   EXPECT_EQ(prompter.Asked().size(), 1u);
 
   // A good file replaces the catalogue; nothing is selected afterwards.
   prompter.ClearRecords();
   prompter.QueueButton(PromptButton::Yes);
   prompter.QueueFile(file);
-  w->cxBImportClick();
+  w->ImportCatalogue();
   EXPECT_TRUE(w->Imported());
   EXPECT_EQ(prompter.Messages().back().text, "Импорт справочника фактур выполнен успешно!");
   EXPECT_EQ(prompter.Messages().back().caption, "Информация");

@@ -58,7 +58,7 @@ class OptionsDialogTest : public ::testing::Test {
   }
   OptionsCommandResult Run(const OptionsDialogRunner& run) {
     OptionsCommandEnv env{set, templates, language, registry, prompter};
-    return dxBarButton8Click(*dialog, env, run);
+    return RunOptionsDialog(*dialog, env, run);
   }
   QByteArray TemplateBytes() {
     QByteArray all;
@@ -72,7 +72,7 @@ class OptionsDialogTest : public ::testing::Test {
     return w;
   }
   static bool PressOk(TfmOptions& d) {
-    d.cxBOkClick();
+    d.AcceptOptions();
     return d.result() == QDialog::Accepted;
   }
 
@@ -122,14 +122,14 @@ TEST_F(OptionsDialogTest, CancelAfterChoosingFoldersAndALanguageWritesNothing) {
   prompter.QueueFile(otherSettings);
   prompter.QueueFile(otherCatalogue);
   const OptionsCommandResult r = Run([&](TfmOptions& d) {
-    d.cxBEPathSettingsPropertiesButtonClick();
-    d.cxBEPathFacturaPropertiesButtonClick();
+    d.ChooseSettingsFolder();
+    d.ChooseTexturesFolder();
     EXPECT_EQ(Find<QLineEdit>("cxBEPathSettings")->text(), otherSettings);
     EXPECT_EQ(Find<QLineEdit>("cxBEPathFactura")->text(), otherCatalogue);
     Find<QComboBox>("siLangCombo1")->setCurrentIndex(1);
-    d.siLangCombo1Change();
+    d.ShowChosenLanguage();
     EXPECT_EQ(d.windowTitle(), "Settings");
-    d.cxBCancelClick();
+    d.CancelOptions();
     return false;
   });
   EXPECT_FALSE(r.Accepted);
@@ -151,10 +151,10 @@ TEST_F(OptionsDialogTest, OkTakesTheFoldersAndTheLanguage) {
   prompter.QueueFile(otherSettings);
   prompter.QueueFile(otherCatalogue);
   const OptionsCommandResult r = Run([this](TfmOptions& d) {
-    d.cxBEPathSettingsPropertiesButtonClick();
-    d.cxBEPathFacturaPropertiesButtonClick();
+    d.ChooseSettingsFolder();
+    d.ChooseTexturesFolder();
     Find<QComboBox>("siLangCombo1")->setCurrentIndex(1);
-    d.siLangCombo1Change();
+    d.ShowChosenLanguage();
     return PressOk(d);
   });
   ASSERT_TRUE(r.Accepted);
@@ -181,7 +181,7 @@ TEST_F(OptionsDialogTest, LettersInAShownNumberAreRefusedByName) {
     const OptionsCommandResult r = Run([&](TfmOptions& d) {
       Find<QLineEdit>(c.edit)->setText(c.text);
       EXPECT_FALSE(PressOk(d));
-      d.cxBCancelClick();
+      d.CancelOptions();
       return false;
     });
     EXPECT_FALSE(r.Accepted);
@@ -204,7 +204,7 @@ TEST_F(OptionsDialogTest, AnUnusableCatalogueFolderIsRefused) {
   const OptionsCommandResult r = Run([&](TfmOptions& d) {
     Find<QLineEdit>("cxBEPathFactura")->setText(root.filePath("a-file/catalogue"));
     EXPECT_FALSE(PressOk(d));
-    d.cxBCancelClick();
+    d.CancelOptions();
     return false;
   });
   EXPECT_FALSE(r.Accepted);
@@ -236,14 +236,14 @@ TEST_F(OptionsDialogTest, HiddenControlsCarryTheirValuesAndTheEnablingRulesHold)
   EXPECT_FALSE(Find<QLineEdit>("cxTELenProfil")->isEnabled());
   EXPECT_FALSE(Find<QCheckBox>("CBVisibleRealPerim")->isEnabled());
   Find<QCheckBox>("CBRoundPerim")->setChecked(true);
-  dialog->CBRoundPerimClick();
+  dialog->FollowPerimeterRounding();
   EXPECT_TRUE(Find<QLineEdit>("cxTELenProfil")->isEnabled());
 
   Find<QCheckBox>("cxCBViewDialogSelectPrinter")->setChecked(true);
-  dialog->cxCBViewDialogSelectPrinterClick();
+  dialog->FollowPrinterChoice();
   EXPECT_FALSE(Find<QSpinBox>("dxSECountPrintClient")->isEnabled());
   Find<QCheckBox>("cxCBViewDialogSelectPrinter")->setChecked(false);
-  dialog->cxCBViewDialogSelectPrinterClick();
+  dialog->FollowPrinterChoice();
   EXPECT_TRUE(Find<QSpinBox>("dxSECountPrintClient")->isEnabled());
 }
 

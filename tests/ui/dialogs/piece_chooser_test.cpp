@@ -26,7 +26,7 @@ TEST(DialogPrompter, PiecesAreChosenInTheCeilingChooser) {
     const QString screenshots = qEnvironmentVariable("QUODREL_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) window->grab().save(screenshots + "/piece_chooser.png");
     window->cxLBPolygon()->setCurrentRow(1);
-    window->cxBSelectClick();
+    window->SelectPiece();
   });
   DialogPrompter prompter;
   EXPECT_EQ(prompter.ChoosePiece(request), 1);

@@ -11,6 +11,7 @@
 
 #include "built_room_fixture.h"
 #include "ui/pages/lines_panel_controller.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/shell/shell_startup.h"
 #include "ui/shell/status_bar.h"
 #include "ui/shell/view_commands.h"
@@ -68,7 +69,7 @@ TEST_F(DocumentFlow, ACommandThatChangesNothingSendsNoNotice) {
 TEST_F(DocumentFlow, EveryRibbonCommandOfThePagesIsOnTheRibbon) {
   auto w = Start();
   RibbonWidget& ribbon = *w->Ribbon();
-  std::vector<RibbonCommand> commands = ShellStartUp::WindowCommands(*w);
+  std::vector<RibbonCommand> commands = ShellMenuCommands(*w);
   auto* views = w->findChild<ViewCommands*>();
   ASSERT_NE(views, nullptr);
   for (const RibbonCommand& command : views->Commands()) commands.push_back(command);

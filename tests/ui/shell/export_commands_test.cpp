@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "built_room_fixture.h"
+#include "ui/shell/export_commands.h"
+#include "ui/shell/project_files.h"
 
 namespace quodrel {
 namespace {
@@ -30,7 +32,7 @@ TEST_F(ExportCommands, SvgOfTheBaseDrawingIsWrittenToTheChosenFile) {
   const bool modified = Doc(*w).Modified;
   const QString path = dir_.filePath("room.svg");
   prompter_.QueueFile(path);
-  ASSERT_TRUE(w->ExportSvgDrawing(0));
+  ASSERT_TRUE(ExportSvgDrawing(*w, 0));
   EXPECT_EQ(LastFileRequest().file.filter, "SVG (*.svg)");
   EXPECT_EQ(LastFileRequest().file.defaultSuffix, "svg");
   const QByteArray svg = Content(path);
@@ -46,7 +48,7 @@ TEST_F(ExportCommands, CuttingDrawingWithoutALayoutIsRefusedWithoutAFile) {
   for (int drawing : {2, 3}) {
     prompter_.ClearRecords();
     prompter_.QueueFile(path);
-    EXPECT_FALSE(w->ExportSvgDrawing(drawing));
+    EXPECT_FALSE(ExportSvgDrawing(*w, drawing));
     const std::vector<PromptMessage> messages = prompter_.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Необходимо указать расположение швов!");
@@ -55,7 +57,7 @@ TEST_F(ExportCommands, CuttingDrawingWithoutALayoutIsRefusedWithoutAFile) {
   }
   // The project's own save dialog keeps its filter.
   prompter_.QueueFile(std::nullopt);
-  w->dxBarLargeButton18Click();
+  w->Files().SaveProjectAs();
   EXPECT_EQ(LastFileRequest().file.defaultSuffix, "qdr");
 }
 
@@ -64,7 +66,7 @@ TEST_F(ExportCommands, SummaryLineAndAFailedWriteIsReported) {
   Doc(*w).Order.Ribbon.NumZakaz = QStringLiteral("125");
   const QString path = dir_.filePath("Export.txt");
   prompter_.QueueFile(path);
-  ASSERT_TRUE(w->dxBLBExportClick());
+  ASSERT_TRUE(ExportSummary(*w));
   EXPECT_EQ(LastFileRequest().file.fileName, "Export");
   EXPECT_EQ(LastFileRequest().file.defaultSuffix, "txt");
   const QByteArray line = Content(path);
@@ -73,7 +75,7 @@ TEST_F(ExportCommands, SummaryLineAndAFailedWriteIsReported) {
 
   prompter_.ClearRecords();
   prompter_.QueueFile(dir_.filePath("missing/Export.txt"));
-  EXPECT_FALSE(w->dxBLBExportClick());
+  EXPECT_FALSE(ExportSummary(*w));
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Error);
 }
@@ -91,7 +93,7 @@ TEST_F(ExportCommands, MobileExportOpensAsAnImportedDesign) {
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(lines.join('\n').toUtf8());
   out.close();
-  ASSERT_TRUE(w->OpenProjectFile(path, false));
+  ASSERT_TRUE(w->Files().OpenProjectFile(path, false));
   const CeilingDocument& doc = w->Document();
   EXPECT_TRUE(doc.IsBuilt);
   EXPECT_EQ(doc.Points->GetCount(), 3);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "ui/shell/project_files.h"
 #include "ui/shell/status_bar.h"
 
 #include "platform/folders.h"
@@ -283,7 +284,7 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
 
   // Yes, then the file dialog is cancelled: the changes stay, and so does the window.
   QStringList written;
-  w->SetProjectWriter([&](const QString& path) {
+  w->Files().SetProjectWriter([&](const QString& path) {
     written.append(path);
     return true;
   });
@@ -313,7 +314,7 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
 TEST_F(MainWindowTest, WithoutAProjectWriterTheSaveCommandsAreNotOffered) {
   auto w = Start();
   EXPECT_TRUE(w->findChild<QAction*>("dxBarLargeButton3")->isEnabled());  // the window's own writer
-  w->SetProjectWriter(nullptr);
+  w->Files().SetProjectWriter(nullptr);
   EXPECT_FALSE(w->findChild<QAction*>("dxBarLargeButton3")->isEnabled());
   EXPECT_FALSE(w->findChild<QAction*>("dxBarLargeButton18")->isEnabled());
   // Yes in the save question asks for no file and keeps the window and the document.
@@ -322,7 +323,7 @@ TEST_F(MainWindowTest, WithoutAProjectWriterTheSaveCommandsAreNotOffered) {
   EXPECT_FALSE(w->close());
   EXPECT_EQ(prompter_.Asked().size(), 1u);
   EXPECT_TRUE(Doc(*w).Modified);
-  w->SetProjectWriter([](const QString&) { return true; });
+  w->Files().SetProjectWriter([](const QString&) { return true; });
   EXPECT_TRUE(w->findChild<QAction*>("dxBarLargeButton18")->isEnabled());
   prompter_.QueueButton(PromptButton::No);
 }

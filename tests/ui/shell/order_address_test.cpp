@@ -13,6 +13,7 @@
 #include "../../files/import_samples.h"
 #include "built_room_fixture.h"
 #include "print/recording_canvas.h"
+#include "ui/shell/project_files.h"
 #include "ui/pages/print_page.h"
 
 namespace quodrel::test {
@@ -65,12 +66,12 @@ TEST_F(OrderAddress, TypedAddressReachesTheArtSheetAndSurvivesAReopen) {
   // Saved, opened and saved again: the same file.
   const QString first = dir_.filePath("first.qdr");
   prompter_.QueueFile(first);
-  ASSERT_TRUE(w->dxBarLargeButton18Click());
-  ASSERT_TRUE(w->OpenProjectFile(first));
+  ASSERT_TRUE(w->Files().SaveProjectAs());
+  ASSERT_TRUE(w->Files().OpenProjectFile(first));
   EXPECT_EQ(w->Document().Order.Ribbon.Adress, "Ленина, 5, 12");
   const QString second = dir_.filePath("second.qdr");
   prompter_.QueueFile(second);
-  ASSERT_TRUE(w->dxBarLargeButton18Click());
+  ASSERT_TRUE(w->Files().SaveProjectAs());
   EXPECT_EQ(Content(second), Content(first));
 
   Doc(*w).Images->Add(PlacedImage(150, 200, 100, 50, Picture(40, 20)));
@@ -89,7 +90,7 @@ TEST_F(OrderAddress, AnImportedAddressStaysUntilItsPartsAreEdited) {
     out.write(NewMatSample().Bytes());
   }
   prompter_.QueueButton(PromptButton::No);  // the new design is not saved
-  ASSERT_TRUE(w->OpenProjectFile(file));
+  ASSERT_TRUE(w->Files().OpenProjectFile(file));
   const OrderHeader::Holders& holders = w->Document().Order.Ribbon;
   ASSERT_EQ(holders.Adress, "Тарту, Ленина 5, кв. 7");
   ASSERT_EQ(holders.TelClient, "555-12");

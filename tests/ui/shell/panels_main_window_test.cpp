@@ -22,6 +22,7 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "platform/folders.h"
+#include "ui/shell/project_files.h"
 #include "ui/widgets/ribbon_widget.h"
 #include "platform/scripted_prompter.h"
 #include "ui/dialogs/option_proiz_dialog.h"
@@ -127,7 +128,7 @@ TEST_F(PanelsMainWindowTest, ManualEditorOpensWithTheContourAndItsLinesReplaceTh
     EXPECT_TRUE(editor->Model().HasBaseContour);
     EXPECT_EQ(editor->findChild<QLineEdit*>("dxBCNameLine")->text(), "AB");
     editor->findChild<QLineEdit*>("dxBELineLen")->setText("300");
-    editor->dxBLBApplyClick();
+    editor->ApplyDrawing();
   });
   Trigger("dxBLBUserEdit");
   ASSERT_TRUE(opened);
@@ -189,9 +190,9 @@ TEST_F(PanelsMainWindowTest, MailLinkAndSaveDialogName) {
   EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue("Subject", QUrl::FullyDecoded), "Программа QuodrelStudio");
 
   int writes = 0;
-  w_->SetProjectWriter([&](const QString&) { return ++writes > 0; });
+  w_->Files().SetProjectWriter([&](const QString&) { return ++writes > 0; });
   prompter_.QueueFile(QString("/tmp/.qdr"));
-  EXPECT_FALSE(w_->dxBarLargeButton18Click());
+  EXPECT_FALSE(w_->Files().SaveProjectAs());
   EXPECT_EQ(writes, 0);
   ASSERT_TRUE(prompter_.Asked().back().file.canClose);
   EXPECT_FALSE(prompter_.Asked().back().file.canClose("/tmp/.qdr"));

@@ -23,6 +23,7 @@
 #include "platform/folders.h"
 #include "settings/user_settings.h"
 #include "time_limit.h"
+#include "ui/shell/project_files.h"
 #include "ui/pages/order_page.h"
 
 namespace quodrel {
@@ -64,7 +65,7 @@ class ProjectCommands : public test::BuiltRoomFixture {
     auto w = StartRectangle();
     prompter_.ClearRecords();
     prompter_.QueueFile(path);
-    EXPECT_TRUE(w->dxBarLargeButton18Click());
+    EXPECT_TRUE(w->Files().SaveProjectAs());
     EXPECT_TRUE(prompter_.Messages().empty());
     return w;
   }
@@ -88,13 +89,13 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
 
   prompter_.ClearRecords();
-  w->dxBarLargeButton1Click();  // not modified: nothing is asked
+  w->Files().NewProject();  // not modified: nothing is asked
   ASSERT_EQ(Doc(*w).Points->GetCount(), 0);
   EXPECT_TRUE(prompter_.Asked().empty());
   w->Ribbon()->SelectTab(kPageShapes);
 
   prompter_.QueueButton(PromptButton::No);  // the new design counts as modified
-  ASSERT_TRUE(w->OpenProjectFile(a));
+  ASSERT_TRUE(w->Files().OpenProjectFile(a));
   EXPECT_EQ(prompter_.Asked().size(), 1u);
   const CeilingDocument& doc = w->Document();
   EXPECT_EQ(doc.Points->GetCount(), 4);
@@ -123,7 +124,7 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   // names it.
   const QString b = dir_.filePath("b.qdr");
   prompter_.QueueFile(dir_.filePath("b"));
-  ASSERT_TRUE(w->dxBarLargeButton18Click());
+  ASSERT_TRUE(w->Files().SaveProjectAs());
   EXPECT_EQ(Content(b), saved);
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("b")));
   EXPECT_EQ(w->Document().FileName, b);
@@ -132,7 +133,7 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
 
   prompter_.ClearRecords();
   QFile::remove(b);
-  ASSERT_TRUE(w->dxBarLargeButton3Click());
+  ASSERT_TRUE(w->Files().SaveProject());
   EXPECT_EQ(FilesAsked(prompter_), 0);
   EXPECT_EQ(Content(b), saved);
 }
@@ -148,21 +149,21 @@ TEST_F(ProjectCommands, AnImportedDesignAsksForANameOnSave) {
     read.Document = std::make_unique<CeilingDocument>();
     return read;
   };
-  w->SetImporters(importers);
-  ASSERT_TRUE(w->OpenProjectFile(foreign));
+  w->Files().SetImporters(importers);
+  ASSERT_TRUE(w->Files().OpenProjectFile(foreign));
   EXPECT_FALSE(w->Document().HasFileName);
   EXPECT_EQ(w->Document().FileName, foreign);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{foreign, a}));
   prompter_.ClearRecords();
   prompter_.QueueFile(std::nullopt);
-  EXPECT_FALSE(w->dxBarLargeButton3Click());
+  EXPECT_FALSE(w->Files().SaveProject());
   EXPECT_EQ(FilesAsked(prompter_), 1);
   EXPECT_EQ(Content(foreign), "anything");
 
   // Without an importer a foreign file is left alone: nothing read, nothing said.
-  w->SetImporters({});
+  w->Files().SetImporters({});
   prompter_.ClearRecords();
-  EXPECT_FALSE(w->OpenProjectFile(foreign));
+  EXPECT_FALSE(w->Files().OpenProjectFile(foreign));
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
@@ -201,7 +202,7 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
     const QDateTime time = QFileInfo(path).lastModified();
     prompter_.ClearRecords();
     prompter_.QueueButton(PromptButton::No);
-    EXPECT_FALSE(w->OpenProjectFile(path));
+    EXPECT_FALSE(w->Files().OpenProjectFile(path));
     ASSERT_EQ(prompter_.Messages().size(), 2u);
     EXPECT_EQ(prompter_.Messages()[1].text,
               i < damaged.size()    ? QString("Файл поврежден! Открыть не возможно!")
@@ -230,7 +231,7 @@ TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
   Doc(*w).Points->Add(new CPoint("A", 0, 0));
   prompter_.ClearRecords();
   prompter_.QueueButton(PromptButton::Cancel);
-  EXPECT_FALSE(w->OpenProjectFile(a));
+  EXPECT_FALSE(w->Files().OpenProjectFile(a));
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле Новый.qdr?");
   EXPECT_EQ(w->Document().Points->GetCount(), 1);
@@ -238,11 +239,11 @@ TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
 
   prompter_.QueueButton(PromptButton::Yes);
   prompter_.QueueFile(std::nullopt);  // the save dialog cancelled: the design stays
-  EXPECT_FALSE(w->OpenProjectFile(a));
+  EXPECT_FALSE(w->Files().OpenProjectFile(a));
   EXPECT_EQ(w->Document().Points->GetCount(), 1);
 
   prompter_.QueueButton(PromptButton::No);
-  EXPECT_TRUE(w->OpenProjectFile(a));
+  EXPECT_TRUE(w->Files().OpenProjectFile(a));
   EXPECT_EQ(w->Document().Points->GetCount(), 4);
   EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
@@ -254,20 +255,20 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
   const QString b = dir_.filePath("b.qdr");
   QFile::copy(a, upper);
   QFile::copy(a, b);
-  for (const QString& path : {b, a}) ASSERT_TRUE(w->OpenProjectFile(path));
+  for (const QString& path : {b, a}) ASSERT_TRUE(w->Files().OpenProjectFile(path));
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{a, b}));
-  ASSERT_TRUE(w->OpenProjectFile(upper));
+  ASSERT_TRUE(w->Files().OpenProjectFile(upper));
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{upper, a, b}));
 
   // A click opens the entry's file and moves it to the top.
-  w->dxBarApplicationMenu1ExtraPaneItemClick(2);
+  w->Files().OpenRecentFile(2);
   EXPECT_EQ(w->Document().FileName, b);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, upper, a}));
 
   // The file of an entry went away: the click drops the entry and opens nothing.
   QFile::remove(upper);
   prompter_.ClearRecords();
-  w->dxBarApplicationMenu1ExtraPaneItemClick(1);
+  w->Files().OpenRecentFile(1);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
   EXPECT_EQ(w->Document().FileName, b);
   EXPECT_TRUE(prompter_.Asked().empty());
@@ -275,8 +276,8 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
   // A failed open adds nothing; a name of no file is never added.
   const QString broken = dir_.filePath("broken.qdr");
   Put(broken, Content(a).left(41));
-  EXPECT_FALSE(w->OpenProjectFile(broken));
-  w->AddRecentFile(dir_.filePath("none.qdr"));
+  EXPECT_FALSE(w->Files().OpenProjectFile(broken));
+  w->Files().AddRecentFile(dir_.filePath("none.qdr"));
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
 
   // The entries of the menu open their files through the window.
@@ -302,7 +303,7 @@ TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
     Doc(*w).Order.Ribbon.Client = QString::fromUtf8(c.client);
     prompter_.ClearRecords();
     prompter_.QueueFile(std::nullopt);
-    EXPECT_FALSE(w->dxBarLargeButton18Click());
+    EXPECT_FALSE(w->Files().SaveProjectAs());
     ASSERT_EQ(prompter_.Asked().size(), 1u);
     const FileRequest& request = prompter_.Asked()[0].file;
     EXPECT_EQ(request.fileName, QString::fromUtf8(c.proposal)) << c.proposal;
@@ -339,7 +340,7 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOld
   ASSERT_TRUE(QDir().mkpath(folder));
   prompter_.ClearRecords();
   prompter_.QueueFile(folder);
-  EXPECT_FALSE(w->dxBarLargeButton18Click());
+  EXPECT_FALSE(w->Files().SaveProjectAs());
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Файл " + folder +
                                               " не сохранен: под этим именем находится папка или устройство, а не "
@@ -356,7 +357,7 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOld
   const QString nowhere = dir_.filePath("missing/b.qdr");
   prompter_.ClearRecords();
   prompter_.QueueFile(nowhere);
-  EXPECT_FALSE(w->dxBarLargeButton18Click());
+  EXPECT_FALSE(w->Files().SaveProjectAs());
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Не удалось сохранить файл " + nowhere + "!");
 
@@ -364,7 +365,7 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAndKeepsTheDesignModifiedAndTheOld
   if (geteuid() != 0) {
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     prompter_.ClearRecords();
-    EXPECT_FALSE(w->dxBarLargeButton3Click());
+    EXPECT_FALSE(w->Files().SaveProject());
     EXPECT_EQ(prompter_.Messages().size(), 1u);
     EXPECT_TRUE(w->Document().Modified);
     EXPECT_EQ(Content(a), old);
@@ -460,7 +461,7 @@ TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   prompter_.QueueButton(PromptButton::No);
   const std::clock_t start = std::clock();
-  ASSERT_TRUE(w->OpenProjectFile(path));
+  ASSERT_TRUE(w->Files().OpenProjectFile(path));
   QApplication::processEvents();
   w->repaint();
   const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
@@ -548,8 +549,8 @@ TEST_F(ProjectCommands, TheHarpoonlessFasteningOpensWithCoefficientsZero) {
     Doc(*w).Order.Garpun = garpun;
     Doc(*w).KoefRasX = Doc(*w).KoefRasY = 0.07;
     prompter_.QueueFile(a);
-    ASSERT_TRUE(w->dxBarLargeButton18Click());
-    ASSERT_TRUE(w->OpenProjectFile(a));
+    ASSERT_TRUE(w->Files().SaveProjectAs());
+    ASSERT_TRUE(w->Files().OpenProjectFile(a));
     const bool zero = garpun == kGarpunModern;
     EXPECT_EQ(w->Document().KoefRasXText, zero ? "0" : "0.07") << garpun;
     EXPECT_EQ(w->Document().KoefRasYText, zero ? "0" : "0.07") << garpun;

@@ -236,7 +236,7 @@ TEST(SelectRaznostPotolok, PreviewsTheSelectedVariantAndClosesOnlyBySelect) {
     ASSERT_NE(modal, nullptr);
     for (int i = 0; i < modal->cxLBPolygon()->count(); ++i) shown << modal->cxLBPolygon()->item(i)->text();
     modal->cxLBPolygon()->setCurrentRow(1);
-    modal->cxBSelectClick();
+    modal->SelectPiece();
   });
   EXPECT_EQ(ChooseCeilingVariant(variants, TextsOf(dm, "fmSelectRaznostPotolok"), nullptr), 1);
   EXPECT_EQ(shown, (QStringList{"Ceiling 1", "Ceiling 2"}));

@@ -51,8 +51,8 @@ TEST_F(SettingsMainWindowTest, TheSettingsCommandSwitchesTheLanguageOfEveryWindo
     auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QComboBox*>("siLangCombo1")->setCurrentIndex(1);
-    dialog->siLangCombo1Change();
-    dialog->cxBCancelClick();
+    dialog->ShowChosenLanguage();
+    dialog->CancelOptions();
   });
   Trigger("dxBarButton8");
   EXPECT_EQ(w_->Language().ActiveLanguage(), 1);
@@ -64,8 +64,8 @@ TEST_F(SettingsMainWindowTest, TheSettingsCommandSwitchesTheLanguageOfEveryWindo
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Настройки");
     dialog->findChild<QComboBox*>("siLangCombo1")->setCurrentIndex(1);
-    dialog->siLangCombo1Change();
-    dialog->cxBOkClick();
+    dialog->ShowChosenLanguage();
+    dialog->AcceptOptions();
   });
   Trigger("dxBarButton8");
   EXPECT_EQ(w_->Language().ActiveLanguage(), 2);
@@ -97,7 +97,7 @@ TEST_F(SettingsMainWindowTest, WithoutASettingsFolderOkSavesIntoTheUsersFolderOn
   EXPECT_EQ(w_->Settings().SettingsDir, ConfigDir());
   EXPECT_DOUBLE_EQ(w_->Settings().Program.ErrorMax, 7);
   EXPECT_EQ(w_->PageOf<OrderPage>().Templates().Client.Title, "Фирма");
-  QTimer::singleShot(0, [] { qobject_cast<TfmOptions*>(QApplication::activeModalWidget())->cxBOkClick(); });
+  QTimer::singleShot(0, [] { qobject_cast<TfmOptions*>(QApplication::activeModalWidget())->AcceptOptions(); });
   Trigger("dxBarButton8");
   EXPECT_TRUE(prompter_.Messages().empty());
 
@@ -129,7 +129,7 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheOrderPage
     auto* window = qobject_cast<TfmSPMaterials*>(QApplication::activeModalWidget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->findChild<QListWidget*>("LBFactura")->count(), static_cast<int>(textures));
-    window->BDelFacturaClick();  // the first texture is selected on opening
+    window->DeleteTexture();  // the first texture is selected on opening
     window->findChild<QPushButton*>("BOk")->click();
   });
   Trigger("BBOpenListFactura");

@@ -40,6 +40,7 @@
 #include "settings/language_dispatcher.h"
 #include "settings/startup_steps.h"
 #include "test_support.h"
+#include "ui/shell/project_files.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -238,7 +239,7 @@ TEST_F(StartupWindow, ShowsWhatItShowedBefore) {
   {
     // A saved empty project, for the third start.
     auto w = Start(russian);
-    ASSERT_TRUE(w->WriteProject(Path("saved.qdr")));
+    ASSERT_TRUE(w->Files().WriteProject(Path("saved.qdr")));
   }
 
   QStringList lines;
@@ -275,12 +276,12 @@ class LatePages : public test::BuiltRoomFixture {};
 TEST_F(LatePages, ShowTheDocumentAsItStands) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("room.qdr"));
-  ASSERT_TRUE(StartRectangle()->WriteProject(path));
+  ASSERT_TRUE(StartRectangle()->Files().WriteProject(path));
 
   const auto shown = [&](bool pagesFirst) {
     auto w = StartUnpainted();
     if (pagesFirst) w->MakePages();
-    EXPECT_TRUE(w->OpenProjectFile(path, false));
+    EXPECT_TRUE(w->Files().OpenProjectFile(path, false));
     if (!pagesFirst) {
       EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")));
       w->MakePages();
@@ -353,7 +354,7 @@ TEST_F(StartupWindow, TheAboutWindowSpeaksTheActiveLanguageWhenFirstAskedFor) {
   about->show();
   EXPECT_EQ(about->windowTitle().toStdString(), "About the programme, Version 1.25");
   EXPECT_EQ(about->findChild<QLabel*>("LVersion")->text().toStdString(), "Version 1.25");
-  about->Label4Click();  // the mail's subject starts with the main window's word for the program
+  about->MailMaker();  // the mail's subject starts with the main window's word for the program
   SetUrlOpener(nullptr);
   ASSERT_EQ(opened.size(), 1u);
   ASSERT_FALSE(w->Tables().MailSubject.isEmpty());

@@ -1,0 +1,105 @@
+#pragma once
+// The controls of the window itself: the application menu, the settings and help
+// menus, the rulers and the tool bar "Работа с чертежом" of the status bar. Each
+// constant holds the object name of its widget (the language texts and the tests
+// key on it); the window refers to these widgets only through the constants.
+// shell_controls.cpp builds them and binds each to its handler.
+
+#include <array>
+#include <vector>
+
+#include "ui/widgets/ribbon_widget.h"
+
+class QToolBar;
+class QWidget;
+
+namespace quodrel {
+
+class TfmMain;
+
+namespace shell_controls {
+
+// --- the application menu
+inline constexpr char kNewProject[] = "dxBarLargeButton1";      // "Новый"
+inline constexpr char kOpenProject[] = "dxBarLargeButton2";     // "Открыть"
+inline constexpr char kSaveProject[] = "dxBarLargeButton3";     // "Сохранить"
+inline constexpr char kSaveProjectAs[] = "dxBarLargeButton18";  // "Сохранить как..."
+inline constexpr char kExportSvg[] = "BLBExportInSVG";          // "Экспорт в SVG файл..."
+inline constexpr char kExportSummary[] = "dxBLBExport";         // "Экспорт данных" (hidden for good)
+inline constexpr char kExit[] = "dxBExit";                      // "Выход"
+
+// --- the settings menu (inside the application menu)
+inline constexpr char kSettingsMenu[] = "dxBarSubItemSettings";
+inline constexpr char kOpenSettings[] = "dxBarButton8";                // "Настройки...": the settings dialog
+inline constexpr char kOpenTextureCatalogue[] = "BBOpenListFactura";   // the textures catalogue (order page's)
+inline constexpr char kCornerNames[] = "cxBETextNamePoint";            // "Подписывать углы"
+inline constexpr char kSideLengths[] = "cxBETextLineLen";              // "Подписывать длины сторон"
+inline constexpr char kDiagonalLengths[] = "cxBETextLenDiagonal";      // "Подписывать длины диагоналей"
+inline constexpr char kLayoutPointNames[] = "dxBNamePointRasskroy";    // "Подписывать названия точек"
+inline constexpr char kGridMenu[] = "dxBarSubItemSetka";               // "Сетка"
+inline constexpr char kShowGrid[] = "dxBBShowSetka";                   // "Показывать сетку"
+inline constexpr char kGridStep[] = "dxBEShagSetki";                   // "Шаг сетки"
+
+// --- the help menu
+inline constexpr char kHelpMenu[] = "dxBarSubItemHelp";
+inline constexpr char kShowHelp[] = "dxBarLargeButton11";       // "Справка"
+inline constexpr char kMailDeveloper[] = "dxBarLargeButton14";  // "Письмо разработчику"
+inline constexpr char kProductSite[] = "dxBarLargeButton13";    // "Сайт программы"
+inline constexpr char kMakersSite[] = "dxBLBSite";              // "Сайт производителя" (shown by the settings)
+inline constexpr char kShowAbout[] = "dxBarLargeButton12";      // "О программе..."
+
+// --- the drawing views: zoom (on the art tab) and the rulers, gathered in the tool bar
+inline constexpr char kZoomIn[] = "dxBBZoomIn";
+inline constexpr char kZoomOut[] = "dxBBZoomOut";
+inline constexpr char kZoomAll[] = "dxBBZoomAll";
+inline constexpr char kRulerTool[] = "dxBRuler";            // "Линейка": draws a ruler with the mouse
+inline constexpr char kShowRulers[] = "BBRulerVisible";     // "Показывать линейки"
+inline constexpr char kClearRulers[] = "BBRulerClear";      // "Удалить линейки" of the page shown
+inline constexpr char kWorkChartBar[] = "dxBMWorkChart";    // the tool bar "Работа с чертежом"
+
+// --- the window's frame
+inline constexpr char kPageStack[] = "cxPageControl1";
+// The pages of the page stack in tab order.
+inline constexpr std::array<const char*, 6> kPageNames = {"cxTabSheet1", "cxTabSheet2",  "cxTabSheet3",
+                                                          "cxTabSheet4", "cxTabSheet24", "cxTabSheet5"};
+inline constexpr char kStatusBar[] = "dxRibbonStatusBar1";
+
+// --- the pages' widgets the window itself sets (at start, on New, on the tab change,
+// from the settings and the keys)
+inline constexpr char kTextureCombo[] = "dxMaterial";             // order: "Материал"
+inline constexpr char kTextureColour[] = "dxBEColorFactura";      // order: "Цвет"
+inline constexpr char kLastCornerName[] = "dxBEWord";             // base drawing: "Последний угол"
+inline constexpr char kCornerCount[] = "dxBECountPoints";         // base drawing: "Количество углов"
+inline constexpr char kEllipseRadius1[] = "dxBR1ByEllipse";       // base drawing: "Радиус 1/Сторона 1"
+inline constexpr char kEllipseRadius2[] = "dxBR2ByEllipse";       // base drawing: "Радиус 2/Сторона 2"
+inline constexpr char kLayoutSide[] = "dxBCLineRaskr";            // cutting: "Относительно отрезка"
+inline constexpr char kOffsetUp[] = "dxBEOtstupUp";               // cutting: "Отступить вверх"
+inline constexpr char kOffsetDown[] = "dxBEOtstupDown";           // cutting: "Отступить вниз"
+inline constexpr char kAutomaticSeams[] = "dxBBAutoMF";           // cutting: "Автоматические швы"
+inline constexpr char kOptimizeLayout[] = "dxBBOptimizeRaskroy";  // cutting: "Оптимизация раскроя"
+inline constexpr char kMultiTexturePanel[] = "cxGBMultiFactura";  // cutting: the multi-texture panel
+inline constexpr char kMirrorArtDrawing[] = "BLBInvertArtPotolok";  // art: "Отразить чертеж"
+inline constexpr char kFitterSheet[] = "dxBPrintImageMontage";    // print: "Для монтажников"
+inline constexpr char kLayoutSheet[] = "dxBPrinterIspoln";        // print: "Для производителя Раскрой"
+inline constexpr char kPrintCornerNames[] = "dxBWritePoint";      // print: "Подписывать углы"
+inline constexpr char kPrintDiagonals[] = "dxBViewDiagon";        // print: "Показывать диагонали"
+inline constexpr char kPrintSideLengths[] = "dxBDrawLengthLinePrint";  // print: "Подписывать длины сторон"
+// order: the dealer's logo, shown or hidden with the dealer's right to change it
+inline constexpr std::array<const char*, 3> kDealerLogoControls = {"cxLLogoDialer", "CBLogoDialer", "cxBELogoDialer"};
+// print: "Вариант 1".."Вариант 3" of the coordinate sheets
+inline constexpr std::array<const char*, 3> kCoordinateVariants = {"dxBBPrintXYVar1", "dxBBPrintXYVar2",
+                                                                   "dxBBPrintXYVar3"};
+
+}  // namespace shell_controls
+
+// Builds the application menu with the settings menu, and the help menu.
+void BuildShellMenus(RibbonWidget& ribbon);
+// The ruler commands, on no bar of the ribbon (BuildWorkChartBar shows them).
+void BuildRulerCommands(RibbonWidget& ribbon);
+// The tool bar "Работа с чертежом" (zoom and rulers) for the status bar.
+QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent);
+
+// The commands of the application and help menus, bound to the window's handlers.
+std::vector<RibbonCommand> ShellMenuCommands(TfmMain& window);
+
+}  // namespace quodrel
