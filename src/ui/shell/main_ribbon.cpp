@@ -149,8 +149,6 @@ void BuildArtTab(RibbonWidget& r) {
   r.AddButton(g, N("dxBBZoomAll"), T("Весь чертеж"), kSmall);
 }
 
-}
-
 }  // namespace
 
 void BuildMainRibbon(RibbonWidget& ribbon) {
@@ -159,7 +157,7 @@ void BuildMainRibbon(RibbonWidget& ribbon) {
   BuildShapesTab(ribbon);
   BuildCuttingTab(ribbon);
   BuildArtTab(ribbon);
-  BuildPrintTab(ribbon);
+  print_controls::BuildPrintTab(ribbon);
   BuildShellMenus(ribbon);
   BuildRulerCommands(ribbon);
 
