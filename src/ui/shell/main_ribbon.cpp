@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 
+#include "ui/pages/shapes_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -71,39 +72,6 @@ void BuildBaseDrawingTab(RibbonWidget& r) {
   r.AddEditor(g, N("dxBR2ByEllipse"), T("Радиус 2/Сторона 2"), LineEdit("0", 60));
   r.AddButton(g, N("dxBBuildByCircle"), T("Построить Эллипс"));
   r.AddButton(g, N("dxBBuildByPolCircle"), T("Построить Полуэллипс"));
-}
-
-// A tool button with the drop-down menu of its variants; all are check buttons.
-void AddTool(RibbonWidget& r, QWidget* group, const char* name, const char* caption,
-             std::initializer_list<std::pair<const char*, const char*>> variants = {}) {
-  QAction* tool = r.AddButton(group, N(name), T(caption), kLarge, true);
-  for (const auto& [variantName, variantCaption] : variants) r.AddVariant(tool, N(variantName), T(variantCaption), true);
-}
-
-void BuildShapesTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kRibbonTabNames[2]), T("Дополнительные формы"));
-
-  QWidget* g = r.AddGroup(tab, N("dxBMBarOptionLine"), T("Дополнительные стороны"));
-  AddTool(r, g, "dxBTriangleInOut", "Треугольник", {{"dxBOut", "Наружу"}, {"dxBIn", "Внутрь"}, {"dxBCut", "Вырез"}});
-  AddTool(r, g, "dxBRectInOut", "Прямоугольник",
-          {{"dxBOutRect", "Наружу"}, {"dxBInRect", "Внутрь"}, {"dxBCutRectPM", "Вырез"}});
-  AddTool(r, g, "dxBDelPoint", "Удалить угол");
-  AddTool(r, g, "dxBCutPoint", "Срезать угол");
-  AddTool(r, g, "dxBArc", "Дуга", {{"dxBOutArc", "Наружу"}, {"dxBInArc", "Внутрь"}});
-  AddTool(r, g, "dxBLBRoundPoint", "Скруглить угол", {{"dxBRoundAngleOut", "Наружу"}, {"dxBRoundAngleIn", "Внутрь"}});
-  AddTool(r, g, "dxBLBNewPoint", "Точка");
-
-  g = r.AddGroup(tab, N("dxBMBarVirez"), T("Вырезы"));
-  AddTool(r, g, "dxBCutEllipse", "Круг", {{"dxBBCircle", "Круг"}, {"dxBBEllipse", "Эллипс"}});
-  AddTool(r, g, "dxBCutPolygon", "Многоугольник", {{"dxBBPolygonUser", "Ручной ввод"}, {"dxBPolygonFile", "Из файла..."}});
-  AddTool(r, g, "dxBRazrez", "Разрез");
-  AddTool(r, g, "dxBLBRazPotolok", "Минус потолок");
-
-  g = r.AddGroup(tab, N("dxBMOtherOptionForms"), T("Прочие"));
-  AddTool(r, g, "dxBLBUroven", "Уровень");
-  AddTool(r, g, "dxBLArcManual", "Криволинейный участок");
-  AddTool(r, g, "dxBLBMoveLine", "Сдвиг стены");
-  AddTool(r, g, "dxBLBLamp", "Светильник");
 }
 
 void BuildCuttingTab(RibbonWidget& r) {
@@ -256,7 +224,7 @@ void BuildMenus(RibbonWidget& r) {
 void BuildMainRibbon(RibbonWidget& ribbon) {
   BuildOrderTab(ribbon);
   BuildBaseDrawingTab(ribbon);
-  BuildShapesTab(ribbon);
+  shapes_controls::BuildShapesTab(ribbon, kRibbonTabNames[2]);
   BuildCuttingTab(ribbon);
   BuildArtTab(ribbon);
   BuildPrintTab(ribbon);

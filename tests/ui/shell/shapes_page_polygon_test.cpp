@@ -33,7 +33,7 @@ class PolygonToolTest : public test::ShapesPageFixture {
     PolygonFigureTree* tree = Shapes(w).PolygonTree();
     tree->NameEdit()->setText(QString::fromLatin1(name));
     tree->LengthEdit()->setText(QString::fromLatin1(length));
-    tree->cxBApplyByPolygonClick();
+    tree->ApplyTypedLength();
   }
 };
 
