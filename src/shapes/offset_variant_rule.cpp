@@ -16,13 +16,18 @@ void Switch(OffsetVariantEffect& effect, std::initializer_list<FieldInput> input
 constexpr FieldInput L(ShapeField field) { return FieldLabel(field); }
 constexpr FieldInput E(ShapeField field) { return FieldEditor(field); }
 
+// The offsets of the hand-entered polygon.
+void SwitchPolygonOffsets(OffsetVariantEffect& effect, bool enabled) {
+  Switch(effect, {E(F::PolygonOffset1), E(F::PolygonOffset2), E(F::PolygonOffset3)}, enabled);
+}
+
 // Pictures by tool, in the order of OffsetTool after Other.
 constexpr std::array<int, 5> kOnePointPictures = {1, 3, 11, 8, 19};
 constexpr std::array<int, 5> kTwoPointPictures = {14, 15, 13, 17, 18};
 
 void FromOnePoint(OffsetVariantEffect& effect, OffsetTool tool) {
   effect.Picture = kOnePointPictures[static_cast<std::size_t>(tool) - 1];
-  if (tool == OffsetTool::Polygon) Switch(effect, {E(F::PolygonOffset1), E(F::PolygonOffset2), E(F::PolygonOffset3)}, true);
+  if (tool == OffsetTool::Polygon) SwitchPolygonOffsets(effect, true);
   if (tool == OffsetTool::Ellipse) Switch(effect, {L(F::Length3), E(F::Length3)}, false);
 }
 
@@ -50,7 +55,7 @@ void ManualCut(OffsetVariantEffect& effect, OffsetTool tool, bool fromFileDown) 
               E(F::SideC)},
              false);
       break;
-    case OffsetTool::Polygon: Switch(effect, {E(F::PolygonOffset1), E(F::PolygonOffset2), E(F::PolygonOffset3)}, false); break;
+    case OffsetTool::Polygon: SwitchPolygonOffsets(effect, false); break;
     case OffsetTool::Circle:
       Switch(effect,
              {L(F::Length1), L(F::Length2), E(F::Length1), E(F::Length2), L(F::SideA), E(F::SideA), L(F::SideB),

@@ -19,6 +19,7 @@ class ShapePreviewCommands : public testing::Test, public test::EditorFixture {
     doc.Points = std::make_unique<CPointArray>();
     doc.Points->AddPoint("A", 0, 0), doc.Points->AddPoint("B", 400, 0), doc.Points->AddPoint("C", 400, 300),
         doc.Points->AddPoint("D", 0, 300);
+    doc.Modified = false;
   }
 };
 

@@ -19,8 +19,8 @@ class OffsetVariantPanel : public QGroupBox {
  public:
   explicit OffsetVariantPanel(QWidget* parent = nullptr);
 
-  QComboBox* CBoxTypeOtstup() const { return variants_; }
-  QLabel* ImageOption() const { return picture_; }
+  QComboBox* VariantChoice() const { return variants_; }
+  QLabel* Picture() const { return picture_; }
   QToolButton* ModeButton(CutMode mode) const { return buttons_[static_cast<size_t>(mode)]; }
 
   // The item index of the variant choice.

@@ -31,7 +31,7 @@ class ShapesPage : public PageController, public ShapesToolHost {
   ~ShapesPage() override;
 
   // The widgets and the parts of the page.
-  OffsetVariantPanel* TypeOtstupPanel() const { return variantPanel_; }
+  OffsetVariantPanel* VariantPanel() const { return variantPanel_; }
   ShapeParamPanel* ParamPanel() const { return paramPanel_; }
   PolygonFigureTree* PolygonTree() const;
   ShapeToolSet& Tools() { return *tools_; }

@@ -111,13 +111,13 @@ void ShapeToolSet::SubtractOtherCeiling() {
   }
   panel.AddButton()->setEnabled(true);
   page_.List().ClearSelection();
-  page_.TypeOtstupPanel()->ShowPicture(kPictureMinusCeiling);
+  page_.VariantPanel()->ShowPicture(kPictureMinusCeiling);
   TakeOtherCeiling(kMinusCeilingFilter);
 }
 
 void ShapeToolSet::TakePolygonFromFile() {
   ShapeParamPanel& panel = *page_.ParamPanel();
-  OffsetVariantPanel& variants = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   Reset();
   ctx_.Ribbon.RequireAction(QString::fromLatin1(kPolygonTool)).setChecked(true);
   ctx_.Ribbon.RequireAction(QString::fromLatin1(kPolygonFromFile)).setChecked(true);
@@ -126,7 +126,7 @@ void ShapeToolSet::TakePolygonFromFile() {
   panel.Pages()->setCurrentIndex(kFilePage);
   panel.AddButton()->setEnabled(true);
   // "От двух точек" is not offered: variant 1 of this tool is the manual cut-out.
-  QComboBox* choice = variants.CBoxTypeOtstup();
+  QComboBox* choice = variants.VariantChoice();
   if (choice->count() == 3) choice->removeItem(1);
   page_.List().ClearSelection();
   variants.ShowPicture(kPictureFilePolygon);

@@ -129,7 +129,7 @@ void ShapeList::DeleteShape() {
 void ShapeList::ShowShape(int row) {
   if (locked_) return;
   ShapeParamPanel& panel = *page_.ParamPanel();
-  OffsetVariantPanel& variants = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   variants.show();
   const CFigureArray& shapes = *ctx_.Editor.Document().DopForms;
   if (row < 0 || row >= shapes.GetCount()) return page_.Tools().Reset();
@@ -152,7 +152,7 @@ void ShapeList::ShowShape(int row) {
   panel.Show(values);
   panel.EditButton()->setEnabled(true);
   panel.DeleteButton()->setEnabled(true);
-  variants.CBoxTypeOtstup()->setCurrentIndex(figure.TypeOtstup);
+  variants.VariantChoice()->setCurrentIndex(figure.TypeOtstup);
   page_.Variants().ApplyVariant();
   locked_ = false;
 
@@ -172,12 +172,12 @@ void ShapeList::ShowShape(int row) {
 void ShapeList::ShowPolygon(const CFigure& figure) {
   page_.Tools().Reset();
   page_.HidePreview(true);
-  OffsetVariantPanel& variants = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   if (figure.TypeOtstup > 1) {
     variants.hide();
   } else {
     page_.Tools().ShowVariantBox(true);
-    variants.CBoxTypeOtstup()->setCurrentIndex(figure.TypeOtstup);
+    variants.VariantChoice()->setCurrentIndex(figure.TypeOtstup);
   }
   // The panel edits a copy of the shape's sides; "Применить изменения" writes it back.
   PreviewListedPolygon(ctx_.Editor, figure);
@@ -192,12 +192,12 @@ void ShapeList::ShowPolygon(const CFigure& figure) {
 void ShapeList::ShowFilePolygon(const CFigure& figure) {
   page_.Tools().Reset();
   page_.Tools().EnableFileOffsets();
-  OffsetVariantPanel& variants = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   if (figure.TypeOtstup != 0) {
     variants.hide();
   } else {
     variants.show();
-    QComboBox* choice = variants.CBoxTypeOtstup();
+    QComboBox* choice = variants.VariantChoice();
     if (choice->count() == 3) choice->removeItem(1);
     choice->setCurrentIndex(0);
   }

@@ -70,7 +70,7 @@ void ShapeToolSet::EnterPolygonBySides() {
   panel.AddButton()->setEnabled(true);
   polygonTree_->SetCornerCount(qobject_cast<QSpinBox*>(panel.Part(kPolygonCount))->value());
   page_.List().ClearSelection();
-  OffsetVariantPanel& variants = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   variants.ShowPicture(variants.Variant() != 0 ? kPictureOtherVariants : kPictureOnePoint);
 }
 

@@ -100,10 +100,10 @@ void ShapeToolSet::SetDefaultCaptions() {
 
 void ShapeToolSet::Reset() {
   ShapeParamPanel& panel = *page_.ParamPanel();
-  OffsetVariantPanel& variants = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   page_.ClearLampSelection();
   variants.hide();
-  variants.CBoxTypeOtstup()->setCurrentIndex(0);
+  variants.VariantChoice()->setCurrentIndex(0);
   page_.HidePreview(false);
   if (auto* second = qobject_cast<QComboBox*>(panel.Part(kSecondCorner))) second->setEditText(QString());
   ReleaseAll();
@@ -133,9 +133,9 @@ void ShapeToolSet::Reset() {
 }
 
 void ShapeToolSet::ShowVariantBox(bool withTwoPoints) {
-  OffsetVariantPanel& variants = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   variants.show();
-  QComboBox* choice = variants.CBoxTypeOtstup();
+  QComboBox* choice = variants.VariantChoice();
   if (withTwoPoints && choice->count() == 2)
     choice->insertItem(1, ctx_.Host.WindowTexts(N(kMainWindowScope))(N(kTwoPointsKey)));
 }
@@ -171,7 +171,7 @@ void ShapeToolSet::Press(ShapeTool tool) {
   panel.Show(values);
   panel.AddButton()->setEnabled(true);
   if (rule->VariantBox) ShowVariantBox(true);
-  page_.TypeOtstupPanel()->ShowPicture(rule->Picture);
+  page_.VariantPanel()->ShowPicture(rule->Picture);
 }
 
 void ShapeToolSet::RefillCornerCombos() {

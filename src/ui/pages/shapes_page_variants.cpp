@@ -33,7 +33,7 @@ OffsetTool ActiveOffsetTool(const RibbonWidget& ribbon) {
 OffsetVariantChoice::OffsetVariantChoice(ShapesPage& page) : page_(page), ctx_(page.Context()) {}
 
 void OffsetVariantChoice::ApplyVariant() {
-  OffsetVariantPanel& panel = *page_.TypeOtstupPanel();
+  OffsetVariantPanel& panel = *page_.VariantPanel();
   if (!panel.isVisible()) return;
   const QAction* fromFile = ctx_.Ribbon.Action(N(shapes_controls::kPolygonFromFile));
   const OffsetVariantEffect effect =
@@ -46,7 +46,7 @@ void OffsetVariantChoice::ApplyVariant() {
   ShowCutModes(effect.ShowCutButtons);
 }
 
-void OffsetVariantChoice::ShowButtons() { page_.TypeOtstupPanel()->ShowCutButtons(buttons_); }
+void OffsetVariantChoice::ShowButtons() { page_.VariantPanel()->ShowCutButtons(buttons_); }
 
 void OffsetVariantChoice::ShowCutModes(bool visible) {
   buttons_.Show(visible);
