@@ -45,7 +45,6 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   FigurePoints.reset();
   FigureLines.reset();
   FigureWorkContour.reset();
-  CutDragging = false;
 
   CommentClient.clear();
   CommentProizv.clear();

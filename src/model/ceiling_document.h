@@ -87,7 +87,6 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   std::unique_ptr<CPointArray> FigurePoints;
   std::unique_ptr<CLineArray> FigureLines;
   std::unique_ptr<CPointArray> FigureWorkContour;
-  bool CutDragging = false;  // a manual cut-out is being moved or turned
   // The shapes the last application of the shapes left without effect.
   std::vector<InertShape> InertShapes;
 

@@ -7,8 +7,18 @@ namespace quodrel {
 
 namespace {
 
-void Switch(OffsetVariantEffect& effect, std::initializer_list<const char*> names, bool enabled) {
-  for (const char* name : names) effect.Inputs.push_back({name, enabled});
+using F = ShapeField;
+
+void Switch(OffsetVariantEffect& effect, std::initializer_list<FieldInput> inputs, bool enabled) {
+  for (const FieldInput& input : inputs) effect.Inputs.push_back({input, enabled});
+}
+
+constexpr FieldInput L(ShapeField field) { return FieldLabel(field); }
+constexpr FieldInput E(ShapeField field) { return FieldEditor(field); }
+
+// The offsets of the hand-entered polygon.
+void SwitchPolygonOffsets(OffsetVariantEffect& effect, bool enabled) {
+  Switch(effect, {E(F::PolygonOffset1), E(F::PolygonOffset2), E(F::PolygonOffset3)}, enabled);
 }
 
 // Pictures by tool, in the order of OffsetTool after Other.
@@ -17,31 +27,40 @@ constexpr std::array<int, 5> kTwoPointPictures = {14, 15, 13, 17, 18};
 
 void FromOnePoint(OffsetVariantEffect& effect, OffsetTool tool) {
   effect.Picture = kOnePointPictures[static_cast<std::size_t>(tool) - 1];
-  if (tool == OffsetTool::Polygon) Switch(effect, {"dxEL1ByPolygon", "dxEL2ByPolygon", "dxEL3ByPolygon"}, true);
-  if (tool == OffsetTool::Ellipse) Switch(effect, {"cxLL3", "dxEL3"}, false);
+  if (tool == OffsetTool::Polygon) SwitchPolygonOffsets(effect, true);
+  if (tool == OffsetTool::Ellipse) Switch(effect, {L(F::Length3), E(F::Length3)}, false);
 }
 
 void FromTwoPoints(OffsetVariantEffect& effect, OffsetTool tool, bool fromFileDown) {
   if (fromFileDown) {
-    for (const char* name : kSecondPointInputs) effect.Inputs.push_back({name, false});
+    for (const FieldInput& input : kSecondPointInputs) effect.Inputs.push_back({input, false});
     return;
   }
   effect.Picture = kTwoPointPictures[static_cast<std::size_t>(tool) - 1];
-  if (tool == OffsetTool::Ellipse) Switch(effect, {"cxLL3", "dxEL3"}, true);
+  if (tool == OffsetTool::Ellipse) Switch(effect, {L(F::Length3), E(F::Length3)}, true);
 }
 
 void ManualCut(OffsetVariantEffect& effect, OffsetTool tool, bool fromFileDown) {
   if (fromFileDown) return;
-  Switch(effect, {"cxLP", "dxENamePoint"}, false);
+  Switch(effect, {L(F::CornerName), E(F::CornerName)}, false);
   switch (tool) {
-    case OffsetTool::TriangleCut: Switch(effect, {"cxLL1", "cxLL2", "cxLL3", "dxEL1", "dxEL2", "dxEL3"}, false); break;
+    case OffsetTool::TriangleCut:
+      Switch(effect, {L(F::Length1), L(F::Length2), L(F::Length3), E(F::Length1), E(F::Length2), E(F::Length3)},
+             false);
+      break;
     case OffsetTool::RectangleCut:
     case OffsetTool::Ellipse:
-      Switch(effect, {"cxLL1", "cxLL2", "cxLL3", "dxEL1", "dxEL2", "dxEL3", "cxLC", "dxEC"}, false);
+      Switch(effect,
+             {L(F::Length1), L(F::Length2), L(F::Length3), E(F::Length1), E(F::Length2), E(F::Length3), L(F::SideC),
+              E(F::SideC)},
+             false);
       break;
-    case OffsetTool::Polygon: Switch(effect, {"dxEL1ByPolygon", "dxEL2ByPolygon", "dxEL3ByPolygon"}, false); break;
+    case OffsetTool::Polygon: SwitchPolygonOffsets(effect, false); break;
     case OffsetTool::Circle:
-      Switch(effect, {"cxLL1", "cxLL2", "dxEL1", "dxEL2", "cxLA", "dxEA", "cxLB", "dxEB", "cxLC", "dxEC"}, false);
+      Switch(effect,
+             {L(F::Length1), L(F::Length2), E(F::Length1), E(F::Length2), L(F::SideA), E(F::SideA), L(F::SideB),
+              E(F::SideB), L(F::SideC), E(F::SideC)},
+             false);
       break;
     case OffsetTool::Other: break;
   }
@@ -51,7 +70,7 @@ void ManualCut(OffsetVariantEffect& effect, OffsetTool tool, bool fromFileDown) 
 
 OffsetVariantEffect OffsetVariantRule(int variant, OffsetTool tool, bool fromFileDown) {
   OffsetVariantEffect effect;
-  for (const char* name : kSecondPointInputs) effect.Inputs.push_back({name, true});
+  for (const FieldInput& input : kSecondPointInputs) effect.Inputs.push_back({input, true});
   if (tool != OffsetTool::Other) {
     if (variant == kOffsetFromOnePoint) FromOnePoint(effect, tool);
     if (variant == kOffsetFromTwoPoints) FromTwoPoints(effect, tool, fromFileDown);

@@ -7,18 +7,19 @@
 #include <array>
 #include <vector>
 
+#include "shapes/shape_panel.h"
+
 namespace quodrel {
 
-// The offset variants (items of CBoxTypeOtstup).
+// The offset variants (the items of the variant choice).
 enum OffsetVariant { kOffsetFromOnePoint = 0, kOffsetFromTwoPoints = 1, kOffsetManualCut = 2 };
 
 // The shape tools the variants apply to.
 enum class OffsetTool { Other, TriangleCut, RectangleCut, Polygon, Circle, Ellipse };
 
-// An input of the shape panel (a label or an edit, by component name) and whether
-// it is to be enabled.
+// A label or an editor of the shape panel and whether it is to be enabled.
 struct InputSwitch {
-  const char* Name;
+  FieldInput Input;
   bool Enabled;
 };
 
@@ -29,9 +30,11 @@ struct OffsetVariantEffect {
 };
 
 // The labels and edits of the second point ("Угол X1", "Угол X2", "Отступ L1".."L3").
-inline constexpr std::array<const char*, 10> kSecondPointInputs = {
-    "cxLRazP1",      "cxCBNameP1", "cxLRazP2",      "cxCBNameP2", "cxLabel22",
-    "cxTEL1Raznost", "cxLabel23",  "cxTEL2Raznost", "cxLabel24",  "cxTEL3Raznost"};
+inline constexpr std::array<FieldInput, 10> kSecondPointInputs = {
+    FieldLabel(ShapeField::FileCorner1), FieldEditor(ShapeField::FileCorner1), FieldLabel(ShapeField::FileCorner2),
+    FieldEditor(ShapeField::FileCorner2), FieldLabel(ShapeField::FileOffset1), FieldEditor(ShapeField::FileOffset1),
+    FieldLabel(ShapeField::FileOffset2), FieldEditor(ShapeField::FileOffset2), FieldLabel(ShapeField::FileOffset3),
+    FieldEditor(ShapeField::FileOffset3)};
 
 // The rule for variant v with the tool; fromFileDown: "Из файла..." is down. The
 // second-point group is always enabled first.

@@ -10,54 +10,95 @@ namespace quodrel {
 // The shape tools, one per pressed variant (a split button with its variant).
 enum class ShapeTool {
   None,
-  TriangleOut,  // dxBOut
-  TriangleIn,   // dxBIn
-  TriangleCut,  // dxBCut
-  RectOut,      // dxBOutRect
-  RectIn,       // dxBInRect
-  RectCut,      // dxBCutRectPM
-  DelPoint,     // dxBDelPoint
-  CutPoint,     // dxBCutPoint
-  ArcOut,       // dxBOutArc
-  ArcIn,        // dxBInArc
-  RoundOut,     // dxBRoundAngleOut
-  RoundIn,      // dxBRoundAngleIn
-  NewPoint,     // dxBLBNewPoint
-  Circle,       // dxBBCircle
-  Ellipse,      // dxBBEllipse
-  Razrez,       // dxBRazrez
-  Uroven,       // dxBLBUroven
-  ArcManual,    // dxBLArcManual
-  MoveLine,     // dxBLBMoveLine
-  PolygonUser,  // dxBCutPolygon with dxBBPolygonUser
-  PolygonFile,  // dxBCutPolygon with dxBPolygonFile
-  RazPotolok,   // dxBLBRazPotolok
+  TriangleOut,  // a triangle added outwards
+  TriangleIn,   // a triangle taken inwards
+  TriangleCut,  // a triangular hole
+  RectOut,
+  RectIn,
+  RectCut,
+  DelPoint,     // a corner deleted
+  CutPoint,     // a corner cut off
+  ArcOut,
+  ArcIn,
+  RoundOut,     // a corner rounded outwards
+  RoundIn,
+  NewPoint,     // a corner added on a side
+  Circle,       // a round hole
+  Ellipse,      // an elliptic hole
+  Razrez,       // a slit
+  Uroven,       // a level
+  ArcManual,    // a curved section between two corners
+  MoveLine,     // a wall moved
+  PolygonUser,  // a polygon entered by its sides
+  PolygonFile,  // the polygon of another project file
+  RazPotolok,   // another ceiling subtracted
 };
+
+// The inputs of the shape panel, page by page; each has its label beside it.
+enum class ShapeField {
+  // Page 0, the corner page.
+  CornerName,
+  PointCount,
+  Length1,
+  Length2,
+  Length3,
+  SideA,
+  SideB,
+  SideC,
+  CornerName2,
+  // Page 1, two corners with an offset each.
+  PairCorner1,
+  PairOffset1,
+  PairCorner2,
+  PairOffset2,
+  // Page 2, the hand-entered polygon.
+  PolygonCorner,
+  PolygonCorner2,
+  PolygonCount,
+  PolygonOffset1,
+  PolygonOffset2,
+  PolygonOffset3,
+  // Page 3, the polygon of another project file.
+  FileCorner1,
+  FileCorner2,
+  FileOffset1,
+  FileOffset2,
+  FileOffset3,
+};
+
+// A part of an input of the panel: its label or its editor.
+enum class FieldPart { Label, Editor };
+struct FieldInput {
+  ShapeField Field;
+  FieldPart Part;
+};
+constexpr FieldInput FieldLabel(ShapeField field) { return {field, FieldPart::Label}; }
+constexpr FieldInput FieldEditor(ShapeField field) { return {field, FieldPart::Editor}; }
 
 struct ShapePanelValues {
   ShapeTool Tool = ShapeTool::None;
-  bool VariantBoxVisible = false;  // GBTypeOtstup
-  int Variant = 0;                 // item index of CBoxTypeOtstup
+  bool VariantBoxVisible = false;  // the group of offset variants is shown
+  int Variant = 0;                 // the offset variant chosen
 
   // Page 0, the corner page.
-  QString NamePoint;   // dxENamePoint
-  QString NamePoint2;  // dxENamePoint2
-  int CountPoint = 4;  // cxSECountPoint
-  QString L1 = QStringLiteral("0"), L2 = QStringLiteral("0"), L3 = QStringLiteral("0");  // dxEL1..dxEL3
-  QString A = QStringLiteral("0"), B = QStringLiteral("0"), C = QStringLiteral("0");     // dxEA..dxEC
+  QString NamePoint;   // CornerName
+  QString NamePoint2;  // CornerName2
+  int CountPoint = 4;  // PointCount
+  QString L1 = QStringLiteral("0"), L2 = QStringLiteral("0"), L3 = QStringLiteral("0");  // Length1..Length3
+  QString A = QStringLiteral("0"), B = QStringLiteral("0"), C = QStringLiteral("0");     // SideA..SideC
 
   // Page 1, two corners.
-  QString P1, P2;    // cxCBP1, cxCBP2
-  QString EL1, EL2;  // cxEL1, cxEL2
+  QString P1, P2;    // PairCorner1, PairCorner2
+  QString EL1, EL2;  // PairOffset1, PairOffset2
 
   // Page 2, the hand-entered polygon.
-  QString PolyName, PolyName2;  // cxCBPointByPolygon, cxCBPointByPolygon2
-  int PolyCount = 0;            // cxSECountPointByPolygon
-  QString PolyL1, PolyL2, PolyL3;  // dxEL1ByPolygon..dxEL3ByPolygon
+  QString PolyName, PolyName2;     // PolygonCorner, PolygonCorner2
+  int PolyCount = 0;               // PolygonCount
+  QString PolyL1, PolyL2, PolyL3;  // PolygonOffset1..PolygonOffset3
 
   // Page 3, the polygon of another project file.
-  QString NameP1, NameP2;                    // cxCBNameP1, cxCBNameP2
-  QString Raznost1, Raznost2, Raznost3;      // cxTEL1Raznost..cxTEL3Raznost
+  QString NameP1, NameP2;                // FileCorner1, FileCorner2
+  QString Raznost1, Raznost2, Raznost3;  // FileOffset1..FileOffset3
 };
 
 // The shape kind a tool makes (CFigure::Type); -1 for none.

@@ -1,7 +1,5 @@
 #include "shapes/shape_tools.h"
 
-#include <cstring>
-
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "shapes/figure.h"
@@ -18,39 +16,48 @@ constexpr int kSlotHeight = 35;  // "Высота"
 
 std::vector<ShapeToolRule> MakeRules() {
   using T = ShapeTool;
-  const std::vector<const char*> triangle = {"dxEL1", "dxEA", "dxEB", "dxEC"};
-  const std::vector<const char*> triangleCut = {"dxEL1", "dxEL2", "dxEL3", "dxEA", "dxEB", "dxEC"};
-  const std::vector<const char*> rect = {"dxEL1", "dxEA", "dxEB"};
-  const std::vector<const char*> rectCut = {"dxEL1", "dxEL2", "dxEL3", "dxEA", "dxEB"};
-  const std::vector<const char*> arc = {"cxSECountPoint", "dxEL1", "dxEL2", "dxEL3", "dxEA"};
+  using F = ShapeField;
+  const auto e = [](ShapeField field) { return FieldEditor(field); };
+  const std::vector<FieldInput> triangle = {e(F::Length1), e(F::SideA), e(F::SideB), e(F::SideC)};
+  const std::vector<FieldInput> triangleCut = {e(F::Length1), e(F::Length2), e(F::Length3),
+                                               e(F::SideA),   e(F::SideB),   e(F::SideC)};
+  const std::vector<FieldInput> rect = {e(F::Length1), e(F::SideA), e(F::SideB)};
+  const std::vector<FieldInput> rectCut = {e(F::Length1), e(F::Length2), e(F::Length3), e(F::SideA), e(F::SideB)};
+  const std::vector<FieldInput> arc = {e(F::PointCount), e(F::Length1), e(F::Length2), e(F::Length3), e(F::SideA)};
   const std::vector<CaptionRule> arcCaptions = {
-      {"cxLL2", kSlotChord, " L2"}, {"cxLL3", kSlotArc, " L3"}, {"cxLA", kSlotHeight, " H"}};
-  const std::vector<const char*> round = {"cxSECountPoint", "dxEL1", "dxEL2"};
-  const std::vector<CaptionRule> levelCaptions = {{"cxLabel12", kSlotOffset, ""}, {"Label6", kSlotOffset, " L1"}};
+      {F::Length2, kSlotChord, " L2"}, {F::Length3, kSlotArc, " L3"}, {F::SideA, kSlotHeight, " H"}};
+  const std::vector<FieldInput> round = {e(F::PointCount), e(F::Length1), e(F::Length2)};
+  const std::vector<CaptionRule> levelCaptions = {{F::PairOffset1, kSlotOffset, ""},
+                                                  {F::PairOffset2, kSlotOffset, " L1"}};
+  const std::vector<FieldInput> pair = {e(F::PairOffset1), e(F::PairOffset2)};
+  const std::vector<FieldInput> second = {e(F::PairOffset2)};
+  const std::vector<FieldInput> first = {e(F::PairOffset1)};
+  constexpr CountRule keep = CountRule::Keep;
   return {
-      {T::TriangleOut, "dxBOut", "dxBTriangleInOut", 0, triangle, {}, {}, CountRule::Keep, KeptFill::NameAndNumbers, 24, false},
-      {T::TriangleIn, "dxBIn", "dxBTriangleInOut", 0, triangle, {}, {}, CountRule::Keep, KeptFill::Numbers, 0, false},
-      {T::TriangleCut, "dxBCut", "dxBTriangleInOut", 0, triangleCut, {}, {}, CountRule::Keep, KeptFill::Numbers, 1, true},
-      {T::RectOut, "dxBOutRect", "dxBRectInOut", 0, rect, {}, {}, CountRule::Keep, KeptFill::Numbers, 23, false},
-      {T::RectIn, "dxBInRect", "dxBRectInOut", 0, rect, {}, {}, CountRule::Keep, KeptFill::Numbers, 2, false},
-      {T::RectCut, "dxBCutRectPM", "dxBRectInOut", 0, rectCut, {}, {}, CountRule::Keep, KeptFill::Numbers, 3, true},
-      {T::DelPoint, "dxBDelPoint", nullptr, 0, {}, {}, {}, CountRule::Keep, KeptFill::None, 5, false},
-      {T::CutPoint, "dxBCutPoint", nullptr, 0, {"dxEL1", "dxEL2"}, {}, {}, CountRule::Keep, KeptFill::None, 4, false},
-      {T::ArcOut, "dxBOutArc", "dxBArc", 0, arc, {}, arcCaptions, CountRule::ArcEight, KeptFill::CountAndNumbers, 25, false},
-      {T::ArcIn, "dxBInArc", "dxBArc", 0, arc, {}, arcCaptions, CountRule::ArcEight, KeptFill::CountAndNumbers, 6, false},
-      {T::RoundOut, "dxBRoundAngleOut", "dxBLBRoundPoint", 0, round, {}, {}, CountRule::RoundFour, KeptFill::CountAndNumbers, 12, false},
-      {T::RoundIn, "dxBRoundAngleIn", "dxBLBRoundPoint", 0, round, {}, {}, CountRule::RoundFour, KeptFill::CountAndNumbers, 12, false},
-      {T::NewPoint, "dxBLBNewPoint", nullptr, 0, {"dxEL1", "cxLCP"}, {}, {}, CountRule::Keep, KeptFill::None, 20, false},
-      {T::Circle, "dxBBCircle", "dxBCutEllipse", 0, {"cxSECountPoint", "dxEL1", "dxEL2", "dxEL3"}, {},
-       {{"cxLL1", kSlotOffset, " L1"}, {"cxLL2", kSlotOffset, " L2"}, {"cxLL3", kSlotRadius, " R"}},
-       CountRule::Keep, KeptFill::None, 8, true},
-      {T::Ellipse, "dxBBEllipse", "dxBCutEllipse", 0, {"cxSECountPoint", "dxEL1", "dxEL2", "dxEA", "dxEB"}, {},
-       {{"cxLL2", kSlotOffset, " L2"}, {"cxLA", kSlotRadius, " R1"}, {"cxLB", kSlotRadius, " R2"}},
-       CountRule::Keep, KeptFill::None, 19, true},
-      {T::Razrez, "dxBRazrez", nullptr, 1, {"cxEL1", "cxEL2"}, {}, {}, CountRule::Keep, KeptFill::None, 7, false},
-      {T::Uroven, "dxBLBUroven", nullptr, 1, {"cxEL2"}, {"cxEL1"}, levelCaptions, CountRule::Keep, KeptFill::None, 9, false},
-      {T::ArcManual, "dxBLArcManual", nullptr, 1, {}, {"cxEL1", "cxEL2"}, {}, CountRule::Keep, KeptFill::None, 10, false},
-      {T::MoveLine, "dxBLBMoveLine", nullptr, 1, {"cxEL2"}, {"cxEL1"}, levelCaptions, CountRule::Keep, KeptFill::None, 16, false},
+      {T::TriangleOut, 0, triangle, {}, {}, keep, KeptFill::NameAndNumbers, 24, false},
+      {T::TriangleIn, 0, triangle, {}, {}, keep, KeptFill::Numbers, 0, false},
+      {T::TriangleCut, 0, triangleCut, {}, {}, keep, KeptFill::Numbers, 1, true},
+      {T::RectOut, 0, rect, {}, {}, keep, KeptFill::Numbers, 23, false},
+      {T::RectIn, 0, rect, {}, {}, keep, KeptFill::Numbers, 2, false},
+      {T::RectCut, 0, rectCut, {}, {}, keep, KeptFill::Numbers, 3, true},
+      {T::DelPoint, 0, {}, {}, {}, keep, KeptFill::None, 5, false},
+      {T::CutPoint, 0, {e(F::Length1), e(F::Length2)}, {}, {}, keep, KeptFill::None, 4, false},
+      {T::ArcOut, 0, arc, {}, arcCaptions, CountRule::ArcEight, KeptFill::CountAndNumbers, 25, false},
+      {T::ArcIn, 0, arc, {}, arcCaptions, CountRule::ArcEight, KeptFill::CountAndNumbers, 6, false},
+      {T::RoundOut, 0, round, {}, {}, CountRule::RoundFour, KeptFill::CountAndNumbers, 12, false},
+      {T::RoundIn, 0, round, {}, {}, CountRule::RoundFour, KeptFill::CountAndNumbers, 12, false},
+      // The point count's label comes on without its editor.
+      {T::NewPoint, 0, {e(F::Length1), FieldLabel(F::PointCount)}, {}, {}, keep, KeptFill::None, 20, false},
+      {T::Circle, 0, {e(F::PointCount), e(F::Length1), e(F::Length2), e(F::Length3)}, {},
+       {{F::Length1, kSlotOffset, " L1"}, {F::Length2, kSlotOffset, " L2"}, {F::Length3, kSlotRadius, " R"}}, keep,
+       KeptFill::None, 8, true},
+      {T::Ellipse, 0, {e(F::PointCount), e(F::Length1), e(F::Length2), e(F::SideA), e(F::SideB)}, {},
+       {{F::Length2, kSlotOffset, " L2"}, {F::SideA, kSlotRadius, " R1"}, {F::SideB, kSlotRadius, " R2"}}, keep,
+       KeptFill::None, 19, true},
+      {T::Razrez, 1, pair, {}, {}, keep, KeptFill::None, 7, false},
+      {T::Uroven, 1, second, first, levelCaptions, keep, KeptFill::None, 9, false},
+      {T::ArcManual, 1, {}, pair, {}, keep, KeptFill::None, 10, false},
+      {T::MoveLine, 1, second, first, levelCaptions, keep, KeptFill::None, 16, false},
   };
 }
 
@@ -74,15 +81,6 @@ int PointCountOf(CountRule rule, int count) {
     case CountRule::Keep: break;
   }
   return count;
-}
-
-const char* LabelOfEditor(const char* editor) {
-  static const char* const pairs[][2] = {{"dxEL1", "cxLL1"}, {"dxEL2", "cxLL2"},   {"dxEL3", "cxLL3"},
-                                         {"dxEA", "cxLA"},   {"dxEB", "cxLB"},     {"dxEC", "cxLC"},
-                                         {"cxSECountPoint", "cxLCP"}, {"cxEL1", "cxLabel12"}, {"cxEL2", "Label6"}};
-  for (const auto& pair : pairs)
-    if (std::strcmp(pair[0], editor) == 0) return pair[1];
-  return nullptr;
 }
 
 int ShapeTypeOfTool(ShapeTool tool) {

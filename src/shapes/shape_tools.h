@@ -13,9 +13,10 @@ namespace quodrel {
 
 class CFigure;
 
-// A caption set by a tool: the label, the interface text slot, the text after it.
+// A caption set by a tool: the input whose label it is, the interface text slot,
+// the text after it.
 struct CaptionRule {
-  const char* Label;
+  ShapeField Field;
   int Slot;
   const char* Suffix;
 };
@@ -36,11 +37,10 @@ enum class CountRule {
 
 struct ShapeToolRule {
   ShapeTool Tool;
-  const char* Action;  // the variant pressed (or the button without variants)
-  const char* Split;   // its split button; null for a button without variants
-  int Page;            // the page of the panel
-  std::vector<const char*> Inputs;    // editors enabled with their labels
-  std::vector<const char*> Disabled;  // editors disabled besides the reset's
+  int Page;  // the page of the panel
+  // Enabled: an editor with its label, a label alone.
+  std::vector<FieldInput> Inputs;
+  std::vector<FieldInput> Disabled;  // disabled besides the reset's, the same way
   std::vector<CaptionRule> Captions;
   CountRule Count;
   KeptFill Fill;
@@ -54,9 +54,6 @@ const ShapeToolRule* RuleOfTool(ShapeTool tool);
 const std::vector<ShapeToolRule>& ShapeToolRules();
 // The point count after the tool's rule.
 int PointCountOf(CountRule rule, int count);
-
-// The label that goes with an editor of the panel; null when it has none.
-const char* LabelOfEditor(const char* editor);
 
 // The tool that a shape of the list presses; None for the kinds that press none
 // (subtraction, lamps, manual cut-outs).

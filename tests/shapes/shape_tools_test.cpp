@@ -34,7 +34,7 @@ TEST(ShapeTools, PointCountRules) {
 // makes that kind, and selecting it gives the tool back.
 TEST(ShapeTools, EachShapeKindPressesItsOwnTool) {
   for (const ShapeToolRule& rule : ShapeToolRules()) {
-    SCOPED_TRACE(rule.Action);
+    SCOPED_TRACE(static_cast<int>(rule.Tool));
     CFigure f("A", ShapeTypeOfTool(rule.Tool), epNone, 0);
     const bool out = rule.Tool == ShapeTool::TriangleOut || rule.Tool == ShapeTool::RectOut ||
                      rule.Tool == ShapeTool::ArcOut || rule.Tool == ShapeTool::RoundOut;

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/pages/shapes_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -51,27 +52,26 @@ QIcon Glyph(int index) {
 }  // namespace
 
 OffsetVariantPanel::OffsetVariantPanel(QWidget* parent) : QGroupBox(parent) {
-  setObjectName(QStringLiteral("GBTypeOtstup"));
+  setObjectName(QString::fromLatin1(shapes_controls::kOffsetVariants));
   SetBaseText(this, QStringLiteral("Варианты отступов"));
   auto* layout = new QVBoxLayout(this);
 
   variants_ = new QComboBox(this);
-  variants_->setObjectName(QStringLiteral("CBoxTypeOtstup"));
+  variants_->setObjectName(QString::fromLatin1(shapes_controls::kOffsetVariantChoice));
   variants_->addItems(
       {QStringLiteral("От одной точки"), QStringLiteral("От двух точек"), QStringLiteral("Ручной вырез")});
   variants_->setCurrentIndex(kOffsetFromOnePoint);
   layout->addWidget(variants_);
 
   picture_ = new QLabel(this);
-  picture_->setObjectName(QStringLiteral("ImageOption"));
+  picture_->setObjectName(QString::fromLatin1(shapes_controls::kOffsetPicture));
   picture_->setMinimumSize(120, 90);
   layout->addWidget(picture_);
 
   auto* modes = new QHBoxLayout;
-  const char* const names[] = {"BCutLock", "BCutMove", "BCutRotate"};
   for (size_t i = 0; i < buttons_.size(); ++i) {
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(names[i]));
+    button->setObjectName(QString::fromLatin1(shapes_controls::kCutModes[i]));
     button->setCheckable(true);
     button->setAutoExclusive(true);
     button->setIconSize(QSize(kGlyphSize, kGlyphSize));

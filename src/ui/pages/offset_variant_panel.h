@@ -19,18 +19,18 @@ class OffsetVariantPanel : public QGroupBox {
  public:
   explicit OffsetVariantPanel(QWidget* parent = nullptr);
 
-  QComboBox* CBoxTypeOtstup() const { return variants_; }
-  QLabel* ImageOption() const { return picture_; }
+  QComboBox* VariantChoice() const { return variants_; }
+  QLabel* Picture() const { return picture_; }
   QToolButton* ModeButton(CutMode mode) const { return buttons_[static_cast<size_t>(mode)]; }
 
-  // The item index of CBoxTypeOtstup.
+  // The item index of the variant choice.
   int Variant() const;
   // The help picture shown (-1: none).
   int PictureIndex() const { return pictureIndex_; }
   void ShowPicture(int index);
   // The mode buttons take the state: visibility, the button down, the glyphs.
   void ShowCutButtons(const CutModeButtons& state);
-  // The glyph a mode button shows (its index in ILBaseOperation).
+  // The glyph a mode button shows (its index among the mode glyphs).
   int GlyphOf(CutMode mode) const;
 
  signals:

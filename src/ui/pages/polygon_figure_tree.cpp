@@ -11,10 +11,12 @@
 #include "geometry/point_array.h"
 #include "measure/lines_table.h"
 #include "model/document_editor.h"
+#include "model/shape_preview_commands.h"
 #include "platform/key_filters.h"
 #include "platform/prompter.h"
 #include "platform/text_codec.h"
 #include "settings/user_settings.h"
+#include "ui/pages/shapes_page_controls.h"
 
 namespace quodrel {
 
@@ -27,15 +29,15 @@ PolygonFigureTree::PolygonFigureTree(DocumentEditor& editor, std::function<Promp
       texts_(texts),
       placement_(std::move(placement)) {
   tree_ = new QTreeWidget(this);
-  tree_->setObjectName(QStringLiteral("TVLinesByPolygon"));
+  tree_->setObjectName(QString::fromLatin1(shapes_controls::kPolygonSides));
   tree_->setHeaderHidden(true);
   name_ = new QLineEdit(this);
-  name_->setObjectName(QStringLiteral("ENameLineByPolygon"));
+  name_->setObjectName(QString::fromLatin1(shapes_controls::kPolygonSideName));
   length_ = new QLineEdit(this);
-  length_->setObjectName(QStringLiteral("ELenLineByPolygon"));
+  length_->setObjectName(QString::fromLatin1(shapes_controls::kPolygonSideLength));
   length_->installEventFilter(this);
   apply_ = new QToolButton(this);
-  apply_->setObjectName(QStringLiteral("cxBApplyByPolygon"));
+  apply_->setObjectName(QString::fromLatin1(shapes_controls::kPolygonApplyLength));
   apply_->setText(QStringLiteral("✓"));
   auto* edits = new QHBoxLayout;
   edits->addWidget(name_);
@@ -46,15 +48,15 @@ PolygonFigureTree::PolygonFigureTree(DocumentEditor& editor, std::function<Promp
   layout->addWidget(tree_);
   layout->addLayout(edits);
 
-  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { TVLinesByPolygonChange(); });
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { ShowCurrentNode(); });
   connect(tree_, &QTreeWidget::itemClicked, this, [this] {
     length_->setFocus();
     length_->selectAll();
   });
-  connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { TVLinesByPolygonExpanding(item); });
+  connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ListChildNodes(item); });
   connect(tree_, &QTreeWidget::itemCollapsed, this,
-          [this](QTreeWidgetItem* item) { TVLinesByPolygonCollapsed(item); });
-  connect(apply_, &QToolButton::clicked, this, [this] { cxBApplyByPolygonClick(); });
+          [this](QTreeWidgetItem* item) { FoldNode(item); });
+  connect(apply_, &QToolButton::clicked, this, [this] { ApplyTypedLength(); });
 }
 
 PolygonFigureTree::~PolygonFigureTree() = default;
@@ -62,14 +64,9 @@ PolygonFigureTree::~PolygonFigureTree() = default;
 const CPointArray* PolygonFigureTree::FigurePoints() const { return editor_.Document().FigurePoints.get(); }
 const CLineArray* PolygonFigureTree::FigureLines() const { return editor_.Document().FigureLines.get(); }
 
-void PolygonFigureTree::cxSECountPointByPolygonPropertiesChange(int n) {
-  auto made = NewPolygonLists(n);
-  if (!made) return;
+void PolygonFigureTree::SetCornerCount(int n) {
+  if (!StartPolygonLists(editor_, n)) return;
   count_ = n;
-  editor_.Run([&made](EditScope& s) {
-    s.Doc.FigurePoints = std::move(made->Points);
-    s.Doc.FigureLines = std::move(made->Lines);
-  });
   FillPolygonFigureTree();
   emit PreviewChanged();
 }
@@ -112,7 +109,7 @@ void PolygonFigureTree::RefreshPolygonFigureTree(bool advance) {
   tree_->setCurrentItem(next ? next : tree_->topLevelItem(0));
 }
 
-void PolygonFigureTree::TVLinesByPolygonChange() {
+void PolygonFigureTree::ShowCurrentNode() {
   QTreeWidgetItem* item = tree_->currentItem();
   const CLineArray* lines = FigureLines();
   if (!item || !lines) return;
@@ -121,7 +118,7 @@ void PolygonFigureTree::TVLinesByPolygonChange() {
   length_->setText(edits.Length);
 }
 
-void PolygonFigureTree::TVLinesByPolygonExpanding(QTreeWidgetItem* item) {
+void PolygonFigureTree::ListChildNodes(QTreeWidgetItem* item) {
   const CLineArray* lines = FigureLines();
   if (!lines || item->parent()) return;
   qDeleteAll(item->takeChildren());
@@ -132,7 +129,7 @@ void PolygonFigureTree::TVLinesByPolygonExpanding(QTreeWidgetItem* item) {
     new QTreeWidgetItem(item, QStringList{text});
 }
 
-void PolygonFigureTree::TVLinesByPolygonCollapsed(QTreeWidgetItem* item) {
+void PolygonFigureTree::FoldNode(QTreeWidgetItem* item) {
   qDeleteAll(item->takeChildren());
   new QTreeWidgetItem(item, QStringList{QString()});
 }
@@ -144,18 +141,12 @@ int PolygonFigureTree::CornerCount() const {
   return points && !points->IsEmpty() ? points->Count() : count_;
 }
 
-void PolygonFigureTree::cxBApplyByPolygonClick() {
+void PolygonFigureTree::ApplyTypedLength() {
   if (!FigurePoints() || !FigureLines()) return;
   const int n = CornerCount();
   const std::string name = ToCp1251(name_->text());
   const QString length = length_->text();
-  PolygonEntryOutcome out;
-  editor_.Run([&](EditScope& s) {
-    CeilingDocument& doc = s.Doc;
-    out = ApplyPolygonLength(doc.Points.get(), *doc.FigureLines, n, name, length, texts_);
-    if (out.Entry == PolygonEntry::Set || out.Entry == PolygonEntry::Removed)
-      doc.FigurePoints = PolygonPreview(*doc.Points, n, *doc.FigureLines, placement_());
-  });
+  const PolygonEntryOutcome out = EnterPolygonLength(editor_, n, name, length, placement_(), texts_);
   switch (out.Entry) {
     case PolygonEntry::Ignored: return;
     case PolygonEntry::Refused: prompter_().Ask(*out.Warning); return;
@@ -172,7 +163,7 @@ bool PolygonFigureTree::eventFilter(QObject* watched, QEvent* event) {
   if (watched != length_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    cxBApplyByPolygonClick();
+    ApplyTypedLength();
     return true;
   }
   if (key->key() == Qt::Key_Backspace || key->text().isEmpty()) return false;

@@ -1,5 +1,5 @@
 #pragma once
-// The polygon page's entry of sides and diagonals: the tree TVLinesByPolygon, the
+// The polygon page's entry of sides and diagonals: the tree of lines, the
 // name and length edits and the apply button. The polygon's corner and line lists
 // are the document's (FigurePoints, FigureLines) until the shape is added; every
 // accepted length rebuilds the preview there.
@@ -32,11 +32,12 @@ class PolygonFigureTree : public QWidget {
                     std::function<PolygonPlacement()> placement, QWidget* parent = nullptr);
   ~PolygonFigureTree() override;
 
-  // cxSECountPointByPolygonPropertiesChange: new lists of n corners (n >= 3).
-  void cxSECountPointByPolygonPropertiesChange(int n);
+  // New lists of n corners (n >= 3): the corner count of the polygon page changed.
+  void SetCornerCount(int n);
   void FillPolygonFigureTree();
   void RefreshPolygonFigureTree(bool advance);
-  void cxBApplyByPolygonClick();
+  // The length typed for the node of the tree is taken (the apply button, Enter).
+  void ApplyTypedLength();
   // The lists of a polygon of n corners were put into the document (a shape of the
   // list is shown): the tree is filled for them, its lengths shown.
   void ShowLists(int n);
@@ -55,9 +56,11 @@ class PolygonFigureTree : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void TVLinesByPolygonChange();
-  void TVLinesByPolygonExpanding(QTreeWidgetItem* item);
-  void TVLinesByPolygonCollapsed(QTreeWidgetItem* item);
+  // The name and length edits show the current node.
+  void ShowCurrentNode();
+  // A side's node opens on the lines from its corners; closed, it holds a placeholder.
+  void ListChildNodes(QTreeWidgetItem* item);
+  void FoldNode(QTreeWidgetItem* item);
   int CornerCount() const;
   // Every line from a corner is listed, not only the diagonals (a per-user choice).
   bool AllLines() const;

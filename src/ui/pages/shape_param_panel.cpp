@@ -13,11 +13,14 @@
 #include <QVBoxLayout>
 
 #include "platform/key_filters.h"
+#include "ui/pages/shapes_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
 
 namespace {
+
+using namespace shapes_controls;
 
 QString N(const char* name) { return QString::fromLatin1(name); }
 
@@ -86,22 +89,22 @@ struct KeyRule {
   std::initializer_list<const char*> Targets;
 };
 const KeyRule kKeyRules[] = {
-    {"cxEL1", true, {"cxCBP2", "cxEL2"}},
-    {"cxEL2", true, {}},
-    {"cxCBP1", false, {"cxEL1", "cxCBP2", "cxEL2"}},
-    {"cxCBP2", false, {"cxEL2"}},
-    {"cxCBPointByPolygon", false, {"cxSECountPointByPolygon"}},
-    {"cxCBPointByPolygon2", false, {"cxSECountPointByPolygon"}},
-    {"cxSECountPointByPolygon", false, {"dxEL1ByPolygon"}},
-    {"dxEL1ByPolygon", true, {"dxEL2ByPolygon"}},
-    {"dxEL2ByPolygon", true, {"dxEL3ByPolygon"}},
-    {"dxEL3ByPolygon", true, {"ELenLineByPolygon"}},
-    {"cxCBNameP1", false, {"cxCBNameP2"}},
-    {"cxCBNameP2", false, {"cxTEL1Raznost"}},
+    {kPairOffset1, true, {kPairCorner2, kPairOffset2}},
+    {kPairOffset2, true, {}},
+    {kPairCorner1, false, {kPairOffset1, kPairCorner2, kPairOffset2}},
+    {kPairCorner2, false, {kPairOffset2}},
+    {kPolygonCorner, false, {kPolygonCount}},
+    {kPolygonCorner2, false, {kPolygonCount}},
+    {kPolygonCount, false, {kPolygonOffset1}},
+    {kPolygonOffset1, true, {kPolygonOffset2}},
+    {kPolygonOffset2, true, {kPolygonOffset3}},
+    {kPolygonOffset3, true, {kPolygonSideLength}},
+    {kFileCorner1, false, {kFileCorner2}},
+    {kFileCorner2, false, {kFileOffset1}},
     // L2 and L3 are enabled together, by the polygon of a file only.
-    {"cxTEL1Raznost", true, {"cxTEL2Raznost"}},
-    {"cxTEL2Raznost", true, {"cxTEL3Raznost"}},
-    {"cxTEL3Raznost", true, {}},
+    {kFileOffset1, true, {kFileOffset2}},
+    {kFileOffset2, true, {kFileOffset3}},
+    {kFileOffset3, true, {}},
 };
 
 const KeyRule* KeyRuleOf(const QObject* object) {
@@ -159,42 +162,42 @@ bool ShapeParamPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
-  setObjectName(N("cxGBParam"));
+  setObjectName(N(kParamPanel));
   SetBaseText(this, QStringLiteral("Размеры"));
   auto* layout = new QVBoxLayout(this);
   pages_ = new QStackedWidget(this);
-  pages_->setObjectName(N("cxPCTypeOption"));
+  pages_->setObjectName(N(kParamPages));
   layout->addWidget(pages_);
 
-  MakePage(pages_, {{"cxLP", "Угол", "dxENamePoint", PageRow::Combo},
-                    {"cxLCP", "Кол-во точек", "cxSECountPoint", PageRow::Count},
-                    {"cxLL1", "Отступ L1", "dxEL1", PageRow::Edit},
-                    {"cxLL2", "Отступ L2", "dxEL2", PageRow::Edit},
-                    {"cxLL3", "Отступ L3", "dxEL3", PageRow::Edit},
-                    {"cxLA", "Сторона A", "dxEA", PageRow::Edit},
-                    {"cxLB", "Сторона B", "dxEB", PageRow::Edit},
-                    {"cxLC", "Сторона C", "dxEC", PageRow::Edit},
-                    {"cxLP2", "Угол", "dxENamePoint2", PageRow::Combo}});
+  MakePage(pages_, {{kCornerLabel, "Угол", kCorner, PageRow::Combo},
+                    {kPointCountLabel, "Кол-во точек", kPointCount, PageRow::Count},
+                    {kOffset1Label, "Отступ L1", kOffset1, PageRow::Edit},
+                    {kOffset2Label, "Отступ L2", kOffset2, PageRow::Edit},
+                    {kOffset3Label, "Отступ L3", kOffset3, PageRow::Edit},
+                    {kSideALabel, "Сторона A", kSideA, PageRow::Edit},
+                    {kSideBLabel, "Сторона B", kSideB, PageRow::Edit},
+                    {kSideCLabel, "Сторона C", kSideC, PageRow::Edit},
+                    {kSecondCornerLabel, "Угол", kSecondCorner, PageRow::Combo}});
   // The second corner is a value holder the user never sees.
-  Part("cxLP2")->hide();
-  Part("dxENamePoint2")->hide();
-  MakePage(pages_, {{"cxLabel8", "Угол X1", "cxCBP1", PageRow::Combo},
-                    {"cxLabel12", "Отступ L1", "cxEL1", PageRow::Edit},
-                    {"Label2", "Угол X2", "cxCBP2", PageRow::Combo},
-                    {"Label6", "Отступ L2", "cxEL2", PageRow::Edit}});
-  MakePage(pages_, {{"cxLPolyP1", "Угол", "cxCBPointByPolygon", PageRow::Combo},
-                    {"cxLPolyP2", "Угол X2", "cxCBPointByPolygon2", PageRow::Combo},
-                    {"cxLabel14", "Кол-во точек", "cxSECountPointByPolygon", PageRow::Count},
-                    {"cxLabel15", "Отступ L1", "dxEL1ByPolygon", PageRow::Edit},
-                    {"cxLabel16", "Отступ L2", "dxEL2ByPolygon", PageRow::Edit},
-                    {"cxLabel17", "Отступ L3", "dxEL3ByPolygon", PageRow::Edit}});
-  MakePage(pages_, {{"cxLRazP1", "Угол X1", "cxCBNameP1", PageRow::Combo},
-                    {"cxLRazP2", "Угол X2", "cxCBNameP2", PageRow::Combo},
-                    {"cxLabel22", "Отступ L1", "cxTEL1Raznost", PageRow::Edit},
-                    {"cxLabel23", "Отступ L2", "cxTEL2Raznost", PageRow::Edit},
-                    {"cxLabel24", "Отступ L3", "cxTEL3Raznost", PageRow::Edit}});
-  count_ = findChild<QSpinBox*>(N("cxSECountPoint"));
-  polyCount_ = findChild<QSpinBox*>(N("cxSECountPointByPolygon"));
+  Part(kSecondCornerLabel)->hide();
+  Part(kSecondCorner)->hide();
+  MakePage(pages_, {{kPairCorner1Label, "Угол X1", kPairCorner1, PageRow::Combo},
+                    {kPairOffset1Label, "Отступ L1", kPairOffset1, PageRow::Edit},
+                    {kPairCorner2Label, "Угол X2", kPairCorner2, PageRow::Combo},
+                    {kPairOffset2Label, "Отступ L2", kPairOffset2, PageRow::Edit}});
+  MakePage(pages_, {{kPolygonCornerLabel, "Угол", kPolygonCorner, PageRow::Combo},
+                    {kPolygonCorner2Label, "Угол X2", kPolygonCorner2, PageRow::Combo},
+                    {kPolygonCountLabel, "Кол-во точек", kPolygonCount, PageRow::Count},
+                    {kPolygonOffset1Label, "Отступ L1", kPolygonOffset1, PageRow::Edit},
+                    {kPolygonOffset2Label, "Отступ L2", kPolygonOffset2, PageRow::Edit},
+                    {kPolygonOffset3Label, "Отступ L3", kPolygonOffset3, PageRow::Edit}});
+  MakePage(pages_, {{kFileCorner1Label, "Угол X1", kFileCorner1, PageRow::Combo},
+                    {kFileCorner2Label, "Угол X2", kFileCorner2, PageRow::Combo},
+                    {kFileOffset1Label, "Отступ L1", kFileOffset1, PageRow::Edit},
+                    {kFileOffset2Label, "Отступ L2", kFileOffset2, PageRow::Edit},
+                    {kFileOffset3Label, "Отступ L3", kFileOffset3, PageRow::Edit}});
+  count_ = findChild<QSpinBox*>(N(kPointCount));
+  polyCount_ = findChild<QSpinBox*>(N(kPolygonCount));
 
   auto* buttons = new QHBoxLayout;
   const auto button = [&](const char* name, const char* caption) {
@@ -205,13 +208,13 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
     buttons->addWidget(b);
     return b;
   };
-  add_ = button("cxBAddFig", "Добавить");
-  edit_ = button("cxBEditFig", "Применить изменения");
-  delete_ = button("cxBDelFig", "Удалить");
+  add_ = button(kAddShape, "Добавить");
+  edit_ = button(kApplyShape, "Применить изменения");
+  delete_ = button(kDeleteShape, "Удалить");
   layout->addLayout(buttons);
 
   list_ = new QListWidget(this);
-  list_->setObjectName(N("cxListView1"));
+  list_->setObjectName(N(kShapeList));
   list_->setToolTip(QStringLiteral("Список дополнительных форм"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   // Only a click gives the list the focus: a view that gains the focus makes its
@@ -232,38 +235,38 @@ QWidget* ShapeParamPanel::Part(const char* name) const { return findChild<QWidge
 QLabel* ShapeParamPanel::Label(const char* name) const { return findChild<QLabel*>(N(name)); }
 
 void ShapeParamPanel::ReadInto(ShapePanelValues& v) const {
-  v.NamePoint = ComboText(this, "dxENamePoint");
-  v.NamePoint2 = ComboText(this, "dxENamePoint2");
+  v.NamePoint = ComboText(this, kCorner);
+  v.NamePoint2 = ComboText(this, kSecondCorner);
   v.CountPoint = count_->value();
-  v.L1 = EditText(this, "dxEL1"), v.L2 = EditText(this, "dxEL2"), v.L3 = EditText(this, "dxEL3");
-  v.A = EditText(this, "dxEA"), v.B = EditText(this, "dxEB"), v.C = EditText(this, "dxEC");
-  v.P1 = ComboText(this, "cxCBP1"), v.P2 = ComboText(this, "cxCBP2");
-  v.EL1 = EditText(this, "cxEL1"), v.EL2 = EditText(this, "cxEL2");
-  v.PolyName = ComboText(this, "cxCBPointByPolygon"), v.PolyName2 = ComboText(this, "cxCBPointByPolygon2");
+  v.L1 = EditText(this, kOffset1), v.L2 = EditText(this, kOffset2), v.L3 = EditText(this, kOffset3);
+  v.A = EditText(this, kSideA), v.B = EditText(this, kSideB), v.C = EditText(this, kSideC);
+  v.P1 = ComboText(this, kPairCorner1), v.P2 = ComboText(this, kPairCorner2);
+  v.EL1 = EditText(this, kPairOffset1), v.EL2 = EditText(this, kPairOffset2);
+  v.PolyName = ComboText(this, kPolygonCorner), v.PolyName2 = ComboText(this, kPolygonCorner2);
   v.PolyCount = polyCount_->value();
-  v.PolyL1 = EditText(this, "dxEL1ByPolygon"), v.PolyL2 = EditText(this, "dxEL2ByPolygon");
-  v.PolyL3 = EditText(this, "dxEL3ByPolygon");
-  v.NameP1 = ComboText(this, "cxCBNameP1"), v.NameP2 = ComboText(this, "cxCBNameP2");
-  v.Raznost1 = EditText(this, "cxTEL1Raznost"), v.Raznost2 = EditText(this, "cxTEL2Raznost");
-  v.Raznost3 = EditText(this, "cxTEL3Raznost");
+  v.PolyL1 = EditText(this, kPolygonOffset1), v.PolyL2 = EditText(this, kPolygonOffset2);
+  v.PolyL3 = EditText(this, kPolygonOffset3);
+  v.NameP1 = ComboText(this, kFileCorner1), v.NameP2 = ComboText(this, kFileCorner2);
+  v.Raznost1 = EditText(this, kFileOffset1), v.Raznost2 = EditText(this, kFileOffset2);
+  v.Raznost3 = EditText(this, kFileOffset3);
 }
 
 void ShapeParamPanel::Show(const ShapePanelValues& v) {
   auto* self = static_cast<QWidget*>(this);
-  SetComboText(self, "dxENamePoint", v.NamePoint);
-  SetComboText(self, "dxENamePoint2", v.NamePoint2);
+  SetComboText(self, kCorner, v.NamePoint);
+  SetComboText(self, kSecondCorner, v.NamePoint2);
   count_->setValue(v.CountPoint);
-  SetEditText(self, "dxEL1", v.L1), SetEditText(self, "dxEL2", v.L2), SetEditText(self, "dxEL3", v.L3);
-  SetEditText(self, "dxEA", v.A), SetEditText(self, "dxEB", v.B), SetEditText(self, "dxEC", v.C);
-  SetComboText(self, "cxCBP1", v.P1), SetComboText(self, "cxCBP2", v.P2);
-  SetEditText(self, "cxEL1", v.EL1), SetEditText(self, "cxEL2", v.EL2);
-  SetComboText(self, "cxCBPointByPolygon", v.PolyName), SetComboText(self, "cxCBPointByPolygon2", v.PolyName2);
+  SetEditText(self, kOffset1, v.L1), SetEditText(self, kOffset2, v.L2), SetEditText(self, kOffset3, v.L3);
+  SetEditText(self, kSideA, v.A), SetEditText(self, kSideB, v.B), SetEditText(self, kSideC, v.C);
+  SetComboText(self, kPairCorner1, v.P1), SetComboText(self, kPairCorner2, v.P2);
+  SetEditText(self, kPairOffset1, v.EL1), SetEditText(self, kPairOffset2, v.EL2);
+  SetComboText(self, kPolygonCorner, v.PolyName), SetComboText(self, kPolygonCorner2, v.PolyName2);
   polyCount_->setValue(v.PolyCount);
-  SetEditText(self, "dxEL1ByPolygon", v.PolyL1), SetEditText(self, "dxEL2ByPolygon", v.PolyL2);
-  SetEditText(self, "dxEL3ByPolygon", v.PolyL3);
-  SetComboText(self, "cxCBNameP1", v.NameP1), SetComboText(self, "cxCBNameP2", v.NameP2);
-  SetEditText(self, "cxTEL1Raznost", v.Raznost1), SetEditText(self, "cxTEL2Raznost", v.Raznost2);
-  SetEditText(self, "cxTEL3Raznost", v.Raznost3);
+  SetEditText(self, kPolygonOffset1, v.PolyL1), SetEditText(self, kPolygonOffset2, v.PolyL2);
+  SetEditText(self, kPolygonOffset3, v.PolyL3);
+  SetComboText(self, kFileCorner1, v.NameP1), SetComboText(self, kFileCorner2, v.NameP2);
+  SetEditText(self, kFileOffset1, v.Raznost1), SetEditText(self, kFileOffset2, v.Raznost2);
+  SetEditText(self, kFileOffset3, v.Raznost3);
 }
 
 }  // namespace quodrel

@@ -1,8 +1,11 @@
 #pragma once
-// The additional-shapes page (ribbon tab "Дополнительные формы"): the panel of
-// offset variants of the shape tools with the mode buttons of manual cut-outs, the
-// chooser of the ceilings a subtraction leaves, and what the shapes being placed
-// and the lamps are doing on the page. The shape tools themselves join this page.
+// The additional-shapes page (ribbon tab "Дополнительные формы"): the parameter
+// panel with the shape list, the group of offset variants with the mode buttons of
+// manual cut-outs, and the shapes view. The page owns three parts: the tools
+// (ShapeToolSet), the list (ShapeList) and the offset variants (OffsetVariantChoice);
+// it keeps what the view shows as selected (the cut-out being placed, the lamp).
+
+#include <memory>
 
 #include "shapes/offset_variant_rule.h"
 #include "shapes/shape_panel.h"
@@ -12,81 +15,47 @@
 
 namespace quodrel {
 
-class CFloatPointArrayArray;
-class CFigure;
 class CLamp;
+class OffsetVariantChoice;
 class OffsetVariantPanel;
 class PolygonFigureTree;
+class ShapeList;
 class ShapeParamPanel;
+class ShapeToolSet;
 class ShapesView;
 
 class ShapesPage : public PageController, public ShapesToolHost {
   Q_OBJECT
  public:
   ShapesPage(PageContext& context, int index, QWidget* page);
+  ~ShapesPage() override;
 
-  OffsetVariantPanel* TypeOtstupPanel() const { return GBTypeOtstup_; }
-  ShapeParamPanel* ParamPanel() const { return cxGBParam_; }
+  // The widgets and the parts of the page.
+  OffsetVariantPanel* VariantPanel() const { return variantPanel_; }
+  ShapeParamPanel* ParamPanel() const { return paramPanel_; }
+  PolygonFigureTree* PolygonTree() const;
+  ShapeToolSet& Tools() { return *tools_; }
+  ShapeList& List() { return *list_; }
+  OffsetVariantChoice& Variants() { return *variants_; }
+  PageContext& Context() const { return ctx_; }
 
+  // The binding of the tab's commands (shapes_page_controls.cpp).
   std::vector<RibbonCommand> Commands() override;
 
-  // --- the shape tools: the reset of every tool and of the panel, and the clicks
-  void ResetFigureTools();
-  void dxBOutClick();
-  void dxBInClick();
-  void dxBCutClick();
-  void dxBOutRectClick();
-  void dxBInRectClick();
-  void dxBCutRectPMClick();
-  void dxBDelPointClick();
-  void dxBCutPointClick();
-  void dxBOutArcClick();
-  void dxBInArcClick();
-  void dxBRoundAngleOutClick();
-  void dxBRoundAngleInClick();
-  void dxBLBNewPointClick();
-  void dxBBCircleClick();
-  void dxBBEllipseClick();
-  void dxBRazrezClick();
-  void dxBLBUrovenClick();
-  void dxBLArcManualClick();
-  void dxBLBMoveLineClick();
-  // The polygon entered by its sides, and the two tools that read another project
-  // file (shapes_page_polygon.cpp, shapes_page_file.cpp).
-  void dxBBPolygonUserClick();
-  void dxBLBRazPotolokClick();
-  void dxBPolygonFileClick();
-  // The corner combos of the file page: this ceiling's corners with its shapes,
-  // and the other ceiling's as read.
-  void FillFilePolygonCorners();
-  // A change on the file page: the preview placed again from the ceiling as read.
-  void cxCBNameP1PropertiesChange();
-  PolygonFigureTree* PolygonTree() const { return polygonTree_; }
-  // The tool that is down (with its variant).
-  ShapeTool ActiveTool() const;
-
-  // --- the list of shapes and its commands
-  void cxBAddFigClick();
-  void cxBEditFigClick();
-  void cxBDelfigClick();
-  void cxListView1SelectItem(int row);
-  int SelectedRow() const;
   // The panel as the commands read it: the tool, the variant and the texts.
   ShapePanelValues PanelValues() const;
-  const CutModeButtons& CutButtons() const { return cutButtons_; }
+  const CutModeButtons& CutButtons() const;
+  // The corner and side combos from the result contour.
+  void RefillCornerCombos();
 
-  // The offset-variant rule for the active shape tool (while the panel is shown).
-  void CBoxTypeOtstupPropertiesChange();
-  void ShowCutMoveButtons(bool visible);
-  void BCutLockClick();
-  void BCutMoveClick();
-  void BCutRotateClick();
   // Index in DopForms of the manual cut-out holding the model point, or -1; the
   // cut-out's ordinal among the manual cut-outs becomes the anchor index.
   int FindManualCutAtPoint(double x, double y);
   int AnchorIndex() const override { return anchorIndex_; }
-  // The chooser of the ceilings a subtraction leaves (two or more); the index chosen.
-  int ChooseCeilingVariant(const CFloatPointArrayArray& polygons);
+  // The manual cut-out of a selected row (-1 none) with its anchor.
+  void SetDragCut(int index, int anchor) { dragFigureIndex_ = index, anchorIndex_ = anchor; }
+  // The hand-entered polygon of the list is shown: the preview is not drawn.
+  void HidePreview(bool hidden) { hideFigurePreview_ = hidden; }
 
   // What the page is doing: the shape being placed (-1 none), the lamp selected.
   bool FigureDragged() const { return dragFigureIndex_ >= 0; }
@@ -94,14 +63,16 @@ class ShapesPage : public PageController, public ShapesToolHost {
   int DragFigureIndex() const override { return dragFigureIndex_; }
   void SetDragFigure(int index) { dragFigureIndex_ = index; }
   void SelectLamp(const CLamp* lamp);
+  // No lamp is selected or grabbed any more.
+  void ClearLampSelection();
   // The arrow keys on the selected manual cut-out: shifted by (dx, dy) cm, or turned
   // by angle degrees about its anchor.
   void MoveDragFigure(double dx, double dy, double angle, bool shift);
   // The Delete key: the selected lamp goes and the lamps are numbered again.
   void DeleteSelectedLamp();
+  // A row was selected in the list: a cut-out held in the view is let go.
+  void LetGoCutOut();
 
-  // The corner and side combos from the result contour.
-  void RefillCornerCombos();
   // The shapes view (Chart2): fitted to the contour with the shapes.
   ShapesView* Chart2() const { return chart2_; }
   void FitChart2();
@@ -119,44 +90,24 @@ class ShapesPage : public PageController, public ShapesToolHost {
   // What the view's mouse asks of the page.
   int SelectManualCutAt(double x, double y) override;
   void SelectShapeRow(int row) override;
-  CutMode CutModeDown() const override { return cutButtons_.Down(); }
+  CutMode CutModeDown() const override;
   void ClickCutMode(CutMode mode) override;
   void RevealCutModeButtons() override;
-  void HideCutModeButtons() override { ShowCutMoveButtons(false); }
+  void HideCutModeButtons() override;
 
  private:
-  void ShowCutButtonsState();
-  void ToolClick(ShapeTool tool);
-  void ReleaseTools();
-  void SetDefaultCaptions();
-  void EnableInput(const char* editor, bool enabled);
-  void ShowPanel(const ShapePanelValues& values);
-  void ShowVariantBox(bool withTwoPoints);
-  void ClearSelection();
-  void SelectRow(int row);
-  void FillList();
-  void SelectPolygon(const CFigure& figure);
-  void SelectFilePolygon(const CFigure& figure);
-  void ClearFigurePreview();
-  void InstallPolygonTree();
-  void InstallFilePage();
-  // The open dialog of the file tools; the other ceiling becomes the preview.
-  void TakeOtherCeiling(const QString& filter);
   // The selected row is the file polygon whose values the file-polygon editors show.
   bool FilePolygonShown() const;
-  // No lamp is selected or grabbed any more.
-  void ClearLampSelection();
 
-  OffsetVariantPanel* GBTypeOtstup_ = nullptr;
-  ShapeParamPanel* cxGBParam_ = nullptr;
-  bool shapeListLock_ = false;        // the selection handler runs, or code clears the selection
-  bool hideFigurePreview_ = false;    // a hand-entered polygon of the list is shown
-  bool filePolygonEventsOn_ = true;   // the file-polygon page's change handler may run
-  CutModeButtons cutButtons_;
-  int dragFigureIndex_ = -1;  // the shape selected for dragging
-  int anchorIndex_ = -1;
-  PolygonFigureTree* polygonTree_ = nullptr;  // TVLinesByPolygon with its edits
+  OffsetVariantPanel* variantPanel_ = nullptr;
+  ShapeParamPanel* paramPanel_ = nullptr;
   ShapesView* chart2_ = nullptr;
+  std::unique_ptr<ShapeToolSet> tools_;
+  std::unique_ptr<ShapeList> list_;
+  std::unique_ptr<OffsetVariantChoice> variants_;
+  bool hideFigurePreview_ = false;  // a hand-entered polygon of the list is shown
+  int dragFigureIndex_ = -1;        // the shape selected for dragging
+  int anchorIndex_ = -1;
 };
 
 }  // namespace quodrel

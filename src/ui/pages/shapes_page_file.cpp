@@ -20,10 +20,15 @@
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/pages/shapes_page.h"
+#include "ui/pages/shapes_page_controls.h"
+#include "ui/pages/shapes_page_list.h"
+#include "ui/pages/shapes_page_tools.h"
 
 namespace quodrel {
 
 namespace {
+
+using namespace shapes_controls;
 
 constexpr int kFilePage = 3;
 constexpr int kPictureMinusCeiling = 21;
@@ -46,73 +51,85 @@ void Refill(QComboBox* combo, const QStringList& items) {
 
 }  // namespace
 
-void ShapesPage::InstallFilePage() {
-  for (const char* name : {"cxCBNameP1", "cxCBNameP2"})
-    qobject_cast<QComboBox*>(cxGBParam_->Part(name))->setEditText(QStringLiteral("A"));
-  for (const char* name : {"cxCBNameP1", "cxCBNameP2"})
-    connect(qobject_cast<QComboBox*>(cxGBParam_->Part(name)), &QComboBox::editTextChanged, this,
-            [this] { cxCBNameP1PropertiesChange(); });
-  for (const char* name : {"cxTEL1Raznost", "cxTEL2Raznost", "cxTEL3Raznost"})
-    connect(qobject_cast<QLineEdit*>(cxGBParam_->Part(name)), &QLineEdit::textChanged, this,
-            [this] { cxCBNameP1PropertiesChange(); });
+void ShapeToolSet::InstallFilePage() {
+  ShapeParamPanel& panel = *page_.ParamPanel();
+  for (const char* name : {kFileCorner1, kFileCorner2})
+    qobject_cast<QComboBox*>(panel.Part(name))->setEditText(QStringLiteral("A"));
+  for (const char* name : {kFileCorner1, kFileCorner2})
+    QObject::connect(qobject_cast<QComboBox*>(panel.Part(name)), &QComboBox::editTextChanged, &page_,
+                     [this] { PreviewOtherCeiling(); });
+  for (const char* name : {kFileOffset1, kFileOffset2, kFileOffset3})
+    QObject::connect(qobject_cast<QLineEdit*>(panel.Part(name)), &QLineEdit::textChanged, &page_,
+                     [this] { PreviewOtherCeiling(); });
 }
 
-void ShapesPage::FillFilePolygonCorners() {
+void ShapeToolSet::FillFilePolygonCorners() {
   const CeilingDocument& doc = ctx_.Editor.Document();
-  Refill(qobject_cast<QComboBox*>(cxGBParam_->Part("cxCBNameP1")), CornerNames(doc.DopFormsContour.get()));
-  Refill(qobject_cast<QComboBox*>(cxGBParam_->Part("cxCBNameP2")), CornerNames(doc.FigurePoints.get()));
+  ShapeParamPanel& panel = *page_.ParamPanel();
+  Refill(qobject_cast<QComboBox*>(panel.Part(kFileCorner1)), CornerNames(doc.DopFormsContour.get()));
+  Refill(qobject_cast<QComboBox*>(panel.Part(kFileCorner2)), CornerNames(doc.FigurePoints.get()));
 }
 
-void ShapesPage::cxCBNameP1PropertiesChange() {
+void ShapeToolSet::EnableFileOffsets() {
+  fileEventsOn_ = false;
+  page_.ParamPanel()->Part(kFileOffset2)->setEnabled(true);
+  page_.ParamPanel()->Part(kFileOffset3)->setEnabled(true);
+  fileEventsOn_ = true;
+}
+
+void ShapeToolSet::PreviewOtherCeiling() {
   // The panel is being filled from a shape of the list.
-  if (!filePolygonEventsOn_ || shapeListLock_) return;
-  const ShapePanelValues panel = PanelValues();
+  if (!fileEventsOn_ || page_.List().Locked()) return;
+  const ShapePanelValues panel = page_.PanelValues();
   if (panel.Tool != ShapeTool::RazPotolok && panel.Tool != ShapeTool::PolygonFile) return;
   PreviewFigure(ctx_.Editor, panel);
-  RepaintViews();
+  page_.RepaintViews();
 }
 
-void ShapesPage::TakeOtherCeiling(const QString& filter) {
-  const OtherCeilingOutcome out = quodrel::TakeOtherCeiling(ctx_.Editor, ctx_.Host.Prompt(), PanelValues(), filter);
+void ShapeToolSet::TakeOtherCeiling(const QString& filter) {
+  const OtherCeilingOutcome out =
+      quodrel::TakeOtherCeiling(ctx_.Editor, ctx_.Host.Prompt(), page_.PanelValues(), filter);
   if (!out.Taken) {
-    ShowMessages(out.Messages);
-    ResetFigureTools();
+    ShowMessages(ctx_.Host, out.Messages);
+    Reset();
     return;
   }
   FillFilePolygonCorners();
-  RepaintViews();
+  page_.RepaintViews();
 }
 
-void ShapesPage::dxBLBRazPotolokClick() {
-  ResetFigureTools();
-  ctx_.Ribbon.RequireAction(QStringLiteral("dxBLBRazPotolok")).setChecked(true);
-  cxGBParam_->Pages()->setCurrentIndex(kFilePage);
-  const int row = SelectedRow();
+void ShapeToolSet::SubtractOtherCeiling() {
+  ShapeParamPanel& panel = *page_.ParamPanel();
+  Reset();
+  ctx_.Ribbon.RequireAction(QString::fromLatin1(kMinusCeilingTool)).setChecked(true);
+  panel.Pages()->setCurrentIndex(kFilePage);
+  const int row = page_.List().SelectedRow();
   const CFigureArray& shapes = *ctx_.Editor.Document().DopForms;
   if (row >= 0 && row < shapes.GetCount() && shapes.GetItem(row)->Type == tfRazPotolok) {
-    cxGBParam_->EditButton()->setEnabled(true);
-    cxGBParam_->DeleteButton()->setEnabled(true);
+    panel.EditButton()->setEnabled(true);
+    panel.DeleteButton()->setEnabled(true);
   }
-  cxGBParam_->AddButton()->setEnabled(true);
-  ClearSelection();
-  GBTypeOtstup_->ShowPicture(kPictureMinusCeiling);
+  panel.AddButton()->setEnabled(true);
+  page_.List().ClearSelection();
+  page_.VariantPanel()->ShowPicture(kPictureMinusCeiling);
   TakeOtherCeiling(kMinusCeilingFilter);
 }
 
-void ShapesPage::dxBPolygonFileClick() {
-  ResetFigureTools();
-  ctx_.Ribbon.RequireAction(QStringLiteral("dxBCutPolygon")).setChecked(true);
-  ctx_.Ribbon.RequireAction(QStringLiteral("dxBPolygonFile")).setChecked(true);
-  GBTypeOtstup_->show();
-  cxGBParam_->Part("cxTEL2Raznost")->setEnabled(true);
-  cxGBParam_->Part("cxTEL3Raznost")->setEnabled(true);
-  cxGBParam_->Pages()->setCurrentIndex(kFilePage);
-  cxGBParam_->AddButton()->setEnabled(true);
+void ShapeToolSet::TakePolygonFromFile() {
+  ShapeParamPanel& panel = *page_.ParamPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
+  Reset();
+  ctx_.Ribbon.RequireAction(QString::fromLatin1(kPolygonTool)).setChecked(true);
+  ctx_.Ribbon.RequireAction(QString::fromLatin1(kPolygonFromFile)).setChecked(true);
+  variants.show();
+  EnableFileOffsets();
+  panel.Pages()->setCurrentIndex(kFilePage);
+  panel.AddButton()->setEnabled(true);
   // "От двух точек" is not offered: variant 1 of this tool is the manual cut-out.
-  QComboBox* variants = GBTypeOtstup_->CBoxTypeOtstup();
-  if (variants->count() == 3) variants->removeItem(1);
-  ClearSelection();
-  GBTypeOtstup_->ShowPicture(kPictureFilePolygon);
+  QComboBox* choice = variants.VariantChoice();
+  if (choice->count() == 3) choice->removeItem(1);
+  page_.List().ClearSelection();
+  variants.ShowPicture(kPictureFilePolygon);
   TakeOtherCeiling(QString::fromLatin1(kOpenProjectFilter));
 }
 

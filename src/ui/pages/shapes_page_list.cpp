@@ -1,25 +1,26 @@
-// The list of shapes on the shapes page: its rows, the selection that presses a
-// shape's tool and shows its values, and the add, edit and delete commands.
+#include "ui/pages/shapes_page_list.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
-#include "geometry/float_point.h"
 #include "model/document_editor.h"
 #include "model/shape_commands.h"
+#include "model/shape_preview_commands.h"
 #include "settings/language_tables.h"
 #include "shapes/figure.h"
 #include "shapes/manual_cut_hit_test.h"
-#include "shapes/polygon_builders.h"
-#include "shapes/polygon_sides.h"
 #include "shapes/shape_tools.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/polygon_figure_tree.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/pages/shapes_page.h"
+#include "ui/pages/shapes_page_controls.h"
+#include "ui/pages/shapes_page_tools.h"
+#include "ui/pages/shapes_page_variants.h"
 
 namespace quodrel {
 
@@ -27,42 +28,42 @@ namespace {
 
 QString N(const char* name) { return QString::fromLatin1(name); }
 
+constexpr int kPolygonPage = 2;
+constexpr int kFilePage = 3;
 constexpr int kPicturePolygon = 11;
 constexpr int kPictureFilePolygon = 22;
 
 }  // namespace
 
-int ShapesPage::SelectedRow() const { return cxGBParam_->List()->currentRow(); }
+ShapeList::ShapeList(ShapesPage& page) : page_(page), ctx_(page.Context()) {}
 
-ShapePanelValues ShapesPage::PanelValues() const {
-  ShapePanelValues values;
-  values.Tool = ActiveTool();
-  values.VariantBoxVisible = !GBTypeOtstup_->isHidden();
-  values.Variant = GBTypeOtstup_->Variant();
-  cxGBParam_->ReadInto(values);
-  return values;
+int ShapeList::SelectedRow() const { return page_.ParamPanel()->List()->currentRow(); }
+
+void ShapeList::ClearSelection() {
+  if (locked_) return;
+  locked_ = true;
+  page_.ParamPanel()->List()->setCurrentRow(-1);
+  locked_ = false;
 }
 
-void ShapesPage::ClearSelection() {
-  if (shapeListLock_) return;
-  shapeListLock_ = true;
-  cxGBParam_->List()->setCurrentRow(-1);
-  shapeListLock_ = false;
-}
-
-// Selecting a row from code runs the selection handler for it, also when the row
-// was selected already.
-void ShapesPage::SelectRow(int row) {
+void ShapeList::SelectRow(int row) {
   {
-    const QSignalBlocker quiet(cxGBParam_->List());
-    cxGBParam_->List()->setCurrentRow(row);
+    const QSignalBlocker quiet(page_.ParamPanel()->List());
+    page_.ParamPanel()->List()->setCurrentRow(row);
   }
-  cxListView1SelectItem(row);
+  ShowShape(row);
 }
 
-void ShapesPage::FillList() {
+void ShapeList::SelectRowQuietly(int row) {
+  const bool locked = locked_;
+  locked_ = true;
+  SelectRow(row);
+  locked_ = locked;
+}
+
+void ShapeList::Fill() {
   const CeilingDocument& doc = ctx_.Editor.Document();
-  QListWidget* list = cxGBParam_->List();
+  QListWidget* list = page_.ParamPanel()->List();
   const QSignalBlocker quiet(list);
   const int row = list->currentRow();
   list->clear();
@@ -71,155 +72,141 @@ void ShapesPage::FillList() {
   list->setCurrentRow(row < list->count() ? row : -1);
 }
 
-void ShapesPage::cxBAddFigClick() {
-  const ShapeCommandOutcome outcome = AddFigure(ctx_.Editor, PanelValues());
-  ShowMessages(outcome.Result.Messages);
+void ShapeList::AddShape() {
+  const ShapeCommandOutcome outcome = AddFigure(ctx_.Editor, page_.PanelValues());
+  ShowMessages(ctx_.Host, outcome.Result.Messages);
   if (!outcome.Done) return;
-  FillList();
-  FitChart2();
-  ResetFigureTools();
-  SelectRow(cxGBParam_->List()->count() - 1);
-  RefillCornerCombos();
+  Fill();
+  page_.FitChart2();
+  page_.Tools().Reset();
+  SelectRow(page_.ParamPanel()->List()->count() - 1);
+  page_.RefillCornerCombos();
 }
 
-void ShapesPage::cxBEditFigClick() {
+void ShapeList::ApplyShapeChanges() {
   const int row = SelectedRow();
   if (row < 0) return;
-  const ShapeCommandOutcome outcome = EditFigure(ctx_.Editor, row, PanelValues());
-  ShowMessages(outcome.Result.Messages);
+  const ShapeCommandOutcome outcome = EditFigure(ctx_.Editor, row, page_.PanelValues());
+  ShowMessages(ctx_.Host, outcome.Result.Messages);
   if (!outcome.Done) return;
-  FitChart2();
-  FillList();
-  RefillCornerCombos();
+  page_.FitChart2();
+  Fill();
+  page_.RefillCornerCombos();
 }
 
-void ShapesPage::cxBDelfigClick() {
+void ShapeList::DisableButtons() {
+  ShapeParamPanel& panel = *page_.ParamPanel();
+  panel.AddButton()->setEnabled(false);
+  panel.EditButton()->setEnabled(false);
+  panel.DeleteButton()->setEnabled(false);
+}
+
+void ShapeList::DeleteShape() {
   const int row = SelectedRow();
-  const auto disableButtons = [this] {
-    cxGBParam_->AddButton()->setEnabled(false);
-    cxGBParam_->EditButton()->setEnabled(false);
-    cxGBParam_->DeleteButton()->setEnabled(false);
-  };
-  if (row < 0) return disableButtons();
+  if (row < 0) return DisableButtons();
   const CFigure& figure = *ctx_.Editor.Document().DopForms->GetItem(row);
   const bool manualCut = figure.TypeOtstup == kManualCutOffset;
   const bool lamp = figure.Type == tfLamp;
   const ShapeCommandOutcome outcome = DeleteFigure(ctx_.Editor, row);
-  ShowMessages(outcome.Result.Messages);
+  ShowMessages(ctx_.Host, outcome.Result.Messages);
   if (!outcome.Done) return;
-  if (manualCut) dragFigureIndex_ = anchorIndex_ = -1;
-  if (lamp) ClearLampSelection();  // its group is gone
-  FillList();
-  const int count = cxGBParam_->List()->count();
+  if (manualCut) page_.SetDragCut(-1, -1);
+  if (lamp) page_.ClearLampSelection();  // its group is gone
+  Fill();
+  const int count = page_.ParamPanel()->List()->count();
   if (count == 0) {
     ClearSelection();
-    ResetFigureTools();
+    page_.Tools().Reset();
   } else {
     SelectRow(count - 1);
   }
-  RepaintViews();
-  FitChart2();
-  RefillCornerCombos();
-  if (SelectedRow() < 0) disableButtons();
+  page_.RepaintViews();
+  page_.FitChart2();
+  page_.RefillCornerCombos();
+  if (SelectedRow() < 0) DisableButtons();
 }
 
-void ShapesPage::cxListView1SelectItem(int row) {
-  if (shapeListLock_) return;
-  GBTypeOtstup_->show();
+void ShapeList::ShowShape(int row) {
+  if (locked_) return;
+  ShapeParamPanel& panel = *page_.ParamPanel();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
+  variants.show();
   const CFigureArray& shapes = *ctx_.Editor.Document().DopForms;
-  if (row < 0 || row >= shapes.GetCount()) return ResetFigureTools();
+  if (row < 0 || row >= shapes.GetCount()) return page_.Tools().Reset();
   const CFigure figure(*shapes.GetItem(row));
-  shapeListLock_ = true;
+  locked_ = true;
   switch (figure.Type) {
-    case tfPolygon: SelectPolygon(figure); break;
-    case tfPolygonFile: SelectFilePolygon(figure); break;
+    case tfPolygon: ShowPolygon(figure); break;
+    case tfPolygonFile: ShowFilePolygon(figure); break;
     case tfRazPotolok:
     case tfLamp: break;
-    case tfManualCut: GBTypeOtstup_->hide(); break;
+    case tfManualCut: variants.hide(); break;
     default: {
       const ShapeTool tool = ToolOfFigure(figure);
-      if (const ShapeToolRule* rule = RuleOfTool(tool)) ToolClick(rule->Tool);
+      if (const ShapeToolRule* rule = RuleOfTool(tool)) page_.Tools().Press(rule->Tool);
       break;
     }
   }
-  ShapePanelValues values = PanelValues();
+  ShapePanelValues values = page_.PanelValues();
   FillPanelFromFigure(figure, values);
-  cxGBParam_->Show(values);
-  cxGBParam_->EditButton()->setEnabled(true);
-  cxGBParam_->DeleteButton()->setEnabled(true);
-  GBTypeOtstup_->CBoxTypeOtstup()->setCurrentIndex(figure.TypeOtstup);
-  CBoxTypeOtstupPropertiesChange();
-  shapeListLock_ = false;
+  panel.Show(values);
+  panel.EditButton()->setEnabled(true);
+  panel.DeleteButton()->setEnabled(true);
+  variants.VariantChoice()->setCurrentIndex(figure.TypeOtstup);
+  page_.Variants().ApplyVariant();
+  locked_ = false;
 
-  ctx_.Editor.Run([](EditScope& s) { s.Doc.CutDragging = false; });
+  page_.LetGoCutOut();
   if (figure.TypeOtstup == kManualCutOffset) {
     // The cut-out of this row, and its anchor by its ordinal: where cut-outs
     // overlap, a search by point would find the later one.
-    dragFigureIndex_ = row;
-    anchorIndex_ = ManualCutOrdinal(shapes, row);
-    cxGBParam_->EditButton()->setEnabled(false);
-    ShowCutMoveButtons(true);
+    page_.SetDragCut(row, ManualCutOrdinal(shapes, row));
+    panel.EditButton()->setEnabled(false);
+    page_.Variants().ShowCutModes(true);
   } else {
-    dragFigureIndex_ = anchorIndex_ = -1;
-    ShowCutMoveButtons(false);
+    page_.SetDragCut(-1, -1);
+    page_.Variants().ShowCutModes(false);
   }
 }
 
-void ShapesPage::SelectPolygon(const CFigure& figure) {
-  ResetFigureTools();
-  hideFigurePreview_ = true;
+void ShapeList::ShowPolygon(const CFigure& figure) {
+  page_.Tools().Reset();
+  page_.HidePreview(true);
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   if (figure.TypeOtstup > 1) {
-    GBTypeOtstup_->hide();
+    variants.hide();
   } else {
-    ShowVariantBox(true);
-    GBTypeOtstup_->CBoxTypeOtstup()->setCurrentIndex(figure.TypeOtstup);
+    page_.Tools().ShowVariantBox(true);
+    variants.VariantChoice()->setCurrentIndex(figure.TypeOtstup);
   }
   // The panel edits a copy of the shape's sides; "Применить изменения" writes it back.
-  ctx_.Editor.Run([&figure](EditScope& s) {
-    CeilingDocument& doc = s.Doc;
-    CFigure copy(figure);
-    doc.FigureLines = copy.Lines ? std::move(copy.Lines) : std::make_unique<CLineArray>();
-    if (!doc.Points) return;
-    const PolygonPlacement placement{figure.Name,      figure.Name2,     figure.Params[0],
-                                     figure.Params[1], figure.Params[2], figure.TypeOtstup};
-    doc.FigurePoints = PolygonPreview(*doc.Points, figure.CountPoint, *doc.FigureLines, placement);
-  });
-  polygonTree_->ShowLists(figure.CountPoint);
-  ctx_.Ribbon.RequireAction(N("dxBCutPolygon")).setChecked(true);
-  ctx_.Ribbon.RequireAction(N("dxBBPolygonUser")).setChecked(true);
-  cxGBParam_->Pages()->setCurrentIndex(2);
-  cxGBParam_->AddButton()->setEnabled(true);
-  GBTypeOtstup_->ShowPicture(kPicturePolygon);
+  PreviewListedPolygon(ctx_.Editor, figure);
+  page_.PolygonTree()->ShowLists(figure.CountPoint);
+  ctx_.Ribbon.RequireAction(N(shapes_controls::kPolygonTool)).setChecked(true);
+  ctx_.Ribbon.RequireAction(N(shapes_controls::kPolygonByHand)).setChecked(true);
+  page_.ParamPanel()->Pages()->setCurrentIndex(kPolygonPage);
+  page_.ParamPanel()->AddButton()->setEnabled(true);
+  variants.ShowPicture(kPicturePolygon);
 }
 
-void ShapesPage::SelectFilePolygon(const CFigure& figure) {
-  ResetFigureTools();
-  filePolygonEventsOn_ = false;
-  cxGBParam_->Part("cxTEL2Raznost")->setEnabled(true);
-  cxGBParam_->Part("cxTEL3Raznost")->setEnabled(true);
-  filePolygonEventsOn_ = true;
+void ShapeList::ShowFilePolygon(const CFigure& figure) {
+  page_.Tools().Reset();
+  page_.Tools().EnableFileOffsets();
+  OffsetVariantPanel& variants = *page_.VariantPanel();
   if (figure.TypeOtstup != 0) {
-    GBTypeOtstup_->hide();
+    variants.hide();
   } else {
-    GBTypeOtstup_->show();
-    QComboBox* variants = GBTypeOtstup_->CBoxTypeOtstup();
-    if (variants->count() == 3) variants->removeItem(1);
-    variants->setCurrentIndex(0);
+    variants.show();
+    QComboBox* choice = variants.VariantChoice();
+    if (choice->count() == 3) choice->removeItem(1);
+    choice->setCurrentIndex(0);
   }
-  ctx_.Editor.Run([&figure](EditScope& s) {
-    CeilingDocument& doc = s.Doc;
-    if (!figure.Points) return;
-    doc.FigurePoints = std::make_unique<CPointArray>(figure.Points.get());
-    doc.FigureWorkContour = std::make_unique<CPointArray>(doc.FigurePoints.get());
-    CPointArray placed(doc.DopFormsContour.get());
-    ApplyPolygonFile(placed, figure.Name, figure.Name2, figure.Params[0], figure.Params[1], figure.Params[2],
-                     *doc.FigurePoints, true, true);
-  });
-  FillFilePolygonCorners();
-  ctx_.Ribbon.RequireAction(N("dxBCutPolygon")).setChecked(true);
-  ctx_.Ribbon.RequireAction(N("dxBPolygonFile")).setChecked(true);
-  cxGBParam_->Pages()->setCurrentIndex(3);
-  GBTypeOtstup_->ShowPicture(kPictureFilePolygon);
+  PreviewListedFilePolygon(ctx_.Editor, figure);
+  page_.Tools().FillFilePolygonCorners();
+  ctx_.Ribbon.RequireAction(N(shapes_controls::kPolygonTool)).setChecked(true);
+  ctx_.Ribbon.RequireAction(N(shapes_controls::kPolygonFromFile)).setChecked(true);
+  page_.ParamPanel()->Pages()->setCurrentIndex(kFilePage);
+  variants.ShowPicture(kPictureFilePolygon);
 }
 
 }  // namespace quodrel

@@ -12,6 +12,8 @@
 #include "shapes/figure.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/pages/shapes_page.h"
+#include "ui/pages/shapes_page_list.h"
+#include "ui/pages/shapes_page_variants.h"
 #include "ui/views/shapes_view.h"
 
 namespace quodrel {
@@ -35,7 +37,7 @@ void ShapesPage::ClearLampSelection() { ctx_.Interaction.ForgetLampsNotIn(nullpt
 
 bool ShapesPage::FilePolygonShown() const {
   const CFigureArray& shapes = *ctx_.Editor.Document().DopForms;
-  const int row = SelectedRow();
+  const int row = list_->SelectedRow();
   if (row < 0 || row >= shapes.GetCount()) return false;
   const CFigure& f = *shapes.GetItem(row);
   const ShapePanelValues v = PanelValues();
@@ -58,25 +60,17 @@ int ShapesPage::SelectManualCutAt(double x, double y) {
   return dragFigureIndex_;
 }
 
-void ShapesPage::SelectShapeRow(int row) {
-  const bool locked = shapeListLock_;
-  shapeListLock_ = true;
-  SelectRow(row);
-  shapeListLock_ = locked;
-}
+void ShapesPage::SelectShapeRow(int row) { list_->SelectRowQuietly(row); }
 
-void ShapesPage::ClickCutMode(CutMode mode) {
-  switch (mode) {
-    case CutMode::Lock: BCutLockClick(); break;
-    case CutMode::Move: BCutMoveClick(); break;
-    case CutMode::Rotate: BCutRotateClick(); break;
-  }
-}
+CutMode ShapesPage::CutModeDown() const { return variants_->Buttons().Down(); }
 
-void ShapesPage::RevealCutModeButtons() {
-  cutButtons_.Reveal();
-  ShowCutButtonsState();
-}
+void ShapesPage::ClickCutMode(CutMode mode) { variants_->ChooseCutMode(mode); }
+
+void ShapesPage::RevealCutModeButtons() { variants_->RevealCutModes(); }
+
+void ShapesPage::HideCutModeButtons() { variants_->ShowCutModes(false); }
+
+void ShapesPage::LetGoCutOut() { chart2_->MouseTools().LetGoCutOut(); }
 
 void ShapesPage::MoveDragFigure(double dx, double dy, double angle, bool shift) {
   if (shift)
@@ -91,7 +85,7 @@ void ShapesPage::DeleteSelectedLamp() {
   ctx_.Interaction.SelectedLamp = nullptr;
   if (ctx_.Interaction.DragLamp == lamp) ctx_.Interaction.DragLamp = nullptr;
   if (!lamp || !DeleteLamp(ctx_.Editor, lamp)) return;
-  FillList();
+  list_->Fill();
   RepaintViews();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/pages/order_page_controls.h"
 #include "ui/pages/print_page_controls.h"
 #include "ui/shell/shell_controls.h"
+#include "ui/pages/shapes_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -38,37 +39,6 @@ QLineEdit* LineEdit(const char* text, int width) {
   return edit;
 }
 
-// A tool button with the drop-down menu of its variants; all are check buttons.
-void AddTool(RibbonWidget& r, QWidget* group, const char* name, const char* caption,
-             std::initializer_list<std::pair<const char*, const char*>> variants = {}) {
-  QAction* tool = r.AddButton(group, N(name), T(caption), kLarge, true);
-  for (const auto& [variantName, variantCaption] : variants) r.AddVariant(tool, N(variantName), T(variantCaption), true);
-}
-
-void BuildShapesTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kRibbonTabNames[2]), T("Дополнительные формы"));
-
-  QWidget* g = r.AddGroup(tab, N("dxBMBarOptionLine"), T("Дополнительные стороны"));
-  AddTool(r, g, "dxBTriangleInOut", "Треугольник", {{"dxBOut", "Наружу"}, {"dxBIn", "Внутрь"}, {"dxBCut", "Вырез"}});
-  AddTool(r, g, "dxBRectInOut", "Прямоугольник",
-          {{"dxBOutRect", "Наружу"}, {"dxBInRect", "Внутрь"}, {"dxBCutRectPM", "Вырез"}});
-  AddTool(r, g, "dxBDelPoint", "Удалить угол");
-  AddTool(r, g, "dxBCutPoint", "Срезать угол");
-  AddTool(r, g, "dxBArc", "Дуга", {{"dxBOutArc", "Наружу"}, {"dxBInArc", "Внутрь"}});
-  AddTool(r, g, "dxBLBRoundPoint", "Скруглить угол", {{"dxBRoundAngleOut", "Наружу"}, {"dxBRoundAngleIn", "Внутрь"}});
-  AddTool(r, g, "dxBLBNewPoint", "Точка");
-
-  g = r.AddGroup(tab, N("dxBMBarVirez"), T("Вырезы"));
-  AddTool(r, g, "dxBCutEllipse", "Круг", {{"dxBBCircle", "Круг"}, {"dxBBEllipse", "Эллипс"}});
-  AddTool(r, g, "dxBCutPolygon", "Многоугольник", {{"dxBBPolygonUser", "Ручной ввод"}, {"dxBPolygonFile", "Из файла..."}});
-  AddTool(r, g, "dxBRazrez", "Разрез");
-  AddTool(r, g, "dxBLBRazPotolok", "Минус потолок");
-
-  g = r.AddGroup(tab, N("dxBMOtherOptionForms"), T("Прочие"));
-  AddTool(r, g, "dxBLBUroven", "Уровень");
-  AddTool(r, g, "dxBLArcManual", "Криволинейный участок");
-  AddTool(r, g, "dxBLBMoveLine", "Сдвиг стены");
-  AddTool(r, g, "dxBLBLamp", "Светильник");
 }
 
 void BuildCuttingTab(RibbonWidget& r) {
@@ -154,7 +124,7 @@ void BuildArtTab(RibbonWidget& r) {
 void BuildMainRibbon(RibbonWidget& ribbon) {
   order_controls::BuildOrderTab(ribbon);
   measure_controls::BuildBaseDrawingTab(ribbon);
-  BuildShapesTab(ribbon);
+  shapes_controls::BuildShapesTab(ribbon, kRibbonTabNames[2]);
   BuildCuttingTab(ribbon);
   BuildArtTab(ribbon);
   print_controls::BuildPrintTab(ribbon);

@@ -17,17 +17,11 @@ constexpr int kAnchorHitPixels = 4;
 
 }  // namespace
 
-bool CutOutTool::Grabbed() const { return ctx_.Editor.Document().CutDragging; }
-
-void CutOutTool::SetGrabbed(bool grabbed) {
-  if (Grabbed() != grabbed) ctx_.Editor.Run([grabbed](EditScope& s) { s.Doc.CutDragging = grabbed; });
-}
-
 bool CutOutTool::SelectAt(const ChartAxes& axes, const ChartButtonMessage& message) {
   const QPointF m = axes.ToModel(message.X, message.Y);
   const int index = host_.SelectManualCutAt(m.x(), m.y());
   if (index >= 0) host_.SelectShapeRow(index);
-  SetGrabbed(index >= 0);
+  grabbed_ = index >= 0;
   return index >= 0;
 }
 
@@ -43,7 +37,7 @@ bool CutOutTool::LeftPress(const ChartAxes& axes, const ChartButtonMessage& mess
                            std::abs(at.y() - state.MouseDownY) <= kAnchorHitPixels;
   }
   if (state.AnchorDragging)
-    SetGrabbed(true);
+    grabbed_ = true;
   else
     SelectAt(axes, message);
   if (Grabbed())
@@ -92,12 +86,12 @@ std::optional<ChartMoveOutcome> CutOutTool::Move(const ChartAxes& axes, int x, i
 
 void CutOutTool::LeftRelease() {
   ctx_.State.AnchorDragging = false;
-  SetGrabbed(false);
+  grabbed_ = false;
 }
 
 void CutOutTool::RightRelease() {
   ctx_.State.AnchorDragging = false;
-  SetGrabbed(false);
+  grabbed_ = false;
   // Only a right drag of a cut-out put the mode aside; a pan leaves it.
   const bool wasDrag = rightDrag_;
   rightDrag_ = false;

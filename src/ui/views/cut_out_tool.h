@@ -21,15 +21,19 @@ class CutOutTool {
   std::optional<ChartMoveOutcome> Move(const ChartAxes& axes, int x, int y);
   void LeftRelease();
   void RightRelease();
+  // A cut-out (or its anchor) is held: the moves drag it.
+  bool Grabbed() const { return grabbed_; }
+  // The cut-out is let go without a release: a row of the shape list was selected,
+  // or the document was replaced (New, Open).
+  void LetGo() { grabbed_ = false; }
 
  private:
-  bool Grabbed() const;
-  void SetGrabbed(bool grabbed);
   // Selects the cut-out under the model point of the press; true when there is one.
   bool SelectAt(const ChartAxes& axes, const ChartButtonMessage& message);
 
   ToolContext& ctx_;
   ShapesToolHost& host_;
+  bool grabbed_ = false;
   bool rightDrag_ = false;  // the right press grabbed a cut-out
 };
 

@@ -39,6 +39,11 @@ class ViewMouseTools {
   ChartMoveOutcome MouseMove(const ChartAxes& axes, int x, int y);
 
   int Kind() const { return context_.Kind; }
+  // A manual cut-out of the shapes view is held by the mouse; letting it go.
+  bool CutOutGrabbed() const { return cutOuts_ && cutOuts_->Grabbed(); }
+  void LetGoCutOut() {
+    if (cutOuts_) cutOuts_->LetGo();
+  }
 
  private:
   // The shapes view's own handling of the buttons, with a page to ask.

@@ -8,6 +8,7 @@
 #include "model/ceiling_document.h"
 #include "drawing/contour_variants.h"
 #include "ui/pages/main_panel_rules.h"
+#include "ui/pages/shapes_page_controls.h"
 #include "shapes/manual_cut_hit_test.h"
 #include "shapes/offset_variant_rule.h"
 #include "drawing/view_fit.h"
@@ -18,7 +19,7 @@ namespace {
 // The inputs an effect leaves disabled, after all its switches are applied in order.
 std::vector<std::string> Disabled(const OffsetVariantEffect& effect) {
   std::map<std::string, bool> state;
-  for (const InputSwitch& s : effect.Inputs) state[s.Name] = s.Enabled;
+  for (const InputSwitch& s : effect.Inputs) state[shapes_controls::WidgetOf(s.Input)] = s.Enabled;
   std::vector<std::string> off;
   for (const auto& [name, enabled] : state)
     if (!enabled) off.push_back(name);
@@ -27,7 +28,7 @@ std::vector<std::string> Disabled(const OffsetVariantEffect& effect) {
 
 bool Enables(const OffsetVariantEffect& effect, const std::string& name) {
   for (const InputSwitch& s : effect.Inputs)
-    if (s.Name == name && s.Enabled) return true;
+    if (shapes_controls::WidgetOf(s.Input) == name && s.Enabled) return true;
   return false;
 }
 
@@ -52,7 +53,7 @@ TEST(OffsetVariantRule, PicturesByVariantAndTool) {
     EXPECT_EQ(effect.ShowCutButtons, c.variant == 2);
     // Step one always enables the second point's inputs first.
     ASSERT_GE(effect.Inputs.size(), kSecondPointInputs.size());
-    EXPECT_STREQ(effect.Inputs[0].Name, "cxLRazP1");
+    EXPECT_STREQ(shapes_controls::WidgetOf(effect.Inputs[0].Input), "cxLRazP1");
     EXPECT_TRUE(effect.Inputs[0].Enabled);
   }
 }

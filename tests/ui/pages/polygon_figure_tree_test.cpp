@@ -26,7 +26,7 @@ class PolygonFigureTreeTest : public ::testing::Test, public test::EditorFixture
     doc.Points->AddAutoNamedXY(400, 0, false);
     tree = std::make_unique<PolygonFigureTree>(editor, [this]() -> Prompter& { return prompter; }, texts,
                                                [] { return PolygonPlacement{"A", "B", 10, 10, 0, 0}; });
-    tree->cxSECountPointByPolygonPropertiesChange(4);
+    tree->SetCornerCount(4);
   }
 
   QStringList RootTexts() const {
@@ -38,7 +38,7 @@ class PolygonFigureTreeTest : public ::testing::Test, public test::EditorFixture
   void Enter(const char* name, const char* length) {
     tree->NameEdit()->setText(QString::fromUtf8(name));
     tree->LengthEdit()->setText(QString::fromUtf8(length));
-    tree->cxBApplyByPolygonClick();
+    tree->ApplyTypedLength();
   }
 
   std::unique_ptr<PolygonFigureTree> tree;
@@ -50,7 +50,7 @@ TEST_F(PolygonFigureTreeTest, FourCornersListTheirSidesAndOnlyTheFirstTwoExpand)
   for (int i = 0; i < 4; ++i) EXPECT_EQ(tree->Tree()->topLevelItem(i)->childCount(), placeholders[i]) << i;
   EXPECT_EQ(tree->NameEdit()->text(), "AB");  // the first node is selected
 
-  tree->cxSECountPointByPolygonPropertiesChange(2);  // refused: the lists and tree stay
+  tree->SetCornerCount(2);  // refused: the lists and tree stay
   EXPECT_EQ(RootTexts().size(), 4);
 }
 
@@ -92,7 +92,7 @@ TEST_F(PolygonFigureTreeTest, ADiagonalListedInTheTreeTakesItsLengthAndThePolygo
   EXPECT_EQ(tree->NameEdit()->text(), "BD");
   EXPECT_EQ(tree->LengthEdit()->text(), "");
   tree->LengthEdit()->setText("141.42");
-  tree->cxBApplyByPolygonClick();
+  tree->ApplyTypedLength();
   ASSERT_EQ(doc.FigureLines->Count(), 5);
   EXPECT_EQ((*doc.FigureLines)[4]->Name, "BD");
   EXPECT_EQ(bc->child(0)->text(0), "BD : 141.42");

@@ -208,18 +208,18 @@ TEST_F(PanelsMainWindowTest, OffsetVariantsSwitchInputsAndModeButtons) {
   }
   const auto enabled = [&](const char* name) { return page->findChild<QWidget*>(name)->isEnabled(); };
   w_->show();
-  OffsetVariantPanel* panel = w_->PageOf<ShapesPage>().TypeOtstupPanel();
+  OffsetVariantPanel* panel = w_->PageOf<ShapesPage>().VariantPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->objectName(), "GBTypeOtstup");
-  panel->CBoxTypeOtstup()->setCurrentIndex(kOffsetManualCut);  // hidden: the rule does not run
+  panel->VariantChoice()->setCurrentIndex(kOffsetManualCut);  // hidden: the rule does not run
   EXPECT_TRUE(enabled("dxEL1"));
-  panel->CBoxTypeOtstup()->setCurrentIndex(kOffsetFromOnePoint);
+  panel->VariantChoice()->setCurrentIndex(kOffsetFromOnePoint);
 
   w_->Ribbon()->SelectTab(kPageShapes);
   w_->Pages()->setCurrentIndex(kPageShapes);
   panel->show();
   Trigger("dxBBCircle");
-  panel->CBoxTypeOtstup()->setCurrentIndex(kOffsetManualCut);
+  panel->VariantChoice()->setCurrentIndex(kOffsetManualCut);
   for (const char* name : {"dxEL1", "dxEA", "cxLP", "dxENamePoint"}) EXPECT_FALSE(enabled(name)) << name;
   EXPECT_TRUE(enabled("cxTEL1Raznost"));
   EXPECT_EQ(panel->PictureIndex(), -1);
@@ -232,7 +232,7 @@ TEST_F(PanelsMainWindowTest, OffsetVariantsSwitchInputsAndModeButtons) {
   EXPECT_EQ(panel->GlyphOf(CutMode::Rotate), 5);
   EXPECT_EQ(panel->GlyphOf(CutMode::Lock), 0);
 
-  panel->CBoxTypeOtstup()->setCurrentIndex(kOffsetFromOnePoint);
+  panel->VariantChoice()->setCurrentIndex(kOffsetFromOnePoint);
   EXPECT_EQ(panel->PictureIndex(), 8);
   EXPECT_TRUE(panel->ModeButton(CutMode::Lock)->isHidden());
   EXPECT_EQ(w_->PageOf<ShapesPage>().CutButtons().Down(), CutMode::Lock);

@@ -156,7 +156,7 @@ TEST_F(OtherFileToolsTest, PolygonFromFileOffersTwoVariantsAndItsKeysMoveOn) {
   EXPECT_EQ(LastFilter(), QString::fromLatin1(kOpenProjectFilter));
   EXPECT_TRUE(w->findChild<QAction*>("dxBCutPolygon")->isChecked());
   EXPECT_TRUE(w->findChild<QAction*>("dxBPolygonFile")->isChecked());
-  EXPECT_EQ(w->PageOf<ShapesPage>().TypeOtstupPanel()->CBoxTypeOtstup()->count(), 2);
+  EXPECT_EQ(w->PageOf<ShapesPage>().VariantPanel()->VariantChoice()->count(), 2);
   EXPECT_TRUE(Edit(*w, "cxTEL3Raznost")->isEnabled());
   EXPECT_EQ(w->Document().FigureWorkContour->GetCount(), 4);
 

@@ -33,7 +33,7 @@ class PolygonToolTest : public test::ShapesPageFixture {
     PolygonFigureTree* tree = Shapes(w).PolygonTree();
     tree->NameEdit()->setText(QString::fromLatin1(name));
     tree->LengthEdit()->setText(QString::fromLatin1(length));
-    tree->cxBApplyByPolygonClick();
+    tree->ApplyTypedLength();
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(PolygonToolTest, ASquareEnteredByItsSidesIsPreviewedAddedAndShownAgain) {
   EXPECT_TRUE(w->findChild<QAction*>("dxBCutPolygon")->isChecked());
   EXPECT_EQ(Panel(*w).Pages()->currentIndex(), 2);
   EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
-  EXPECT_EQ(Shapes(*w).TypeOtstupPanel()->CBoxTypeOtstup()->count(), 3);
+  EXPECT_EQ(Shapes(*w).VariantPanel()->VariantChoice()->count(), 3);
   EXPECT_EQ(Count(*w)->value(), 3);
   EXPECT_EQ(Roots(*w), (QStringList{"AB", "BC", "AC"}));
 

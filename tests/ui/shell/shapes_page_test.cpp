@@ -33,9 +33,9 @@ TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
   auto w = StartShapes();
   Press(*w, "dxBCut");
   EXPECT_TRUE(w->findChild<QAction*>("dxBTriangleInOut")->isChecked());
-  EXPECT_TRUE(Shapes(*w).TypeOtstupPanel()->isVisibleTo(w.get()));
-  EXPECT_EQ(Shapes(*w).TypeOtstupPanel()->CBoxTypeOtstup()->currentIndex(), 0);
-  EXPECT_EQ(Shapes(*w).TypeOtstupPanel()->CBoxTypeOtstup()->count(), 3);
+  EXPECT_TRUE(Shapes(*w).VariantPanel()->isVisibleTo(w.get()));
+  EXPECT_EQ(Shapes(*w).VariantPanel()->VariantChoice()->currentIndex(), 0);
+  EXPECT_EQ(Shapes(*w).VariantPanel()->VariantChoice()->count(), 3);
   EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
   Set(*w, "dxENamePoint", "A");
   for (const auto& [editor, text] : {std::pair("dxEL1", "100"), {"dxEL2", "50"}, {"dxEL3", "0"}, {"dxEA", "60"}, {"dxEB", "60"},

@@ -1,14 +1,18 @@
 // The shapes view on its page: the Delete key on the selected lamp, the preview of
-// the file polygon the list has selected.
+// the file polygon the list has selected, a cut-out held by the mouse on New.
 
 #include <QLineEdit>
 #include <QListWidget>
 
 #include "built_room_fixture.h"
 #include "drawing/view_interaction.h"
+#include "geometry/float_point_array.h"
 #include "geometry/lamp.h"
+#include "platform/chart_axes.h"
+#include "shapes/manual_cut_hit_test.h"
 #include "shapes/figure.h"
 #include "ui/pages/shape_param_panel.h"
+#include "drawing/view_fit.h"
 #include "ui/views/shapes_view.h"
 
 namespace quodrel {
@@ -68,6 +72,33 @@ TEST_F(ShapesViewPage, TheListsFilePolygonHidesThePreviewUntilAnEditorChanges) {
   qobject_cast<QLineEdit*>(Shapes(*w).ParamPanel()->Part("cxTEL1Raznost"))->setText("55");
   EXPECT_FALSE(Shapes(*w).ViewMarks().HidePreview);
   EXPECT_EQ(Shapes(*w).ViewMarks().DragFigureIndex, -1);  // no cut-out: no anchor circle
+}
+
+// The view's hold on a manual cut-out is window state: a new document lets it go.
+TEST_F(ShapesViewPage, ANewDocumentLetsGoOfTheCutOutTheMouseHolds) {
+  auto w = StartRectangle();
+  EXPECT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  w->Editor().Run([](EditScope& s) {
+    auto* cut = new CFigure("A", tfManualCut, epNone, 0);
+    cut->TypeOtstup = kManualCutOffset;
+    cut->Points = std::make_unique<CPointArray>();
+    cut->Points->AddPoint("E", 100, 100), cut->Points->AddPoint("F", 100, 120), cut->Points->AddPoint("G", 120, 120),
+        cut->Points->AddPoint("H", 120, 100);
+    s.Doc.DopForms->Add(cut);
+    s.Doc.FigureAnchors->AddPointCopy(CFloatPoint(110, 110), false);
+    s.Touch(DocumentChange::Shapes);
+    s.Rebuild(Stage::Result);
+  });
+  ShapesView& view = *Shapes(*w).Chart2();
+  ChartAxes& axes = view.Axes();
+  axes.SetSize(820, 620);
+  FitChart2(w->Document(), axes);
+  const QPoint at = axes.ToPixel(105, 105);
+  ChartButtonMessage press{ChartMessage::RightDown, at.x(), at.y()};
+  view.MouseTools().ButtonMessage(axes, press);
+  ASSERT_TRUE(view.MouseTools().CutOutGrabbed());
+  w->ResetDocument();
+  EXPECT_FALSE(view.MouseTools().CutOutGrabbed());
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(ShapesViewMouse, ARightDragMovesACutOutInRotateModeAndPutsTheModeBack) {
   EXPECT_TRUE(doc.Modified);
   Send(ChartMessage::RightUp, Px(135, 105));
   EXPECT_EQ(page.mode, CutMode::Rotate);
-  EXPECT_FALSE(doc.CutDragging);
+  EXPECT_FALSE(tools.CutOutGrabbed());
 
   // A right pan on empty space leaves the mode as it is.
   Send(ChartMessage::RightDown, Px(300, 250));
