@@ -36,10 +36,8 @@ class PrintPage : public PageController {
   // The user's last choice of the one-page box (not stored; checked at start).
   bool OnePageChecked() const { return options_.OnePageChecked(); }
   const PrintPageForm& Form() const { return form_; }
-  PrintSheetButtons& Sheets() { return sheets_; }
   PrintOptions& Options() { return options_; }
   PrintOutputs& Outputs() { return outputs_; }
-  const PrintSheetInputs& Inputs() const { return inputs_; }
 
   // The sheets, by print type; each sheet registers its renderer here.
   SheetRenderers& Renderers() { return renderers_; }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "ui/pages/print_page_output.h"
+#include "ui/pages/print_page_printer.h"
 
 namespace quodrel {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "ui/pages/print_page_output.h"
+#include "ui/pages/print_page_printer.h"
 
 namespace quodrel::test {
 

@@ -1,4 +1,4 @@
-#include "ui/pages/print_page_output.h"
+#include "ui/pages/print_page_printer.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
