@@ -39,8 +39,6 @@ QLineEdit* LineEdit(const char* text, int width) {
   return edit;
 }
 
-}
-
 void BuildCuttingTab(RibbonWidget& r) {
   const int tab = r.AddTab(N(kRibbonTabNames[3]), T("Расчет площади"));
 
