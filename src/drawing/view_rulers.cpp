@@ -44,16 +44,15 @@ void DrawLampDistances(QPainter& painter, const ChartAxes& axes, const CLampArra
 
 }  // namespace
 
-CLineArray& EnsureRulerList(CeilingDocument& doc, int kind) {
-  std::unique_ptr<CLineArray>& list =
-      kind == kShapesView ? doc.Chart2Rulers : kind == kLayoutView ? doc.Chart3Rulers : doc.Chart1Rulers;
-  if (!list) list = std::make_unique<CLineArray>();
-  return *list;
+DrawingRulers RulerListOf(int kind) {
+  return kind == kShapesView   ? &CeilingDocument::Chart2Rulers
+         : kind == kLayoutView ? &CeilingDocument::Chart3Rulers
+                               : &CeilingDocument::Chart1Rulers;
 }
 
-const CLineArray* ViewRulers(const CeilingDocument& doc, int kind) {
-  return (kind == kShapesView ? doc.Chart2Rulers : kind == kLayoutView ? doc.Chart3Rulers : doc.Chart1Rulers).get();
-}
+CLineArray& EnsureRulerList(CeilingDocument& doc, int kind) { return EnsureDrawingRulers(doc, RulerListOf(kind)); }
+
+const CLineArray* ViewRulers(const CeilingDocument& doc, int kind) { return (doc.*RulerListOf(kind)).get(); }
 
 void ClearPageRulers(CeilingDocument& doc, int page) {
   switch (page) {

@@ -11,6 +11,7 @@
 
 #include "geometry/float_point.h"
 #include "geometry/point.h"
+#include "model/ruler_commands.h"
 
 class QPainter;
 
@@ -28,6 +29,8 @@ struct ViewInteraction;
 // The views by the kind number their rulers are drawn with.
 enum RulerViewKind { kBaseView = 0, kShapesView = 1, kLayoutView = 2 };
 
+// The document's ruler list of a view (kind).
+DrawingRulers RulerListOf(int kind);
 // The ruler list of a view (kind), made empty when the document has none.
 CLineArray& EnsureRulerList(CeilingDocument& doc, int kind);
 // The ruler list of a view; none when the document has none.

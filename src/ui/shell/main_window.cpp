@@ -112,7 +112,7 @@ void TfmMain::ResetDocument() {
   inter_.Reset();
   for (const char* name : {"dxBBAutoMF", "dxBRuler", "BLBInvertArtPotolok"})
     ribbon_->RequireAction(QString::fromLatin1(name)).setChecked(false);
-  PageOf<ArtPage>().BLBInvertArtPotolokClick();
+  PageOf<ArtPage>().ToggleViewMirror();
   ribbon_->SetActiveTab(kPageOrder);
   cxPageControl1_->setCurrentIndex(kPageOrder);
   applicationTitle_ = QString::fromUtf8(kApplicationTitle);

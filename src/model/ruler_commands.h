@@ -1,0 +1,33 @@
+#pragma once
+// The rulers the user draws and deletes on the views, each change one command of
+// the document's editor with the rulers' notice. A drawing view's ruler names its
+// two end points; an art ruler holds its two ends and marks the document
+// modified.
+
+#include <memory>
+#include <string>
+
+#include "geometry/float_point.h"
+
+namespace quodrel {
+
+class CeilingDocument;
+class CLineArray;
+class DocumentEditor;
+
+// The rulers list one drawing view keeps in the document.
+using DrawingRulers = std::unique_ptr<CLineArray> CeilingDocument::*;
+
+// The list, made empty when the document has none.
+CLineArray& EnsureDrawingRulers(CeilingDocument& doc, DrawingRulers list);
+// A ruler between the points named p1 and p2 added to the list.
+void AddDrawingRuler(DocumentEditor& editor, DrawingRulers list, const std::string& p1, const std::string& p2);
+// The list's ruler at index deleted.
+void DeleteDrawingRuler(DocumentEditor& editor, DrawingRulers list, int index);
+
+// An art ruler from a to b along the layout's up direction.
+void AddArtRuler(DocumentEditor& editor, const CFloatPoint& a, const CFloatPoint& b);
+// The art ruler at index deleted.
+void DeleteArtRuler(DocumentEditor& editor, int index);
+
+}  // namespace quodrel
