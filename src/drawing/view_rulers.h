@@ -12,7 +12,7 @@
 
 #include "geometry/float_point.h"
 #include "geometry/point.h"
-#include "model/view_ruler_commands.h"
+#include "model/ruler_commands.h"
 
 class QPainter;
 

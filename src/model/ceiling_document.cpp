@@ -11,9 +11,11 @@ namespace {
 constexpr int kKoefTooLargeMessage = 22;  // "Задан слишком большой коэффициент растяжения!"
 constexpr int kWarningCaption = 0;        // "Предупреждение"
 
-void WarnIfKoefTooLarge(const QString& text, Prompter& prompter, const LanguageTables& texts) {
-  if (TextToFloat(text) > 0.5)
-    prompter.Warning(texts.Messages.FormatText(kKoefTooLargeMessage), texts.Captions.GetText(kWarningCaption));
+// The warning a coefficient text gives: a value above 0.5.
+std::vector<PromptMessage> CoefficientWarnings(const QString& text, const LanguageTables& texts) {
+  if (TextToFloat(text) <= 0.5) return {};
+  return {{texts.Messages.FormatText(kKoefTooLargeMessage), texts.Captions.GetText(kWarningCaption),
+           PromptIcon::Warning, PromptButton::Ok, PromptButton::None}};
 }
 
 }  // namespace
@@ -87,21 +89,21 @@ void CeilingDocument::MarkModified() {
   Modified = true;
 }
 
-bool CeilingDocument::SetKoefRasXText(const QString& text, Prompter& prompter, const LanguageTables& texts) {
-  if (text == KoefRasXText) return false;
+CeilingDocument::CoefficientTextOutcome CeilingDocument::SetStretchCoefficientXText(const QString& text,
+                                                                                     const LanguageTables& texts) {
+  if (text == KoefRasXText) return {};
   KoefRasXText = text;
-  WarnIfKoefTooLarge(text, prompter, texts);
-  return true;
+  return {true, CoefficientWarnings(text, texts)};
 }
 
-bool CeilingDocument::SetKoefRasYText(const QString& text, Prompter& prompter, const LanguageTables& texts,
-                                      bool quiet) {
-  if (text == KoefRasYText) return false;
+CeilingDocument::CoefficientTextOutcome CeilingDocument::SetStretchCoefficientYText(const QString& text,
+                                                                                     const LanguageTables& texts,
+                                                                                     bool quiet) {
+  if (text == KoefRasYText) return {};
   KoefRasYText = text;
-  if (quiet) return true;
-  WarnIfKoefTooLarge(text, prompter, texts);
+  if (quiet) return {true, {}};
   MarkModified();
-  return true;
+  return {true, CoefficientWarnings(text, texts)};
 }
 
 }  // namespace quodrel

@@ -25,6 +25,7 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "measure/measurements.h"
+#include "platform/prompter.h"
 #include "settings/material_arrays.h"
 #include "settings/order_header.h"
 #include "settings/user_settings.h"
@@ -44,7 +45,6 @@ struct PartyIdentity {
   QByteArray LogoBmp;      // the logo as the bytes of a BMP file; empty when none
 };
 
-class Prompter;
 struct LanguageTables;
 
 class CeilingDocument : public Measurements, public LayoutChoices {
@@ -130,12 +130,17 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   QString KoefRasYText = QStringLiteral("0");
 
   // Puts text into the X coefficient edit. When it differs from what the edit
-  // holds, the edit's change handling runs: a value above 0.5 is warned about
-  // (message 22) and kept all the same. True when the text changed.
-  bool SetKoefRasXText(const QString& text, Prompter& prompter, const LanguageTables& texts);
+  // holds, the edit's change handling runs: a value above 0.5 is kept all the
+  // same, with a warning (message 22) to show. Accepted when the text changed.
+  struct CoefficientTextOutcome {
+    bool Accepted = false;
+    std::vector<PromptMessage> Messages;  // what to tell the user, in order
+  };
+  CoefficientTextOutcome SetStretchCoefficientXText(const QString& text, const LanguageTables& texts);
   // The same for the Y edit; its change handling (the warning, then the modified
   // mark) is skipped when quiet (code writing the edits).
-  bool SetKoefRasYText(const QString& text, Prompter& prompter, const LanguageTables& texts, bool quiet = false);
+  CoefficientTextOutcome SetStretchCoefficientYText(const QString& text, const LanguageTables& texts,
+                                                    bool quiet = false);
 
   // --- the order header
   OrderHeader Order;

@@ -37,13 +37,13 @@ void TakeValues(FacturaContext& ctx, CMaterial& entry, const FacturaValues& v, b
     m->KoefX = v.KoefX;
     m->KoefY = v.KoefY;
   }
-  doc.SetKoefRasXText(FloatToStr(v.KoefX), ctx.Prompt, ctx.Texts);
-  doc.SetKoefRasYText(FloatToStr(v.KoefY), ctx.Prompt, ctx.Texts, true);
+  ctx.Prompt.AskEach(doc.SetStretchCoefficientXText(FloatToStr(v.KoefX), ctx.Texts).Messages);
+  ctx.Prompt.AskEach(doc.SetStretchCoefficientYText(FloatToStr(v.KoefY), ctx.Texts, true).Messages);
   doc.KoefRasX = v.KoefX;
   doc.KoefRasY = v.KoefY;
   if (noHarpoon) {
-    doc.SetKoefRasXText(QStringLiteral("0"), ctx.Prompt, ctx.Texts);
-    doc.SetKoefRasYText(QStringLiteral("0"), ctx.Prompt, ctx.Texts, true);
+    ctx.Prompt.AskEach(doc.SetStretchCoefficientXText(QStringLiteral("0"), ctx.Texts).Messages);
+    ctx.Prompt.AskEach(doc.SetStretchCoefficientYText(QStringLiteral("0"), ctx.Texts, true).Messages);
     doc.KoefRasX = 0;
     doc.KoefRasY = 0;
   }

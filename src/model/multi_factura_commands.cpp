@@ -81,7 +81,7 @@ double StretchedRollWidth(double width, double k, int formula) {
   return formula == 1 ? RoundTo(width / (1 - k), -2) : RoundTo(width * (1 + k), -2);
 }
 
-CommandResult dxBLBMultiFacturaClick(DocumentEditor& editor, int activePage, bool down) {
+CommandResult SwitchMultiTextureMode(DocumentEditor& editor, int activePage, bool down) {
   return editor.Run([&](EditScope& s) {
     s.Doc.UserSeams = false;
     s.Doc.AutoSeams = down;
@@ -90,7 +90,7 @@ CommandResult dxBLBMultiFacturaClick(DocumentEditor& editor, int activePage, boo
   });
 }
 
-CommandResult cxRGTypePolotnaPropertiesChange(DocumentEditor& editor, int activePage, int item) {
+CommandResult SetTextureBinding(DocumentEditor& editor, int activePage, int item) {
   return editor.Run([&](EditScope& s) {
     s.Doc.MultiFacturaBinding = item;
     ListChanged(s, activePage);
@@ -105,7 +105,7 @@ QStringList MultiFacturaRowTexts(const CMultiFacturaArray& list, int r) {
           FloatToStr(entry.Material ? entry.Material->Reserved : 0)};
 }
 
-void cxLVMultiFactSelectItem(MultiFacturaContext& c, int row) {
+void SelectTextureRow(MultiFacturaContext& c, int row) {
   c.Editor.Run([&](EditScope& s) {
     FacturaState& state = c.State;
     MultiFacturaPanel& panel = c.Panel;
@@ -133,7 +133,7 @@ void cxLVMultiFactSelectItem(MultiFacturaContext& c, int row) {
   });
 }
 
-void CBFacturaMFChange(MultiFacturaContext& c, int k) {
+void ChooseListTexture(MultiFacturaContext& c, int k) {
   if (k < 0 || k >= c.State.Materials.GetCount()) return;
   c.Editor.Run([&](EditScope& s) {
     c.State.CBFacturaMF.Select(k);
@@ -145,7 +145,7 @@ void CBFacturaMFChange(MultiFacturaContext& c, int k) {
   });
 }
 
-CommandResult cxBAddMultFactClick(MultiFacturaContext& c) {
+CommandResult AddTextureEntry(MultiFacturaContext& c) {
   return c.Editor.Run([&](EditScope& s) {
     if (!s.Doc.MultiFactura) s.Doc.MultiFactura = std::make_unique<CMultiFacturaArray>();
     const CMaterial* chosen = ChosenTexture(c.State);
@@ -163,7 +163,7 @@ CommandResult cxBAddMultFactClick(MultiFacturaContext& c) {
   });
 }
 
-CommandResult cxBEditWidthFactClick(MultiFacturaContext& c) {
+CommandResult ApplyTextureEntry(MultiFacturaContext& c) {
   return c.Editor.Run([&](EditScope& s) {
     if (!HasRow(s.Doc, c.Panel.Selected)) return;
     CMultiFactura& entry = *s.Doc.MultiFactura->GetItem(c.Panel.Selected);
@@ -191,7 +191,7 @@ CommandResult cxBEditWidthFactClick(MultiFacturaContext& c) {
   });
 }
 
-CommandResult cxBDelFacturaClick(MultiFacturaContext& c) {
+CommandResult DeleteTextureEntry(MultiFacturaContext& c) {
   return c.Editor.Run([&](EditScope& s) {
     if (!HasRow(s.Doc, c.Panel.Selected)) return;
     s.Doc.MultiFactura->Delete(c.Panel.Selected);
@@ -206,7 +206,7 @@ CommandResult cxBDelFacturaClick(MultiFacturaContext& c) {
   });
 }
 
-CommandResult cxBClearMultFactClick(MultiFacturaContext& c) {
+CommandResult ClearTextureList(MultiFacturaContext& c) {
   return c.Editor.Run([&](EditScope& s) {
     c.Panel.WidthEnabled = c.Panel.ApplyEnabled = c.Panel.DeleteEnabled = false;
     c.Panel.Selected = -1;

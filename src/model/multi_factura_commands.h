@@ -19,16 +19,16 @@ class TDMFactura;
 // The panel's own state (the window's, not the design's).
 struct MultiFacturaPanel {
   int Selected = -1;           // the row selected in the list; -1 none
-  QString WidthText;           // the working width edit (cxTEWidthFact)
+  QString WidthText;           // the working width edit
   bool WidthEnabled = false;
-  bool ApplyEnabled = false;   // cxBEditWidthFact
-  bool DeleteEnabled = false;  // cxBDelFactura
+  bool ApplyEnabled = false;   // the button that applies the choice to the entry
+  bool DeleteEnabled = false;  // the button that deletes the entry
 };
 
 // What the panel's commands work on.
 struct MultiFacturaContext {
   DocumentEditor& Editor;
-  FacturaState& State;  // the catalogue's textures, CBFacturaMF, the panel's colours
+  FacturaState& State;  // the catalogue's textures, the panel's texture and colours
   TDMFactura* Database;  // none: no colours are read
   Prompter& Prompt;
   const LanguageTables& Texts;
@@ -39,10 +39,10 @@ struct MultiFacturaContext {
 // The switch was clicked (down: its new state): the automatic-seams mode on, or
 // every several-textures mode off; the layout is made again and the document
 // marked modified.
-CommandResult dxBLBMultiFacturaClick(DocumentEditor& editor, int activePage, bool down);
+CommandResult SwitchMultiTextureMode(DocumentEditor& editor, int activePage, bool down);
 
 // The binding order's item changed (0 top down, 1 bottom up).
-CommandResult cxRGTypePolotnaPropertiesChange(DocumentEditor& editor, int activePage, int item);
+CommandResult SetTextureBinding(DocumentEditor& editor, int activePage, int item);
 
 // The texts of row r: its number from 1, "colour, texture" (the texture alone when
 // the colour has no name), the working width.
@@ -52,14 +52,16 @@ QStringList MultiFacturaRowTexts(const CMultiFacturaArray& list, int r);
 // width ÷ (1 − k) with formula 1.
 double StretchedRollWidth(double width, double k, int formula);
 
-// Row row was selected (-1: none): the panel shows its width, its texture (selected
-// in CBFacturaMF when the catalogue has it by name and width, else as text) and
-// the texture's colours with its own colour selected (or shown as text).
-void cxLVMultiFactSelectItem(MultiFacturaContext& c, int row);
+// Row row was selected (-1: none): the panel shows its width, its texture
+// (selected in the panel's texture selector when the catalogue has it by name and
+// width, else as text) and the texture's colours with its own colour selected (or
+// shown as text).
+void SelectTextureRow(MultiFacturaContext& c, int row);
 
-// The user chose item k of CBFacturaMF: its colours are listed and the width edit
-// proposes the width its roll gives with the document's Y coefficient.
-void CBFacturaMFChange(MultiFacturaContext& c, int k);
+// The user chose item k of the panel's texture selector: its colours are listed and
+// the width edit proposes the width its roll gives with the document's Y
+// coefficient.
+void ChooseListTexture(MultiFacturaContext& c, int k);
 
 // Adds the texture and colour chosen with the edit's width (the roll width when
 // the edit is empty) and selects the new row. A width of 0 or less is refused with
@@ -67,17 +69,17 @@ void CBFacturaMFChange(MultiFacturaContext& c, int k);
 // coefficient), changing nothing; a width whose film the roll does not give (a
 // text that is no number among them) is cut back to that widest strip, and message
 // 30 names the width kept. Nothing without a chosen texture.
-CommandResult cxBAddMultFactClick(MultiFacturaContext& c);
+CommandResult AddTextureEntry(MultiFacturaContext& c);
 
 // Applies the chosen texture (when one is chosen), colour and the edit's width to
 // the selected entry. The width is refused or cut back as for add, against the
 // entry's texture.
-CommandResult cxBEditWidthFactClick(MultiFacturaContext& c);
+CommandResult ApplyTextureEntry(MultiFacturaContext& c);
 
 // Deletes the selected entry and selects the last row.
-CommandResult cxBDelFacturaClick(MultiFacturaContext& c);
+CommandResult DeleteTextureEntry(MultiFacturaContext& c);
 
 // Empties the list.
-CommandResult cxBClearMultFactClick(MultiFacturaContext& c);
+CommandResult ClearTextureList(MultiFacturaContext& c);
 
 }  // namespace quodrel

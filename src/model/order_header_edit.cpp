@@ -20,8 +20,8 @@ void Store(CeilingDocument& doc, T& target, const T& value) {
 
 // Both coefficient edits and members from the film.
 void TakeFilmCoefficients(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts) {
-  doc.SetKoefRasXText(FloatToStr(doc.CurrentMaterial->KoefX), prompter, texts);
-  doc.SetKoefRasYText(FloatToStr(doc.CurrentMaterial->KoefY), prompter, texts);
+  prompter.AskEach(doc.SetStretchCoefficientXText(FloatToStr(doc.CurrentMaterial->KoefX), texts).Messages);
+  prompter.AskEach(doc.SetStretchCoefficientYText(FloatToStr(doc.CurrentMaterial->KoefY), texts).Messages);
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ void SetHarpoonItem(CeilingDocument& doc, int item, Prompter& prompter, const La
 void ApplyHarpoonCoefficients(CeilingDocument& doc, Prompter& prompter, const LanguageTables& texts) {
   doc.MarkModified();
   if (doc.Order.Ribbon.Garpun == kGarpunItemNone) {
-    doc.SetKoefRasXText(QStringLiteral("0"), prompter, texts);
-    doc.SetKoefRasYText(QStringLiteral("0"), prompter, texts);
+    prompter.AskEach(doc.SetStretchCoefficientXText(QStringLiteral("0"), texts).Messages);
+    prompter.AskEach(doc.SetStretchCoefficientYText(QStringLiteral("0"), texts).Messages);
     doc.KoefRasX = 0.0;
     doc.KoefRasY = 0.0;
   } else if (doc.CurrentMaterial) {

@@ -110,7 +110,7 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, UserSheetPanel& panel, 
   });
 }
 
-CommandResult dxBBUserMFClick(UserSheetContext& c) {
+CommandResult SwitchOnUserSeams(UserSheetContext& c) {
   return c.Editor.Run([&](EditScope& s) {
     s.Doc.MultiFacturaMode = true;
     s.Doc.AutoSeams = false;
@@ -120,7 +120,7 @@ CommandResult dxBBUserMFClick(UserSheetContext& c) {
   });
 }
 
-CommandResult cxBPolAddUserPolClick(UserSheetContext& c) {
+CommandResult AddUserSheet(UserSheetContext& c) {
   const CeilingDocument& current = c.Editor.Document();
   if (!current.UserPolotnoPoints || current.UserPolotnoPoints->GetCount() <= 2) return {};
   const CMaterial* texture = ChosenTexture(c.State);
@@ -144,7 +144,7 @@ CommandResult cxBPolAddUserPolClick(UserSheetContext& c) {
   });
 }
 
-CommandResult cxBPolClear1Click(UserSheetContext& c) {
+CommandResult ClearUserSheets(UserSheetContext& c) {
   const PromptButton answer =
       c.Prompt.Question(QString::fromUtf8(kClearTexturesQuestion), c.Texts.Captions.GetText(kCaptionWarning));
   if (answer != PromptButton::Yes) return {};
@@ -155,15 +155,15 @@ CommandResult cxBPolClear1Click(UserSheetContext& c) {
   });
 }
 
-CommandResult cxBPolUpClick(UserSheetContext& c) {
+CommandResult MoveUserSheetUp(UserSheetContext& c) {
   return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetUp(i) ? i - 1 : i; });
 }
 
-CommandResult cxBPolDownClick(UserSheetContext& c) {
+CommandResult MoveUserSheetDown(UserSheetContext& c) {
   return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetDown(i) ? i + 1 : i; });
 }
 
-CommandResult cxBPolDelClick(UserSheetContext& c) {
+CommandResult DeleteUserSheet(UserSheetContext& c) {
   return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) {
     if (i < 0 || i >= sheets.GetCount()) return i;
     sheets.DeleteSheet(i);
@@ -171,7 +171,7 @@ CommandResult cxBPolDelClick(UserSheetContext& c) {
   });
 }
 
-CommandResult BEditUserMFClick(UserSheetContext& c) {
+CommandResult ApplyUserSheetTexture(UserSheetContext& c) {
   if (!c.Panel.Node) return {};
   const CMaterial* texture = ChosenTexture(c.State);
   if (!texture) return {};
@@ -193,7 +193,7 @@ CommandResult BEditUserMFClick(UserSheetContext& c) {
   });
 }
 
-CommandResult BEditUserPolClick(UserSheetContext& c) {
+CommandResult EditUserSheetOutline(UserSheetContext& c) {
   if (!c.Panel.Node) return {};
   const int i = c.Panel.Node->Sheet;
   return c.Editor.Run([&](EditScope& s) {
@@ -206,7 +206,7 @@ CommandResult BEditUserPolClick(UserSheetContext& c) {
   });
 }
 
-CommandResult cxButton4Click(UserSheetContext& c) {
+CommandResult AbandonDrawnSheet(UserSheetContext& c) {
   return c.Editor.Run([&](EditScope& s) {
     if (!s.Doc.UserPolotnoPoints) return;
     NewPolygon(s.Doc, c.Panel);

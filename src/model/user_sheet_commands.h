@@ -44,7 +44,7 @@ struct UserSheetPanel {
 // What the page's commands work on.
 struct UserSheetContext {
   DocumentEditor& Editor;
-  FacturaState& State;  // CBFacturaUserPol, CBColorUserPol and their lists
+  FacturaState& State;  // the page's texture and colour selectors and their lists
   Prompter& Prompt;
   const LanguageTables& Texts;
   UserSheetPanel& Panel;
@@ -63,26 +63,26 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, UserSheetPanel& panel, 
 
 // The user seams are switched on: the ruler tool is the window's; here the mode,
 // an empty polygon to draw, the layout made again, the document modified.
-CommandResult dxBBUserMFClick(UserSheetContext& c);
+CommandResult SwitchOnUserSeams(UserSheetContext& c);
 
 // Adds the drawn polygon (3 points or more) as a sheet of the chosen texture and
 // colour, below the sheets before it and above the remainder; a new empty polygon
 // is left to draw the next one. Nothing without a chosen texture.
-CommandResult cxBPolAddUserPolClick(UserSheetContext& c);
+CommandResult AddUserSheet(UserSheetContext& c);
 // Asks (message 115) and on Yes removes every sheet: the remainder then covers the
 // whole ceiling.
-CommandResult cxBPolClear1Click(UserSheetContext& c);
+CommandResult ClearUserSheets(UserSheetContext& c);
 // The sheet of the selected node moves up, down, or is deleted.
-CommandResult cxBPolUpClick(UserSheetContext& c);
-CommandResult cxBPolDownClick(UserSheetContext& c);
-CommandResult cxBPolDelClick(UserSheetContext& c);
+CommandResult MoveUserSheetUp(UserSheetContext& c);
+CommandResult MoveUserSheetDown(UserSheetContext& c);
+CommandResult DeleteUserSheet(UserSheetContext& c);
 // Gives the chosen texture and colour to the selected piece, or to the selected
 // sheet's template and every piece of it; an outline being edited goes back to
 // its sheet.
-CommandResult BEditUserMFClick(UserSheetContext& c);
+CommandResult ApplyUserSheetTexture(UserSheetContext& c);
 // The selected node's sheet: a copy of its outline becomes the drawn polygon.
-CommandResult BEditUserPolClick(UserSheetContext& c);
+CommandResult EditUserSheetOutline(UserSheetContext& c);
 // Abandons the drawn polygon (an outline edit only ends): a new empty one.
-CommandResult cxButton4Click(UserSheetContext& c);
+CommandResult AbandonDrawnSheet(UserSheetContext& c);
 
 }  // namespace quodrel

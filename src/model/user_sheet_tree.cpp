@@ -73,7 +73,7 @@ struct EditEventsLock {
 
 }  // namespace
 
-UserPieceShown TVMFUserClick(UserSheetContext& c, TDMFactura* database, std::optional<UserSheetNode> node) {
+UserPieceShown SelectUserSheetNode(UserSheetContext& c, TDMFactura* database, std::optional<UserSheetNode> node) {
   UserSheetPanel& panel = c.Panel;
   UserPieceShown shown;
   panel.Node = node;
@@ -111,7 +111,7 @@ UserPieceShown TVMFUserClick(UserSheetContext& c, TDMFactura* database, std::opt
   return shown;
 }
 
-void CBFacturaUserPolChange(UserSheetContext& c, TDMFactura* database, int k) {
+void ChooseUserSheetTexture(UserSheetContext& c, TDMFactura* database, int k) {
   FacturaState& state = c.State;
   state.CBFacturaUserPol.Select(k);
   if (k < 0 || k >= state.Materials.GetCount()) return;

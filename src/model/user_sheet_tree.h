@@ -45,9 +45,9 @@ struct UserPieceShown {
 // record is shown: sides, placement type, texture (by name and width, else as
 // text) with its colours loaded, colour (by name, else as text). A sheet or no
 // node selects no piece and shows an empty side list.
-UserPieceShown TVMFUserClick(UserSheetContext& c, TDMFactura* database, std::optional<UserSheetNode> node);
+UserPieceShown SelectUserSheetNode(UserSheetContext& c, TDMFactura* database, std::optional<UserSheetNode> node);
 
 // The user chose texture k on the page: its colours are listed.
-void CBFacturaUserPolChange(UserSheetContext& c, TDMFactura* database, int k);
+void ChooseUserSheetTexture(UserSheetContext& c, TDMFactura* database, int k);
 
 }  // namespace quodrel

@@ -6,6 +6,10 @@ void Prompter::Warning(const QString& text, const QString& caption) {
   Ask({text, caption, PromptIcon::Warning, PromptButton::Ok, PromptButton::None});
 }
 
+void Prompter::AskEach(const std::vector<PromptMessage>& messages) {
+  for (const PromptMessage& message : messages) Ask(message);
+}
+
 void Prompter::Error(const QString& text, const QString& caption) {
   Ask({text, caption, PromptIcon::Error, PromptButton::Ok, PromptButton::None});
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quodrel {
 
@@ -101,6 +102,8 @@ class Prompter {
   void Warning(const QString& text, const QString& caption);
   void Error(const QString& text, const QString& caption);
   void Information(const QString& text, const QString& caption);
+  // Each message asked in turn.
+  void AskEach(const std::vector<PromptMessage>& messages);
   PromptButton Question(const QString& text, const QString& caption,
                         PromptButtons buttons = PromptButton::Yes | PromptButton::No);
 };

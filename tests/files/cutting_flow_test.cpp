@@ -256,9 +256,9 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
   // the roll gives or less, some wider than the roll gives, some of no width, and
   // some left empty (the roll's own width); one entry applied again now and then.
   void ChooseSeveralTextures(std::mt19937& random) {
-    dxBLBMultiFacturaClick(editor, kPage, true);
+    SwitchMultiTextureMode(editor, kPage, true);
     std::uniform_int_distribution<int> coin(0, 1);
-    cxRGTypePolotnaPropertiesChange(editor, kPage, coin(random));
+    SetTextureBinding(editor, kPage, coin(random));
     std::uniform_int_distribution<int> entries(0, 5);
     std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
     for (int e = entries(random); e > 0; --e) {
@@ -267,18 +267,18 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
       const int before = doc.MultiFactura->GetCount();
       auto c = Panel();
-      const CommandResult added = cxBAddMultFactClick(c);
+      const CommandResult added = AddTextureEntry(c);
       CountWidthOutcome(*state.Materials[k], before, doc.MultiFactura->GetCount(), added);
     }
     if (!doc.MultiFactura->IsEmpty() && coin(random)) {
       std::uniform_int_distribution<int> row(0, doc.MultiFactura->GetCount() - 1);
       auto c = Panel();
-      cxLVMultiFactSelectItem(c, row(random));
+      SelectTextureRow(c, row(random));
       const int k = rolls(random);
       state.CBFacturaMF.Select(k);
       multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
       const double before = doc.MultiFactura->GetMaterial(multiPanel.Selected)->Reserved;
-      const CommandResult applied = cxBEditWidthFactClick(c);
+      const CommandResult applied = ApplyTextureEntry(c);
       const double after = doc.MultiFactura->GetMaterial(multiPanel.Selected)->Reserved;
       if (TextToFloat(multiPanel.WidthText) <= 0 && after != before) failures_ += "a width of none applied; ";
       if (applied.Messages.size() > 1) failures_ += "apply told more than once; ";
@@ -332,7 +332,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
   // sheet moved now and then.
   void ChooseUserSheets(std::mt19937& random) {
     auto c = Sheets();
-    dxBBUserMFClick(c);
+    SwitchOnUserSeams(c);
     CFloatPoint min, max;
     doc.ResultContour->BoundingBox(min, max);
     std::uniform_real_distribution<double> x(min.X - 60, max.X + 60);
@@ -351,8 +351,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       }
       for (const auto& [px, py] : polygon) doc.UserPolotnoPoints->AddAutoNamedXY(px, py, false);
       state.CBFacturaUserPol.Select(rolls(random));
-      cxBPolAddUserPolClick(c);
-      if (doc.UserPolotnoPoints->GetCount() > 0) cxButton4Click(c);  // refused: drawn again
+      AddUserSheet(c);
+      if (doc.UserPolotnoPoints->GetCount() > 0) AbandonDrawnSheet(c);  // refused: drawn again
     }
     std::uniform_int_distribution<int> changes(0, 4);
     for (int k = changes(random); k > 0; --k) ChangeRandomPiece(random);
@@ -361,8 +361,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     if (m <= 1 && doc.UserPolotna && doc.UserPolotna->GetCount() > 1) {
       std::uniform_int_distribution<int> sheet(0, doc.UserPolotna->GetCount() - 1);
       sheetPanel.Node = UserSheetNode{sheet(random), -1};
-      if (m == 0) cxBPolUpClick(c);
-      else cxBPolDownClick(c);
+      if (m == 0) MoveUserSheetUp(c);
+      else MoveUserSheetDown(c);
     }
   }
 

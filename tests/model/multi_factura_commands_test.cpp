@@ -42,17 +42,17 @@ class MultiFacturaCommands : public ::testing::Test, public test::FacturaFixture
   MultiFacturaContext Panel() { return {editor, state, db.get(), prompter, texts, panel, 3}; }
   void Choose(const QString& name) {
     auto c = Panel();
-    CBFacturaMFChange(c, state.CBFacturaMF.Items.indexOf(name));
+    ChooseListTexture(c, state.CBFacturaMF.Items.indexOf(name));
   }
   CommandResult Add(const QString& width) {
     panel.WidthText = width;
     auto c = Panel();
-    return cxBAddMultFactClick(c);
+    return AddTextureEntry(c);
   }
   CommandResult Apply(const QString& width) {
     panel.WidthText = width;
     auto c = Panel();
-    return cxBEditWidthFactClick(c);
+    return ApplyTextureEntry(c);
   }
   const CMaterial& Entry(int i) const { return *doc.MultiFactura->GetMaterial(i); }
   static QStringList Texts(const CommandResult& r) {
@@ -118,7 +118,7 @@ TEST_F(MultiFacturaCommands, WidthsOfNoneAreRefusedAndWidthsTheRollCannotGiveAre
 
 TEST_F(MultiFacturaCommands, AddTakesTheChosenColourOrWhiteAndApplyKeepsWhatIsNotChosen) {
   auto c = Panel();
-  EXPECT_TRUE(cxBAddMultFactClick(c).Changes == DocumentChanges());  // no texture chosen
+  EXPECT_TRUE(AddTextureEntry(c).Changes == DocumentChanges());  // no texture chosen
   EXPECT_TRUE(doc.MultiFactura->IsEmpty());
 
   Choose("Мат");  // a texture without colours
@@ -158,16 +158,16 @@ TEST_F(MultiFacturaCommands, SelectingARowShowsItsEntry) {
   Choose("Мат");
   Add("");
   auto c = Panel();
-  cxLVMultiFactSelectItem(c, 0);
+  SelectTextureRow(c, 0);
   EXPECT_EQ(panel.WidthText, "300");
   EXPECT_TRUE(panel.WidthEnabled);
   EXPECT_EQ(state.CBFacturaMF.ItemIndex, state.CBFacturaMF.Items.indexOf("Сатин"));
   EXPECT_EQ(state.CBColorFacturaMF.ItemIndex, 1);
   // An entry whose texture the catalogue no longer has by name and width.
   doc.MultiFactura->GetMaterial(1)->Width = 131;
-  cxLVMultiFactSelectItem(c, 1);
+  SelectTextureRow(c, 1);
   EXPECT_EQ(state.CBFacturaMF.ItemIndex, -1);
-  cxLVMultiFactSelectItem(c, 5);
+  SelectTextureRow(c, 5);
   EXPECT_FALSE(panel.WidthEnabled);
   EXPECT_EQ(state.CBColorFacturaMF.ItemIndex, -1);
 }
@@ -178,18 +178,18 @@ TEST_F(MultiFacturaCommands, DeleteAndClear) {
   Add("250");
   auto c = Panel();
   panel.Selected = 0;
-  cxBDelFacturaClick(c);
+  DeleteTextureEntry(c);
   ASSERT_EQ(doc.MultiFactura->GetCount(), 1);
   EXPECT_EQ(Entry(0).Reserved, 250);
   EXPECT_EQ(panel.Selected, 0);
-  cxBDelFacturaClick(c);
+  DeleteTextureEntry(c);
   EXPECT_TRUE(doc.MultiFactura->IsEmpty());
   EXPECT_EQ(panel.WidthText, "");
   EXPECT_FALSE(panel.WidthEnabled || panel.ApplyEnabled || panel.DeleteEnabled);
 
   Add("300");
   doc.Modified = false;
-  cxBClearMultFactClick(c);
+  ClearTextureList(c);
   EXPECT_TRUE(doc.MultiFactura->IsEmpty());
   EXPECT_EQ(panel.WidthText, "300");  // the text stays
   EXPECT_FALSE(panel.WidthEnabled);
@@ -199,7 +199,7 @@ TEST_F(MultiFacturaCommands, DeleteAndClear) {
 TEST_F(MultiFacturaCommands, SwitchAndBindingOrderMakeTheLayoutAgain) {
   doc.MultiFacturaMode = doc.AutoSeams = false;
   doc.UserSeams = true;
-  dxBLBMultiFacturaClick(editor, 3, true);
+  SwitchMultiTextureMode(editor, 3, true);
   EXPECT_TRUE(doc.MultiFacturaMode && doc.AutoSeams);
   EXPECT_FALSE(doc.UserSeams);
   EXPECT_TRUE(doc.Modified);
@@ -208,13 +208,13 @@ TEST_F(MultiFacturaCommands, SwitchAndBindingOrderMakeTheLayoutAgain) {
   Choose("Сатин");
   Add("200");
   EXPECT_EQ(doc.Cutting.StripFactura->FindByKey(0)->Value, 0);
-  cxRGTypePolotnaPropertiesChange(editor, 3, 1);
+  SetTextureBinding(editor, 3, 1);
   EXPECT_EQ(doc.MultiFacturaBinding, 1);
   const int last = doc.Cutting.Polotna->GetCount() - 1;
   EXPECT_EQ(doc.Cutting.StripFactura->FindByKey(last)->Value, 0);
   EXPECT_EQ(doc.Cutting.StripFactura->FindByKey(0)->Value, -1);
 
-  dxBLBMultiFacturaClick(editor, 3, false);
+  SwitchMultiTextureMode(editor, 3, false);
   EXPECT_FALSE(doc.MultiFacturaMode || doc.AutoSeams || doc.UserSeams);
   EXPECT_TRUE(doc.Cutting.StripFactura->IsEmpty());
   // A new design keeps the binding order.

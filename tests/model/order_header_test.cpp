@@ -215,15 +215,19 @@ TEST_F(OrderHeaderEdit, CoefficientEditsWarnAboveHalfAndOnlyOnAChange) {
     doc.KoefRasXText = doc.KoefRasYText = "0";
     Unmodify();
     prompter.ClearRecords();
-    const bool changed = c.x ? doc.SetKoefRasXText(c.text, prompter, texts) : doc.SetKoefRasYText(c.text, prompter, texts, c.quiet);
-    EXPECT_TRUE(changed);
+    const CeilingDocument::CoefficientTextOutcome out =
+        c.x ? doc.SetStretchCoefficientXText(c.text, texts) : doc.SetStretchCoefficientYText(c.text, texts, c.quiet);
+    prompter.AskEach(out.Messages);
+    EXPECT_TRUE(out.Accepted);
     EXPECT_EQ(c.x ? doc.KoefRasXText : doc.KoefRasYText, c.text);  // kept all the same
     EXPECT_EQ(Shown(), c.warns ? QStringList{kKoefMessage} : QStringList{}) << c.x << c.text;
     EXPECT_EQ(doc.Modified, c.marks) << c.x << c.text;
     // The same text again is no change.
     prompter.ClearRecords();
-    EXPECT_FALSE(c.x ? doc.SetKoefRasXText(c.text, prompter, texts) : doc.SetKoefRasYText(c.text, prompter, texts));
-    EXPECT_TRUE(prompter.Messages().empty());
+    const CeilingDocument::CoefficientTextOutcome again =
+        c.x ? doc.SetStretchCoefficientXText(c.text, texts) : doc.SetStretchCoefficientYText(c.text, texts);
+    EXPECT_FALSE(again.Accepted);
+    EXPECT_TRUE(again.Messages.empty());
   }
 }
 

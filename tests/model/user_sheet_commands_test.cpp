@@ -35,12 +35,12 @@ class UserSheetCommands : public ::testing::Test, public FacturaFixture {
     doc.CurrentMaterial = std::make_unique<CMaterial>();
     doc.CurrentMaterial->Name = QStringLiteral("MSD");
     doc.CurrentMaterial->Width = 150;
-    dxBBUserMFClick(c);
+    SwitchOnUserSeams(c);
     doc.Modified = false;
   }
 
   int TextureIndex(const QString& name) const { return state.Materials.IndexOf(state.Materials.FindByName(name)); }
-  void Choose(const QString& texture) { CBFacturaUserPolChange(c, db.get(), TextureIndex(texture)); }
+  void Choose(const QString& texture) { ChooseUserSheetTexture(c, db.get(), TextureIndex(texture)); }
   void Draw(std::initializer_list<std::pair<double, double>> points) {
     for (const auto& p : points) doc.UserPolotnoPoints->AddAutoNamedXY(p.first, p.second, false);
   }
@@ -48,7 +48,7 @@ class UserSheetCommands : public ::testing::Test, public FacturaFixture {
   void AddColumn(double x0, double x1, const QString& texture = QStringLiteral("Satin")) {
     Choose(texture);
     Draw({{x0, -10}, {x0, 310}, {x1, 310}, {x1, -10}});
-    cxBPolAddUserPolClick(c);
+    AddUserSheet(c);
   }
   int Sheets() const { return doc.UserPolotna ? doc.UserPolotna->GetCount() : 0; }
   const CUserPolotno& Sheet(int i) const { return *doc.UserPolotna->GetItem(i); }
@@ -104,13 +104,13 @@ TEST_F(UserSheetCommands, APieceOfATypedColourReadsAsItsTextureAlone) {
   state.CBColorUserPol.Select(-1);
   state.CBColorUserPol.Text = QStringLiteral("Свой");
   panel.Node = UserSheetNode{0, -1};
-  BEditUserMFClick(c);
+  ApplyUserSheetTexture(c);
   EXPECT_EQ(Tree().Roots[0].Children, QStringList{"Satin"});
 }
 
 TEST_F(UserSheetCommands, AddWithoutATextureOrWithoutAPolygonChangesNothing) {
   Draw({{0, 0}, {0, 300}, {200, 300}});
-  cxBPolAddUserPolClick(c);  // no texture chosen
+  AddUserSheet(c);  // no texture chosen
   EXPECT_EQ(Sheets(), 1);
   EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
   ASSERT_TRUE(doc.UserPolotnoPoints);
@@ -120,7 +120,7 @@ TEST_F(UserSheetCommands, AddWithoutATextureOrWithoutAPolygonChangesNothing) {
   Choose("Satin");
   doc.UserPolotnoPoints = std::make_unique<CPointArray>();
   Draw({{0, 0}, {0, 300}});  // two points are no sheet
-  cxBPolAddUserPolClick(c);
+  AddUserSheet(c);
   EXPECT_EQ(Sheets(), 1);
   EXPECT_FALSE(doc.Modified);
 }
@@ -130,7 +130,7 @@ TEST_F(UserSheetCommands, RemoveAllAsksAndOnYesLeavesTheRemainderOverTheCeiling)
   AddColumn(200, 300);
   doc.Modified = false;
   prompter.QueueButton(PromptButton::No);
-  cxBPolClear1Click(c);
+  ClearUserSheets(c);
   ASSERT_EQ(prompter.Messages().size(), 1u);
   EXPECT_EQ(prompter.Messages()[0].text, "Вы действительно хотите очистить весь список выбранных фактур?");
   EXPECT_EQ(prompter.Messages()[0].caption, "Предупреждение");
@@ -138,7 +138,7 @@ TEST_F(UserSheetCommands, RemoveAllAsksAndOnYesLeavesTheRemainderOverTheCeiling)
   EXPECT_FALSE(doc.Modified);
 
   prompter.QueueButton(PromptButton::Yes);
-  cxBPolClear1Click(c);
+  ClearUserSheets(c);
   ASSERT_EQ(Sheets(), 1);
   EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
   EXPECT_NEAR(PieceArea(0, 0), 400 * 300, 1e-6);
@@ -155,9 +155,9 @@ TEST_F(UserSheetCommands, UpDownAndDeleteWorkOnTheSelectedNodesSheetAndMarkTheDo
     QString firstTexture;  // of sheet 0 afterwards
     int sheets;
   } cases[] = {
-      {"down", cxBPolDownClick, {0, -1}, "Matt", 3},
-      {"up from a piece", cxBPolUpClick, {1, 0}, "Satin", 3},
-      {"delete", cxBPolDelClick, {0, 0}, "Matt", 2},
+      {"down", MoveUserSheetDown, {0, -1}, "Matt", 3},
+      {"up from a piece", MoveUserSheetUp, {1, 0}, "Satin", 3},
+      {"delete", DeleteUserSheet, {0, 0}, "Matt", 2},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -172,16 +172,16 @@ TEST_F(UserSheetCommands, UpDownAndDeleteWorkOnTheSelectedNodesSheetAndMarkTheDo
   // Without a selected node nothing runs.
   panel.Node.reset();
   doc.Modified = false;
-  cxBPolDelClick(c);
+  DeleteUserSheet(c);
   EXPECT_EQ(Sheets(), 2);
   EXPECT_FALSE(doc.Modified);
 }
 
 TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {
   AddColumn(-10, 200);
-  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  SelectUserSheetNode(c, db.get(), UserSheetNode{0, 0});
   ASSERT_NE(SelectedShov(doc, panel), nullptr);
-  cxBPolDelClick(c);
+  DeleteUserSheet(c);
   ASSERT_EQ(Sheets(), 1);  // the remainder alone
   const double before = Record(0, 0).OtstupP1;
   doc.Modified = false;
@@ -196,7 +196,7 @@ TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {
   EXPECT_EQ(panel.SelectedPieceIndex, -1);
 
   // A piece still there takes the change.
-  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  SelectUserSheetNode(c, db.get(), UserSheetNode{0, 0});
   ChangeSelectedShov(editor, panel, kCuttingPage, offset("30"));
   EXPECT_EQ(Record(0, 0).OtstupP1, 30);
 }
@@ -204,7 +204,7 @@ TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {
 TEST_F(UserSheetCommands, TheRibbonsControlsWriteTheSelectedPiecesRecordInOneCommand) {
   AddColumn(-10, 200);
   AddColumn(200, 300, "Matt");
-  TVMFUserClick(c, db.get(), UserSheetNode{1, 0});
+  SelectUserSheetNode(c, db.get(), UserSheetNode{1, 0});
   // The piece's second side: a side the piece has, which its layout keeps.
   const CFloatPointArray& piece = *(*Sheet(1).Pieces)[0];
   const std::string side = piece[1]->Name + piece[2]->Name;
@@ -255,7 +255,7 @@ TEST_F(UserSheetCommands, AClickOnAPieceMakesItsSideAndPlacementTheDocumentsChoi
   record.TypeRaskroy = 5;
   record.LineRaskroy = "CD";
   doc.Modified = false;
-  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  SelectUserSheetNode(c, db.get(), UserSheetNode{0, 0});
   EXPECT_EQ(doc.PlacementType, 6);
   EXPECT_EQ(doc.LineRaskroy, "CD");
   EXPECT_FALSE(doc.Modified);  // a click is no edit
@@ -271,7 +271,7 @@ TEST_F(UserSheetCommands, AClickOnAPieceShowsItsRecord) {
   (*sheet.Shovs)[0]->TypeRaskroy = 3;
   (*sheet.Shovs)[0]->LineRaskroy = "BF";
 
-  UserPieceShown shown = TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  UserPieceShown shown = SelectUserSheetNode(c, db.get(), UserSheetNode{0, 0});
   EXPECT_EQ(shown.Sides, (QStringList{"AB", "BF", "FE", "AE"}));
   EXPECT_EQ(shown.Side, "BF");
   EXPECT_EQ(shown.TypeButton, 3);
@@ -282,7 +282,7 @@ TEST_F(UserSheetCommands, AClickOnAPieceShowsItsRecord) {
   EXPECT_FALSE(panel.LockEditEvents);
 
   // A sheet's node: no sides, no piece.
-  shown = TVMFUserClick(c, db.get(), UserSheetNode{0, -1});
+  shown = SelectUserSheetNode(c, db.get(), UserSheetNode{0, -1});
   EXPECT_TRUE(shown.Sides.isEmpty());
   EXPECT_EQ(shown.TypeButton, -1);
   EXPECT_EQ(panel.SelectedPieceIndex, -1);
@@ -295,7 +295,7 @@ TEST_F(UserSheetCommands, APieceWhoseTextureLeftTheCatalogueShowsItsNameAndItsCo
   CVectorShov& record = *(*doc.UserPolotna->GetItem(0)->Shovs)[0];
   record.MultiFactura->Material->Width = 999;  // no texture of the list has it
   record.MultiFactura->Color->Name = QStringLiteral("Old");
-  TVMFUserClick(c, db.get(), UserSheetNode{0, 0});
+  SelectUserSheetNode(c, db.get(), UserSheetNode{0, 0});
   EXPECT_EQ(state.CBFacturaUserPol.ItemIndex, -1);
   EXPECT_EQ(state.CBFacturaUserPol.Text, "Satin");
   EXPECT_EQ(state.UserPolotnoColors.GetCount(), 1);
@@ -307,14 +307,14 @@ TEST_F(UserSheetCommands, ATextureGivenToASheetReachesItsTemplateAndEveryPiece) 
   AddColumn(150, 250);  // a column over the whole height
   Choose("Satin");
   Draw({{-10, 100}, {-10, 200}, {410, 200}, {410, 100}});
-  cxBPolAddUserPolClick(c);  // a band under it: two pieces
+  AddUserSheet(c);  // a band under it: two pieces
   ASSERT_EQ(Sheet(1).Pieces->GetCount(), 2);
 
   // One piece.
   Choose("Matt");
   panel.Node = UserSheetNode{1, 1};
   doc.Modified = false;
-  BEditUserMFClick(c);
+  ApplyUserSheetTexture(c);
   EXPECT_EQ(Record(1, 0).MultiFactura->Material->Name, "Satin");
   EXPECT_EQ(Record(1, 1).MultiFactura->Material->Name, "Matt");
   EXPECT_EQ(Record(1, 1).Width, 200);
@@ -324,11 +324,11 @@ TEST_F(UserSheetCommands, ATextureGivenToASheetReachesItsTemplateAndEveryPiece) 
   // The column: its template and its piece; when the band goes above it the
   // column falls into two pieces, and the new one is Matt too.
   panel.Node = UserSheetNode{0, -1};
-  BEditUserMFClick(c);
+  ApplyUserSheetTexture(c);
   EXPECT_EQ(Sheet(0).Shovs->Template->MultiFactura->Material->Name, "Matt");
   EXPECT_EQ(Record(0, 0).KoefX, 0.05);
   panel.Node = UserSheetNode{1, -1};
-  cxBPolUpClick(c);
+  MoveUserSheetUp(c);
   ASSERT_EQ(Sheet(1).Pieces->GetCount(), 2);
   EXPECT_EQ(Record(1, 0).MultiFactura->Material->Name, "Matt");
   EXPECT_EQ(Record(1, 1).MultiFactura->Material->Name, "Matt");
@@ -337,34 +337,34 @@ TEST_F(UserSheetCommands, ATextureGivenToASheetReachesItsTemplateAndEveryPiece) 
 TEST_F(UserSheetCommands, AnEditedOutlineStaysTheSheetsUntilApplied) {
   AddColumn(-10, 200);
   panel.Node = UserSheetNode{0, 0};
-  BEditUserPolClick(c);
+  EditUserSheetOutline(c);
   ASSERT_TRUE(doc.UserPolotnoPoints);
   ASSERT_EQ(doc.UserPolotnoPoints->GetCount(), 4);
   EXPECT_NE(doc.UserPolotnoPoints.get(), Sheet(0).Contour.get());
 
   // "TmpDel" ends the edit and leaves the outline whole.
-  cxButton4Click(c);
+  AbandonDrawnSheet(c);
   EXPECT_TRUE(doc.UserPolotnoPoints->IsEmpty());
   ASSERT_TRUE(Sheet(0).Outline);
   EXPECT_EQ(Sheet(0).Outline->GetCount(), 4);
   EXPECT_EQ(Sheet(0).Contour->GetCount(), 4);
 
   // Add copies an outline being edited: the sheet keeps its own.
-  BEditUserPolClick(c);
+  EditUserSheetOutline(c);
   Choose("Matt");
-  cxBPolAddUserPolClick(c);
+  AddUserSheet(c);
   EXPECT_EQ(Sheets(), 2);  // wholly under the sheet itself: not added
   EXPECT_EQ(Sheet(0).Outline->GetCount(), 4);
 
   // Applied, the moved corner goes back to the sheet.
-  BEditUserPolClick(c);
+  EditUserSheetOutline(c);
   CPoint& corner = *(*doc.UserPolotnoPoints)[2];
   corner.X = 100;
   corner.Y = 310;
   CPoint& next = *(*doc.UserPolotnoPoints)[3];
   next.X = 100;
   doc.Modified = false;
-  BEditUserMFClick(c);
+  ApplyUserSheetTexture(c);
   EXPECT_NEAR(PieceArea(0, 0), 100 * 300, 1e-6);
   EXPECT_TRUE(doc.Modified);
   EXPECT_TRUE(doc.UserPolotnoPoints->IsEmpty());

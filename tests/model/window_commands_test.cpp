@@ -9,7 +9,7 @@
 #include "art/ruler.h"
 #include "geometry/line_array.h"
 #include "model/document_commands.h"
-#include "model/view_ruler_commands.h"
+#include "model/ruler_commands.h"
 
 namespace quodrel {
 namespace {

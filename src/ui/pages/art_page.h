@@ -11,6 +11,7 @@
 #include "ui/pages/page_controller.h"
 #include "ui/views/art_view.h"
 
+class QAction;
 class QComboBox;
 class QDoubleSpinBox;
 
@@ -18,7 +19,7 @@ namespace quodrel {
 
 class CImageEdit;
 class TfmCropArt;
-class EditScope;
+class RibbonWidget;
 class TfmOptionProiz;
 
 class ArtPage : public PageController, public ArtViewHost {
@@ -30,7 +31,6 @@ class ArtPage : public PageController, public ArtViewHost {
   // The selection is the view's image tool's.
   const CImageEdit* SelectedImage() const { return chartArt_->ImageTool().Selected(); }
   void SelectImage(const CImageEdit* image) { chartArt_->ImageTool().Select(image); }
-  bool ArtExportMode() const { return artExportMode_; }
 
   // Leaving for another tab: no image stays selected.
   void ClearSelection();
@@ -46,15 +46,14 @@ class ArtPage : public PageController, public ArtViewHost {
   // "Обрезать": the selected image cropped to the frame chosen in the crop window,
   // as one command. show shows the window and says whether it closed with OK
   // (exec() when none is given).
-  void BLBArtCropClick(const std::function<bool(TfmCropArt& dialog)>& show = {});
+  void CropSelectedImage(const std::function<bool(TfmCropArt& dialog)>& show = {});
 
   void Refresh(DocumentChanges changes) override;
   std::vector<RibbonCommand> Commands() override;
 
   // The save button and its menu: the whole drawing or every film sheet, at film
   // size or stretched, as raster files.
-  void SaveArtRaster(bool stretched);
-  void SaveArtRasterPerSheet(bool stretched);
+  void SaveArtRaster(bool perSheet, bool stretched);
 
   // The zoom bar on the art view: 105 %, 95 %, the whole ceiling.
   void ZoomIn() override;
@@ -62,7 +61,7 @@ class ArtPage : public PageController, public ArtViewHost {
   void ZoomAll() override;
   void RepaintViews() override;
   // "Отразить чертеж": the art view seen from the face or the back of the ceiling.
-  void BLBInvertArtPotolokClick();
+  void ToggleViewMirror();
 
   // What the art view asks of the page.
   bool RotateDown() const override;
@@ -73,30 +72,26 @@ class ArtPage : public PageController, public ArtViewHost {
   void RefreshArtControls() override;
 
   // ---- the image commands of the ribbon
-  void BLBLoadImageClick();
-  void BLBDelImageClick();
-  void BLBInvertImageClick();
-  void BLBLayerUpClick();
-  void BLBLayerDownClick();
-  void LBArtCentrClick();
-  void dxBBPropClick();
-  void BLBArtTransperentClick();
-  void BLBCommentArtClinetClick();
-  void BLBCommentArtProizvClick();
+  void LoadImage();
+  void DeleteImage();
+  void MirrorImage();
+  void MoveLayer(bool up);  // the selected image one place up or down the list
+  void CentreImage();
+  void KeepProportions();
+  void ToggleTransparency();
+  void EditComments(bool client);  // the comments for the client's or the production's print
 
-  // ---- anchors: the selected image's anchors recomputed and shown; the missing
-  // sides chosen and both anchors shown.
-  void RefreshArtAnchors();
-  void AutoAnchorArtImage();
-  void CBArtLineChange(bool first, const QString& text);
+  // An anchor side chosen in its combo: the anchor is set, or dropped when the side
+  // gives none.
+  void ChooseAnchorSide(bool first, const QString& text);
 
   // ---- the centre of the selected image from the centre of the ceiling's box:
-  // values kept by the page (no bar shows them), typed or set.
+  // values kept by the page (no bar shows them), typed, set or left.
   double CentreX() const { return centreX_; }
   double CentreY() const { return centreY_; }
-  void BSECentrCurChange(bool x, const QString& text);
-  void BSECentrChange(bool x, double value);
-  void BSECentrExit(bool x);
+  void TypeCentre(bool x, const QString& text);
+  void SetCentre(bool x, double value);
+  void LeaveCentre(bool x);
 
   // The text last typed into an art edit, until the edit is left.
   const QString& PendingText() const { return pendingText_; }
@@ -110,29 +105,19 @@ class ArtPage : public PageController, public ArtViewHost {
                        std::function<void(double)> changed, bool numberKeys);
   void ConnectImageEdits();
 
-  // Runs body on the selected image as one command; when body reports a change the
-  // document is marked modified. False when nothing changed or none is selected.
-  bool ChangeSelected(const std::function<bool(EditScope&, CImageEdit&)>& body);
   // Everything the ribbon shows of the images, and the view repainted.
   void ShowImageChange();
-  // A layer button: the selected image one place up or down the list.
-  void LayerClick(bool up);
 
   void RotateTyped(double value);
   void SizeTyped(bool width, double value);
   void OffsetTyped(bool first, double value, bool typed);
   void MoveCentre(double x, double y);
   void ShowAnchors();
-  void EditComments(bool client);
 
   void SetControlsEnabled(bool image, bool save);
-  QDoubleSpinBox& Spin(const char* name) const;
-  QComboBox& Combo(const char* name) const;
-  QAction& Button(const char* name) const;
 
   ArtView* chartArt_ = nullptr;
   TfmOptionProiz* fmOptionProiz_ = nullptr;
-  bool artExportMode_ = false;
   bool imageEditLock_ = false;    // code writes the turn, size and centre edits
   bool lockRadioEvents_ = false;  // code writes the anchor combos and offsets
   QString pendingText_;
@@ -140,5 +125,10 @@ class ArtPage : public PageController, public ArtViewHost {
   double centreX_ = 0;
   double centreY_ = 0;
 };
+
+// The art tab's items by name.
+QDoubleSpinBox& ArtSpin(const RibbonWidget& ribbon, const char* name);
+QComboBox& ArtCombo(const RibbonWidget& ribbon, const char* name);
+QAction& ArtButton(const RibbonWidget& ribbon, const char* name);
 
 }  // namespace quodrel

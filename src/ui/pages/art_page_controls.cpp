@@ -1,174 +1,101 @@
-// The art ribbon's image controls: what they show for the selection, the anchor
-// sides, the proportion and transparency buttons, and the comments for the print.
+// The art-print tab: its bars as the window shows them, and the art page's
+// handler of each button.
 
-#include <QAction>
-#include <QComboBox>
+#include "ui/pages/art_page_controls.h"
+
 #include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QPushButton>
 
-#include "art/image_edit.h"
-#include "model/art_commands.h"
-#include "model/art_controls.h"
-#include "model/art_edits.h"
-#include "model/document_editor.h"
-#include "settings/language_tables.h"
-#include "ui/dialogs/option_proiz_dialog.h"
 #include "ui/pages/art_page.h"
+#include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
 
+using namespace art_controls;
+
 namespace {
 
-// The controls that act on the selected image, besides the layer buttons.
-constexpr const char* kImageButtons[] = {"BLBDelImage", "BLBInvertImage", "BLBArtRotate", "BLBArtCrop",
-                                         "BLBArtTransperent", "dxBBProp", "LBArtCentr"};
-constexpr const char* kImageEditors[] = {"BSERotate", "BSEWidth", "BSEHeight", "CBArtLine1",
-                                         "CBArtLine2", "BSEArtVal1", "BSEArtVal2"};
+constexpr auto kSmall = RibbonItemSize::Small;
 
-void ShowSide(QComboBox& combo, const QString& side) { combo.setCurrentIndex(combo.findText(side)); }
+QString T(const char* text) { return QString::fromUtf8(text); }
+QString N(const char* name) { return QString::fromLatin1(name); }
+
+QDoubleSpinBox* RealSpin(double minimum, double maximum) {
+  auto* spin = new QDoubleSpinBox;
+  spin->setRange(minimum, maximum);
+  spin->setDecimals(1);
+  spin->setFixedWidth(70);
+  return spin;
+}
 
 }  // namespace
 
-void ArtPage::SetControlsEnabled(bool image, bool save) {
-  Button("BLBSaveartInFile").setEnabled(save);
-  for (const char* name : kImageButtons) Button(name).setEnabled(image);
-  for (const char* name : kImageEditors) ctx_.Ribbon.RequireEditor(QString::fromLatin1(name)).setEnabled(image);
+void BuildArtTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kTab), T("Арт-печать"));
+
+  QWidget* g = r.AddGroup(tab, N(kImageBar), T("Картинка"));
+  r.AddButton(g, N(kLoadImage), T("Загрузить"));
+  r.AddButton(g, N(kDeleteImage), T("Удалить"));
+  r.AddButton(g, N(kLayerUp), T("На уровень выше"), kSmall);
+  r.AddButton(g, N(kLayerDown), T("На уровень ниже"), kSmall);
+  QAction* save = r.AddButton(g, N(kSaveRaster), T("Сохранить"));
+  r.AddVariant(save, N(kSaveWhole), T("Весь чертеж (не растянутый)"));
+  r.AddVariant(save, N(kSaveWholeStretched), T("Весь чертеж (растянутый)"));
+  r.AddVariant(save, N(kSavePerSheet), T("Каждое полотно отдельно (не растянутые)"));
+  r.AddVariant(save, N(kSavePerSheetStretched), T("Каждое полотно отдельно (растянутые)"));
+
+  g = r.AddGroup(tab, N(kOperationsBar), T("Операции с картинкой"));
+  auto* rotate = RealSpin(-360, 360);
+  r.AddEditor(g, N(kRotation), T("Повернуть"), rotate);
+  r.AddEditor(g, N(kWidth), T("Ширина"), RealSpin(-1e9, 1e9));
+  r.AddEditor(g, N(kHeight), T("Высота"), RealSpin(-1e9, 1e9));
+  r.AddColumnBreak(g);
+  r.AddButton(g, N(kProportions), T("Пропорционально"), kSmall, true);
+  r.AddColumnBreak(g);
+  r.AddButton(g, N(kRotateTool), T("Повернуть"), kSmall, true);
+  r.AddButton(g, N(kCropTool), T("Обрезать"), kSmall, true);
+  r.AddButton(g, N(kTransparent), T("Прозрачность"), kSmall, true);
+  r.AddColumnBreak(g);
+  r.AddCombo(g, N(kAnchorSides[0]), T("Сторона 1"), false, 70);
+  r.AddCombo(g, N(kAnchorSides[1]), T("Сторона 2"), false, 70);
+  r.AddColumnBreak(g);
+  r.AddEditor(g, N(kAnchorOffsets[0]), T("Отступ 1"), RealSpin(-1e9, 1e9));
+  r.AddEditor(g, N(kAnchorOffsets[1]), T("Отступ 2"), RealSpin(-1e9, 1e9));
+  r.AddColumnBreak(g);
+  r.AddButton(g, N(kCentre), T("По центру"), kSmall);
+  r.AddButton(g, N(kMirrorImage), T("Отразить картинку"), kSmall);
+  r.AddButton(g, N(kMirrorView), T("Отразить чертеж"), kSmall, true);
+
+  g = r.AddGroup(tab, N(kCommentBar), T("Комментарий для фотопечати"));
+  r.AddButton(g, N(kClientComment), T("Для клиента"));
+  r.AddButton(g, N(kProductionComment), T("Для производителя"));
+
+  g = r.AddGroup(tab, N(kZoomBar), T("Масштаб"));
+  r.AddButton(g, N(kZoomIn), T("Увеличить"), kSmall);
+  r.AddButton(g, N(kZoomOut), T("Уменьшить"), kSmall);
+  r.AddButton(g, N(kZoomAll), T("Весь чертеж"), kSmall);
 }
 
-void ArtPage::RefreshArtControls() {
-  const ArtControls c = ArtControlsFor(ctx_.Editor.Document(), SelectedImage());
-  SetControlsEnabled(c.ImageEnabled, c.SaveEnabled);
-  Button("BLBLayerUp").setEnabled(c.LayerUpEnabled);
-  Button("BLBLayerDown").setEnabled(c.LayerDownEnabled);
-  if (!c.ImageEnabled) {
-    // The edits keep what they show.
-    Button("BLBArtTransperent").setChecked(false);
-    Button("dxBBProp").setChecked(false);
-    return;
-  }
-  Button("BLBArtTransperent").setChecked(c.Transparent);
-  imageEditLock_ = true;
-  Spin("BSERotate").setValue(c.Rotation);
-  Spin("BSEWidth").setValue(c.Width);
-  Spin("BSEHeight").setValue(c.Height);
-  centreX_ = c.CentreX;
-  centreY_ = c.CentreY;
-  lockRadioEvents_ = true;
-  ShowSide(Combo("CBArtLine1"), c.Side1);
-  ShowSide(Combo("CBArtLine2"), c.Side2);
-  Spin("BSEArtVal1").setValue(c.Offset1);
-  Spin("BSEArtVal2").setValue(c.Offset2);
-  imageEditLock_ = false;
-  lockRadioEvents_ = false;
-}
-
-// ---------------------------------------------------------------- anchors
-
-void ArtPage::ShowAnchors() {
-  const CImageEdit* image = ImageInDocument(ctx_.Editor.Document(), SelectedImage());
-  if (!image) return;
-  const bool locked = lockRadioEvents_;
-  lockRadioEvents_ = true;
-  ShowSide(Combo("CBArtLine1"), QString::fromStdString(image->AnchorSide1));
-  ShowSide(Combo("CBArtLine2"), QString::fromStdString(image->AnchorSide2));
-  Spin("BSEArtVal1").setValue(image->Offset1);
-  Spin("BSEArtVal2").setValue(image->Offset2);
-  lockRadioEvents_ = locked;
-}
-
-void ArtPage::RefreshArtAnchors() {
-  ChangeSelected([](EditScope& s, CImageEdit& image) {
-    quodrel::RefreshArtAnchors(s.Doc, image);
-    return true;
-  });
-  ShowAnchors();
-}
-
-void ArtPage::AutoAnchorArtImage() {
-  ChangeSelected([](EditScope& s, CImageEdit& image) {
-    quodrel::AutoAnchorArtImage(s.Doc, image);
-    return true;
-  });
-  ShowAnchors();
-}
-
-void ArtPage::CBArtLineChange(bool first, const QString& text) {
-  if (lockRadioEvents_ || !SelectedImage()) return;
-  bool holds = false;
-  ChangeSelected([&](EditScope& s, CImageEdit& image) {
-    if (!text.isEmpty()) holds = SetArtAnchorSide(s.Doc, image, first, text);
-    // A side that gives no anchor is dropped again.
-    if (!holds) ClearArtAnchor(image, first);
-    return true;
-  });
-  ShowAnchors();
-  RepaintViews();
-}
-
-// ---------------------------------------------------------------- buttons
-
-void ArtPage::LBArtCentrClick() {
-  const bool moved = ChangeSelected([](EditScope& s, CImageEdit& image) {
-    CentreArtImage(s.Doc, image);
-    return true;
-  });
-  if (moved) ShowImageChange();
-}
-
-void ArtPage::dxBBPropClick() {
-  if (!ProportionsDown()) return;
-  const double width = Spin("BSEWidth").value();
-  const double height = Spin("BSEHeight").value();
-  std::optional<ProportionSnap> snap;
-  ChangeSelected([&](EditScope& s, CImageEdit& image) {
-    snap = SnapArtProportions(s.Doc, image, width, height);
-    return snap.has_value();
-  });
-  if (!snap) return;
-  imageEditLock_ = true;
-  Spin(snap->WidthChanged ? "BSEWidth" : "BSEHeight").setValue(snap->Value);
-  imageEditLock_ = false;
-  ShowAnchors();
-  RepaintViews();
-}
-
-void ArtPage::BLBArtTransperentClick() {
-  QAction& button = Button("BLBArtTransperent");
-  const bool down = button.isChecked();
-  const bool changed = ChangeSelected([down](EditScope&, CImageEdit& image) {
-    const bool was = image.Transparent;
-    image.Transparent = down;
-    return was != down;
-  });
-  if (!SelectedImage()) button.setChecked(false);
-  if (changed) RepaintViews();
-}
-
-// ---------------------------------------------------------------- comments
-
-void ArtPage::BLBCommentArtClinetClick() { EditComments(true); }
-void ArtPage::BLBCommentArtProizvClick() { EditComments(false); }
-
-void ArtPage::EditComments(bool client) {
-  if (!fmOptionProiz_) fmOptionProiz_ = new TfmOptionProiz(&ctx_.Window);
-  const CeilingDocument& doc = ctx_.Editor.Document();
-  fmOptionProiz_->SetLines(client ? doc.CommentClient : doc.CommentProizv);
-  const QString caption =
-      ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope))(client ? QStringLiteral("IDS_510")
-                                                                         : QStringLiteral("IDS_512"));
-  fmOptionProiz_->setWindowTitle(caption);
-  fmOptionProiz_->GBCaption()->setTitle(caption);
-  fmOptionProiz_->BitBtn1()->setText(ctx_.Tables.OptionInfoCancel);
-  if (fmOptionProiz_->exec() != QDialog::Accepted) return;
-  const QStringList lines = fmOptionProiz_->Lines();
-  ctx_.Editor.Run([&](EditScope& s) {
-    QStringList& comments = client ? s.Doc.CommentClient : s.Doc.CommentProizv;
-    if (comments == lines) return;
-    comments = lines;
-    s.Touch(DocumentChange::Order);
-    s.MarkModified();
-  });
+std::vector<RibbonCommand> ArtPage::Commands() {
+  return {
+      {kSaveRaster, [this] { SaveArtRaster(false, false); }},
+      {kSaveWhole, [this] { SaveArtRaster(false, false); }},
+      {kSaveWholeStretched, [this] { SaveArtRaster(false, true); }},
+      {kSavePerSheet, [this] { SaveArtRaster(true, false); }},
+      {kSavePerSheetStretched, [this] { SaveArtRaster(true, true); }},
+      {kCropTool, [this] { CropSelectedImage(); }},
+      // The images and their ribbon controls.
+      {kLoadImage, [this] { LoadImage(); }},
+      {kDeleteImage, [this] { DeleteImage(); }},
+      {kMirrorImage, [this] { MirrorImage(); }},
+      {kLayerUp, [this] { MoveLayer(true); }},
+      {kLayerDown, [this] { MoveLayer(false); }},
+      {kCentre, [this] { CentreImage(); }},
+      {kProportions, [this] { KeepProportions(); }},
+      {kTransparent, [this] { ToggleTransparency(); }},
+      {kClientComment, [this] { EditComments(true); }},
+      {kProductionComment, [this] { EditComments(false); }},
+      {kMirrorView, [this] { ToggleViewMirror(); }},
+  };
 }
 
 }  // namespace quodrel

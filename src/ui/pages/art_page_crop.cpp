@@ -1,9 +1,7 @@
 // The art page's crop command.
 
-#include "art/image_crop.h"
 #include "art/image_edit.h"
-#include "model/art_commands.h"
-#include "model/document_editor.h"
+#include "model/art_image_commands.h"
 #include "ui/dialogs/crop_art_dialog.h"
 #include "ui/pages/art_page.h"
 
@@ -15,7 +13,7 @@ constexpr char kCropScope[] = "fmCropArt";
 
 }  // namespace
 
-void ArtPage::BLBArtCropClick(const std::function<bool(TfmCropArt& dialog)>& show) {
+void ArtPage::CropSelectedImage(const std::function<bool(TfmCropArt& dialog)>& show) {
   const CImageEdit* selected = SelectedImage();
   if (!selected || selected->Image.isNull()) return;
 
@@ -26,17 +24,7 @@ void ArtPage::BLBArtCropClick(const std::function<bool(TfmCropArt& dialog)>& sho
   const bool ok = show ? show(dialog) : dialog.exec() == QDialog::Accepted;
   if (!ok) return;
 
-  const CropFrame frame = dialog.Frame();
-  ctx_.Editor.Run([&](EditScope& scope) {
-    CImageArray* images = scope.Doc.Images.get();
-    const int index = images ? images->IndexOfImage(selected) : -1;
-    if (index < 0) return;
-    CImageEdit& image = *images->GetItem(index);
-    if (!CropImage(image, frame.TopLeft(), frame.BottomRight(), scope.Doc.Cutting.RaskroyUpVector)) return;
-    // The image's size changed: its anchors follow.
-    quodrel::RefreshArtAnchors(scope.Doc, image);
-    scope.MarkModified();
-  });
+  CropArtImage(ctx_.Editor, selected, dialog.Frame());
   RefreshArtControls();
   chartArt_->update();
 }

@@ -9,14 +9,15 @@
 #include <QLocale>
 
 #include "art/image_edit.h"
-#include "model/art_commands.h"
-#include "model/art_edits.h"
-#include "model/document_editor.h"
+#include "model/art_image_commands.h"
 #include "platform/key_filters.h"
 #include "platform/numbers.h"
 #include "ui/pages/art_page.h"
+#include "ui/pages/art_page_controls.h"
 
 namespace quodrel {
+
+using namespace art_controls;
 
 namespace {
 
@@ -56,28 +57,28 @@ class SpinEvents : public QObject {
 }  // namespace
 
 void ArtPage::ConnectImageEdits() {
-  ConnectSpinEdit("BSERotate", imageEditLock_, [this](double v) { RotateTyped(v); },
+  ConnectSpinEdit(kRotation, imageEditLock_, [this](double v) { RotateTyped(v); },
                   [this](double v) { RotateTyped(v); }, false);
   for (bool width : {true, false}) {
     const auto typed = [this, width](double v) { SizeTyped(width, v); };
-    ConnectSpinEdit(width ? "BSEWidth" : "BSEHeight", imageEditLock_, typed, typed, true);
+    ConnectSpinEdit(width ? kWidth : kHeight, imageEditLock_, typed, typed, true);
   }
   // The size takes hundredths (a height kept in proportion).
-  for (const char* name : {"BSEWidth", "BSEHeight"}) Spin(name).setDecimals(2);
+  for (const char* name : {kWidth, kHeight}) ArtSpin(ctx_.Ribbon, name).setDecimals(2);
   for (bool first : {true, false})
-    ConnectSpinEdit(first ? "BSEArtVal1" : "BSEArtVal2", lockRadioEvents_,
+    ConnectSpinEdit(kAnchorOffsets[first ? 0 : 1], lockRadioEvents_,
                     [this, first](double v) { OffsetTyped(first, v, true); },
                     [this, first](double v) { OffsetTyped(first, v, false); }, false);
   for (bool first : {true, false}) {
-    QComboBox& combo = Combo(first ? "CBArtLine1" : "CBArtLine2");
+    QComboBox& combo = ArtCombo(ctx_.Ribbon, kAnchorSides[first ? 0 : 1]);
     connect(&combo, &QComboBox::currentTextChanged, this,
-            [this, first](const QString& text) { CBArtLineChange(first, text); });
+            [this, first](const QString& text) { ChooseAnchorSide(first, text); });
   }
 }
 
 void ArtPage::ConnectSpinEdit(const char* name, const bool& lock, std::function<void(double)> typed,
                               std::function<void(double)> changed, bool numberKeys) {
-  QDoubleSpinBox* spin = &Spin(name);
+  QDoubleSpinBox* spin = &ArtSpin(ctx_.Ribbon, name);
   auto* line = spin->findChild<QLineEdit*>();
   spin->setLocale(QLocale::c());
   // A value acts when it is committed; while typing the typed text acts.
@@ -103,23 +104,16 @@ void ArtPage::ConnectSpinEdit(const char* name, const bool& lock, std::function<
 // ---------------------------------------------------------------- turn and size
 
 void ArtPage::RotateTyped(double value) {
-  ChangeSelected([value](EditScope&, CImageEdit& image) {
-    image.SetAngle(value, true);
-    return true;
-  });
+  TurnImage(ctx_.Editor, SelectedImage(), value);
   RepaintViews();
 }
 
 void ArtPage::SizeTyped(bool width, double value) {
   if (value == 0) return;
-  std::optional<double> other;
-  ChangeSelected([&](EditScope& s, CImageEdit& image) {
-    other = SetArtImageSide(s.Doc, image, width, value, ProportionsDown());
-    return true;
-  });
+  const std::optional<double> other = SizeImage(ctx_.Editor, SelectedImage(), width, value, ProportionsDown());
   if (other) {
     imageEditLock_ = true;
-    Spin(width ? "BSEHeight" : "BSEWidth").setValue(*other);
+    ArtSpin(ctx_.Ribbon, width ? kHeight : kWidth).setValue(*other);
     imageEditLock_ = false;
   }
   ShowAnchors();
@@ -129,18 +123,13 @@ void ArtPage::SizeTyped(bool width, double value) {
 // ---------------------------------------------------------------- anchor offsets
 
 void ArtPage::OffsetTyped(bool first, double value, bool typed) {
-  if (value == 0 || Combo(first ? "CBArtLine1" : "CBArtLine2").currentText().isEmpty()) return;
-  double offset = 0;
-  const bool moved = ChangeSelected([&](EditScope& s, CImageEdit& image) {
-    const bool done = SetArtAnchorOffset(s.Doc, image, first, value);
-    offset = first ? image.Offset1 : image.Offset2;
-    return done;
-  });
+  if (value == 0 || ArtCombo(ctx_.Ribbon, kAnchorSides[first ? 0 : 1]).currentText().isEmpty()) return;
+  const std::optional<double> offset = SetImageAnchorOffset(ctx_.Editor, SelectedImage(), first, value);
   // While typing the edit shows the offset as it came out (unless that is what is
   // being typed).
-  if (moved && typed && RoundTo(offset, -1) != RoundTo(value, -1)) {
+  if (offset && typed && RoundTo(*offset, -1) != RoundTo(value, -1)) {
     lockRadioEvents_ = true;
-    Spin(first ? "BSEArtVal1" : "BSEArtVal2").setValue(offset);
+    ArtSpin(ctx_.Ribbon, kAnchorOffsets[first ? 0 : 1]).setValue(*offset);
     lockRadioEvents_ = false;
   }
   RepaintViews();
@@ -148,7 +137,7 @@ void ArtPage::OffsetTyped(bool first, double value, bool typed) {
 
 // ---------------------------------------------------------------- the centre
 
-void ArtPage::BSECentrCurChange(bool x, const QString& text) {
+void ArtPage::TypeCentre(bool x, const QString& text) {
   pendingText_ = text;
   hasPendingText_ = true;
   double value = 0;
@@ -158,23 +147,20 @@ void ArtPage::BSECentrCurChange(bool x, const QString& text) {
   MoveCentre(centreX_, centreY_);
 }
 
-void ArtPage::BSECentrChange(bool x, double value) {
+void ArtPage::SetCentre(bool x, double value) {
   (x ? centreX_ : centreY_) = value;
   if (SelectedImage() && !imageEditLock_) MoveCentre(centreX_, centreY_);
 }
 
-void ArtPage::BSECentrExit(bool x) {
+void ArtPage::LeaveCentre(bool x) {
   double value = 0;
-  if (hasPendingText_ && TryTextToFloat(pendingText_, &value)) BSECentrChange(x, value);
+  if (hasPendingText_ && TryTextToFloat(pendingText_, &value)) SetCentre(x, value);
   pendingText_.clear();
   hasPendingText_ = false;
 }
 
 void ArtPage::MoveCentre(double x, double y) {
-  ChangeSelected([&](EditScope& s, CImageEdit& image) {
-    MoveArtCentre(s.Doc, image, x, y);
-    return true;
-  });
+  PlaceImageCentre(ctx_.Editor, SelectedImage(), x, y);
   RepaintViews();
 }
 

@@ -8,16 +8,17 @@
 #include <QSignalBlocker>
 
 #include "cutting/layout_choices.h"
-#include "cutting/multi_factura_widths.h"
 #include "cutting/vector_shov.h"
 #include "drawing/view_zoom.h"
 #include "model/document_editor.h"
+#include "model/cutting_choice_commands.h"
 #include "model/layout_commands.h"
 #include "model/user_sheet_commands.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
+#include "ui/pages/cutting_page_controls.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/pages/offset_key_filter.h"
 #include "ui/pages/user_sheet_panel.h"
@@ -25,6 +26,8 @@
 #include "ui/views/cutting_view.h"
 
 namespace quodrel {
+
+using namespace cutting_controls;
 
 namespace {
 
@@ -45,13 +48,11 @@ struct LayoutSwitch {
   const char* Name;
   bool CeilingDocument::*Field;
 };
-constexpr LayoutSwitch kModeSwitches[] = {
-    {"dxBLBMultiFactura", &CeilingDocument::MultiFacturaMode},
-    {"dxBBAutoMF", &CeilingDocument::AutoSeams},
-    {"dxBBUserMF", &CeilingDocument::UserSeams},
-};
 constexpr LayoutSwitch kSwitches[] = {
-    {"dxBBOptimizeRaskroy", &CeilingDocument::Optimize},
+    {kMultiTexture, &CeilingDocument::MultiFacturaMode},
+    {kAutoSeams, &CeilingDocument::AutoSeams},
+    {kUserSeams, &CeilingDocument::UserSeams},
+    {kOptimize, &CeilingDocument::Optimize},
 };
 
 }  // namespace
@@ -69,13 +70,16 @@ CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageC
   rowLayout->addWidget(chart3_, 1);
   page->layout()->addWidget(row);
 
-  QComboBox* side = &ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
-  connect(side, &QComboBox::textActivated, this, [this](const QString& text) { SetLineRaskroyText(text); });
-  connect(side->lineEdit(), &QLineEdit::editingFinished, this, [this, side] { SetLineRaskroyText(side->currentText()); });
-  ConnectOffsetEdit("dxBEOtstupP1", &CuttingPage::dxBEOtstupP1Change);
-  ConnectOffsetEdit("dxBEOtstupP2", &CuttingPage::dxBEOtstupP2Change);
-  ConnectOffsetEdit("dxBEOtstupUp", &CuttingPage::dxBEOtstupUpChange);
-  ConnectOffsetEdit("dxBEOtstupDown", &CuttingPage::dxBEOtstupDownChange);
+  QComboBox* side = &ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
+  connect(side, &QComboBox::textActivated, this, [this](const QString& text) { SetReferenceSideText(text); });
+  connect(side->lineEdit(), &QLineEdit::editingFinished, this,
+          [this, side] { SetReferenceSideText(side->currentText()); });
+  for (int which : {1, 2})
+    ConnectOffsetEdit(kPointOffsetEdits[which - 1],
+                      [this, which](const QString& text) { ChangePointOffset(which, text); });
+  for (bool up : {true, false})
+    ConnectOffsetEdit(up ? kSeamShiftUp : kSeamShiftDown,
+                      [this, up](const QString& text) { ChangeSeamShift(up, text); });
 
   UserSheetPanelWidget* sheets = multiFactura_->UserSheets();
   sheets->SetPieceShower([this](const UserPieceShown& shown) { ShowUserPiece(shown); });
@@ -88,55 +92,42 @@ CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageC
 
 // A piece clicked in the sheet tree: its sides and placement type on the ribbon.
 void CuttingPage::ShowUserPiece(const UserPieceShown& shown) {
-  QComboBox& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  QComboBox& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
   {
     const QSignalBlocker quiet(&side);
     side.clear();
     side.addItems(shown.Sides);
     side.setCurrentText(shown.Side);
   }
-  static const char* const kTypes[] = {"dxBTypeRaskroy1", "dxBTypeRaskroy2", "dxBTypeRaskroy3",
-                                       "dxBTypeRaskroy4", "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
-  for (int n = 0; n < 6; ++n) ctx_.Ribbon.RequireAction(N(kTypes[n])).setChecked(n == shown.TypeButton);
+  for (int n = 0; n < 6; ++n) ctx_.Ribbon.RequireAction(N(kPlacementTypes[n])).setChecked(n == shown.TypeButton);
 }
 
-std::vector<RibbonCommand> CuttingPage::Commands() {
-  std::vector<RibbonCommand> commands;
-  static const char* const kTypes[] = {"dxBTypeRaskroy1", "dxBTypeRaskroy2", "dxBTypeRaskroy3",
-                                       "dxBTypeRaskroy4", "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
-  for (int n = 1; n <= 6; ++n) commands.push_back({kTypes[n - 1], [this, n] { dxBTypeRaskroyClick(n); }});
-  commands.push_back({"dxBLBOtstupPoint", [this] { dxBLBOtstupPointClick(); }});
-  commands.push_back({"dxBTypeOtstup", [this] { dxBTypeOtstupClick(); }});
-  commands.push_back({"dxBLBMultiFactura", [this] {
-                        multiFactura_->dxBLBMultiFacturaClick(
-                            ctx_.Ribbon.RequireAction(N("dxBLBMultiFactura")).isChecked());
-                        FitChart3();
-                      }});
-  // The user seams: the ruler tool goes up, a sheet can be drawn at once.
-  commands.push_back({"dxBBUserMF", [this] {
-                        ctx_.Ribbon.RequireAction(N("dxBRuler")).setChecked(false);
-                        ctx_.ViewOptions.RulerTool = false;
-                        multiFactura_->UserSheets()->dxBBUserMFClick();
-                        multiFactura_->ShowDocument();
-                        FitChart3();
-                      }});
-  // The switches keep their state in the document; the user's click changes it.
-  for (const LayoutSwitch& s : kSwitches)
-    commands.push_back({s.Name, [this, s] {
-                          const bool down = ctx_.Ribbon.RequireAction(N(s.Name)).isChecked();
-                          ctx_.Editor.Run([&](EditScope& scope) { scope.Doc.*s.Field = down; });
-                        }});
-  return commands;
+void CuttingPage::SwitchMultiTexture() {
+  multiFactura_->SwitchMultiTextureMode(ctx_.Ribbon.RequireAction(N(kMultiTexture)).isChecked());
+  FitChart3();
+}
+
+void CuttingPage::SwitchOnUserSeams() {
+  ctx_.Ribbon.RequireAction(N(kRulerTool)).setChecked(false);
+  ctx_.ViewOptions.RulerTool = false;
+  multiFactura_->UserSheets()->SwitchOnUserSeams();
+  multiFactura_->ShowDocument();
+  FitChart3();
+}
+
+// The user's click changes the switch the document keeps.
+void CuttingPage::ToggleOptimisation() {
+  SetLayoutSwitch(ctx_.Editor, &CeilingDocument::Optimize, ctx_.Ribbon.RequireAction(N(kOptimize)).isChecked());
 }
 
 // Typing goes into the edit only; leaving the edit (or Enter) hands the typed text
 // to the value's change handler when it differs from the value.
-void CuttingPage::ConnectOffsetEdit(const char* name, void (CuttingPage::*handler)(const QString&)) {
+void CuttingPage::ConnectOffsetEdit(const char* name, std::function<void(const QString&)> handler) {
   QLineEdit* edit = &ctx_.Ribbon.Require<QLineEdit>(N(name));
-  const auto commit = [this, edit, handler] {
+  const auto commit = [edit, handler] {
     const QString value = edit->property("quodrelValue").toString();
     if (edit->text() == value) return false;
-    (this->*handler)(edit->text());
+    handler(edit->text());
     return true;
   };
   edit->installEventFilter(new OffsetKeyFilter(edit, [this, commit] {
@@ -161,25 +152,23 @@ void CuttingPage::ShowCuttingValues() {
   const struct {
     const char* name;
     const QString& value;
-  } edits[] = {{"dxBEOtstupP1", doc.OtstupP1Text},
-               {"dxBEOtstupP2", doc.OtstupP2Text},
-               {"dxBEOtstupUp", doc.OtstupUpText},
-               {"dxBEOtstupDown", doc.OtstupDownText}};
+  } edits[] = {{kPointOffsetEdits[0], doc.OtstupP1Text},
+               {kPointOffsetEdits[1], doc.OtstupP2Text},
+               {kSeamShiftUp, doc.OtstupUpText},
+               {kSeamShiftDown, doc.OtstupDownText}};
   for (const auto& e : edits) {
     auto* edit = &ctx_.Ribbon.Require<QLineEdit>(N(e.name));
     edit->setProperty("quodrelValue", e.value);
     ShowQuietly(edit, e.value);
   }
-  auto& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  auto& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
   if (side.currentText() != FromCp1251(doc.LineRaskroy)) side.setEditText(FromCp1251(doc.LineRaskroy));
-  ctx_.Ribbon.RequireAction(QStringLiteral("dxBTypeRaskroy%1").arg(doc.PlacementType)).setChecked(true);
-  const auto show = [&](const LayoutSwitch& s) {
+  ctx_.Ribbon.RequireAction(N(kPlacementTypes.at(doc.PlacementType - 1))).setChecked(true);
+  for (const LayoutSwitch& s : kSwitches) {
     QAction& action = ctx_.Ribbon.RequireAction(N(s.Name));
     const QSignalBlocker quiet(&action);
     action.setChecked(doc.*s.Field);
-  };
-  for (const LayoutSwitch& s : kModeSwitches) show(s);
-  for (const LayoutSwitch& s : kSwitches) show(s);
+  }
   multiFactura_->ShowDocument();
   chart3_->update();
 }
@@ -187,14 +176,14 @@ void CuttingPage::ShowCuttingValues() {
 void CuttingPage::ShowOffsetCaptions() {
   const PointOffsetCaptions captions =
       OffsetCaptions(ctx_.Editor.Document().LineRaskroy, ctx_.Tables.LangTexts[kTextPointOffset]);
-  SetTextByKey(&ctx_.Window, N("dxBEOtstupP1"), captions.First);
-  SetTextByKey(&ctx_.Window, N("dxBEOtstupP2"), captions.Second);
+  SetTextByKey(&ctx_.Window, N(kPointOffsetEdits[0]), captions.First);
+  SetTextByKey(&ctx_.Window, N(kPointOffsetEdits[1]), captions.Second);
 }
 
 void CuttingPage::ShowOffsetIndicators() {
   const OffsetIndicators indicators = UpdateOffsetIndicators(ctx_.Editor.Document());
-  ctx_.Ribbon.RequireAction(N("dxBLBOtstupPoint")).setChecked(indicators.PointOffsets);
-  ctx_.Ribbon.RequireAction(N("dxBTypeOtstup")).setChecked(indicators.SeamShift);
+  ctx_.Ribbon.RequireAction(N(kPointOffsets)).setChecked(indicators.PointOffsets);
+  ctx_.Ribbon.RequireAction(N(kSeamShift)).setChecked(indicators.SeamShift);
 }
 
 // ---------------------------------------------------------------- commands
@@ -212,8 +201,8 @@ void CuttingPage::ZoomIn() { chart3_->ZoomPercent(kZoomInPercent); }
 void CuttingPage::ZoomOut() { chart3_->ZoomPercent(kZoomOutPercent); }
 void CuttingPage::ZoomAll() { FitChart3(); }
 
-void CuttingPage::dxBTypeRaskroyClick(int n) {
-  for (int i = 1; i <= 6; ++i) ctx_.Ribbon.RequireAction(QStringLiteral("dxBTypeRaskroy%1").arg(i)).setChecked(i == n);
+void CuttingPage::ChoosePlacementType(int n) {
+  for (int i = 1; i <= 6; ++i) ctx_.Ribbon.RequireAction(N(kPlacementTypes[i - 1])).setChecked(i == n);
   ChangeChoices([n](LayoutChoices& c, CVectorShov* shov) { SetPlacementType(c, n, shov); });
 }
 
@@ -223,61 +212,40 @@ void CuttingPage::ChangeChoices(const std::function<void(LayoutChoices&, CVector
 
 UserSheetPanel& CuttingPage::UserSheetState() { return multiFactura_->UserSheets()->State(); }
 
-void CuttingPage::SetLineRaskroyText(const QString& text) {
-  auto& side = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+void CuttingPage::SetReferenceSideText(const QString& text) {
+  auto& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
   if (side.currentText() != text) side.setEditText(text);
-  if (ToCp1251(text) != ctx_.Editor.Document().LineRaskroy) dxBCLineRaskrChange(text);
+  if (ToCp1251(text) != ctx_.Editor.Document().LineRaskroy) ChangeReferenceSide(text);
 }
 
-void CuttingPage::dxBCLineRaskrChange(const QString& text) {
+void CuttingPage::ChangeReferenceSide(const QString& text) {
   if (UserSheetState().LockEditEvents) return;
   ChangeChoices([side = ToCp1251(text)](LayoutChoices& c, CVectorShov* shov) { SetReferenceSide(c, side, shov); });
 }
 
-void CuttingPage::dxBEOtstupP1Change(const QString& text) { SetPointOffsetText(1, text); }
-void CuttingPage::dxBEOtstupP2Change(const QString& text) { SetPointOffsetText(2, text); }
-
-void CuttingPage::SetPointOffsetText(int which, const QString& text) {
+void CuttingPage::ChangePointOffset(int which, const QString& text) {
   if (UserSheetState().LockEditEvents) return;
   ChangeChoices([which, &text](LayoutChoices& c, CVectorShov* shov) { SetPointOffset(c, which, text, shov); });
 }
 
-void CuttingPage::dxBEOtstupUpChange(const QString& text) { SetSeamShiftText(true, text); }
-void CuttingPage::dxBEOtstupDownChange(const QString& text) { SetSeamShiftText(false, text); }
-
-void CuttingPage::SetSeamShiftText(bool up, const QString& text) {
+void CuttingPage::ChangeSeamShift(bool up, const QString& text) {
   if (lockOtstupLineEvents_) return;
   lockOtstupLineEvents_ = true;
   ChangeChoices([up, &text](LayoutChoices& c, CVectorShov* shov) { SetSeamShift(c, up, text, shov); });
   lockOtstupLineEvents_ = false;
 }
 
-void CuttingPage::dxBEKoefRasYChange(const QString& text) {
+void CuttingPage::ChangeStretchCoefficientY(const QString& text) {
   if (UserSheetState().LockEditEvents) return;
-  const CommandResult result = ctx_.Editor.Run([&](EditScope& s) {
-    if (!s.Doc.SetKoefRasYText(text, ctx_.Host.Prompt(), ctx_.Tables)) return;
-    if (CVectorShov* shov = SelectedShov(s.Doc, UserSheetState())) shov->KoefY = TextToFloat(text);
-    s.Touch(DocumentChange::Film);
-    s.RebuildLayout(ctx_.Host.ShownPage());
-  });
-  ShowMessages(result.Messages);
+  ShowMessages(
+      quodrel::ChangeStretchCoefficientY(ctx_.Editor, UserSheetState(), ctx_.Host.ShownPage(), text, ctx_.Tables)
+          .Messages);
 }
 
 void CuttingPage::StepReferenceSide() {
-  auto& combo = ctx_.Ribbon.Require<QComboBox>(N("dxBCLineRaskr"));
+  auto& combo = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
   const int next = NextItemIndex(combo.currentIndex(), combo.count());
   if (next >= 0) combo.setCurrentIndex(next);
-}
-
-void CuttingPage::LimitMultiFacturaWidths() {
-  const CeilingDocument& doc = ctx_.Editor.Document();
-  if (!doc.MultiFacturaMode || !doc.MultiFactura) return;
-  ctx_.Editor.Run([&](EditScope& s) {
-    quodrel::LimitMultiFacturaWidths(*s.Doc.MultiFactura, TextToFloat(s.Doc.KoefRasYText),
-                                     ctx_.Settings.Program.TypeCalcUsadca);
-    s.Touch(DocumentChange::LayoutChoices);
-  });
-  if (auto* list = ctx_.Window.findChild<QWidget*>(N("cxLVMultiFact"))) list->update();
 }
 
 }  // namespace quodrel

@@ -29,10 +29,6 @@ class CuttingPage : public PageController {
   MultiFacturaPanelWidget* MultiFacturaPanel() const { return multiFactura_; }
 
   std::vector<RibbonCommand> Commands() override;
-  // "Отступы от точек" and "Отступ шва от отрезка": a click does not toggle them;
-  // they stay down exactly while their offsets are set.
-  void dxBLBOtstupPointClick() { ShowOffsetIndicators(); }
-  void dxBTypeOtstupClick() { ShowOffsetIndicators(); }
   void Refresh(DocumentChanges changes) override;
   void RepaintViews() override;
   void ZoomIn() override;
@@ -42,41 +38,44 @@ class CuttingPage : public PageController {
 
   // Lays the strips out for the page shown; true when a layout was made.
   bool CalcRaskroy();
-  void dxBTypeRaskroyClick(int n);                // placement type button n (1..6)
-  void dxBCLineRaskrChange(const QString& text);  // the reference side's text changed
+  void ChoosePlacementType(int n);  // placement type button n (1..6)
+  // "Многофактурность" clicked: the mode, the panel, the layout; the view fitted.
+  void SwitchMultiTexture();
+  // "Пользовательские швы": the ruler tool goes up, a sheet can be drawn at once.
+  void SwitchOnUserSeams();
+  // "Оптимизация раскроя": the document keeps the switch's state.
+  void ToggleOptimisation();
+  // "Отступы от точек" and "Отступ шва от отрезка" are down exactly while their
+  // offsets are set.
+  void ShowOffsetIndicators();
+  void ChangeReferenceSide(const QString& text);  // the reference side's text changed
   // Puts a side into the reference-side combo, as code does; a different text runs
   // the combo's change handling.
-  void SetLineRaskroyText(const QString& text);
-  void dxBEOtstupP1Change(const QString& text);
-  void dxBEOtstupP2Change(const QString& text);
-  void dxBEOtstupUpChange(const QString& text);
-  void dxBEOtstupDownChange(const QString& text);
+  void SetReferenceSideText(const QString& text);
+  // An offset from the reference side's first or second point (which: 1, 2), or
+  // the seam's shift up or down, typed.
+  void ChangePointOffset(int which, const QString& text);
+  void ChangeSeamShift(bool up, const QString& text);
   // Puts text into the Y coefficient holder; a different text runs its change
   // handling, which makes the layout again.
-  void dxBEKoefRasYChange(const QString& text);
+  void ChangeStretchCoefficientY(const QString& text);
   // The reference-side combo steps to its next item (the window's shortcut).
   void StepReferenceSide();
-  // Brings the strip widths of the texture list back to what the rolls give (while
-  // several textures are laid).
-  void LimitMultiFacturaWidths();
   void FitChart3();
   // A piece clicked in the sheet tree: its sides and placement type on the ribbon.
   void ShowUserPiece(const UserPieceShown& shown);
 
  private:
-  void ConnectOffsetEdit(const char* name, void (CuttingPage::*handler)(const QString&));
+  void ConnectOffsetEdit(const char* name, std::function<void(const QString&)> handler);
   // A strip-laying control changed: the document's choices and the record of the
   // piece selected in the sheet tree, in one command.
   void ChangeChoices(const std::function<void(LayoutChoices&, CVectorShov*)>& change);
   UserSheetPanel& UserSheetState();
-  void SetPointOffsetText(int which, const QString& text);
-  void SetSeamShiftText(bool up, const QString& text);
   void ShowCuttingValues();
   void ShowOffsetCaptions();
-  void ShowOffsetIndicators();
 
   CuttingView* chart3_ = nullptr;
-  MultiFacturaPanelWidget* multiFactura_ = nullptr;  // cxGBMultiFactura
+  MultiFacturaPanelWidget* multiFactura_ = nullptr;
   bool lockOtstupLineEvents_ = false;  // set while a seam-shift edit's handler runs
 };
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "model/document_editor.h"
+#include "ui/pages/cutting_page_controls.h"
 #include "ui/pages/offset_key_filter.h"
 #include "ui/pages/order_page.h"
 #include "ui/pages/page_controller.h"
@@ -23,88 +24,90 @@
 
 namespace quodrel {
 
+using namespace cutting_controls;
+
 MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Настройки многофактурности"), parent), ctx_(context) {
-  setObjectName(QStringLiteral("cxGBMultiFactura"));
+  setObjectName(QString::fromLatin1(kTexturePanel));
   setFixedWidth(300);
   auto* outer = new QVBoxLayout(this);
-  cxPCMultifact_ = Named(new QStackedWidget(this), "cxPCMultifact");
-  outer->addWidget(cxPCMultifact_);
+  pages_ = Named(new QStackedWidget(this), kTexturePages);
+  outer->addWidget(pages_);
 
-  auto* automatic = new QWidget(cxPCMultifact_);
+  auto* automatic = new QWidget(pages_);
   auto* grid = new QGridLayout(automatic);
   grid->setContentsMargins(0, 0, 0, 0);
-  auto* choice = Named(new QWidget(automatic), "cxPCMultyFact");
+  auto* choice = Named(new QWidget(automatic), kTextureChoice);
   auto* choiceGrid = new QGridLayout(choice);
   choiceGrid->setContentsMargins(0, 0, 0, 0);
-  CBFacturaMF_ = Named(new QComboBox(choice), "CBFacturaMF");
-  CBColorFacturaMF_ = Named(new QComboBox(choice), "CBColorFacturaMF");
+  texture_ = Named(new QComboBox(choice), kTextureCombo);
+  colour_ = Named(new QComboBox(choice), kTextureColour);
   choiceGrid->addWidget(new QLabel(QStringLiteral("Фактура"), choice), 0, 0);
-  choiceGrid->addWidget(CBFacturaMF_, 0, 1);
+  choiceGrid->addWidget(texture_, 0, 1);
   choiceGrid->addWidget(new QLabel(QStringLiteral("Цвет"), choice), 1, 0);
-  choiceGrid->addWidget(CBColorFacturaMF_, 1, 1);
+  choiceGrid->addWidget(colour_, 1, 1);
   grid->addWidget(choice, 0, 0, 1, 6);
 
-  cxTEWidthFact_ = Named(new QLineEdit(automatic), "cxTEWidthFact");
-  cxTEWidthFact_->setEnabled(false);
-  cxBAddMultFact_ = PanelButton("cxBAddMultFact", QStringLiteral("+"), QStringLiteral("Добавить фактуру"), automatic);
-  cxBClearMultFact_ = PanelButton("cxBClearMultFact", QStringLiteral("×"),
+  width_ = Named(new QLineEdit(automatic), kTextureWidth);
+  width_->setEnabled(false);
+  add_ = PanelButton(kAddTexture, QStringLiteral("+"), QStringLiteral("Добавить фактуру"), automatic);
+  clear_ = PanelButton(kClearTextures, QStringLiteral("×"),
                              QStringLiteral("Очистить список заданных фактур"), automatic);
-  cxBEditWidthFact_ = PanelButton("cxBEditWidthFact", QStringLiteral("✓"),
+  apply_ = PanelButton(kApplyTexture, QStringLiteral("✓"),
                              QStringLiteral("Применить изменения ширины полотна"), automatic);
-  cxBDelFactura_ = PanelButton("cxBDelFactura", QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), automatic);
-  cxBEditWidthFact_->setEnabled(false);
-  cxBDelFactura_->setEnabled(false);
+  delete_ = PanelButton(kDeleteTexture, QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), automatic);
+  apply_->setEnabled(false);
+  delete_->setEnabled(false);
   grid->addWidget(new QLabel(QStringLiteral("Ширина"), automatic), 1, 0);
-  grid->addWidget(cxTEWidthFact_, 1, 1);
-  grid->addWidget(cxBAddMultFact_, 1, 2);
-  grid->addWidget(cxBEditWidthFact_, 1, 3);
-  grid->addWidget(cxBDelFactura_, 1, 4);
-  grid->addWidget(cxBClearMultFact_, 1, 5);
+  grid->addWidget(width_, 1, 1);
+  grid->addWidget(add_, 1, 2);
+  grid->addWidget(apply_, 1, 3);
+  grid->addWidget(delete_, 1, 4);
+  grid->addWidget(clear_, 1, 5);
 
-  auto* binding = Named(new QGroupBox(QStringLiteral("Привязка фактур к полотнам"), automatic), "cxRGTypePolotna");
+  auto* binding = Named(new QGroupBox(QStringLiteral("Привязка фактур к полотнам"), automatic), kTextureBinding);
   auto* bindingLayout = new QVBoxLayout(binding);
-  cxRGTypePolotna_ = new QButtonGroup(binding);
+  binding_ = new QButtonGroup(binding);
   const QString items[] = {QStringLiteral("Сверху вниз"), QStringLiteral("Снизу вверх")};
   for (int i = 0; i < 2; ++i) {
     auto* radio = new QRadioButton(items[i], binding);
-    cxRGTypePolotna_->addButton(radio, i);
+    binding_->addButton(radio, i);
     bindingLayout->addWidget(radio);
   }
-  cxRGTypePolotna_->button(0)->setChecked(true);
+  binding_->button(0)->setChecked(true);
   grid->addWidget(binding, 2, 0, 1, 6);
 
-  cxLVMultiFact_ = Named(new QTreeWidget(automatic), "cxLVMultiFact");
-  cxLVMultiFact_->setRootIsDecorated(false);
-  cxLVMultiFact_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cxLVMultiFact_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  cxLVMultiFact_->setHeaderLabels({QStringLiteral("№ п/п"), QStringLiteral("Фактура"), QStringLiteral("Ширина")});
-  cxLVMultiFact_->setColumnWidth(0, 50);
-  cxLVMultiFact_->setColumnWidth(1, 150);
-  cxLVMultiFact_->setColumnWidth(2, 60);
-  grid->addWidget(cxLVMultiFact_, 3, 0, 1, 6);
+  list_ = Named(new QTreeWidget(automatic), kTextureList);
+  list_->setRootIsDecorated(false);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setHeaderLabels({QStringLiteral("№ п/п"), QStringLiteral("Фактура"), QStringLiteral("Ширина")});
+  list_->setColumnWidth(0, 50);
+  list_->setColumnWidth(1, 150);
+  list_->setColumnWidth(2, 60);
+  grid->addWidget(list_, 3, 0, 1, 6);
   grid->setRowStretch(3, 1);
-  cxPCMultifact_->addWidget(automatic);
-  userSheets_ = new UserSheetPanelWidget(ctx_, cxPCMultifact_);
-  cxPCMultifact_->addWidget(userSheets_);
+  pages_->addWidget(automatic);
+  userSheets_ = new UserSheetPanelWidget(ctx_, pages_);
+  pages_->addWidget(userSheets_);
   hide();
 
-  connect(CBFacturaMF_, &QComboBox::activated, this, [this](int k) { CBFacturaMFChange(k); });
-  connect(CBColorFacturaMF_, &QComboBox::activated, this,
+  connect(texture_, &QComboBox::activated, this, [this](int k) { ChooseListTexture(k); });
+  connect(colour_, &QComboBox::activated, this,
           [this](int j) { OrderPageOf(ctx_.Window).Factura().CBColorFacturaMF.Select(j); });
-  connect(cxTEWidthFact_, &QLineEdit::textEdited, this, [this](const QString& text) { panel_.WidthText = text; });
-  cxTEWidthFact_->installEventFilter(new OffsetKeyFilter(cxTEWidthFact_, [this] { cxBEditWidthFactClick(); }));
-  connect(cxBAddMultFact_, &QToolButton::clicked, this, [this] { cxBAddMultFactClick(); });
-  connect(cxBEditWidthFact_, &QToolButton::clicked, this, [this] { cxBEditWidthFactClick(); });
-  connect(cxBDelFactura_, &QToolButton::clicked, this, [this] { cxBDelFacturaClick(); });
-  connect(cxBClearMultFact_, &QToolButton::clicked, this, [this] { cxBClearMultFactClick(); });
-  connect(cxRGTypePolotna_, &QButtonGroup::idClicked, this, [this](int item) {
-    if (item != ctx_.Editor.Document().MultiFacturaBinding) cxRGTypePolotnaPropertiesChange(item);
+  connect(width_, &QLineEdit::textEdited, this, [this](const QString& text) { panel_.WidthText = text; });
+  width_->installEventFilter(new OffsetKeyFilter(width_, [this] { ApplyTextureEntry(); }));
+  connect(add_, &QToolButton::clicked, this, [this] { AddTextureEntry(); });
+  connect(apply_, &QToolButton::clicked, this, [this] { ApplyTextureEntry(); });
+  connect(delete_, &QToolButton::clicked, this, [this] { DeleteTextureEntry(); });
+  connect(clear_, &QToolButton::clicked, this, [this] { ClearTextureList(); });
+  connect(binding_, &QButtonGroup::idClicked, this, [this](int item) {
+    if (item != ctx_.Editor.Document().MultiFacturaBinding) SetTextureBinding(item);
   });
-  connect(cxLVMultiFact_, &QTreeWidget::itemSelectionChanged, this, [this] {
+  connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (showing_) return;
-    const QList<QTreeWidgetItem*> rows = cxLVMultiFact_->selectedItems();
-    cxLVMultiFactSelectItem(rows.isEmpty() ? -1 : cxLVMultiFact_->indexOfTopLevelItem(rows.front()));
+    const QList<QTreeWidgetItem*> rows = list_->selectedItems();
+    SelectTextureRow(rows.isEmpty() ? -1 : list_->indexOfTopLevelItem(rows.front()));
   });
 }
 
@@ -119,63 +122,64 @@ void MultiFacturaPanelWidget::Done(const CommandResult& result) {
   ShowDocument();
 }
 
-void MultiFacturaPanelWidget::dxBLBMultiFacturaClick(bool down) {
-  Done(quodrel::dxBLBMultiFacturaClick(ctx_.Editor, ctx_.Host.ShownPage(), down));
+void MultiFacturaPanelWidget::SwitchMultiTextureMode(bool down) {
+  Done(quodrel::SwitchMultiTextureMode(ctx_.Editor, ctx_.Host.ShownPage(), down));
 }
 
-void MultiFacturaPanelWidget::cxLVMultiFactSelectItem(int row) {
+void MultiFacturaPanelWidget::SelectTextureRow(int row) {
   MultiFacturaContext c = Context();
-  quodrel::cxLVMultiFactSelectItem(c, row);
+  quodrel::SelectTextureRow(c, row);
   ShowPanelState();
 }
 
-void MultiFacturaPanelWidget::CBFacturaMFChange(int k) {
+void MultiFacturaPanelWidget::ChooseListTexture(int k) {
   MultiFacturaContext c = Context();
-  quodrel::CBFacturaMFChange(c, k);
+  quodrel::ChooseListTexture(c, k);
   ShowPanelState();
 }
 
 // The row selected after a change is shown as a row the user selected.
-void MultiFacturaPanelWidget::cxBAddMultFactClick() {
+void MultiFacturaPanelWidget::AddTextureEntry() {
   MultiFacturaContext c = Context();
-  Done(quodrel::cxBAddMultFactClick(c));
-  if (panel_.Selected >= 0) cxLVMultiFactSelectItem(panel_.Selected);
+  Done(quodrel::AddTextureEntry(c));
+  if (panel_.Selected >= 0) SelectTextureRow(panel_.Selected);
 }
 
-void MultiFacturaPanelWidget::cxBEditWidthFactClick() {
+void MultiFacturaPanelWidget::ApplyTextureEntry() {
   MultiFacturaContext c = Context();
-  Done(quodrel::cxBEditWidthFactClick(c));
+  Done(quodrel::ApplyTextureEntry(c));
 }
 
-void MultiFacturaPanelWidget::cxBDelFacturaClick() {
+void MultiFacturaPanelWidget::DeleteTextureEntry() {
   MultiFacturaContext c = Context();
-  Done(quodrel::cxBDelFacturaClick(c));
-  if (panel_.Selected >= 0) cxLVMultiFactSelectItem(panel_.Selected);
+  Done(quodrel::DeleteTextureEntry(c));
+  if (panel_.Selected >= 0) SelectTextureRow(panel_.Selected);
 }
 
-void MultiFacturaPanelWidget::cxBClearMultFactClick() {
+void MultiFacturaPanelWidget::ClearTextureList() {
   MultiFacturaContext c = Context();
-  Done(quodrel::cxBClearMultFactClick(c));
+  Done(quodrel::ClearTextureList(c));
 }
 
-void MultiFacturaPanelWidget::cxRGTypePolotnaPropertiesChange(int item) {
-  Done(quodrel::cxRGTypePolotnaPropertiesChange(ctx_.Editor, ctx_.Host.ShownPage(), item));
+void MultiFacturaPanelWidget::SetTextureBinding(int item) {
+  Done(quodrel::SetTextureBinding(ctx_.Editor, ctx_.Host.ShownPage(), item));
 }
 
 void MultiFacturaPanelWidget::ShowDocument() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   showing_ = true;
   setVisible(doc.MultiFacturaMode);
-  cxPCMultifact_->setCurrentIndex(doc.UserSeams ? 1 : 0);
+  pages_->setCurrentIndex(doc.UserSeams ? 1 : 0);
   {
-    const QSignalBlocker quiet(cxRGTypePolotna_);
-    if (QAbstractButton* item = cxRGTypePolotna_->button(doc.MultiFacturaBinding)) item->setChecked(true);
+    const QSignalBlocker quiet(binding_);
+    if (QAbstractButton* item = binding_->button(doc.MultiFacturaBinding)) item->setChecked(true);
   }
   const int rows = doc.MultiFactura ? doc.MultiFactura->GetCount() : 0;
   if (panel_.Selected >= rows) panel_.Selected = rows - 1;
-  cxLVMultiFact_->clear();
-  for (int r = 0; r < rows; ++r) cxLVMultiFact_->addTopLevelItem(new QTreeWidgetItem(MultiFacturaRowTexts(*doc.MultiFactura, r)));
-  if (panel_.Selected >= 0) cxLVMultiFact_->topLevelItem(panel_.Selected)->setSelected(true);
+  list_->clear();
+  for (int r = 0; r < rows; ++r)
+    list_->addTopLevelItem(new QTreeWidgetItem(MultiFacturaRowTexts(*doc.MultiFactura, r)));
+  if (panel_.Selected >= 0) list_->topLevelItem(panel_.Selected)->setSelected(true);
   showing_ = false;
   ShowPanelState();
   if (doc.UserSeams) userSheets_->ShowDocument();
@@ -183,12 +187,12 @@ void MultiFacturaPanelWidget::ShowDocument() {
 
 void MultiFacturaPanelWidget::ShowPanelState() {
   const FacturaState& state = OrderPageOf(ctx_.Window).Factura();
-  ShowFacturaSelector(CBFacturaMF_, state.CBFacturaMF);
-  ShowFacturaSelector(CBColorFacturaMF_, state.CBColorFacturaMF);
-  if (cxTEWidthFact_->text() != panel_.WidthText) cxTEWidthFact_->setText(panel_.WidthText);
-  cxTEWidthFact_->setEnabled(panel_.WidthEnabled);
-  cxBEditWidthFact_->setEnabled(panel_.ApplyEnabled);
-  cxBDelFactura_->setEnabled(panel_.DeleteEnabled);
+  ShowFacturaSelector(texture_, state.CBFacturaMF);
+  ShowFacturaSelector(colour_, state.CBColorFacturaMF);
+  if (width_->text() != panel_.WidthText) width_->setText(panel_.WidthText);
+  width_->setEnabled(panel_.WidthEnabled);
+  apply_->setEnabled(panel_.ApplyEnabled);
+  delete_->setEnabled(panel_.DeleteEnabled);
 }
 
 }  // namespace quodrel

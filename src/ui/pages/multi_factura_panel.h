@@ -1,6 +1,6 @@
 #pragma once
-// The several-textures panel of the area-calculation page (cxGBMultiFactura,
-// "Настройки многофактурности"), at the left of the cutting view and shown while
+// The several-textures panel of the area-calculation page ("Настройки
+// многофактурности"), at the left of the cutting view and shown while
 // the switch "Многофактурность" is down: the texture list the strips are laid
 // from, the texture, colour and width to add or apply, and the binding order. Its
 // first page serves the automatic seams; the second belongs to the user seams.
@@ -29,17 +29,17 @@ class MultiFacturaPanelWidget : public QGroupBox {
 
   // The switch was clicked (its state already toggled): the mode, the panel, the
   // layout made again; the cutting view is fitted by the caller.
-  void dxBLBMultiFacturaClick(bool down);
+  void SwitchMultiTextureMode(bool down);
   // Shows the document's list, mode and binding and the panel's own state.
   void ShowDocument();
 
-  void cxLVMultiFactSelectItem(int row);
-  void CBFacturaMFChange(int k);
-  void cxBAddMultFactClick();
-  void cxBEditWidthFactClick();
-  void cxBDelFacturaClick();
-  void cxBClearMultFactClick();
-  void cxRGTypePolotnaPropertiesChange(int item);
+  void SelectTextureRow(int row);
+  void ChooseListTexture(int k);
+  void AddTextureEntry();
+  void ApplyTextureEntry();
+  void DeleteTextureEntry();
+  void ClearTextureList();
+  void SetTextureBinding(int item);
 
   const MultiFacturaPanel& State() const { return panel_; }
   UserSheetPanelWidget* UserSheets() const { return userSheets_; }
@@ -51,16 +51,16 @@ class MultiFacturaPanelWidget : public QGroupBox {
 
   PageContext& ctx_;
   MultiFacturaPanel panel_;
-  QStackedWidget* cxPCMultifact_ = nullptr;
-  QComboBox* CBFacturaMF_ = nullptr;
-  QComboBox* CBColorFacturaMF_ = nullptr;
-  QLineEdit* cxTEWidthFact_ = nullptr;
-  QToolButton* cxBAddMultFact_ = nullptr;
-  QToolButton* cxBClearMultFact_ = nullptr;
-  QToolButton* cxBEditWidthFact_ = nullptr;
-  QToolButton* cxBDelFactura_ = nullptr;
-  QButtonGroup* cxRGTypePolotna_ = nullptr;
-  QTreeWidget* cxLVMultiFact_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QComboBox* texture_ = nullptr;
+  QComboBox* colour_ = nullptr;
+  QLineEdit* width_ = nullptr;
+  QToolButton* add_ = nullptr;
+  QToolButton* clear_ = nullptr;
+  QToolButton* apply_ = nullptr;
+  QToolButton* delete_ = nullptr;
+  QButtonGroup* binding_ = nullptr;
+  QTreeWidget* list_ = nullptr;
   UserSheetPanelWidget* userSheets_ = nullptr;  // page 1
   bool showing_ = false;  // set while the widgets are filled from the document
 };

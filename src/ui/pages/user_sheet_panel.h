@@ -25,17 +25,17 @@ class UserSheetPanelWidget : public QWidget {
   // The piece clicked is shown on the ribbon by this (the cutting page's).
   void SetPieceShower(std::function<void(const UserPieceShown&)> shower) { showPiece_ = std::move(shower); }
 
-  void dxBBUserMFClick();
-  void cxBPolAddUserPolClick();
-  void cxBPolClear1Click();
-  void cxBPolUpClick();
-  void cxBPolDownClick();
-  void cxBPolDelClick();
-  void BEditUserMFClick();
-  void BEditUserPolClick();
-  void cxButton4Click();
-  void TVMFUserClick();
-  void CBFacturaUserPolChange(int k);
+  void SwitchOnUserSeams();
+  void AddUserSheet();
+  void ClearUserSheets();
+  void MoveUserSheetUp();
+  void MoveUserSheetDown();
+  void DeleteUserSheet();
+  void ApplyUserSheetTexture();
+  void EditUserSheetOutline();
+  void AbandonDrawnSheet();
+  void SelectUserSheetNode();
+  void ChooseUserSheetTexture(int k);
 
   UserSheetPanel& State() { return panel_; }
 
@@ -53,11 +53,11 @@ class UserSheetPanelWidget : public QWidget {
   PageContext& ctx_;
   UserSheetPanel panel_;
   std::function<void(const UserPieceShown&)> showPiece_;
-  QComboBox* CBFacturaUserPol_ = nullptr;
-  QComboBox* CBColorUserPol_ = nullptr;
-  QToolButton* BEditUserPol_ = nullptr;
-  QToolButton* BNoEditUserPol_ = nullptr;
-  QTreeWidget* TVMFUser_ = nullptr;
+  QComboBox* texture_ = nullptr;
+  QComboBox* colour_ = nullptr;
+  QToolButton* editOutline_ = nullptr;
+  QToolButton* drawingEnded_ = nullptr;
+  QTreeWidget* tree_ = nullptr;
   bool showing_ = false;
 };
 

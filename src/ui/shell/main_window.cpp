@@ -132,7 +132,7 @@ void TfmMain::ResetDocument() {
   using namespace shell_controls;
   for (const char* name : {kAutomaticSeams, kRulerTool, kMirrorArtDrawing})
     ribbon_->RequireAction(QString::fromLatin1(name)).setChecked(false);
-  PageOf<ArtPage>().BLBInvertArtPotolokClick();
+  PageOf<ArtPage>().ToggleViewMirror();
   ribbon_->SetActiveTab(kPageOrder);
   pageStack_->setCurrentIndex(kPageOrder);
   files_->ResetTitle();

@@ -5,7 +5,7 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 
-#include "model/view_ruler_commands.h"
+#include "model/ruler_commands.h"
 #include "ui/pages/page_rules.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/shell_controls.h"

@@ -4,6 +4,7 @@
 
 #include "art/image_edit.h"
 #include "geometry/point_array.h"
+#include "model/art_image_commands.h"
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
 #include "platform/chart_axes.h"
@@ -78,26 +79,21 @@ ChartMoveOutcome ArtImageTool::Move(const ChartAxes& axes, int x, int y, bool& p
   if (!moving_ && !resizing_ && !rotating_) return ChartMoveOutcome::Nothing;
   const QPointF at = axes.ToModel(x, y);
   const QPointF pressed = axes.ToModel(pressX_, pressY_);
-  const CFloatPoint up = editor_.Document().Cutting.RaskroyUpVector;
-  editor_.Run([&](EditScope& scope) {
-    if (moving_) {
-      const double dx = std::trunc(pressed.x() - at.x());
-      const double dy = std::trunc(pressed.y() - at.y());
-      image->MoveTo(dragStart_.X - dx, dragStart_.Y - dy, true, true);
-    } else if (resizing_) {
-      if (handle_ >= 4) proportionButton = false;
-      image->DragHandle(handle_, static_cast<int>(std::trunc(at.x())), static_cast<int>(std::trunc(at.y())), up,
-                        shiftHeld || proportionButton);
-    } else {
-      const QPointF last = axes.ToModel(static_cast<int>(std::trunc(rotateLastX_)),
-                                        static_cast<int>(std::trunc(rotateLastY_)));
-      image->RotateByDrag(std::trunc(at.x()), std::trunc(at.y()), last.x(), last.y());
-      rotateLastX_ = x;
-      rotateLastY_ = y;
-    }
-    if (!rotating_ && scope.Doc.ResultContour) image->CalcAnchorOffsets(*scope.Doc.ResultContour);
-    scope.MarkModified();
-  });
+  if (moving_) {
+    const double dx = std::trunc(pressed.x() - at.x());
+    const double dy = std::trunc(pressed.y() - at.y());
+    DragImageTo(editor_, *image, dragStart_.X - dx, dragStart_.Y - dy, !rotating_);
+  } else if (resizing_) {
+    if (handle_ >= 4) proportionButton = false;
+    DragImageHandle(editor_, *image, handle_, static_cast<int>(std::trunc(at.x())),
+                    static_cast<int>(std::trunc(at.y())), shiftHeld || proportionButton, !rotating_);
+  } else {
+    const QPointF last =
+        axes.ToModel(static_cast<int>(std::trunc(rotateLastX_)), static_cast<int>(std::trunc(rotateLastY_)));
+    TurnImageByDrag(editor_, *image, std::trunc(at.x()), std::trunc(at.y()), last.x(), last.y(), !rotating_);
+    rotateLastX_ = x;
+    rotateLastY_ = y;
+  }
   return ChartMoveOutcome::Repaint;
 }
 

@@ -7,6 +7,7 @@
 #include "drawing/view_rulers.h"
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
+#include "model/ruler_commands.h"
 #include "platform/chart_axes.h"
 #include "ui/views/art_image_tool.h"
 
@@ -58,12 +59,7 @@ bool ArtRulerTool::Release() {
   state_.RulerHasSecond = false;
   state_.RulerStart.reset();
   if (a.X == b.X && a.Y == b.Y) return false;  // a ruler needs two ends
-  editor_.Run([&](EditScope& scope) {
-    if (!scope.Doc.Rulers) scope.Doc.Rulers = std::make_unique<CRullerArray>();
-    scope.Doc.Rulers->AddRuler(a, b, scope.Doc.Cutting.RaskroyUpVector);
-    scope.Touch(DocumentChange::Rulers);
-    scope.MarkModified();
-  });
+  AddArtRuler(editor_, a, b);
   return true;
 }
 
@@ -82,11 +78,7 @@ bool ArtRulerTool::RemoveAt(const ChartAxes& axes, int x, int y) {
   for (int i = 0; i < rulers->GetCount() && hit < 0; ++i)
     if ((*rulers)[i]->HitTest(m.x(), m.y())) hit = i;
   if (hit < 0) return false;
-  editor_.Run([&](EditScope& scope) {
-    scope.Doc.Rulers->Delete(hit);
-    scope.Touch(DocumentChange::Rulers);
-    scope.MarkModified();
-  });
+  DeleteArtRuler(editor_, hit);
   return true;
 }
 

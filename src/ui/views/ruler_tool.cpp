@@ -7,6 +7,7 @@
 #include "drawing/view_hit_tests.h"
 #include "model/document_editor.h"
 #include "model/lamp_commands.h"
+#include "model/ruler_commands.h"
 #include "platform/chart_axes.h"
 
 namespace quodrel {
@@ -69,13 +70,7 @@ void RulerTool::Release(ChartAxes& axes, const ChartButtonMessage& message, Char
   if (state.RulerHasSecond) {
     const std::string p1 = state.RulerCorner1 ? state.RulerCorner1->Name : std::string();
     const std::string p2 = state.RulerCorner2 ? state.RulerCorner2->Name : std::string();
-    ctx_.Editor.Run([&](EditScope& s) {
-      auto ruler = std::make_unique<CLine>();
-      ruler->P1 = p1;
-      ruler->P2 = p2;
-      EnsureRulerList(s.Doc, ctx_.Kind).Add(std::move(ruler));
-      s.Touch(DocumentChange::Rulers);
-    });
+    AddDrawingRuler(ctx_.Editor, RulerListOf(ctx_.Kind), p1, p2);
     state.RulerHasFirst = false;
     state.RulerHasSecond = false;
     state.RulerStart.reset();
@@ -98,10 +93,7 @@ bool RulerTool::DeleteRulerAt(const ChartAxes& axes, int x, int y) {
   const CLineArray* rulers = ViewRulers(doc, ctx_.Kind);
   const int i = rulers ? RulerIndexAt(*rulers, PlacesOf(ctx_), m.x(), m.y()) : -1;
   if (i < 0) return false;
-  ctx_.Editor.Run([&](EditScope& s) {
-    EnsureRulerList(s.Doc, ctx_.Kind).Delete(i);
-    s.Touch(DocumentChange::Rulers);
-  });
+  DeleteDrawingRuler(ctx_.Editor, RulerListOf(ctx_.Kind), i);
   return true;
 }
 

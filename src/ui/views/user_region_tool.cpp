@@ -4,6 +4,7 @@
 #include "drawing/view_interaction.h"
 #include "drawing/view_rulers.h"
 #include "model/document_editor.h"
+#include "model/drawn_sheet_commands.h"
 #include "platform/chart_axes.h"
 
 namespace quodrel {
@@ -38,20 +39,8 @@ bool UserRegionTool::Press(ChartAxes& axes, ChartButtonMessage& message, ChartMe
     snap = FindPointNearMouse(message.X, message.Y, nullptr, axes, doc.Cutting.RaskroyInnerContours.get());
   if (!snap) snap = FindPointNearMouse(message.X, message.Y, doc.RaskroyContour.get(), axes);
   const QPointF m = axes.ToModel(message.X, message.Y);
-  ctx_.Editor.Run([&](EditScope& s) {
-    CPointArray& polygon = *s.Doc.UserPolotnoPoints;
-    const int before = polygon.GetCount();
-    if (snap) {
-      polygon.AddAutoNamed(*snap, false, std::string());
-    } else {
-      auto point = std::make_unique<CPoint>();
-      point->X = m.x();
-      point->Y = m.y();
-      polygon.AddUnique(std::move(point), true);
-    }
-    // A position the polygon already has adds nothing and drags nothing.
-    dragged_ = polygon.GetCount() > before ? polygon.GetCount() - 1 : -1;
-  });
+  // A position the polygon already has adds nothing and drags nothing.
+  dragged_ = AddDrawnSheetPoint(ctx_.Editor, snap, m.x(), m.y());
   outcome.Repaint = true;
   return true;
 }
@@ -61,12 +50,7 @@ void UserRegionTool::Release(ChartAxes&, const ChartButtonMessage&, ChartMessage
 std::optional<ChartMoveOutcome> UserRegionTool::Move(const ChartAxes& axes, int x, int y) {
   if (dragged_ < 0 || !Active()) return std::nullopt;
   const QPointF m = axes.ToModel(x, y);
-  ctx_.Editor.Run([&](EditScope& s) {
-    CPointArray& polygon = *s.Doc.UserPolotnoPoints;
-    if (dragged_ >= polygon.GetCount()) return;
-    polygon[dragged_]->X = m.x();
-    polygon[dragged_]->Y = m.y();
-  });
+  MoveDrawnSheetPoint(ctx_.Editor, dragged_, m.x(), m.y());
   return ChartMoveOutcome::Repaint;
 }
 
@@ -76,7 +60,7 @@ bool UserRegionTool::RemovePointAt(const ChartAxes& axes, int x, int y) {
   const auto hit = FindPointNearMouse(x, y, doc.UserPolotnoPoints.get(), axes);
   const int i = hit ? IndexAt(*doc.UserPolotnoPoints, *hit) : -1;
   if (i < 0) return false;
-  ctx_.Editor.Run([&](EditScope& s) { s.Doc.UserPolotnoPoints->Delete(i); });
+  RemoveDrawnSheetPoint(ctx_.Editor, i);
   return true;
 }
 

@@ -63,7 +63,7 @@ QPoint BeyondTheLeftEdge(TfmCropArt& dialog) { return dialog.ChartArt()->Axes().
 
 TEST_F(ArtCropCommandTest, OkCropsTheSelectedImageInOneCommandAndMarksTheDocument) {
   QSignalSpy changed(&w->Editor(), &DocumentEditor::Changed);
-  Page().BLBArtCropClick(Answer(ToTheMiddle));
+  Page().CropSelectedImage(Answer(ToTheMiddle));
   EXPECT_EQ(changed.count(), 1);
   EXPECT_TRUE(w->Document().Modified);
   EXPECT_NEAR(image->Image.width(), 1000, 5);
@@ -75,8 +75,8 @@ TEST_F(ArtCropCommandTest, OkCropsTheSelectedImageInOneCommandAndMarksTheDocumen
 
 TEST_F(ArtCropCommandTest, CancelOrAFrameWithoutPixelsChangesNothing) {
   const qint64 picture = image->Image.cacheKey();
-  Page().BLBArtCropClick(Answer(ToTheMiddle, false));
-  Page().BLBArtCropClick(Answer(BeyondTheLeftEdge));
+  Page().CropSelectedImage(Answer(ToTheMiddle, false));
+  Page().CropSelectedImage(Answer(BeyondTheLeftEdge));
   EXPECT_EQ(image->Image.cacheKey(), picture);
   EXPECT_DOUBLE_EQ(image->GetSize().X, 200);
   EXPECT_FALSE(w->Document().Modified);
@@ -84,7 +84,7 @@ TEST_F(ArtCropCommandTest, CancelOrAFrameWithoutPixelsChangesNothing) {
   // Without a selected image no window opens.
   Page().SelectImage(nullptr);
   bool asked = false;
-  Page().BLBArtCropClick([&asked](TfmCropArt&) { return asked = true; });
+  Page().CropSelectedImage([&asked](TfmCropArt&) { return asked = true; });
   EXPECT_FALSE(asked);
 }
 

@@ -118,13 +118,13 @@ TEST_F(ArtPageTest, CentreCommandsAndValues) {
   EXPECT_DOUBLE_EQ(Art().CentreY(), 0);
 
   // A centre text that is no number leaves the image where it is.
-  Art().BSECentrCurChange(true, QStringLiteral("1x"));
+  Art().TypeCentre(true, QStringLiteral("1x"));
   EXPECT_NEAR(image->GetCentre().X, 212.34, 1e-9);
   EXPECT_FALSE(Modified());
-  Art().BSECentrCurChange(false, QStringLiteral("-20"));
+  Art().TypeCentre(false, QStringLiteral("-20"));
   EXPECT_NEAR(image->GetCentre().X, 212.3, 1e-9);
   EXPECT_NEAR(image->GetCentre().Y, 130, 1e-9);
-  Art().BSECentrExit(false);
+  Art().LeaveCentre(false);
   EXPECT_FALSE(Art().HasPendingText());
 
   Button("LBArtCentr").trigger();

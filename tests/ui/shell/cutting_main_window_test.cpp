@@ -109,7 +109,7 @@ TEST_F(CuttingWindowTest, PlacementButtonsAndTheSideCombo) {
 
 TEST_F(CuttingWindowTest, MissingSideIsReplacedByAB) {
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
-  w_->PageOf<CuttingPage>().SetLineRaskroyText(QStringLiteral("XY"));
+  w_->PageOf<CuttingPage>().SetReferenceSideText(QStringLiteral("XY"));
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   auto* side = qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr")));
   EXPECT_EQ(side->currentText(), QStringLiteral("AB"));

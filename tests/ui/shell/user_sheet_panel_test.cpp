@@ -184,7 +184,7 @@ TEST_F(UserSheetPanelTest, AClickOnAPieceShowsItsSidesAndPlacementOnTheRibbon) {
   EXPECT_TRUE(Action("dxBTypeRaskroy5")->isChecked());
   EXPECT_EQ(Record(0, 0).OtstupP1, 3);
   // So does the Y coefficient that a harpoon choice puts into its holder.
-  w_->PageOf<CuttingPage>().dxBEKoefRasYChange(QStringLiteral("0.1"));
+  w_->PageOf<CuttingPage>().ChangeStretchCoefficientY(QStringLiteral("0.1"));
   EXPECT_EQ(Record(0, 0).KoefY, 0.1);
   EXPECT_EQ(Record(1, 0).KoefY, Record(1, 0).MultiFactura->Material->KoefY);
 

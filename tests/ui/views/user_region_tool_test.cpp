@@ -64,7 +64,7 @@ TEST_F(UserRegionMouse, OutsideTheUserSeamsAPressPans) {
 
 TEST_F(UserRegionMouse, PressesNearCornersDrawASheetAndTheNextCanBeDrawn) {
   options.RulerTool = true;
-  dxBBUserMFClick(c);
+  SwitchOnUserSeams(c);
   options.RulerTool = false;  // the window puts the ruler tool up
   FitChart3(doc, axes);
   state.CBFacturaUserPol.Select(0);
@@ -79,7 +79,7 @@ TEST_F(UserRegionMouse, PressesNearCornersDrawASheetAndTheNextCanBeDrawn) {
   EXPECT_EQ(Drawn()[1]->Y, 300);
   EXPECT_EQ(Drawn()[2]->X, 400);
 
-  cxBPolAddUserPolClick(c);
+  AddUserSheet(c);
   ASSERT_EQ(Sheets(), 2);
   EXPECT_TRUE(doc.UserPolotna->HasRemainderSheet());
   EXPECT_TRUE(Drawn().IsEmpty());
@@ -96,12 +96,12 @@ TEST_F(UserRegionMouse, PressesNearCornersDrawASheetAndTheNextCanBeDrawn) {
   ASSERT_EQ(Drawn().GetCount(), 3);
   EXPECT_NEAR(Drawn()[2]->X, 200, 1);
   EXPECT_NEAR(Drawn()[2]->Y, 0, 1);
-  cxBPolAddUserPolClick(c);
+  AddUserSheet(c);
   EXPECT_EQ(Sheets(), 3);
 }
 
 TEST_F(UserRegionMouse, ARightReleaseTakesOutThePointWithinThreePixels) {
-  dxBBUserMFClick(c);
+  SwitchOnUserSeams(c);
   FitChart3(doc, axes);
   Click(Px(100, 100));
   Click(Px(200, 100));
@@ -116,20 +116,20 @@ TEST_F(UserRegionMouse, ARightReleaseTakesOutThePointWithinThreePixels) {
 }
 
 TEST_F(UserRegionMouse, TmpDelAfterEditLeavesTheSheetsOutlineWhole) {
-  dxBBUserMFClick(c);
+  SwitchOnUserSeams(c);
   FitChart3(doc, axes);
   state.CBFacturaUserPol.Select(0);
   for (const QPoint at : {Px(0, 0), Px(0, 300), Px(200, 300), Px(200, 0)}) Click(at);
-  cxBPolAddUserPolClick(c);
+  AddUserSheet(c);
   ASSERT_EQ(Sheets(), 2);
   panel.Node = UserSheetNode{0, -1};
-  BEditUserPolClick(c);
+  EditUserSheetOutline(c);
   ASSERT_EQ(Drawn().GetCount(), 4);
   // A drawn corner dragged, then the edit abandoned.
   Send(ChartMessage::LeftDown, Px(200, 300));
   tools.MouseMove(axes, Px(300, 300).x(), Px(300, 300).y());
   Send(ChartMessage::LeftUp, Px(300, 300));
-  cxButton4Click(c);
+  AbandonDrawnSheet(c);
   const CUserPolotno& sheet = *doc.UserPolotna->GetItem(0);
   ASSERT_EQ(sheet.Outline->GetCount(), 4);
   EXPECT_NEAR((*sheet.Outline)[2]->X, 200, 1);  // where it was pressed, not where it was dragged
