@@ -15,9 +15,9 @@ void BuildMainRibbon(RibbonWidget& ribbon) {
   order_controls::BuildOrderTab(ribbon);
   measure_controls::BuildBaseDrawingTab(ribbon);
   shapes_controls::BuildShapesTab(ribbon, kRibbonTabNames[2]);
-  cutting_controls::BuildCuttingTab(ribbon);
-  art_controls::BuildArtTab(ribbon);
-  print_controls::BuildPrintTab(ribbon);
+  BuildCuttingTab(ribbon);
+  BuildArtTab(ribbon);
+  BuildPrintTab(ribbon);
   BuildShellMenus(ribbon);
   BuildRulerCommands(ribbon);
 
