@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../art/art_fixture.h"
+#include "art_fixture.h"
 #include "art/ruler.h"
 #include "drawing/art_view_drawing.h"
 #include "drawing/drawing_options.h"

@@ -10,7 +10,7 @@
 #include "geometry/point_array.h"
 #include "platform/chart_axes.h"
 #include "platform/scripted_prompter.h"
-#include "../model/quick_build_test_support.h"
+#include "quick_build_test_support.h"
 #include "manual_editor_fixture.h"
 #include "drawing/manual_editor_apply.h"
 #include "drawing/manual_editor_image.h"

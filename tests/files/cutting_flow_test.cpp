@@ -19,10 +19,10 @@
 #include <random>
 #include <sstream>
 
-#include "../cutting/clipper1_cover.h"
-#include "../cutting/cutting_fixture.h"
-#include "../cutting/random_rooms.h"
-#include "../model/editor_fixture.h"
+#include "clipper1_cover.h"
+#include "cutting_fixture.h"
+#include "random_rooms.h"
+#include "editor_fixture.h"
 #include "cutting/index_multi_facture.h"
 #include "cutting/layout_options.h"
 #include "cutting/strip_frames.h"

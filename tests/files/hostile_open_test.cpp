@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 
-#include "../model/editor_fixture.h"
+#include "editor_fixture.h"
 #include "files/open_project.h"
 #include "files/other_ceiling_tool.h"
 #include "files/other_project_polygon.h"

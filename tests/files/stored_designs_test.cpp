@@ -22,7 +22,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "../model/editor_fixture.h"
+#include "editor_fixture.h"
 #include "files/project_file.h"
 #include "geometry/point_array.h"
 #include "platform/numbers.h"

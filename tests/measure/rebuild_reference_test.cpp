@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "../geometry/room_fixtures.h"
+#include "room_fixtures.h"
 #include "geometry/float_point_array.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"

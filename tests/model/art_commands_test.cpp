@@ -5,7 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "../art/art_fixture.h"
+#include "art_fixture.h"
 #include "art/image_edit.h"
 #include "editor_fixture.h"
 #include "model/art_commands.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../cutting/cutting_fixture.h"
+#include "cutting_fixture.h"
 #include "cutting/layout_choices.h"
 #include "cutting/user_polotno.h"
 #include "factura_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../cutting/cutting_fixture.h"
+#include "cutting_fixture.h"
 #include "cutting/user_polotno.h"
 #include "editor_fixture.h"
 #include "model/layout_commands.h"

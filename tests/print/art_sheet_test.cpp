@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include "../drawing/drawing_test_rooms.h"
-#include "../model/editor_fixture.h"
+#include "drawing_test_rooms.h"
+#include "editor_fixture.h"
 #include "art/image_edit.h"
 #include "print/art_sheet.h"
 #include "print/art_sheet_texts.h"

@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-#include "../drawing/drawing_test_rooms.h"
-#include "../model/editor_fixture.h"
+#include "drawing_test_rooms.h"
+#include "editor_fixture.h"
 #include "print/client_sheet.h"
 #include "print/recording_canvas.h"
 #include "settings/startup_steps.h"

@@ -2,7 +2,7 @@
 // the seam direction, the textures' lines and the corner count.
 #include <gtest/gtest.h>
 
-#include "../model/editor_fixture.h"
+#include "editor_fixture.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "print/client_sheet_texts.h"

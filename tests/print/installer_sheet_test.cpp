@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include "../drawing/drawing_test_rooms.h"
-#include "../model/editor_fixture.h"
+#include "drawing_test_rooms.h"
+#include "editor_fixture.h"
 #include "geometry/float_point_array.h"
 #include "print/installer_sheet.h"
 #include "print/installer_sheet_texts.h"

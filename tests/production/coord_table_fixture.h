@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "../model/quick_build_test_support.h"
+#include "quick_build_test_support.h"
 #include "cutting/index_multi_facture.h"
 #include "geometry/float_point_array.h"
 #include "print/recording_canvas.h"

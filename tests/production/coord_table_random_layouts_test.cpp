@@ -8,7 +8,7 @@
 #include <random>
 #include <set>
 
-#include "../cutting/random_rooms.h"
+#include "random_rooms.h"
 #include "coord_table_fixture.h"
 #include "platform/numbers.h"
 #include "production/coord_table_variants.h"

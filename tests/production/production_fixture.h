@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "../model/measure_fixture.h"
-#include "../print/print_fixture.h"
+#include "measure_fixture.h"
+#include "print_fixture.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
 #include "model/layout_commands.h"

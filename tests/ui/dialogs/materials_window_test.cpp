@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "../../settings/catalogue_fixture.h"
+#include "catalogue_fixture.h"
 #include "platform/byte_stream.h"
 #include "platform/progress.h"
 #include "platform/scripted_prompter.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../../settings/settings_cipher_test_util.h"
+#include "settings_cipher_test_util.h"
 #include "platform/registry.h"
 #include "platform/scripted_prompter.h"
 #include "print/print_template.h"

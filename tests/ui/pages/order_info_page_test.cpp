@@ -9,7 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../../model/factura_fixture.h"
+#include "factura_fixture.h"
 #include "model/factura_choice.h"
 #include "model/factura_holders.h"
 #include "model/factura_loaders.h"

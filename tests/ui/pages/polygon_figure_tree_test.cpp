@@ -10,7 +10,7 @@
 #include "platform/scripted_prompter.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_tables.h"
-#include "../../model/editor_fixture.h"
+#include "editor_fixture.h"
 
 namespace quodrel {
 namespace {

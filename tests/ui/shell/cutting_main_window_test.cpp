@@ -15,7 +15,7 @@
 
 #include "ui/shell/status_bar.h"
 
-#include "../../cutting/cutting_fixture.h"
+#include "cutting_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/views/cutting_view.h"
 #include "model/measure_commands.h"

@@ -8,7 +8,7 @@
 #include "main_window_fixture.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "../../settings/settings_cipher_test_util.h"
+#include "settings_cipher_test_util.h"
 #include "print/print_template.h"
 #include "settings/factura_database.h"
 #include "settings/language_dispatcher.h"

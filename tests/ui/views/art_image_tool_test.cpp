@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "../../art/art_fixture.h"
-#include "../../model/editor_fixture.h"
+#include "art_fixture.h"
+#include "editor_fixture.h"
 #include "art/image_edit.h"
 #include "model/ceiling_document.h"
 #include "platform/chart_axes.h"

@@ -14,8 +14,8 @@
 
 #include <iostream>
 
-#include "../../art/art_fixture.h"
-#include "../../model/editor_fixture.h"
+#include "art_fixture.h"
+#include "editor_fixture.h"
 #include "art/ruler.h"
 #include "drawing/drawing_options.h"
 #include "drawing/view_interaction.h"

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../../drawing/drawing_test_render.h"
-#include "../../drawing/drawing_test_rooms.h"
-#include "../../model/measure_fixture.h"
+#include "drawing_test_render.h"
+#include "drawing_test_rooms.h"
+#include "measure_fixture.h"
 #include "measure/value_line.h"
 
 namespace quodrel {

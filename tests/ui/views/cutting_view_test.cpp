@@ -6,9 +6,9 @@
 
 #include <iostream>
 
-#include "../../cutting/cutting_fixture.h"
-#include "../../drawing/drawing_test_render.h"
-#include "../../model/measure_fixture.h"
+#include "cutting_fixture.h"
+#include "drawing_test_render.h"
+#include "measure_fixture.h"
 #include "model/layout_commands.h"
 #include "ui/views/cutting_view.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../drawing/manual_editor_fixture.h"
+#include "manual_editor_fixture.h"
 
 namespace quodrel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "view_mouse_driver.h"
 
-#include "../../model/editor_fixture.h"
+#include "editor_fixture.h"
 #include "drawing/drawing_options.h"
 #include "drawing/view_fit.h"
 #include "drawing/view_interaction.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../cutting/cutting_fixture.h"
-#include "../../model/measure_fixture.h"
+#include "cutting_fixture.h"
+#include "measure_fixture.h"
 #include "cutting/user_polotno.h"
 #include "drawing/drawing_options.h"
 #include "drawing/view_fit.h"

@@ -4,8 +4,8 @@
 
 #include "view_mouse_driver.h"
 
-#include "../../drawing/drawing_test_rooms.h"
-#include "../../model/measure_fixture.h"
+#include "drawing_test_rooms.h"
+#include "measure_fixture.h"
 #include "measure/value_line.h"
 #include "platform/chart_axes.h"
 #include "drawing/drawing_options.h"

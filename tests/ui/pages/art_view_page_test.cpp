@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 
-#include "../../art/art_fixture.h"
-#include "../../cutting/cutting_fixture.h"
+#include "art_fixture.h"
+#include "cutting_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/pages/art_page.h"
 #include "ui/views/art_view.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../../print/print_fixture.h"
+#include "print_fixture.h"
 #include "art/image_edit.h"
 #include "built_room_fixture.h"
 #include "settings/materials.h"

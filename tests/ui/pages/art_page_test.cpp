@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "../../art/art_fixture.h"
+#include "art_fixture.h"
 #include "built_room_fixture.h"
 #include "art/image_edit.h"
 #include "ui/dialogs/option_proiz_dialog.h"

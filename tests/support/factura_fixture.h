@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "../settings/catalogue_fixture.h"
+#include "catalogue_fixture.h"
 #include "editor_fixture.h"
 #include "settings/factura_database.h"
 #include "settings/factura_state.h"

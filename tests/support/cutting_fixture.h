@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "../model/quick_build_test_support.h"
+#include "quick_build_test_support.h"
 #include "cutting/calc_raskroy.h"
 #include "cutting/cutting_results.h"
 #include "cutting/layout_choices.h"

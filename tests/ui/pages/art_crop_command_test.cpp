@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "../../art/art_fixture.h"
+#include "art_fixture.h"
 #include "art/image_edit.h"
 #include "main_window_fixture.h"
 #include "ui/dialogs/crop_art_dialog.h"

@@ -3,7 +3,7 @@
 // coefficients of 0.07, put straight into the document as a project reader would:
 // what the cutting page needs to lay strips.
 
-#include "../../cutting/cutting_fixture.h"
+#include "cutting_fixture.h"
 #include "main_window_fixture.h"
 
 namespace quodrel::test {

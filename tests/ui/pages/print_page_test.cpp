@@ -15,8 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../../drawing/drawing_test_rooms.h"
-#include "../../print/print_fixture.h"
+#include "drawing_test_rooms.h"
+#include "print_fixture.h"
 #include "main_window_fixture.h"
 #include "art/image_edit.h"
 #include "print/ceiling_print.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "../../print/print_fixture.h"
+#include "print_fixture.h"
 #include "built_room_fixture.h"
 #include "settings/materials.h"
 #include "ui/pages/print_page.h"

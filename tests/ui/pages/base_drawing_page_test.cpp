@@ -20,7 +20,7 @@
 
 #include "ui/shell/status_bar.h"
 
-#include "../../geometry/room_fixtures.h"
+#include "room_fixtures.h"
 #include "built_room_fixture.h"
 #include "platform/numbers.h"
 #include "ui/widgets/ribbon_widget.h"

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "../../print/print_fixture.h"
+#include "print_fixture.h"
 #include "built_room_fixture.h"
 #include "model/ceiling_document.h"
 #include "print/recording_canvas.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../../drawing/drawing_test_rooms.h"
-#include "../../print/print_fixture.h"
+#include "drawing_test_rooms.h"
+#include "print_fixture.h"
 #include "art/image_edit.h"
 #include "main_window_fixture.h"
 #include "pdf_printer.h"

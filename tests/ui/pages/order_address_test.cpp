@@ -9,8 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../../art/art_fixture.h"
-#include "../../files/import_samples.h"
+#include "art_fixture.h"
+#include "import_samples.h"
 #include "built_room_fixture.h"
 #include "print/recording_canvas.h"
 #include "ui/shell/project_files.h"

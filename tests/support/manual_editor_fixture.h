@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../model/quick_build_test_support.h"
+#include "quick_build_test_support.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "platform/chart_axes.h"

@@ -8,8 +8,8 @@
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
-#include "../../drawing/drawing_test_rooms.h"
-#include "../../print/print_fixture.h"
+#include "drawing_test_rooms.h"
+#include "print_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/pages/print_page.h"
 #include "ui/widgets/ribbon_widget.h"

@@ -16,8 +16,8 @@
 #include <map>
 #include <random>
 
-#include "../../art/art_fixture.h"
-#include "../../print/print_fixture.h"
+#include "art_fixture.h"
+#include "print_fixture.h"
 #include "built_room_fixture.h"
 #include "pdf_printer.h"
 #include "print/recording_canvas.h"

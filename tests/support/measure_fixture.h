@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../geometry/room_fixtures.h"
+#include "room_fixtures.h"
 #include "measure/building_driver.h"
 #include "measure/corner_count.h"
 #include "measure/status_bar_text.h"
