@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../tests/support/room_fixtures.h"
+#include "room_fixtures.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "shapes/apply_figures.h"

@@ -4,7 +4,7 @@
 // whole centimetres (then no placement fits exactly and every base side is tried).
 #include <benchmark/benchmark.h>
 
-#include "../tests/support/room_fixtures.h"
+#include "room_fixtures.h"
 #include "geometry/algo_build.h"
 #include "geometry/circle_build.h"
 

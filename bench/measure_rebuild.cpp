@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "../tests/support/room_fixtures.h"
+#include "room_fixtures.h"
 #include "platform/numbers.h"
 #include "settings/language_tables.h"
 #include "settings/program_settings.h"

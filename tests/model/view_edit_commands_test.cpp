@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "../art/art_fixture.h"
+#include "art_fixture.h"
 #include "art/image_edit.h"
 #include "art/ruler.h"
 #include "cutting/vector_shov.h"
