@@ -8,7 +8,10 @@
 #    an identifier (letters, digits, "_") that is
 #      - a key of data/texts/*.txt (first column), except the text ids (IDS_…,
 #        ID_…) and the window's own name (fmOptions, TfmCropArt …), or
-#      - written in a control table, except text ids, or
+#      - written in a control table, except text ids and what a table writes
+#        besides names (a default text such as "AB" or "C", a property such as
+#        "Visible"): a table's literal counts when it has three characters or
+#        more and is not one capitalised word, or
 #      - named in the designer's style: dx or cx followed by a capital (dxB…,
 #        dxBar…, dxBB…, cxLabel…); CB, TE, RB, BB, SB, BLB, BSE, LB, RG or GB
 #        followed by a capital and later a small letter (CBArtLine, RGTypeKoef,
@@ -92,7 +95,8 @@ for texts in data/texts/*.txt; do
   awk -F'\t' -v form="$form" '/^#/ || $1 == "" { next }
     $1 !~ /^IDS?_/ && $1 != form && $1 != "T" form { print $1 }' "$texts"
 done > "$work/names"
-scan literals "${tables[@]}" | cut -d: -f3 | grep -vE '^IDS?_' >> "$work/names" || true
+scan literals "${tables[@]}" | cut -d: -f3 | grep -vE '^IDS?_' \
+  | grep -E '^.{3,}$' | grep -vE '^[A-Z][a-z]+$' >> "$work/names" || true
 
 bad=0
 scan literals "${others[@]}" > "$work/literals"
