@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "ui/pages/shapes_page_controls.h"
+#include "ui/pages/cutting_page_controls.h"
 #include "platform/key_filters.h"
 #include "ui/pages/measure_page_controls.h"
 
@@ -19,12 +21,14 @@ struct KeyFieldControl {
 
 // The shape tools' inputs, in the order of kEnterChain.
 inline constexpr std::array<const char*, kEnterChain.size()> kEnterChainNames = {
-    "dxENamePoint", "dxENamePoint2", "cxSECountPoint", "dxEL1", "dxEL2", "dxEL3", "dxEA", "dxEB", "dxEC"};
+    shapes_controls::kCorner,  shapes_controls::kSecondCorner, shapes_controls::kPointCount,
+    shapes_controls::kOffset1, shapes_controls::kOffset2,      shapes_controls::kOffset3,
+    shapes_controls::kSideA,   shapes_controls::kSideB,        shapes_controls::kSideC};
 
 inline constexpr std::array<KeyFieldControl, 16> kKeyFieldControls{{
     {measure_controls::kLineLength, KeyField::LineLength},
     {measure_controls::kLineName, KeyField::LineName},
-    {"dxBCLineRaskr", KeyField::ReferenceSide},
+    {cutting_controls::kReferenceSide, KeyField::ReferenceSide},
     {measure_controls::kLastCorner, KeyField::LastCorner},
     {measure_controls::kEllipseRadius1, KeyField::EllipseRadius1},
     {measure_controls::kEllipseRadius2, KeyField::EllipseRadius2},

@@ -13,7 +13,6 @@ namespace measure_controls {
 
 namespace {
 
-constexpr char kTab[] = "dxRibbon1Tab2";  // "Базовый чертеж"
 constexpr auto T = RibbonText;
 constexpr auto N = RibbonName;
 

@@ -5,11 +5,15 @@
 
 #include <array>
 
+#include "ui/dialogs/user_edit_point_dialog_controls.h"
+
 namespace quodrel {
 
 class RibbonWidget;
 
 namespace measure_controls {
+
+inline constexpr char kTab[] = "dxRibbon1Tab2";  // "Базовый чертеж"
 
 // ---- the ribbon tab "Базовый чертеж"
 inline constexpr char kCornersGroup[] = "dxBMBarPoints";         // "Вершины"
@@ -32,7 +36,7 @@ inline constexpr char kBuildHalfEllipse[] = "dxBBuildByPolCircle";  // "Пост
 inline constexpr std::array<const char*, 3> kBuiltContourCommands = {kStepBuild, kMirror, kTurn};
 
 // The language scope of the manual drawing editor's texts.
-inline constexpr char kManualDrawingTexts[] = "fmUserEditPoint";
+inline constexpr auto& kManualDrawingTexts = user_edit_point_controls::kWindow;
 
 // ---- the lines panel
 inline constexpr char kLinesPanel[] = "PanelLines";

@@ -11,7 +11,6 @@ namespace order_controls {
 
 namespace {
 
-constexpr char kTab[] = "dxRibbon1Tab1";  // "Информация о заказе"
 constexpr auto T = RibbonText;
 constexpr auto N = RibbonName;
 

@@ -15,6 +15,8 @@ class RibbonWidget;
 
 namespace order_controls {
 
+inline constexpr char kTab[] = "dxRibbon1Tab1";  // "Информация о заказе"
+
 // ---- the ribbon tab "Информация о заказе"
 inline constexpr char kTextureGroup[] = "dxBMBarFactura";  // "Фактура"
 inline constexpr char kRibbonTexture[] = "dxMaterial";     // "Материал": the texture holder
@@ -73,6 +75,9 @@ inline constexpr char kExecutorLogo[] = "cxBELogoIspoln";     // the executor's 
 inline constexpr char kDealerLogoSwitch[] = "CBLogoDialer";   // the dealer-logo check box
 inline constexpr char kDealerLogo[] = "cxBELogoDialer";       // the dealer's logo file
 inline constexpr char kDealerLogoPicture[] = "cxILogoDialer";
+inline constexpr char kDealerLogoLabel[] = "cxLLogoDialer";
+// The dealer's logo controls, shown or hidden with the dealer's right to change it.
+inline constexpr std::array<const char*, 3> kDealerLogoControls = {kDealerLogoLabel, kDealerLogoSwitch, kDealerLogo};
 
 // The language scopes of the textures catalogue window and of its texture editor.
 inline constexpr char kCatalogueWindowTexts[] = "fmSPMaterials";

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 
+#include "ui/pages/cutting_page_controls.h"
 #include "ui/pages/print_page.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -20,7 +21,6 @@ QString N(const char* name) { return QString::fromLatin1(name); }
 
 // The area-calculation tab's optimiser switch: it changes the layout (the cutting
 // page's command), then the print preview follows.
-constexpr char kOptimiseLayout[] = "dxBBOptimizeRaskroy";
 
 }  // namespace
 
@@ -83,7 +83,7 @@ std::vector<RibbonCommand> PrintPage::Commands() {
       {kSideLengths, [this] { RedrawPrintPreview(); }},
       {kCopyDrawing, [this] { outputs_.CopyDrawing(); }},
       {kSaveDrawingPictures, [this] { outputs_.SaveDrawingPictures(); }},
-      {kOptimiseLayout, [this] { RedrawPrintPreview(); }},
+      {cutting_controls::kOptimize, [this] { RedrawPrintPreview(); }},
   };
 }
 

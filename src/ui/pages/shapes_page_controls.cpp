@@ -128,8 +128,8 @@ const char* WidgetOf(FieldInput input) {
   return input.Part == FieldPart::Label ? LabelName(input.Field) : EditorName(input.Field);
 }
 
-void BuildShapesTab(RibbonWidget& r, const char* tabName) {
-  const int tab = r.AddTab(N(tabName), T("Дополнительные формы"));
+void BuildShapesTab(RibbonWidget& r) {
+  const int tab = r.AddTab(N(kTab), T("Дополнительные формы"));
 
   QWidget* g = r.AddGroup(tab, N(kSidesGroup), T("Дополнительные стороны"));
   AddTool(r, g, kTriangleTool, "Треугольник", {{kTriangleOut, "Наружу"}, {kTriangleIn, "Внутрь"}, {kTriangleCut, "Вырез"}});

@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "ui/pages/cutting_page_controls.h"
+#include "ui/pages/art_page_controls.h"
 #include "shapes/shape_panel.h"
 
 namespace quodrel {
@@ -16,6 +18,8 @@ class RibbonWidget;
 }  // namespace quodrel
 
 namespace quodrel::shapes_controls {
+
+inline constexpr char kTab[] = "dxRibbon1Tab3";  // "Дополнительные формы"
 
 // --- the ribbon tab "Дополнительные формы"
 inline constexpr char kSidesGroup[] = "dxBMBarOptionLine";        // "Дополнительные стороны"
@@ -128,10 +132,9 @@ inline constexpr std::array<const char*, 3> kCutModes = {"BCutLock", "BCutMove",
 
 // The corner and side combos of other pages that the shapes page fills from the
 // contour with the shapes (their own pages own them).
-inline constexpr char kInstallersZeroCorner[] = "cxCBNullPointMontage";  // the print page
-inline constexpr char kLayoutSide[] = "dxBCLineRaskr";                   // the cutting page
-inline constexpr char kArtSide1[] = "CBArtLine1";                        // the art page
-inline constexpr char kArtSide2[] = "CBArtLine2";
+inline constexpr auto& kLayoutSide = cutting_controls::kReferenceSide;
+inline constexpr auto& kArtSide1 = art_controls::kAnchorSides[0];
+inline constexpr auto& kArtSide2 = art_controls::kAnchorSides[1];
 
 // The button (or variant) a tool holds down, and its split button (null for a
 // button without variants); null for ShapeTool::None.
@@ -146,6 +149,6 @@ const char* LabelName(ShapeField field);
 const char* WidgetOf(FieldInput input);
 
 // Builds the tab (its object name given) with its groups and tools.
-void BuildShapesTab(RibbonWidget& ribbon, const char* tabName);
+void BuildShapesTab(RibbonWidget& ribbon);
 
 }  // namespace quodrel::shapes_controls

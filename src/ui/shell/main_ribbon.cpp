@@ -14,7 +14,7 @@ namespace quodrel {
 void BuildMainRibbon(RibbonWidget& ribbon) {
   order_controls::BuildOrderTab(ribbon);
   measure_controls::BuildBaseDrawingTab(ribbon);
-  shapes_controls::BuildShapesTab(ribbon, kRibbonTabNames[2]);
+  shapes_controls::BuildShapesTab(ribbon);
   BuildCuttingTab(ribbon);
   BuildArtTab(ribbon);
   BuildPrintTab(ribbon);

@@ -4,7 +4,12 @@
 
 #include <array>
 
+#include "ui/pages/art_page_controls.h"
+#include "ui/pages/cutting_page_controls.h"
+#include "ui/pages/measure_page_controls.h"
+#include "ui/pages/order_page_controls.h"
 #include "ui/pages/print_page_controls.h"
+#include "ui/pages/shapes_page_controls.h"
 
 namespace quodrel {
 
@@ -12,13 +17,14 @@ class RibbonWidget;
 
 // The ribbon tabs in index order (tab index = page index).
 inline constexpr int kArtTabIndex = 4;
-inline constexpr std::array<const char*, 6> kRibbonTabNames = {"dxRibbon1Tab1", "dxRibbon1Tab2", "dxRibbon1Tab3",
-                                                               "dxRibbon1Tab4", "dxRibbon1Tab6", print_controls::kTab};
+inline constexpr std::array<const char*, 6> kRibbonTabNames = {order_controls::kTab,   measure_controls::kTab,
+                                                               shapes_controls::kTab,  cutting_controls::kTab,
+                                                               art_controls::kTab,     print_controls::kTab};
 
 // The ribbon commands this edition hides for good.
 inline constexpr std::array<const char*, 10> kHiddenCommands = {
     "dxBLBExport", "BLBSaveartInFile", print_controls::kCutSheet, print_controls::kStripSheet,
-    print_controls::kUnifiedSheet, "dxBBOptimizeRaskroy", print_controls::kTableLayouts,
+    print_controls::kUnifiedSheet, cutting_controls::kOptimize, print_controls::kTableLayouts,
     print_controls::kInstallerSheet, "dxBLBLamp", print_controls::kCoordTableSheet};
 
 // The commands the window shows at its first show (hidden before).

@@ -8,6 +8,11 @@
 #include <array>
 #include <vector>
 
+#include "ui/pages/art_page_controls.h"
+#include "ui/pages/cutting_page_controls.h"
+#include "ui/pages/measure_page_controls.h"
+#include "ui/pages/order_page_controls.h"
+#include "ui/pages/print_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
 class QToolBar;
@@ -31,7 +36,7 @@ inline constexpr char kExit[] = "dxBExit";                      // "Выход"
 // --- the settings menu (inside the application menu)
 inline constexpr char kSettingsMenu[] = "dxBarSubItemSettings";
 inline constexpr char kOpenSettings[] = "dxBarButton8";                // "Настройки...": the settings dialog
-inline constexpr char kOpenTextureCatalogue[] = "BBOpenListFactura";   // the textures catalogue (order page's)
+inline constexpr auto& kOpenTextureCatalogue = order_controls::kOpenCatalogue;   // the textures catalogue (order page's)
 inline constexpr char kCornerNames[] = "cxBETextNamePoint";            // "Подписывать углы"
 inline constexpr char kSideLengths[] = "cxBETextLineLen";              // "Подписывать длины сторон"
 inline constexpr char kDiagonalLengths[] = "cxBETextLenDiagonal";      // "Подписывать длины диагоналей"
@@ -49,11 +54,11 @@ inline constexpr char kMakersSite[] = "dxBLBSite";              // "Сайт п�
 inline constexpr char kShowAbout[] = "dxBarLargeButton12";      // "О программе..."
 
 // --- the drawing views: zoom (on the art tab) and the rulers, gathered in the tool bar
-inline constexpr char kZoomIn[] = "dxBBZoomIn";
-inline constexpr char kZoomOut[] = "dxBBZoomOut";
-inline constexpr char kZoomAll[] = "dxBBZoomAll";
-inline constexpr char kRulerTool[] = "dxBRuler";            // "Линейка": draws a ruler with the mouse
-inline constexpr char kShowRulers[] = "BBRulerVisible";     // "Показывать линейки"
+inline constexpr auto& kZoomIn = art_controls::kZoomIn;
+inline constexpr auto& kZoomOut = art_controls::kZoomOut;
+inline constexpr auto& kZoomAll = art_controls::kZoomAll;
+inline constexpr auto& kRulerTool = cutting_controls::kRulerTool;            // "Линейка": draws a ruler with the mouse
+inline constexpr auto& kShowRulers = art_controls::kRulersVisible;     // "Показывать линейки"
 inline constexpr char kClearRulers[] = "BBRulerClear";      // "Удалить линейки" of the page shown
 inline constexpr char kWorkChartBar[] = "dxBMWorkChart";    // the tool bar "Работа с чертежом"
 
@@ -65,30 +70,20 @@ inline constexpr std::array<const char*, 6> kPageNames = {"cxTabSheet1", "cxTabS
 inline constexpr char kStatusBar[] = "dxRibbonStatusBar1";
 
 // --- the pages' widgets the window itself sets (at start, on New, on the tab change,
-// from the settings and the keys)
-inline constexpr char kTextureCombo[] = "dxMaterial";             // order: "Материал"
-inline constexpr char kTextureColour[] = "dxBEColorFactura";      // order: "Цвет"
-inline constexpr char kLastCornerName[] = "dxBEWord";             // base drawing: "Последний угол"
-inline constexpr char kCornerCount[] = "dxBECountPoints";         // base drawing: "Количество углов"
-inline constexpr char kEllipseRadius1[] = "dxBR1ByEllipse";       // base drawing: "Радиус 1/Сторона 1"
-inline constexpr char kEllipseRadius2[] = "dxBR2ByEllipse";       // base drawing: "Радиус 2/Сторона 2"
-inline constexpr char kLayoutSide[] = "dxBCLineRaskr";            // cutting: "Относительно отрезка"
-inline constexpr char kOffsetUp[] = "dxBEOtstupUp";               // cutting: "Отступить вверх"
-inline constexpr char kOffsetDown[] = "dxBEOtstupDown";           // cutting: "Отступить вниз"
-inline constexpr char kAutomaticSeams[] = "dxBBAutoMF";           // cutting: "Автоматические швы"
-inline constexpr char kOptimizeLayout[] = "dxBBOptimizeRaskroy";  // cutting: "Оптимизация раскроя"
-inline constexpr char kMultiTexturePanel[] = "cxGBMultiFactura";  // cutting: the multi-texture panel
-inline constexpr char kMirrorArtDrawing[] = "BLBInvertArtPotolok";  // art: "Отразить чертеж"
-inline constexpr char kFitterSheet[] = "dxBPrintImageMontage";    // print: "Для монтажников"
-inline constexpr char kLayoutSheet[] = "dxBPrinterIspoln";        // print: "Для производителя Раскрой"
-inline constexpr char kPrintCornerNames[] = "dxBWritePoint";      // print: "Подписывать углы"
-inline constexpr char kPrintDiagonals[] = "dxBViewDiagon";        // print: "Показывать диагонали"
-inline constexpr char kPrintSideLengths[] = "dxBDrawLengthLinePrint";  // print: "Подписывать длины сторон"
+// from the settings and the keys): their pages' tables hold their names
+inline constexpr auto& kTextureCombo = order_controls::kRibbonTexture;             // order: "Материал"
+inline constexpr auto& kTextureColour = order_controls::kRibbonColor;      // order: "Цвет"
+inline constexpr auto& kCornerCount = measure_controls::kCornerCount;         // base drawing: "Количество углов"
+inline constexpr auto& kEllipseRadius1 = measure_controls::kEllipseRadius1;       // base drawing: "Радиус 1/Сторона 1"
+inline constexpr auto& kEllipseRadius2 = measure_controls::kEllipseRadius2;       // base drawing: "Радиус 2/Сторона 2"
+inline constexpr auto& kOffsetUp = cutting_controls::kSeamShiftUp;               // cutting: "Отступить вверх"
+inline constexpr auto& kOffsetDown = cutting_controls::kSeamShiftDown;           // cutting: "Отступить вниз"
+inline constexpr auto& kAutomaticSeams = cutting_controls::kAutoSeams;           // cutting: "Автоматические швы"
+inline constexpr auto& kOptimizeLayout = cutting_controls::kOptimize;  // cutting: "Оптимизация раскроя"
+inline constexpr auto& kMultiTexturePanel = cutting_controls::kTexturePanel;  // cutting: the multi-texture panel
+inline constexpr auto& kMirrorArtDrawing = art_controls::kMirrorView;  // art: "Отразить чертеж"
 // order: the dealer's logo, shown or hidden with the dealer's right to change it
-inline constexpr std::array<const char*, 3> kDealerLogoControls = {"cxLLogoDialer", "CBLogoDialer", "cxBELogoDialer"};
-// print: "Вариант 1".."Вариант 3" of the coordinate sheets
-inline constexpr std::array<const char*, 3> kCoordinateVariants = {"dxBBPrintXYVar1", "dxBBPrintXYVar2",
-                                                                   "dxBBPrintXYVar3"};
+inline constexpr auto& kDealerLogoControls = order_controls::kDealerLogoControls;
 
 }  // namespace shell_controls
 
