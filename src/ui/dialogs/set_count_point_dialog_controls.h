@@ -1,7 +1,6 @@
 #pragma once
-// The controls of the window "Определение количества углов" that have no member
-// of their own: each constant holds the object name of its widget (the tests key
-// on it).
+// The controls of the window "Определение количества углов": each constant holds
+// the object name of its widget (the tests key on it).
 
 namespace quodrel::set_count_point_dialog_controls {
 
