@@ -9,8 +9,11 @@
 
 #include "ui/widgets/ribbon_widget.h"
 #include "platform/external_links.h"
+#include "ui/dialogs/about_window_controls.h"
 
 namespace quodrel {
+
+using namespace about_window_controls;
 
 namespace {
 
@@ -57,7 +60,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   strip->setGeometry(0, 0, kWidth, kStripHeight);
 
   ImageBaner = new QLabel(this);
-  ImageBaner->setObjectName(QStringLiteral("ImageBaner"));
+  ImageBaner->setObjectName(QString::fromLatin1(kBanner));
   ImageBaner->setGeometry(0, kStripHeight, kWidth, kBannerHeight);
   ImageBaner->setPixmap(BannerPicture());
   ImageBaner->installEventFilter(this);
@@ -65,22 +68,22 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   auto* column = new QVBoxLayout(ImageBaner);
   column->setContentsMargins(20, 14, 20, 10);
   column->setSpacing(2);
-  QLabel* notice = MakeLabel(ImageBaner, "Label1", QStringLiteral("Quodrel Studio: проектирование натяжных потолков.\n"
+  QLabel* notice = MakeLabel(ImageBaner, kNotice, QStringLiteral("Quodrel Studio: проектирование натяжных потолков.\n"
                                                                    "Все права на программу принадлежат её разработчику."));
   SetBaseText(notice, notice->text(), QStringLiteral("IDS_0"));
   column->addWidget(notice);
   column->addSpacing(10);
-  column->addWidget(MakeLabel(ImageBaner, "Label3", QStringLiteral("По вопросам приобретения программы")));
-  column->addWidget(MakeLabel(ImageBaner, "Label5", QStringLiteral("и технической поддержки обращайтесь:")));
-  column->addWidget(MakeLabel(ImageBaner, "Label6", QString::fromLatin1(kMakerPhone)));
-  Label4 = MakeLabel(ImageBaner, "Label4", QString::fromLatin1(kMakerMail), true);
+  column->addWidget(MakeLabel(ImageBaner, kSalesLine, QStringLiteral("По вопросам приобретения программы")));
+  column->addWidget(MakeLabel(ImageBaner, kSupportLine, QStringLiteral("и технической поддержки обращайтесь:")));
+  column->addWidget(MakeLabel(ImageBaner, kPhone, QString::fromLatin1(kMakerPhone)));
+  Label4 = MakeLabel(ImageBaner, kMail, QString::fromLatin1(kMakerMail), true);
   column->addWidget(Label4);
-  column->addWidget(MakeLabel(ImageBaner, "Label7", QString::fromLatin1(kMakerMessengerNumber)));
-  Label2 = MakeLabel(ImageBaner, "Label2", QString::fromLatin1(kProductWebPage), true);
+  column->addWidget(MakeLabel(ImageBaner, kMessengerNumber, QString::fromLatin1(kMakerMessengerNumber)));
+  Label2 = MakeLabel(ImageBaner, kWebPage, QString::fromLatin1(kProductWebPage), true);
   column->addWidget(Label2);
-  column->addWidget(MakeLabel(ImageBaner, "Label8", QString::fromLatin1(kMakerMessenger)));
+  column->addWidget(MakeLabel(ImageBaner, kMessenger, QString::fromLatin1(kMakerMessenger)));
   column->addStretch(1);
-  LVersion = MakeLabel(ImageBaner, "LVersion", QString());
+  LVersion = MakeLabel(ImageBaner, kVersion, QString());
   column->addWidget(LVersion, 0, Qt::AlignRight);
   Label2->installEventFilter(this);
   Label4->installEventFilter(this);

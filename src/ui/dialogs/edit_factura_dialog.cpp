@@ -13,8 +13,11 @@
 
 #include "platform/prompter.h"
 #include "ui/dialogs/dialog_parts.h"
+#include "ui/dialogs/edit_factura_dialog_controls.h"
 
 namespace quodrel {
+
+using namespace edit_factura_dialog_controls;
 
 namespace {
 
@@ -59,32 +62,32 @@ TfmEditFactura::TfmEditFactura(Prompter& prompt, const TextOf& textOf, const QSt
   auto* colourPage = Named(new QWidget(pages_), "TabSheetColor");
   auto* colourForm = new QFormLayout(colourPage);
   TENameColor = Named(new QLineEdit(colourPage), "TENameColor");
-  colourForm->addRow(TextedLabel(colourPage, "cxLabel6", "Название цвета:"), TENameColor);
+  colourForm->addRow(TextedLabel(colourPage, kColourNameLabel, "Название цвета:"), TENameColor);
   PColor = Named(new QPushButton(colourPage), "PColor");
   PColor->setFixedHeight(24);
-  colourForm->addRow(TextedLabel(colourPage, "cxLabel7", "Цвет RGB:"), PColor);
+  colourForm->addRow(TextedLabel(colourPage, kColourLabel, "Цвет RGB:"), PColor);
   CBEnableARTColor = Named(new QCheckBox(colourPage), "CBEnableARTColor");
   SetBaseText(CBEnableARTColor, QStringLiteral("Доступен для АРТ-потолка"));
   colourForm->addRow(CBEnableARTColor);
-  QPushButton* saveColour = TextedButton(colourPage, "cxButton2", "Сохранить");
-  QPushButton* cancelColour = TextedButton(colourPage, "cxButton3", "Отмена");
+  QPushButton* saveColour = TextedButton(colourPage, kSaveColour, "Сохранить");
+  QPushButton* cancelColour = TextedButton(colourPage, kCancelColour, "Отмена");
   AddButtonRow(colourForm, saveColour, cancelColour);
   pages_->addWidget(colourPage);
 
   auto* texturePage = Named(new QWidget(pages_), "TabSheetFactura");
   auto* textureForm = new QFormLayout(texturePage);
   TName = Named(new QLineEdit(texturePage), "TName");
-  textureForm->addRow(TextedLabel(texturePage, "cxLabel1", "Фактура:"), TName);
+  textureForm->addRow(TextedLabel(texturePage, kTextureNameLabel, "Фактура:"), TName);
   EWidth = Spin(texturePage, "EWidth", -1e9, 1e9, 1, 2);
-  textureForm->addRow(TextedLabel(texturePage, "cxLabel2", "Ширина полотна:"), EWidth);
+  textureForm->addRow(TextedLabel(texturePage, kFilmWidthLabel, "Ширина полотна:"), EWidth);
   EKoefX = Spin(texturePage, "EKoefX", 0.01, 0.5, 0.01, 3);
-  auto* labelX = Named(new QLabel(koefCaption + QStringLiteral(" X"), texturePage), "cxLabel3");
+  auto* labelX = Named(new QLabel(koefCaption + QStringLiteral(" X"), texturePage), kCoefficientXLabel);
   textureForm->addRow(labelX, EKoefX);
   EKoefY = Spin(texturePage, "EKoefY", 0.01, 0.5, 0.01, 3);
-  auto* labelY = Named(new QLabel(koefCaption + QStringLiteral(" Y"), texturePage), "cxLabel4");
+  auto* labelY = Named(new QLabel(koefCaption + QStringLiteral(" Y"), texturePage), kCoefficientYLabel);
   textureForm->addRow(labelY, EKoefY);
-  QPushButton* saveTexture = TextedButton(texturePage, "BSaveFactura", "Сохранить");
-  QPushButton* cancelTexture = TextedButton(texturePage, "cxButton1", "Отмена");
+  QPushButton* saveTexture = TextedButton(texturePage, kSaveTexture, "Сохранить");
+  QPushButton* cancelTexture = TextedButton(texturePage, kCancelTexture, "Отмена");
   AddButtonRow(textureForm, saveTexture, cancelTexture);
   pages_->addWidget(texturePage);
 

@@ -7,8 +7,11 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/ribbon_widget.h"
+#include "ui/dialogs/export_dialog_controls.h"
 
 namespace quodrel {
+
+using namespace export_dialog_controls;
 
 TfmExport::TfmExport(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("fmExport"));
@@ -17,7 +20,7 @@ TfmExport::TfmExport(QWidget* owner) : QDialog(owner) {
 
   auto* layout = new QVBoxLayout(this);
   auto* group = new QGroupBox(this);
-  group->setObjectName(QStringLiteral("RGTypePolygon"));
+  group->setObjectName(QString::fromLatin1(kDrawingChoice));
   SetBaseText(group, QStringLiteral("Чертеж для экспорта"));
   auto* column = new QVBoxLayout(group);
   const char* const captions[] = {"Базовый чертеж", "Чертеж с дополнителными формами", "Чертеж раскроя без швов",
@@ -34,11 +37,11 @@ TfmExport::TfmExport(QWidget* owner) : QDialog(owner) {
 
   auto* buttons = new QHBoxLayout();
   auto* ok = new QPushButton(this);
-  ok->setObjectName(QStringLiteral("cxButton1"));
+  ok->setObjectName(QString::fromLatin1(kExport));
   SetBaseText(ok, QStringLiteral("Экспорт"));
   ok->setDefault(true);
   auto* cancel = new QPushButton(this);
-  cancel->setObjectName(QStringLiteral("cxButton2"));
+  cancel->setObjectName(QString::fromLatin1(kCancel));
   SetBaseText(cancel, QStringLiteral("Отмена"));
   buttons->addStretch(1);
   buttons->addWidget(ok);

@@ -83,18 +83,18 @@ void TfmSPMaterials::Build() {
   resize(620, 520);
   auto* layout = new QVBoxLayout(this);
 
-  auto* details = Named(new QGroupBox(this), "cxGroupBox1");
+  using namespace materials_window_controls;
+  auto* details = Named(new QGroupBox(this), kDetailsGroup);
   SetBaseText(details, QStringLiteral("Подробная информация"));
   auto* grid = new QGridLayout(details);
   TName = Detail(details, "TName");
   EWidth = Detail(details, "EWidth");
   EKoefX = Detail(details, "EKoefX");
   EKoefY = Detail(details, "EKoefY");
-  grid->addWidget(TextedLabel(details, "cxLabel1", "Фактура:"), 0, 0);
+  grid->addWidget(TextedLabel(details, kTextureNameLabel, "Фактура:"), 0, 0);
   grid->addWidget(TName, 0, 1, 1, 2);
-  grid->addWidget(TextedLabel(details, "cxLabel2", "Ширина полотна:"), 1, 0);
+  grid->addWidget(TextedLabel(details, kFilmWidthLabel, "Ширина полотна:"), 1, 0);
   grid->addWidget(EWidth, 1, 1);
-  using namespace materials_window_controls;
   grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" X"), details), kCoefficientXLabel), 2, 0);
   grid->addWidget(EKoefX, 2, 1);
   grid->addWidget(Named(new QLabel(env_.KoefCaption + QStringLiteral(" Y"), details), kCoefficientYLabel), 3, 0);
@@ -115,9 +115,9 @@ void TfmSPMaterials::Build() {
   cxBColorUp = TextedButton(this, "cxBColorUp", "Вверх");
   cxBColorDown = TextedButton(this, "cxBColorDown", "Вниз");
   auto* lists = new QHBoxLayout;
-  lists->addWidget(ListGroup(this, "cxGroupBox2", "Список фактур", LBFactura,
+  lists->addWidget(ListGroup(this, kTextureListGroup, "Список фактур", LBFactura,
                              {BAddFactura, BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown}), 3);
-  lists->addWidget(ListGroup(this, "cxGroupBox3", "Список цветов", LBColor,
+  lists->addWidget(ListGroup(this, kColourListGroup, "Список цветов", LBColor,
                              {BAddColor, BEditColor, BDelColor, cxBColorUp, cxBColorDown}), 2);
   layout->addLayout(lists, 1);
 
@@ -380,7 +380,7 @@ void TfmSPMaterials::ExportCatalogue() {
   FileRequest request;
   request.mode = FileRequest::Mode::Save;
   request.fileName = QString::fromLatin1(kFacturaExchangeFileName);
-  request.filter = Text("SDExportFactura");
+  request.filter = Text(materials_window_controls::kExchangeFileDialog);
   request.defaultSuffix = QStringLiteral("fact");
   const std::optional<QString> path = env_.Prompt.AskFile(request);
   if (!path) return;
@@ -396,7 +396,7 @@ void TfmSPMaterials::ImportCatalogue() {
   if (env_.Prompt.Question(Text("IDS_29"), Text("IDS_30")) != PromptButton::Yes) return;
   FileRequest request;
   request.mode = FileRequest::Mode::Open;
-  request.filter = Text("SDExportFactura");
+  request.filter = Text(materials_window_controls::kExchangeFileDialog);
   const std::optional<QString> path = env_.Prompt.AskFile(request);
   if (!path) return;
 

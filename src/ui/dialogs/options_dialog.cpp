@@ -227,14 +227,14 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
           [](R& r) -> int& { return r.Program.TypeRaskroy; });
   b.Radio("RGTypeKoef", "Отображение %-та растяжения", {"коэффициентом (10%=0.1)", "процентом (10%=10%)"}, false,
           [](R& r) -> int& { return r.Program.KoefType; });
-  b.Group("cxGroupBox1", "Сохранения", false);
+  b.Group(kSavingGroup, "Сохранения", false);
   b.Check("CBSaveLogoProizInFile", "Сохранять логотип производителя в файл", false,
           [](R& r) -> bool& { return r.Program.SaveLogoProiz; });
   b.Check("CBSaveLogoDialerInFile", "Сохранять логотип дилера в файл", false,
           [](R& r) -> bool& { return r.Program.SaveLogoDialer; });
   b.Check("CBChangeDialerLogo", "Разрешить дилеру изменять логотип", false,
           [](R& r) -> bool& { return r.Program.DialerChange; });
-  b.Group("cxGroupBox2", "Прочее");
+  b.Group(kOtherGroup, "Прочее");
   b.Check("CBAllLineInTreView", "Не повторять диагонали в дереве размеров", true,
           [](R& r) -> bool& { return r.NoRepeatedDiagonals; });
   b.Check("CBViewProcessGreateListDiagonal", "Показывать процесс построения дерева диагоналей", true,
@@ -249,7 +249,7 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   b.EndPage();
 
   b.Page(cxPageControl1, kPages[1]);
-  b.Group("cxGroupBox3", "Удаление одинаковых точек", false);
+  b.Group(kSamePointsGroup, "Удаление одинаковых точек", false);
   b.Check("cxCBDelPoint", "Удалять точки которые отличаются всего на ", false,
           [](R& r) -> bool& { return r.Program.ErrorQDelPoint; });
   b.Number("cxTEDelPointVal", nullptr, "", "см", false, [](R& r) -> QString& { return r.ErrorVDelPoint; });
@@ -261,11 +261,11 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   b.Check("CBPrintError", "Выводить на печать сообщение о погрешности", true,
           [](R& r) -> bool& { return r.Program.ErrorPrint; });
   b.Group("cxGroupBox5", "Автоматический расчет криволинейности", false);
-  b.Number("TEArcMaxLine", "cxLabel2", "Максимальная длина отрезка", nullptr, false,
+  b.Number("TEArcMaxLine", kArcMaxSegmentLabel, "Максимальная длина отрезка", nullptr, false,
            [](R& r) -> QString& { return r.ArcMaxLine; });
-  b.Number("TEArcMaxAngle", "cxLabel3", "Максимальный угол в градусах", nullptr, false,
+  b.Number("TEArcMaxAngle", kArcMaxAngleLabel, "Максимальный угол в градусах", nullptr, false,
            [](R& r) -> QString& { return r.ArcMaxAngle; });
-  b.Number("TEArcMinPoint", "cxLabel4", "Минимальное кол-во отрезков", nullptr, false,
+  b.Number("TEArcMinPoint", kArcMinSegmentsLabel, "Минимальное кол-во отрезков", nullptr, false,
            [](R& r) -> QString& { return r.ArcMinPoint; });
   b.Check("CBUseAutoCurv", "Использовать алгоритм автоматического расчета кривых", false,
           [](R& r) -> bool& { return r.ArcPerimUses; });
@@ -277,9 +277,9 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   b.Group("cxGroupBox6", "Площадь", false);
   b.Check("CBVisibleRealPlochad", "Отображать реальную площадь", false,
           [](R& r) -> bool& { return r.Program.VisibleRealPlochad; });
-  b.Number("cxTENotPayS", "cxLabel5", "Не оплачиваемая площадь обрезков до", "кв. м.", false,
+  b.Number("cxTENotPayS", kUnpaidAreaLabel, "Не оплачиваемая площадь обрезков до", "кв. м.", false,
            [](R& r) -> QString& { return r.NotPayS; });
-  b.Number("cxTEProcPayPolotno", "cxLabel6", "Процент оплачиваемых обрезков", "%", false,
+  b.Number("cxTEProcPayPolotno", kPaidOffcutsLabel, "Процент оплачиваемых обрезков", "%", false,
            [](R& r) -> QString& { return r.ProcPay; });
   b.Check("CBIgnorPolMinWidth", "Исключать полотна с шириной < или =", false,
           [](R& r) -> bool& { return r.Program.IgnorPolMinWidth; });

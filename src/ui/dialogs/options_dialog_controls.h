@@ -24,4 +24,13 @@ inline constexpr char kClientCopiesLabel[] = "Label3";
 inline constexpr char kProductionCopies[] = "dxSECountPrintProizv";  // "Бланк для производства"
 inline constexpr char kProductionCopiesLabel[] = "Label4";
 
+inline constexpr char kSavingGroup[] = "cxGroupBox1";       // "Сохранения"
+inline constexpr char kOtherGroup[] = "cxGroupBox2";        // "Прочее"
+inline constexpr char kSamePointsGroup[] = "cxGroupBox3";   // "Удаление одинаковых точек"
+inline constexpr char kArcMaxSegmentLabel[] = "cxLabel2";   // "Максимальная длина отрезка"
+inline constexpr char kArcMaxAngleLabel[] = "cxLabel3";     // "Максимальный угол в градусах"
+inline constexpr char kArcMinSegmentsLabel[] = "cxLabel4";  // "Минимальное кол-во отрезков"
+inline constexpr char kUnpaidAreaLabel[] = "cxLabel5";      // "Не оплачиваемая площадь обрезков до"
+inline constexpr char kPaidOffcutsLabel[] = "cxLabel6";     // "Процент оплачиваемых обрезков"
+
 }  // namespace quodrel::options_dialog_controls

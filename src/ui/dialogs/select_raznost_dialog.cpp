@@ -11,8 +11,11 @@
 #include "ui/widgets/ribbon_widget.h"
 #include "drawing/contour_variants.h"
 #include "drawing/view_fit.h"
+#include "ui/dialogs/select_raznost_dialog_controls.h"
 
 namespace quodrel {
+
+using namespace select_raznost_dialog_controls;
 
 namespace {
 
@@ -35,20 +38,20 @@ TfmSelectRaznostPotolok::TfmSelectRaznostPotolok(QWidget* owner) : QDialog(owner
 
   auto* layout = new QHBoxLayout(this);
   group_ = new QGroupBox(T("Варианты потолков"), this);
-  group_->setObjectName(QStringLiteral("cxGroupBox1"));
+  group_->setObjectName(QString::fromLatin1(kVariantsGroup));
   group_->setFixedWidth(185);
   auto* column = new QVBoxLayout(group_);
   list_ = new QListWidget(group_);
-  list_->setObjectName(QStringLiteral("cxLBPolygon"));
+  list_->setObjectName(QString::fromLatin1(kVariantList));
   column->addWidget(list_, 1);
   select_ = new QPushButton(T("Выбрать"), group_);
-  select_->setObjectName(QStringLiteral("cxBSelect"));
+  select_->setObjectName(QString::fromLatin1(kSelect));
   select_->setFixedSize(138, 32);
   column->addWidget(select_, 0, Qt::AlignHCenter);
   layout->addWidget(group_);
 
   chart_ = new ChartWidget(this);
-  chart_->setObjectName(QStringLiteral("Chart2"));
+  chart_->setObjectName(QString::fromLatin1(kPreview));
   chart_->SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) { Chart2AfterDraw(painter, axes); });
   layout->addWidget(chart_, 1);
 

@@ -10,27 +10,30 @@
 #include "geometry/shared_functions.h"
 #include "ui/widgets/named_widget.h"
 #include "platform/text_codec.h"
+#include "ui/dialogs/set_count_point_dialog_controls.h"
 
 namespace quodrel {
+
+using namespace set_count_point_dialog_controls;
 
 TfmSetCountPoint::TfmSetCountPoint(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmSetCountPoint"));
   setWindowTitle(QStringLiteral("Определение количества углов"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  auto* heading = Named(new QLabel(QStringLiteral("Определние количества углов"), this), "cxLabel1");
+  auto* heading = Named(new QLabel(QStringLiteral("Определние количества углов"), this), kHeading);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
-  auto* nameLabel = Named(new QLabel(QStringLiteral("Последний угол:"), this), "cxLabel2");
+  auto* nameLabel = Named(new QLabel(QStringLiteral("Последний угол:"), this), kLastCornerLabel);
   TEEndPoint = Named(new QLineEdit(QStringLiteral("C"), this), "TEEndPoint");
   SBPoints = Named(new QSpinBox(this), "SBPoints");
   SBPoints->setRange(3, std::numeric_limits<int>::max());
   SBPoints->setValue(3);
   SBPoints->setFixedWidth(22);  // a spin button: the count shows in LCountPoint
-  auto* countLabel = Named(new QLabel(QStringLiteral("Количеcтво углов:"), this), "Label1");
+  auto* countLabel = Named(new QLabel(QStringLiteral("Количеcтво углов:"), this), kCornerCountLabel);
   LCountPoint = Named(new QLabel(QStringLiteral("3"), this), "LCountPoint");
-  cxButton1 = Named(new QPushButton(QStringLiteral("Принять"), this), "cxButton1");
+  cxButton1 = Named(new QPushButton(QStringLiteral("Принять"), this), kAccept);
   cxButton1->setDefault(true);
   nameLabel->setBuddy(TEEndPoint);
 
