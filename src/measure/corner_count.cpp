@@ -67,7 +67,7 @@ bool StoreCount(Measurements& m, int count) {
   return true;
 }
 
-// The count-to-name conversion (dxBECountPointsPropertiesChange).
+// The count-to-name conversion (when the corner count changes).
 bool FollowCount(Measurements& m) {
   const int n = m.CountPoints;
   if (n == 0) {

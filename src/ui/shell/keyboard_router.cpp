@@ -18,6 +18,7 @@
 #include "platform/text_codec.h"
 #include "ui/pages/art_page.h"
 #include "ui/pages/cutting_page.h"
+#include "ui/pages/cutting_page_controls.h"
 #include "ui/pages/key_field_controls.h"
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/measure_lines_panel.h"
@@ -33,7 +34,7 @@ namespace quodrel {
 namespace {
 
 // The edits of the commit-on-leave family.
-constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {measure_controls::kLastCorner, "dxBCLineRaskr",
+constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {measure_controls::kLastCorner, cutting_controls::kReferenceSide,
                                                             measure_controls::kEllipseRadius1,
                                                             measure_controls::kEllipseRadius2};
 

@@ -10,6 +10,7 @@
 #include "ui/pages/order_page_controls.h"
 #include "ui/pages/print_page_controls.h"
 #include "ui/pages/shapes_page_controls.h"
+#include "ui/shell/shell_controls.h"
 
 namespace quodrel {
 
@@ -23,12 +24,12 @@ inline constexpr std::array<const char*, 6> kRibbonTabNames = {order_controls::k
 
 // The ribbon commands this edition hides for good.
 inline constexpr std::array<const char*, 10> kHiddenCommands = {
-    "dxBLBExport", "BLBSaveartInFile", print_controls::kCutSheet, print_controls::kStripSheet,
+    shell_controls::kExportSummary, art_controls::kSaveRaster, print_controls::kCutSheet, print_controls::kStripSheet,
     print_controls::kUnifiedSheet, cutting_controls::kOptimize, print_controls::kTableLayouts,
-    print_controls::kInstallerSheet, "dxBLBLamp", print_controls::kCoordTableSheet};
+    print_controls::kInstallerSheet, shapes_controls::kLampTool, print_controls::kCoordTableSheet};
 
 // The commands the window shows at its first show (hidden before).
-inline constexpr std::array<const char*, 3> kFirstShowCommands = {"dxBLBUserEdit", "dxBLBRazPotolok",
+inline constexpr std::array<const char*, 3> kFirstShowCommands = {measure_controls::kManualDrawing, shapes_controls::kMinusCeilingTool,
                                                                    print_controls::kArtSheet};
 
 void BuildMainRibbon(RibbonWidget& ribbon);
