@@ -22,8 +22,8 @@ constexpr int kCorners = 100;
 
 std::string Corner(int i) { return CPointArray::NameOfIndex(i % kCorners); }
 
-CFigure* Shape(int corner, int type, int placement, std::array<double, 6> params, int count = 0,
-               std::string name2 = {}, int typeOtstup = 0) {
+CFigure* Shape(int corner, int type, int placement, std::array<double, 6> params, int count = 0, std::string name2 = {},
+               int typeOtstup = 0) {
   auto* shape = new CFigure(Corner(corner), type, placement, 0);
   shape->Params = params;
   shape->CountPoint = count;

@@ -119,8 +119,7 @@ int RunAll() {
   const QString picture = dir.filePath(QStringLiteral("photo.jpg"));
   const QString project = dir.filePath(QStringLiteral("room.qdr"));
   std::printf("making a %d x %d JPEG and a project holding it ...\n", kSide, kSide);
-  if (!RunCase({QStringLiteral("make"), picture}) || !RunCase({QStringLiteral("project"), picture, project}))
-    return 1;
+  if (!RunCase({QStringLiteral("make"), picture}) || !RunCase({QStringLiteral("project"), picture, project})) return 1;
   const QString exported =
       RunCase({QStringLiteral("export"), picture, dir.filePath(QStringLiteral("art.jpg"))}).value_or(QString());
   const QString opened = RunCase({QStringLiteral("open"), project}).value_or(QString());

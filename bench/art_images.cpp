@@ -130,10 +130,11 @@ int RenderCase(const char* path) {
       total += ms;
       slowest = ms > slowest ? ms : slowest;
     }
-    std::printf("render at %g degrees: adds %.1f MB, mean %.1f ms, slowest %.1f ms, processor %.1f ms, "
-                "page faults %ld\n",
-                angle, PeakMb() - before, total / kRenders, slowest, (CpuMs() - cpuStart) / kRenders,
-                (PageFaults() - faultsStart) / kRenders);
+    std::printf(
+        "render at %g degrees: adds %.1f MB, mean %.1f ms, slowest %.1f ms, processor %.1f ms, "
+        "page faults %ld\n",
+        angle, PeakMb() - before, total / kRenders, slowest, (CpuMs() - cpuStart) / kRenders,
+        (PageFaults() - faultsStart) / kRenders);
   }
   return 0;
 }

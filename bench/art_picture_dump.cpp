@@ -39,8 +39,7 @@ QImage Photograph(int w, int h, QImage::Format format) {
     for (int x = 0; x < w; ++x) {
       const double light = 0.5 + 0.5 * std::sin(x / 97.0) * std::cos(y / 61.0);
       const int grain = (x * 31 + y * 17 + (x * y) % 7) % 23;
-      row[x] = qRgba(30 + static_cast<int>(190 * light) + grain, 60 + (x + y) % 150, 220 - grain * 3,
-                     255 - (x % 64));
+      row[x] = qRgba(30 + static_cast<int>(190 * light) + grain, 60 + (x + y) % 150, 220 - grain * 3, 255 - (x % 64));
     }
   }
   return picture.convertToFormat(format);

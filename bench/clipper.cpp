@@ -165,7 +165,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void PrintRatios() const {
     if (kClipper1 || kBoost) {
-      std::printf("\nThis clipper's time as a multiple of its peers' (lower is better): median CPU time per call, in us\n");
+      std::printf(
+          "\nThis clipper's time as a multiple of its peers' (lower is better): median CPU time per call, in us\n");
     } else {
       std::printf("\nThis clipper's median CPU time per call, in us; no peer to compare it with\n");
     }
@@ -201,7 +202,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (kClipper1) std::printf(" %12s", "Clipper 1");
     std::printf("\n");
     for (ClipOperation op : kOperations) {
-      std::printf("%-13s %12s", OperationName(op), Ratio(Time("Quodrel", op, 10000), Time("Quodrel", op, 1000)).c_str());
+      std::printf("%-13s %12s", OperationName(op),
+                  Ratio(Time("Quodrel", op, 10000), Time("Quodrel", op, 1000)).c_str());
       if (kClipper1) std::printf(" %12s", Ratio(Time("Clipper1", op, 10000), Time("Clipper1", op, 1000)).c_str());
       std::printf("\n");
     }

@@ -35,7 +35,8 @@ void PlaceRoom(CeilingDocument& doc) {
     const double cy = 400 * std::sin(a);
     auto hole = std::make_unique<CPointArray>();
     const double corners[4][2] = {{-40, -25}, {-40, 25}, {40, 25}, {40, -25}};
-    for (const auto& c : corners) hole->AddPoint(CPointArray::NameOfIndex(name++), RoundTo(cx + c[0], -2), RoundTo(cy + c[1], -2));
+    for (const auto& c : corners)
+      hole->AddPoint(CPointArray::NameOfIndex(name++), RoundTo(cx + c[0], -2), RoundTo(cy + c[1], -2));
     contour->InnerContours->Add(std::move(hole));
   }
   doc.DopFormsContour = std::move(contour);
@@ -112,8 +113,11 @@ void BM_UserSheets(benchmark::State& state) {
   editor.Run([&](EditScope& s) { PlaceRoom(s.Doc); });
   doc.UserPolotna = std::make_unique<CUserPolotnoArray>(*doc.DopFormsContour);
   const double widths[3] = {320, 200, 150};
-  const double boxes[5][4] = {{-900, -900, -200, 100}, {-300, -300, 300, 300}, {100, -900, 900, -100},
-                              {0, 200, 900, 900}, {-900, 300, -100, 900}};
+  const double boxes[5][4] = {{-900, -900, -200, 100},
+                              {-300, -300, 300, 300},
+                              {100, -900, 900, -100},
+                              {0, 200, 900, 900},
+                              {-900, 300, -100, 900}};
   for (int i = 0; i < 5; ++i) {
     CPointArray drawn;
     drawn.AddAutoNamedXY(boxes[i][0], boxes[i][1], false);

@@ -58,8 +58,7 @@ float ArtFade(std::optional<int> filmColor) {
   return fade == 0 ? 0.1f : fade;
 }
 
-QPoint MapArtPoint(double x, double y, int width, int height, const CFloatPoint& boxMin,
-                   const CFloatPoint& boxMax) {
+QPoint MapArtPoint(double x, double y, int width, int height, const CFloatPoint& boxMin, const CFloatPoint& boxMax) {
   const long double dx = static_cast<long double>(boxMax.X) - boxMin.X;
   const long double dy = static_cast<long double>(boxMax.Y) - boxMin.Y;
   const long double a = dx == 0 ? 0 : (x - static_cast<long double>(boxMin.X)) / dx;
@@ -75,7 +74,8 @@ void DrawArtImages(QPainter& painter, const CFloatPoint& boxMin, const CFloatPoi
     return;
   }
   QPolygonF outline;
-  for (const CPoint* corner : *scene.Contour) outline << QPointF(MapArtPoint(corner->X, corner->Y, W, H, boxMin, boxMax));
+  for (const CPoint* corner : *scene.Contour)
+    outline << QPointF(MapArtPoint(corner->X, corner->Y, W, H, boxMin, boxMax));
   QPainterPath clip;
   clip.setFillRule(Qt::OddEvenFill);
   clip.addPolygon(outline);

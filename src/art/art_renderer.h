@@ -21,8 +21,8 @@ class CPointArray;
 struct ArtScene {
   const CPointArray* Contour = nullptr;  // the result contour: its outline clips
   const CImageArray* Images = nullptr;
-  std::optional<int> FilmColor;          // colour value (one byte per channel); none = no fade
-  CFloatPoint UpVector;                  // the layout's up vector
+  std::optional<int> FilmColor;  // colour value (one byte per channel); none = no fade
+  CFloatPoint UpVector;          // the layout's up vector
 };
 
 // The scene of a design that keeps these parts under these names (the document).

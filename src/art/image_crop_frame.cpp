@@ -47,10 +47,22 @@ int CropFrame::DragHandle(int handle, double x, double y) {
   y = std::clamp(y, 0.0, PictureHeight());
   auto& p = Points;
   switch (handle) {
-    case 0: p[0].X = p[3].X = x; p[0].Y = p[1].Y = y; break;
-    case 1: p[1].X = p[2].X = x; p[1].Y = p[0].Y = y; break;
-    case 2: p[2].X = p[1].X = x; p[2].Y = p[3].Y = y; break;
-    case 3: p[3].X = p[0].X = x; p[3].Y = p[2].Y = y; break;
+    case 0:
+      p[0].X = p[3].X = x;
+      p[0].Y = p[1].Y = y;
+      break;
+    case 1:
+      p[1].X = p[2].X = x;
+      p[1].Y = p[0].Y = y;
+      break;
+    case 2:
+      p[2].X = p[1].X = x;
+      p[2].Y = p[3].Y = y;
+      break;
+    case 3:
+      p[3].X = p[0].X = x;
+      p[3].Y = p[2].Y = y;
+      break;
     case 4: p[0].Y = p[1].Y = y; break;
     case 5: p[1].X = p[2].X = x; break;
     case 6: p[2].Y = p[3].Y = y; break;

@@ -202,18 +202,10 @@ bool CImageEdit::DragHandle(int handle, int x, int y, const CFloatPoint& v, bool
   if (keep && handle >= 0 && handle <= 3) {
     double kx = 0, ky = 0;
     switch (handle) {
-      case 0:
-        kx = Ratio(p[3].X - mx, ex), ky = Ratio(p[5].Y - my, ey);
-        break;
-      case 1:
-        kx = Ratio(mx - p[2].X, ex), ky = Ratio(p[5].Y - my, ey);
-        break;
-      case 2:
-        kx = Ratio(mx - p[2].X, ex), ky = Ratio(my - p[2].Y, ey);
-        break;
-      case 3:
-        kx = Ratio(p[4].X - mx, ex), ky = Ratio(my - p[2].Y, ey);
-        break;
+      case 0: kx = Ratio(p[3].X - mx, ex), ky = Ratio(p[5].Y - my, ey); break;
+      case 1: kx = Ratio(mx - p[2].X, ex), ky = Ratio(p[5].Y - my, ey); break;
+      case 2: kx = Ratio(mx - p[2].X, ex), ky = Ratio(my - p[2].Y, ey); break;
+      case 3: kx = Ratio(p[4].X - mx, ex), ky = Ratio(my - p[2].Y, ey); break;
     }
     const double k = kx < ky ? kx : ky;
     switch (handle) {
@@ -241,18 +233,10 @@ bool CImageEdit::DragHandle(int handle, int x, int y, const CFloatPoint& v, bool
     p[c.Y1].Y = p[c.Y2].Y = my;
   } else {
     switch (handle) {
-      case 4:
-        p[2].Y = p[3].Y = p[6].Y = my;
-        break;
-      case 5:
-        p[5].Y = p[4].Y = p[7].Y = my;
-        break;
-      case 6:
-        p[2].X = p[5].X = p[8].X = mx;
-        break;
-      case 7:
-        p[4].X = p[3].X = p[9].X = mx;
-        break;
+      case 4: p[2].Y = p[3].Y = p[6].Y = my; break;
+      case 5: p[5].Y = p[4].Y = p[7].Y = my; break;
+      case 6: p[2].X = p[5].X = p[8].X = mx; break;
+      case 7: p[4].X = p[3].X = p[9].X = mx; break;
     }
   }
   PosX = p[2].X <= p[3].X ? p[2].X : p[3].X;
@@ -290,8 +274,8 @@ bool CImageEdit::ContainsPoint(double x, double y) const {
   const auto triangle = [&](const CFloatPoint& a, const CFloatPoint& b) {
     return TriangleAreaOfSides(d(x, y, a), d(x, y, b), d(a.X, a.Y, b));
   };
-  const double sum = triangle(Points[2], Points[5]) + triangle(Points[2], Points[3]) +
-                     triangle(Points[4], Points[3]) + triangle(Points[4], Points[5]);
+  const double sum = triangle(Points[2], Points[5]) + triangle(Points[2], Points[3]) + triangle(Points[4], Points[3]) +
+                     triangle(Points[4], Points[5]);
   // Heron's formula on a thin triangle leaves dust of about 1e-7 on the limit.
   return std::fabs(sum - Width * Height) <= 0.01 + 1e-6;
 }

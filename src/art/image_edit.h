@@ -29,23 +29,23 @@ struct ClipPolygon;
 
 class CImageEdit {
  public:
-  CFloatPoint Center;        // the corners turn about it
-  double Width = 0;          // |Points[2] Points[3]|
-  double Height = 0;         // |Points[2] Points[5]|
-  double PosX = 0;           // top-left of the unturned rectangle
-  double PosY = 0;           // its top edge; the bottom edge is at PosY - Height
-  CFloatPoint BaseCenter;    // Center turned back by -BaseAngle: the centre as placed
-  QString FileName;          // the picture file's name without folder and extension
-  QImage Image;              // the picture at full size, 24-bit RGB; null = none
-  QImage WorkImage;          // a reduced copy for drawing; null = none
+  CFloatPoint Center;      // the corners turn about it
+  double Width = 0;        // |Points[2] Points[3]|
+  double Height = 0;       // |Points[2] Points[5]|
+  double PosX = 0;         // top-left of the unturned rectangle
+  double PosY = 0;         // its top edge; the bottom edge is at PosY - Height
+  CFloatPoint BaseCenter;  // Center turned back by -BaseAngle: the centre as placed
+  QString FileName;        // the picture file's name without folder and extension
+  QImage Image;            // the picture at full size, 24-bit RGB; null = none
+  QImage WorkImage;        // a reduced copy for drawing; null = none
   // The JPEG bytes the picture was decoded from (a project file or a JPEG file
   // taken as it is) and the picture's cache key then: they stand for the picture
   // while Image keeps that key, so an unchanged picture is stored without another
   // pass through the encoder.
   QByteArray SourceJpeg;
   qint64 SourceJpegKey = 0;
-  double Angle = 0;          // the user's turn, degrees, in (-360, 360) with its sign
-  double BaseAngle = 0;      // the layout's turn of the drawing since placing, degrees
+  double Angle = 0;      // the user's turn, degrees, in (-360, 360) with its sign
+  double BaseAngle = 0;  // the layout's turn of the drawing since placing, degrees
   std::array<CFloatPoint, 14> Points;
   bool Mirrored = false;     // the user mirrored the picture
   bool Transparent = false;  // near-white pixels are keyed out when drawn
@@ -53,7 +53,7 @@ class CImageEdit {
   std::string AnchorSide2;
   CFloatPoint AnchorPoint1;  // foot on the side; (0, 0) = none
   CFloatPoint AnchorPoint2;
-  double Offset1 = 0;        // distance from Center to the foot; 0 = none
+  double Offset1 = 0;  // distance from Center to the foot; 0 = none
   double Offset2 = 0;
 
   CImageEdit() = default;

@@ -76,8 +76,7 @@ QImage WorkingCopy(Pictures& decoded, const QImage& picture) {
 
 }  // namespace
 
-bool CImageEdit::SetupFromFile(const QString& path, double width, double height, int pixelWidth,
-                               int pixelHeight) {
+bool CImageEdit::SetupFromFile(const QString& path, double width, double height, int pixelWidth, int pixelHeight) {
   if (!FitsPictureBudget(PictureKind::Art, QSize(pixelWidth, pixelHeight))) return false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -108,9 +107,8 @@ bool CImageEdit::SetupFromFile(const QString& path, double width, double height,
 }
 
 bool CImageEdit::SetupFromBytes(const QByteArray& bytes, bool preview, PictureFault* fault) {
-  Pictures decoded = DecodePictures(bytes, [preview](const QSize& size) {
-    return preview ? WorkingCopySize(size.width(), size.height()) : QSize();
-  });
+  Pictures decoded = DecodePictures(
+      bytes, [preview](const QSize& size) { return preview ? WorkingCopySize(size.width(), size.height()) : QSize(); });
   if (fault) *fault = decoded.Picture.Fault;
   if (!decoded.Picture.Ok()) return false;
   WorkImage = WorkingCopy(decoded, decoded.Picture.Image);

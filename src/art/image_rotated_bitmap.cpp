@@ -32,8 +32,7 @@ TurnedPicture TurnPicture(const CImageEdit& image, int width, int height, const 
   // Upper-left, upper-right, lower-left and lower-right corners turned about the
   // middle (Y up).
   std::array<CFloatPoint, 4> c = {CFloatPoint(-width / 2.0, height / 2.0), CFloatPoint(width / 2.0, height / 2.0),
-                                   CFloatPoint(-width / 2.0, -height / 2.0),
-                                   CFloatPoint(width / 2.0, -height / 2.0)};
+                                  CFloatPoint(-width / 2.0, -height / 2.0), CFloatPoint(width / 2.0, -height / 2.0)};
   for (CFloatPoint& p : c) p.Rotate(angle, false);
   const auto xs = std::minmax({c[0].X, c[1].X, c[2].X, c[3].X});
   const auto ys = std::minmax({c[0].Y, c[1].Y, c[2].Y, c[3].Y});

@@ -27,21 +27,19 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kCaptionWarning = 0;         // "Предупреждение"
-constexpr int kCaptionAttention = 5;       // "Внимание"
-constexpr int kMessageKoefTooLarge = 22;   // "Задан слишком большой коэффициент растяжения!"
-constexpr int kMessageTextureWidth = 30;   // "Выбранная фактура: %s\nШирина полотна: %s см"
-constexpr int kMessageSideMissing = 88;    // "Сторона с углом %s отсутствует! ..."
-constexpr int kTextPayArea = 106;          // "Площадь к оплате"
-constexpr int kTextSquareMetres = 29;      // "кв. м"
+constexpr int kCaptionWarning = 0;    // "Предупреждение"
+constexpr int kCaptionAttention = 5;  // "Внимание"
+constexpr int kMessageKoefTooLarge = 22;  // "Задан слишком большой коэффициент растяжения!"
+constexpr int kMessageTextureWidth = 30;  // "Выбранная фактура: %s\nШирина полотна: %s см"
+constexpr int kMessageSideMissing = 88;  // "Сторона с углом %s отсутствует! ..."
+constexpr int kTextPayArea = 106;        // "Площадь к оплате"
+constexpr int kTextSquareMetres = 29;    // "кв. м"
 constexpr char kDefaultSide[] = "AB";
 
 enum class RunResult { Done, SideMissing, TooManyStrips };
 
 // The strips take the entries of the texture list (the switch down, automatic seams).
-bool IsMultiFacturaLayout(const LayoutSource& src) {
-  return src.Choices.MultiFacturaMode && !src.Choices.UserSeams;
-}
+bool IsMultiFacturaLayout(const LayoutSource& src) { return src.Choices.MultiFacturaMode && !src.Choices.UserSeams; }
 
 // One run of the layout for one reference side, from the contour with shapes and
 // the layout choices.
@@ -129,7 +127,7 @@ class LayoutRun {
     const std::vector<SeamStep>& steps = walk.Steps;
     OrderSeamPoints(*seamPoints_);
 
-    StripBandsInput bands{contour_.get(), seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, {},
+    StripBandsInput bands{contour_.get(),      seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, {},
                           p_.PrintProizvRotate};
     if (multi_) {
       const std::vector<BandFilm> films = BandFilms(steps, bands.Heights, up);
@@ -206,8 +204,8 @@ class LayoutRun {
       payComputed_ = true;
     }
 
-    out.ShovLength = CalcShovLength({out_.ResultContour.get(), out_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca,
-                                     p_.TypeLineVector});
+    out.ShovLength =
+        CalcShovLength({out_.ResultContour.get(), out_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca, p_.TypeLineVector});
     return true;
   }
 
@@ -237,7 +235,7 @@ class LayoutRun {
   const ShrinkKoefs k_;
   const double w_;
   const double rollWidth_;
-  const bool multi_;                  // several textures
+  const bool multi_;                   // several textures
   const std::vector<double>& widths_;  // the entries' strip widths
   std::unique_ptr<CPointArray> contour_;
   std::unique_ptr<CPointArray> seamPoints_;
@@ -339,9 +337,9 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
   for (size_t i = 0; i < widths.size(); ++i) {
     if (IsUsableStripWidth(widths[i])) continue;
     const CMaterial* m = src.MultiFactura->GetMaterial(static_cast<int>(i));
-    outcome.Messages.push_back(Warning(texts.Messages.FormatText(kMessageTextureWidth, m ? m->Name : QString(),
-                                                                 FloatToStr(m ? m->Reserved : 0)),
-                                       texts.Captions.GetText(kCaptionWarning)));
+    outcome.Messages.push_back(Warning(
+        texts.Messages.FormatText(kMessageTextureWidth, m ? m->Name : QString(), FloatToStr(m ? m->Reserved : 0)),
+        texts.Captions.GetText(kCaptionWarning)));
     return outcome;
   }
 

@@ -38,16 +38,16 @@ struct LayoutSource {
   const CMaterial* Material = nullptr;  // the texture; none = not chosen
   // The texture list of a ceiling of several textures (none: empty).
   const CMultiFacturaArray* MultiFactura = nullptr;
-  double KoefRasX = 0;                  // the film's coefficients (the optimiser's)
+  double KoefRasX = 0;  // the film's coefficients (the optimiser's)
   double KoefRasY = 0;
-  QString KoefRasXText{};               // the coefficients as their edits show them
+  QString KoefRasXText{};  // the coefficients as their edits show them
   QString KoefRasYText{};
   double TotalArea = 0;  // cm², the ceiling with its shapes
 };
 
 // Where a layout goes: every slot is replaced by a layout that is made.
 struct LayoutTarget {
-  std::unique_ptr<CPointArray>& ResultContour;  // the contour in the layout frame
+  std::unique_ptr<CPointArray>& ResultContour;   // the contour in the layout frame
   std::unique_ptr<CPointArray>& RaskroyContour;  // the seam points
   std::unique_ptr<CFloatPointArray>& RaskroyPoints;
   std::unique_ptr<CFloatPointArrayArray>& ShovLines;

@@ -138,7 +138,8 @@ void FoldHoles(CFloatPointArrayArray& pieces, const CPointArray& contour, double
   std::vector<ClipPolygon> holePolygons;
   std::vector<CFloatPointArray> holeRuns;
   for (const CPointArray* inner : *contour.InnerContours) {
-    const bool whole = std::all_of(inner->begin(), inner->end(), [&](const CPoint* c) { return InBand(c->Y, low, high); });
+    const bool whole =
+        std::all_of(inner->begin(), inner->end(), [&](const CPoint* c) { return InBand(c->Y, low, high); });
     if (!whole || inner->IsEmpty()) continue;
     // The whole ring, a corner it passes twice (holes meeting in a point) twice.
     CFloatPointArray run;
@@ -195,8 +196,8 @@ void AddOpenLines(CFloatPointArrayArray& pieces, const CPointArray& contour, con
       const CPoint& a = *inner->GetItem(0);
       const CPoint& b = *inner->GetItem(1);
       for (const double y : {bandMin.Y, bandMax.Y}) {
-        const auto c = CPointArray::IntersectSegments(a, b, CFloatPoint(bandMin.X, y), CFloatPoint(bandMax.X, y),
-                                                      false, false);
+        const auto c =
+            CPointArray::IntersectSegments(a, b, CFloatPoint(bandMin.X, y), CFloatPoint(bandMax.X, y), false, false);
         if (!c) continue;
         const CPoint* seam = seamPoints ? seamPoints->FindByCoords(c->X, c->Y) : nullptr;
         run.AddPoint(c->X, c->Y, seam ? seam->Name : std::string(), true);
@@ -258,8 +259,8 @@ bool HasUnnamedVertex(const CFloatPointArrayArray& pieces) {
 }
 
 // The named points between the two heights, in the order of the lists searched.
-std::unique_ptr<CFloatPointArray> FallbackPiece(const CPointArray& contour, const CPointArray* seamPoints,
-                                                double low, double high) {
+std::unique_ptr<CFloatPointArray> FallbackPiece(const CPointArray& contour, const CPointArray* seamPoints, double low,
+                                                double high) {
   auto piece = std::make_unique<CFloatPointArray>();
   piece->Flag = false;
   const auto take = [&](const CPointArray& points) {
@@ -283,8 +284,8 @@ CPointArray MakeBand(double minX, double maxX, double low, double high) {
   return band;
 }
 
-CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band,
-                                     const CPointArray* seamPoints, bool fallback) {
+CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band, const CPointArray* seamPoints,
+                                     bool fallback) {
   ClipPolygon subject;
   ClipPolygon clip;
   contour.ToClipPolygon(subject, true, true);

@@ -18,8 +18,8 @@ class CPointArray;
 // set, a result with an unnamed vertex is replaced by one list of the named points
 // lying between the band's first two corners' heights (its Flag cleared).
 // Memory running out inside the clipper throws std::bad_alloc.
-CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band,
-                                     const CPointArray* seamPoints, bool fallback);
+CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band, const CPointArray* seamPoints,
+                                     bool fallback);
 
 // A band over the contour's width: (minX, low), (minX, high), (maxX, high), (maxX, low).
 CPointArray MakeBand(double minX, double maxX, double low, double high);

@@ -22,8 +22,8 @@ struct CuttingResults {
   double ShrinkKoefY = 0;
 
   std::unique_ptr<COptionPointArray> RaskroyInnerContours;  // extra contours, layout frame
-  std::unique_ptr<CLampArrayArray> LampsLayout;              // lamps, layout frame
-  CFloatPoint RaskroyUpVector;                               // the drawing's up vector, turned
+  std::unique_ptr<CLampArrayArray> LampsLayout;             // lamps, layout frame
+  CFloatPoint RaskroyUpVector;                              // the drawing's up vector, turned
 
   // The strips: one list per piece, top band first (reversed by the naming
   // setting), each in its own strip frame at film size.

@@ -8,9 +8,9 @@ struct FirstSeamInput {
   double S1Y = 0;         // the first reference point
   double P1Y = 0;         // the side's corners without the point offsets
   double P2Y = 0;
-  double MinY = 0;        // the contour's height
+  double MinY = 0;  // the contour's height
   double MaxY = 0;
-  double W = 0;           // the strip width in the room
+  double W = 0;  // the strip width in the room
 };
 
 // y0 by placement type: 1, 2 through S1; 3 a strip centred on the side's middle

@@ -5,8 +5,8 @@ namespace quodrel {
 
 class CIndexMultiFacture {
  public:
-  int Key = 0;     // strip index, or the first strip of a run
-  int Value = -1;  // index into the multi-texture list (-1 none), or a run's strip count
+  int Key = 0;           // strip index, or the first strip of a run
+  int Value = -1;        // index into the multi-texture list (-1 none), or a run's strip count
   double RollArea = 0;   // strip length times the roll width of its texture
   double RoomArea = 0;   // area the strip covers at room size, holes subtracted
   double PieceArea = 0;  // area of the strip polygon at film size, all its points one run

@@ -22,14 +22,14 @@ struct LayoutChoices {
   QString OtstupP2Text = QStringLiteral("0");
   QString OtstupUpText = QStringLiteral("0");
   QString OtstupDownText = QStringLiteral("0");
-  int PlacementType = 1;  // the placement type button that is down, 1..6
+  int PlacementType = 1;          // the placement type button that is down, 1..6
   bool MultiFacturaMode = false;  // "Многофактурность" down: several textures in one ceiling
-  bool AutoSeams = false;     // with MultiFacturaMode: "Автоматические швы", the texture list's strips
-  bool UserSeams = false;     // with MultiFacturaMode: the seams of the user film sheets
+  bool AutoSeams = false;  // with MultiFacturaMode: "Автоматические швы", the texture list's strips
+  bool UserSeams = false;  // with MultiFacturaMode: the seams of the user film sheets
   // "Привязка фактур к полотнам": 0 the first texture at the top, 1 at the bottom.
   // A new design keeps the order of the one before.
   int MultiFacturaBinding = 0;
-  bool Optimize = false;      // the strip-rotation optimiser
+  bool Optimize = false;  // the strip-rotation optimiser
 
   // Every value as a new design has it (the optimiser switch stays as it is).
   void ResetLayoutChoices();

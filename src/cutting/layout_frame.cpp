@@ -89,8 +89,7 @@ void TurnLayoutObjects(const LayoutObjects& objects, double angle) {
   if (objects.Contour) objects.Contour->Rotate(angle, false);
   if (objects.InnerContours)
     for (CPointArray* inner : *objects.InnerContours) inner->Rotate(angle, false);
-  if (objects.Lamps)
-    objects.Lamps->Rotate(angle, false);
+  if (objects.Lamps) objects.Lamps->Rotate(angle, false);
   if (objects.UpVector) objects.UpVector->Rotate(angle, false);
 }
 

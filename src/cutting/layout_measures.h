@@ -14,7 +14,7 @@ double ShrunkSegmentLength(const CFloatPoint& p1, const CFloatPoint& p2, double 
                            bool towardsRoom);
 
 struct ShovLengthInput {
-  const CPointArray* Contour = nullptr;             // the ceiling in the layout frame, room size
+  const CPointArray* Contour = nullptr;              // the ceiling in the layout frame, room size
   const CFloatPointArrayArray* ShovLines = nullptr;  // the seam runs (none: no seams)
   double Kx = 0;
   double Ky = 0;

@@ -40,7 +40,7 @@ SeamStep NextStep(const SeamWalkFilm& film, int entry, double y) {
 }
 
 // The step whose line at `end` (From or To) lies nearest to y.
-size_t StepAt(const std::vector<SeamStep>& steps, double y, double SeamStep::* end) {
+size_t StepAt(const std::vector<SeamStep>& steps, double y, double SeamStep::*end) {
   size_t best = 0;
   for (size_t j = 1; j < steps.size(); ++j)
     if (std::fabs(steps[j].*end - y) < std::fabs(steps[best].*end - y)) best = j;

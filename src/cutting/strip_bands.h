@@ -14,9 +14,9 @@ struct StripBandsInput {
   const CPointArray* Contour = nullptr;     // layout frame, with its inner contours
   const CPointArray* SeamPoints = nullptr;  // ordered seam points
   std::vector<double> Heights;              // seam heights, top first
-  double HTop = 0;     // height of the band above the top seam
-  double HBottom = 0;  // height of the band below the bottom seam
-  double W = 0;        // the strip width in the room
+  double HTop = 0;                          // height of the band above the top seam
+  double HBottom = 0;                       // height of the band below the bottom seam
+  double W = 0;                             // the strip width in the room
   // The texture of each band, top band first, then the bands between the seam
   // heights, then the bottom band; empty: none.
   std::vector<int> BandTextures;

@@ -8,9 +8,9 @@ class CFloatPointArray;
 class CFloatPointArrayArray;
 
 struct StripLabelLists {
-  CFloatPointArray* RaskroyPoints = nullptr;        // side midpoints named with the length in the room
-  CFloatPointArray* PolotnoPoints = nullptr;        // the same named with the length at film size
-  CFloatPointArrayArray* PolotnoPieces = nullptr;   // one dimension line per piece
+  CFloatPointArray* RaskroyPoints = nullptr;       // side midpoints named with the length in the room
+  CFloatPointArray* PolotnoPoints = nullptr;       // the same named with the length at film size
+  CFloatPointArrayArray* PolotnoPieces = nullptr;  // one dimension line per piece
 };
 
 // Appends the labels of every piece, in piece order. A piece's sides join its

@@ -37,7 +37,8 @@ std::unique_ptr<CPointArray> SheetPolygon(const CPointArray& polygon) {
   return stored;
 }
 
-CUserPolotno::CUserPolotno(const CPointArray& contour) : Contour(SheetPolygon(contour)), Outline(SheetPolygon(contour)) {}
+CUserPolotno::CUserPolotno(const CPointArray& contour)
+    : Contour(SheetPolygon(contour)), Outline(SheetPolygon(contour)) {}
 
 CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling) {
   HasBase = true;

@@ -126,7 +126,7 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   static CFloatPointArrayArray SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b);
   // The same, with the parts left out so far, to which it adds its own.
   static CFloatPointArrayArray SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b,
-                                             LeftOutParts& leftOut);
+                                              LeftOutParts& leftOut);
   // The pieces of rest inside the ceiling, holes and cut lines of the ceiling as
   // inner parts of the piece they lie in. Parts that meet in a point only are
   // pieces of their own.

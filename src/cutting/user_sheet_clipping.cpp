@@ -216,7 +216,8 @@ void CleanDifference(std::vector<std::unique_ptr<CFloatPointArray>>& lists, cons
         const double growth = -sense * triangle * 0.5 * (holes[l] ? -1 : 1);
         const double loss = std::max(-growth, 0.0);
         const std::vector<CFloatPoint> triangle3{prev, v, next};
-        if (growth <= kGrowth && (loss <= kGrowth || leftOut.Allows(triangle3, loss)) && crossesNothing(prev, v, next)) {
+        if (growth <= kGrowth && (loss <= kGrowth || leftOut.Allows(triangle3, loss)) &&
+            crossesNothing(prev, v, next)) {
           if (loss > kGrowth) leftOut.Add(triangle3, loss);
           list.Delete(pos);
           pos = 0;
@@ -305,7 +306,8 @@ LeftOutParts LeftOutParts::Since(size_t count) const {
   return later;
 }
 
-CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b) {
+CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayArray& a,
+                                                        const CFloatPointArrayArray& b) {
   LeftOutParts leftOut;
   return SubtractSheets(a, b, leftOut);
 }

@@ -33,7 +33,8 @@ bool IsRemainderOf(const CPointArray& polygon, const CPointArray& resultContour)
   if (polygon.GetCount() != rectangle.GetCount()) return false;
   for (const CPoint* corner : rectangle) {
     bool found = false;
-    for (const CPoint* p : polygon) found = found || (std::fabs(p->X - corner->X) < 0.01 && std::fabs(p->Y - corner->Y) < 0.01);
+    for (const CPoint* p : polygon)
+      found = found || (std::fabs(p->X - corner->X) < 0.01 && std::fabs(p->Y - corner->Y) < 0.01);
     if (!found) return false;
   }
   return true;

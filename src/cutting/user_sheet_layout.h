@@ -32,16 +32,16 @@ struct UserSheetSource {
 struct UserSheetTarget {
   std::unique_ptr<CUserPolotnoArray>& UserPolotna;
   std::unique_ptr<CPointArray>& ResultContour;
-  std::unique_ptr<CPointArray>& RaskroyContour;  // the seam points of the last piece laid
+  std::unique_ptr<CPointArray>& RaskroyContour;                 // the seam points of the last piece laid
   std::unique_ptr<CFloatPointArrayArray>& UserPolotnoOutlines;  // the seam lines, room frame
-  CuttingResults& Cutting;  // RaskroyInnerContours, LampsLayout, Polotna
+  CuttingResults& Cutting;                                      // RaskroyInnerContours, LampsLayout, Polotna
 };
 
 // The source and target of a design that keeps these parts under these names.
 template <class Design>
 UserSheetSource UserSheetSourceOf(const Design& d, int typeCalcUsadca, int typeRaskroy) {
   return {d.DopFormsContour.get(), d.InnerContours.get(), d.LampGroups.get(), d.CurrentMaterial.get(),
-          d.CurrentColor.get(),    typeCalcUsadca,         typeRaskroy,         d.Inverted};
+          d.CurrentColor.get(),    typeCalcUsadca,        typeRaskroy,        d.Inverted};
 }
 template <class Design>
 UserSheetTarget UserSheetTargetOf(Design& d) {
@@ -73,8 +73,8 @@ struct LaidPiece {
   std::unique_ptr<CPointArray> SeamPoints;  // in the piece's turned frame
   // The piece the strips were cut from: rounded to 0.01 in the turned frame, room frame.
   std::unique_ptr<CPointArray> Contour;
-  CFloatPointArrayArray SeamLines;          // room frame
-  CFloatPointArrayArray Strips;             // room frame, before their strip frames
+  CFloatPointArrayArray SeamLines;  // room frame
+  CFloatPointArrayArray Strips;     // room frame, before their strip frames
 };
 
 // Lays the strips of one piece; next is the number of the next seam point name and

@@ -18,8 +18,8 @@ class CVectorShov {
   int TypeRaskroy = 0;  // placement type 0..5
   std::string Name3;    // carried with the record, no other use
   std::string Name4;
-  double OtstupP1 = 0;  // offset from the first point of the reference side
-  double OtstupP2 = 0;  // offset from the second point
+  double OtstupP1 = 0;    // offset from the first point of the reference side
+  double OtstupP2 = 0;    // offset from the second point
   double OtstupLine = 0;  // shift of the strip layout up or down
   bool OtstupLineUp = false;
 

@@ -27,8 +27,7 @@ QPolygon PixelsOf(const ChartAxes& axes, const Points& points) {
 
 // Black squares on white at the corners of one ring, each corner's name placed by
 // (x + 3, y + 3) with the alignment given, on white when opaque is set.
-void DrawNamedCorners(QPainter& painter, const ChartAxes& axes, const CPointArray& ring, TextAlignH align,
-                      bool opaque);
+void DrawNamedCorners(QPainter& painter, const ChartAxes& axes, const CPointArray& ring, TextAlignH align, bool opaque);
 // The outer ring; the names with their top left at (x + 3, y + 3).
 void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names);
 // The inner contours; the names centred on x + 3, top at y + 3, on white when

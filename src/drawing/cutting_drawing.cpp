@@ -47,8 +47,8 @@ void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayA
   }
 }
 
-void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
-                    const CuttingViewState* state, bool names) {
+void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, const CuttingViewState* state,
+                    bool names) {
   const CUserPolotnoArray& sheets = *doc.UserPolotna;
   std::vector<std::vector<SheetVertex>> vertices(static_cast<size_t>(sheets.GetCount()));
   painter.setPen(Pen(kColourBlue, 1, Qt::DotLine));
@@ -72,7 +72,8 @@ void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocum
       }
       for (const CFloatPoint* v : piece) {
         const QPoint at = axes.ToPixel(v->X, v->Y);
-        const bool seen = std::any_of(collected.begin(), collected.end(), [&](const SheetVertex& c) { return c.Pixel == at; });
+        const bool seen =
+            std::any_of(collected.begin(), collected.end(), [&](const SheetVertex& c) { return c.Pixel == at; });
         if (!seen) collected.push_back({at, *v});
       }
     }

@@ -27,8 +27,8 @@ void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayA
 // The pieces of the user film sheets in dotted blue, filled with their texture's
 // colour and the selected piece hatched (state given), or outlines only (none);
 // with names, the points that are no corner already known get a square and name.
-void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
-                    const CuttingViewState* state, bool names);
+void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, const CuttingViewState* state,
+                    bool names);
 // The region of a user sheet being drawn: grey, hatched, blue squares with names.
 void DrawSheetBeingDrawn(QPainter& painter, const ChartAxes& axes, const CPointArray& outline, bool names);
 // The strips laid in the user sheets: open dotted blue lines with blue squares.

@@ -28,8 +28,8 @@ enum class TextAlignV { Top, Bottom };
 // Writes text in the font colour (black: the pen's colour does not apply to text)
 // with its reference point at (x, y). An opaque text first fills its box (advance
 // width by font height) with the background colour.
-void TextOutAt(QPainter& painter, int x, int y, const QString& text, TextAlignH h, TextAlignV v,
-               bool opaque = false, const QColor& background = Qt::white);
+void TextOutAt(QPainter& painter, int x, int y, const QString& text, TextAlignH h, TextAlignV v, bool opaque = false,
+               const QColor& background = Qt::white);
 
 // The rectangle from (x1, y1) to (x2, y2), the right and bottom edges excluded:
 // outlined with the pen and filled with the brush.

@@ -40,7 +40,7 @@ enum class ManualApplyResult {
 
 struct ManualApplyOutcome {
   ManualApplyResult Result = ManualApplyResult::StayOpen;
-  bool FocusLength = false;  // the focus goes to the length edit
+  bool FocusLength = false;             // the focus goes to the length edit
   std::vector<PromptMessage> Messages;  // the warnings to show, in order, before the editor reacts
 };
 

@@ -59,8 +59,7 @@ EditorImageOutcome LoadEditorImage(ManualEditorModel& model, QImage& picture, Pr
                           (loaded.Ok() && !FitsPictureBudget(PictureKind::Art, QSize(side, side)));
   if (!loaded.Ok() || overBudget) {
     picture = QImage();
-    const QString message =
-        overBudget ? texts.Messages.FormatText(kMessagePictureUnreadable, *path) : loaded.Error;
+    const QString message = overBudget ? texts.Messages.FormatText(kMessagePictureUnreadable, *path) : loaded.Error;
     prompter.Error(message, QString::fromUtf8(kApplicationTitle));
     return EditorImageOutcome::Failed;
   }

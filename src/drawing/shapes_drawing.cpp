@@ -51,8 +51,8 @@ void DrawAnchor(QPainter& painter, const ChartAxes& axes, const CFloatPointArray
 
 }  // namespace
 
-void DrawShapesView(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
-                    const DrawingOptions& options, const ViewInteraction& interaction, const ShapesViewMarks& marks) {
+void DrawShapesView(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, const DrawingOptions& options,
+                    const ViewInteraction& interaction, const ShapesViewMarks& marks) {
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->IsEmpty()) return;
   const CPointArray& contour = *doc.DopFormsContour;
   painter.save();

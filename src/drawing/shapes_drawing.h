@@ -16,13 +16,13 @@ struct ViewInteraction;
 
 // What the shapes page has selected.
 struct ShapesViewMarks {
-  int DragFigureIndex = -1;  // the selected manual cut-out, -1 none
-  int AnchorIndex = -1;      // its anchor among the document's anchors
-  bool HidePreview = false;  // the polygon being placed is a shape of the list already
+  int DragFigureIndex = -1;             // the selected manual cut-out, -1 none
+  int AnchorIndex = -1;                 // its anchor among the document's anchors
+  bool HidePreview = false;             // the polygon being placed is a shape of the list already
   const CLamp* SelectedLamp = nullptr;  // drawn green (only while the page is shown)
 };
 
-void DrawShapesView(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
-                    const DrawingOptions& options, const ViewInteraction& interaction, const ShapesViewMarks& marks);
+void DrawShapesView(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, const DrawingOptions& options,
+                    const ViewInteraction& interaction, const ShapesViewMarks& marks);
 
 }  // namespace quodrel

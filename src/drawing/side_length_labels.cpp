@@ -12,9 +12,7 @@ namespace quodrel {
 
 QString SideLengthText(double length) { return FloatToStr(RoundTo(length, -2)); }
 
-QPoint PixelMidpoint(QPoint a, QPoint b) {
-  return {a.x() + (b.x() - a.x()) / 2, a.y() + (b.y() - a.y()) / 2};
-}
+QPoint PixelMidpoint(QPoint a, QPoint b) { return {a.x() + (b.x() - a.x()) / 2, a.y() + (b.y() - a.y()) / 2}; }
 
 void DrawLengthLabel(QPainter& painter, QPoint a, QPoint b, const QString& text) {
   const QPoint m = PixelMidpoint(a, b);

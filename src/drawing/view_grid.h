@@ -17,9 +17,9 @@ struct DrawingOptions;
 struct GridLayout {
   double MinX = 0;  // lower left corner of the grid (the contour's box)
   double MinY = 0;
-  int Step = 0;     // cm
-  int Nx = 0;       // vertical lines at MinX + i * Step for i = 0..Nx
-  int Ny = 0;       // horizontal lines at MinY + j * Step for j = 0..Ny
+  int Step = 0;  // cm
+  int Nx = 0;    // vertical lines at MinX + i * Step for i = 0..Nx
+  int Ny = 0;    // horizontal lines at MinY + j * Step for j = 0..Ny
 };
 
 // The grid over the contour's box. None for a contour without corners and for a

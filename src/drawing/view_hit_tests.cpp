@@ -66,10 +66,9 @@ std::optional<CFloatPoint> SnapToSegment(int x, int y, double fromX, double from
     const QPoint pb = axes.ToPixel(b.X, b.Y);
     const double len = Distance(pa.x(), pa.y(), pb.x(), pb.y());
     if (len == 0) continue;
-    const double pixelDistance =
-        std::fabs(double(x) * (pa.y() - pb.y()) + double(y) * (pb.x() - pa.x()) + double(pa.x()) * pb.y() -
-                  double(pb.x()) * pa.y()) /
-        len;
+    const double pixelDistance = std::fabs(double(x) * (pa.y() - pb.y()) + double(y) * (pb.x() - pa.x()) +
+                                           double(pa.x()) * pb.y() - double(pb.x()) * pa.y()) /
+                                 len;
     const double side = Distance(a.X, a.Y, b.X, b.Y);
     const double slack = RoundTo(Distance(m.x(), m.y(), a.X, a.Y) + Distance(m.x(), m.y(), b.X, b.Y) - side, -1);
     if (slack > 6 || pixelDistance > 6) continue;

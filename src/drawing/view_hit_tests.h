@@ -28,8 +28,7 @@ std::optional<CFloatPoint> FindPointNearMouse(int x, int y, const CPointArray* c
 
 // The first lamp, groups and lamps in order, whose pixel lies within ±(size / 2) of
 // (x, y).
-CLamp* FindLampNearMouse(int x, int y, const CLampArrayArray* lamps, const ChartAxes& axes,
-                         int size = kLampHitPixels);
+CLamp* FindLampNearMouse(int x, int y, const CLampArrayArray* lamps, const ChartAxes& axes, int size = kLampHitPixels);
 // The first lamp whose number equals the text read as a number; none for other text.
 CLamp* FindLampByNumber(const CLampArrayArray* lamps, const std::string& text);
 // The first lamp at (x, y), coordinates rounded to 0.01.

@@ -16,11 +16,11 @@ namespace quodrel {
 struct ViewInteraction {
   int MouseDownX = 0;  // last press, or the pixel of the point it snapped to
   int MouseDownY = 0;
-  int MouseX = 0;      // last release
+  int MouseX = 0;  // last release
   int MouseY = 0;
 
   bool PointDragging = false;
-  std::string DraggedCorner;  // the name of the corner being dragged
+  std::string DraggedCorner;                  // the name of the corner being dragged
   std::optional<CFloatPoint> DragStartPoint;  // position of the grabbed point at the press
 
   std::optional<CFloatPoint> RulerStart;  // start of the ruler being drawn; none = no ruler

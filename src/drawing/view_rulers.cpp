@@ -33,8 +33,8 @@ void DrawLampDistances(QPainter& painter, const ChartAxes& axes, const CLampArra
         const QPoint to = axes.ToPixel(foot.X, foot.Y);
         painter.drawLine(at, to);
         const QPoint m = PixelMidpoint(at, to);
-        TextOutAt(painter, m.x(), m.y() - TextHeight(painter) / 2, FloatToStr(RoundTo(length, -1)),
-                  TextAlignH::Left, TextAlignV::Top, true, ColourOf(kColourWhite));
+        TextOutAt(painter, m.x(), m.y() - TextHeight(painter) / 2, FloatToStr(RoundTo(length, -1)), TextAlignH::Left,
+                  TextAlignV::Top, true, ColourOf(kColourWhite));
       };
       distance(lamp->Side1, lamp->Foot1, lamp->Dist1);
       distance(lamp->Side2, lamp->Foot2, lamp->Dist2);
@@ -47,9 +47,7 @@ void DrawLampDistances(QPainter& painter, const ChartAxes& axes, const CLampArra
 RulerPlaces RulerPlacesOfView(const CeilingDocument& doc, int kind) {
   RulerPlaces places;
   switch (kind) {
-    case kBaseView:
-      places.Contour = doc.Points.get();
-      break;
+    case kBaseView: places.Contour = doc.Points.get(); break;
     case kShapesView:
       places.Contour = doc.DopFormsContour.get();
       places.WithInner = true;
@@ -61,8 +59,7 @@ RulerPlaces RulerPlacesOfView(const CeilingDocument& doc, int kind) {
       places.Second = doc.RaskroyContour.get();
       places.Lamps = doc.LampGroups.get();
       break;
-    default:
-      break;
+    default: break;
   }
   return places;
 }
@@ -123,7 +120,8 @@ std::optional<CFloatPoint> FindRulerPointNearMouse(int x, int y, const RulerPlac
     found = FindPointNearMouse(x, y, places.Contour, axes, places.Contour->InnerContours.get());
   if (!found && places.Second) found = FindPointNearMouse(x, y, places.Second, axes);
   if (!found && withLamps)
-    if (const CLamp* lamp = FindLampNearMouse(x, y, LampsIfAny(places.Lamps), axes)) found = CFloatPoint(lamp->X, lamp->Y);
+    if (const CLamp* lamp = FindLampNearMouse(x, y, LampsIfAny(places.Lamps), axes))
+      found = CFloatPoint(lamp->X, lamp->Y);
   return found;
 }
 
@@ -162,8 +160,8 @@ void DrawRulerBeingDrawn(QPainter& painter, const ChartAxes& axes, const RulerPl
   }
   const std::optional<CPoint> end = FindRulerEndAt(places, free->X, free->Y);
   const CFloatPoint endAt = end ? CFloatPoint(end->X, end->Y) : *free;
-  DrawRulerSegment(painter, axes.ToPixel(start.X, start.Y), axes.ToPixel(endAt.X, endAt.Y),
-                   SegmentLength(start, endAt), interaction.RulerHasFirst, end.has_value());
+  DrawRulerSegment(painter, axes.ToPixel(start.X, start.Y), axes.ToPixel(endAt.X, endAt.Y), SegmentLength(start, endAt),
+                   interaction.RulerHasFirst, end.has_value());
 }
 
 void DrawChartRulers(QPainter& painter, const ChartAxes& axes, const CLineArray* rulers, const RulerPlaces& places,
@@ -173,8 +171,8 @@ void DrawChartRulers(QPainter& painter, const ChartAxes& axes, const CLineArray*
   if (options.RulersVisible) {
     if (rulers) {
       for (const RulerEnds& r : ResolveRulers(*rulers, places))
-        DrawRulerSegment(painter, axes.ToPixel(r.A.X, r.A.Y), axes.ToPixel(r.B.X, r.B.Y), SegmentLength(r.A, r.B),
-                         true, true);
+        DrawRulerSegment(painter, axes.ToPixel(r.A.X, r.A.Y), axes.ToPixel(r.B.X, r.B.Y), SegmentLength(r.A, r.B), true,
+                         true);
     }
     if (interaction.RulerStart && options.RulerTool) {
       CFloatPoint start = *interaction.RulerStart;

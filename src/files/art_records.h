@@ -29,8 +29,7 @@ void WriteImageRecords(const CImageArray& images, LineSink& out, const ArtProgre
 // previews) and appends the images. A byte count beyond the rest of the file is
 // damage, and so is a picture beyond the art images' budget; an image whose
 // picture does not decode is left out and its name added to skipped.
-void ReadImageRecords(CImageArray& images, LineSource& in, const ArtProgress& progress,
-                      QList<SkippedPicture>& skipped);
+void ReadImageRecords(CImageArray& images, LineSource& in, const ArtProgress& progress, QList<SkippedPicture>& skipped);
 
 // The count line and six lines per ruler: the ends as drawn and the up vector of
 // the layout it was drawn under.

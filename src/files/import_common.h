@@ -15,9 +15,9 @@
 namespace quodrel {
 
 // Message positions of the language tables the imports use.
-inline constexpr int kFilmMessage = 30;         // IDS_206 "Выбранная фактура: %s\nШирина полотна: %s см"
+inline constexpr int kFilmMessage = 30;  // IDS_206 "Выбранная фактура: %s\nШирина полотна: %s см"
 inline constexpr int kFilmNoteLabelMessage = 124;  // IDS_57, the label of the film note
-inline constexpr int kMobileFilmMessage = 125;  // IDS_62, the start of the mobile file's film warning
+inline constexpr int kMobileFilmMessage = 125;     // IDS_62, the start of the mobile file's film warning
 // Interface text slots.
 inline constexpr int kManufacturerSlot = 93;  // IDS_403 "Производитель"
 inline constexpr int kDealerSlot = 94;        // IDS_404 "Дилер"

@@ -80,9 +80,8 @@ void ReadMobile(const MobileLines& in, CeilingDocument& doc, ProjectReadResult& 
 
 ProjectReadResult ImportMobileFile(const QByteArray& bytes, const ProjectFileSettings& settings) {
   const MobileLines in(SplitTextLines(QString::fromUtf8(bytes)));
-  return RunImport(settings, [&](CeilingDocument& doc, ProjectReadResult& result) {
-    ReadMobile(in, doc, result, settings);
-  });
+  return RunImport(settings,
+                   [&](CeilingDocument& doc, ProjectReadResult& result) { ReadMobile(in, doc, result, settings); });
 }
 
 }  // namespace quodrel

@@ -41,8 +41,7 @@ class NewMatLines {
   }
   int Int() {
     long long value = 0;
-    if (!TextToInt(Text(), &value) || value < INT32_MIN || value > INT32_MAX)
-      throw EDamagedProject("not an integer");
+    if (!TextToInt(Text(), &value) || value < INT32_MIN || value > INT32_MAX) throw EDamagedProject("not an integer");
     return static_cast<int>(value);
   }
   double Real() { return TextToFloat(Bytes()); }
@@ -111,12 +110,11 @@ QString FilmDescription(const QString& first, const QString& second, const QStri
   return text;
 }
 
-void ReadNewMat(NewMatLines& in, CeilingDocument& doc, ProjectReadResult& result,
-                const ProjectFileSettings& settings) {
+void ReadNewMat(NewMatLines& in, CeilingDocument& doc, ProjectReadResult& result, const ProjectFileSettings& settings) {
   OrderHeader::Holders& ribbon = doc.Order.Ribbon;
   in.Skip(11);
-  doc.OrderDateText = in.Text();      // 12
-  ribbon.Client = in.Text();          // 13
+  doc.OrderDateText = in.Text();       // 12
+  ribbon.Client = in.Text();           // 13
   const QString addressA = in.Text();  // 14
   const QString addressB = in.Text();  // 15
   in.Skip(1);
@@ -191,8 +189,8 @@ void AddSidesAndEarDiagonals(CLineArray& lines, const CPointArray& corners) {
     bool ear = k.SegmentIntersections(CFloatPoint(&prev), CFloatPoint(&next), true, true, false, false).IsEmpty() &&
                !PassesACorner(k, i, (i + c - 1) % c, (i + 1) % c);
     if (ear) {
-      const double t = RoundTo(CPointArray::HeronArea(DistanceOf(prev, p), DistanceOf(p, next), DistanceOf(prev, next)),
-                               -2);
+      const double t =
+          RoundTo(CPointArray::HeronArea(DistanceOf(prev, p), DistanceOf(p, next), DistanceOf(prev, next)), -2);
       const double a = k.Area();
       ear = t != 0 && a > t;
       if (ear) {
@@ -218,9 +216,8 @@ void AddSidesAndEarDiagonals(CLineArray& lines, const CPointArray& corners) {
 
 ProjectReadResult ImportNewMatFile(const QByteArray& bytes, const ProjectFileSettings& settings) {
   NewMatLines in(bytes);
-  return RunImport(settings, [&](CeilingDocument& doc, ProjectReadResult& result) {
-    ReadNewMat(in, doc, result, settings);
-  });
+  return RunImport(settings,
+                   [&](CeilingDocument& doc, ProjectReadResult& result) { ReadNewMat(in, doc, result, settings); });
 }
 
 }  // namespace quodrel

@@ -99,8 +99,7 @@ void ReadSbp(SbpFields& in, CeilingDocument& doc, ProjectReadResult& result, con
   ShowImportedCornerCount(doc, count);
   doc.Points = std::make_unique<CPointArray>(count, 0);
   doc.Lines = std::make_unique<CLineArray>();
-  for (int i = 0; i < count; ++i)
-    doc.Lines->AddLine(JoinedCornerNames(*doc.Points, i, (i + 1) % count), kUnset, false);
+  for (int i = 0; i < count; ++i) doc.Lines->AddLine(JoinedCornerNames(*doc.Points, i, (i + 1) % count), kUnset, false);
 
   OrderHeader::Holders& ribbon = doc.Order.Ribbon;
   const std::optional<QString> manufacturer = in.PString();
@@ -132,9 +131,8 @@ void ReadSbp(SbpFields& in, CeilingDocument& doc, ProjectReadResult& result, con
 
 ProjectReadResult ImportSbpFile(const QByteArray& bytes, const ProjectFileSettings& settings) {
   SbpFields in(bytes);
-  return RunImport(settings, [&](CeilingDocument& doc, ProjectReadResult& result) {
-    ReadSbp(in, doc, result, settings);
-  });
+  return RunImport(settings,
+                   [&](CeilingDocument& doc, ProjectReadResult& result) { ReadSbp(in, doc, result, settings); });
 }
 
 }  // namespace quodrel

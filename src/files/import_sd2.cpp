@@ -127,9 +127,8 @@ ProjectReadResult ImportSd2File(const QByteArray& bytes, const ProjectFileSettin
   if (lines.size() < kItemCount) return DamagedImport("fewer lines than the file's items");
   std::vector<std::string> items;
   for (int i = 0; i < kItemCount; ++i) items.push_back(ToCp1251(lines[i]));
-  return RunImport(settings, [&](CeilingDocument& doc, ProjectReadResult& result) {
-    ReadSd2(items, doc, result, settings);
-  });
+  return RunImport(settings,
+                   [&](CeilingDocument& doc, ProjectReadResult& result) { ReadSd2(items, doc, result, settings); });
 }
 
 }  // namespace quodrel

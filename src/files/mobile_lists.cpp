@@ -53,8 +53,7 @@ const QString& MobileLines::At(int line) const {
 
 int MobileLines::Int(int line) const {
   long long value = 0;
-  if (!TextToInt(At(line), &value) || value < INT32_MIN || value > INT32_MAX)
-    throw EDamagedProject("not an integer");
+  if (!TextToInt(At(line), &value) || value < INT32_MIN || value > INT32_MAX) throw EDamagedProject("not an integer");
   return static_cast<int>(value);
 }
 

@@ -45,8 +45,8 @@ OpenKind ChooseOpenKind(const QString& path, const QByteArray& bytes) {
   return FirstLineNamesMobile(bytes) ? OpenKind::Mobile : OpenKind::Project;
 }
 
-OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalogue,
-                            const ProjectFileSettings& settings, const ForeignImporters& importers) {
+OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalogue, const ProjectFileSettings& settings,
+                            const ForeignImporters& importers) {
   OpenOutcome outcome;
   ByteReader file;
   const bool folder = QFileInfo(path).isDir();

@@ -42,7 +42,7 @@ struct ForeignImporters {
 
 struct OpenOutcome {
   OpenKind Kind = OpenKind::Project;
-  ProjectReadResult Read;  // the document (when read), warnings, additions, failure
+  ProjectReadResult Read;   // the document (when read), warnings, additions, failure
   bool Unreadable = false;  // the file could not be read at all (missing, not permitted, a folder)
   bool Folder = false;      // Unreadable, and the name is a folder's
 
@@ -64,7 +64,7 @@ void RefuseCornersBeyondReach(ProjectReadResult& read);
 // project's document carries the file as its name (FileName, HasFileName and
 // DocumentName); an imported one keeps FileName but not HasFileName, so that
 // saving asks for a name.
-OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalogue,
-                            const ProjectFileSettings& settings, const ForeignImporters& importers = {});
+OpenOutcome OpenProjectFile(const QString& path, const ProjectCatalogue& catalogue, const ProjectFileSettings& settings,
+                            const ForeignImporters& importers = {});
 
 }  // namespace quodrel

@@ -38,7 +38,7 @@ QString GarpunLine(const CeilingDocument& doc) {
   if (!doc.GarpunText.isEmpty()) return doc.GarpunText;
   const QStringList items = GarpunItems();
   return doc.Order.Ribbon.Garpun >= 0 && doc.Order.Ribbon.Garpun < items.size() ? items.at(doc.Order.Ribbon.Garpun)
-                                                                                 : QString();
+                                                                                : QString();
 }
 
 void SetHolderDate(CeilingDocument& doc, const QString& text) {
@@ -305,7 +305,7 @@ void WriteOrderCardBlock(const CeilingDocument& doc, LineSink& out) {
     out.Empty();
   }
   out.Text(order.Garpun >= kGarpunVisible && order.Garpun <= kGarpunLuxury ? QString::number(order.Garpun - 1)
-                                                                            : QString());
+                                                                           : QString());
   for (const QString* field : {&order.ClientFIO, &order.ClientStreet, &order.ClientNumDom, &order.ClientNumKv,
                                &order.ClientIndex, &order.ClientCity, &order.ClientCountry, &order.ClientTel,
                                &order.ClientMobile, &order.ClientFax, &order.ClientEmail})

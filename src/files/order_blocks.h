@@ -7,7 +7,7 @@
 namespace quodrel {
 
 inline constexpr int kTextureMissingMessage = 91;  // "Фактура, %s не найдена в БД программы!..."
-inline constexpr int kColorMissingMessage = 110;   // "Цвет %s не найден в БД!..."
+inline constexpr int kColorMissingMessage = 110;  // "Цвет %s не найден в БД!..."
 
 void WriteOrderBlock(const CeilingDocument& doc, LineSink& out);
 void ReadOrderBlock(ReadContext& ctx);

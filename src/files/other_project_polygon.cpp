@@ -21,11 +21,11 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kDamagedFileMessage = 6;   // IDS_182
-constexpr int kNotBuiltMessage = 80;     // IDS_256
-constexpr int kLevelsQuestion = 113;     // IDS_67
-constexpr int kErrorCaption = 4;         // IDS_171 "Ошибка"
-constexpr int kAttentionCaption = 5;     // IDS_172 "Внимание"
+constexpr int kDamagedFileMessage = 6;  // IDS_182
+constexpr int kNotBuiltMessage = 80;    // IDS_256
+constexpr int kLevelsQuestion = 113;    // IDS_67
+constexpr int kErrorCaption = 4;        // IDS_171 "Ошибка"
+constexpr int kAttentionCaption = 5;    // IDS_172 "Внимание"
 constexpr int kLineRecordLines = 2;
 
 // What was read before the shapes are applied.
@@ -202,8 +202,7 @@ OtherProjectPolygon ReadPolygonFromProjectFileOld(const QByteArray& bytes) {
   return Guarded([&] { return ReadOld(bytes); });
 }
 
-OtherProjectPolygon ReadPolygonFromProjectPath(const QString& path, Prompter& prompter,
-                                               const LanguageTables& texts) {
+OtherProjectPolygon ReadPolygonFromProjectPath(const QString& path, Prompter& prompter, const LanguageTables& texts) {
   ByteReader file;
   if (!file.LoadFile(path)) return {};
   return ReadPolygonFromProjectFile(file.Data(), prompter, texts);

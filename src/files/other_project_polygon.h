@@ -35,8 +35,7 @@ struct OtherProjectPolygon {
 // one. The question about levels and moved walls goes to prompter.
 OtherProjectPolygon ReadPolygonFromProjectFile(const QByteArray& bytes, Prompter& prompter,
                                                const LanguageTables& texts);
-OtherProjectPolygon ReadPolygonFromProjectPath(const QString& path, Prompter& prompter,
-                                               const LanguageTables& texts);
+OtherProjectPolygon ReadPolygonFromProjectPath(const QString& path, Prompter& prompter, const LanguageTables& texts);
 // The 8-bit form alone.
 OtherProjectPolygon ReadPolygonFromProjectFileOld(const QByteArray& bytes);
 

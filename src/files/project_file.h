@@ -29,19 +29,19 @@ struct ProjectCatalogue {
 
 // The settings a reading depends on.
 struct ProjectFileSettings {
-  int KoefType = 0;             // 1: coefficient edits show percent
-  bool SaveLogoProiz = false;   // start value of the executor's store-logo switch
-  bool SaveLogoDialer = true;   // the same for the dealer
+  int KoefType = 0;                       // 1: coefficient edits show percent
+  bool SaveLogoProiz = false;             // start value of the executor's store-logo switch
+  bool SaveLogoDialer = true;             // the same for the dealer
   const LanguageTables* Texts = nullptr;  // the warnings' texts; none: empty texts
-  ArtProgress ImageProgress;    // shown while the art images are read
-  ProgramSettings Program;      // for constructing corners from the measurements
+  ArtProgress ImageProgress;              // shown while the art images are read
+  ProgramSettings Program;                // for constructing corners from the measurements
 };
 
 // A warning the reading raised (the reading goes on).
 struct ProjectWarning {
-  int Message = 0;    // 91 texture not in the catalogue, 110 colour not among the texture's
-  QString Argument;   // what fills the message's %s
-  QString Text;       // the message as shown (empty without language tables)
+  int Message = 0;   // 91 texture not in the catalogue, 110 colour not among the texture's
+  QString Argument;  // what fills the message's %s
+  QString Text;      // the message as shown (empty without language tables)
 };
 
 struct ProjectReadResult {

@@ -46,8 +46,7 @@ std::string SvgElement(const CPointArray& contour) {
          Mm(h) +
          "mm\" style=\"shape-rendering:geometricPrecision; text-rendering:geometricPrecision; "
          "image-rendering:optimizeQuality; fill-rule:evenodd; clip-rule:evenodd\" viewBox=\"" +
-         Mm(min.X) + " " + Mm(-max.Y) + " " + Mm(w) + " " + Mm(h) +
-         "\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
+         Mm(min.X) + " " + Mm(-max.Y) + " " + Mm(w) + " " + Mm(h) + "\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
 }
 
 std::string SeamElement(const CFloatPointArray& run) {

@@ -82,7 +82,9 @@ class CAlgoBuild {
     const double d = DistAt(i, j);
     return IsUnknown(d) ? kUnset : d;
   }
-  size_t Index(int i, int j) const { return static_cast<size_t>(i) * static_cast<size_t>(Count) + static_cast<size_t>(j); }
+  size_t Index(int i, int j) const {
+    return static_cast<size_t>(i) * static_cast<size_t>(Count) + static_cast<size_t>(j);
+  }
   int NextCorner(int k) const { return k + 1 == Count ? 0 : k + 1; }
   int PrevCorner(int k) const { return k == 0 ? Count - 1 : k - 1; }
 
@@ -129,7 +131,7 @@ class CAlgoBuild {
   ProgressSink& progress_;
   int result_ = 0;
   bool keepsResultCode_ = true;  // every attempt runs to its end (see BuildCoordinates)
-  double bestTotal_ = 0;  // misfit of the best complete placement so far
+  double bestTotal_ = 0;         // misfit of the best complete placement so far
 
   // The solver's state, in the order of its description; n x n matrices row by row.
   std::vector<unsigned char> Placed;  // placed in the attempt in progress
@@ -177,7 +179,7 @@ class CAlgoBuild {
   int query_ = 0;
   bool finiteCoordinates_ = true;
   bool sidesIndexed_ = false;  // the ranges belong to the attempt in progress
-  std::vector<int> scratch_;  // the placed partners of the corner being placed
+  std::vector<int> scratch_;   // the placed partners of the corner being placed
 };
 
 }  // namespace quodrel

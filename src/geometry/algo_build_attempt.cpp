@@ -25,9 +25,7 @@ bool CAlgoBuild::Attempt(Direction direction, int base) {
   MarkPlaced(direction, upper, false);
 
   int pos = forward ? (base + 2 >= n ? 0 : base + 2) : (base - 2 < 0 ? n - 1 : base - 2);
-  const auto advance = [&](int steps) {
-    pos = forward ? (pos + steps) % n : ((pos - steps) % n + n) % n;
-  };
+  const auto advance = [&](int steps) { pos = forward ? (pos + steps) % n : ((pos - steps) % n + n) % n; };
   // A step at a corner that is placed, or has fewer than two placed partners,
   // changes nothing; such steps are counted without being taken. A whole round over
   // the corners without a placement leaves the state as it was, so no later step

@@ -99,8 +99,8 @@ bool CAlgoBuild::SidesCrossAt(int pos) {
   };
   // The sides at an unplaced pos are not in the height index, but they share a
   // corner with both sides tested.
-  const bool indexed = sidesIndexed_ && !wasPlaced && finiteCoordinates_ && std::isfinite(WorkX[pos]) &&
-                       std::isfinite(WorkY[pos]);
+  const bool indexed =
+      sidesIndexed_ && !wasPlaced && finiteCoordinates_ && std::isfinite(WorkX[pos]) && std::isfinite(WorkY[pos]);
   bool crossing = false;
   const int sides[2] = {pos == 0 ? n - 1 : pos - 1, pos};
   for (int side : sides) {

@@ -36,8 +36,8 @@ bool ApproachCircles(double x1, double y1, double r1, double x2, double y2, doub
 void BuildFromLines(CPointArray& contour, int start, double x0, double y0, double x1, double y1, int n,
                     const CLineArray& lines, ProgressSink& progress = ProgressSink::Null());
 // The same seeded with A at (xA, yA) and B at (xB, yB); A and B are never moved.
-void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n,
-                      const CLineArray& lines, ProgressSink& progress = ProgressSink::Null());
+void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n, const CLineArray& lines,
+                      ProgressSink& progress = ProgressSink::Null());
 // Seeded as BuildFromLines; each corner is placed from the first pair of usable
 // lines that gives a point, on the side given by the order of the corners.
 void BuildFromLinesSequential(CPointArray& contour, int start, double x0, double y0, double x1, double y1, int n,

@@ -43,7 +43,8 @@ class TrialMemory {
       }
     // The run used longest ago gives way: a step tries two points at most (more
     // only among three lines or more), so the runs of the step before stay.
-    Run& run = *std::min_element(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.used < b.used; });
+    Run& run =
+        *std::min_element(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.used < b.used; });
     run.used = clock_;
     run.misfit = circle_build::Trial(method, layout, spots, end, limit, &run.placements);
     run.corner = corner;
@@ -236,8 +237,8 @@ void BuildFromLinesSequential(CPointArray& contour, int start, double x0, double
   SeedAndPlace(Method::Sequential, contour, start, x0, y0, x1, y1, n, lines, progress);
 }
 
-void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n,
-                      const CLineArray& lines, ProgressSink& progress) {
+void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n, const CLineArray& lines,
+                      ProgressSink& progress) {
   contour.Clear();
   contour.AddPoint("A", xA, yA);
   contour.AddPoint("B", xB, yB);

@@ -158,8 +158,8 @@ void ChooseCandidate(CPointArray& contour, CPoint& corner, const CPoint& candida
     if (other >= 0) circles.push_back({other, line->Length, -1});
   }
   circle_build::Spots spots = circle_build::LoadSpots(contour);
-  const circle_build::Spot offered{candidate.X, candidate.Y, candidate.X2, candidate.Y2, candidate.HasAlt,
-                                   candidate.Swapped};
+  const circle_build::Spot offered{candidate.X,  candidate.Y,      candidate.X2,
+                                   candidate.Y2, candidate.HasAlt, candidate.Swapped};
   circle_build::Choose(layout, spots, index, offered, circles, first);
   circle_build::StoreSpots(spots, contour);
 }

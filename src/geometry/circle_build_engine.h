@@ -153,8 +153,8 @@ class PlacedRing {
   std::vector<unsigned long long> placed_;
   int count_ = 0;
   double sum_ = 0;
-  double error_ = 0;    // the sum lies within this of the exact sum
-  double maxX_ = 0;     // the largest |X| and |Y| of the ring's corners
+  double error_ = 0;  // the sum lies within this of the exact sum
+  double maxX_ = 0;   // the largest |X| and |Y| of the ring's corners
   double maxY_ = 0;
   bool usable_ = true;  // every coordinate finite
 };

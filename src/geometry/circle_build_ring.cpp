@@ -106,7 +106,8 @@ int PlacedRing::CompareAreas(const Layout& layout, const Spots& spots, int k) co
   const auto lane = [&](double x, double y, double& radius) {
     const double delta = p.X * (q.Y - y) + q.X * (y - p.Y) + x * (p.Y - q.Y);
     const double size = Magnitude(p.X) * (Magnitude(q.Y) + Magnitude(y)) +
-                        Magnitude(q.X) * (Magnitude(y) + Magnitude(p.Y)) + Magnitude(x) * (Magnitude(p.Y) + Magnitude(q.Y));
+                        Magnitude(q.X) * (Magnitude(y) + Magnitude(p.Y)) +
+                        Magnitude(x) * (Magnitude(p.Y) + Magnitude(q.Y));
     const double total = sum_ + delta;
     radius = error_ + 6 * kRoundOff * size + 2 * kRoundOff * Magnitude(total) + walk;
     return Magnitude(total);

@@ -17,8 +17,8 @@ struct ClipContour {
 };
 
 struct ClipPolygon {
-  int ContourCount = 0;              // number of contours
-  std::vector<int> HoleFlags;        // one per contour, nonzero = a hole; filled in results, ignored in inputs
+  int ContourCount = 0;               // number of contours
+  std::vector<int> HoleFlags;         // one per contour, nonzero = a hole; filled in results, ignored in inputs
   std::vector<ClipContour> Contours;  // the contours
 };
 

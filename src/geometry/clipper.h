@@ -12,7 +12,7 @@
 namespace quodrel {
 
 enum ClipOperation : int {
-  ClipDifference = 0,    // subject minus clip
+  ClipDifference = 0,  // subject minus clip
   ClipIntersection = 1,
   ClipUnion = 3,
 };

@@ -54,8 +54,9 @@ void Scanbeam::ProcessCrossings(double yLow) {
     if (!Neighbours(crossings_[first])) {
       std::size_t k = first + 1;
       while (k < n && !Neighbours(crossings_[k])) ++k;
-      if (k < n) std::rotate(crossings_.begin() + (std::ptrdiff_t)first, crossings_.begin() + (std::ptrdiff_t)k,
-                             crossings_.begin() + (std::ptrdiff_t)k + 1);
+      if (k < n)
+        std::rotate(crossings_.begin() + (std::ptrdiff_t)first, crossings_.begin() + (std::ptrdiff_t)k,
+                    crossings_.begin() + (std::ptrdiff_t)k + 1);
     }
     HandleCrossing(crossings_[first], yLow);
   }
@@ -134,8 +135,7 @@ void Scanbeam::CrossingAction(ActiveEdge& e0, ActiveEdge& e1, int crossingClass,
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

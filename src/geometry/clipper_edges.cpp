@@ -44,13 +44,13 @@ void MarkContributing(ClipOperation op, const ClipPolygon& subject, const ClipPo
   ContourBoxes(subject, subjectBoxes);
   ContourBoxes(clip, clipBoxes);
   for (size_t c = 0; c < clipBoxes.size(); ++c) {
-    clipUsed[c] = std::any_of(subjectBoxes.begin(), subjectBoxes.end(),
-                              [&](const Box& s) { return Overlap(s, clipBoxes[c]); });
+    clipUsed[c] =
+        std::any_of(subjectBoxes.begin(), subjectBoxes.end(), [&](const Box& s) { return Overlap(s, clipBoxes[c]); });
   }
   if (op != ClipIntersection) return;
   for (size_t s = 0; s < subjectBoxes.size(); ++s) {
-    subjectUsed[s] = std::any_of(clipBoxes.begin(), clipBoxes.end(),
-                                 [&](const Box& c) { return Overlap(subjectBoxes[s], c); });
+    subjectUsed[s] =
+        std::any_of(clipBoxes.begin(), clipBoxes.end(), [&](const Box& c) { return Overlap(subjectBoxes[s], c); });
   }
 }
 
@@ -179,8 +179,7 @@ void MakeHeightTable(std::vector<double>& heights) {
 
 }  // namespace
 
-void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
-                     ClipEdgeTables& tables) {
+void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip, ClipEdgeTables& tables) {
   MarkContributing(op, subject, clip, tables);
   const std::vector<char>& subjectUsed = tables.subjectUsed;
   const std::vector<char>& clipUsed = tables.clipUsed;

@@ -53,7 +53,6 @@ struct ClipEdgeTables {
 // Builds the tables of both operands (subject first). For intersection and
 // difference, contours whose bounding boxes meet nothing of the other operand are
 // left out first (clip contours always, subject contours for intersection).
-void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip,
-                     ClipEdgeTables& tables);
+void BuildEdgeTables(ClipOperation op, const ClipPolygon& subject, const ClipPolygon& clip, ClipEdgeTables& tables);
 
 }  // namespace quodrel::clip_detail

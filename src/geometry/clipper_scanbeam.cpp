@@ -45,7 +45,9 @@ enum : unsigned short {
 
 constexpr std::array<unsigned short, 1024> MakeVertexSteps(bool isUnion) {
   std::array<unsigned short, 1024> steps{};
-  const auto inside = [isUnion](unsigned clip, unsigned subject) { return isUnion ? (clip | subject) : (clip & subject); };
+  const auto inside = [isUnion](unsigned clip, unsigned subject) {
+    return isUnion ? (clip | subject) : (clip & subject);
+  };
   for (unsigned s = 0; s < 64; ++s) {
     for (unsigned f = 0; f < 16; ++f) {
       unsigned short& step = steps[s << 4 | f];
@@ -56,10 +58,9 @@ constexpr std::array<unsigned short, 1024> MakeVertexSteps(bool isUnion) {
         step = (unsigned short)s;
         continue;
       }
-      const bool contributing = isUnion ? (existsC && (!ps || hs)) || (existsS && (!pc || hc)) ||
-                                              (existsC && existsS && pc == ps)
-                                        : (existsC && (ps || hs)) || (existsS && (pc || hc)) ||
-                                              (existsC && existsS && pc == ps);
+      const bool contributing =
+          isUnion ? (existsC && (!ps || hs)) || (existsS && (!pc || hc)) || (existsC && existsS && pc == ps)
+                  : (existsC && (ps || hs)) || (existsS && (pc || hc)) || (existsC && existsS && pc == ps);
       const unsigned hcOn = hc != 0, hsOn = hs != 0;
       const unsigned lowerRight = inside(pc, ps);
       const unsigned lowerLeft = inside(pc ^ aboveC, ps ^ aboveS);

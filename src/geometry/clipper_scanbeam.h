@@ -46,7 +46,7 @@ struct ActiveEdge {
 struct ClipCrossing {
   ActiveEdge* e0;  // the left one at the band bottom
   ActiveEdge* e1;
-  double x, y;     // y from the band bottom
+  double x, y;  // y from the band bottom
 };
 
 // The sweep's storage, kept from call to call so that a sweep allocates only when it
@@ -91,11 +91,11 @@ class Scanbeam {
   const ClipEdgeTables& tables_;
   OutputPolygons& out_;
   const bool union_;
-  const unsigned char initialSide_;       // the clip operand's side flag is set for a difference
+  const unsigned char initialSide_;          // the clip operand's side flag is set for a difference
   const unsigned short* const vertexSteps_;  // see clipper_scanbeam.cpp
 
   std::vector<ActiveEdge*>& free_;
-  ActiveEdge noEdge_;  // stands before the first edge of the table; coincides with none
+  ActiveEdge noEdge_;    // stands before the first edge of the table; coincides with none
   ActiveEdge** aet_;     // the active edge table (ScanbeamBuffers::aet or merged)
   ActiveEdge** merged_;  // the other one
   std::size_t aetCount_ = 0;

@@ -64,8 +64,9 @@ void CFloatPointArray::SwapPoints(int i, int j) {
 void CFloatPointArray::SortByYThenX() { detail::SortContentsByYThenX(Entries(), SwapPointContents); }
 
 void CFloatPointArray::SortByX() {
-  detail::SortContents(Entries(), 0, Entries().size(), [](const CFloatPoint& a, const CFloatPoint& b) { return a.X < b.X; },
-                       SwapPointContents);
+  detail::SortContents(
+      Entries(), 0, Entries().size(), [](const CFloatPoint& a, const CFloatPoint& b) { return a.X < b.X; },
+      SwapPointContents);
 }
 
 void CFloatPointArray::RemoveDuplicateNames() {

@@ -7,7 +7,9 @@
 namespace quodrel {
 
 namespace {
-bool Matches(const CLine& line, const std::string& name) { return line.P1 + line.P2 == name || line.P2 + line.P1 == name; }
+bool Matches(const CLine& line, const std::string& name) {
+  return line.P1 + line.P2 == name || line.P2 + line.P1 == name;
+}
 }  // namespace
 
 int CLineArray::IndexOfName(const std::string& name) const {

@@ -87,7 +87,9 @@ class PointerList {
     items_.insert(items_.begin() + to, item);
   }
 
-  void Exchange(int i, int j) { std::swap(items_.at(static_cast<size_t>(Check(i))), items_.at(static_cast<size_t>(Check(j)))); }
+  void Exchange(int i, int j) {
+    std::swap(items_.at(static_cast<size_t>(Check(i))), items_.at(static_cast<size_t>(Check(j))));
+  }
 
   int IndexOf(const T* item) const {
     auto it = std::find(items_.begin(), items_.end(), item);

@@ -9,12 +9,12 @@ namespace quodrel {
 
 class CPoint {
  public:
-  double X = kUnset;   // chosen position; kUnset = not placed
+  double X = kUnset;  // chosen position; kUnset = not placed
   double Y = kUnset;
   double X2 = kUnset;  // the other candidate of a circle intersection (while HasAlt)
   double Y2 = kUnset;
-  std::string Name;    // A..Z, A1..Z1, ...; empty = not placed or unnamed
-  std::string Label;   // the explicit name given when the corner was added
+  std::string Name;   // A..Z, A1..Z1, ...; empty = not placed or unnamed
+  std::string Label;  // the explicit name given when the corner was added
   bool HasAlt = false;
   bool Swapped = false;  // toggled each time the two candidates are exchanged
   double Angle = 0;      // inner angle entered for the corner, degrees; 0 = none

@@ -147,11 +147,10 @@ class CPointArray : public CObectArray<CPoint> {
   // The crossing of the edge p-q with the line through s1-s2, inside the edge's box
   // (and the segment's box with clip), not at any of the four ends with dropEnds;
   // rounded to 0.0001, empty name. Nothing for parallel or degenerate input.
-  static std::optional<CFloatPoint> IntersectSegments(const CFloatPoint& p, const CFloatPoint& q,
-                                                       const CFloatPoint& s1, const CFloatPoint& s2, bool clip,
-                                                       bool dropEnds);
+  static std::optional<CFloatPoint> IntersectSegments(const CFloatPoint& p, const CFloatPoint& q, const CFloatPoint& s1,
+                                                      const CFloatPoint& s2, bool clip, bool dropEnds);
   static std::optional<CFloatPoint> IntersectSegments(const CPoint& p, const CPoint& q, const CFloatPoint& s1,
-                                                       const CFloatPoint& s2, bool clip, bool dropEnds);
+                                                      const CFloatPoint& s2, bool clip, bool dropEnds);
   // The crossings of s1-s2 with the contour's edges and those of its inner contours
   // (one level), each named after its edge (start name, end name), in edge order,
   // without repeated coordinates (0.01).
@@ -159,8 +158,8 @@ class CPointArray : public CObectArray<CPoint> {
                                         bool skipOwnEdge, bool dropSimilarSpans) const;
   // The crossing of the lines a1-a2 and b1-b2; a shared end point comes back as it is.
   // Nothing for lines parallel or nearly so (the sine of their angle below 1e-10).
-  static std::optional<CFloatPoint> IntersectLines(const CFloatPoint& a1, const CFloatPoint& a2,
-                                                   const CFloatPoint& b1, const CFloatPoint& b2);
+  static std::optional<CFloatPoint> IntersectLines(const CFloatPoint& a1, const CFloatPoint& a2, const CFloatPoint& b1,
+                                                   const CFloatPoint& b2);
   // The outer corners with y1 <= Y <= y2, as points with their names, without
   // repeated coordinates (0.01).
   CFloatPointArray PointsInBand(double y1, double y2) const;

@@ -86,8 +86,7 @@ std::optional<CFloatPoint> CPointArray::IntersectSegments(const CFloatPoint& p, 
   const CFloatPoint rs2 = Rounded(s2);
   if (OutsideBox(c, rp, rq)) return std::nullopt;
   if (clip && OutsideBox(c, rs1, rs2)) return std::nullopt;
-  if (dropEnds && (SamePoint(c, rp) || SamePoint(c, rq) || SamePoint(c, rs1) || SamePoint(c, rs2)))
-    return std::nullopt;
+  if (dropEnds && (SamePoint(c, rp) || SamePoint(c, rq) || SamePoint(c, rs1) || SamePoint(c, rs2))) return std::nullopt;
   return c;
 }
 

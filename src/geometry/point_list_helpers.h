@@ -15,9 +15,7 @@
 namespace quodrel::detail {
 
 // Both corners of a box start at the unset value.
-inline void StartBox(CFloatPoint& min, CFloatPoint& max) {
-  min.X = min.Y = max.X = max.Y = kUnset;
-}
+inline void StartBox(CFloatPoint& min, CFloatPoint& max) { min.X = min.Y = max.X = max.Y = kUnset; }
 
 // Widens the box by (x, y). A box coordinate equal to the unset value counts as not
 // set yet and is always replaced.
@@ -91,13 +89,15 @@ void SortContents(std::vector<Item*>& items, size_t first, size_t last, Less les
 // rounded to 0.0001 is equal, by X ascending.
 template <class Item, class SwapContents>
 void SortContentsByYThenX(std::vector<Item*>& items, SwapContents swapContents) {
-  SortContents(items, 0, items.size(), [](const Item& a, const Item& b) { return a.Y > b.Y; }, swapContents);
+  SortContents(
+      items, 0, items.size(), [](const Item& a, const Item& b) { return a.Y > b.Y; }, swapContents);
   // After the first pass the rounded heights never grow along the list, so equal
   // rounded heights form runs that the exchanges within a run keep intact.
   size_t runStart = 0;
   for (size_t i = 1; i <= items.size(); ++i) {
     if (i == items.size() || RoundTo(items[i]->Y, -4) != RoundTo(items[runStart]->Y, -4)) {
-      SortContents(items, runStart, i, [](const Item& a, const Item& b) { return a.X < b.X; }, swapContents);
+      SortContents(
+          items, runStart, i, [](const Item& a, const Item& b) { return a.X < b.X; }, swapContents);
       runStart = i;
     }
   }

@@ -11,7 +11,9 @@ bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 QString ConcatText(const QString& a, const QString& b) { return a + b; }
 
-double Distance(double x1, double y1, double x2, double y2) { return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)); }
+double Distance(double x1, double y1, double x2, double y2) {
+  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
 
 double AngleAtVertex(double ax, double ay, double bx, double by, double cx, double cy, bool radians) {
   const double g = Distance(ax, ay, bx, by);

@@ -106,8 +106,8 @@ bool ContourSelfIntersects(const CPointArray& contour) {
   return false;
 }
 
-BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, ProgressSink& progress,
-                                const QString& caption, const QString& comment) {
+BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, ProgressSink& progress, const QString& caption,
+                                const QString& comment) {
   BuildCandidate current = SolverCandidate(lines, n, errorType, progress);
   if (!current.Bad && current.Misfit == 0) return current;
 

@@ -34,8 +34,8 @@ std::vector<AngleGridRow> AngleGridRows(const Measurements& m) {
   const CPointArray& points = *m.Points;
   rows.reserve(static_cast<size_t>(points.Count()));
   for (int i = 0; i < points.Count(); ++i)
-    rows.push_back({QString::number(i + 1), FromCp1251(points[i]->Name),
-                    FloatToStr(RoundTo(points.CornerAngle(i, false), -2))});
+    rows.push_back(
+        {QString::number(i + 1), FromCp1251(points[i]->Name), FloatToStr(RoundTo(points.CornerAngle(i, false), -2))});
   return rows;
 }
 
@@ -49,8 +49,7 @@ AngleEntryResult ApplyCornerAngle(Measurements& m, int cornerIndex, const QStrin
                                   const LanguageTables& texts) {
   AngleEntryResult result;
   // An empty box gives nothing; it is not read as the largest angle.
-  if (angleText.trimmed().isEmpty() || !m.Points || cornerIndex < 0 || cornerIndex >= m.Points->Count())
-    return result;
+  if (angleText.trimmed().isEmpty() || !m.Points || cornerIndex < 0 || cornerIndex >= m.Points->Count()) return result;
   double angle = TextToFloat(angleText);
   if (angle > kMaxCornerAngle) {
     angle = kMaxCornerAngle;

@@ -41,10 +41,10 @@ enum class AngleAction {
 
 struct AngleEntryResult {
   AngleAction Action = AngleAction::Nothing;
-  bool Clamped = false;  // the angle was above 180 and was applied as 180
-  std::string Diagonal;  // the diagonal's name as recorded for undo
-  double Length = 0;     // its new length, rounded to 0.01
-  LineEdit Edit;         // Applied: the edit to record
+  bool Clamped = false;                 // the angle was above 180 and was applied as 180
+  std::string Diagonal;                 // the diagonal's name as recorded for undo
+  double Length = 0;                    // its new length, rounded to 0.01
+  LineEdit Edit;                        // Applied: the edit to record
   std::vector<PromptMessage> Messages;  // Refused: why
 };
 

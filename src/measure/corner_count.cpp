@@ -125,8 +125,8 @@ bool SetCountPoints(Measurements& m, int count) {
   return FollowCount(m) || changed;
 }
 
-CornerCountCheck CheckCornerCount(const Measurements& m, const QString& lastCornerText,
-                                  const ProgramSettings& program, const LanguageTables& texts) {
+CornerCountCheck CheckCornerCount(const Measurements& m, const QString& lastCornerText, const ProgramSettings& program,
+                                  const LanguageTables& texts) {
   CornerCountCheck check;
   if (CountOfName(ToCp1251(lastCornerText)) < 3) {
     check.Refusal = Message(texts.Messages.GetText(kMessageTooFewCorners), texts.Captions.GetText(kCaptionMessage),

@@ -48,8 +48,8 @@ struct CornerCountCheck {
   std::optional<PromptMessage> Refusal;
   std::optional<PromptMessage> KeepLengthsQuestion;
 };
-CornerCountCheck CheckCornerCount(const Measurements& m, const QString& lastCornerText,
-                                  const ProgramSettings& program, const LanguageTables& texts);
+CornerCountCheck CheckCornerCount(const Measurements& m, const QString& lastCornerText, const ProgramSettings& program,
+                                  const LanguageTables& texts);
 
 // The new measurement after the dialog was confirmed and the last corner's name set
 // (SetLastCornerName; an invalid name gives 3 corners): n unplaced corners, the

@@ -34,13 +34,12 @@ struct LineEdit {
 
 struct LineEntryResult {
   LineEntryAction Action = LineEntryAction::MovedOn;
-  bool LengthCleared = false;  // the length text was 0 and counts as no length
-  LineEdit Edit;               // Deleted, Changed, Added: the edit to record
+  bool LengthCleared = false;           // the length text was 0 and counts as no length
+  LineEdit Edit;                        // Deleted, Changed, Added: the edit to record
   std::vector<PromptMessage> Messages;  // Refused: why
 
   bool ChangedLines() const {
-    return Action == LineEntryAction::Deleted || Action == LineEntryAction::Changed ||
-           Action == LineEntryAction::Added;
+    return Action == LineEntryAction::Deleted || Action == LineEntryAction::Changed || Action == LineEntryAction::Added;
   }
 };
 

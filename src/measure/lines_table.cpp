@@ -64,8 +64,8 @@ std::vector<QString> ChildNodeTexts(const Measurements& doc, const QString& node
   return ChildNodeTexts(*doc.Points, doc.PointCount, *doc.Lines, nodeText, allLines, true);
 }
 
-std::vector<QString> ChildNodeTexts(const CPointArray& points, int n, const CLineArray& lines,
-                                    const QString& nodeText, bool allLines, bool closingLastFirst) {
+std::vector<QString> ChildNodeTexts(const CPointArray& points, int n, const CLineArray& lines, const QString& nodeText,
+                                    bool allLines, bool closingLastFirst) {
   std::vector<QString> children;
   const std::string name = LineNameOfNode(nodeText);
   const int index = lines.IndexOfName(name);

@@ -50,8 +50,8 @@ std::vector<LinesTreeNode> SideNodes(const Measurements& doc, bool allLines);
 std::vector<QString> ChildNodeTexts(const Measurements& doc, const QString& nodeText, bool allLines);
 // The same over any n corners and their lines (a polygon shape's); the closing
 // side keeps its lower corner first unless closingLastFirst.
-std::vector<QString> ChildNodeTexts(const CPointArray& points, int n, const CLineArray& lines,
-                                    const QString& nodeText, bool allLines, bool closingLastFirst);
+std::vector<QString> ChildNodeTexts(const CPointArray& points, int n, const CLineArray& lines, const QString& nodeText,
+                                    bool allLines, bool closingLastFirst);
 
 // A node's text after the lines changed: the bare name, or the name with length
 // and error when a line of that name has a length.

@@ -74,8 +74,8 @@ void PushLineUndo(CValueLineArray& undo, CValueLineArray& redo, const LineEdit& 
     if (entries[static_cast<size_t>(i)]->IsPointMove) undo.Delete(i);
 }
 
-void PushPointUndo(CValueLineArray& undo, CValueLineArray& redo, const std::string& name,
-                   const CFloatPoint& oldPoint, const CFloatPoint& newPoint) {
+void PushPointUndo(CValueLineArray& undo, CValueLineArray& redo, const std::string& name, const CFloatPoint& oldPoint,
+                   const CFloatPoint& newPoint) {
   undo.AddPointRecord(name, oldPoint, newPoint);
   redo.Clear();
 }

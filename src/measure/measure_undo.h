@@ -19,8 +19,8 @@ struct Measurements;
 // stack.
 void PushLineUndo(CValueLineArray& undo, CValueLineArray& redo, const LineEdit& edit);
 // A corner move; empties the redo stack.
-void PushPointUndo(CValueLineArray& undo, CValueLineArray& redo, const std::string& name,
-                   const CFloatPoint& oldPoint, const CFloatPoint& newPoint);
+void PushPointUndo(CValueLineArray& undo, CValueLineArray& redo, const std::string& name, const CFloatPoint& oldPoint,
+                   const CFloatPoint& newPoint);
 
 enum class UndoStep {
   None,        // the stack was empty

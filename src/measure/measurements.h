@@ -27,11 +27,11 @@ struct Measurements {
 
   std::unique_ptr<CPointArray> Points;  // corners as built from the measurements
   int PointCount = 0;
-  std::unique_ptr<CLineArray> Lines;  // the sides in contour order, then the diagonals
-  bool WasBuilt = false;  // a corner count was confirmed or a project opened
-  bool IsBuilt = false;   // Points holds a built contour
+  std::unique_ptr<CLineArray> Lines;         // the sides in contour order, then the diagonals
+  bool WasBuilt = false;                     // a corner count was confirmed or a project opened
+  bool IsBuilt = false;                      // Points holds a built contour
   std::unique_ptr<CPointArray> AnglePoints;  // corners whose inner angle was entered
-  CFloatPoint UpVector{0, 50};  // the direction of the drawing that is up
+  CFloatPoint UpVector{0, 50};               // the direction of the drawing that is up
 
   // Value holders of the base-drawing ribbon.
   QString LastCornerName = QStringLiteral("C");  // "Последний угол"

@@ -9,7 +9,6 @@
 
 namespace quodrel {
 
-
 inline constexpr int kStatusPanelCount = 5;  // panel 4 holds the drawing tools
 
 struct StatusBarTexts {

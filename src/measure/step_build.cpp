@@ -31,8 +31,7 @@ bool CandidateOf(const CPoint& d, double rd, const CPoint& o, double ro, CPoint&
       candidate.X = x;
       candidate.Y = y;
       return true;
-    default:
-      break;
+    default: break;
   }
   if (!ApproachCircles(d.X, d.Y, rd, o.X, o.Y, ro, x, y)) return false;
   candidate.X = x;
@@ -147,9 +146,7 @@ void StepByStepBuild::Answer(PromptButton answer) {
         askAgain_ = false;  // the next pair of lines
       }
       break;
-    default:
-      stopped_ = true;
-      break;
+    default: stopped_ = true; break;
   }
 }
 

@@ -50,9 +50,9 @@ class StepByStepBuild {
   void LeaveCorner();
 
   Measurements& m_;
-  int corner_ = 0;        // the corner being placed
+  int corner_ = 0;  // the corner being placed
   bool inCorner_ = false;
-  bool placed_ = false;   // the corner got a position from some pair
+  bool placed_ = false;  // the corner got a position from some pair
   std::vector<Reach> reaches_;
   size_t s_ = 0;
   size_t t_ = 1;

@@ -14,7 +14,7 @@ struct ArtControls {
   bool ImageEnabled = false;  // the controls that act on the selected image
   bool LayerUpEnabled = false;
   bool LayerDownEnabled = false;
-  bool Transparent = false;   // "Прозрачность" down
+  bool Transparent = false;  // "Прозрачность" down
   // The values, for a selected image only; rounded to 0.1.
   double Rotation = 0;
   double Width = 0;

@@ -94,8 +94,7 @@ void ChooseImageAnchorSide(DocumentEditor& editor, const CImageEdit* image, bool
   });
 }
 
-std::optional<double> SetImageAnchorOffset(DocumentEditor& editor, const CImageEdit* image, bool first,
-                                           double offset) {
+std::optional<double> SetImageAnchorOffset(DocumentEditor& editor, const CImageEdit* image, bool first, double offset) {
   double now = 0;
   const bool moved = ChangeImage(editor, image, [&](CeilingDocument& doc, CImageEdit& edit) {
     const bool done = SetArtAnchorOffset(doc, edit, first, offset);
@@ -137,8 +136,8 @@ std::optional<double> SizeImage(DocumentEditor& editor, const CImageEdit* image,
   return other;
 }
 
-std::optional<ProportionSnap> RestoreImageProportions(DocumentEditor& editor, const CImageEdit* image,
-                                                      double width, double height) {
+std::optional<ProportionSnap> RestoreImageProportions(DocumentEditor& editor, const CImageEdit* image, double width,
+                                                      double height) {
   std::optional<ProportionSnap> snap;
   ChangeImage(editor, image, [&](CeilingDocument& doc, CImageEdit& edit) {
     snap = SnapArtProportions(doc, edit, width, height);

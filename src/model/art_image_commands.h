@@ -42,8 +42,7 @@ const CImageEdit* CopyImage(DocumentEditor& editor, const CImageEdit* image);
 // anchor, drops that anchor.
 void ChooseImageAnchorSide(DocumentEditor& editor, const CImageEdit* image, bool first, const QString& side);
 // An anchor's offset set; the offset the image now has when it moved.
-std::optional<double> SetImageAnchorOffset(DocumentEditor& editor, const CImageEdit* image, bool first,
-                                           double offset);
+std::optional<double> SetImageAnchorOffset(DocumentEditor& editor, const CImageEdit* image, bool first, double offset);
 
 // "По центру"; true when it ran.
 bool CentreImage(DocumentEditor& editor, const CImageEdit* image);
@@ -55,8 +54,8 @@ void TurnImage(DocumentEditor& editor, const CImageEdit* image, double degrees);
 std::optional<double> SizeImage(DocumentEditor& editor, const CImageEdit* image, bool width, double value,
                                 bool keepProportions);
 // The picture's proportions restored (see SnapArtProportions).
-std::optional<ProportionSnap> RestoreImageProportions(DocumentEditor& editor, const CImageEdit* image,
-                                                      double width, double height);
+std::optional<ProportionSnap> RestoreImageProportions(DocumentEditor& editor, const CImageEdit* image, double width,
+                                                      double height);
 // Transparency on or off; true when it changed.
 bool SetImageTransparency(DocumentEditor& editor, const CImageEdit* image, bool on);
 // The image cropped to the frame, its anchors following its new size; nothing when

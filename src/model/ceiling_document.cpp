@@ -9,7 +9,7 @@ namespace quodrel {
 namespace {
 
 constexpr int kKoefTooLargeMessage = 22;  // "Задан слишком большой коэффициент растяжения!"
-constexpr int kWarningCaption = 0;        // "Предупреждение"
+constexpr int kWarningCaption = 0;  // "Предупреждение"
 
 // The warning a coefficient text gives: a value above 0.5.
 std::vector<PromptMessage> CoefficientWarnings(const QString& text, const LanguageTables& texts) {
@@ -90,15 +90,15 @@ void CeilingDocument::MarkModified() {
 }
 
 CeilingDocument::CoefficientTextOutcome CeilingDocument::SetStretchCoefficientXText(const QString& text,
-                                                                                     const LanguageTables& texts) {
+                                                                                    const LanguageTables& texts) {
   if (text == KoefRasXText) return {};
   KoefRasXText = text;
   return {true, CoefficientWarnings(text, texts)};
 }
 
 CeilingDocument::CoefficientTextOutcome CeilingDocument::SetStretchCoefficientYText(const QString& text,
-                                                                                     const LanguageTables& texts,
-                                                                                     bool quiet) {
+                                                                                    const LanguageTables& texts,
+                                                                                    bool quiet) {
   if (text == KoefRasYText) return {};
   KoefRasYText = text;
   if (quiet) return {true, {}};

@@ -36,10 +36,10 @@ namespace quodrel {
 
 // The executor's or the dealer's identity as the project keeps it.
 struct PartyIdentity {
-  QString FullName;   // "Название:"
-  QString PrintName;  // "Название для печати:"
-  QString Adress;     // "Адрес:"
-  QString Tel;        // "Телефон:"
+  QString FullName;        // "Название:"
+  QString PrintName;       // "Название для печати:"
+  QString Adress;          // "Адрес:"
+  QString Tel;             // "Телефон:"
   bool HasLogo = false;    // the has-logo box
   bool StoreLogo = false;  // the logo is stored in the project file
   QByteArray LogoBmp;      // the logo as the bytes of a BMP file; empty when none
@@ -102,12 +102,12 @@ class CeilingDocument : public Measurements, public LayoutChoices {
 
   // --- cutting layout: the choices are the LayoutChoices part
   std::unique_ptr<CMultiFacturaArray> MultiFactura;  // the textures of several-texture ceilings
-  std::unique_ptr<CUserPolotnoArray> UserPolotna;        // none
-  std::unique_ptr<CPointArray> UserPolotnoPoints;        // none
+  std::unique_ptr<CUserPolotnoArray> UserPolotna;    // none
+  std::unique_ptr<CPointArray> UserPolotnoPoints;    // none
   // The seam lines of the user sheets' pieces, room frame (the user-sheet layout's).
   std::unique_ptr<CFloatPointArrayArray> UserPolotnoOutlines;
   std::unique_ptr<CFloatPointArray> RaskroyPoints;
-  std::unique_ptr<CFloatPointArrayArray> ShovLines;      // none
+  std::unique_ptr<CFloatPointArrayArray> ShovLines;  // none
   // Everything else a cutting layout leaves (strips, labels, totals).
   CuttingResults Cutting;
   // The production sheets that change the layout (the sheet switches of the print page).

@@ -20,12 +20,12 @@ enum class DocumentChange : unsigned {
   Film = 1u << 9,           // texture, colour, stretch coefficients
   Order = 1u << 10,         // the order header and the comments
   Rulers = 1u << 11,
-  UndoSteps = 1u << 12,     // the undo and redo stacks
-  Status = 1u << 13,        // the message, the unplaced corners, the accuracy
-  Holders = 1u << 14,       // the base drawing's holders: last corner, count, ellipse values
+  UndoSteps = 1u << 12,       // the undo and redo stacks
+  Status = 1u << 13,          // the message, the unplaced corners, the accuracy
+  Holders = 1u << 14,         // the base drawing's holders: last corner, count, ellipse values
   NewMeasurement = 1u << 15,  // a new measurement: the corners and lines were replaced
-  Lamps = 1u << 16,         // a lamp moved or was bound to a wall
-  Everything = 0xFFFFFFFFu, // a new or opened document
+  Lamps = 1u << 16,           // a lamp moved or was bound to a wall
+  Everything = 0xFFFFFFFFu,   // a new or opened document
 };
 Q_DECLARE_FLAGS(DocumentChanges, DocumentChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DocumentChanges)

@@ -89,7 +89,8 @@ void DocumentEditor::Regenerate(EditScope& s) {
   // What every regeneration ends with: the accuracy of the built contour (the lines
   // take their computed lengths and errors), the perimeters, the message panel.
   if (s.changes_ & (DocumentChange::Corners | DocumentChange::Measurements)) {
-    const double accuracy = doc_.IsBuilt ? BuildAccuracy(doc_.Lines.get(), doc_.Points.get(), env_.Program.ErrorType) : 0;
+    const double accuracy =
+        doc_.IsBuilt ? BuildAccuracy(doc_.Lines.get(), doc_.Points.get(), env_.Program.ErrorType) : 0;
     if (accuracy != accuracy_) s.Touch(DocumentChange::Status);
     accuracy_ = accuracy;
   }

@@ -12,7 +12,6 @@ namespace quodrel {
 
 namespace {
 
-
 // The catalogue's width and coefficients of a texture, read before anything of
 // the choice is changed. False when the catalogue failed (shown): the caller then
 // refuses the choice as a whole. No row (or no catalogue) gives nothing.

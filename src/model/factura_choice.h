@@ -28,10 +28,9 @@ bool ChooseTexture(FacturaContext& ctx, int k);
 void ChooseTextureColor(FacturaContext& ctx, int j);
 
 // The ribbon's texture holder changed (only code changes it). pendingText is the
-// text last typed into a ribbon edit; when it describes a texture, that texture becomes the document's (refreshed as above,
-// the coefficients 0 while the harpoon item is "no harpoon"), the pending text
-// is emptied and the texture's colours are loaded. Does not mark the document
-// modified.
+// text last typed into a ribbon edit; when it describes a texture, that texture becomes the document's (refreshed as
+// above, the coefficients 0 while the harpoon item is "no harpoon"), the pending text is emptied and the texture's
+// colours are loaded. Does not mark the document modified.
 void TakeRibbonTexture(FacturaContext& ctx, QString& pendingText);
 
 }  // namespace quodrel

@@ -55,8 +55,8 @@ CColorFactura* ColorOf(FacturaContext& ctx, const FacturaColorRow& row) {
   long long value = 0xFFFFFF;
   const QString text = row.Color.isNull() ? QString() : row.Color.toString().trimmed();
   if (!text.isEmpty() && !TextToInt(text, &value)) {
-    ReportFacturaError(ctx, QStringLiteral("The colour \"%1\" has the value \"%2\", which is not a whole number")
-                                .arg(row.Name, text));
+    ReportFacturaError(
+        ctx, QStringLiteral("The colour \"%1\" has the value \"%2\", which is not a whole number").arg(row.Name, text));
     return nullptr;
   }
   auto* c = new CColorFactura;

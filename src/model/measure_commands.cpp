@@ -90,11 +90,8 @@ namespace {
 
 UndoStep TakeUndoStep(EditScope& s, UndoStep step) {
   switch (step) {
-    case UndoStep::None:
-      break;
-    case UndoStep::Lost:
-      s.Touch(DocumentChange::UndoSteps);
-      break;
+    case UndoStep::None: break;
+    case UndoStep::Lost: s.Touch(DocumentChange::UndoSteps); break;
     case UndoStep::Length:
       s.Touch(DocumentChange::UndoSteps | DocumentChange::Measurements);
       s.Rebuild(Stage::BaseContour);
@@ -113,13 +110,15 @@ UndoStep TakeUndoStep(EditScope& s, UndoStep step) {
 
 UndoStep UndoMeasurement(DocumentEditor& editor) {
   UndoStep step = UndoStep::None;
-  editor.Run([&](EditScope& s) { step = TakeUndoStep(s, quodrel::UndoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
+  editor.Run(
+      [&](EditScope& s) { step = TakeUndoStep(s, quodrel::UndoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
   return step;
 }
 
 UndoStep RedoMeasurement(DocumentEditor& editor) {
   UndoStep step = UndoStep::None;
-  editor.Run([&](EditScope& s) { step = TakeUndoStep(s, quodrel::RedoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
+  editor.Run(
+      [&](EditScope& s) { step = TakeUndoStep(s, quodrel::RedoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
   return step;
 }
 
@@ -269,7 +268,9 @@ StepBuildCommand::StepBuildCommand(EditScope& s)
 
 StepBuildCommand::~StepBuildCommand() = default;
 
-std::optional<PromptMessage> StepBuildCommand::NextQuestion() { return state_->Build->NextQuestion(state_->Scope.Texts()); }
+std::optional<PromptMessage> StepBuildCommand::NextQuestion() {
+  return state_->Build->NextQuestion(state_->Scope.Texts());
+}
 
 void StepBuildCommand::Answer(PromptButton answer) { state_->Build->Answer(answer); }
 

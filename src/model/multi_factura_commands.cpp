@@ -45,8 +45,7 @@ PromptMessage WidthMessage(const CMaterial& texture, double width, const Languag
 // width of 0 or less (message 30 with the widest strip the roll gives); a width
 // whose film the roll does not give is cut back to the widest strip it gives, as
 // a change of the Y coefficient cuts the entries back, and message 30 tells so.
-std::optional<double> AcceptedWidth(EditScope& s, const CMaterial& texture, double width,
-                                    const LanguageTables& texts) {
+std::optional<double> AcceptedWidth(EditScope& s, const CMaterial& texture, double width, const LanguageTables& texts) {
   const double k = ReadShrinkKoefs(s.Doc.KoefRasXText, s.Doc.KoefRasYText, s.Program().KoefType).Ky;
   const double limited = LimitedStripWidth(width, texture.Width, k, Formula(s));
   if (!IsUsableStripWidth(width) || !IsUsableStripWidth(limited)) {

@@ -18,8 +18,8 @@ class TDMFactura;
 
 // The panel's own state (the window's, not the design's).
 struct MultiFacturaPanel {
-  int Selected = -1;           // the row selected in the list; -1 none
-  QString WidthText;           // the working width edit
+  int Selected = -1;  // the row selected in the list; -1 none
+  QString WidthText;  // the working width edit
   bool WidthEnabled = false;
   bool ApplyEnabled = false;   // the button that applies the choice to the entry
   bool DeleteEnabled = false;  // the button that deletes the entry
@@ -28,7 +28,7 @@ struct MultiFacturaPanel {
 // What the panel's commands work on.
 struct MultiFacturaContext {
   DocumentEditor& Editor;
-  FacturaState& State;  // the catalogue's textures, the panel's texture and colours
+  FacturaState& State;   // the catalogue's textures, the panel's texture and colours
   TDMFactura* Database;  // none: no colours are read
   Prompter& Prompt;
   const LanguageTables& Texts;

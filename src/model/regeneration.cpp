@@ -75,8 +75,7 @@ BuildReport RegenerateBaseContour(EditScope& s) {
   s.NoteBuild(report.Outcome);
   switch (report.Outcome) {
     case BuildOutcome::NotTriggered:
-    case BuildOutcome::NoCorners:
-      break;
+    case BuildOutcome::NoCorners: break;
     case BuildOutcome::Unplaced:
       s.Touch(DocumentChange::Corners);
       s.SetUnplaced(report.Unplaced, true);
@@ -86,9 +85,7 @@ BuildReport RegenerateBaseContour(EditScope& s) {
       s.Touch(DocumentChange::Corners);
       s.HideUnplaced();
       break;
-    case BuildOutcome::Built:
-      FinishContourBuild(s);
-      break;
+    case BuildOutcome::Built: FinishContourBuild(s); break;
   }
   return report;
 }

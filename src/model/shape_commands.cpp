@@ -99,9 +99,7 @@ std::optional<PromptMessage> AddManualCut(EditScope& s, const ShapePanelValues& 
     doc.FigureWorkContour->AddPoint("A", 0, 500);
     CFigure& f = *figure;
     switch (panel.Tool) {
-      case ShapeTool::TriangleCut:
-        f.Params[3] = V(panel.A), f.Params[4] = V(panel.B), f.Params[5] = V(panel.C);
-        break;
+      case ShapeTool::TriangleCut: f.Params[3] = V(panel.A), f.Params[4] = V(panel.B), f.Params[5] = V(panel.C); break;
       case ShapeTool::RectCut: f.Params[3] = V(panel.A), f.Params[4] = V(panel.B); break;
       case ShapeTool::Ellipse:
         f.CountPoint = panel.CountPoint, f.Params[3] = V(panel.A), f.Params[4] = V(panel.B);
@@ -287,9 +285,7 @@ void WritePanel(const CeilingDocument& doc, const ShapePanelValues& p, CFigure& 
     default: break;
   }
   switch (p.Tool) {
-    case T::Razrez:
-      f.Name = Name8(p.P1), f.Params[0] = V(p.EL1), f.Name2 = Name8(p.P2), f.Params[1] = V(p.EL2);
-      return;
+    case T::Razrez: f.Name = Name8(p.P1), f.Params[0] = V(p.EL1), f.Name2 = Name8(p.P2), f.Params[1] = V(p.EL2); return;
     case T::Uroven:
     case T::MoveLine: f.Name = Name8(p.P1), f.Name2 = Name8(p.P2), f.Params[0] = V(p.EL2); return;
     case T::ArcManual: f.Name = Name8(p.P1), f.Name2 = Name8(p.P2); return;

@@ -72,8 +72,10 @@ void FollowSheet(UserSheetPanel& panel, int from, int to) {
   int& selected = panel.SelectedPolotnoIndex;
   if (selected < 0) return;
   if (to < 0) {
-    if (selected == from) panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
-    else if (selected > from) --selected;
+    if (selected == from)
+      panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
+    else if (selected > from)
+      --selected;
   } else if (selected == from) {
     selected = to;
   } else if (selected == to) {

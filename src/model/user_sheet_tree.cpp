@@ -56,8 +56,7 @@ namespace {
 QStringList SidesOf(const CFloatPointArray& piece) {
   QStringList sides;
   const int m = piece.GetCount();
-  for (int i = 0; i + 1 < m; ++i)
-    sides << FromCp1251(piece[i]->Name + piece[i + 1]->Name);
+  for (int i = 0; i + 1 < m; ++i) sides << FromCp1251(piece[i]->Name + piece[i + 1]->Name);
   if (m > 0) sides << FromCp1251(piece[0]->Name + piece[m - 1]->Name);
   return sides;
 }

@@ -16,8 +16,8 @@ class CVectorShov;
 class TDMFactura;
 
 struct UserSheetTreeRoot {
-  QString Text;           // the word and the sheet's number from 1, no blank
-  QStringList Children;   // "colour, texture", or the texture alone for a typed colour
+  QString Text;          // the word and the sheet's number from 1, no blank
+  QStringList Children;  // "colour, texture", or the texture alone for a typed colour
 };
 
 struct UserSheetTree {
@@ -36,9 +36,9 @@ UserSheetTree RebuildUserPolotnoTree(const CUserPolotnoArray* sheets, UserSheetP
 
 // What the ribbon shows of the clicked piece.
 struct UserPieceShown {
-  QStringList Sides;     // the reference-side combo's items
-  QString Side;          // and its text
-  int TypeButton = -1;   // the placement button pressed (0..5), -1 none
+  QStringList Sides;    // the reference-side combo's items
+  QString Side;         // and its text
+  int TypeButton = -1;  // the placement button pressed (0..5), -1 none
 };
 
 // A click on the tree (none: no node). A piece becomes the selection and its

@@ -67,8 +67,6 @@ void ByteWriter::WriteAnsi(const std::string& bytes) {
   data_.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool ByteWriter::SaveFile(const QString& path, QString* error) const {
-  return SaveFileAtomically(path, data_, error);
-}
+bool ByteWriter::SaveFile(const QString& path, QString* error) const { return SaveFileAtomically(path, data_, error); }
 
 }  // namespace quodrel

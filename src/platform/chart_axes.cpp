@@ -15,9 +15,7 @@ int ToPixel(double v) {
   return static_cast<int>(std::nearbyint(std::clamp(v, -kPixelLimit, kPixelLimit)));
 }
 
-void WidenAbout(ChartAxis& axis, double by) {
-  axis.SetMinMax(axis.Minimum() - by / 2, axis.Maximum() + by / 2);
-}
+void WidenAbout(ChartAxis& axis, double by) { axis.SetMinMax(axis.Minimum() - by / 2, axis.Maximum() + by / 2); }
 
 }  // namespace
 

@@ -26,9 +26,9 @@ struct ChartButtonMessage {
 enum class ChartCursor { Unchanged, Default, SizeAll };
 
 struct ChartMessageOutcome {
-  bool PassOn = true;      // the view then acts on the (possibly rewritten) message
-  bool Repaint = false;    // repaint at once after that
-  bool Invalidate = false; // repaint later (the axes or the drawing changed)
+  bool PassOn = true;       // the view then acts on the (possibly rewritten) message
+  bool Repaint = false;     // repaint at once after that
+  bool Invalidate = false;  // repaint later (the axes or the drawing changed)
   ChartCursor Cursor = ChartCursor::Unchanged;
   // Put the mouse cursor onto this pixel of the view (a press snapped to a point).
   std::optional<QPoint> MoveCursorTo;

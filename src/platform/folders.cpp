@@ -23,9 +23,7 @@ QString ProgramDir() {
   return QDir::cleanPath(bin + QStringLiteral("/../share/quodrel-studio"));
 }
 
-QString PerUserDataDir() {
-  return EnsureDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-}
+QString PerUserDataDir() { return EnsureDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)); }
 
 QString ConfigDir() { return EnsureDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)); }
 

@@ -32,7 +32,8 @@ IniFile::IniFile(const QString& path) : path_(path) {
 IniFile IniFile::FromBytes(const QByteArray& bytes) {
   IniFile ini;
   QString text;
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+      static_cast<unsigned char>(bytes[1]) == 0xFE) {
     ini.encoding_ = Encoding::Utf16Le;
     text = FromUtf16Le(bytes.mid(2));
     if (bytes.size() % 2 != 0) ini.oddByte_ = bytes.right(1);

@@ -57,13 +57,13 @@ enum class EnterAction {
 
 // The input fields with typing rules (the window maps its fields onto them).
 enum class KeyField {
-  LineLength,        // the base drawing's line entry: the length
-  LineName,          // and the side's name
-  ReferenceSide,     // the cutting layout's reference side
-  LastCorner,        // the last corner's name of the corner count
-  EllipseRadius1,    // the quick build's radii
+  LineLength,      // the base drawing's line entry: the length
+  LineName,        // and the side's name
+  ReferenceSide,   // the cutting layout's reference side
+  LastCorner,      // the last corner's name of the corner count
+  EllipseRadius1,  // the quick build's radii
   EllipseRadius2,
-  ShapeCorner1,      // the inputs of the shape tools: the corners,
+  ShapeCorner1,  // the inputs of the shape tools: the corners,
   ShapeCorner2,
   ShapeCornerCount,  // the count of corners,
   ShapeSize1,        // the sizes of the shape
@@ -72,7 +72,7 @@ enum class KeyField {
   ShapeSizeA,
   ShapeSizeB,
   ShapeSizeC,
-  CornerAngle,       // the angle of the selected corner
+  CornerAngle,  // the angle of the selected corner
 };
 
 struct FieldKeys {

@@ -34,9 +34,8 @@ int TextToIntDef(const QString& text, int fallback);
 inline double RoundTo(double value, int digit) {
   if (!std::isfinite(value)) return value;
   // 10^0 .. 10^22 are exact doubles, the same values pow gives for them.
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const int exponent = digit < 0 ? -digit : digit;
   const double factor = exponent >= 0 && exponent <= 22 ? kPowersOfTen[exponent] : std::pow(10.0, exponent);
   if (digit < 0) {

@@ -35,7 +35,7 @@ enum class PictureFault {
 struct DecodedPicture {
   QImage Image;  // null unless decoded
   PictureFault Fault = PictureFault::NoPicture;
-  QSize StatedSize;  // the size the header states (empty without one)
+  QSize StatedSize;   // the size the header states (empty without one)
   QByteArray Format;  // the format the reader found, lower case ("jpeg", "bmp", ...)
   QString Error;      // the reader's own reason when nothing was decoded
 

@@ -48,8 +48,8 @@ struct ChoiceRequest {
 
 // The choice of one of the pieces a ceiling fell into, each shown by its outline.
 struct PieceChoiceRequest {
-  QStringList items;              // one name per piece
-  QList<QList<QPointF>> pieces;   // the corners of each piece, centimetres, x to the right and y up
+  QStringList items;             // one name per piece
+  QList<QList<QPointF>> pieces;  // the corners of each piece, centimetres, x to the right and y up
 };
 
 struct FileRequest {

@@ -40,8 +40,8 @@ class Saving {
     return false;
   }
   bool FailWithErrno(const char* what, int code) {
-    return Fail(SaveFailure::WriteFailed, QString::fromLatin1(what) + QStringLiteral(": ") +
-                                              QString::fromLocal8Bit(std::strerror(code)));
+    return Fail(SaveFailure::WriteFailed,
+                QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)));
   }
 
   // Follows the symbolic links of path's last component to the file a save
@@ -151,8 +151,8 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
   return true;
 }
 
-bool SaveImageAtomically(const QString& path, const QImage& picture, const char* format, int quality,
-                         QString* error, SaveFailure* failure) {
+bool SaveImageAtomically(const QString& path, const QImage& picture, const char* format, int quality, QString* error,
+                         SaveFailure* failure) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,5 @@
 #include "platform/text_codec.h"
 
-
 namespace quodrel {
 
 namespace {

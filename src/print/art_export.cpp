@@ -111,7 +111,8 @@ void Report(const ArtExportOutcome& outcome, const QSize& size, const LanguageTa
     prompter.Information(
         MessageText(texts, kMessageArtReduced, {QString::number(size.width()), QString::number(size.height())}),
         kCaption);
-  for (const QString& file : outcome.Failed) prompter.Warning(MessageText(texts, kMessageArtNotWritten, {file}), kCaption);
+  for (const QString& file : outcome.Failed)
+    prompter.Warning(MessageText(texts, kMessageArtNotWritten, {file}), kCaption);
 }
 
 }  // namespace
@@ -161,8 +162,8 @@ ArtExportOutcome SaveArtRaster(const CeilingDocument& doc, const ProgramSettings
   return outcome;
 }
 
-ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const ProgramSettings& program,
-                                       Prompter& prompter, bool stretched, const LanguageTables* texts) {
+ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const ProgramSettings& program, Prompter& prompter,
+                                       bool stretched, const LanguageTables* texts) {
   ArtExportOutcome outcome;
   const bool bmp = program.FormatBMP;
   const std::optional<ExportStart> start = Begin(doc, program, prompter, stretched, true, outcome);

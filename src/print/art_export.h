@@ -34,7 +34,7 @@ QString ArtSheetFileName(const QString& base, int index, int count, bool bmp);
 // The questions and reports take their texts from texts (empty texts without).
 ArtExportOutcome SaveArtRaster(const CeilingDocument& doc, const ProgramSettings& program, Prompter& prompter,
                                bool stretched, const LanguageTables* texts = nullptr);
-ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const ProgramSettings& program,
-                                       Prompter& prompter, bool stretched, const LanguageTables* texts = nullptr);
+ArtExportOutcome SaveArtRasterPerSheet(const CeilingDocument& doc, const ProgramSettings& program, Prompter& prompter,
+                                       bool stretched, const LanguageTables* texts = nullptr);
 
 }  // namespace quodrel

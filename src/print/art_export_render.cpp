@@ -141,9 +141,7 @@ ArtPictureSize ArtPictureSizeOf(double w, double h, const CImageArray& images, b
   const double H = RoundTo(h, -2);
   double width = 0, height = 0;
   int pw = 0, ph = 0;
-  const int index = !ownResolution ? -1
-                    : perSheet     ? images.FindLargestImage(pw, ph)
-                                   : images.FindSmallestImage(pw, ph);
+  const int index = !ownResolution ? -1 : perSheet ? images.FindLargestImage(pw, ph) : images.FindSmallestImage(pw, ph);
   if (index >= 0 && W > 0 && H > 0) {
     const CFloatPoint size = images.GetItem(index)->GetSize();
     if (!perSheet) {

@@ -26,9 +26,9 @@ inline constexpr int kArtPictureSide = 1575;
 inline constexpr long long kArtPictureMaxPixels = 128LL * 1000 * 1000;
 
 struct ArtExportDrawing {
-  std::unique_ptr<CPointArray> Contour;            // none: the design has no contour
-  std::unique_ptr<CImageArray> Images;             // never null
-  std::unique_ptr<CFloatPointArrayArray> Sheets;   // never null
+  std::unique_ptr<CPointArray> Contour;           // none: the design has no contour
+  std::unique_ptr<CImageArray> Images;            // never null
+  std::unique_ptr<CFloatPointArrayArray> Sheets;  // never null
   CFloatPoint UpVector;
   std::optional<int> FilmColor;
   SheetMirror Mirror;

@@ -147,9 +147,9 @@ void ArtSheetPainter::Totals() {
   y += h;
   Bold(true);
   // The waste is measured on a copy at film size (the document stays at room size).
-  const double pay = ComputePayArea({&result, doc_.Cutting.ShrinkKoefX, doc_.Cutting.ShrinkKoefY,
-                                     program.TypeCalcUsadca, doc_.Cutting.PolotnaArea, doc_.TotalArea,
-                                     program.NotPayS, program.ProcPay});
+  const double pay =
+      ComputePayArea({&result, doc_.Cutting.ShrinkKoefX, doc_.Cutting.ShrinkKoefY, program.TypeCalcUsadca,
+                      doc_.Cutting.PolotnaArea, doc_.TotalArea, program.NotPayS, program.ProcPay});
   Out(L, Text("IDS_363") + QStringLiteral(": "));
   Out(V, ArtAreaText(doc_.TotalArea, pay, program.VisibleRealPlochad, sheet_.Tables));
   if (doc_.Images && !doc_.Images->IsEmpty()) {
@@ -171,8 +171,8 @@ void ArtSheetPainter::Totals() {
                                       program.RoundPerimetr, program.VisibleRealPerim, sheet_.Tables));
   Bold(false);
   y += h;
-  ValueLine("IDS_304", QString::number(ClientCornerCount(result, *doc_.Points, *doc_.DopForms,
-                                                         doc_.ExtraCurvePerimeter, doc_.CurvePointCount)));
+  ValueLine("IDS_304", QString::number(ClientCornerCount(result, *doc_.Points, *doc_.DopForms, doc_.ExtraCurvePerimeter,
+                                                         doc_.CurvePointCount)));
   y += h;
   Bold(true);
   canvas_.TextColour = kNoteColour;

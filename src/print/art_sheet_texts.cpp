@@ -42,8 +42,7 @@ QString ArtAreaText(double totalArea, double payArea, bool visibleReal, const La
   return text + QLatin1Char(' ') + LangText(tables, "IDS_344");
 }
 
-QString ArtProfileText(double cm, double lenBaget, bool roundPerimetr, bool visibleReal,
-                       const LanguageTables& tables) {
+QString ArtProfileText(double cm, double lenBaget, bool roundPerimetr, bool visibleReal, const LanguageTables& tables) {
   const QString length = Hundredths(cm * 0.01);
   QString text = length;
   const std::optional<int> pieces = ProfilePieces(cm, lenBaget);

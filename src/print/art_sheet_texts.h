@@ -21,7 +21,6 @@ QString ArtAreaText(double totalArea, double payArea, bool visibleReal, const La
 // The profile for cm centimetres: in whole pieces of lenBaget metres when rounded
 // (and the length itself in brackets when visibleReal), else the length; the unit
 // follows. Pieces of no length print the length.
-QString ArtProfileText(double cm, double lenBaget, bool roundPerimetr, bool visibleReal,
-                       const LanguageTables& tables);
+QString ArtProfileText(double cm, double lenBaget, bool roundPerimetr, bool visibleReal, const LanguageTables& tables);
 
 }  // namespace quodrel

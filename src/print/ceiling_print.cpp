@@ -112,7 +112,8 @@ class CeilingPrinter {
     c_.SetFont(kSheetFontPoints);
   }
   void DashedLine(QPoint a, QPoint b) {
-    for (const DashSegment& d : DashSegments(c_.CmToPixels(0.5), c_.CmToPixels(0.3), a.x(), a.y(), b.x(), b.y(), nullptr)) {
+    for (const DashSegment& d :
+         DashSegments(c_.CmToPixels(0.5), c_.CmToPixels(0.3), a.x(), a.y(), b.x(), b.y(), nullptr)) {
       c_.SetPen(Qt::black, w1_);
       c_.SetBrush(Qt::white);
       c_.Line(d.From, d.To);
@@ -319,8 +320,7 @@ std::optional<SheetFit> FitCeiling(const CFloatPoint& min, const CFloatPoint& ma
   if (!(dx > 0) && !(dy > 0)) return std::nullopt;
   SheetFit fit;
   fit.Rect = {left, top, left + width, top + height};
-  if (inset)
-    fit.Rect = {left + kPrintInset, top + kPrintInset, left + width - kPrintInset, top + height - kPrintInset};
+  if (inset) fit.Rect = {left + kPrintInset, top + kPrintInset, left + width - kPrintInset, top + height - kPrintInset};
   if (!(dy > 0))
     fit.Scale = width / dx;
   else if (!(dx > 0))

@@ -28,12 +28,12 @@ class SheetCanvas;
 using ArtLayerHook = std::function<void(QImage& bitmap, const CFloatPoint& min, const CFloatPoint& max)>;
 
 struct CeilingPrintInput {
-  bool HasMeasurements = false;             // measured lines and corners exist
-  const CPointArray* Contour = nullptr;     // the result contour with its inner contours
-  std::optional<QColor> FilmColour;         // the chosen colour; none: white
-  bool HasImages = false;                   // art images are placed
-  ArtLayerHook DrawArt;                     // the art layer; nothing drawn when empty
-  bool IsRaskroyDone = false;               // a cutting layout exists
+  bool HasMeasurements = false;          // measured lines and corners exist
+  const CPointArray* Contour = nullptr;  // the result contour with its inner contours
+  std::optional<QColor> FilmColour;      // the chosen colour; none: white
+  bool HasImages = false;                // art images are placed
+  ArtLayerHook DrawArt;                  // the art layer; nothing drawn when empty
+  bool IsRaskroyDone = false;            // a cutting layout exists
   const CFloatPointArrayArray* ShovLines = nullptr;
   const CFloatPointArrayArray* PrintShovLines = nullptr;
   const CUserPolotnoArray* UserPolotna = nullptr;

@@ -22,28 +22,28 @@ namespace quodrel {
 namespace {
 
 // Interface texts, by slot.
-constexpr int kTextSquareMetres = 29;      // IDS_344 "кв. м"
-constexpr int kTextOrderNumber = 44;       // IDS_351 "Nr заказа"
-constexpr int kTextDate = 45;              // IDS_352 "Дата"
-constexpr int kTextMaterial = 49;          // IDS_356 "Материал"
-constexpr int kTextGarpun = 50;            // IDS_1 "Гарпун"
-constexpr int kTextLastCorner = 51;        // IDS_358 "Последний угол"
-constexpr int kTextSides = 52;             // IDS_359 "Стороны"
-constexpr int kTextDiagonals = 53;         // IDS_360 "Диагонали"
-constexpr int kTextShapes = 54;            // IDS_361 "Формы"
-constexpr int kTextSeams = 55;             // IDS_362 "Направление швов"
-constexpr int kTextArea = 56;              // IDS_363 "Площадь"
-constexpr int kTextCorners = 63;           // IDS_304 "Количество углов"
-constexpr int kTextCentred = 73;           // IDS_380 "Выполнена центровка шва"
-constexpr int kTextCombined = 74;          // IDS_381 "Выполнена комбинация цветов"
-constexpr int kTextOf = 81;                // IDS_388 "из"
-constexpr int kTextBaseFigure = 85;        // IDS_392 "Базовая фигура"
-constexpr int kTextCircle = 86;            // IDS_393 "Окружность"
-constexpr int kTextEllipse = 87;           // IDS_394 "Эллипс"
-constexpr int kTextMirrored = 97;          // IDS_402 "Чертеж отражен"
-constexpr int kTextTitle = 102;            // IDS_409 "Факс"
-constexpr int kTextOrderFrom = 105;        // IDS_412 "Заказ от:"
-constexpr char kKeyArtArea[] = "IDS_6";    // "Площадь фотопечати", looked up as drawn
+constexpr int kTextSquareMetres = 29;    // IDS_344 "кв. м"
+constexpr int kTextOrderNumber = 44;     // IDS_351 "Nr заказа"
+constexpr int kTextDate = 45;            // IDS_352 "Дата"
+constexpr int kTextMaterial = 49;        // IDS_356 "Материал"
+constexpr int kTextGarpun = 50;          // IDS_1 "Гарпун"
+constexpr int kTextLastCorner = 51;      // IDS_358 "Последний угол"
+constexpr int kTextSides = 52;           // IDS_359 "Стороны"
+constexpr int kTextDiagonals = 53;       // IDS_360 "Диагонали"
+constexpr int kTextShapes = 54;          // IDS_361 "Формы"
+constexpr int kTextSeams = 55;           // IDS_362 "Направление швов"
+constexpr int kTextArea = 56;            // IDS_363 "Площадь"
+constexpr int kTextCorners = 63;         // IDS_304 "Количество углов"
+constexpr int kTextCentred = 73;         // IDS_380 "Выполнена центровка шва"
+constexpr int kTextCombined = 74;        // IDS_381 "Выполнена комбинация цветов"
+constexpr int kTextOf = 81;              // IDS_388 "из"
+constexpr int kTextBaseFigure = 85;      // IDS_392 "Базовая фигура"
+constexpr int kTextCircle = 86;          // IDS_393 "Окружность"
+constexpr int kTextEllipse = 87;         // IDS_394 "Эллипс"
+constexpr int kTextMirrored = 97;        // IDS_402 "Чертеж отражен"
+constexpr int kTextTitle = 102;          // IDS_409 "Факс"
+constexpr int kTextOrderFrom = 105;      // IDS_412 "Заказ от:"
+constexpr char kKeyArtArea[] = "IDS_6";  // "Площадь фотопечати", looked up as drawn
 
 constexpr double kSchematicCm = 9.31;
 
@@ -242,8 +242,8 @@ void ClientSheetPainter::Areas() {
     Out(V, line.Value);
   }
   y += h;
-  const int corners = ClientCornerCount(result, *doc_.Points, *doc_.DopForms, doc_.ExtraCurvePerimeter,
-                                        doc_.CurvePointCount);
+  const int corners =
+      ClientCornerCount(result, *doc_.Points, *doc_.DopForms, doc_.ExtraCurvePerimeter, doc_.CurvePointCount);
   ValueLine(kTextCorners, QString::number(corners));
 }
 

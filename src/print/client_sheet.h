@@ -20,22 +20,22 @@ namespace quodrel {
 
 // What the sheet prints of the window's controls, as the print page finds them.
 struct ClientSheetControls {
-  QString NumZakaz;        // the order number
-  QString DateZakaz;       // the order date as text
-  QString Company;         // the dealer
-  QString FacturaName;     // the chosen texture and colour
+  QString NumZakaz;     // the order number
+  QString DateZakaz;    // the order date as text
+  QString Company;      // the dealer
+  QString FacturaName;  // the chosen texture and colour
   QString ColorName;
-  QString GarpunCaption;   // the checked harpoon's caption; empty when none is
-  QString LastCorner;      // "Последний угол"
-  QString R1Text;          // the radii of the base ellipse
+  QString GarpunCaption;  // the checked harpoon's caption; empty when none is
+  QString LastCorner;     // "Последний угол"
+  QString R1Text;         // the radii of the base ellipse
   QString R2Text;
-  SeamDirectionInput Seams;  // the layout's side, offsets and placement (the seams' axis is a setting)
-  bool Inverted = false;     // "Отразить"
-  bool MultiFactura = false; // several textures in one ceiling
-  QString CalcError;         // the misfit label of the base drawing
+  SeamDirectionInput Seams;   // the layout's side, offsets and placement (the seams' axis is a setting)
+  bool Inverted = false;      // "Отразить"
+  bool MultiFactura = false;  // several textures in one ceiling
+  QString CalcError;          // the misfit label of the base drawing
   bool CalcErrorVisible = false;
-  QString Version;           // the program's version line
-  QStringList Template;      // the lines of the client template
+  QString Version;       // the program's version line
+  QStringList Template;  // the lines of the client template
   QImage Logo;
 };
 

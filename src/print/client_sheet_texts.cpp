@@ -130,7 +130,8 @@ QStringList TextureLines(const std::vector<TextureStrip>& strips, const CMultiFa
   const auto& t = tables.LangTexts;
   std::vector<TextureGroup> groups;
   for (const TextureStrip& strip : strips) {
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const TextureGroup& g) { return g.Texture == strip.Texture; });
+    auto it =
+        std::find_if(groups.begin(), groups.end(), [&](const TextureGroup& g) { return g.Texture == strip.Texture; });
     if (it == groups.end()) it = groups.insert(groups.end(), TextureGroup{strip.Texture});
     it->Area += strip.CeilingArea;
     it->Film += strip.FilmArea;
@@ -154,8 +155,9 @@ QStringList TextureLines(const std::vector<TextureStrip>& strips, const CMultiFa
     lines << line;
   }
   if (base && base->Area > 0)
-    lines << t[kTextBaseFilmArea] + QStringLiteral(": ") + AreaText(base->Area, base->ToPay(pay), pay.VisibleRealPlochad) +
-                 QLatin1Char(' ') + t[kTextSquareMetres];
+    lines << t[kTextBaseFilmArea] + QStringLiteral(": ") +
+                 AreaText(base->Area, base->ToPay(pay), pay.VisibleRealPlochad) + QLatin1Char(' ') +
+                 t[kTextSquareMetres];
   return lines;
 }
 

@@ -44,7 +44,7 @@ struct SeamDirectionInput {
 };
 
 struct SeamDirectionText {
-  QStringList Lines;  // one or two
+  QStringList Lines;     // one or two
   bool Centred = false;  // a point offset, a side offset or a placement type was written
 };
 
@@ -59,8 +59,8 @@ struct TextureStrip {
 };
 
 struct PayRule {
-  double NotPayS = 0;  // m² of waste not charged
-  double ProcPay = 0;  // percent of the rest that is charged
+  double NotPayS = 0;              // m² of waste not charged
+  double ProcPay = 0;              // percent of the rest that is charged
   bool VisibleRealPlochad = true;  // the real area in brackets after a larger amount to pay
 };
 

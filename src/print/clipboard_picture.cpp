@@ -26,8 +26,8 @@ QImage DrawingClipboardImage(const CeilingPrintInput& input, const CanvasTarget&
   if (!input.Contour) return {};
   CFloatPoint min, max;
   input.Contour->BoundingBox(min, max);
-  const ClipboardLayout layout =
-      input.Contour->IsEmpty() ? ClipboardLayoutFor(0, 0, target) : ClipboardLayoutFor(max.X - min.X, max.Y - min.Y, target);
+  const ClipboardLayout layout = input.Contour->IsEmpty() ? ClipboardLayoutFor(0, 0, target)
+                                                          : ClipboardLayoutFor(max.X - min.X, max.Y - min.Y, target);
   QImage image = WhiteSheetImage(layout.Width + 2 * layout.Margin, layout.Height + 2 * layout.Margin);
   QPainter painter(&image);
   PainterSheetCanvas canvas(painter, target);

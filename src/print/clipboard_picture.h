@@ -10,7 +10,7 @@
 namespace quodrel {
 
 struct ClipboardLayout {
-  int Width = 0;   // the drawing's rectangle
+  int Width = 0;  // the drawing's rectangle
   int Height = 0;
   int Margin = 0;
 };

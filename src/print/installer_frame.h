@@ -19,7 +19,7 @@ class CPointArray;
 
 // What the frame is made from (none of it is changed).
 struct InstallerFrameSource {
-  const CPointArray* ResultContour = nullptr;  // with its inner contours
+  const CPointArray* ResultContour = nullptr;   // with its inner contours
   const CPointArray* RaskroyContour = nullptr;  // the seam points of the layout
   const CFloatPointArray* RaskroyPoints = nullptr;
   const COptionPointArray* RaskroyInnerContours = nullptr;

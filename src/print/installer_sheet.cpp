@@ -147,8 +147,7 @@ void InstallerSheetPainter::Details() {
   Out(L, Label("IDS_356"));
   if (doc_.CurrentMaterial) {
     Bold(true);
-    Out(V, InstallerFilmText(c_.ColorFactura, *doc_.CurrentMaterial, c_.KoefRasXText, c_.KoefRasYText,
-                             sheet_.Tables));
+    Out(V, InstallerFilmText(c_.ColorFactura, *doc_.CurrentMaterial, c_.KoefRasXText, c_.KoefRasYText, sheet_.Tables));
     Bold(false);
   }
   y += h + d;
@@ -211,8 +210,8 @@ void InstallerSheetPainter::Details() {
   Bold(true);
   y += h;
   Out(L, Label("IDS_371"));
-  Out(V, InstallerProfileText(perimeters.Perimeter + perimeters.Cutouts, sheet_.Settings.Program.LenBaget,
-                              sheet_.Tables));
+  Out(V,
+      InstallerProfileText(perimeters.Perimeter + perimeters.Cutouts, sheet_.Settings.Program.LenBaget, sheet_.Tables));
   Bold(false);
   y += h;
   y += cm(0.6);
@@ -249,9 +248,9 @@ void InstallerSheetPainter::Footer(int page, int count) {
   if (count > 1) {
     canvas_.SetBrush(Qt::white);
     canvas_.TextAlign = kAlignRight | kAlignTop;
-    canvas_.TextOut(R, B - h,
-                    QString::number(page + 1) + QLatin1Char(' ') + Text("IDS_388") + QLatin1Char(' ') +
-                        QString::number(count));
+    canvas_.TextOut(
+        R, B - h,
+        QString::number(page + 1) + QLatin1Char(' ') + Text("IDS_388") + QLatin1Char(' ') + QString::number(count));
     canvas_.TextAlign = kAlignLeft | kAlignTop;
   }
   canvas_.OpaqueText = true;

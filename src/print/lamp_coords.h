@@ -40,8 +40,7 @@ struct CoordinateArea {
 
 // Lays the rows out from top and draws those of the coordinate page page (0
 // based); returns the y under the last row laid out.
-int DrawPointLampCoords(SheetCanvas& canvas, const CoordinateRows& rows, int top, const CoordinateArea& area,
-                        int page);
+int DrawPointLampCoords(SheetCanvas& canvas, const CoordinateRows& rows, int top, const CoordinateArea& area, int page);
 
 // The pages of the installers' sheet when its drawing ends at top on page 0: 1
 // when every row fits under the drawing, else page 0 and the pages the rows need

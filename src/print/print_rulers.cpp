@@ -10,8 +10,8 @@ namespace {
 
 constexpr QRgb kRulerGreen = 0xFF008000;
 
-QPoint Mapped(const CFloatPoint& p, const SheetFit& fit, const SheetMirror& mirror, const MapFlags& flags,
-              double& x, double& y) {
+QPoint Mapped(const CFloatPoint& p, const SheetFit& fit, const SheetMirror& mirror, const MapFlags& flags, double& x,
+              double& y) {
   MapPointToCanvas(p.X, p.Y, x, y, fit, mirror, flags);
   return QPoint(static_cast<int>(x), static_cast<int>(y));
 }

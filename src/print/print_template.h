@@ -19,7 +19,7 @@ namespace quodrel {
 // (client, client art, installers, manufacturer's drawing, strips, unified
 // cutting, image).
 inline constexpr std::array<const char*, 7> kTemplateFileNames = {
-    "TempletClient.tec",     "TempletClientART.tec",  "TempletMontag.tec",     "TempletProizvBase.tec",
+    "TempletClient.tec",      "TempletClientART.tec",  "TempletMontag.tec",     "TempletProizvBase.tec",
     "TempletProizvPolot.tec", "TempletProizvEdin.tec", "TempletProizvImage.tec"};
 
 // The lines of the template are the string list itself.

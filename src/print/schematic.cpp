@@ -29,8 +29,8 @@ struct SchematicBox {
 
 }  // namespace
 
-int DrawSchematic(SheetCanvas& canvas, const CPointArray& points, const CLineArray& lines, int left, int top,
-                  int width, int height, bool toDevice, const SchematicOptions& options) {
+int DrawSchematic(SheetCanvas& canvas, const CPointArray& points, const CLineArray& lines, int left, int top, int width,
+                  int height, bool toDevice, const SchematicOptions& options) {
   if (lines.IsEmpty() || points.IsEmpty()) return 0;
   const int lineWidth = toDevice ? canvas.CmToPixels(0.05) : 2;
   const int r = canvas.CmToPixels(toDevice ? 0.07 : 0.1);

@@ -60,8 +60,8 @@ void PainterSheetCanvas::ApplyPen(bool withBrush) {
     painter_.setBrush(Qt::NoBrush);
     return;
   }
-  painter_.setBrush(QBrush(Brush.Colour, Brush.Style == SheetBrushStyle::DiagCross ? Qt::DiagCrossPattern
-                                                                                    : Qt::SolidPattern));
+  painter_.setBrush(
+      QBrush(Brush.Colour, Brush.Style == SheetBrushStyle::DiagCross ? Qt::DiagCrossPattern : Qt::SolidPattern));
 }
 
 void PainterSheetCanvas::DrawPolyline(const QPolygon& points) {

@@ -8,7 +8,7 @@ namespace quodrel {
 namespace {
 constexpr int kTextSheetCount = 80;  // IDS_387 "Количество листов"
 constexpr double kMetresPerInch = 0.0254;
-}
+}  // namespace
 
 QString PageCountLabel(const LanguageTables& tables, int page, int count) {
   return tables.LangTexts[kTextSheetCount] + QStringLiteral(": ") + QString::number(page + 1) + QLatin1Char('/') +

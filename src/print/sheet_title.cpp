@@ -16,9 +16,9 @@ SheetTitleLayout DrawSheetTitle(SheetCanvas& canvas, const SheetTitle& title, in
   layout.LogoRight = static_cast<int>(w * args.ScaleX * factor + left);
   const int bottom = static_cast<int>(h * args.ScaleY * factor + top);
   if (layout.LogoRight > left && bottom > top)
-    canvas.DrawImage(left, top,
-                     title.Logo.scaled(layout.LogoRight - left, bottom - top, Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation));
+    canvas.DrawImage(
+        left, top,
+        title.Logo.scaled(layout.LogoRight - left, bottom - top, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   canvas.TextAlign = kAlignLeft | kAlignTop;
   canvas.OpaqueText = false;
   layout.VersionTop = h > 0 ? bottom : top;

@@ -12,10 +12,10 @@ class SheetCanvas;
 struct SheetRenderArgs;
 
 struct SheetTitle {
-  QImage Logo;         // drawn at its pixel size times the printer's scale and the file factor
-  QString Version;     // 8 points bold
-  QString Title;       // 22 points bold
-  QString OrderLine;   // 16 points bold, under the title
+  QImage Logo;        // drawn at its pixel size times the printer's scale and the file factor
+  QString Version;    // 8 points bold
+  QString Title;      // 22 points bold
+  QString OrderLine;  // 16 points bold, under the title
 };
 
 struct SheetTitleLayout {

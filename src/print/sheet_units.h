@@ -2,7 +2,6 @@
 // Units of the print sheets: every layout is in centimetres on an A4 page and is
 // turned into pixels of the target canvas when it is drawn.
 
-
 namespace quodrel {
 
 // The page: A4 portrait, centimetres.

@@ -75,10 +75,9 @@ int ExtraCorners(const CeilingDocument& doc, bool arcPerimUses) {
 
 QByteArray WriteSummaryExport(const CeilingDocument& doc, const ProgramSettings& program, bool arcPerimUses) {
   const FilmMeasures film = MeasureAtFilmSize(doc, program);
-  const QString artArea =
-      !doc.Images || doc.Images->IsEmpty() || !doc.ResultContour
-          ? QStringLiteral("0")
-          : FloatToStr(CalcArtArea(*doc.ResultContour, ArtFootprintsOf(*doc.Images)));
+  const QString artArea = !doc.Images || doc.Images->IsEmpty() || !doc.ResultContour
+                              ? QStringLiteral("0")
+                              : FloatToStr(CalcArtArea(*doc.ResultContour, ArtFootprintsOf(*doc.Images)));
   const QStringList fields = {
       doc.Order.Ribbon.NumZakaz,
       TextureAndColor(doc),

@@ -54,8 +54,8 @@ std::optional<QString> FilmSheetTextureLine(const FilmSheetTableInput& in, int i
   line += texture->Material->WidthText(LangText(t, "IDS_401"));
   line += QStringLiteral(", ") + LangText(t, "IDS_399") + QStringLiteral(": ");
   line += FloatToStr(RoundTo(entry->RollArea * 0.0001, -2)) + QLatin1Char(' ') + LangText(t, "IDS_344");
-  line += QStringLiteral(";  ") + FloatToStr(RoundTo(entry->Length * 0.01, -2)) + QLatin1Char(' ') +
-          LangText(t, "IDS_345");
+  line +=
+      QStringLiteral(";  ") + FloatToStr(RoundTo(entry->Length * 0.01, -2)) + QLatin1Char(' ') + LangText(t, "IDS_345");
   return line;
 }
 

@@ -71,8 +71,7 @@ SheetPageState DrawCoordTableSheetDealer(const ProductionSheetInput& in, SheetCa
 }
 
 SheetRenderer CoordTableSheetRenderer(ProductionSources sources) {
-  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas,
-                                        const SheetRenderArgs& args) {
+  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas, const SheetRenderArgs& args) {
     return DrawCoordTableSheetDealer(ProductionInputOf(context, sources), canvas, args);
   };
 }

@@ -195,8 +195,7 @@ class LineLayoutWalk : public TableWalk {
   }
 
   int WalkSheet(int i, const CFloatPointArray& points, int first) override {
-    const QString caption =
-        Text("IDS_379") + QStringLiteral(" N") + QString::number(i + 1) + QStringLiteral(": ");
+    const QString caption = Text("IDS_379") + QStringLiteral(" N") + QString::number(i + 1) + QStringLiteral(": ");
     y_ += lh_;
     if (!Fits()) return 0;
     if (const std::optional<QString> texture = FilmSheetTextureLine(in_, i)) {

@@ -38,7 +38,12 @@ QImage ExecutorLogo(const CeilingDocument& doc) {
 class CutSheetPage {
  public:
   CutSheetPage(const ProductionSheetInput& in, int variant, SheetCanvas& canvas, const SheetRenderArgs& args)
-      : in_(in), doc_(in.Sheet.Doc), program_(in.Sheet.Settings.Program), variant_(variant), c_(canvas), a_(args),
+      : in_(in),
+        doc_(in.Sheet.Doc),
+        program_(in.Sheet.Settings.Program),
+        variant_(variant),
+        c_(canvas),
+        a_(args),
         f_(ProductionFrameOf(canvas, args.OffsetX, args.OffsetY)),
         table_(FilmSheetTableInputOf(doc_, program_, in.Sheet.Tables)) {
     secondLabel_ = c_.CmToPixels(kSecondLabelCm);
@@ -59,9 +64,9 @@ class CutSheetPage {
     int q = 0;
     int pages = 1;
     if (HasTable()) {
-      const CoordTableExtent extent =
-          variant_ == kCutTableRows ? CountCoordTablePagesVariant1(table_, c_, tableTop, f_.B)
-                                    : CountCoordTablePagesVariant2(table_, c_, tableTop, f_.L, f_.R, f_.B);
+      const CoordTableExtent extent = variant_ == kCutTableRows
+                                          ? CountCoordTablePagesVariant1(table_, c_, tableTop, f_.B)
+                                          : CountCoordTablePagesVariant2(table_, c_, tableTop, f_.L, f_.R, f_.B);
       q = extent.FinalY;
       pages = 1 + extent.Pages;
     }
@@ -237,7 +242,8 @@ class CutSheetPage {
     Text(f_.L, y_, T("IDS_372"));
     Line(Label("IDS_373"), quantityColumn_, FilmConsumptionText(doc_, tables));
     if (doc_.Images && !doc_.Images->IsEmpty())
-      Line(in_.Texts.ArtArea + QStringLiteral(": "), quantityColumn_, FloatToStr(ProductionArtArea(doc_)) + squareMetres);
+      Line(in_.Texts.ArtArea + QStringLiteral(": "), quantityColumn_,
+           FloatToStr(ProductionArtArea(doc_)) + squareMetres);
     const CPointArray& contour = *doc_.ResultContour;
     double holes = 0;
     int corners = contour.GetCount();
@@ -246,8 +252,7 @@ class CutSheetPage {
       corners += inner->GetCount();
     }
     Line(Label("IDS_374"), quantityColumn_, FloatToStr(RoundTo((contour.Area() - holes) * 0.0001, -2)) + squareMetres);
-    if (holes > 0)
-      Line(Label("IDS_375"), quantityColumn_, FloatToStr(RoundTo(holes * 0.0001, -2)) + squareMetres);
+    if (holes > 0) Line(Label("IDS_375"), quantityColumn_, FloatToStr(RoundTo(holes * 0.0001, -2)) + squareMetres);
     const double perimeter = contour.Perimeter();
     const double holesPerimeter = contour.HolesPerimeter();
     const double curve = FilmCurvePerimeter(doc_, program_.TypeCalcUsadca);
@@ -339,8 +344,7 @@ SheetPageState DrawCutSheet(const ProductionSheetInput& in, int tableVariant, Sh
 }
 
 SheetRenderer CutSheetRenderer(ProductionSources sources) {
-  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas,
-                                        const SheetRenderArgs& args) {
+  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas, const SheetRenderArgs& args) {
     return DrawCutSheet(ProductionInputOf(context, sources), context.Settings.User.PrintXYVariant, canvas, args);
   };
 }

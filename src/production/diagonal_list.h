@@ -15,8 +15,8 @@ class CPointArray;
 class SheetCanvas;
 
 struct DiagonalChoice {
-  bool Base = true;          // the measured diagonals
-  QStringList TickedCorners; // otherwise: from these corners, in this order
+  bool Base = true;           // the measured diagonals
+  QStringList TickedCorners;  // otherwise: from these corners, in this order
 };
 
 struct DiagonalPair {

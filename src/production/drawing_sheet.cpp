@@ -162,8 +162,7 @@ int DrawingSheetPageCount(const ProductionSheetInput& in, const CanvasTarget& ta
 }
 
 SheetRenderer DrawingSheetRenderer(ProductionSources sources) {
-  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas,
-                                        const SheetRenderArgs& args) {
+  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas, const SheetRenderArgs& args) {
     return DrawProductionDrawingSheet(ProductionInputOf(context, sources), canvas, args);
   };
 }

@@ -20,8 +20,7 @@ SheetPageState DrawProductionDrawingSheet(const ProductionSheetInput& in, SheetC
 
 // The page count of the sheet on a device: 2 when the drawing does not fit below
 // the details of the first page there, else 1; 0 without a result contour.
-int DrawingSheetPageCount(const ProductionSheetInput& in, const CanvasTarget& target, int offsetX = 0,
-                          int offsetY = 0);
+int DrawingSheetPageCount(const ProductionSheetInput& in, const CanvasTarget& target, int offsetX = 0, int offsetY = 0);
 
 // The renderer of the sheet for the print page's table.
 SheetRenderer DrawingSheetRenderer(ProductionSources sources);

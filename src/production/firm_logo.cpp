@@ -18,7 +18,7 @@ QImage DrawFirmLogo() {
   p.setBrush(blue);
   p.drawRoundedRect(QRectF(4, 14, 92, 92), 14, 14);
   p.setBrush(Qt::white);
-  p.drawRect(QRectF(22, 50, 56, 6));   // the film under the ceiling
+  p.drawRect(QRectF(22, 50, 56, 6));  // the film under the ceiling
   p.drawRect(QRectF(22, 64, 56, 20));
   RegisterSheetFonts();
   p.setPen(blue);

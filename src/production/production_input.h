@@ -40,10 +40,10 @@ struct ProductionWindowTexts {
 
 // The choices of the unified cutting sheet on the print page.
 struct UnifiedSheetOptions {
-  bool Diagonals = false;      // "Диагонали": the list of diagonals and the diagonals drawn
-  bool Coordinates = false;    // "Координаты": the table of corner coordinates
-  bool BaseDiagonals = true;   // "Базовые диагонали": the measured diagonals, not the ticked corners
-  QStringList TickedCorners;   // the corners ticked in the list of corner names, in list order
+  bool Diagonals = false;     // "Диагонали": the list of diagonals and the diagonals drawn
+  bool Coordinates = false;   // "Координаты": the table of corner coordinates
+  bool BaseDiagonals = true;  // "Базовые диагонали": the measured diagonals, not the ticked corners
+  QStringList TickedCorners;  // the corners ticked in the list of corner names, in list order
 };
 
 // What the window gives the sheets besides the sheet context.
@@ -51,8 +51,8 @@ struct ProductionSources {
   const PrintTemplates* Templates = nullptr;
   // The text of a key of the window's translation table in the active language.
   std::function<QString(const QString& key)> WindowText;
-  QImage Logo;          // the firm's logo of the sheet headers
-  QString WebAddress;   // printed under the logo
+  QImage Logo;         // the firm's logo of the sheet headers
+  QString WebAddress;  // printed under the logo
   // The misfit label's text as it stands (empty when no misfit is shown).
   std::function<QString()> ErrorLabel;
   // The captions of the six placement buttons; empty: the Russian ones.

@@ -13,7 +13,11 @@ namespace quodrel {
 
 SheetDetailLines::SheetDetailLines(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args,
                                    bool countOnly)
-    : in_(in), doc_(in.Sheet.Doc), c_(canvas), a_(args), countOnly_(countOnly),
+    : in_(in),
+      doc_(in.Sheet.Doc),
+      c_(canvas),
+      a_(args),
+      countOnly_(countOnly),
       f_(ProductionFrameOf(canvas, args.OffsetX, args.OffsetY)) {}
 
 void SheetDetailLines::Text(int x, int y, const QString& text) {

@@ -18,11 +18,11 @@ struct LanguageTables;
 struct ProductionFrame {
   int PageWidth = 0;
   int PageHeight = 0;
-  int L = 0;                // left margin
-  int T = 0;                // top margin
-  int R = 0;                // right edge of the text
-  int B = 0;                // bottom edge
-  int TitleGap = 0;         // between the logo and the title
+  int L = 0;         // left margin
+  int T = 0;         // top margin
+  int R = 0;         // right edge of the text
+  int B = 0;         // bottom edge
+  int TitleGap = 0;  // between the logo and the title
   int LineGap = 0;
   int ValueColumn = 0;
   int DateLabelColumn = 0;

@@ -14,8 +14,8 @@ QString PagePictureName(const QString& path, int page, int count) {
   return base + QString::number(page + 1) + QLatin1Char('_') + QString::number(count) + QStringLiteral(".jpg");
 }
 
-SheetPicturesOutcome SaveSheetPictures(const SheetRenderer& renderer, const SheetContext& context,
-                                       const QString& path, int quality, const CanvasTarget& target) {
+SheetPicturesOutcome SaveSheetPictures(const SheetRenderer& renderer, const SheetContext& context, const QString& path,
+                                       int quality, const CanvasTarget& target) {
   SheetPicturesOutcome out;
   SheetRenderArgs args;
   args.Preview = false;

@@ -19,15 +19,14 @@ inline constexpr int kDrawingPictureQuality = 90;
 QString PagePictureName(const QString& path, int page, int count);
 
 struct SheetPicturesOutcome {
-  QStringList Saved;   // the files written, in page order
-  QString FailedName;  // the page's file that could not be written (the rest is not tried)
+  QStringList Saved;                        // the files written, in page order
+  QString FailedName;                       // the page's file that could not be written (the rest is not tried)
   SaveFailure Failure = SaveFailure::None;  // and why
 };
 
 // Draws every page of the sheet on a white A4 bitmap of the target and saves it.
 // Nothing is written when the sheet reports no page.
-SheetPicturesOutcome SaveSheetPictures(const SheetRenderer& renderer, const SheetContext& context,
-                                       const QString& path, int quality = kDrawingPictureQuality,
-                                       const CanvasTarget& target = {});
+SheetPicturesOutcome SaveSheetPictures(const SheetRenderer& renderer, const SheetContext& context, const QString& path,
+                                       int quality = kDrawingPictureQuality, const CanvasTarget& target = {});
 
 }  // namespace quodrel

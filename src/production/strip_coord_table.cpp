@@ -27,8 +27,8 @@ int DrawStripCoordTable(const FilmSheetTableInput& in, SheetCanvas& canvas, int 
                         bool draw) {
   const int h = canvas.Metrics().Height;
   if (draw) canvas.TextAlign = kAlignLeft | kAlignTop;
-  const QString title = LangText(*in.Tables, "IDS_379") + QStringLiteral(" N") + QString::number(index + 1) +
-                        QStringLiteral(": ");
+  const QString title =
+      LangText(*in.Tables, "IDS_379") + QStringLiteral(" N") + QString::number(index + 1) + QStringLiteral(": ");
   y += h;
   const int x0 = left + Write(canvas, draw, left, y, title, true);
 

@@ -47,7 +47,11 @@ Box BoxOf(const CFloatPointArray& points) {
 class StripSheetPage {
  public:
   StripSheetPage(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args)
-      : in_(in), doc_(in.Sheet.Doc), c_(canvas), a_(args), f_(ProductionFrameOf(canvas, args.OffsetX, args.OffsetY)),
+      : in_(in),
+        doc_(in.Sheet.Doc),
+        c_(canvas),
+        a_(args),
+        f_(ProductionFrameOf(canvas, args.OffsetX, args.OffsetY)),
         table_(FilmSheetTableInputOf(doc_, in.Sheet.Settings.Program, in.Sheet.Tables)) {
     // The layout of the user's film sheets turns no film sheet, so none is marked turned.
     if (!(doc_.MultiFacturaMode && doc_.UserSeams)) table_.Turned = doc_.RotateStrips;
@@ -276,8 +280,7 @@ SheetPageState DrawStripSheetDealer(const ProductionSheetInput& in, SheetCanvas&
 }
 
 SheetRenderer StripSheetRenderer(ProductionSources sources) {
-  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas,
-                                        const SheetRenderArgs& args) {
+  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas, const SheetRenderArgs& args) {
     return DrawStripSheetDealer(ProductionInputOf(context, sources), canvas, args);
   };
 }

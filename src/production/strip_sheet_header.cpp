@@ -29,7 +29,8 @@ StripSheetHeader DrawStripSheetHeader(const ProductionSheetInput& in, SheetCanva
   const int logoRight = static_cast<int>(f.L + logo.width() * args.ScaleX);
   const int logoBottom = static_cast<int>(f.T + logo.height() * args.ScaleY);
   if (!logo.isNull() && logoRight > f.L && logoBottom > f.T)
-    c.DrawImage(f.L, f.T, logo.scaled(logoRight - f.L, logoBottom - f.T, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    c.DrawImage(f.L, f.T,
+                logo.scaled(logoRight - f.L, logoBottom - f.T, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   int y = logo.height() > 0 ? logoBottom : f.T;
 
   c.SetFont(kVersionPoints, true);

@@ -43,8 +43,8 @@ QString TextureAreaText(double room, double pay, bool showRoom, const LanguageTa
   return text + QLatin1Char(' ') + LangText(tables, "IDS_344");
 }
 
-QStringList TextureAreaLines(const std::vector<TextureSums>& sums, const CMultiFacturaArray* textures,
-                             bool showRoom, const LanguageTables& tables) {
+QStringList TextureAreaLines(const std::vector<TextureSums>& sums, const CMultiFacturaArray* textures, bool showRoom,
+                             const LanguageTables& tables) {
   QStringList lines;
   double baseRoom = 0;
   double basePay = 0;

@@ -14,11 +14,11 @@ struct LanguageTables;
 
 // One texture's sums, cm².
 struct TextureSums {
-  int Value = -1;       // index into the multi-texture list; -1 the base texture
-  double Room = 0;      // the strips' area at room size
-  double Film = 0;      // the film they take from the roll
-  double Cut = 0;       // the strips as laid out on the film
-  double Pay = 0;       // the area to pay
+  int Value = -1;   // index into the multi-texture list; -1 the base texture
+  double Room = 0;  // the strips' area at room size
+  double Film = 0;  // the film they take from the roll
+  double Cut = 0;   // the strips as laid out on the film
+  double Pay = 0;   // the area to pay
 };
 
 // The strips grouped by texture in the order of their first strip, each group with
@@ -33,7 +33,7 @@ QString TextureAreaText(double room, double pay, bool showRoom, const LanguageTa
 // The printed lines: one per texture other than the base texture ("Фактура: colour,
 // material, Ширина полотна=w, Площадь: ..."), then the base texture's line when its
 // room area is above 0.
-QStringList TextureAreaLines(const std::vector<TextureSums>& sums, const CMultiFacturaArray* textures,
-                             bool showRoom, const LanguageTables& tables);
+QStringList TextureAreaLines(const std::vector<TextureSums>& sums, const CMultiFacturaArray* textures, bool showRoom,
+                             const LanguageTables& tables);
 
 }  // namespace quodrel

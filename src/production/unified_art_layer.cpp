@@ -21,10 +21,8 @@ int LargestPictureSide(const CImageArray& images) {
   return std::max(width, height);
 }
 
-ArtLayerHook CappedArtLayer(ArtLayerHook art, int largestSide, const CFloatPoint& roomMin,
-                            const CFloatPoint& roomMax) {
-  return [art = std::move(art), largestSide, roomMin, roomMax](QImage& bitmap, const CFloatPoint&,
-                                                                const CFloatPoint&) {
+ArtLayerHook CappedArtLayer(ArtLayerHook art, int largestSide, const CFloatPoint& roomMin, const CFloatPoint& roomMax) {
+  return [art = std::move(art), largestSide, roomMin, roomMax](QImage& bitmap, const CFloatPoint&, const CFloatPoint&) {
     const QSize size = CappedArtBitmap(bitmap.size(), largestSide);
     if (size == bitmap.size()) {
       art(bitmap, roomMin, roomMax);

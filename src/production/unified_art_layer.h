@@ -22,7 +22,6 @@ int LargestPictureSide(const CImageArray& images);
 
 // The layer that paints art at room size into the room's box (roomMin, roomMax),
 // capped at largestSide and stretched over the bitmap it is given.
-ArtLayerHook CappedArtLayer(ArtLayerHook art, int largestSide, const CFloatPoint& roomMin,
-                            const CFloatPoint& roomMax);
+ArtLayerHook CappedArtLayer(ArtLayerHook art, int largestSide, const CFloatPoint& roomMin, const CFloatPoint& roomMax);
 
 }  // namespace quodrel

@@ -36,7 +36,8 @@ constexpr int kTablePoints = 8;
 class UnifiedSheetPage : private SheetDetailLines {
  public:
   UnifiedSheetPage(const ProductionSheetInput& in, SheetCanvas& canvas, const SheetRenderArgs& args)
-      : SheetDetailLines(in, canvas, args, false), formula_(in.Sheet.Settings.Program.TypeCalcUsadca),
+      : SheetDetailLines(in, canvas, args, false),
+        formula_(in.Sheet.Settings.Program.TypeCalcUsadca),
         film_(FilmSizeCopiesOf(doc_, formula_)) {
     if (in_.Unified.Coordinates) {
       f_.R -= px(3);
@@ -298,8 +299,7 @@ SheetPageState DrawUnifiedCutSheetDealer(const ProductionSheetInput& in, SheetCa
 }
 
 SheetRenderer UnifiedCutSheetRenderer(ProductionSources sources) {
-  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas,
-                                        const SheetRenderArgs& args) {
+  return [sources = std::move(sources)](const SheetContext& context, SheetCanvas& canvas, const SheetRenderArgs& args) {
     return DrawUnifiedCutSheetDealer(ProductionInputOf(context, sources), canvas, args);
   };
 }

@@ -101,9 +101,9 @@ TDMFactura::~TDMFactura() { DropConnection(connection_); }
 QString TDMFactura::DefaultTemplateDir() { return JoinPath(ProgramDir(), QStringLiteral("catalogue")); }
 
 std::vector<FacturaRow> TDMFactura::VisibleTextures() const {
-  QSqlQuery q = FacturaSql(connection_).Run(
-      QStringLiteral("SELECT IDFactura,Name,Width,KoefX,KoefY FROM Factura WHERE Visible<>0 "
-                     "ORDER BY NumberPP,IDFactura;"));
+  QSqlQuery q = FacturaSql(connection_)
+                    .Run(QStringLiteral("SELECT IDFactura,Name,Width,KoefX,KoefY FROM Factura WHERE Visible<>0 "
+                                        "ORDER BY NumberPP,IDFactura;"));
   std::vector<FacturaRow> rows;
   while (q.next()) {
     FacturaRow row;
@@ -123,10 +123,11 @@ std::vector<FacturaColorRow> TDMFactura::VisibleColors(const QString& idFactura)
   std::vector<FacturaColorRow> rows;
   const auto id = IdNumber(idFactura);
   if (!id) return rows;
-  QSqlQuery q = FacturaSql(connection_).Run(
-      QStringLiteral("SELECT IDFacCol,Name,Color,ART FROM FacturaColor WHERE Visible<>0 AND IDFactura=? "
-                     "ORDER BY NumberPP,IDFacCol;"),
-      {*id});
+  QSqlQuery q =
+      FacturaSql(connection_)
+          .Run(QStringLiteral("SELECT IDFacCol,Name,Color,ART FROM FacturaColor WHERE Visible<>0 AND IDFactura=? "
+                              "ORDER BY NumberPP,IDFacCol;"),
+               {*id});
   while (q.next()) rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2), q.value(3).toBool()});
   return rows;
 }
@@ -134,9 +135,8 @@ std::vector<FacturaColorRow> TDMFactura::VisibleColors(const QString& idFactura)
 std::optional<FacturaValues> TDMFactura::TextureValues(const QString& idFactura) const {
   const auto id = IdNumber(idFactura);
   if (!id) return std::nullopt;
-  QSqlQuery q =
-      FacturaSql(connection_).Run(QStringLiteral("SELECT Width,KoefX,KoefY,Name FROM Factura WHERE IDFactura=?;"),
-                                  {*id});
+  QSqlQuery q = FacturaSql(connection_)
+                    .Run(QStringLiteral("SELECT Width,KoefX,KoefY,Name FROM Factura WHERE IDFactura=?;"), {*id});
   if (!q.next()) return std::nullopt;
   FacturaValues values;
   const QString fault = ReadNumbers(q, 0, q.value(3).toString(), values);
@@ -145,9 +145,10 @@ std::optional<FacturaValues> TDMFactura::TextureValues(const QString& idFactura)
 }
 
 QString TDMFactura::AddTexture(const QString& name, double width, double koefX, double koefY, int numberPP) {
-  QSqlQuery q = FacturaSql(connection_).Run(
-      QStringLiteral("INSERT INTO Factura (Name,Width,KoefX,KoefY,Visible,NumberPP) VALUES (?,?,?,?,1,?);"),
-      {name, width, koefX, koefY, numberPP});
+  QSqlQuery q =
+      FacturaSql(connection_)
+          .Run(QStringLiteral("INSERT INTO Factura (Name,Width,KoefX,KoefY,Visible,NumberPP) VALUES (?,?,?,?,1,?);"),
+               {name, width, koefX, koefY, numberPP});
   return q.lastInsertId().toString();
 }
 
@@ -155,9 +156,11 @@ QString TDMFactura::AddColor(const QString& idFactura, const QString& name, std:
                              int numberPP) {
   const auto id = IdNumber(idFactura);
   if (!id) throw EFacturaDatabase(QStringLiteral("No texture has the identifier \"%1\"").arg(idFactura));
-  QSqlQuery q = FacturaSql(connection_).Run(
-      QStringLiteral("INSERT INTO FacturaColor (IDFactura,Name,Color,ART,Visible,NumberPP) VALUES (?,?,?,?,1,?);"),
-      {*id, name, color ? QVariant(*color) : QVariant(), art ? 1 : 0, numberPP});
+  QSqlQuery q =
+      FacturaSql(connection_)
+          .Run(QStringLiteral(
+                   "INSERT INTO FacturaColor (IDFactura,Name,Color,ART,Visible,NumberPP) VALUES (?,?,?,?,1,?);"),
+               {*id, name, color ? QVariant(*color) : QVariant(), art ? 1 : 0, numberPP});
   return q.lastInsertId().toString();
 }
 

@@ -86,8 +86,7 @@ class TDMFactura {
   QString AddTexture(const QString& name, double width, double koefX, double koefY, int numberPP);
   // Appends a visible colour to a texture; an empty colour value stores null.
   // Returns its new ID.
-  QString AddColor(const QString& idFactura, const QString& name, std::optional<int> color, bool art,
-                   int numberPP);
+  QString AddColor(const QString& idFactura, const QString& name, std::optional<int> color, bool art, int numberPP);
 
  private:
   void CreateFromTemplate(const QString& templateDir);

@@ -75,8 +75,10 @@ void FillDefaults(TDMFactura& db, const QByteArray& text) {
       const QJsonObject colour = c.toObject();
       const QJsonValue value = colour.value(QLatin1String("color"));
       std::optional<int> rgb;
-      if (value.isDouble()) rgb = value.toInt();
-      else if (!value.isUndefined() && !value.isNull()) BadCatalogue(QStringLiteral("a colour value is not a number"));
+      if (value.isDouble())
+        rgb = value.toInt();
+      else if (!value.isUndefined() && !value.isNull())
+        BadCatalogue(QStringLiteral("a colour value is not a number"));
       db.AddColor(id, NameOf(colour), rgb, colour.value(QLatin1String("art")).toBool(), ++colourNumber);
     }
   }

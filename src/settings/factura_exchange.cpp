@@ -26,7 +26,8 @@ class LineSource {
   std::optional<QString> Next(const char* what, QString* error) {
     ++number_;
     if (pos_ >= text_.size()) {
-      *error = QStringLiteral("Line %1 (%2) is missing: the file ends before it.").arg(number_).arg(QLatin1String(what));
+      *error =
+          QStringLiteral("Line %1 (%2) is missing: the file ends before it.").arg(number_).arg(QLatin1String(what));
       return std::nullopt;
     }
     qsizetype end = text_.indexOf(u'\n', pos_);
@@ -34,7 +35,10 @@ class LineSource {
     QString line = text_.mid(pos_, end - pos_);
     pos_ = end + 1;
     if (line.size() > kExchangeLineLimit) {
-      *error = QStringLiteral("Line %1 (%2) holds more than %3 characters.").arg(number_).arg(QLatin1String(what)).arg(kExchangeLineLimit);
+      *error = QStringLiteral("Line %1 (%2) holds more than %3 characters.")
+                   .arg(number_)
+                   .arg(QLatin1String(what))
+                   .arg(kExchangeLineLimit);
       return std::nullopt;
     }
     return line;
@@ -51,7 +55,8 @@ class LineSource {
 bool IsWholeNumber(const QString& text, long long* value) {
   if (text.isEmpty()) return false;
   for (qsizetype i = 0; i < text.size(); ++i)
-    if (!(text[i].isDigit() && text[i].unicode() < 128) && !(i == 0 && text[i] == u'-' && text.size() > 1)) return false;
+    if (!(text[i].isDigit() && text[i].unicode() < 128) && !(i == 0 && text[i] == u'-' && text.size() > 1))
+      return false;
   bool ok = false;
   *value = text.toLongLong(&ok);
   return ok;
@@ -92,7 +97,8 @@ std::vector<ExchangeTexture> ReadVisibleCatalogue(const TDMFactura& db) {
   std::vector<ExchangeTexture> textures;
   for (const FacturaRow& row : db.VisibleTextures()) {
     ExchangeTexture t{row.ID, row.Name, row.Width, row.KoefX, row.KoefY, {}};
-    for (const FacturaColorRow& c : db.VisibleColors(row.ID)) t.Colors.push_back({c.Name, ColorValueOf(c.Color), c.Art});
+    for (const FacturaColorRow& c : db.VisibleColors(row.ID))
+      t.Colors.push_back({c.Name, ColorValueOf(c.Color), c.Art});
     textures.push_back(std::move(t));
   }
   return textures;
@@ -135,8 +141,9 @@ std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& 
     const auto line = src.Next(what, error);
     if (!line) return false;
     if (!Storable(*line)) {
-      *error = QStringLiteral("Line %1 (%2) holds a character the catalogue cannot keep "
-                              "(U+FFFE, U+FFFF or half of a surrogate pair).")
+      *error = QStringLiteral(
+                   "Line %1 (%2) holds a character the catalogue cannot keep "
+                   "(U+FFFE, U+FFFF or half of a surrogate pair).")
                    .arg(src.Number())
                    .arg(QLatin1String(what));
       return false;

@@ -58,7 +58,6 @@ std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& 
 // Replaces every texture and colour (hidden ones too) by the file's, numbered
 // 1, 2, 3, ... in file order, in one transaction; progress advances once per
 // texture. Throws EFacturaDatabase, with nothing changed, when a statement fails.
-void ReplaceCatalogue(TDMFactura& db, const std::vector<ExchangeTexture>& textures,
-                      ProgressSink* progress = nullptr);
+void ReplaceCatalogue(TDMFactura& db, const std::vector<ExchangeTexture>& textures, ProgressSink* progress = nullptr);
 
 }  // namespace quodrel

@@ -16,7 +16,8 @@ QString Failure(const QString& what, const QSqlError& error) {
 QSqlQuery FacturaSql::Run(const QString& sql, const QVariantList& values) const {
   QSqlQuery q(QSqlDatabase::database(connection_, false));
   q.setForwardOnly(true);
-  if (!q.prepare(sql)) throw EFacturaDatabase(Failure(QStringLiteral("The catalogue refused a statement"), q.lastError()));
+  if (!q.prepare(sql))
+    throw EFacturaDatabase(Failure(QStringLiteral("The catalogue refused a statement"), q.lastError()));
   for (const QVariant& value : values) q.addBindValue(value);
   if (!q.exec()) throw EFacturaDatabase(Failure(QStringLiteral("A catalogue statement failed"), q.lastError()));
   return q;
@@ -24,12 +25,14 @@ QSqlQuery FacturaSql::Run(const QString& sql, const QVariantList& values) const 
 
 void FacturaSql::Begin() const {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  if (!db.transaction()) throw EFacturaDatabase(Failure(QStringLiteral("Cannot start a catalogue transaction"), db.lastError()));
+  if (!db.transaction())
+    throw EFacturaDatabase(Failure(QStringLiteral("Cannot start a catalogue transaction"), db.lastError()));
 }
 
 void FacturaSql::Commit() const {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  if (!db.commit()) throw EFacturaDatabase(Failure(QStringLiteral("Cannot commit the catalogue changes"), db.lastError()));
+  if (!db.commit())
+    throw EFacturaDatabase(Failure(QStringLiteral("Cannot commit the catalogue changes"), db.lastError()));
 }
 
 void FacturaSql::Rollback() const noexcept {

@@ -27,7 +27,8 @@ void WriteLogoChunks(IniFile& ini, const QString& section, const QByteArray& bmp
   const int count = LogoChunkCount(bmp.size());
   ini.WriteInteger(section, kCount, count);
   for (int i = 0; i < count; ++i)
-    ini.WriteBinary(section, kPic + QString::number(i), bmp.mid(static_cast<qsizetype>(i) * kLogoChunkBytes, kLogoChunkBytes));
+    ini.WriteBinary(section, kPic + QString::number(i),
+                    bmp.mid(static_cast<qsizetype>(i) * kLogoChunkBytes, kLogoChunkBytes));
 }
 
 QByteArray ReadLogoChunks(const IniFile& ini, const QString& section) {

@@ -26,8 +26,8 @@ struct IdentitySettings {
   bool DialerEmptyLogo = true;      // [Dialer] EmtyLogo: true when the dealer has a logo
   QImage IspolnitelLogo;            // empty when there is none
   QImage DialerLogo;
-  std::string IspolnHash;           // [HashLogo] IspolnHash, as read at start-up
-  std::string DialerHash;           // [HashLogo] DialerHash
+  std::string IspolnHash;  // [HashLogo] IspolnHash, as read at start-up
+  std::string DialerHash;  // [HashLogo] DialerHash
 
   // Reads the fingerprints, the texts and the logo flags (not the pictures).
   void ReadFrom(const IniFile& ini);

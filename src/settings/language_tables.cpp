@@ -8,17 +8,18 @@ namespace {
 
 // Interface texts: the key of each slot, ten to a row.
 constexpr std::array<const char*, kLangTextCount> kLangTextKeys = {
-    "IDS_311", "IDS_312", "IDS_313", "IDS_314", "IDS_315", "IDS_316", "IDS_317", "IDS_318", "IDS_319", "IDS_320",
-    "IDS_321", "IDS_322", "IDS_323", "IDS_324", "IDS_325", "IDS_326", "IDS_327", "IDS_328", "IDS_329", "IDS_330",
-    "IDS_331", "IDS_319", "IDS_333", "IDS_334", "IDS_339", "IDS_340", "IDS_341", "IDS_342", "IDS_343", "IDS_344",
-    "IDS_345", "IDS_346", "IDS_347", "IDS_335", "IDS_294", "IDS_337", "IDS_407", "IDS_408", "IDS_338", "IDS_405",
-    "IDS_406", "IDS_348", "IDS_349", "IDS_350", "IDS_351", "IDS_352", "IDS_353", "IDS_354", "IDS_355", "IDS_356",
-    "IDS_1", "IDS_358", "IDS_359", "IDS_360", "IDS_361", "IDS_362", "IDS_363", "IDS_364", "IDS_365", "IDS_366",
-    "IDS_367", "IDS_368", "IDS_369", "IDS_304", "IDS_371", "IDS_372", "IDS_373", "IDS_374", "IDS_375", "IDS_376",
-    "IDS_377", "IDS_378", "IDS_379", "IDS_380", "IDS_381", "IDS_382", "IDS_383", "IDS_384", "IDS_385", "IDS_386",
-    "IDS_387", "IDS_388", "IDS_389", "IDS_390", "IDS_391", "IDS_392", "IDS_393", "IDS_394", "IDS_395", "IDS_396",
-    "IDS_363", "IDS_398", "IDS_399", "IDS_403", "IDS_404", "IDS_400", "IDS_401", "IDS_402", "ID_Left", "ID_Right",
-    "ID_OtstLeft", "ID_OtstRight", "IDS_409", "IDS_149", "IDS_411", "IDS_412", "IDS_413", "IDS_414",
+    "IDS_311",  "IDS_312",     "IDS_313",      "IDS_314", "IDS_315", "IDS_316", "IDS_317", "IDS_318", "IDS_319",
+    "IDS_320",  "IDS_321",     "IDS_322",      "IDS_323", "IDS_324", "IDS_325", "IDS_326", "IDS_327", "IDS_328",
+    "IDS_329",  "IDS_330",     "IDS_331",      "IDS_319", "IDS_333", "IDS_334", "IDS_339", "IDS_340", "IDS_341",
+    "IDS_342",  "IDS_343",     "IDS_344",      "IDS_345", "IDS_346", "IDS_347", "IDS_335", "IDS_294", "IDS_337",
+    "IDS_407",  "IDS_408",     "IDS_338",      "IDS_405", "IDS_406", "IDS_348", "IDS_349", "IDS_350", "IDS_351",
+    "IDS_352",  "IDS_353",     "IDS_354",      "IDS_355", "IDS_356", "IDS_1",   "IDS_358", "IDS_359", "IDS_360",
+    "IDS_361",  "IDS_362",     "IDS_363",      "IDS_364", "IDS_365", "IDS_366", "IDS_367", "IDS_368", "IDS_369",
+    "IDS_304",  "IDS_371",     "IDS_372",      "IDS_373", "IDS_374", "IDS_375", "IDS_376", "IDS_377", "IDS_378",
+    "IDS_379",  "IDS_380",     "IDS_381",      "IDS_382", "IDS_383", "IDS_384", "IDS_385", "IDS_386", "IDS_387",
+    "IDS_388",  "IDS_389",     "IDS_390",      "IDS_391", "IDS_392", "IDS_393", "IDS_394", "IDS_395", "IDS_396",
+    "IDS_363",  "IDS_398",     "IDS_399",      "IDS_403", "IDS_404", "IDS_400", "IDS_401", "IDS_402", "ID_Left",
+    "ID_Right", "ID_OtstLeft", "ID_OtstRight", "IDS_409", "IDS_149", "IDS_411", "IDS_412", "IDS_413", "IDS_414",
 };
 
 // The messages after the 109 numbered ones (positions 109 to 114).
@@ -29,15 +30,26 @@ constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
 // The texts of the SVG export and of the mobile import follow them.
 constexpr std::array<const char*, 16> kOwnMessageKeys = {
-    "IDS_Quodrel6",          "IDS_Quodrel7",          "IDS_QuodrelArtReplace",    "IDS_QuodrelArtReplaceMany",
-    "IDS_QuodrelArtNotSaved", "IDS_QuodrelArtReduced", "IDS_QuodrelPictureLeftOut", "IDS_481",
-    "IDS_57",                "IDS_62",               "IDS_QuodrelPictureUnreadable",
-    "IDS_QuodrelShapeOutside", "IDS_QuodrelShapeThroughRoom", "IDS_QuodrelShapeTooFar",
-    "IDS_QuodrelShapeTooManyPoints", "IDS_QuodrelShapesLeftOut",
+    "IDS_Quodrel6",
+    "IDS_Quodrel7",
+    "IDS_QuodrelArtReplace",
+    "IDS_QuodrelArtReplaceMany",
+    "IDS_QuodrelArtNotSaved",
+    "IDS_QuodrelArtReduced",
+    "IDS_QuodrelPictureLeftOut",
+    "IDS_481",
+    "IDS_57",
+    "IDS_62",
+    "IDS_QuodrelPictureUnreadable",
+    "IDS_QuodrelShapeOutside",
+    "IDS_QuodrelShapeThroughRoom",
+    "IDS_QuodrelShapeTooFar",
+    "IDS_QuodrelShapeTooManyPoints",
+    "IDS_QuodrelShapesLeftOut",
 };
 
-constexpr int kSlotNewDocument = 4;    // IDS_315 + ".qdr": the name of a new document
-constexpr int kSlotAreaToPay = 106;    // IDS_413 + " "
+constexpr int kSlotNewDocument = 4;  // IDS_315 + ".qdr": the name of a new document
+constexpr int kSlotAreaToPay = 106;  // IDS_413 + " "
 
 QString Key(int number) { return QStringLiteral("IDS_") + QString::number(number); }
 
@@ -82,10 +94,12 @@ LanguageTables LoadLanguageTexts(const LanguageScope& mainWindow) {
   t.Captions = BuildTable(mainWindow, kCaptionCount, CaptionKey);
   t.Messages = BuildTable(mainWindow, kFixedMessage, MessageKey);
   t.Messages.AddText(kFixedMessage, QString::fromUtf8(kClearTexturesQuestion));
-  for (int i = kFixedMessage + 1; i < kMessageCount; ++i) t.Messages.AddText(i, mainWindow.GetTextOrDefault(MessageKey(i)));
+  for (int i = kFixedMessage + 1; i < kMessageCount; ++i)
+    t.Messages.AddText(i, mainWindow.GetTextOrDefault(MessageKey(i)));
   t.FormTexts = BuildTable(mainWindow, kFormTextCount, FormTextKey);
 
-  for (int slot = 0; slot < kLangTextCount; ++slot) t.LangTexts[size_t(slot)] = mainWindow.GetTextOrDefault(LangTextKey(slot));
+  for (int slot = 0; slot < kLangTextCount; ++slot)
+    t.LangTexts[size_t(slot)] = mainWindow.GetTextOrDefault(LangTextKey(slot));
   t.LangTexts[kSlotNewDocument] += QStringLiteral(".qdr");
   t.LangTexts[kSlotAreaToPay] += QLatin1Char(' ');
 

@@ -9,7 +9,7 @@ namespace quodrel {
 // A film texture of the catalogue.
 class CMaterial {
  public:
-  QString ID;    // catalogue identifier as text
+  QString ID;  // catalogue identifier as text
   QString Name;
   double Width = 0;  // roll width, cm
   double KoefX = 0;  // stretch coefficient along X, a fraction

@@ -37,7 +37,8 @@ OptionsRecord FillOptionsRecord(const SettingsSet& set, int activeLanguage) {
   r.ArcPerimUses = u.ArcPerimUses;
   for (const NumberBinding& n : kNumbers) r.*n.text = FloatToStr(n.program ? p.*n.program : u.*n.user);
   for (int i = 0; i < kOptionPriceCount; ++i)
-    r.Prices[size_t(i)] = i < set.CalcPriceProizv.GetCount() ? FloatToStr(set.CalcPriceProizv[i]->Price) : QStringLiteral("0");
+    r.Prices[size_t(i)] =
+        i < set.CalcPriceProizv.GetCount() ? FloatToStr(set.CalcPriceProizv[i]->Price) : QStringLiteral("0");
   r.SettingsDir = set.SettingsDir;
   r.FacturaDir = set.FacturaDir;
   r.Language = activeLanguage;

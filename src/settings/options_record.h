@@ -31,15 +31,15 @@ struct OptionsRecord {
   bool ArcPerimUses = false;         // CBUseAutoCurv
 
   // Number edits, as text.
-  QString ErrorMax;        // cxTEMaxError (shown)
-  QString ErrorVDelPoint;  // cxTEDelPointVal
-  QString ArcMaxLine;      // TEArcMaxLine
-  QString ArcMaxAngle;     // TEArcMaxAngle
-  QString ArcMinPoint;     // TEArcMinPoint
-  QString NotPayS;         // cxTENotPayS
-  QString ProcPay;         // cxTEProcPayPolotno
-  QString LenBaget;        // cxTELenProfil (shown)
-  QString MinWidthPol;     // EMinWidthPol
+  QString ErrorMax;                               // cxTEMaxError (shown)
+  QString ErrorVDelPoint;                         // cxTEDelPointVal
+  QString ArcMaxLine;                             // TEArcMaxLine
+  QString ArcMaxAngle;                            // TEArcMaxAngle
+  QString ArcMinPoint;                            // TEArcMinPoint
+  QString NotPayS;                                // cxTENotPayS
+  QString ProcPay;                                // cxTEProcPayPolotno
+  QString LenBaget;                               // cxTELenProfil (shown)
+  QString MinWidthPol;                            // EMinWidthPol
   std::array<QString, kOptionPriceCount> Prices;  // TEPointPrice, TEShovPrice, TEGarpunPrice
 
   // The print templates in their loading order (client, client art, installers,

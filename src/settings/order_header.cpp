@@ -19,9 +19,9 @@ int GarpunRadioOfItem(int item) {
 }
 
 QStringList GarpunItems(const QStringList& translated) {
-  QStringList items = translated.size() >= 3
-                          ? translated.mid(0, 3)
-                          : QStringList{QStringLiteral("Невидимый"), QStringLiteral("Видимый"), QStringLiteral("Без гарпуна")};
+  QStringList items = translated.size() >= 3 ? translated.mid(0, 3)
+                                             : QStringList{QStringLiteral("Невидимый"), QStringLiteral("Видимый"),
+                                                           QStringLiteral("Без гарпуна")};
   items << QStringLiteral("Allum");
   return items;
 }

@@ -35,33 +35,33 @@ QString JoinedClientParts(const QStringList& parts);
 
 struct OrderHeader {
   // The order page.
-  QString NumZakaz;                  // TENumZakaz, "Номер"
-  QDate DateZakaz;                   // DEDateZakaz, "Дата"
+  QString NumZakaz;                       // TENumZakaz, "Номер"
+  QDate DateZakaz;                        // DEDateZakaz, "Дата"
   QString Company = QStringLiteral(" ");  // TECompany, "Дилер"
-  int Garpun = kGarpunClassic;       // the selected RBGarpun button
-  QString ClientFIO;                 // TEClientFIO, "Фамилия заказчика"
-  QString ClientStreet;              // TEClientStreet
-  QString ClientNumDom;              // TEClientNumDom
-  QString ClientNumKv;               // TEClientNumKv
-  QString ClientIndex;               // TEClientIndex
-  QString ClientCity;                // TEClientCity
-  QString ClientCountry;             // TEClientCountry
-  QString ClientTel;                 // TEClientTel
-  QString ClientMobile;              // TEClientMobile
-  QString ClientFax;                 // TEClientFax
-  QString ClientEmail;               // TEClientEmail
-  QStringList Comment;               // MComment, the lines of the note
+  int Garpun = kGarpunClassic;            // the selected RBGarpun button
+  QString ClientFIO;                      // TEClientFIO, "Фамилия заказчика"
+  QString ClientStreet;                   // TEClientStreet
+  QString ClientNumDom;                   // TEClientNumDom
+  QString ClientNumKv;                    // TEClientNumKv
+  QString ClientIndex;                    // TEClientIndex
+  QString ClientCity;                     // TEClientCity
+  QString ClientCountry;                  // TEClientCountry
+  QString ClientTel;                      // TEClientTel
+  QString ClientMobile;                   // TEClientMobile
+  QString ClientFax;                      // TEClientFax
+  QString ClientEmail;                    // TEClientEmail
+  QStringList Comment;                    // MComment, the lines of the note
 
   // The ribbon value holders.
   struct Holders {
-    QString NumZakaz;                   // dxBENumZakaz
-    QDate DateZakaz;                    // dxDateZakaz
+    QString NumZakaz;                      // dxBENumZakaz
+    QDate DateZakaz;                       // dxDateZakaz
     QString Client = QStringLiteral(" ");  // dxBEClient (follows the company)
-    QString Adress;                     // dxBEAdress
-    QString TelClient;                  // dxBETelClient
-    QString Comment;                    // dxBEComment, for production
-    QString CommentClient;              // dxBECommentClient, for the client
-    int Garpun = 0;                     // dxBCGarpun item
+    QString Adress;                        // dxBEAdress
+    QString TelClient;                     // dxBETelClient
+    QString Comment;                       // dxBEComment, for production
+    QString CommentClient;                 // dxBECommentClient, for the client
+    int Garpun = 0;                        // dxBCGarpun item
   } Ribbon;
 
   // The header of a new document: empty texts, the company " ", dated today,

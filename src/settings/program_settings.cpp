@@ -55,23 +55,23 @@ constexpr Field kPositionXY{"PrintProizv", "PositionXY", &PS::PositionXY};
 
 // The loader's order.
 constexpr Field kReadOrder[] = {
-    kTypeRaskroy, kKoefType, kDealerEditKXY, kViewProcess, kDialogSaveLines, kErrorMax, kErrorPrint, kErrorType,
-    kErrorQDelPoint, kErrorVDelPoint, kErrorTriangle, kSaveLogoProiz, kSaveLogoDialer, kDialerChange,
-    kOregResolution, kZahvat2cm, kDrawInfoART, kDrawShovART, kFormatBMP, kTransperent, kNotPayS, kProcPay,
-    kVisibleRealPlochad, kRoundPerimetr, kLenBaget, kVisibleRealPerim, kTypeLineVector, kTypeCalcUsadca,
-    kCountPrintClient, kCountPrintProizv, kPrintDialog, kBaseGraph, kRotate, kIgnorPolMinWidth, kMinWidthPol,
-    kTypeSortXY, kTypeNamePolotna, kPositionXY};
+    kTypeRaskroy,     kKoefType,         kDealerEditKXY,  kViewProcess,      kDialogSaveLines,    kErrorMax,
+    kErrorPrint,      kErrorType,        kErrorQDelPoint, kErrorVDelPoint,   kErrorTriangle,      kSaveLogoProiz,
+    kSaveLogoDialer,  kDialerChange,     kOregResolution, kZahvat2cm,        kDrawInfoART,        kDrawShovART,
+    kFormatBMP,       kTransperent,      kNotPayS,        kProcPay,          kVisibleRealPlochad, kRoundPerimetr,
+    kLenBaget,        kVisibleRealPerim, kTypeLineVector, kTypeCalcUsadca,   kCountPrintClient,   kCountPrintProizv,
+    kPrintDialog,     kBaseGraph,        kRotate,         kIgnorPolMinWidth, kMinWidthPol,        kTypeSortXY,
+    kTypeNamePolotna, kPositionXY};
 
 // The settings dialog's order: these, the curved-perimeter rule, then the rest.
-constexpr Field kWriteOrderHead[] = {
-    kTypeRaskroy, kKoefType, kEnterArticul, kDealerEditKXY, kViewProcess, kDialogSaveLines, kErrorMax,
-    kErrorPrint, kErrorType, kErrorTriangle, kErrorQDelPoint, kErrorVDelPoint, kSaveLogoProiz, kSaveLogoDialer,
-    kDialerChange};
+constexpr Field kWriteOrderHead[] = {kTypeRaskroy,     kKoefType,       kEnterArticul,  kDealerEditKXY,  kViewProcess,
+                                     kDialogSaveLines, kErrorMax,       kErrorPrint,    kErrorType,      kErrorTriangle,
+                                     kErrorQDelPoint,  kErrorVDelPoint, kSaveLogoProiz, kSaveLogoDialer, kDialerChange};
 constexpr Field kWriteOrderTail[] = {
-    kNotPayS, kProcPay, kVisibleRealPlochad, kRoundPerimetr, kLenBaget, kVisibleRealPerim, kTypeLineVector,
-    kTypeCalcUsadca, kPrintDialog, kBaseGraph, kRotate, kIgnorPolMinWidth, kMinWidthPol, kTypeSortXY,
-    kTypeNamePolotna, kPositionXY, kCountPrintClient, kCountPrintProizv, kOregResolution, kZahvat2cm,
-    kDrawInfoART, kDrawShovART, kFormatBMP, kTransperent};
+    kNotPayS,        kProcPay,        kVisibleRealPlochad, kRoundPerimetr, kLenBaget,         kVisibleRealPerim,
+    kTypeLineVector, kTypeCalcUsadca, kPrintDialog,        kBaseGraph,     kRotate,           kIgnorPolMinWidth,
+    kMinWidthPol,    kTypeSortXY,     kTypeNamePolotna,    kPositionXY,    kCountPrintClient, kCountPrintProizv,
+    kOregResolution, kZahvat2cm,      kDrawInfoART,        kDrawShovART,   kFormatBMP,        kTransperent};
 
 }  // namespace
 

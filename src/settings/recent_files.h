@@ -8,8 +8,8 @@
 namespace quodrel {
 
 inline constexpr char kRecentFilesFileName[] = "QuodrelStudio.tmp";
-inline constexpr int kRecentFilesWritten = 11;  // lines the file holds at most
-inline constexpr int kRecentFilesListed = 10;   // items the pane takes at start-up
+inline constexpr int kRecentFilesWritten = 11;     // lines the file holds at most
+inline constexpr int kRecentFilesListed = 10;      // items the pane takes at start-up
 inline constexpr int kRecentFilesLineLimit = 512;  // a line is at most 511 units with its line feed
 
 QString RecentFilesPath(const QString& dir);

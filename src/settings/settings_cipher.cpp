@@ -107,7 +107,8 @@ bool SettingsCipher::Finish(QByteArray* out) {
   if (s.pending.isEmpty()) return true;
   RijndaelBlock stream{};
   if (!EncryptBlock(s.ecb.get(), s.chain.data(), stream.data())) return false;
-  for (qsizetype i = 0; i < s.pending.size(); ++i) out->append(static_cast<char>(s.pending[i] ^ static_cast<char>(stream[i])));
+  for (qsizetype i = 0; i < s.pending.size(); ++i)
+    out->append(static_cast<char>(s.pending[i] ^ static_cast<char>(stream[i])));
   OPENSSL_cleanse(stream.data(), stream.size());
   OPENSSL_cleanse(s.pending.data(), static_cast<size_t>(s.pending.size()));
   s.pending.clear();
@@ -124,7 +125,8 @@ std::optional<QByteArray> Transfer(const QByteArray& in, const QString& passPhra
   return out;
 }
 
-bool TransferFile(const QString& source, const QString& target, const QString& passPhrase, SettingsCipher::Direction d) {
+bool TransferFile(const QString& source, const QString& target, const QString& passPhrase,
+                  SettingsCipher::Direction d) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = in.readAll();

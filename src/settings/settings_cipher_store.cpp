@@ -10,13 +10,16 @@
 namespace quodrel {
 
 QString SettingsPassPhrase(const Registry& registry) {
-  return registry.ReadString(QString::fromLatin1(kSettingsPassPhraseValue), QString::fromLatin1(kDefaultSettingsPassPhrase));
+  return registry.ReadString(QString::fromLatin1(kSettingsPassPhraseValue),
+                             QString::fromLatin1(kDefaultSettingsPassPhrase));
 }
 
 SettingsIniStore::SettingsIniStore(QString settingsDir, QString exeDir, QString passPhrase)
     : settingsDir_(std::move(settingsDir)), exeDir_(std::move(exeDir)), passPhrase_(std::move(passPhrase)) {}
 
-QString SettingsIniStore::SettingsFilePath() const { return JoinPath(settingsDir_, QString::fromLatin1(kSettingsFileName)); }
+QString SettingsIniStore::SettingsFilePath() const {
+  return JoinPath(settingsDir_, QString::fromLatin1(kSettingsFileName));
+}
 
 bool SettingsIniStore::TryDecrypt(const QString& dir, IniFile* ini) const {
   const QString path = JoinPath(dir, QString::fromLatin1(kSettingsFileName));
@@ -32,8 +35,8 @@ bool SettingsIniStore::TryDecrypt(const QString& dir, IniFile* ini) const {
 }
 
 bool IsIniText(const QByteArray& plain) {
-  const bool wide = plain.size() >= 2 && static_cast<unsigned char>(plain[0]) == 0xFF &&
-                    static_cast<unsigned char>(plain[1]) == 0xFE;
+  const bool wide =
+      plain.size() >= 2 && static_cast<unsigned char>(plain[0]) == 0xFF && static_cast<unsigned char>(plain[1]) == 0xFE;
   if (wide && plain.size() % 2 != 0) return false;
   const QString text = wide ? FromUtf16Le(plain.mid(2)) : FromCp1251(plain);
   for (QStringView line : QStringView(text).split(u'\n')) {

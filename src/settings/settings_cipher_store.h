@@ -28,7 +28,8 @@ bool IsIniText(const QByteArray& plain);
 class SettingsIniStore {
  public:
   // settingsDir: the settings folder (from the registry); exeDir: the program folder.
-  SettingsIniStore(QString settingsDir, QString exeDir, QString passPhrase = QString::fromLatin1(kDefaultSettingsPassPhrase));
+  SettingsIniStore(QString settingsDir, QString exeDir,
+                   QString passPhrase = QString::fromLatin1(kDefaultSettingsPassPhrase));
 
   const QString& SettingsDir() const { return settingsDir_; }
   void SetSettingsDir(const QString& dir) { settingsDir_ = dir; }

@@ -23,23 +23,25 @@ const QString kFirstStart = QStringLiteral("FirstStart");
 // The keys in the file's order, in runs between the keys that need more than a
 // plain read and write.
 constexpr Field kToggles[] = {
-    {"Settings", "CurrLanguage", &US::CurrLanguage}, {"Settings", "NamePoint", &US::NamePoint},
-    {"Settings", "LengthLine", &US::LengthLine},     {"Settings", "LengthDiagon", &US::LengthDiagon},
+    {"Settings", "CurrLanguage", &US::CurrLanguage},   {"Settings", "NamePoint", &US::NamePoint},
+    {"Settings", "LengthLine", &US::LengthLine},       {"Settings", "LengthDiagon", &US::LengthDiagon},
     {"Settings", "NamePointRask", &US::NamePointRask}, {"Settings", "OptimizeRaskroy", &US::OptimizeRaskroy}};
-constexpr Field kPlacement[] = {
-    {"Settings", "WinX", &US::WinX}, {"Settings", "WinY", &US::WinY},
-    {"Settings", "WinW", &US::WinW}, {"Settings", "WinH", &US::WinH}};
-constexpr Field kStateAndGrid[] = {
-    {"Settings", "WinMinimize", &US::WinMinimize}, {"Setka", "Visible", &US::SetkaVisible},
-    {"Setka", "Shag", &US::SetkaShag}};
-constexpr Field kViews[] = {
-    {"TableView", "Value", &US::TableView},         {"AllLineInTreView", "Value", &US::AllLineInTreView},
-    {"PrintSettings", "ViewPoint", &US::PrintViewPoint}, {"PrintSettings", "ViewDiagon", &US::PrintViewDiagon},
-    {"PrintSettings", "ViewLengthLine", &US::PrintViewLengthLine},
-    {"PrintSettings", "TypePrintLenLine", &US::TypePrintLenLine}};
-constexpr Field kArcRule[] = {
-    {"ArcPerim", "Uses", &US::ArcPerimUses}, {"ArcPerim", "MaxLine", &US::ArcPerimMaxLine},
-    {"ArcPerim", "MaxAngle", &US::ArcPerimMaxAngle}};
+constexpr Field kPlacement[] = {{"Settings", "WinX", &US::WinX},
+                                {"Settings", "WinY", &US::WinY},
+                                {"Settings", "WinW", &US::WinW},
+                                {"Settings", "WinH", &US::WinH}};
+constexpr Field kStateAndGrid[] = {{"Settings", "WinMinimize", &US::WinMinimize},
+                                   {"Setka", "Visible", &US::SetkaVisible},
+                                   {"Setka", "Shag", &US::SetkaShag}};
+constexpr Field kViews[] = {{"TableView", "Value", &US::TableView},
+                            {"AllLineInTreView", "Value", &US::AllLineInTreView},
+                            {"PrintSettings", "ViewPoint", &US::PrintViewPoint},
+                            {"PrintSettings", "ViewDiagon", &US::PrintViewDiagon},
+                            {"PrintSettings", "ViewLengthLine", &US::PrintViewLengthLine},
+                            {"PrintSettings", "TypePrintLenLine", &US::TypePrintLenLine}};
+constexpr Field kArcRule[] = {{"ArcPerim", "Uses", &US::ArcPerimUses},
+                              {"ArcPerim", "MaxLine", &US::ArcPerimMaxLine},
+                              {"ArcPerim", "MaxAngle", &US::ArcPerimMaxAngle}};
 constexpr Field kFirstStartValue{"FirstStart", "Value", &US::FirstStart};
 
 int VariantOfText(const QString& text) {

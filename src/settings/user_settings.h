@@ -21,30 +21,30 @@ struct UserSettings {
   enum WindowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
   QString CurrLanguage = QStringLiteral("1");  // [Settings] CurrLanguage: language number 1..7, as text
-  bool NamePoint = true;         // [Settings] NamePoint: cxBETextNamePoint, corner names on the drawing
-  bool LengthLine = false;       // [Settings] LengthLine: cxBETextLineLen, side lengths on the drawing
-  bool LengthDiagon = false;     // [Settings] LengthDiagon: cxBETextLenDiagonal, diagonal lengths
+  bool NamePoint = true;                       // [Settings] NamePoint: cxBETextNamePoint, corner names on the drawing
+  bool LengthLine = false;                     // [Settings] LengthLine: cxBETextLineLen, side lengths on the drawing
+  bool LengthDiagon = false;                   // [Settings] LengthDiagon: cxBETextLenDiagonal, diagonal lengths
   bool NamePointRask = true;     // [Settings] NamePointRask: dxBNamePointRasskroy, point names on layout and art
   bool OptimizeRaskroy = false;  // [Settings] OptimizeRaskroy: dxBBOptimizeRaskroy, strip-rotation optimiser
   int WinX = 0;                  // [Settings] WinX, WinY, WinW, WinH: the last normal placement, pixels
   int WinY = 0;
   int WinW = 0;
   int WinH = 0;
-  int WinMinimize = kNormal;     // [Settings] WinMinimize: the window state
-  bool SetkaVisible = false;     // [Setka] Visible: dxBBShowSetka
+  int WinMinimize = kNormal;                 // [Settings] WinMinimize: the window state
+  bool SetkaVisible = false;                 // [Setka] Visible: dxBBShowSetka
   QString SetkaShag = QStringLiteral("30");  // [Setka] Shag: text of dxBEShagSetki
-  int PrintXYVariant = 1;        // [PrintType] Type: dxBBPrintXYVar1..3 checked (1..3), 0 none
-  bool TableView = true;         // [TableView] Value: lines as a table (else a tree)
-  bool AllLineInTreView = true;  // [AllLineInTreView] Value
-  bool PrintViewPoint = true;    // [PrintSettings] ViewPoint: dxBWritePoint
-  bool PrintViewDiagon = true;   // [PrintSettings] ViewDiagon: dxBViewDiagon
-  bool PrintViewLengthLine = true;  // [PrintSettings] ViewLengthLine: dxBDrawLengthLinePrint
-  int TypePrintLenLine = 0;      // [PrintSettings] TypePrintLenLine: cxRGTypeLenLine, 0 split by strips, 1 whole sides
-  bool ArcPerimUses = false;     // [ArcPerim] Uses
-  double ArcPerimMaxLine = 60.0;   // [ArcPerim] MaxLine, cm
+  int PrintXYVariant = 1;                    // [PrintType] Type: dxBBPrintXYVar1..3 checked (1..3), 0 none
+  bool TableView = true;                     // [TableView] Value: lines as a table (else a tree)
+  bool AllLineInTreView = true;              // [AllLineInTreView] Value
+  bool PrintViewPoint = true;                // [PrintSettings] ViewPoint: dxBWritePoint
+  bool PrintViewDiagon = true;               // [PrintSettings] ViewDiagon: dxBViewDiagon
+  bool PrintViewLengthLine = true;           // [PrintSettings] ViewLengthLine: dxBDrawLengthLinePrint
+  int TypePrintLenLine = 0;       // [PrintSettings] TypePrintLenLine: cxRGTypeLenLine, 0 split by strips, 1 whole sides
+  bool ArcPerimUses = false;      // [ArcPerim] Uses
+  double ArcPerimMaxLine = 60.0;  // [ArcPerim] MaxLine, cm
   double ArcPerimMaxAngle = 45.0;  // [ArcPerim] MaxAngle, degrees
   double ArcPerimMinPoint = 3.0;   // [ArcPerim] MinPoint, stored as a whole number
-  bool FirstStart = true;        // [FirstStart] Value, with VerProg and VerBuild
+  bool FirstStart = true;          // [FirstStart] Value, with VerProg and VerBuild
 
   // Reads every key with its default. A stored first-start marker that is clear
   // becomes set again when the file was written by another version or build.

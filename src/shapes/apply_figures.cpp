@@ -184,8 +184,8 @@ void ApplyShape(CPointArray& contour, CFigure& s, Totals& totals, const ApplyCon
     case tfUroven: totals.AddExtra(ApplyUroven(contour, s.Name, s.Name2, p[0], false)); break;
     case tfArcManual: ApplyCurvedSection(contour, s, totals); break;
     case tfPolygon:
-      ApplyPolygonFigure(contour, s.Name, s.Name2, p[0], p[1], p[2], s.CountPoint, s.Lines.get(), s.TypeOtstup,
-                         nullptr, false, false);
+      ApplyPolygonFigure(contour, s.Name, s.Name2, p[0], p[1], p[2], s.CountPoint, s.Lines.get(), s.TypeOtstup, nullptr,
+                         false, false);
       break;
     case tfRoundAngle: ApplyRoundCorner(contour, s, totals, context.Design); break;
     case tfNewPoint: InsertPointOnSide(contour, s.Name, p[0], false); break;
@@ -204,8 +204,7 @@ void ApplyShape(CPointArray& contour, CFigure& s, Totals& totals, const ApplyCon
 // The kinds whose count of points is the number of points of a curve or of the
 // polygon they make.
 bool CountsPoints(const CFigure& s) {
-  return s.Type == tfArc || s.Type == tfCircle || s.Type == tfPolygon || s.Type == tfRoundAngle ||
-         s.Type == tfEllipse;
+  return s.Type == tfArc || s.Type == tfCircle || s.Type == tfPolygon || s.Type == tfRoundAngle || s.Type == tfEllipse;
 }
 
 // The kinds that cut a hole of their own.

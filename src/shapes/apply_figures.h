@@ -78,8 +78,7 @@ double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, doubl
 // Why the shape, applied after the ones before it to the contour, would be left
 // inert; none when it takes effect or simply cannot be applied. The contour is
 // not changed.
-std::optional<InertReason> InertReasonOf(const CPointArray& contour, const CFigure& shape,
-                                         const DesignVersion& design);
+std::optional<InertReason> InertReasonOf(const CPointArray& contour, const CFigure& shape, const DesignVersion& design);
 
 // Recomputes the side bindings of every lamp against the contour.
 void RebindLampSides(CLampArrayArray& lampGroups, const CPointArray& contour);

@@ -176,16 +176,16 @@ double OnCopyWhenChecking(CPointArray& contour, bool checkOnly, Build build) {
 
 }  // namespace
 
-double AddArc(CPointArray& contour, const std::string& name, int countPoint, double l1, double l2, double l3,
-              double h, bool outward, double& arcLength, bool& onInnerContour, bool checkOnly, CurvePath* path) {
+double AddArc(CPointArray& contour, const std::string& name, int countPoint, double l1, double l2, double l3, double h,
+              bool outward, double& arcLength, bool& onInnerContour, bool checkOnly, CurvePath* path) {
   arcLength = 0;
   const ArcInput in{name, countPoint, l1, l2, l3, h, outward, checkOnly, checkOnly ? nullptr : path};
   return OnCopyWhenChecking(contour, checkOnly,
                             [&](CPointArray& c) { return BuildArc(c, in, arcLength, onInnerContour); });
 }
 
-double AddCurvedSection(CPointArray& contour, const std::string& name, const std::string& name2,
-                        int& intermediateCount, bool& onInnerContour, CurvePath* path) {
+double AddCurvedSection(CPointArray& contour, const std::string& name, const std::string& name2, int& intermediateCount,
+                        bool& onInnerContour, CurvePath* path) {
   const int i = contour.IndexOfName(name);
   const int j = contour.IndexOfName(name2);
   if (i < 0 && j < 0) {
@@ -215,7 +215,8 @@ double RoundCorner(CPointArray& contour, const std::string& name, int countPoint
                    double& curveLength, bool& onInnerContour, bool checkOnly, const DesignVersion& version,
                    CurvePath* path) {
   curveLength = 0;
-  const RoundInput in{name, countPoint, l1, l2, outward, checkOnly, NamesEveryCorner(version), checkOnly ? nullptr : path};
+  const RoundInput in{
+      name, countPoint, l1, l2, outward, checkOnly, NamesEveryCorner(version), checkOnly ? nullptr : path};
   return OnCopyWhenChecking(contour, checkOnly,
                             [&](CPointArray& c) { return BuildRounding(c, in, curveLength, onInnerContour); });
 }

@@ -25,14 +25,13 @@ struct CurvePath {
 // 1 when built, -2 l1 past the side, -3 not constructible, 0 no contour holds the
 // name; arcLength receives the arc's length (0 first), path, when given, the arc
 // as it was put into the contour.
-double AddArc(CPointArray& contour, const std::string& name, int countPoint, double l1, double l2, double l3,
-              double h, bool outward, double& arcLength, bool& onInnerContour, bool checkOnly,
-              CurvePath* path = nullptr);
+double AddArc(CPointArray& contour, const std::string& name, int countPoint, double l1, double l2, double l3, double h,
+              bool outward, double& arcLength, bool& onInnerContour, bool checkOnly, CurvePath* path = nullptr);
 
 // The length of the section from one corner to the other, or 0; intermediateCount
 // receives the number of corners strictly inside it, path, when given, the section.
-double AddCurvedSection(CPointArray& contour, const std::string& name, const std::string& name2,
-                        int& intermediateCount, bool& onInnerContour, CurvePath* path = nullptr);
+double AddCurvedSection(CPointArray& contour, const std::string& name, const std::string& name2, int& intermediateCount,
+                        bool& onInnerContour, CurvePath* path = nullptr);
 
 // 1 after rounding, 0 in check-only mode or when no contour holds the name, -2 a
 // length past its side; curveLength receives the rounding's length (0 first). The

@@ -266,7 +266,8 @@ double LengthWithinCeiling(const CPointArray& contour, const std::vector<CFloatP
     if (inner.GetCount() >= 3) holes.emplace_back(inner);
   }
   double length = 0;
-  for (size_t k = 0; k + 1 < polyline.size(); ++k) length += SegmentWithin(polyline[k], polyline[k + 1], outline, holes);
+  for (size_t k = 0; k + 1 < polyline.size(); ++k)
+    length += SegmentWithin(polyline[k], polyline[k + 1], outline, holes);
   if (closed && polyline.size() > 2) length += SegmentWithin(polyline.back(), polyline.front(), outline, holes);
   return length;
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr FirstSideCodes kCodes{kCutoutNoPoint, kCutoutTooSteep, kCutoutFirstApart, kCutoutSecondApart};
 
 // Places the first side of the cut-out; 0 or a code.
-double PlaceOnSide(const CPointArray& contour, const std::string& name, const std::string& name2, double l1,
-                   double l2, double l3, double a, int typeOtstup, CFloatPoint& k1, CFloatPoint& k2) {
+double PlaceOnSide(const CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
+                   double l3, double a, int typeOtstup, CFloatPoint& k1, CFloatPoint& k2) {
   const CPoint* p1 = nullptr;
   const CPoint* p2 = nullptr;
   if (!FindSide(contour, name, name2, p1, p2)) return kCutoutCornerMissing;
@@ -32,8 +32,8 @@ double Finish(CPointArray& contour, const std::vector<CFloatPoint>& corners, dou
 
 }  // namespace
 
-double CutRect(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
-               double l3, double a, double b, int typeOtstup, bool checkOnly) {
+double CutRect(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2, double l3,
+               double a, double b, int typeOtstup, bool checkOnly) {
   CFloatPoint k1, k2;
   const double placed = PlaceOnSide(contour, name, name2, l1, l2, l3, a, typeOtstup, k1, k2);
   if (placed != 0) return placed;

@@ -18,17 +18,17 @@ namespace quodrel {
 
 class CPointArray;
 
-inline constexpr double kCutoutCornerMissing = -1;   // P1, or a given P2, is not on the outline
-inline constexpr double kCutoutNoPoint = -2;         // a corner could not be constructed
-inline constexpr double kCutoutTooSteep = -3;        // from one corner: |l3 - l2| exceeds a
-inline constexpr double kCutoutFirstApart = -4;      // from two corners: l1 and l2 do not meet
-inline constexpr double kCutoutSecondApart = -5;     // from two corners: a and l3 do not meet
+inline constexpr double kCutoutCornerMissing = -1;  // P1, or a given P2, is not on the outline
+inline constexpr double kCutoutNoPoint = -2;        // a corner could not be constructed
+inline constexpr double kCutoutTooSteep = -3;       // from one corner: |l3 - l2| exceeds a
+inline constexpr double kCutoutFirstApart = -4;     // from two corners: l1 and l2 do not meet
+inline constexpr double kCutoutSecondApart = -5;    // from two corners: a and l3 do not meet
 // A triangle whose sides a, b, c form none (also in check-only mode).
 inline constexpr double kCutoutNoTriangle = kCutoutNoPoint;
 
 // Corners K1, K2 (a), K3 (b), K4, the rectangle to the right of K1 -> K2.
-double CutRect(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
-               double l3, double a, double b, int typeOtstup, bool checkOnly);
+double CutRect(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2, double l3,
+               double a, double b, int typeOtstup, bool checkOnly);
 
 // Corners K1, K2 (K1K2 = a), K3 with K2K3 = b and K3K1 = c.
 double CutTriangle(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,

@@ -45,9 +45,9 @@ class CFigure {
   std::string Name;   // first corner (P1) the shape is attached to
   std::string Name2;  // second corner (P2); empty: the corner after P1
   int CountPoint = 0;
-  int TypeOtstup = 0;     // 0 from one point, 1 from two points, 2 manual cut-out
-  int VariantIndex = -1;  // the chosen piece of a subtraction (-1 not chosen)
-  std::array<double, 6> Params{};  // L1, L2, L3, A, B, C
+  int TypeOtstup = 0;                   // 0 from one point, 1 from two points, 2 manual cut-out
+  int VariantIndex = -1;                // the chosen piece of a subtraction (-1 not chosen)
+  std::array<double, 6> Params{};       // L1, L2, L3, A, B, C
   std::unique_ptr<CLineArray> Lines;    // own measured lines, or none
   std::unique_ptr<CPointArray> Points;  // own outline, or none
   int Placement = epIn;

@@ -78,24 +78,19 @@ QString CFigure::Description(const CMessageTextArray& formTexts) const {
     case tfRect:
       return T(kRectangle) + QLatin1Char('-') + side + fromCorner +
              RoundedList({{"l1", l1}, {"l2", l2}, {"l3", l3}, {"A", a}, {"B", b}});
-    case tfDelPoint:
-      return T(kDeletedCorner) + QLatin1Char('-') + name;
-    case tfCutPoint:
-      return T(kCutCorner) + QLatin1Char('-') + name + RoundedList({{"l1", l1}, {"l2", l2}});
+    case tfDelPoint: return T(kDeletedCorner) + QLatin1Char('-') + name;
+    case tfCutPoint: return T(kCutCorner) + QLatin1Char('-') + name + RoundedList({{"l1", l1}, {"l2", l2}});
     case tfArc: {
       const QString arcSide = Placement == epIn ? T(kArcInside) : Placement == epOut ? T(kArcOutside) : QString();
       return T(kArc) + QLatin1Char('-') + arcSide + fromCorner + QLatin1Char(' ') + T(kPointCount) +
              QStringLiteral(": ") + n + RoundedList({{"l1", l1}, {"l2", l2}, {"l3", l3}, {"A", a}});
     }
-    case tfCircle:
-      return T(kCircle) + QLatin1Char(' ') + name + RoundedList({{"l1", l1}, {"l2", l2}, {"R", l3}});
+    case tfCircle: return T(kCircle) + QLatin1Char(' ') + name + RoundedList({{"l1", l1}, {"l2", l2}, {"R", l3}});
     case tfRazrez:
       return T(kRazrez) + QStringLiteral(" (X1=") + name + QStringLiteral("; l1=") + Rounded(l1) +
              QStringLiteral("; X2=") + name2 + QStringLiteral("; l2=") + Rounded(l2) + QLatin1Char(')');
-    case tfUroven:
-      return T(kUroven) + twoCorners + QStringLiteral("; H=") + Rounded(l1) + QLatin1Char(')');
-    case tfArcManual:
-      return T(kCurvedSection) + twoCorners + QLatin1Char(')');
+    case tfUroven: return T(kUroven) + twoCorners + QStringLiteral("; H=") + Rounded(l1) + QLatin1Char(')');
+    case tfArcManual: return T(kCurvedSection) + twoCorners + QLatin1Char(')');
     case tfPolygon:
       return T(kPolygon) + QLatin1Char(' ') + name + QStringLiteral(" (") + T(kCornerCount) + QLatin1Char('=') + n +
              QStringLiteral("; L1=") + FloatToStr(l1) + QStringLiteral("; L2=") + FloatToStr(l2) +
@@ -103,24 +98,18 @@ QString CFigure::Description(const CMessageTextArray& formTexts) const {
     case tfRoundAngle:
       return T(kRoundCorner) + QLatin1Char('-') + name + QStringLiteral(", ") + T(kPointCount) + QStringLiteral(": ") +
              n + RoundedList({{"l1", l1}, {"l2", l2}});
-    case tfNewPoint:
-      return T(kNewPoint) + QLatin1Char('-') + name + RoundedList({{"l1", l1}});
+    case tfNewPoint: return T(kNewPoint) + QLatin1Char('-') + name + RoundedList({{"l1", l1}});
     case tfEllipse:
       return T(kEllipse) + QLatin1Char(' ') + name +
              RoundedList({{"l1", l1}, {"l2", l2}, {"l3", l3}, {"R1", a}, {"R2", b}});
-    case tfMoveLine:
-      return T(kMoveWall) + twoCorners + QStringLiteral("; H=") + Rounded(l1) + QLatin1Char(')');
-    case tfRazPotolok:
-      return T(kMinusCeiling) + QStringLiteral(" P1=") + name + QStringLiteral(", P2=") + name2;
+    case tfMoveLine: return T(kMoveWall) + twoCorners + QStringLiteral("; H=") + Rounded(l1) + QLatin1Char(')');
+    case tfRazPotolok: return T(kMinusCeiling) + QStringLiteral(" P1=") + name + QStringLiteral(", P2=") + name2;
     case tfPolygonFile:
       return T(kPolygonFile) + QLatin1Char(' ') + name + QStringLiteral(" ( ; L1=") + FloatToStr(l1) +
              QStringLiteral("; L2=") + FloatToStr(l2) + QStringLiteral("; L3=") + FloatToStr(l3) + QLatin1Char(')');
-    case tfLamp:
-      return T(kLampGroup) + QStringLiteral(" (") + n + T(kPieces) + QLatin1Char(')');
-    case tfManualCut:
-      return T(kManualCut);
-    default:
-      return {};
+    case tfLamp: return T(kLampGroup) + QStringLiteral(" (") + n + T(kPieces) + QLatin1Char(')');
+    case tfManualCut: return T(kManualCut);
+    default: return {};
   }
 }
 

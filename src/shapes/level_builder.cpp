@@ -68,8 +68,8 @@ std::unique_ptr<CPointArray> ApplyUroven(CPointArray& contour, const std::string
   if (!OffsetOfSide(last, At(end), distance, left, closing)) return nullptr;
   course->AddPoint(end->Name, end->X + 0.1, end->Y + 0.1);
   if (closed) {
-    if (auto crossing = CPointArray::IntersectLines(firstOffset.First, firstOffset.Second, previous.First,
-                                                    closing.Second))
+    if (auto crossing =
+            CPointArray::IntersectLines(firstOffset.First, firstOffset.Second, previous.First, closing.Second))
       MoveTo(end, *crossing);
   } else {
     work.InsertNewPoint(work.IndexOf(end), closing.Second.X, closing.Second.Y);

@@ -10,8 +10,7 @@ double CutTurnAngle(const CFloatPoint& anchor, const CFloatPoint& previous, cons
   // positive product is a turn anticlockwise. Deciding it from the bearing of the
   // previous position gets it backwards when that lies straight left of or below
   // the anchor.
-  const double cross =
-      (previous.X - anchor.X) * (now.Y - anchor.Y) - (previous.Y - anchor.Y) * (now.X - anchor.X);
+  const double cross = (previous.X - anchor.X) * (now.Y - anchor.Y) - (previous.Y - anchor.Y) * (now.X - anchor.X);
   return cross > 0 ? -angle : angle;
 }
 

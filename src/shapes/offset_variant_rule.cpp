@@ -45,8 +45,7 @@ void ManualCut(OffsetVariantEffect& effect, OffsetTool tool, bool fromFileDown) 
   Switch(effect, {L(F::CornerName), E(F::CornerName)}, false);
   switch (tool) {
     case OffsetTool::TriangleCut:
-      Switch(effect, {L(F::Length1), L(F::Length2), L(F::Length3), E(F::Length1), E(F::Length2), E(F::Length3)},
-             false);
+      Switch(effect, {L(F::Length1), L(F::Length2), L(F::Length3), E(F::Length1), E(F::Length2), E(F::Length3)}, false);
       break;
     case OffsetTool::RectangleCut:
     case OffsetTool::Ellipse:

@@ -31,9 +31,9 @@ struct OffsetVariantEffect {
 
 // The labels and edits of the second point ("Угол X1", "Угол X2", "Отступ L1".."L3").
 inline constexpr std::array<FieldInput, 10> kSecondPointInputs = {
-    FieldLabel(ShapeField::FileCorner1), FieldEditor(ShapeField::FileCorner1), FieldLabel(ShapeField::FileCorner2),
-    FieldEditor(ShapeField::FileCorner2), FieldLabel(ShapeField::FileOffset1), FieldEditor(ShapeField::FileOffset1),
-    FieldLabel(ShapeField::FileOffset2), FieldEditor(ShapeField::FileOffset2), FieldLabel(ShapeField::FileOffset3),
+    FieldLabel(ShapeField::FileCorner1),  FieldEditor(ShapeField::FileCorner1), FieldLabel(ShapeField::FileCorner2),
+    FieldEditor(ShapeField::FileCorner2), FieldLabel(ShapeField::FileOffset1),  FieldEditor(ShapeField::FileOffset1),
+    FieldLabel(ShapeField::FileOffset2),  FieldEditor(ShapeField::FileOffset2), FieldLabel(ShapeField::FileOffset3),
     FieldEditor(ShapeField::FileOffset3)};
 
 // The rule for variant v with the tool; fromFileDown: "Из файла..." is down. The

@@ -17,8 +17,8 @@ constexpr FirstSideCodes kFileCodes{kFilePolygonFirstApart, kFilePolygonFirstApa
 
 }  // namespace
 
-double ApplyPolygonFigure(CPointArray& contour, const std::string& name, const std::string& name2, double l1,
-                          double l2, double l3, int n, const CLineArray* lines, int typeOtstup, CPointArray* target,
+double ApplyPolygonFigure(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
+                          double l3, int n, const CLineArray* lines, int typeOtstup, CPointArray* target,
                           bool useTarget, bool checkOnly) {
   std::unique_ptr<CPointArray> own;
   CPointArray* polygon = useTarget ? target : nullptr;
@@ -43,8 +43,8 @@ double ApplyPolygonFigure(CPointArray& contour, const std::string& name, const s
   return -area;
 }
 
-double ApplyPolygonFile(CPointArray& contour, const std::string& name, const std::string& name2, double l1,
-                        double l2, double l3, CPointArray& points, bool noAttach, bool inPlace) {
+double ApplyPolygonFile(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
+                        double l3, CPointArray& points, bool noAttach, bool inPlace) {
   const CPoint* p1 = contour.FindByName(name);
   if (!p1) return kFilePolygonCornerMissing;
   const int q1 = points.IndexOfName(name2);

@@ -72,9 +72,8 @@ PolygonNodeEdits PolygonEditsOfNode(const QString& text, const CLineArray& lines
   return edits;
 }
 
-PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, int n,
-                                       const std::string& name, const QString& lengthText,
-                                       const LanguageTables& texts) {
+PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, int n, const std::string& name,
+                                       const QString& lengthText, const LanguageTables& texts) {
   PolygonEntryOutcome out;
   if (!ceiling || ceiling->IsEmpty()) {
     out.Entry = PolygonEntry::Ignored;
@@ -114,8 +113,8 @@ PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& l
 
 std::unique_ptr<CPointArray> PolygonPreview(const CPointArray& ceiling, int n, const CLineArray& lines,
                                             const PolygonPlacement& placement) {
-  auto preview = ceiling.IsEmpty() ? std::make_unique<CPointArray>()
-                                   : std::make_unique<CPointArray>(ceiling.Last()->Name);
+  auto preview =
+      ceiling.IsEmpty() ? std::make_unique<CPointArray>() : std::make_unique<CPointArray>(ceiling.Last()->Name);
   // Built into the preview and placed; the builder renames the inner contours of
   // the contour it works on, so it works on a copy.
   CPointArray work(&ceiling);

@@ -56,14 +56,12 @@ struct PolygonEntryOutcome {
   PolygonEntry Entry = PolygonEntry::Advanced;
   std::optional<PromptMessage> Warning;
 };
-// The apply button (nothing without corners of the ceiling): an empty length removes a diagonal (a side keeps its length);
-// a length sets the named line (either corner order) or appends a new diagonal
-// whose two corners must be among the polygon's n corners (A, B, ...). They are
-// looked up by name, not in the preview, which holds no corners while the lengths
-// do not yet determine the polygon (its diagonals could never be entered).
-PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, int n,
-                                       const std::string& name, const QString& lengthText,
-                                       const LanguageTables& texts);
+// The apply button (nothing without corners of the ceiling): an empty length removes a diagonal (a side keeps its
+// length); a length sets the named line (either corner order) or appends a new diagonal whose two corners must be among
+// the polygon's n corners (A, B, ...). They are looked up by name, not in the preview, which holds no corners while the
+// lengths do not yet determine the polygon (its diagonals could never be entered).
+PolygonEntryOutcome ApplyPolygonLength(const CPointArray* ceiling, CLineArray& lines, int n, const std::string& name,
+                                       const QString& lengthText, const LanguageTables& texts);
 
 // The anchors and offsets of the polygon page and its variant.
 struct PolygonPlacement {

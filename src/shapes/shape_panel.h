@@ -16,11 +16,11 @@ enum class ShapeTool {
   RectOut,
   RectIn,
   RectCut,
-  DelPoint,     // a corner deleted
-  CutPoint,     // a corner cut off
+  DelPoint,  // a corner deleted
+  CutPoint,  // a corner cut off
   ArcOut,
   ArcIn,
-  RoundOut,     // a corner rounded outwards
+  RoundOut,  // a corner rounded outwards
   RoundIn,
   NewPoint,     // a corner added on a side
   Circle,       // a round hole
@@ -81,9 +81,9 @@ struct ShapePanelValues {
   int Variant = 0;                 // the offset variant chosen
 
   // Page 0, the corner page.
-  QString NamePoint;   // CornerName
-  QString NamePoint2;  // CornerName2
-  int CountPoint = 4;  // PointCount
+  QString NamePoint;                                                                     // CornerName
+  QString NamePoint2;                                                                    // CornerName2
+  int CountPoint = 4;                                                                    // PointCount
   QString L1 = QStringLiteral("0"), L2 = QStringLiteral("0"), L3 = QStringLiteral("0");  // Length1..Length3
   QString A = QStringLiteral("0"), B = QStringLiteral("0"), C = QStringLiteral("0");     // SideA..SideC
 

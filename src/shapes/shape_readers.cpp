@@ -158,8 +158,8 @@ ReadResult ReadPolygonFileParams(const ReaderContext& c) {
   auto points = std::make_unique<CPointArray>(c.FigureWorkContour);
   points->RenameFrom(-1);
   CPointArray scratch = Scratch(c);
-  const double code = ApplyPolygonFile(scratch, name, name2, V(p.Raznost1), V(p.Raznost2), V(p.Raznost3), *points,
-                                       true, true);
+  const double code =
+      ApplyPolygonFile(scratch, name, name2, V(p.Raznost1), V(p.Raznost2), V(p.Raznost3), *points, true, true);
   SetPreview(c, std::move(points));
   return FromCode(c, code, kPolygonFileCodes, name, name2);
 }
@@ -196,8 +196,8 @@ ReadResult ReadArcParams(const ReaderContext& c) {
   CPointArray scratch = Scratch(c);
   double length = 0;
   bool inner = false;
-  const double code = AddArc(scratch, name, p.CountPoint, V(p.L1), l2, l3, h, p.Tool == ShapeTool::ArcOut, length,
-                             inner, true);
+  const double code =
+      AddArc(scratch, name, p.CountPoint, V(p.L1), l2, l3, h, p.Tool == ShapeTool::ArcOut, length, inner, true);
   return FromCode(c, code, {{-2, 44}, {-3, 45}}, name, "");
 }
 
@@ -214,8 +214,7 @@ ReadResult ReadCutRectParams(const ReaderContext& c) {
   if (NotPositive(p.A) || NotPositive(p.B)) return Refuse(c, 36);
   const std::string name = Name8(p.NamePoint), name2 = HoleName2(p);
   CPointArray scratch = Scratch(c);
-  const double code =
-      CutRect(scratch, name, name2, V(p.L1), V(p.L2), V(p.L3), V(p.A), V(p.B), p.Variant, true);
+  const double code = CutRect(scratch, name, name2, V(p.L1), V(p.L2), V(p.L3), V(p.A), V(p.B), p.Variant, true);
   return FromCode(c, code, kCutRectCodes, name, name2);
 }
 
@@ -239,8 +238,8 @@ ReadResult ReadEllipseParams(const ReaderContext& c) {
   if (NotPositive(p.A) || NotPositive(p.B)) return Refuse(c, 57);
   CPointArray scratch = Scratch(c);
   double length = 0;
-  const double code = CutEllipse(scratch, name, name2, V(p.L1), V(p.L2), V(p.L3), V(p.A), V(p.B), p.CountPoint,
-                                 length, p.Variant, true);
+  const double code = CutEllipse(scratch, name, name2, V(p.L1), V(p.L2), V(p.L3), V(p.A), V(p.B), p.CountPoint, length,
+                                 p.Variant, true);
   return FromCode(c, code, kEllipseCodes, name, name2);
 }
 
@@ -251,8 +250,7 @@ ReadResult ReadCircleParams(const ReaderContext& c) {
   const std::string name = Name8(p.NamePoint), name2 = HoleName2(p);
   CPointArray scratch = Scratch(c);
   double length = 0;
-  const double code =
-      CutCircle(scratch, name, name2, V(p.L1), V(p.L2), V(p.L3), p.CountPoint, length, p.Variant, true);
+  const double code = CutCircle(scratch, name, name2, V(p.L1), V(p.L2), V(p.L3), p.CountPoint, length, p.Variant, true);
   return FromCode(c, code, kCircleCodes, name, name2);
 }
 
@@ -264,8 +262,8 @@ ReadResult ReadRoundAngleParams(const ReaderContext& c) {
   CPointArray scratch = Scratch(c);
   double length = 0;
   bool inner = false;
-  const double code = RoundCorner(scratch, name, p.CountPoint, V(p.L1), V(p.L2), p.Tool == ShapeTool::RoundOut,
-                                  length, inner, true);
+  const double code =
+      RoundCorner(scratch, name, p.CountPoint, V(p.L1), V(p.L2), p.Tool == ShapeTool::RoundOut, length, inner, true);
   return FromCode(c, code, {{-2, 26}}, name, "");
 }
 

@@ -22,7 +22,7 @@ class CPointArray;
 struct LanguageTables;
 
 // The message numbers of the readers.
-inline constexpr int kCaptionWarning = 0;   // "Предупреждение"
+inline constexpr int kCaptionWarning = 0;    // "Предупреждение"
 inline constexpr int kCaptionAttention = 5;  // "Внимание"
 inline constexpr int kMessageNoOtherCeiling = 80;
 
@@ -33,9 +33,9 @@ struct ReaderContext {
   const CPointArray* Contour = nullptr;  // the contour the shape goes onto; none: not built
   const ShapePanelValues& Panel;
   const LanguageTables& Texts;
-  const CLineArray* FigureLines = nullptr;        // the sides of the hand-entered polygon
+  const CLineArray* FigureLines = nullptr;         // the sides of the hand-entered polygon
   const CPointArray* FigureWorkContour = nullptr;  // the ceiling of another project file
-  DesignVersion Version;                          // the design's version (cut corners)
+  DesignVersion Version;                           // the design's version (cut corners)
   // Receives the placed polygon of the polygon tools, for drawing; none: dropped.
   std::unique_ptr<CPointArray>* Preview = nullptr;
 };

@@ -48,12 +48,24 @@ std::vector<ShapeToolRule> MakeRules() {
       {T::RoundIn, 0, round, {}, {}, CountRule::RoundFour, KeptFill::CountAndNumbers, 12, false},
       // The point count's label comes on without its editor.
       {T::NewPoint, 0, {e(F::Length1), FieldLabel(F::PointCount)}, {}, {}, keep, KeptFill::None, 20, false},
-      {T::Circle, 0, {e(F::PointCount), e(F::Length1), e(F::Length2), e(F::Length3)}, {},
-       {{F::Length1, kSlotOffset, " L1"}, {F::Length2, kSlotOffset, " L2"}, {F::Length3, kSlotRadius, " R"}}, keep,
-       KeptFill::None, 8, true},
-      {T::Ellipse, 0, {e(F::PointCount), e(F::Length1), e(F::Length2), e(F::SideA), e(F::SideB)}, {},
-       {{F::Length2, kSlotOffset, " L2"}, {F::SideA, kSlotRadius, " R1"}, {F::SideB, kSlotRadius, " R2"}}, keep,
-       KeptFill::None, 19, true},
+      {T::Circle,
+       0,
+       {e(F::PointCount), e(F::Length1), e(F::Length2), e(F::Length3)},
+       {},
+       {{F::Length1, kSlotOffset, " L1"}, {F::Length2, kSlotOffset, " L2"}, {F::Length3, kSlotRadius, " R"}},
+       keep,
+       KeptFill::None,
+       8,
+       true},
+      {T::Ellipse,
+       0,
+       {e(F::PointCount), e(F::Length1), e(F::Length2), e(F::SideA), e(F::SideB)},
+       {},
+       {{F::Length2, kSlotOffset, " L2"}, {F::SideA, kSlotRadius, " R1"}, {F::SideB, kSlotRadius, " R2"}},
+       keep,
+       KeptFill::None,
+       19,
+       true},
       {T::Razrez, 1, pair, {}, {}, keep, KeptFill::None, 7, false},
       {T::Uroven, 1, second, first, levelCaptions, keep, KeptFill::None, 9, false},
       {T::ArcManual, 1, {}, pair, {}, keep, KeptFill::None, 10, false},
@@ -132,8 +144,9 @@ bool MakesManualCut(const ShapePanelValues& panel) {
 ShapeTool ToolOfFigure(const CFigure& f) {
   switch (f.Type) {
     case tfTriangle:
-      return f.Placement == epCut ? ShapeTool::TriangleCut : f.Placement == epIn ? ShapeTool::TriangleIn
-                                                                                 : ShapeTool::TriangleOut;
+      return f.Placement == epCut  ? ShapeTool::TriangleCut
+             : f.Placement == epIn ? ShapeTool::TriangleIn
+                                   : ShapeTool::TriangleOut;
     case tfRect:
       return f.Placement == epCut ? ShapeTool::RectCut : f.Placement == epIn ? ShapeTool::RectIn : ShapeTool::RectOut;
     case tfDelPoint: return ShapeTool::DelPoint;
@@ -164,9 +177,7 @@ void FillKeptValues(const CFigure& f, KeptFill fill, ShapePanelValues& p) {
 void FillPanelFromFigure(const CFigure& f, ShapePanelValues& p) {
   const QString name = FromCp1251(f.Name), name2 = FromCp1251(f.Name2);
   switch (f.Type) {
-    case tfRazrez:
-      p.P1 = name, p.EL1 = FloatToStr(f.Params[0]), p.P2 = name2, p.EL2 = FloatToStr(f.Params[1]);
-      break;
+    case tfRazrez: p.P1 = name, p.EL1 = FloatToStr(f.Params[0]), p.P2 = name2, p.EL2 = FloatToStr(f.Params[1]); break;
     case tfUroven:
     case tfMoveLine: p.P1 = name, p.P2 = name2, p.EL2 = FloatToStr(f.Params[0]); break;
     case tfArcManual: p.P1 = name, p.P2 = name2; break;

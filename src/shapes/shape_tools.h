@@ -23,10 +23,10 @@ struct CaptionRule {
 
 // What a tool takes from a kept shape of its type.
 enum class KeptFill {
-  None,            // the tool keeps no shape
-  NameAndNumbers,  // the corner name and the six numbers
-  Numbers,         // the six numbers
-  CountAndNumbers, // the point count and the six numbers
+  None,             // the tool keeps no shape
+  NameAndNumbers,   // the corner name and the six numbers
+  Numbers,          // the six numbers
+  CountAndNumbers,  // the point count and the six numbers
 };
 
 enum class CountRule {
@@ -44,8 +44,8 @@ struct ShapeToolRule {
   std::vector<CaptionRule> Captions;
   CountRule Count;
   KeptFill Fill;
-  int Picture;       // help picture index
-  bool VariantBox;   // the offset-variant box is shown
+  int Picture;      // help picture index
+  bool VariantBox;  // the offset-variant box is shown
 };
 
 // The rule of the tool; null for a tool this table does not set up.

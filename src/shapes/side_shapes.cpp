@@ -43,8 +43,8 @@ double BuildOnSide(CPointArray& contour, const std::string& name, double l1, boo
                    double area) {
   const int index = contour.IndexOfName(name);
   if (index < 0)
-    return SearchInnerContours(contour,
-                               [&](CPointArray& inner) { return BuildOnSide(inner, name, l1, checkOnly, place, area); });
+    return SearchInnerContours(
+        contour, [&](CPointArray& inner) { return BuildOnSide(inner, name, l1, checkOnly, place, area); });
   const CPoint& corner = *contour.GetItem(index);
   const CPoint& next = *contour.NextCyclic(index);
   const double side = RoundTo(CornerDistance(corner, next), -2);
@@ -59,8 +59,8 @@ double BuildOnSide(CPointArray& contour, const std::string& name, double l1, boo
 
 }  // namespace
 
-double AddTriangle(CPointArray& contour, const std::string& name, double l1, double a, double b, double c,
-                   bool outward, bool checkOnly) {
+double AddTriangle(CPointArray& contour, const std::string& name, double l1, double a, double b, double c, bool outward,
+                   bool checkOnly) {
   const double area = CPointArray::HeronArea(a, b, c);
   if (area == 0) return kNotConstructed;
   const auto place = [&](const CPoint& from, const CPoint& to, double side, std::vector<CFloatPoint>& corners) {

@@ -17,8 +17,8 @@ class CPointArray;
 // inward; -2 when l1 exceeds the side (rounded to 0.01); -3 when a, b and c form
 // no triangle or the apex cannot be constructed; 0 when no contour holds the name,
 // and in check-only mode when the shape fits.
-double AddTriangle(CPointArray& contour, const std::string& name, double l1, double a, double b, double c,
-                   bool outward, bool checkOnly);
+double AddTriangle(CPointArray& contour, const std::string& name, double l1, double a, double b, double c, bool outward,
+                   bool checkOnly);
 
 // Side a on the contour's side, depth b. Returns a * b, negative inward, and the
 // codes of AddTriangle (without the test of the sides).

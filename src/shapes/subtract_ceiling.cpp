@@ -149,8 +149,8 @@ void ReplaceOutline(CPointArray& contour, const CFloatPointArray& piece) {
   contour.BoundingBox(min, max);
   const auto at = [](double a, double b) { return RoundTo(a, -2) == RoundTo(b, -2); };
   auto& corners = contour.Entries();
-  auto start = std::find_if(corners.begin(), corners.end(),
-                            [&](const CPoint* c) { return at(c->X, min.X) && at(c->Y, min.Y); });
+  auto start =
+      std::find_if(corners.begin(), corners.end(), [&](const CPoint* c) { return at(c->X, min.X) && at(c->Y, min.Y); });
   if (start == corners.end())
     start = std::find_if(corners.begin(), corners.end(), [&](const CPoint* c) { return at(c->X, min.X); });
   if (start != corners.end()) std::rotate(corners.begin(), start, corners.end());

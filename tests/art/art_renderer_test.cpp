@@ -70,8 +70,8 @@ TEST(ArtRenderer, TheFilmColourFadesTheImages) {
 
 TEST(ArtRenderer, ATransparentImageLosesExactlyItsNearWhitePixels) {
   const auto room = RectangleRoom();
-  const QRgb stripes[] = {qRgb(250, 250, 250), qRgb(245, 245, 245), qRgb(244, 255, 255), qRgb(255, 255, 255),
-                          qRgb(255, 244, 250), qRgb(0, 128, 0)};
+  const QRgb stripes[] = {qRgb(250, 250, 250), qRgb(245, 245, 245), qRgb(244, 255, 255),
+                          qRgb(255, 255, 255), qRgb(255, 244, 250), qRgb(0, 128, 0)};
   const int n = std::size(stripes);
   QImage picture(20 * n, 40, QImage::Format_RGB888);
   for (int i = 0; i < n; ++i)
@@ -221,8 +221,8 @@ TEST(ArtRenderer, ModelPointsMapToTruncatedPixels) {
     double x, y;
     int width, height, px, py;
   } cases[] = {
-      {-0.7, 50, 100, 100, 0, 50},  {-1.2, 50, 100, 100, -1, 50}, {50, 100.7, 100, 100, 50, 0},
-      {50, 101.2, 100, 100, 50, -1}, {100, 0, 100, 100, 100, 100}, {50, 50, 200, 100, 100, 50},
+      {-0.7, 50, 100, 100, 0, 50},    {-1.2, 50, 100, 100, -1, 50}, {50, 100.7, 100, 100, 50, 0},
+      {50, 101.2, 100, 100, 50, -1},  {100, 0, 100, 100, 100, 100}, {50, 50, 200, 100, 100, 50},
       {12.9, 87.1, 100, 100, 12, 12},
   };
   for (const auto& c : cases)

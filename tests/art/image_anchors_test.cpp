@@ -21,10 +21,8 @@ TEST_F(ArtAnchors, OffsetIsTheDistanceToThePerpendicularFoot) {
     const char* side;
     double fx, fy, offset;
   } cases[] = {
-      {"AB", 0, 100, 150},
-      {"BC", 150, 300, 200},
-      {"CD", 400, 100, 250},
-      {"DA", 150, 0, 100},  // the closing side, named from either end
+      {"AB", 0, 100, 150},   {"BC", 150, 300, 200},
+      {"CD", 400, 100, 250}, {"DA", 150, 0, 100},  // the closing side, named from either end
       {"AD", 150, 0, 100},
   };
   for (const auto& c : cases) {

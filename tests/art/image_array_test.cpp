@@ -135,9 +135,8 @@ TEST(ArtImageList, StretchAndBackRestoresCornersBoxSizeAndOffsets) {
   EXPECT_NEAR(image->Points[2].X, before.Points[2].X / 1.07, 1e-9);
   EXPECT_NEAR(image->Points[10].Y, before.Points[10].Y / 1.05, 1e-9);
   EXPECT_NEAR(image->AnchorPoint1.Y, 100 / 1.05, 1e-9);
-  EXPECT_NEAR(image->Offset1, Distance(image->AnchorPoint1.X, image->AnchorPoint1.Y, image->GetCentre().X,
-                                       image->GetCentre().Y),
-              1e-9);
+  EXPECT_NEAR(image->Offset1,
+              Distance(image->AnchorPoint1.X, image->AnchorPoint1.Y, image->GetCentre().X, image->GetCentre().Y), 1e-9);
   EXPECT_LT(image->Width, before.Width);
   EXPECT_EQ(image->Center.X, before.Center.X);  // centre and position stay
   EXPECT_EQ(image->PosX, before.PosX);
@@ -158,7 +157,7 @@ TEST(ArtImageList, FootprintsFollowTheCornersAndUnite) {
   EXPECT_TRUE(images.GetFootprintUnion(united));
   EXPECT_EQ(united.ContourCount, 0);
 
-  images.Add(PlacedImage(50, 50, 100, 100).release());   // 0..100 x 0..100
+  images.Add(PlacedImage(50, 50, 100, 100).release());    // 0..100 x 0..100
   images.Add(PlacedImage(100, 100, 100, 100).release());  // 50..150 x 50..150
   images.Add(PlacedImage(400, 400, 20, 20).release());    // apart
   images.GetItem(2)->SetAngle(45, true);

@@ -61,11 +61,9 @@ TEST(ImageCrop, TheCroppedPictureGetsTheWorkingCopyALoadedOneWould) {
     int w, h;
     QSize work;  // 0 x 0: none
   } cases[] = {
-      {1600, 1200, {640, 480}},
-      {600, 400, {0, 0}},
-      {1000, 600, {800, 480}},   // the larger ratio, one side at the limit
-      {2000, 1000, {960, 480}},
-      {640, 2000, {0, 0}},       // not wider than 640: none
+      {1600, 1200, {640, 480}}, {600, 400, {0, 0}},
+      {1000, 600, {800, 480}},                        // the larger ratio, one side at the limit
+      {2000, 1000, {960, 480}}, {640, 2000, {0, 0}},  // not wider than 640: none
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
@@ -115,8 +113,8 @@ TEST(ImageCrop, AFrameUnderOneSourcePixelIsRefusedAndThePictureKept) {
 TEST(ImageCropFrame, StartsRoundTheWholePictureWithItsSideMiddles) {
   CropFrame frame;
   frame.Reset(200, 100);
-  const CFloatPoint expected[9] = {{0, 100}, {200, 100}, {200, 0}, {0, 0}, {100, 100},
-                                   {200, 50}, {100, 0},  {0, 50},  {200, 100}};
+  const CFloatPoint expected[9] = {{0, 100},  {200, 100}, {200, 0}, {0, 0},    {100, 100},
+                                   {200, 50}, {100, 0},   {0, 50},  {200, 100}};
   for (int k = 0; k < 9; ++k) {
     EXPECT_DOUBLE_EQ(frame.Points[k].X, expected[k].X) << k;
     EXPECT_DOUBLE_EQ(frame.Points[k].Y, expected[k].Y) << k;
@@ -129,11 +127,10 @@ TEST(ImageCropFrame, HandlesMoveTheirCornerOrSideAndStayInsideThePicture) {
     double x, y;
     double left, top, right, bottom;
   } cases[] = {
-      {0, 50, 80, 50, 80, 200, 0},
-      {2, 150, 20, 0, 100, 150, 20},
-      {4, 70, 60, 0, 60, 200, 0},      // the top side: only Y counts
-      {5, 120, 10, 0, 100, 120, 0},    // the right side: only X counts
-      {0, -30, 130, 0, 100, 200, 0},   // taken into the picture
+      {0, 50, 80, 50, 80, 200, 0},   {2, 150, 20, 0, 100, 150, 20},
+      {4, 70, 60, 0, 60, 200, 0},     // the top side: only Y counts
+      {5, 120, 10, 0, 100, 120, 0},   // the right side: only X counts
+      {0, -30, 130, 0, 100, 200, 0},  // taken into the picture
       {2, 250, -5, 0, 100, 200, 0},
   };
   for (const auto& c : cases) {

@@ -15,10 +15,17 @@ namespace {
 TEST(ArtImageAngle, KeepsItsSignAndComesBelowAFullTurn) {
   const struct {
     double angle, expected;
-  } cases[] = {{360, 0},       {-360, 0},     {725, 5},        {-725, -5},
-               {370, 10},      {720, 0},      {359.5, 359.5},  {-30, -30},
+  } cases[] = {{360, 0},
+               {-360, 0},
+               {725, 5},
+               {-725, -5},
+               {370, 10},
+               {720, 0},
+               {359.5, 359.5},
+               {-30, -30},
                // Angles of a damaged file: as many turns as they hold come off at once.
-               {1e18, 280}, {-1e300, -std::fmod(1e300, 360)}};
+               {1e18, 280},
+               {-1e300, -std::fmod(1e300, 360)}};
   for (const auto& c : cases) {
     CImageEdit image;
     image.SetAngle(c.angle, false);
@@ -46,7 +53,7 @@ TEST(ArtImagePictures, WorkingCopyOnlyForPicturesLargerThan640By480) {
     int w, h, workW, workH;  // 0 x 0: no working copy
     const char* type;
   } cases[] = {{3000, 2000, 720, 480, "jpg"}, {4000, 3000, 640, 480, "jpg"}, {1000, 400, 0, 0, "jpg"},
-               {641, 480, 0, 0, "jpg"},       {641, 481, 640, 480, "jpg"},  {1500, 1000, 720, 480, "bmp"},
+               {641, 480, 0, 0, "jpg"},       {641, 481, 640, 480, "jpg"},   {1500, 1000, 720, 480, "bmp"},
                {1300, 481, 1297, 480, "bmp"}};
   for (const auto& c : cases) {
     const QString path = files.Write(QStringLiteral("p%1x%2.%3").arg(c.w).arg(c.h).arg(QLatin1String(c.type)),
@@ -144,9 +151,9 @@ TEST(ArtImagePlacement, ShiftingMovesEveryPointByWholeCentimetres) {
   const struct {
     double from, to, moved;
   } cases[] = {
-      {10.3, 12.1, 1},              // trunc(-1.8) = -1
-      {11.9999999999, 10, -2},      // a step within 1e-9 of 2 is 2
-      {10.5, 10, 0},                // half a centimetre does not move
+      {10.3, 12.1, 1},          // trunc(-1.8) = -1
+      {11.9999999999, 10, -2},  // a step within 1e-9 of 2 is 2
+      {10.5, 10, 0},            // half a centimetre does not move
       {10, 13.0000000001, 3},
   };
   for (const auto& c : cases) {
@@ -270,10 +277,10 @@ TEST(ArtImageHitTest, EdgesCountAsInsideWithinTheAreaTolerance) {
     double x, y;
     bool inside;
   } cases[] = {
-      {150, 100, true},     {100, 75, true},        // centre, a corner
-      {150, 125, true},     {150, 125.1, false},    // on the top edge; 0.1 out (10 cm² too many)
-      {150, 125.0001, true},                        // 0.0001 out: 0.01 cm²
-      {99.9, 100, false},   {250, 100, false},
+      {150, 100, true},      {100, 75, true},      // centre, a corner
+      {150, 125, true},      {150, 125.1, false},  // on the top edge; 0.1 out (10 cm² too many)
+      {150, 125.0001, true},                       // 0.0001 out: 0.01 cm²
+      {99.9, 100, false},    {250, 100, false},
   };
   for (const auto& c : cases) EXPECT_EQ(image->ContainsPoint(c.x, c.y), c.inside) << c.x << ", " << c.y;
 }
@@ -282,8 +289,8 @@ TEST(ArtImageTurn, DraggingAboutTheCentreTurnsBySweptAngle) {
   const struct {
     double px, py, x, y, angle;
   } cases[] = {
-      {10, 10, 10, -10, 90},    // clockwise
-      {10, -10, 10, 10, -90},   // counter-clockwise
+      {10, 10, 10, -10, 90},   // clockwise
+      {10, -10, 10, 10, -90},  // counter-clockwise
       {-10, 10, 10, 10, 90},
   };
   for (const auto& c : cases) {

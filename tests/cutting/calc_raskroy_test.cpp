@@ -316,8 +316,8 @@ TEST_F(CuttingTest, PayAreaOnlyFromTheAreaCalculationPageOn) {
   film.ApplyShrink(0.07, 0.07, 0, false);
   const double waste = doc_.Cutting.PolotnaArea - film.Area();
   EXPECT_EQ(doc_.Cutting.PayArea, RoundTo((120000 + waste * 0.5) * 0.0001, -2));
-  EXPECT_EQ(outcome.PayAreaText, QStringLiteral("Площадь к оплате    ") + FloatToStr(doc_.Cutting.PayArea) +
-                                     QStringLiteral(" кв. м"));
+  EXPECT_EQ(outcome.PayAreaText,
+            QStringLiteral("Площадь к оплате    ") + FloatToStr(doc_.Cutting.PayArea) + QStringLiteral(" кв. м"));
   const double shown = doc_.Cutting.PayArea;
   params_.ActivePage = 2;
   doc_.TotalArea = 0;
@@ -391,8 +391,7 @@ TEST_F(CuttingTest, StripWidthNoWiderThanTheNarrowestPieceKeptIsRefused) {
     EXPECT_EQ(Lay().Done, c.laid);
     if (c.laid) continue;
     ASSERT_EQ(prompter_.Messages().size(), 1u);
-    EXPECT_EQ(prompter_.Messages()[0].text,
-              "Выбранная фактура: Satin\nШирина полотна: " + FloatToStr(c.roll) + " см");
+    EXPECT_EQ(prompter_.Messages()[0].text, "Выбранная фактура: Satin\nШирина полотна: " + FloatToStr(c.roll) + " см");
     EXPECT_EQ(LayoutText(doc_), before);
   }
 }
@@ -415,8 +414,9 @@ TEST_F(CuttingTest, MissingSideGivesTheLayoutOfSideAB) {
   EXPECT_TRUE(outcome.SideReplaced);
   EXPECT_EQ(doc_.LineRaskroy, "AB");
   ASSERT_EQ(prompter.Messages().size(), 1u);
-  EXPECT_EQ(prompter.Messages()[0].text,
-            QStringLiteral("Сторона с углом X отсутствует!\nЗначение XY в поле \"Относительно отрезка\" заменено на AB."));
+  EXPECT_EQ(
+      prompter.Messages()[0].text,
+      QStringLiteral("Сторона с углом X отсутствует!\nЗначение XY в поле \"Относительно отрезка\" заменено на AB."));
   EXPECT_EQ(prompter.Messages()[0].caption, QStringLiteral("Внимание"));
   // The message comes once the layout is complete, so a view repainted meanwhile
   // draws the finished layout of side AB.

@@ -38,19 +38,20 @@ TEST(ClipIntoPiecesTest, TopBandOfARectangleIsOneNamedPiece) {
 }
 
 TEST(ClipIntoPiecesTest, HoleInsideTheBandBecomesAnInnerRun) {
-  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {{{100, 50}, {100, 150}, {200, 150}, {200, 50}}});
+  const auto room =
+      MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {{{100, 50}, {100, 150}, {200, 150}, {200, 50}}});
   const CPointArray seams = SeamsAt({}, "H");
   const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 0, 300), &seams, true);
   ASSERT_EQ(pieces.GetCount(), 1);  // the hole's own contour is not a second piece
   const std::vector<std::string> names = Names(*pieces[0]);
   ASSERT_EQ(names.size(), 8u);
-  EXPECT_EQ(std::vector<std::string>(names.begin() + 4, names.end()),
-            (std::vector<std::string>{"E*", "F", "G", "H"}));
+  EXPECT_EQ(std::vector<std::string>(names.begin() + 4, names.end()), (std::vector<std::string>{"E*", "F", "G", "H"}));
   EXPECT_DOUBLE_EQ(pieces[0]->Area(true), 400 * 300 - 100 * 100);
 }
 
 TEST(ClipIntoPiecesTest, HoleAcrossTheBandEdgeShapesTheOutline) {
-  const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {{{100, 50}, {100, 150}, {200, 150}, {200, 50}}});
+  const auto room =
+      MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}}, {{{100, 50}, {100, 150}, {200, 150}, {200, 50}}});
   CPointArray seams("H");
   for (double x : {0.0, 100.0, 200.0, 400.0}) seams.AddAutoNamedXY(x, 100, false);
   const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 100, 300), &seams, true);

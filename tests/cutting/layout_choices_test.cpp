@@ -6,7 +6,6 @@
 #include "cutting/layout_choices.h"
 #include "cutting/vector_shov.h"
 
-
 namespace quodrel {
 namespace {
 

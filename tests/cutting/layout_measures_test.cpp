@@ -97,7 +97,8 @@ TEST(CurvePerimeterTest, ShortSidesBetweenLongOnes) {
     heading += 20 * M_PI / 180;
     ring.push_back({ring.back().first + 10 * std::cos(heading), ring.back().second + 10 * std::sin(heading)});
   }
-  ring.push_back({ring.back().first + 300 * std::cos(heading + 0.35), ring.back().second + 300 * std::sin(heading + 0.35)});
+  ring.push_back(
+      {ring.back().first + 300 * std::cos(heading + 0.35), ring.back().second + 300 * std::sin(heading + 0.35)});
   ring.push_back({-200, 300});
   ring.push_back({-300, -40});  // the long side back to P0 arrives turned by 20 degrees at P0
   const auto contour = MakeContour(ring);
@@ -125,7 +126,8 @@ TEST_F(CuttingTest, KnownCorners) {
     sheet->Pieces->Add(std::move(piece));
     doc_.UserPolotna->Add(std::move(sheet));
   }
-  EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), 1, 60, 50));  // the second sheet is not among the first one
+  EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), 1, 60,
+                             50));  // the second sheet is not among the first one
   EXPECT_TRUE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), 2, 60.004, 50));
   EXPECT_TRUE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 60, 50));
   EXPECT_FALSE(IsKnownCorner(doc_.ResultContour.get(), doc_.UserPolotna.get(), -1, 60.01, 50));

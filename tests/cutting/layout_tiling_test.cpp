@@ -270,8 +270,8 @@ TEST_F(LayoutTilingTest, BandPiecesOfSeveralTexturesTileRandomRooms) {
         if (index.GetCount() != doc_.Cutting.Polotna->GetCount()) failures += "index entries differ from pieces; ";
         for (int i = 0; i < index.GetCount(); ++i)
           if (index[i]->Key != i || index[i]->Value < -1 || index[i]->Value >= count) failures += "bad entry; ";
-        EXPECT_EQ(failures, "") << "room " << room << ", type " << type << ", binding " << binding << ", "
-                                << count << " entries";
+        EXPECT_EQ(failures, "") << "room " << room << ", type " << type << ", binding " << binding << ", " << count
+                                << " entries";
       }
   }
   EXPECT_EQ(layouts, 240);

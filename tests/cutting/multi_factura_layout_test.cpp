@@ -92,9 +92,9 @@ TEST_F(MultiFacturaLayoutTest, EntriesFollowTheirStripsWhenPiecesAreDroppedAndRe
   params_.TypeNamePolotna = 1;
   ASSERT_TRUE(Lay().Done);
   const double length = RoundTo(300 / 1.07, -6);
-  EXPECT_EQ(SizesOf(*doc_.Cutting.Polotna), (Ring{{length, RoundTo(250 / 1.07, -6)},
-                                                   {length, RoundTo(300 / 1.07, -6)},
-                                                   {length, RoundTo(250 / 1.07, -6)}}));
+  EXPECT_EQ(
+      SizesOf(*doc_.Cutting.Polotna),
+      (Ring{{length, RoundTo(250 / 1.07, -6)}, {length, RoundTo(300 / 1.07, -6)}, {length, RoundTo(250 / 1.07, -6)}}));
   EXPECT_EQ(StripTextures(), (std::vector<int>{-1, 2, 1}));
   // The strip without a texture counts its own height.
   EXPECT_NEAR(doc_.Cutting.PolotnaArea, 300 / 1.07 * (250 / 1.07 + 290 + 240), 1e-6);
@@ -173,17 +173,29 @@ TEST_F(MultiFacturaLayoutTest, StripsAreLabelledWithTheEntryThatLaidThemAndTileT
   } cases[] = {
       {"no strip at all",
        {{485.6, -100.4}, {-32.6, -261}, {-518.4, 184.9}, {-195.7, 511.3}},
-       500, "0.08", 1, "DA", "0",
+       500,
+       "0.08",
+       1,
+       "DA",
+       "0",
        {{480.11, 500}, {438.92, 500}},
        {0}},
       {"the first strip labelled with the second entry",
        {{447.9, 150.6}, {-141.5, -392.5}, {-390.8, 6.9}, {-113.4, 623.5}},
-       150, "0.07", 1, "AB", "0",
+       150,
+       "0.07",
+       1,
+       "AB",
+       "0",
        {{170.84, 200}, {130.38, 150}},
        {0, 1, -1, -1, -1}},
       {"most of the ceiling uncovered",
        {{0, 0}, {-160.3, -160.5}, {-296.2, -183}, {-546.4, -5}, {-405.1, 248.6}, {-127.9, 205.6}},
-       300, "0.07", 2, "DE", "70",
+       300,
+       "0.07",
+       2,
+       "DE",
+       "70",
        {{475.08, 444}, {202.23, 189}, {313.51, 293}, {160.5, 150}, {497.55, 465}},
        {0}},
   };

@@ -25,7 +25,9 @@ CFloatPoint Size(const CFloatPointArray& piece) {
   return CFloatPoint(max.X - min.X, max.Y - min.Y);
 }
 
-StripOptimizerInput Roll(double w) { return {0, 0, 0, [w](int) { return w; }}; }
+StripOptimizerInput Roll(double w) {
+  return {0, 0, 0, [w](int) { return w; }};
+}
 
 TEST(StripOptimizerTest, LongNarrowPieceTurnsAcrossTheRoll) {
   CFloatPointArrayArray pieces;
@@ -39,7 +41,7 @@ TEST(StripOptimizerTest, LongNarrowPieceTurnsAcrossTheRoll) {
 TEST(StripOptimizerTest, PiecesThatStayAsTheyLie) {
   CFloatPointArrayArray pieces;
   pieces.Add(Piece({{0, 0}, {0, 300}, {50, 300}, {50, 0}}));  // as high as the roll
-  pieces.Add(Piece({{0, 0}, {100, 10}}));                      // two points
+  pieces.Add(Piece({{0, 0}, {100, 10}}));                     // two points
   pieces.Add(Piece({{0, 0}, {0, 100}, {20, 100}, {20, 0}}));  // already the cheapest way
   CFloatPointArrayArray before(&pieces);
   OptimizeStripRotation(pieces, Roll(300));

@@ -247,10 +247,10 @@ class RandomSheetsTest : public ::testing::Test {
     }
     const double union_ = test::Clipper1Area(covered);
     if (std::fabs(sum - union_) > 1e-3) failures += "pieces overlap by " + std::to_string(sum - union_) + "; ";
-    if (test::Clipper1Area(test::Clipper1Combine(ClipperLib::ctDifference, covered, ceilingPaths)) > 1e-3) failures += "outside the ceiling; ";
+    if (test::Clipper1Area(test::Clipper1Combine(ClipperLib::ctDifference, covered, ceilingPaths)) > 1e-3)
+      failures += "outside the ceiling; ";
     for (const ClipperLib::Path& gap : test::Clipper1Combine(ClipperLib::ctDifference, ceilingPaths, covered))
-      if (test::Clipper1Area(gap) > 50 + 1e-6)
-        failures += "gap of " + std::to_string(test::Clipper1Area(gap)) + "; ";
+      if (test::Clipper1Area(gap) > 50 + 1e-6) failures += "gap of " + std::to_string(test::Clipper1Area(gap)) + "; ";
     return failures;
   }
 
@@ -270,7 +270,8 @@ class RandomSheetsTest : public ::testing::Test {
     double area = laid.Contour->Area();
     for (const CPointArray* inner : *laid.Contour->InnerContours) area -= inner->Area();
     std::string failures;
-    if (std::fabs(sum - area) > area * 1e-4) failures += "strips " + std::to_string(sum) + " of " + std::to_string(area) + "; ";
+    if (std::fabs(sum - area) > area * 1e-4)
+      failures += "strips " + std::to_string(sum) + " of " + std::to_string(area) + "; ";
     if (std::fabs(test::Clipper1Area(covered) - sum) > area * 1e-4) failures += "strips overlap; ";
     return failures;
   }
@@ -291,15 +292,18 @@ TEST_F(RandomSheetsTest, PiecesTileTheCeilingAndStripsTileThePieces) {
     ASSERT_TRUE(d_.Lay(false));
     CFloatPoint min, max;
     d_.ResultContour->BoundingBox(min, max);
-    std::uniform_int_distribution<int> gx(static_cast<int>(std::floor(min.X / 20)), static_cast<int>(std::ceil(max.X / 20)));
-    std::uniform_int_distribution<int> gy(static_cast<int>(std::floor(min.Y / 20)), static_cast<int>(std::ceil(max.Y / 20)));
+    std::uniform_int_distribution<int> gx(static_cast<int>(std::floor(min.X / 20)),
+                                          static_cast<int>(std::ceil(max.X / 20)));
+    std::uniform_int_distribution<int> gy(static_cast<int>(std::floor(min.Y / 20)),
+                                          static_cast<int>(std::ceil(max.Y / 20)));
     const int n = sheetCount(random);
     for (int s = 0; s < n; ++s) {
       int x1 = gx(random), x2 = gx(random), y1 = gy(random), y2 = gy(random);
       if (x1 == x2 || y1 == y2) continue;
       if (x1 > x2) std::swap(x1, x2);
       if (y1 > y2) std::swap(y1, y2);
-      const auto drawn = MakeContour({{x1 * 20.0, y1 * 20.0}, {x1 * 20.0, y2 * 20.0}, {x2 * 20.0, y2 * 20.0}, {x2 * 20.0, y1 * 20.0}});
+      const auto drawn =
+          MakeContour({{x1 * 20.0, y1 * 20.0}, {x1 * 20.0, y2 * 20.0}, {x2 * 20.0, y2 * 20.0}, {x2 * 20.0, y1 * 20.0}});
       // As the add command does: the remainder goes, the sheet is added, the remainder comes back.
       CUserPolotnoArray& sheets = *d_.UserPolotna;
       if (sheets.HasRemainderSheet()) sheets.DeleteSheet(sheets.GetCount() - 1);

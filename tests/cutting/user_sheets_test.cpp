@@ -213,8 +213,11 @@ TEST_F(UserSheetsTest, TurnedCeilingTurnsTheSheetsAndDrawnSheetsLandTurned) {
   const struct {
     CFloatPoint p0, p1;
     double angle;
-  } directions[] = {{{0, 0}, {0, 300}, 0}, {{0, 0}, {300, 0}, 90}, {{0, 0}, {-300, 0}, 270},
-                    {{0, 0}, {0, -300}, 180}, {{0, 0}, {100, 100}, 45}};
+  } directions[] = {{{0, 0}, {0, 300}, 0},
+                    {{0, 0}, {300, 0}, 90},
+                    {{0, 0}, {-300, 0}, 270},
+                    {{0, 0}, {0, -300}, 180},
+                    {{0, 0}, {100, 100}, 45}};
   for (const auto& d : directions) EXPECT_NEAR(DirectionFromUp(d.p0, d.p1), d.angle, 1e-9);
 
   ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 200, 310)));

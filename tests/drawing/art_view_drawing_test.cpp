@@ -16,8 +16,8 @@
 namespace quodrel::test {
 namespace {
 
-constexpr int kFilm = 0xC0FFC0;          // pale green (0x00BBGGRR)
-constexpr QRgb kFilmRgb = 0xC0FFC0;      // the same as RGB
+constexpr int kFilm = 0xC0FFC0;      // pale green (0x00BBGGRR)
+constexpr QRgb kFilmRgb = 0xC0FFC0;  // the same as RGB
 constexpr QRgb kRulerGreen = 0x008000;
 
 bool Reddish(const QImage& image, QPoint at) {
@@ -81,11 +81,10 @@ TEST_F(ArtViewDrawingTest, TheComposedBitmapIsBoundedByTheViewItself) {
   const struct {
     int w, h, viewW, viewH, expectW, expectH;
   } cases[] = {
-      {400, 300, 820, 620, 400, 300},   // fits: the box's own size
-      {1640, 620, 820, 620, 820, 310},  // twice too wide: halved both ways
-      {1000, 2000, 820, 620, 310, 620},
-      {0, 300, 820, 620, 0, 0},         // no box: nothing (no division by zero)
-      {400, 300, 0, 620, 0, 0},         // a view of no size
+      {400, 300, 820, 620, 400, 300},                              // fits: the box's own size
+      {1640, 620, 820, 620, 820, 310},                             // twice too wide: halved both ways
+      {1000, 2000, 820, 620, 310, 620}, {0, 300, 820, 620, 0, 0},  // no box: nothing (no division by zero)
+      {400, 300, 0, 620, 0, 0},                                    // a view of no size
   };
   for (const auto& c : cases) {
     const QSize s = ArtBitmapSize(c.w, c.h, QSize(c.viewW, c.viewH));
@@ -110,7 +109,7 @@ TEST_F(ArtViewDrawingTest, HolesCoverTheImagesAndTheSelectedImageShowsItsHandles
     EXPECT_EQ(picture.pixel(at + QPoint(1, 1)) & 0xFFFFFF, 0u) << handle;
   }
   const QPoint centre = Px(200, 150);
-  EXPECT_EQ(picture.pixel(centre) & 0xFFFFFF, 0u);          // the hole is white, the centre mark black
+  EXPECT_EQ(picture.pixel(centre) & 0xFFFFFF, 0u);  // the hole is white, the centre mark black
   EXPECT_EQ(picture.pixel(centre + QPoint(6, 0)) & 0xFFFFFF, 0u);
 }
 

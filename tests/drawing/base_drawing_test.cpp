@@ -22,8 +22,8 @@ using test::kGreyRgb;
 using test::kOutlineRgb;
 
 TEST(SideLengthText, RoundsToHundredthsInShortestForm) {
-  const std::pair<double, const char*> cases[] = {
-      {250.456, "250.46"}, {250.5, "250.5"}, {300, "300"}, {123.45, "123.45"}, {0.004, "0"}, {99.995, "100"}};
+  const std::pair<double, const char*> cases[] = {{250.456, "250.46"}, {250.5, "250.5"}, {300, "300"},
+                                                  {123.45, "123.45"},  {0.004, "0"},     {99.995, "100"}};
   for (const auto& [length, text] : cases) EXPECT_EQ(SideLengthText(length), QString::fromLatin1(text)) << length;
 }
 
@@ -98,7 +98,7 @@ TEST_F(BaseDrawing, CornerNamesAndSquaresFollowTheirSwitch) {
   QImage named = Render();
   for (const char* c : {"A", "B", "C", "D", "E", "F"}) {
     const QPoint p = Px(c);
-    EXPECT_EQ(named.pixel(p.x() - 3, p.y() - 3) & 0xFFFFFF, kBlackRgb) << c;  // square outline
+    EXPECT_EQ(named.pixel(p.x() - 3, p.y() - 3) & 0xFFFFFF, kBlackRgb) << c;         // square outline
     EXPECT_GT(test::CountDark(named, QRect(p.x() + 3, p.y() + 3, 12, 14)), 3) << c;  // the name
   }
   options.NamePoint = false;
@@ -124,7 +124,7 @@ TEST_F(BaseDrawing, StepPictureDrawsTheLinesOfTheLastSteps) {
   ASSERT_EQ(doc.Lines->Count(), 9);
   Fit();
   interaction.StepBuildRunning = true;
-  options.GridVisible = true;  // not drawn while stepping
+  options.GridVisible = true;               // not drawn while stepping
   doc.Points->FindByName("A")->X = kUnset;  // unplaced: out of the polygon
   QImage image = Render();
   EXPECT_TRUE(ColourNear(image, PixelMidpoint(Px("B"), Px("D")), kGreyRgb));

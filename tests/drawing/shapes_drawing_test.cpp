@@ -67,7 +67,8 @@ TEST_F(ShapesPicture, CutOutsAreHatchedExtraContoursStayOpenAndLampsAreRed) {
   EXPECT_FALSE(test::ColourNear(image, Px(100 + 4.25, 250), test::kGreenRgb, 2));
   EXPECT_TRUE(test::ColourNear(image, Px(200 + 4.25, 250), test::kGreenRgb, 2));
   // No cut-out selected: no anchor circle.
-  EXPECT_EQ(test::CountColour(image, QRect(Px(100, 100) - QPoint(6, 6), Px(100, 100) + QPoint(6, 6)), test::kBlackRgb), 0);
+  EXPECT_EQ(test::CountColour(image, QRect(Px(100, 100) - QPoint(6, 6), Px(100, 100) + QPoint(6, 6)), test::kBlackRgb),
+            0);
 }
 
 TEST_F(ShapesPicture, TheAnchorOfTheSelectedCutOutAndThePreviewFollowTheMarks) {
@@ -78,7 +79,8 @@ TEST_F(ShapesPicture, TheAnchorOfTheSelectedCutOutAndThePreviewFollowTheMarks) {
   marks.DragFigureIndex = 0;
   marks.AnchorIndex = 0;
   const QImage shown = Render(marks);
-  EXPECT_GT(test::CountColour(shown, QRect(Px(100, 100) - QPoint(6, 6), Px(100, 100) + QPoint(6, 6)), test::kBlackRgb), 8);
+  EXPECT_GT(test::CountColour(shown, QRect(Px(100, 100) - QPoint(6, 6), Px(100, 100) + QPoint(6, 6)), test::kBlackRgb),
+            8);
   EXPECT_TRUE(test::ColourNear(shown, Px(275, 150), kSilverRgb, 1));
 
   marks.HidePreview = true;  // the list's file polygon is that polygon

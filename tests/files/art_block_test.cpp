@@ -72,8 +72,8 @@ struct Reading {
 
 // The 25 value lines of an image as AddImage places it (unturned, no anchors).
 QStringList ValueLines(const QString& name, const QString& mirrored, const QString& transparent) {
-  return {name,  "10", "300", "200", "100", "0", "0", "0", "0", "110", "250", mirrored, transparent,
-          "0",   "0",  "0",   "0",   "",    "",  "0", "0", "0", "0", "0",   "0"};
+  return {name, "10", "300", "200", "100", "0", "0", "0", "0", "110", "250", mirrored, transparent,
+          "0",  "0",  "0",   "0",   "",    "",  "0", "0", "0", "0",   "0",   "0"};
 }
 
 TEST(ArtBlock, PictureBytesArePaddedToKeepTheTextAligned) {
@@ -82,10 +82,10 @@ TEST(ArtBlock, PictureBytesArePaddedToKeepTheTextAligned) {
     AddImage(*doc.Images, Jpeg(40, 30, size));
     const QByteArray block = Block(doc);
 
-    QByteArray expected = test::Utf16File(QStringList{"VerArt", "0", "0", "1"} +
-                                              ValueLines("foto", "NotInvert", "NotTransparent") +
-                                              QStringList{QString::number(size)},
-                                          false);
+    QByteArray expected =
+        test::Utf16File(QStringList{"VerArt", "0", "0", "1"} + ValueLines("foto", "NotInvert", "NotTransparent") +
+                            QStringList{QString::number(size)},
+                        false);
     expected += doc.Images->GetItem(0)->SourceJpeg;
     if (size % 2) expected += '\n';
     expected += test::Utf16File({"", "0"}, false);
@@ -111,14 +111,15 @@ TEST(ArtBlock, FlagsAreWordsAndOnlyTheExactWordsSetThem) {
   struct Case {
     const char *mirrored, *transparent;
     bool expectMirrored, expectTransparent;
-  } cases[] = {{"Invert", "Transparent", true, true}, {"invert", "transparent", false, false},
+  } cases[] = {{"Invert", "Transparent", true, true},
+               {"invert", "transparent", false, false},
                {"NotInvert", "NotTransparent", false, false}};
   const QByteArray jpeg = Jpeg(40, 30);
   for (const Case& c : cases) {
-    QByteArray file = test::Utf16File(QStringList{"VerArt", "0", "0", "1"} +
-                                          ValueLines("foto", c.mirrored, c.transparent) +
-                                          QStringList{QString::number(jpeg.size())},
-                                      false);
+    QByteArray file =
+        test::Utf16File(QStringList{"VerArt", "0", "0", "1"} + ValueLines("foto", c.mirrored, c.transparent) +
+                            QStringList{QString::number(jpeg.size())},
+                        false);
     file += jpeg;
     if (jpeg.size() % 2) file += '\n';
     file += test::Utf16File({"", "0"}, false);
@@ -142,8 +143,7 @@ TEST(ArtBlock, PreviewsOfReadPicturesFitInsideTheWorkingSize) {
       QByteArray file = Block(doc);
       if (form == LineForm::Ansi) {
         const QByteArray jpeg = doc.Images->GetItem(0)->SourceJpeg;
-        file = test::AnsiFile(QStringList{"VerArt", "0", "0", "1"} +
-                              ValueLines("foto", "NotInvert", "NotTransparent") +
+        file = test::AnsiFile(QStringList{"VerArt", "0", "0", "1"} + ValueLines("foto", "NotInvert", "NotTransparent") +
                               QStringList{QString::number(jpeg.size())}) +
                jpeg + QByteArray("\n") + test::AnsiFile({"0"});
       }
@@ -221,10 +221,10 @@ TEST(ArtBlock, WrittenWhenAnyOfItsPartsIsThereAndTextsAreReplacedOnReading) {
 
 TEST(ArtBlock, UndecodablePictureIsLeftOutAndTheRestReads) {
   const QByteArray junk("not a picture at all");
-  QByteArray file = test::Utf16File(QStringList{"VerArt", "0", "0", "2"} +
-                                        ValueLines("broken", "NotInvert", "NotTransparent") +
-                                        QStringList{QString::number(junk.size())},
-                                    false);
+  QByteArray file =
+      test::Utf16File(QStringList{"VerArt", "0", "0", "2"} + ValueLines("broken", "NotInvert", "NotTransparent") +
+                          QStringList{QString::number(junk.size())},
+                      false);
   file += junk + test::Utf16File({""}, false);
   const QByteArray jpeg = Jpeg(40, 30);
   file += test::Utf16File(ValueLines("foto", "NotInvert", "NotTransparent") + QStringList{QString::number(jpeg.size())},
@@ -250,10 +250,10 @@ TEST(ArtBlock, ByteCountBeyondTheFileIsDamage) {
   // The picture is the last thing in the file: its count may reach the end, not beyond.
   const QByteArray jpeg = Jpeg(40, 30);
   for (qsizetype extra : {0, 1}) {
-    QByteArray file = test::Utf16File(QStringList{"VerArt", "0", "0", "1"} +
-                                          ValueLines("foto", "NotInvert", "NotTransparent") +
-                                          QStringList{QString::number(jpeg.size() + extra)},
-                                      false);
+    QByteArray file =
+        test::Utf16File(QStringList{"VerArt", "0", "0", "1"} + ValueLines("foto", "NotInvert", "NotTransparent") +
+                            QStringList{QString::number(jpeg.size() + extra)},
+                        false);
     file += jpeg;
     Reading reading;
     reading.Doc.Rulers->Add(new CRuler(1, 2, 3, 4));

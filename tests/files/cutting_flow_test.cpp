@@ -50,8 +50,8 @@ struct Roll {
 };
 // The catalogue's textures: two the project files' sample catalogue knows, three it
 // does not.
-const Roll kRolls[] = {{"MSD", 320, 0.07}, {"Сатин", 270, 0.06}, {"Matt", 200, 0.05}, {"Gloss", 150, 0.08},
-                       {"Wide", 500, 0.07}};
+const Roll kRolls[] = {
+    {"MSD", 320, 0.07}, {"Сатин", 270, 0.06}, {"Matt", 200, 0.05}, {"Gloss", 150, 0.08}, {"Wide", 500, 0.07}};
 const char* const kCoefficients[] = {"0", "0.05", "0.07", "0.08"};
 
 enum class Mode { OneTexture, SeveralTextures, UserSheets };
@@ -79,8 +79,11 @@ std::string Difference(const LayoutPrint& a, const LayoutPrint& b) {
   for (size_t i = 0; i < a.Strips.size(); ++i) {
     if (a.Strips[i].size() != b.Strips[i].size()) return "strip " + std::to_string(i) + " has other corners; ";
     for (size_t k = 0; k < a.Strips[i].size(); ++k)
-      if (std::fabs(a.Strips[i][k].X - b.Strips[i][k].X) > 1e-3 || std::fabs(a.Strips[i][k].Y - b.Strips[i][k].Y) > 1e-3)
-        return "strip " + std::to_string(i) + " moved (" + std::to_string(a.Strips[i][k].X) + "," + std::to_string(a.Strips[i][k].Y) + ") to (" + std::to_string(b.Strips[i][k].X) + "," + std::to_string(b.Strips[i][k].Y) + "); ";
+      if (std::fabs(a.Strips[i][k].X - b.Strips[i][k].X) > 1e-3 ||
+          std::fabs(a.Strips[i][k].Y - b.Strips[i][k].Y) > 1e-3)
+        return "strip " + std::to_string(i) + " moved (" + std::to_string(a.Strips[i][k].X) + "," +
+               std::to_string(a.Strips[i][k].Y) + ") to (" + std::to_string(b.Strips[i][k].X) + "," +
+               std::to_string(b.Strips[i][k].Y) + "); ";
   }
   return {};
 }
@@ -319,7 +322,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     if (typed > limit) {
       ++cutBack_;
       if (kept != limit) failures_ += "a wide entry was not cut back to the roll; ";
-      if (r.Messages.size() != 1) failures_ += "a cut-back entry told " + std::to_string(r.Messages.size()) + " times; ";
+      if (r.Messages.size() != 1)
+        failures_ += "a cut-back entry told " + std::to_string(r.Messages.size()) + " times; ";
     } else if (kept != typed || !r.Messages.empty()) {
       failures_ += "an entry the roll gives was changed; ";
     }
@@ -361,8 +365,10 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     if (m <= 1 && doc.UserPolotna && doc.UserPolotna->GetCount() > 1) {
       std::uniform_int_distribution<int> sheet(0, doc.UserPolotna->GetCount() - 1);
       sheetPanel.Node = UserSheetNode{sheet(random), -1};
-      if (m == 0) MoveUserSheetUp(c);
-      else MoveUserSheetDown(c);
+      if (m == 0)
+        MoveUserSheetUp(c);
+      else
+        MoveUserSheetDown(c);
     }
   }
 
@@ -475,7 +481,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         }
         failures += CheckPieceStrips(laid, record, ceiling);
         for (int k = 0; k < laid.Strips.GetCount(); ++k)
-          print.Labels.push_back(record.MultiFactura->Material->Name.toStdString() + "/" + std::to_string(record.Width));
+          print.Labels.push_back(record.MultiFactura->Material->Name.toStdString() + "/" +
+                                 std::to_string(record.Width));
         PutStripsIntoFrames(laid.Strips, {record.KoefX, record.KoefY, program.TypeCalcUsadca, fromRight});
         framed.AppendAll(laid.Strips);
       }
@@ -485,7 +492,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     if (strips.GetCount() != framed.GetCount()) return failures + "the strips laid are not the pieces' strips; ";
     for (int i = 0; i < strips.GetCount(); ++i) {
       print.Strips.push_back(OuterRun(*strips[i]));
-      if (Describe(*strips[i]) != Describe(*framed[i])) failures += "strip " + std::to_string(i) + " is not its piece's; ";
+      if (Describe(*strips[i]) != Describe(*framed[i]))
+        failures += "strip " + std::to_string(i) + " is not its piece's; ";
     }
     return failures;
   }

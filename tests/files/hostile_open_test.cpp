@@ -93,7 +93,8 @@ TEST(HostileDesigns, APointCountBeyondThePanelsRangeBuildsNothing) {
   for (const char* record : records) {
     for (int count : {1000, 1000000}) {
       QTemporaryDir dir;
-      const QString path = Put(dir, "points.qdr", test::RectangleWithShapeRecord(QString::fromLatin1(record).arg(count)));
+      const QString path =
+          Put(dir, "points.qdr", test::RectangleWithShapeRecord(QString::fromLatin1(record).arg(count)));
       ASSERT_TRUE(test::EndsWithin(test::HangBudget(), [&] { OpenAndLayOut(path); })) << record << " " << count;
       test::SampleCatalogue catalogue;
       OpenOutcome outcome = OpenProjectFile(path, catalogue.View, test::TestSettings());
@@ -123,9 +124,8 @@ TEST(HostileDesigns, AFileWithACornerBeyondAnyRoomIsRefused) {
     const char* y;
     bool opens;
   } cases[] = {
-      {"0", "1000000", true},         {"-1000000", "300", true},  // the farthest a corner may lie
-      {"0", "1000000.01", false},     {"-1000000.01", "300", false},
-      {"0", "8.6E16", false},         {"1E300", "300", false},
+      {"0", "1000000", true},     {"-1000000", "300", true},  // the farthest a corner may lie
+      {"0", "1000000.01", false}, {"-1000000.01", "300", false}, {"0", "8.6E16", false}, {"1E300", "300", false},
   };
   for (const auto& c : cases) {
     const QString path = Put(dir, "far.qdr", RectangleWithCornerB(c.x, c.y));

@@ -121,9 +121,9 @@ TEST(ImportMobile, TwoCornersGiveTheCountEditorThree) {
 }
 
 TEST(ImportMobile, ShapeListIsOptionalAndUnknownShapesAreLeftOut) {
-  const QStringList lines = {"3",  "tfRect", "epIn", "A", "B", "4", "1", "2", "3", "4", "5", "6",
-                             "tfOval", "epIn", "A", "B", "4", "1", "2", "3", "4", "5", "6",
-                             "tfArc", "epCut", "A", "B", "4", "1", "2", "3", "4", "5", "6", "end", "after"};
+  const QStringList lines = {"3",      "tfRect", "epIn", "A", "B", "4", "1", "2", "3", "4", "5",   "6",
+                             "tfOval", "epIn",   "A",    "B", "4", "1", "2", "3", "4", "5", "6",   "tfArc",
+                             "epCut",  "A",      "B",    "4", "1", "2", "3", "4", "5", "6", "end", "after"};
   CFigureArray shapes;
   EXPECT_EQ(ReadMobileList(shapes, MobileLines(QStringList{"<Figura>"} + lines), 0), 36);
   ASSERT_EQ(shapes.GetCount(), 1);
@@ -158,8 +158,8 @@ TEST(ImportMobile, DamagedFilesGiveNoDocument) {
       {"corner count beyond the file", hugeCount},
       {"negative corner count", negative},
       {"shape count beyond the file", with([](auto& s) {
-         s.Shapes = std::vector<QStringList>{Shape("tfRect", "epIn")};
-       }).replace("<Figura>\n1\n", "<Figura>\n900\n")},
+                                        s.Shapes = std::vector<QStringList>{Shape("tfRect", "epIn")};
+                                      }).replace("<Figura>\n1\n", "<Figura>\n900\n")},
       {"point count not an integer", with([](auto& s) {
          s.Shapes = std::vector<QStringList>{{"tfRect", "epIn", "A", "B", "x", "1", "2", "3", "4", "5", "6"}};
        })},

@@ -90,7 +90,7 @@ QByteArray SbpSample::Bytes() const {
         if (j == i + 1) entry = sides[i];
         if (i == 0 && j == n - 1) entry = sides[n - 1];
         if (i == 0 && j == 2) entry = 500000;  // the diagonal AC
-        if (j <= i) entry = 77777;  // ignored
+        if (j <= i) entry = 77777;             // ignored
       }
   }
   for (float entry : table) PutFloat(bytes, entry);
@@ -122,9 +122,14 @@ QByteArray MobileSample::Bytes() const {
   lines << Film;
   for (const QString& note : Notes) lines << note;
   lines << QString::number(Points.size());
-  for (const auto& p : Points) lines << p[0] << "u" << "u" << p[1] << p[2];
+  for (const auto& p : Points)
+    lines << p[0] << "u"
+          << "u" << p[1] << p[2];
   lines << QString::number(Measured.size());
-  for (const auto& m : Measured) lines << m[0] << m[1] << "u" << "u" << m[2] << "u" << "u" << m[3];
+  for (const auto& m : Measured)
+    lines << m[0] << m[1] << "u"
+          << "u" << m[2] << "u"
+          << "u" << m[3];
   if (Shapes) {
     lines << QStringLiteral("<Figura>") << QString::number(Shapes->size());
     for (const QStringList& shape : *Shapes) lines << shape;
@@ -136,8 +141,7 @@ QByteArray MobileSample::Bytes() const {
 
 std::vector<QByteArray> ImportSamples() {
   MobileSample mobile;
-  mobile.Shapes = std::vector<QStringList>{
-      {"tfRect", "epIn", "A", "B", "4", "50", "40", "0", "0", "0", "0"}};
+  mobile.Shapes = std::vector<QStringList>{{"tfRect", "epIn", "A", "B", "4", "50", "40", "0", "0", "0", "0"}};
   return {NewMatSample().Bytes(), SbpSample().Bytes(), Sd2Sample().Bytes(), mobile.Bytes()};
 }
 

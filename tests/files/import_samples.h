@@ -25,7 +25,7 @@ struct NewMatSample {
   std::array<QString, 3> Film = {QStringLiteral("Сатин"), QStringLiteral("Белый"), QString()};
   Corners Points = {{0, 0}, {0, 300}, {410, 320}, {400, 0}};
   std::vector<std::array<QString, 3>> Records = {{"0", "1", "300"}, {"1", "2", "410.5"}};
-  QString Count;    // empty: the number of corners
+  QString Count;  // empty: the number of corners
   QString Placement = QStringLiteral("2");
   std::array<QString, 2> Side = {QStringLiteral("0"), QStringLiteral("1")};
   QString Width = QStringLiteral("320");
@@ -73,9 +73,11 @@ struct MobileSample {
   std::vector<std::array<QString, 3>> Points = {
       {"A", "0", "0"}, {"B", "0", "300"}, {"C", "400", "300"}, {"D", "400", "0"}};
   // length, first, second, flag
-  std::vector<std::array<QString, 4>> Measured = {{"300", "A", "B", "false"}, {"400", "B", "C", "false"},
-                                                   {"300", "C", "D", "false"}, {"400", "A", "D", "false"},
-                                                   {"500", "A", "C", "true"}};
+  std::vector<std::array<QString, 4>> Measured = {{"300", "A", "B", "false"},
+                                                  {"400", "B", "C", "false"},
+                                                  {"300", "C", "D", "false"},
+                                                  {"400", "A", "D", "false"},
+                                                  {"500", "A", "C", "true"}};
   // The eleven lines of each shape; none: no "<Figura>" block.
   std::optional<std::vector<QStringList>> Shapes;
   std::array<QString, 2> Side = {QStringLiteral("A"), QStringLiteral("B")};

@@ -98,7 +98,10 @@ TEST(ImportSbp, DamagedFilesGiveNoDocument) {
   } cases[] = {
       {"K = 2147483647", huge},
       {"a table past the end", bigTable},
-      {"K below -1", with([](auto& s) { s.K = -5; s.Kind = 2; })},
+      {"K below -1", with([](auto& s) {
+         s.K = -5;
+         s.Kind = 2;
+       })},
       {"side index outside", with([](auto& s) { s.Side[1] = 4; })},
       {"negative side index", with([](auto& s) { s.Side[0] = -1; })},
       {"ends in the texts", whole.left(12)},

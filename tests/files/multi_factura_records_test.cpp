@@ -79,12 +79,15 @@ TEST(MultiFacturaRecords, ArtFlagColourValueAndNumbersAsRead) {
     int readColor;
     bool readArt;
   } cases[] = {
-      {"320", "255", "true", 320, 255, true},  {"320", "", "True", 320, 0xFFFFFF, false},
-      {"320,5", "0", "yes", 320.5, 0, false},  {"breit", "-16777201", "", 10000000, -16777201, false},
+      {"320", "255", "true", 320, 255, true},
+      {"320", "", "True", 320, 0xFFFFFF, false},
+      {"320,5", "0", "yes", 320.5, 0, false},
+      {"breit", "-16777201", "", 10000000, -16777201, false},
       {"", "16777215", "false", 10000000, 0xFFFFFF, false},
   };
   for (const Case& c : cases) {
-    const QByteArray file = Utf16File({"1", "7", "Satin", c.width, "0", "0.07", "0.07", "3", "C", c.color, c.art}, false);
+    const QByteArray file =
+        Utf16File({"1", "7", "Satin", c.width, "0", "0.07", "0.07", "3", "C", c.color, c.art}, false);
     const CMultiFacturaArray list = ReadList(file);
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(list.GetMaterial(0)->Width, c.readWidth) << c.width.toStdString();
@@ -114,9 +117,9 @@ TEST(MultiFacturaRecords, DamagedCountsAndColoursFail) {
 }
 
 TEST(MultiFacturaRecords, EightBitBlocksGiveTexturesWithTypedWhiteColours) {
-  const QByteArray blocks = AnsiFile({"Ver3MF", "2", "12", "Сатин", "320", "0", "0,07", "0.07", "13", "MSD", "270",
-                                      "5", "0", "0", "yes", "1", "Ver3MF", "1", "20", "Lak", "200", "0", "0.05",
-                                      "0.05", "no", "7", "MF2"});
+  const QByteArray blocks =
+      AnsiFile({"Ver3MF", "2", "12",     "Сатин", "320", "0",   "0,07", "0.07", "13",   "MSD",  "270", "5", "0",  "0",
+                "yes",    "1", "Ver3MF", "1",     "20",  "Lak", "200",  "0",    "0.05", "0.05", "no",  "7", "MF2"});
   ByteReader reader(blocks);
   LineSource in(reader, LineForm::Ansi);
   CMultiFacturaArray list;
@@ -181,8 +184,8 @@ TEST(MultiFacturaRecords, EightBitProjectTakesTheFirstBlockAndTheSecondBlocksSwi
   for (const Case& c : cases) {
     QByteArray file = sample;
     file.replace(at, seamLine.size(),
-                 AnsiFile({"Ver3MF", "1", "12", "Satin", "320", "0", "0.07", "0.07", "yes", "1", "Ver3MF", "1", "5",
-                           "Lak", "200", "0", "0", "0", c.userSwitch, "0", c.mode}));
+                 AnsiFile({"Ver3MF", "1", "12",  "Satin", "320", "0", "0.07", "0.07",       "yes", "1",   "Ver3MF",
+                           "1",      "5", "Lak", "200",   "0",   "0", "0",    c.userSwitch, "0",   c.mode}));
     const ProjectReadResult result = ReadProjectBytes(file, catalogue.View, test::TestSettings());
     ASSERT_TRUE(result.Ok()) << result.Failure.toStdString();
     const CeilingDocument& doc = *result.Document;

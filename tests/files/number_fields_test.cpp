@@ -71,24 +71,34 @@ std::vector<RealField> RealFields() {
       {"texture KoefX", [](CeilingDocument& d) -> double& { return d.CurrentMaterial->KoefX; }},
       {"texture KoefY", [](CeilingDocument& d) -> double& { return d.CurrentMaterial->KoefY; }},
       {"line Length", [](CeilingDocument& d) -> double& { return d.Lines->GetItem(1)->Length; }},
-      {"shape's line Length", [](CeilingDocument& d) -> double& { return d.DopForms->GetItem(9)->Lines->GetItem(0)->Length; }},
-      {"shape point X", [](CeilingDocument& d) -> double& { return d.DopForms->GetItem(14)->Points->GetItem(1)->X; }, kShape, false, true},
-      {"shape point Y", [](CeilingDocument& d) -> double& { return d.DopForms->GetItem(14)->Points->GetItem(1)->Y; }, kShape, false, true},
+      {"shape's line Length",
+       [](CeilingDocument& d) -> double& { return d.DopForms->GetItem(9)->Lines->GetItem(0)->Length; }},
+      {"shape point X", [](CeilingDocument& d) -> double& { return d.DopForms->GetItem(14)->Points->GetItem(1)->X; },
+       kShape, false, true},
+      {"shape point Y", [](CeilingDocument& d) -> double& { return d.DopForms->GetItem(14)->Points->GetItem(1)->Y; },
+       kShape, false, true},
       {"lamp X", [](CeilingDocument& d) -> double& { return d.LampGroups->GetItem(1)->GetItem(0)->X; }, kLamp},
       {"lamp Y", [](CeilingDocument& d) -> double& { return d.LampGroups->GetItem(1)->GetItem(0)->Y; }, kLamp},
       {"multi-texture Width", [](CeilingDocument& d) -> double& { return d.MultiFactura->GetMaterial(1)->Width; }},
-      {"multi-texture Reserved", [](CeilingDocument& d) -> double& { return d.MultiFactura->GetMaterial(1)->Reserved; }},
+      {"multi-texture Reserved",
+       [](CeilingDocument& d) -> double& { return d.MultiFactura->GetMaterial(1)->Reserved; }},
       {"multi-texture KoefX", [](CeilingDocument& d) -> double& { return d.MultiFactura->GetMaterial(1)->KoefX; }},
       {"multi-texture KoefY", [](CeilingDocument& d) -> double& { return d.MultiFactura->GetMaterial(1)->KoefY; }},
-      {"user sheet corner X", [](CeilingDocument& d) -> double& { return Sheet(d).Contour->GetItem(2)->X; }, kSheet, false, true},
-      {"user sheet corner Y", [](CeilingDocument& d) -> double& { return Sheet(d).Contour->GetItem(2)->Y; }, kSheet, false, true},
+      {"user sheet corner X", [](CeilingDocument& d) -> double& { return Sheet(d).Contour->GetItem(2)->X; }, kSheet,
+       false, true},
+      {"user sheet corner Y", [](CeilingDocument& d) -> double& { return Sheet(d).Contour->GetItem(2)->Y; }, kSheet,
+       false, true},
       {"user sheet Width", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->Width; }, kSheet},
       {"user sheet KoefX", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->KoefX; }, kSheet},
       {"user sheet KoefY", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->KoefY; }, kSheet},
-      {"user sheet OtstupP1", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->OtstupP1; }, kSheet},
-      {"user sheet OtstupP2", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->OtstupP2; }, kSheet},
-      {"user sheet OtstupLine", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->OtstupLine; }, kSheet},
-      {"user sheet template Width", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->Template->Width; }, kSheet},
+      {"user sheet OtstupP1", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->OtstupP1; },
+       kSheet},
+      {"user sheet OtstupP2", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->OtstupP2; },
+       kSheet},
+      {"user sheet OtstupLine", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->GetItem(0)->OtstupLine; },
+       kSheet},
+      {"user sheet template Width", [](CeilingDocument& d) -> double& { return Sheet(d).Shovs->Template->Width; },
+       kSheet},
       {"ruler X1", [](CeilingDocument& d) -> double& { return d.Rulers->GetItem(0)->X1; }, kRuler},
       {"ruler Y2", [](CeilingDocument& d) -> double& { return d.Rulers->GetItem(0)->Y2; }, kRuler},
       {"ruler up vector Y", [](CeilingDocument& d) -> double& { return d.Rulers->GetItem(0)->BaseUpVector.Y; }, kRuler},
@@ -99,8 +109,9 @@ std::vector<RealField> RealFields() {
   };
   for (int i = 0; i < 6; ++i) {
     static const char* names[] = {"shape L1", "shape L2", "shape L3", "shape A", "shape B", "shape C"};
-    fields.push_back({names[i], [i](CeilingDocument& d) -> double& { return d.DopForms->GetItem(3)->Params[size_t(i)]; },
-                      kShape, true});
+    fields.push_back({names[i],
+                      [i](CeilingDocument& d) -> double& { return d.DopForms->GetItem(3)->Params[size_t(i)]; }, kShape,
+                      true});
   }
   return fields;
 }
@@ -113,12 +124,18 @@ double RelativeError(double a, double b) { return a == b ? 0 : std::fabs(a - b) 
 TEST(NumberFields, EveryRealTheWriterWritesReadsBackAsWritten) {
   const double values[] = {
       4.9406564584124654e-324,  // the least denormal
-      -2.2250738585072014e-308, 1e-300,
-      1.7976931348623157e308,   -1.23456789012345e300,
-      -1.23456789012345e-5,     -0.000123456789012345,
-      123456789012345,          -123456789012345,
-      0.123456789012345,        -98765.4321098765,
-      -1.23456789012345e15,     280.37383177570093,
+      -2.2250738585072014e-308,
+      1e-300,
+      1.7976931348623157e308,
+      -1.23456789012345e300,
+      -1.23456789012345e-5,
+      -0.000123456789012345,
+      123456789012345,
+      -123456789012345,
+      0.123456789012345,
+      -98765.4321098765,
+      -1.23456789012345e15,
+      280.37383177570093,
       -0.0,
   };
   const std::vector<RealField> fields = RealFields();

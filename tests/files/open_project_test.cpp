@@ -38,16 +38,15 @@ TEST(OpenProject, KindByTheLastThreeCharactersThenByTheFirstLine) {
       {"room.new", project, OpenKind::NewMat},
       {"room.sbp", project, OpenKind::SBPotolok},
       {"room.sd2", project, OpenKind::SarosDesigner2},
-      {"roomnew", project, OpenKind::NewMat},  // the last three characters, no dot needed
+      {"roomnew", project, OpenKind::NewMat},    // the last three characters, no dot needed
       {"room.NEW", project, OpenKind::Project},  // letter case counts: the content decides
       {"room.Sbp", mobile, OpenKind::Mobile},
       {"room.qdr", project, OpenKind::Project},
-      {"room.qdr", mobile, OpenKind::Mobile},  // whatever the extension
-      {"room.txt", mobileLater, OpenKind::Project},  // only the first line counts
+      {"room.qdr", mobile, OpenKind::Mobile},                               // whatever the extension
+      {"room.txt", mobileLater, OpenKind::Project},                         // only the first line counts
       {"room.qdr", QByteArray(600, 'x') + "Android\n", OpenKind::Project},  // beyond 511 bytes
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ChooseOpenKind(QString::fromLatin1(c.name), c.bytes), c.kind) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ChooseOpenKind(QString::fromLatin1(c.name), c.bytes), c.kind) << c.name;
 }
 
 TEST(OpenProject, AProjectIsReadUnderItsNameAndTheFileStaysUntouched) {
@@ -109,8 +108,7 @@ TEST(OpenProject, DamagedAndUnreadableFilesFailWithoutADocumentAndChangeNothingO
   ASSERT_EQ(corners[count], "4");
   corners[count] = "x";
   const QByteArray whole = test::Utf16File(test::MinimalRectangleLines());
-  const std::vector<QByteArray> damaged = {test::Utf16File(corners), whole.left(whole.size() / 2),
-                                           whole.left(41)};
+  const std::vector<QByteArray> damaged = {test::Utf16File(corners), whole.left(whole.size() / 2), whole.left(41)};
   for (size_t i = 0; i < damaged.size(); ++i) {
     SCOPED_TRACE(i);
     const QString path = Put(dir, QString("damaged%1.qdr").arg(i), damaged[i]);

@@ -39,8 +39,8 @@ std::vector<std::pair<double, double>> CornersOf(const CPointArray& contour) {
 // The rectangle of the samples with its shapes written by the program itself.
 QByteArray RectangleWith(const std::vector<CFigure*>& shapes, bool lamps) {
   test::SampleCatalogue catalogue;
-  ProjectReadResult read = ReadProjectBytes(test::Utf16File(test::MinimalRectangleLines()), catalogue.View,
-                                            test::TestSettings());
+  ProjectReadResult read =
+      ReadProjectBytes(test::Utf16File(test::MinimalRectangleLines()), catalogue.View, test::TestSettings());
   EXPECT_TRUE(read.Ok());
   CeilingDocument& doc = *read.Document;
   for (CFigure* shape : shapes) doc.DopForms->Add(shape);
@@ -80,8 +80,7 @@ class OtherProjectTest : public ::testing::Test {
 TEST_F(OtherProjectTest, TheCornersOfTheCurrentFormAreTakenInFileOrder) {
   const OtherProjectPolygon read = Read(test::Utf16File(test::MinimalRectangleLines()));
   ASSERT_EQ(read.Outcome, OtherProjectOutcome::Taken);
-  EXPECT_EQ(CornersOf(*read.Contour),
-            (std::vector<std::pair<double, double>>{{0, 0}, {0, 300}, {400, 300}, {400, 0}}));
+  EXPECT_EQ(CornersOf(*read.Contour), (std::vector<std::pair<double, double>>{{0, 0}, {0, 300}, {400, 300}, {400, 0}}));
   EXPECT_EQ((*read.Contour)[3]->Name, "D");
   EXPECT_TRUE(OtherProjectRefusal(read.Outcome, texts).empty());
   EXPECT_TRUE(prompter.Asked().empty());
@@ -135,8 +134,7 @@ TEST_F(OtherProjectTest, FewerThanThreeCornersAreNoCeiling) {
     file.write(test::Utf16File(lines));
     file.close();
     test::SampleCatalogue catalogue;
-    ProjectReadResult room =
-        ReadProjectBytes(test::Utf16File(whole), catalogue.View, test::TestSettings());
+    ProjectReadResult room = ReadProjectBytes(test::Utf16File(whole), catalogue.View, test::TestSettings());
     ASSERT_TRUE(room.Ok());
     ProgramSettings program;
     UserSettings user;
@@ -154,7 +152,8 @@ TEST_F(OtherProjectTest, FewerThanThreeCornersAreNoCeiling) {
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(taken.Taken);
     ASSERT_EQ(taken.Messages.size(), 1u);
-    EXPECT_EQ(taken.Messages[0].text, "В указанном файле чертеж не построен!\nОткрыть можно только построенные чертежи!");
+    EXPECT_EQ(taken.Messages[0].text,
+              "В указанном файле чертеж не построен!\nОткрыть можно только построенные чертежи!");
     EXPECT_EQ(editor.Document().FigurePoints, nullptr);
   }
 }

@@ -173,7 +173,7 @@ QByteArray IconWithHugePng() {
   QByteArray ico(22, '\0');
   PutLe(ico, 2, 1, 2);  // an icon, one image
   PutLe(ico, 4, 1, 2);
-  PutLe(ico, 10, 1, 2);  // planes
+  PutLe(ico, 10, 1, 2);   // planes
   PutLe(ico, 12, 32, 2);  // bits
   PutLe(ico, 14, static_cast<quint32>(png.size()), 4);
   PutLe(ico, 18, 22, 4);
@@ -378,8 +378,7 @@ void CheckCraftedPictures() {
   for (const QSize& size : {QSize(3, 67108866), QSize(100000, 2), QSize(4001, 1)}) {
     SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
     const QByteArray huge = HugeBmp(size.width(), size.height());
-    for (bool dealer : {false, true})
-      EXPECT_FALSE(ReadProjectBytes(DesignWithLogo(dealer, huge), {}, {}).Ok());
+    for (bool dealer : {false, true}) EXPECT_FALSE(ReadProjectBytes(DesignWithLogo(dealer, huge), {}, {}).Ok());
 
     const QString cacheDir = dir.filePath(QStringLiteral("cache"));
     QDir(cacheDir).removeRecursively();
@@ -426,8 +425,8 @@ TEST(PictureBudget, CraftedPicturesOfEveryFormatAreRefusedWithinBoundedMemory) {
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-              {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
-                                                          QLatin1String(test->name()))});
+              {QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
   ASSERT_TRUE(child.waitForFinished(300000));
   const QString output = QString::fromLocal8Bit(child.readAll());
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();

@@ -61,8 +61,8 @@ TEST(ProjectFile, WriteReadWriteIsByteIdenticalForDocumentsAsTheProgramKeepsThem
     for (bool odd : {false, true})
       for (bool inCatalogue : {true, false})
         for (bool typed : {false, true}) {
-          SCOPED_TRACE(testing::Message() << "built " << built << " odd " << odd << " catalogue " << inCatalogue
-                                          << " typed " << typed);
+          SCOPED_TRACE(testing::Message()
+                       << "built " << built << " odd " << odd << " catalogue " << inCatalogue << " typed " << typed);
           const auto doc = test::GeneratedDocument({built, odd, inCatalogue, typed});
           const QByteArray first = WriteProjectFile(*doc);
           const ProjectReadResult result = Read(first, catalogue.View);
@@ -111,8 +111,8 @@ TEST(ProjectFile, FixedLinesOfTheBlocks) {
   const QStringList lines = FileLines(WriteProjectFile(fresh));
   EXPECT_TRUE(HasRun(lines, {"0", "30", "0", "0", "NoInvert"}));
   EXPECT_TRUE(HasRun(lines, {"<DopForms>", "0", "VerLamp", "0", "</DopForms>"}));
-  EXPECT_TRUE(HasRun(lines, {"false", "0", "0", "</AutoMultiFact>", "<UserMultiFact>", "</UserMultiFact>", "MF0",
-                             "draw=false"}));
+  EXPECT_TRUE(HasRun(
+      lines, {"false", "0", "0", "</AutoMultiFact>", "<UserMultiFact>", "</UserMultiFact>", "MF0", "draw=false"}));
   EXPECT_EQ(lines.last(), "draw=false");
 
   fresh.KoefRasX = 0.08;
@@ -134,8 +134,8 @@ TEST(ProjectFile, SeamModeFollowsTheButtons) {
   struct Case {
     bool multi, autoSeams, userSeams;
     const char* line;
-  } cases[] = {{false, true, true, "MF0"}, {true, false, false, "MF0"}, {true, true, true, "MF1"},
-               {true, false, true, "MF2"}};
+  } cases[] = {
+      {false, true, true, "MF0"}, {true, false, false, "MF0"}, {true, true, true, "MF1"}, {true, false, true, "MF2"}};
   for (const Case& c : cases) {
     CeilingDocument doc;
     doc.MultiFacturaMode = c.multi;
@@ -322,9 +322,13 @@ TEST(ProjectFile, DamagedFilesFailAsOneResult) {
       {"negative line count", corners + 1, {"-5"}},
       {"line count beyond the file", corners + 1, {"99999"}},
       {"shape count beyond the file", corners + 13, {"5000"}},
-      {"art picture beyond the file", corners, {"VerArt", "0", "0", "1", "f", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "NotInvert", "NotTransparent", "0", "0", "0", "0", "", "", "0", "0", "0", "0", "0", "0", "99999999"}},
+      {"art picture beyond the file",
+       corners,
+       {"VerArt",         "0", "0", "1", "f", "0", "0", "0", "0", "0", "0", "0", "0", "0",       "0", "NotInvert",
+        "NotTransparent", "0", "0", "0", "0", "",  "",  "0", "0", "0", "0", "0", "0", "99999999"}},
       {"several-texture count beyond the file", base.indexOf("</AutoMultiFact>") - 1, {"99999"}},
-      {"several-texture colour is no number", base.indexOf("</AutoMultiFact>") - 1,
+      {"several-texture colour is no number",
+       base.indexOf("</AutoMultiFact>") - 1,
        {"1", "7", "Satin", "320", "0", "0.07", "0.07", "3", "White", "weiss", "true"}},
       {"user sheets", base.indexOf("</UserMultiFact>"), {"1", "</UserMultiFact>"}},
       {"note count is no number", base.indexOf("NoInvert") - 5, {"много"}},

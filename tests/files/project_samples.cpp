@@ -37,7 +37,8 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
   for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
     const QString u = x.value(i, "<end>");
     const QString v = y.value(i, "<end>");
-    if (u != v) return "line " + std::to_string(i) + ": '" + u.left(60).toStdString() + "' / '" + v.left(60).toStdString() + "'";
+    if (u != v)
+      return "line " + std::to_string(i) + ": '" + u.left(60).toStdString() + "' / '" + v.left(60).toStdString() + "'";
   }
   return "the bytes differ";
 }
@@ -61,22 +62,81 @@ QByteArray SampleBmp(int w, int h, bool odd) {
 
 QStringList MinimalRectangleLines() {
   QStringList lines{"VerFile", "1", "25", "Unicode"};
-  for (int party = 0; party < 2; ++party) lines << "" << "" << "" << "" << "Ver2" << "EmptyLogo" << "No";
-  lines << "" << "01.02.2026" << " " << "" << "";  // the order block
+  for (int party = 0; party < 2; ++party)
+    lines << ""
+          << ""
+          << ""
+          << ""
+          << "Ver2"
+          << "EmptyLogo"
+          << "No";
+  lines << ""
+        << "01.02.2026"
+        << " "
+        << ""
+        << "";  // the order block
   for (int i = 0; i < 8; ++i) lines << "";
-  lines << "false" << "Невидимый" << "" << "";
-  lines << "VerQuodrel" << "" << "01.02.2026" << " ";  // the order card
+  lines << "false"
+        << "Невидимый"
+        << ""
+        << "";
+  lines << "VerQuodrel"
+        << ""
+        << "01.02.2026"
+        << " ";  // the order card
   for (int i = 0; i < 7; ++i) lines << "";
   lines << "1";
   for (int i = 0; i < 11; ++i) lines << "";
   lines << "0";
-  lines << "0" << "30" << "0" << "0" << "NoInvert";                // ellipse and mirror
-  lines << "AB" << "0" << "0" << "0" << "0" << "0" << "0" << "0";  // cutting
-  lines << "4" << "5" << "AB" << "300" << "BC" << "400" << "CD" << "300" << "AD" << "400" << "AC" << "500";
-  lines << "<DopForms>" << "0" << "VerLamp" << "0" << "</DopForms>";
-  lines << "<AutoMultiFact>" << "false" << "0" << "0" << "</AutoMultiFact>";
-  lines << "<UserMultiFact>" << "</UserMultiFact>" << "MF0";
-  lines << "draw=true" << "<XY>" << "0" << "0" << "0" << "300" << "400" << "300" << "400" << "0" << "</XY>";
+  lines << "0"
+        << "30"
+        << "0"
+        << "0"
+        << "NoInvert";  // ellipse and mirror
+  lines << "AB"
+        << "0"
+        << "0"
+        << "0"
+        << "0"
+        << "0"
+        << "0"
+        << "0";  // cutting
+  lines << "4"
+        << "5"
+        << "AB"
+        << "300"
+        << "BC"
+        << "400"
+        << "CD"
+        << "300"
+        << "AD"
+        << "400"
+        << "AC"
+        << "500";
+  lines << "<DopForms>"
+        << "0"
+        << "VerLamp"
+        << "0"
+        << "</DopForms>";
+  lines << "<AutoMultiFact>"
+        << "false"
+        << "0"
+        << "0"
+        << "</AutoMultiFact>";
+  lines << "<UserMultiFact>"
+        << "</UserMultiFact>"
+        << "MF0";
+  lines << "draw=true"
+        << "<XY>"
+        << "0"
+        << "0"
+        << "0"
+        << "300"
+        << "400"
+        << "300"
+        << "400"
+        << "0"
+        << "</XY>";
   return lines;
 }
 
@@ -173,8 +233,8 @@ void AddLamps(CeilingDocument& doc) {
 
 std::unique_ptr<CeilingDocument> GeneratedDocument(const GeneratedOptions& options) {
   auto doc = std::make_unique<CeilingDocument>();
-  doc->Executor = {"ООО «Потолки»", "Потолки", "г. Тверь, ул. Мира 1", "+7 4822 000", true, true,
-                   SampleBmp(3, 2, options.OddLogos)};
+  doc->Executor = {
+      "ООО «Потолки»", "Потолки", "г. Тверь, ул. Мира 1", "+7 4822 000", true, true, SampleBmp(3, 2, options.OddLogos)};
   doc->Dealer = {"Дилер Плюс", "Дилер", "Москва", "8 800", true, true, SampleBmp(2, 2, options.OddLogos)};
 
   OrderHeader& order = doc->Order;
@@ -259,7 +319,8 @@ std::vector<QByteArray> SampleFiles() {
   const QByteArray logo = SampleBmp(2, 1, false);
   old += AnsiFile({QString::number(logo.size())}) + logo + "\n";
   old += AnsiFile({"Дилер", "Д", "Москва", "8 800", "Ver1", "No"});
-  old += AnsiFile({"12", "01.02.2026", "Клиент", "Адрес", "Тел", "MSD (320, X=0,07, Y=0,07)", "White", "Для производства"});
+  old += AnsiFile(
+      {"12", "01.02.2026", "Клиент", "Адрес", "Тел", "MSD (320, X=0,07, Y=0,07)", "White", "Для производства"});
   old += AnsiFile({"24", "150", "100", "Invert"});
   old += AnsiFile({"AB", "Down", "5", "unused", "0.07", "3"});
   old += AnsiFile({"4", "5", "AB", "300", "BC", "400", "CD", "300", "AD", "400", "AC", "500"});

@@ -72,8 +72,8 @@ TEST(ShapeRecords, TriangleWithoutOwnLinesIsSixteenLines) {
   triangle.CountPoint = 3;
   triangle.Params = {12.3456, 10, 0.125, 0.375, -2.005, 0};
   const QStringList lines = ShapeLines(triangle);
-  EXPECT_EQ(lines, (QStringList{"A", "Ver4", "B", "0", "B", "3", "Ver3", "0", "12.35", "10", "0.12", "0.38", "-2",
-                                "0", "0", "0"}));
+  EXPECT_EQ(lines, (QStringList{"A", "Ver4", "B", "0", "B", "3", "Ver3", "0", "12.35", "10", "0.12", "0.38", "-2", "0",
+                                "0", "0"}));
 }
 
 TEST(ShapeRecords, PolygonFromFileKeepsItsPointsAndVariant) {
@@ -89,8 +89,8 @@ TEST(ShapeRecords, PolygonFromFileKeepsItsPointsAndVariant) {
     polygon.Points->Add(std::move(corner));
   }
   const QStringList lines = ShapeLines(polygon);
-  EXPECT_EQ(lines.mid(16), (QStringList{"5", "10.123456", "0", "100", "0", "100.04", "0.03", "100", "100", "0", "100",
-                                        "2"}));
+  EXPECT_EQ(lines.mid(16),
+            (QStringList{"5", "10.123456", "0", "100", "0", "100.04", "0.03", "100", "100", "0", "100", "2"}));
   CLampArrayArray groups;
   const auto read = ReadShape(test::Utf16File(lines, false), groups, LineForm::Utf16);
   ASSERT_EQ(read->Points->GetCount(), 4);  // (100.04, 0.03) is (100, 0) to a tenth
@@ -109,8 +109,12 @@ TEST(ShapeRecords, OlderLayoutsAreRead) {
       {"untagged", {"A", "4", "1", "2", "3", "4", "5", "6", "0", "1"}, "", 0, 0, 4},
       {"Ver2", {"A", "Ver2", "C", "4", "Ver3", "1", "1", "2", "3", "4", "5", "6", "0", "1"}, "C", 0, 1, 4},
       {"Ver3", {"A", "Ver3", "1", "BA", "7", "D", "4", "1", "2", "3", "4", "5", "6", "0", "1"}, "D", 1, 0, 4},
-      {"Ver4 with lines", {"A", "Ver4", "B", "2", "AB", "1", "BC", "2", "B", "5", "Ver3", "2", "1", "2", "3", "4",
-                           "5", "6", "0", "1"}, "B", 2, 2, 5},
+      {"Ver4 with lines",
+       {"A", "Ver4", "B", "2", "AB", "1", "BC", "2", "B", "5", "Ver3", "2", "1", "2", "3", "4", "5", "6", "0", "1"},
+       "B",
+       2,
+       2,
+       5},
   };
   for (const Case& c : cases) {
     CLampArrayArray groups;
@@ -165,7 +169,8 @@ TEST(ShapeRecords, ShapeListIsFollowedByTheLampBlock) {
   LineSink out(bytes);
   WriteShapeRecords(shapes, groups, out);
   const QStringList lines = FileLines(bytes.Data());
-  EXPECT_EQ(lines.mid(16), (QStringList{"Ver5", "VerLamp", "1", "1", "0", "0", "1", "-0.033333333333333", "2", "", ""}));
+  EXPECT_EQ(lines.mid(16),
+            (QStringList{"Ver5", "VerLamp", "1", "1", "0", "0", "1", "-0.033333333333333", "2", "", ""}));
 
   ByteReader reader(bytes.Data());
   LineSource in(reader, LineForm::Utf16);

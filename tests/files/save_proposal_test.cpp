@@ -37,7 +37,8 @@ TEST(SaveProposal, OnlyPlainNamesPassAndNothingIsCreated) {
   QTemporaryDir own;
   const QByteArray tmpBefore = qgetenv("TMPDIR");
   qputenv("TMPDIR", own.path().toLocal8Bit());
-  for (const char* good : {"N12 Иванов.qdr", ".qdr", "a.b.c", "..qdr"}) EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(good))) << good;
+  for (const char* good : {"N12 Иванов.qdr", ".qdr", "a.b.c", "..qdr"})
+    EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(good))) << good;
   for (const char* bad : {"", ".", "..", "a/b.qdr", "c:d.qdr", "..\\x.qdr", "../x.qdr", "a*b", "a?b", "a\"b", "a<b",
                           "a>b", "a|b", "a\tb", "a\nb"})
     EXPECT_FALSE(IsPlainFileName(QString::fromUtf8(bad))) << bad;

@@ -44,11 +44,11 @@ TEST(CircleBuild, ApproachCircles) {
     bool found;
     double x;
   } cases[] = {
-      {10, 3, 4, true, 4.5},     // apart: the middle of the gap
-      {1, 10, 8.5, true, 9.75},  // the second inside the first, gap 0.5
-      {1, 8.5, 10, true, -8.75}, // the first inside the second: away from centre 2
-      {1, 10, 5, false, -1},     // gap 4
-      {0, 3, 4, false, -1},      // same centre
+      {10, 3, 4, true, 4.5},      // apart: the middle of the gap
+      {1, 10, 8.5, true, 9.75},   // the second inside the first, gap 0.5
+      {1, 8.5, 10, true, -8.75},  // the first inside the second: away from centre 2
+      {1, 10, 5, false, -1},      // gap 4
+      {0, 3, 4, false, -1},       // same centre
   };
   for (const Case& c : cases) {
     double x = -1, y = -1;
@@ -350,8 +350,10 @@ TEST(CircleBuild, TrialsAndChoiceAgreeWithThePlainRules) {
     for (int k = 0; k < n; ++k)
       if (k < 2 || random() % 3 == 0) contour.SetCoords(k, room[k].x, room[k].y);
     SCOPED_TRACE(round);
-    EXPECT_TRUE(SameBits(TrialPlacement(contour, n, lines), test::plain::Trial(test::plain::Kind::Lines, contour, n, lines)));
-    EXPECT_TRUE(SameBits(TrialPlacementAB(contour, n, lines), test::plain::Trial(test::plain::Kind::AB, contour, n, lines)));
+    EXPECT_TRUE(
+        SameBits(TrialPlacement(contour, n, lines), test::plain::Trial(test::plain::Kind::Lines, contour, n, lines)));
+    EXPECT_TRUE(
+        SameBits(TrialPlacementAB(contour, n, lines), test::plain::Trial(test::plain::Kind::AB, contour, n, lines)));
     EXPECT_TRUE(SameBits(TrialPlacementSequential(contour, n, lines),
                          test::plain::Trial(test::plain::Kind::Sequential, contour, n, lines)));
 

@@ -51,9 +51,7 @@ using cliptest::SameContours;
 
 // A pair that needs every structure of the sweep: holes, crossings, joins, several
 // result contours.
-ClipPolygon Subject() {
-  return MakePolygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}});
-}
+ClipPolygon Subject() { return MakePolygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}}); }
 ClipPolygon Clip() { return MakePolygon({{{5, -2}, {12, 5}, {5, 12}, {-2, 5}}, {{20, 20}, {21, 20}, {21, 21}}}); }
 
 enum class Aliasing { None, Subject, Clip };

@@ -74,18 +74,17 @@ TEST(ClipperGolden, HandWorkedResults) {
       {"holed square and a larger square, intersection", ClipIntersection, &holed, &large,
        Expected({{true, {{7, 7}, {3, 7}, {3, 3}, {7, 3}}}, {false, {{10, 0}, {0, 0}, {0, 10}, {10, 10}}}})},
       // Coincident edges of the two operands form one bundle: one contour.
-      {"square and itself, union", ClipUnion, &kSquare, &kSquare,
-       kSquareRebuilt},
+      {"square and itself, union", ClipUnion, &kSquare, &kSquare, kSquareRebuilt},
       // An empty clip still goes through the sweep: the subject comes back rebuilt.
       {"square minus nothing", ClipDifference, &kSquare, &none, kSquareRebuilt},
-      {"nothing united with the square", ClipUnion, &none, &kSquare,
-       kSquareRebuilt},
+      {"nothing united with the square", ClipUnion, &none, &kSquare, kSquareRebuilt},
   };
   for (const GoldenCase& c : cases) {
     ClipPolygon result;
     ASSERT_TRUE(ClipPolygons(c.op, *c.subject, *c.clip, result)) << c.name;
-    EXPECT_TRUE(SameContours(result, c.expected)) << c.name << "\ngot:\n" << Describe(result)
-                                                  << "expected:\n" << Describe(c.expected);
+    EXPECT_TRUE(SameContours(result, c.expected)) << c.name << "\ngot:\n"
+                                                  << Describe(result) << "expected:\n"
+                                                  << Describe(c.expected);
   }
 }
 
@@ -175,8 +174,10 @@ TEST(ClipperEdgeCases, EdgesCrossingInOnePoint) {
     ClipOperation op;
     const ClipPolygon* subject;
     const ClipPolygon* clip;
-  } cases[] = {{ClipDifference, &star, &none}, {ClipUnion, &star, &none},
-               {ClipDifference, &triangle, &bowties}, {ClipIntersection, &triangle, &bowties}};
+  } cases[] = {{ClipDifference, &star, &none},
+               {ClipUnion, &star, &none},
+               {ClipDifference, &triangle, &bowties},
+               {ClipIntersection, &triangle, &bowties}};
   for (const Case& c : cases) {
     ClipPolygon result;
     ASSERT_TRUE(ClipPolygons(c.op, *c.subject, *c.clip, result));

@@ -69,7 +69,8 @@ ClipperLib::Paths ToClipper1(const ClipPolygon& polygon) {
   for (const ClipContour& c : polygon.Contours) {
     ClipperLib::Path path;
     for (const ClipVertex& v : c.Vertices) {
-      path.push_back({(ClipperLib::cInt)std::llround(v.X * kClipperScale), (ClipperLib::cInt)std::llround(v.Y * kClipperScale)});
+      path.push_back(
+          {(ClipperLib::cInt)std::llround(v.X * kClipperScale), (ClipperLib::cInt)std::llround(v.Y * kClipperScale)});
     }
     paths.push_back(path);
   }

@@ -217,7 +217,8 @@ Ring Sliver(Generator& g) {
   const double lift = std::pow(10.0, -g.Int(6, 12)) * length;
   const double angle = g.Int(0, 1) ? 0 : g.Real(-0.5, 0.5);
   const double c = std::cos(angle), s = std::sin(angle), t = g.Real(0.2, 0.8);
-  return {{x0, y0}, {x0 + length * c, y0 + length * s}, {x0 + t * length * c - lift * s, y0 + t * length * s + lift * c}};
+  return {
+      {x0, y0}, {x0 + length * c, y0 + length * s}, {x0 + t * length * c - lift * s, y0 + t * length * s + lift * c}};
 }
 
 // Every other vertex of a ring: shares vertices and often edges with it.

@@ -36,7 +36,7 @@ double EvenOddArea(const ClipPolygon& a);
 struct RandomOperand {
   ClipPolygon polygon;
   std::vector<int> outerOf;
-  bool sliver = false;  // a triangle of nearly no height
+  bool sliver = false;        // a triangle of nearly no height
   bool gridCrossing = false;  // self-crossing contours on a small grid
 };
 

@@ -184,17 +184,13 @@ TEST(ContourGeometry, IntersectSegmentsCases) {
     CFloatPoint s1, s2;
     bool clip, dropEnds, found;
   } cases[] = {
-      {{50, -10}, {50, 10}, false, false, true},
-      {{50, -10}, {50, 10}, true, false, true},
-      {{50, 10}, {50, 20}, false, false, true},
-      {{50, 10}, {50, 20}, true, false, false},
-      {{50, 0}, {50, 20}, true, false, true},
-      {{50, 0}, {50, 20}, true, true, false},   // starts on the edge
-      {{0, -5}, {0, 5}, false, false, true},    // at the edge's end
-      {{0, -5}, {0, 5}, false, true, false},
-      {{150, -5}, {150, 5}, false, false, false},  // outside the edge
-      {{0, 10}, {100, 10}, false, false, false},   // parallel
-      {{20, 20}, {20, 20}, false, false, false},   // degenerate segment
+      {{50, -10}, {50, 10}, false, false, true}, {{50, -10}, {50, 10}, true, false, true},
+      {{50, 10}, {50, 20}, false, false, true},  {{50, 10}, {50, 20}, true, false, false},
+      {{50, 0}, {50, 20}, true, false, true},    {{50, 0}, {50, 20}, true, true, false},      // starts on the edge
+      {{0, -5}, {0, 5}, false, false, true},                                                  // at the edge's end
+      {{0, -5}, {0, 5}, false, true, false},     {{150, -5}, {150, 5}, false, false, false},  // outside the edge
+      {{0, 10}, {100, 10}, false, false, false},                                              // parallel
+      {{20, 20}, {20, 20}, false, false, false},                                              // degenerate segment
   };
   for (const Case& c : cases) {
     const std::optional<CFloatPoint> hit = CPointArray::IntersectSegments(p, q, c.s1, c.s2, c.clip, c.dropEnds);
@@ -215,8 +211,8 @@ TEST(ContourGeometry, SegmentIntersectionsNamesCrossingsAfterTheirEdges) {
   const std::unique_ptr<CPointArray> owner = Ring({{"A", 0, 0}, {"B", 0, 100}, {"C", 200, 100}, {"D", 200, 0}});
   CPointArray& rect = *owner;
 
-  CFloatPointArray through = rect.SegmentIntersections(CFloatPoint(50, -50), CFloatPoint(50, 150), false, false,
-                                                       false, false);
+  CFloatPointArray through =
+      rect.SegmentIntersections(CFloatPoint(50, -50), CFloatPoint(50, 150), false, false, false, false);
   ASSERT_EQ(through.GetCount(), 2);
   EXPECT_EQ(through[0]->Name, "BC");
   EXPECT_EQ(through[0]->Y, 100);
@@ -224,8 +220,8 @@ TEST(ContourGeometry, SegmentIntersectionsNamesCrossingsAfterTheirEdges) {
   EXPECT_EQ(through[1]->Y, 0);
 
   // Through corner C: both edges at C give the point, it is added once.
-  CFloatPointArray corner = rect.SegmentIntersections(CFloatPoint(150, 50), CFloatPoint(250, 150), true, false,
-                                                      false, false);
+  CFloatPointArray corner =
+      rect.SegmentIntersections(CFloatPoint(150, 50), CFloatPoint(250, 150), true, false, false, false);
   ASSERT_EQ(corner.GetCount(), 1);
   EXPECT_EQ(corner[0]->Name, "BC");
 
@@ -256,19 +252,18 @@ TEST(ContourGeometry, SegmentIntersectionsFilters) {
   CPointArray& contour = *owner;
   contour.InnerContours->Add(Ring({{"H", 40, 40}, {"I", 40, 60}, {"J", 60, 60}, {"K", 60, 40}}));
 
-  const CFloatPointArray all = contour.SegmentIntersections(CFloatPoint(50, -50), CFloatPoint(50, 150), false, false,
-                                                            false, false);
+  const CFloatPointArray all =
+      contour.SegmentIntersections(CFloatPoint(50, -50), CFloatPoint(50, 150), false, false, false, false);
   std::vector<std::string> names;
   for (const CFloatPoint* p : all) names.push_back(p->Name);
   EXPECT_EQ(names, (std::vector<std::string>{"BC", "IJ", "KH"}));
 
   // The own edge of the segment is skipped, and crossings at an outer edge's ends
   // are dropped with it.
-  EXPECT_EQ(contour.SegmentIntersections(CFloatPoint(0, 0), CFloatPoint(0, 100), false, false, false, false)
-                .GetCount(),
+  EXPECT_EQ(contour.SegmentIntersections(CFloatPoint(0, 0), CFloatPoint(0, 100), false, false, false, false).GetCount(),
             1);  // at B on BC (DA does not exist: E is unplaced)
-  EXPECT_EQ(
-      contour.SegmentIntersections(CFloatPoint(0, 0), CFloatPoint(0, 100), false, false, true, false).GetCount(), 0);
+  EXPECT_EQ(contour.SegmentIntersections(CFloatPoint(0, 0), CFloatPoint(0, 100), false, false, true, false).GetCount(),
+            0);
 
   // dropSimilarSpans drops crossings of outer edges whose x or y span is within 5 of
   // the segment's (BC: dy 0 against 4); the hole's crossings stay.
@@ -311,7 +306,7 @@ TEST(ContourGeometry, PointsInBand) {
   CPointArray contour;
   contour.AddPoint("A", 0, 10);
   contour.AddPoint("B", 5, 20.0000000000001);  // at the top within the default tolerance
-  contour.AddPoint("C", 0.004, 10);           // same place as A at 0.01
+  contour.AddPoint("C", 0.004, 10);            // same place as A at 0.01
   contour.AddPoint("D", 7, 25);
   contour.AddPoint("E", 7, 9.99);
   contour.InnerContours->Add(Square(15).release());

@@ -17,9 +17,9 @@ TEST(CLine, NameIsStoredLowerCornerFirst) {
     const char* stored;
     const char* p1;
     const char* p2;
-  } cases[] = {{"BA", "AB", "A", "B"},  {"EA", "AE", "A", "E"},     {"A1B1", "A1B1", "A1", "B1"},
+  } cases[] = {{"BA", "AB", "A", "B"},    {"EA", "AE", "A", "E"},    {"A1B1", "A1B1", "A1", "B1"},
                {"A1B", "BA1", "B", "A1"}, {"B1A", "AB1", "A", "B1"}, {"ba", "ab", "a", "b"},
-               {"A", "A", "A", ""},     {"", "", "", ""},           {"AA", "AA", "A", "A"}};
+               {"A", "A", "A", ""},       {"", "", "", ""},          {"AA", "AA", "A", "A"}};
   for (const Case& c : cases) {
     const CLine line(c.name, 250);
     EXPECT_EQ(line.Name, c.stored) << c.name;

@@ -32,8 +32,11 @@ TEST(LampGroups, NewGroupsStandOnTheBoxMiddleLineNumberedAfterEveryLamp) {
     const CLampArray* group;
     int index, number;
     double x, y;
-  } cases[] = {{first, 0, 1, 100, 150},  {first, 1, 2, 200, 150},        {first, 2, 3, 300, 150},
-               {second, 0, 4, 400 / 3.0, 100}, {second, 1, 5, 800 / 3.0, 100}};
+  } cases[] = {{first, 0, 1, 100, 150},
+               {first, 1, 2, 200, 150},
+               {first, 2, 3, 300, 150},
+               {second, 0, 4, 400 / 3.0, 100},
+               {second, 1, 5, 800 / 3.0, 100}};
   for (const Want& w : cases) {
     const CLamp& lamp = *w.group->GetItem(w.index);
     EXPECT_EQ(lamp.Number, w.number);
@@ -49,7 +52,7 @@ TEST(LampGroups, NewGroupsStandOnTheBoxMiddleLineNumberedAfterEveryLamp) {
   groups.RemoveGroup(0);
   ASSERT_EQ(groups.GetCount(), 1);
   EXPECT_EQ(groups[0]->FigureIndex, 4);  // the other groups keep their index
-  groups.RemoveGroup(7);                  // no such shape: nothing goes
+  groups.RemoveGroup(7);                 // no such shape: nothing goes
   EXPECT_EQ(groups.CountLamps(), 2);
 }
 
@@ -130,9 +133,9 @@ TEST(LampBinding, TheLineTestUsesWholeNumberCornersAndSkipsSidesThatShrinkToAPoi
 TEST(LampBinding, SuccessfulClicksAlternateAndAFailedClickRepeatsTheBinding) {
   const CPointArray room = Room();
   CLamp lamp(1, 100, 150);
-  EXPECT_TRUE(lamp.BindNextSide(3, 150, room));    // binding 1: DA
-  EXPECT_TRUE(lamp.BindNextSide(200, 2, room));    // binding 2: AB
-  EXPECT_FALSE(lamp.BindNextSide(200, 150, room)); // nothing near: binding 1 stays next
+  EXPECT_TRUE(lamp.BindNextSide(3, 150, room));     // binding 1: DA
+  EXPECT_TRUE(lamp.BindNextSide(200, 2, room));     // binding 2: AB
+  EXPECT_FALSE(lamp.BindNextSide(200, 150, room));  // nothing near: binding 1 stays next
   EXPECT_TRUE(lamp.NextBindFirst);
   EXPECT_TRUE(lamp.BindNextSide(398, 150, room));  // binding 1 again: BC
   EXPECT_EQ(lamp.Side1, "BC");

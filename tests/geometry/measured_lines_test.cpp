@@ -54,7 +54,7 @@ TEST(MeasuredLines, CalcErrorsPerLine) {
   EXPECT_EQ(lines[0]->CalcLength, 303);
   EXPECT_DOUBLE_EQ(lines[0]->Error, 1);
   EXPECT_EQ(lines[1]->CalcLength, 303);
-  EXPECT_EQ(lines[1]->Error, 0);  // not measured
+  EXPECT_EQ(lines[1]->Error, 0);         // not measured
   EXPECT_EQ(lines[2]->CalcLength, 300);  // 300.004 at 0.01
   EXPECT_EQ(lines[2]->Error, 0);
   EXPECT_EQ(lines[3]->CalcLength, 0);  // unplaced end
@@ -143,12 +143,12 @@ TEST(MeasuredLines, HitTestOfDimensionLines) {
     bool withLamps;
     int hit;
   } cases[] = {
-      {3, 50, 0, false, 0},    // 3 cm beside AB
-      {7, 50, 0, false, -1},   // 7 cm beside it
-      {50, 3, 1, true, 1},     // beside A-lamp 3
-      {50, 3, 1, false, -1},   // lamps not given: that end is not found
-      {100, 50, 0, false, 2},  // B to a corner of an inner contour
-      {100, 100, 2, false, 3}, // B to a corner of the second contour, mode 2 only
+      {3, 50, 0, false, 0},     // 3 cm beside AB
+      {7, 50, 0, false, -1},    // 7 cm beside it
+      {50, 3, 1, true, 1},      // beside A-lamp 3
+      {50, 3, 1, false, -1},    // lamps not given: that end is not found
+      {100, 50, 0, false, 2},   // B to a corner of an inner contour
+      {100, 100, 2, false, 3},  // B to a corner of the second contour, mode 2 only
       {100, 100, 1, false, -1},
   };
   for (const Case& c : cases)

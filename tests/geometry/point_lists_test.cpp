@@ -189,8 +189,7 @@ TEST(PointLists, NormalizeStartBeginsAtTheLowestLeftPointAndTurnsBack) {
   lists.NormalizeStart();
   EXPECT_EQ(Coords(*lists[0]), (std::vector<XY>{{0, 0}, {0, 10}, {10, 10}, {10, 0}}));
   EXPECT_EQ(Coords(*lists[1]), (std::vector<XY>{{0, 3}, {0.04, 8}, {10, 10}, {5, 0}, {0.02, 3}}));
-  EXPECT_EQ(Coords(*lists[2]),
-            (std::vector<XY>{{0, 0}, {0, 100}, {100, 100}, {100, 0}, {40, 40}, {60, 40}, {60, 60}}));
+  EXPECT_EQ(Coords(*lists[2]), (std::vector<XY>{{0, 0}, {0, 100}, {100, 100}, {100, 0}, {40, 40}, {60, 40}, {60, 60}}));
   EXPECT_TRUE(lists[2]->GetItem(4)->Flag);
 }
 

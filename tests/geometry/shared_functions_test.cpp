@@ -26,8 +26,8 @@ TEST(CornerNames, SchemeAndNonNames) {
   struct Case {
     const char* name;
     int number;
-  } cases[] = {{"a", 1}, {"z1", 52}, {"A27", 703}, {"A0", 0},  {"A01", 0},          {"AB", 0},
-               {"1A", 0}, {"", 0},   {"A+1", 0},   {"A 1", 0}, {"A99999999999", 0}, {"\xC0", 0}};
+  } cases[] = {{"a", 1},  {"z1", 52}, {"A27", 703}, {"A0", 0},  {"A01", 0},          {"AB", 0},
+               {"1A", 0}, {"", 0},    {"A+1", 0},   {"A 1", 0}, {"A99999999999", 0}, {"\xC0", 0}};
   for (const Case& c : cases) EXPECT_EQ(PointNumberByName(c.name), c.number) << c.name;
 }
 

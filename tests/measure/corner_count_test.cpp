@@ -11,7 +11,7 @@ namespace {
 
 TEST(LastCornerName, PositionInTheNamingSequence) {
   const std::pair<const char*, int> cases[] = {
-      {"C", 3},  {"E", 5},   {"Z", 26},  {"A1", 27}, {"Z1", 52}, {"A2", 53}, {"B", 2},  {"A", 1},
+      {"C", 3},  {"E", 5},   {"Z", 26},  {"A1", 27}, {"Z1", 52}, {"A2", 53}, {"B", 2},   {"A", 1},
       {"A0", 0}, {"A01", 0}, {"A-1", 0}, {"1", 0},   {"", 0},    {"e", 0},   {"E x", 0}, {"AB", 0},
   };
   for (const auto& [name, count] : cases) EXPECT_EQ(LastCornerNameToCount(name), count) << name;

@@ -79,7 +79,7 @@ void CopyLines(const CLineArray& from, CLineArray& to) {
 
 template <class Driver>
 void RunDriver(Driver driver, const TypedRoom& typed, const ProgramSettings& program, const LanguageTables& texts,
-         DriverOutput& out) {
+               DriverOutput& out) {
   Measurements m;
   m.PointCount = typed.corners;
   m.Lines = std::make_unique<CLineArray>();
@@ -151,7 +151,8 @@ TEST(RebuildReference, SegmentCrossingsComeOutAsBefore) {
   std::uniform_real_distribution<double> coordinate(-900, 900);
   for (int round = 0; round < 60; ++round) {
     const int n = 4 + static_cast<int>(random() % 12);
-    const test::Room room = round % 2 ? test::StarRoom(n, 400 + 400 * (round % 3), 300) : test::RandomConvexRoom(n, random);
+    const test::Room room =
+        round % 2 ? test::StarRoom(n, 400 + 400 * (round % 3), 300) : test::RandomConvexRoom(n, random);
     CPointArray contour(n, 0);
     for (int k = 0; k < n; ++k) contour.SetCoords(k, RoundTo(room[k].x, -2), RoundTo(room[k].y, -2));
     std::vector<std::pair<CFloatPoint, CFloatPoint>> segments;
@@ -173,7 +174,8 @@ TEST(RebuildReference, SegmentCrossingsComeOutAsBefore) {
         const bool dropSimilarSpans = options & 8;
         const CFloatPointArray expected =
             reference::SegmentIntersections(contour, s1, s2, clip, dropEnds, skipOwnEdge, dropSimilarSpans);
-        const CFloatPointArray actual = contour.SegmentIntersections(s1, s2, clip, dropEnds, skipOwnEdge, dropSimilarSpans);
+        const CFloatPointArray actual =
+            contour.SegmentIntersections(s1, s2, clip, dropEnds, skipOwnEdge, dropSimilarSpans);
         SCOPED_TRACE(testing::Message() << "round " << round << ", options " << options);
         ASSERT_EQ(expected.GetCount(), actual.GetCount());
         for (int i = 0; i < expected.GetCount(); ++i) {

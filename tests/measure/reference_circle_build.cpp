@@ -78,7 +78,6 @@ void Choose(const Layout& layout, Spots& spots, int corner, const Spot& candidat
   p.HasAlt = candidate.HasAlt;
 }
 
-
 // ---- circle_build_trial.cpp
 
 namespace {
@@ -157,10 +156,10 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end) {
       circle_build::Choose(layout, copy, k, candidates.front(), circles, false);
     return true;
   };
-  circle_build::Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step, [](int) {});
+  circle_build::Scan(layout, copy, method == Method::BestTrialAB ? 2 : 0, std::min(end, layout.Count()), step,
+                     [](int) {});
   return CompletedMisfit(layout, copy);
 }
-
 
 }  // namespace circle_build
 
@@ -274,8 +273,8 @@ void BuildFromLinesSequential(CPointArray& contour, int start, double x0, double
   SeedAndPlace(Method::Sequential, contour, start, x0, y0, x1, y1, n, lines, progress);
 }
 
-void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n,
-                      const CLineArray& lines, ProgressSink& progress) {
+void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n, const CLineArray& lines,
+                      ProgressSink& progress) {
   contour.Clear();
   contour.AddPoint("A", xA, yA);
   contour.AddPoint("B", xB, yB);
@@ -287,6 +286,5 @@ void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, dou
   PlaceCorners(Method::BestTrialAB, contour, 2, n, lines, progress);
   circle_build::OrientFromSeed(contour, 1);
 }
-
 
 }  // namespace quodrel::reference

@@ -52,8 +52,8 @@ double Trial(Method method, const Layout& layout, const Spots& spots, int end);
 
 void BuildFromLines(CPointArray& contour, int start, double x0, double y0, double x1, double y1, int n,
                     const CLineArray& lines, ProgressSink& progress = ProgressSink::Null());
-void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n,
-                      const CLineArray& lines, ProgressSink& progress = ProgressSink::Null());
+void BuildFromLinesAB(CPointArray& contour, double xA, double yA, double xB, double yB, int n, const CLineArray& lines,
+                      ProgressSink& progress = ProgressSink::Null());
 void BuildFromLinesSequential(CPointArray& contour, int start, double x0, double y0, double x1, double y1, int n,
                               const CLineArray& lines, ProgressSink& progress = ProgressSink::Null());
 

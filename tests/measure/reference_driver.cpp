@@ -162,8 +162,8 @@ bool ContourSelfIntersects(const CPointArray& contour) {
   return false;
 }
 
-BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, ProgressSink& progress,
-                                const QString& caption, const QString& comment) {
+BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, ProgressSink& progress, const QString& caption,
+                                const QString& comment) {
   BuildCandidate current = SolverCandidate(lines, n, errorType, progress);
   if (!current.Bad && current.Misfit == 0) return current;
 
@@ -183,7 +183,6 @@ BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, Progres
   if (current.Bad) current = LastResortCandidate(lines, n, progress);
   return current;
 }
-
 
 // ---- building_driver.cpp
 
@@ -278,6 +277,5 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
   report.Outcome = BuildOutcome::Built;
   return report;
 }
-
 
 }  // namespace quodrel::reference

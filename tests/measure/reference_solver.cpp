@@ -213,7 +213,6 @@ void CAlgoBuild::Normalise() {
   }
 }
 
-
 // ---- algo_build_attempt.cpp
 
 bool CAlgoBuild::Attempt(Direction direction, int base) {
@@ -389,7 +388,6 @@ double CAlgoBuild::CompleteMisfit() const {
   for (const KnownPair& p : ascendingPairs_) sum += terms_[Index(p.i, p.j)];
   return sum;
 }
-
 
 // ---- algo_build_crossing.cpp
 

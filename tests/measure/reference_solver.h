@@ -12,7 +12,6 @@
 
 namespace quodrel::reference {
 
-
 class CAlgoBuild {
  public:
   // Progress (0..100) is reported for more than 10 corners.
@@ -62,7 +61,9 @@ class CAlgoBuild {
   double DistAt(int i, int j) const { return Dist[Index(i, j)]; }
   double& WorkAt(int i, int j) { return Work[Index(i, j)]; }
   double WorkAt(int i, int j) const { return Work[Index(i, j)]; }
-  size_t Index(int i, int j) const { return static_cast<size_t>(i) * static_cast<size_t>(Count) + static_cast<size_t>(j); }
+  size_t Index(int i, int j) const {
+    return static_cast<size_t>(i) * static_cast<size_t>(Count) + static_cast<size_t>(j);
+  }
   int NextCorner(int k) const { return k + 1 == Count ? 0 : k + 1; }
 
   void Prepare();

@@ -117,7 +117,8 @@ TEST_F(StepBuild, CancelPutsTheContourBack) {
   BuildRectangle();
   doc.Points->SetCoords(2, 401, 299);  // a corner dragged by hand
   const double area = doc.BaseArea;
-  for (Answers answers : {Answers{PromptButton::Cancel}, Answers{PromptButton::Yes, PromptButton::No, PromptButton::Cancel}}) {
+  for (Answers answers :
+       {Answers{PromptButton::Cancel}, Answers{PromptButton::Yes, PromptButton::No, PromptButton::Cancel}}) {
     prompter.ClearRecords();
     shown.clear();
     EXPECT_EQ(Run(answers), StepBuildOutcome::Cancelled);

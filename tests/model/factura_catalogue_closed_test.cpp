@@ -34,7 +34,7 @@ TEST_F(CatalogueClosed, AfterAnImportTheDocumentsTextureAndColourTakeTheirNewIde
 
   auto ctx = Ctx();
   FacturaCatalogueClosed(ctx, true);
-  EXPECT_EQ(doc.CurrentMaterial->ID, rows[0].ID);  // by name and width
+  EXPECT_EQ(doc.CurrentMaterial->ID, rows[0].ID);                        // by name and width
   EXPECT_EQ(doc.CurrentColor->ID, db->VisibleColors(rows[0].ID)[1].ID);  // by name
   EXPECT_EQ(doc.CurrentColor->Name, "Red");
   EXPECT_EQ(state.CBFactura.ItemIndex, 0);

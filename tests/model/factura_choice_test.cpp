@@ -46,8 +46,8 @@ TEST_F(FacturaChoice, TheRibbonListShowsVisibleTexturesByPositionWithDescription
   EXPECT_EQ(state.Materials[0]->ID, matt);
   EXPECT_EQ(state.Materials[1]->ID, satin);
   EXPECT_EQ(state.Materials[2]->ID, gloss);
-  EXPECT_EQ(state.dxMaterial.Items,
-            QStringList({"", "Мат (130, X=0.08, Y=0.08)", "Сатин (320, X=0.07, Y=0.07)", "Глянец (270, X=0.6, Y=0.6)"}));
+  EXPECT_EQ(state.dxMaterial.Items, QStringList({"", "Мат (130, X=0.08, Y=0.08)", "Сатин (320, X=0.07, Y=0.07)",
+                                                 "Глянец (270, X=0.6, Y=0.6)"}));
   EXPECT_EQ(state.CBFacturaMF.Items, state.dxMaterial.Items.mid(1));
   EXPECT_EQ(state.CBFacturaUserPol.Items, state.dxMaterial.Items.mid(1));
   EXPECT_EQ(state.dxMaterial.DropDownCount, 4);
@@ -225,14 +225,14 @@ TEST_F(FacturaChoice, AHiddenRememberedTextureLeavesTheRibbonBlankAndTheDocument
   EXPECT_EQ(state.dxMaterial.ItemIndex, 0);
   EXPECT_EQ(state.dxMaterial.Text, "");
   EXPECT_EQ(state.dxBEColorFactura.Items, colours);  // no colours loaded
-  EXPECT_EQ(doc.CurrentMaterial->Name, "Мат");      // the document's copy stays valid
+  EXPECT_EQ(doc.CurrentMaterial->Name, "Мат");       // the document's copy stays valid
   EXPECT_EQ(doc.CurrentMaterial->Width, 130);
 }
 
 TEST_F(FacturaChoice, TheOrderPageKeepsItsTextureByIdentifierAcrossReloads) {
   AddCatalogue();
   LoadPanel();
-  ASSERT_TRUE(Choose("Сатин"));  // position 1
+  ASSERT_TRUE(Choose("Сатин"));           // position 1
   db->AddTexture("Новая", 200, 0, 0, 0);  // now first
   LoadPanel();
   EXPECT_EQ(state.CBFactura.Items.size(), 4);

@@ -58,9 +58,9 @@ TEST(FacturaDatabase, AFailedCreationLeavesNoFileAndNoConnection) {
     const char* schema;
     const char* catalogue;
   } cases[] = {
-      {nullptr, R"({"textures": []})"},                                      // no schema
+      {nullptr, R"({"textures": []})"},                                                          // no schema
       {"CREATE TABLE Factura (IDFactura INTEGER); DROP TABLE Factura;", R"({"textures": []})"},  // not only CREATE
-      {"CREATE TABLE Factura (IDFactura INTEGER);", "{ not json"},           // damaged catalogue
+      {"CREATE TABLE Factura (IDFactura INTEGER);", "{ not json"},                               // damaged catalogue
   };
   for (const Case& c : cases) {
     QFile::remove(templ + "/schema.sql");

@@ -82,7 +82,7 @@ TEST_F(LampCommands, TheLastLampOfAShapeTakesTheShapeAndItsGroupAlong) {
 TEST_F(LampCommands, MovingAndBindingALampKeepItsWallDistancesAndMarkTheDocument) {
   AddLampShapes({1});
   CLamp* lamp = doc.LampGroups->GetItem(0)->GetItem(0);  // (200, 150)
-  EXPECT_FALSE(BindLampToWall(editor, lamp, 200, 150));   // no wall near
+  EXPECT_FALSE(BindLampToWall(editor, lamp, 200, 150));  // no wall near
   EXPECT_FALSE(doc.Modified);
   ASSERT_TRUE(BindLampToWall(editor, lamp, 3, 100));
   EXPECT_EQ(lamp->Side1, "DA");

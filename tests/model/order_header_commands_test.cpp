@@ -37,8 +37,14 @@ TEST_F(OrderHeaderCommands, EachEditIsOneCommandOnTheOrder) {
       {"client field", [](DocumentEditor& e) { return EditClientField(e, &OrderHeader::ClientTel, "123"); },
        [](const CeilingDocument& d) { return d.Order.ClientTel == "123" && d.Order.Ribbon.TelClient.contains("123"); },
        order},
-      {"note", [](DocumentEditor& e) { return EditOrderNote(e, {"a", "b"}); },
-       [](const CeilingDocument& d) { return d.Order.Comment == QStringList({"a", "b"}); }, order},
+      {"note",
+       [](DocumentEditor& e) {
+         return EditOrderNote(e, {"a", "b"});
+       },
+       [](const CeilingDocument& d) {
+         return d.Order.Comment == QStringList({"a", "b"});
+       },
+       order},
       {"production comment", [](DocumentEditor& e) { return EditProductionComment(e, "Срочно"); },
        [](const CeilingDocument& d) { return d.Order.Ribbon.Comment == "Срочно"; }, order},
       {"harpoon kind", [this](DocumentEditor& e) { return EditHarpoonKind(e, kGarpunModern, prompter, texts); },

@@ -180,7 +180,9 @@ TEST_F(OrderHeaderEdit, ModernZeroesTheCoefficientsAndLuxuryRestoresTheFilms) {
   Film(0.07, 0.06);
   // The harpoon item, then both edits' texts and both members.
   using Koef = std::tuple<int, QString, QString, double, double>;
-  auto state = [&] { return Koef{doc.Order.Ribbon.Garpun, doc.KoefRasXText, doc.KoefRasYText, doc.KoefRasX, doc.KoefRasY}; };
+  auto state = [&] {
+    return Koef{doc.Order.Ribbon.Garpun, doc.KoefRasXText, doc.KoefRasYText, doc.KoefRasX, doc.KoefRasY};
+  };
   Click(kGarpunModern);
   EXPECT_EQ(state(), Koef(2, "0", "0", 0.0, 0.0));
   EXPECT_TRUE(doc.Modified);
@@ -202,14 +204,14 @@ TEST_F(OrderHeaderEdit, ClassicAgainRewritesTypedCoefficients) {
 
 TEST_F(OrderHeaderEdit, CoefficientEditsWarnAboveHalfAndOnlyOnAChange) {
   struct Case {
-    bool x;           // the X edit, else the Y edit
-    bool quiet;       // code writes the edit
+    bool x;      // the X edit, else the Y edit
+    bool quiet;  // code writes the edit
     const char* text;
     bool warns;
     bool marks;
   } cases[] = {
       {true, false, "0.5", false, false}, {true, false, "0.51", true, false}, {true, false, "abc", true, false},
-      {false, false, "0.6", true, true},  {false, false, "0.1", false, true},  {false, true, "0.6", false, false},
+      {false, false, "0.6", true, true},  {false, false, "0.1", false, true}, {false, true, "0.6", false, false},
   };
   for (const Case& c : cases) {
     doc.KoefRasXText = doc.KoefRasYText = "0";

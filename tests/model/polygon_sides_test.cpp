@@ -25,8 +25,7 @@ class PolygonSidesTest : public ::testing::Test {
   }
 
   PolygonEntry Apply(const char* name, const char* length, const CPointArray* on = nullptr) {
-    last = ApplyPolygonLength(on ? on : &ceiling, *lists.Lines, 4, name, QString::fromUtf8(length),
-                              texts);
+    last = ApplyPolygonLength(on ? on : &ceiling, *lists.Lines, 4, name, QString::fromUtf8(length), texts);
     return last.Entry;
   }
 

@@ -32,12 +32,21 @@ TEST_F(PrintSheetCommands, TheSwitchesFollowEveryStepAndASwitchOffAndOnAgainIsAC
   const SheetSwitches none;
   const Case cases[] = {
       {"one press", none, {Switches(true, false, false)}, Switches(true, false, false), true},
-      {"the same sheet pressed again", Switches(true, false, false), {none, Switches(true, false, false)},
-       Switches(true, false, false), true},
+      {"the same sheet pressed again",
+       Switches(true, false, false),
+       {none, Switches(true, false, false)},
+       Switches(true, false, false),
+       true},
       {"a client sheet after a client sheet", none, {none, none}, none, false},
-      {"from the strips to the table", Switches(false, false, true), {none, Switches(false, true, false)},
-       Switches(false, true, false), true},
-      {"nothing moved", Switches(false, true, false), {Switches(false, true, false)}, Switches(false, true, false),
+      {"from the strips to the table",
+       Switches(false, false, true),
+       {none, Switches(false, true, false)},
+       Switches(false, true, false),
+       true},
+      {"nothing moved",
+       Switches(false, true, false),
+       {Switches(false, true, false)},
+       Switches(false, true, false),
        false},
   };
   for (const Case& c : cases) {

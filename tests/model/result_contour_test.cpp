@@ -72,7 +72,9 @@ TEST_F(ResultContour, TheShapesAreAppliedWithTheDocumentsVersion) {
   doc.DopForms->Add(cut);
   doc.InnerContours->Add(new CPointArray(Ring({{0, 0}, {1, 1}, {2, 0}})));  // left from before
   const auto rebuild = [this] { editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); }); };
-  const auto corner = [this](int i) { return std::pair(doc.ResultContour->GetItem(i)->X, doc.ResultContour->GetItem(i)->Y); };
+  const auto corner = [this](int i) {
+    return std::pair(doc.ResultContour->GetItem(i)->X, doc.ResultContour->GetItem(i)->Y);
+  };
 
   rebuild();
   ASSERT_EQ(doc.ResultContour->GetCount(), 5);

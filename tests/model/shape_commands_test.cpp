@@ -315,11 +315,11 @@ TEST_F(ShapeCommands, OpeningADesignReportsItsInertShapesOnce) {
 
   const CommandResult result = editor.OpenDocument(std::move(opened));
   ASSERT_EQ(result.Messages.size(), 1u);
-  const QString list = QStringLiteral("1. ") +
-                       texts.Messages.FormatText(kMessageShapeOutside, doc.DopForms->GetItem(0)->Description(texts.FormTexts)) +
-                       QStringLiteral("\n2. ") +
-                       texts.Messages.FormatText(kMessageShapeThroughRoom,
-                                                 doc.DopForms->GetItem(1)->Description(texts.FormTexts));
+  const QString list =
+      QStringLiteral("1. ") +
+      texts.Messages.FormatText(kMessageShapeOutside, doc.DopForms->GetItem(0)->Description(texts.FormTexts)) +
+      QStringLiteral("\n2. ") +
+      texts.Messages.FormatText(kMessageShapeThroughRoom, doc.DopForms->GetItem(1)->Description(texts.FormTexts));
   EXPECT_EQ(result.Messages[0].text, texts.Messages.FormatText(kMessageShapesLeftOut, list));
   EXPECT_EQ(doc.DopForms->GetCount(), 3);
   EXPECT_EQ(doc.LampGroups->GetItem(0)->FigureIndex, 2);

@@ -62,8 +62,16 @@ TEST_F(ViewEditCommands, AnImageTheListNoLongerHoldsIsLeftAloneAndNoCommandRuns)
       {"transparency", [&](const CImageEdit* i) { return SetImageTransparency(editor, i, true); }},
       {"size", [&](const CImageEdit* i) { return SizeImage(editor, i, true, 40, true).has_value(); }},
       {"offset", [&](const CImageEdit* i) { return SetImageAnchorOffset(editor, i, true, 30).has_value(); }},
-      {"turn", [&](const CImageEdit* i) { TurnImage(editor, i, 30); return false; }},
-      {"centre at", [&](const CImageEdit* i) { PlaceImageCentre(editor, i, 5, 5); return false; }},
+      {"turn",
+       [&](const CImageEdit* i) {
+         TurnImage(editor, i, 30);
+         return false;
+       }},
+      {"centre at",
+       [&](const CImageEdit* i) {
+         PlaceImageCentre(editor, i, 5, 5);
+         return false;
+       }},
   };
   for (const auto& c : commands) {
     Unmodify();
@@ -154,7 +162,7 @@ TEST_F(ViewEditCommands, RulersAreAddedToTheirListMadeWhenMissingAndOnlyArtRuler
 TEST_F(ViewEditCommands, TheDrawnSheetTakesASnappedCornerOnceAndIgnoresAMoveOfAPointItLacks) {
   doc.UserPolotnoPoints = std::make_unique<CPointArray>();
   EXPECT_EQ(AddDrawnSheetPoint(editor, std::nullopt, 10, 20), 0);
-  EXPECT_EQ(AddDrawnSheetPoint(editor, CFloatPoint(400, 0), 399, 1), 1);  // snapped to the corner
+  EXPECT_EQ(AddDrawnSheetPoint(editor, CFloatPoint(400, 0), 399, 1), 1);   // snapped to the corner
   EXPECT_EQ(AddDrawnSheetPoint(editor, CFloatPoint(400, 0), 398, 2), -1);  // already there: nothing to drag
   ASSERT_EQ(doc.UserPolotnoPoints->GetCount(), 2);
   EXPECT_EQ((*doc.UserPolotnoPoints)[1]->X, 400);

@@ -39,9 +39,8 @@ TEST_F(WindowCommands, ARulerListIsMadeWithoutANoticeAndAPageIsClearedWithOne) {
 TEST_F(WindowCommands, ANewDocumentIsNamedAndShownInTheSameCommand) {
   doc.DocumentName = QStringLiteral("old");
   bool shownInside = false;
-  StartNewDocument(editor, QStringLiteral("Новый"), [&](EditScope& s) {
-    shownInside = s.Doc.DocumentName.contains(QStringLiteral("Новый"));
-  });
+  StartNewDocument(editor, QStringLiteral("Новый"),
+                   [&](EditScope& s) { shownInside = s.Doc.DocumentName.contains(QStringLiteral("Новый")); });
   EXPECT_TRUE(shownInside);
   EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(notices.size(), 1u);

@@ -20,7 +20,7 @@ TEST(ChartAxes, MapsValuesToPixelsAndBackInsideTheMargins) {
   // 5 % margins of 600 x 400: the plotting rectangle is (30, 20)-(569, 379).
   ChartAxes axes = MakeAxes(600, 400, 0, 539, 0, 359);
   EXPECT_EQ(axes.ChartRect(), QRect(QPoint(30, 20), QPoint(569, 379)));
-  EXPECT_EQ(axes.ToPixel(0, 0), QPoint(30, 379));     // Y grows upwards
+  EXPECT_EQ(axes.ToPixel(0, 0), QPoint(30, 379));  // Y grows upwards
   EXPECT_EQ(axes.ToPixel(539, 359), QPoint(569, 20));
   EXPECT_EQ(axes.ToPixel(100.5, 10.5), QPoint(130, 368));  // halves round to even
   EXPECT_EQ(axes.ToModel(130, 368), QPointF(100, 11));
@@ -69,23 +69,22 @@ TEST_P(EqualScale, WidensTheFinerAxisUntilBothScalesAreEqual) {
                    (axes.Left.Maximum() - axes.Left.Minimum()) / c.h);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EqualScale,
-    testing::Values(
-        // 0.5 against 0.25 cm per pixel: the left range widens to -50..150.
-        EqualScaleCase{"present size", 600, 400, 0, 300, 0, 100, 0, 300, -50, 150},
-        // A view grown from 600 to 800 wide: 0.375 against 0.5; the bottom range widens
-        // (narrowing it would leave 0.25 against 0.5).
-        EqualScaleCase{"grown", 800, 400, 0, 300, 0, 200, -50, 350, 0, 200},
-        EqualScaleCase{"equal", 600, 400, 0, 600, 0, 400, 0, 600, 0, 400},
-        EqualScaleCase{"empty ranges", 600, 400, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7}),
-    // Named by their case, so that the test names stay the same from run to run.
-    [](const testing::TestParamInfo<EqualScaleCase>& info) {
-      std::string name;
-      for (const char* c = info.param.what; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, EqualScale,
+                         testing::Values(
+                             // 0.5 against 0.25 cm per pixel: the left range widens to -50..150.
+                             EqualScaleCase{"present size", 600, 400, 0, 300, 0, 100, 0, 300, -50, 150},
+                             // A view grown from 600 to 800 wide: 0.375 against 0.5; the bottom range widens
+                             // (narrowing it would leave 0.25 against 0.5).
+                             EqualScaleCase{"grown", 800, 400, 0, 300, 0, 200, -50, 350, 0, 200},
+                             EqualScaleCase{"equal", 600, 400, 0, 600, 0, 400, 0, 600, 0, 400},
+                             EqualScaleCase{"empty ranges", 600, 400, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7, 1e7}),
+                         // Named by their case, so that the test names stay the same from run to run.
+                         [](const testing::TestParamInfo<EqualScaleCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 TEST(ChartAxes, ZoomPercentScalesBothSpansAboutTheirCentres) {
   ChartAxes axes = MakeAxes(600, 400, 0, 210, 100, 310);

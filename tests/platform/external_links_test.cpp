@@ -24,10 +24,14 @@ TEST_F(ExternalLinksTest, OnlyWebAndMailLinksLeaveTheProgram) {
     const char* url;
     bool allowed;
   } cases[] = {
-      {"http://quodrel.example/", true},     {"https://quodrel.example/a?b=c", true},
-      {"mailto:a@b.example", true},          {"HTTPS://quodrel.example/", true},
-      {"file:///etc/passwd", false},         {"/usr/bin/xterm", false},
-      {"javascript:alert(1)", false},        {"smb://host/share", false},
+      {"http://quodrel.example/", true},
+      {"https://quodrel.example/a?b=c", true},
+      {"mailto:a@b.example", true},
+      {"HTTPS://quodrel.example/", true},
+      {"file:///etc/passwd", false},
+      {"/usr/bin/xterm", false},
+      {"javascript:alert(1)", false},
+      {"smb://host/share", false},
       {"", false},
   };
   for (const auto& c : cases) {

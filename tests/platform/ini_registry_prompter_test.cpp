@@ -20,7 +20,7 @@ TEST(IniFile, ProfileSemantics) {
       "Quoted=\"a b\"\r\nEmpty=\r\n");
   EXPECT_TRUE(ini.ReadBool("main", "flagtwo", false));
   EXPECT_TRUE(ini.ReadBool("MAIN", "FlagNeg", false));
-  EXPECT_TRUE(ini.ReadBool("Main", "Word", true));    // not a number: the default
+  EXPECT_TRUE(ini.ReadBool("Main", "Word", true));  // not a number: the default
   EXPECT_FALSE(ini.ReadBool("Main", "Word", false));
   EXPECT_EQ(ini.ReadInteger("Main", "Hex", 0), 16);
   EXPECT_EQ(ini.ReadInteger("Main", "Missing", 7), 7);
@@ -38,9 +38,8 @@ TEST(IniFile, WritesKeepUnknownContentAndEncoding) {
   ini.WriteFloat("C", "F", 0.07);
   ini.WriteBinary("C", "Bin", QByteArray("\x0a\xff", 2));
   const QByteArray out = ini.ToBytes();
-  EXPECT_EQ(out,
-            "; keep me\r\n[A]\r\nx=" + QByteArray(3000, 'z') +
-                "\r\nFlag=1\r\ngarbage line\r\n[B]\r\ny=2\r\n[C]\r\nF=0.07\r\nBin=0AFF\r\n");
+  EXPECT_EQ(out, "; keep me\r\n[A]\r\nx=" + QByteArray(3000, 'z') +
+                     "\r\nFlag=1\r\ngarbage line\r\n[B]\r\ny=2\r\n[C]\r\nF=0.07\r\nBin=0AFF\r\n");
   const IniFile back = IniFile::FromBytes(out);
   EXPECT_EQ(back.ReadString("A", "x", "").size(), IniFile::kMaxValueLength);
   EXPECT_EQ(back.ReadBinary("C", "bin"), QByteArray("\x0a\xff", 2));
@@ -69,7 +68,8 @@ TEST(IniFile, LinesNotWrittenStayByteForByte) {
   QByteArray all;  // every byte but the line feed, in one comment line
   for (int b = 1; b < 256; ++b)
     if (b != '\n' && b != '\r') all.append(static_cast<char>(b));
-  const QByteArray ansi = ";" + all + "\r\n[ Main ] ; note\n  Key = \x98 old \r\nPath=C:\\\x98\\x\r\nodd\rline\n[Last]\r\nEnd=1";
+  const QByteArray ansi =
+      ";" + all + "\r\n[ Main ] ; note\n  Key = \x98 old \r\nPath=C:\\\x98\\x\r\nodd\rline\n[Last]\r\nEnd=1";
   IniFile a = IniFile::FromBytes(ansi);
   EXPECT_EQ(a.ReadString("Main", "Path", "").toStdString(), FromCp1251(std::string("C:\\\x98\\x")).toStdString());
   EXPECT_EQ(a.ToBytes(), ansi);

@@ -30,14 +30,12 @@ TEST(KeyRules, WhatEachRuleLetsIntoTheField) {
     const char* keys;
     const char* text;
   } cases[] = {
-      {FieldRule::Number, "12,5", "12.5"},      {FieldRule::Number, "1.2.3", "1.23"},
-      {FieldRule::Number, "1,2,3", "1.23"},     {FieldRule::Number, ".5", "5"},
-      {FieldRule::Number, ",5", "5"},           {FieldRule::Number, "-1e5 +", "15"},
-      {FieldRule::Number, "12\b\b,3", "3"},     {FieldRule::Name, "ab", "AB"},
-      {FieldRule::Name, "1a1", "A1"},           {FieldRule::Name, "a-b c.", "ABC"},
-      {FieldRule::Name, "bd\b\b1", ""},         {FieldRule::LastCorner, "1b1", "b1"},
-      {FieldRule::LastCorner, "-1", "-1"},      {FieldRule::Digits, "-4,5.0", "450"},
-      {FieldRule::Digits, "90\b5", "95"},       {FieldRule::Any, "a,-1", "a,-1"},
+      {FieldRule::Number, "12,5", "12.5"},  {FieldRule::Number, "1.2.3", "1.23"}, {FieldRule::Number, "1,2,3", "1.23"},
+      {FieldRule::Number, ".5", "5"},       {FieldRule::Number, ",5", "5"},       {FieldRule::Number, "-1e5 +", "15"},
+      {FieldRule::Number, "12\b\b,3", "3"}, {FieldRule::Name, "ab", "AB"},        {FieldRule::Name, "1a1", "A1"},
+      {FieldRule::Name, "a-b c.", "ABC"},   {FieldRule::Name, "bd\b\b1", ""},     {FieldRule::LastCorner, "1b1", "b1"},
+      {FieldRule::LastCorner, "-1", "-1"},  {FieldRule::Digits, "-4,5.0", "450"}, {FieldRule::Digits, "90\b5", "95"},
+      {FieldRule::Any, "a,-1", "a,-1"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TypeInto(c.rule, QString::fromUtf8(c.keys)), QString::fromUtf8(c.text)) << c.keys;

@@ -13,10 +13,9 @@ TEST(TextToFloat, AcceptsPointThenCommaAndGivesUnsetOtherwise) {
     const char* text;
     double expected;
   } cases[] = {
-      {"12.5", 12.5},   {"12,5", 12.5},     {" 7 ", 7},           {"-3.25", -3.25}, {"+4", 4},
-      {"1e3", 1000},    {".5", 0.5},        {"", kUnset},         {"abc", kUnset},  {"1.2.3", kUnset},
-      {"1,2.3", kUnset}, {"--5", kUnset},   {"5-", kUnset},       {"1e999", kUnset}, {"nan", kUnset},
-      {"12 5", kUnset},
+      {"12.5", 12.5}, {"12,5", 12.5},    {" 7 ", 7},      {"-3.25", -3.25},  {"+4", 4},         {"1e3", 1000},
+      {".5", 0.5},    {"", kUnset},      {"abc", kUnset}, {"1.2.3", kUnset}, {"1,2.3", kUnset}, {"--5", kUnset},
+      {"5-", kUnset}, {"1e999", kUnset}, {"nan", kUnset}, {"12 5", kUnset},
   };
   for (const Case& c : cases) EXPECT_EQ(TextToFloat(QString::fromLatin1(c.text)), c.expected) << c.text;
   EXPECT_EQ(TextToFloat(QStringLiteral("١٢")), kUnset);  // non-ASCII digits are no number
@@ -54,7 +53,7 @@ TEST(RoundTo, ScalesByTheExactPowerOfTen) {
     const double factor = std::pow(10.0, std::abs(digit));
     for (double v : values) {
       SCOPED_TRACE(testing::Message() << v << " at " << digit);
-      const double expected = digit >= 0                      ? std::nearbyint(v / factor) * factor
+      const double expected = digit >= 0                  ? std::nearbyint(v / factor) * factor
                               : std::isfinite(v * factor) ? std::nearbyint(v * factor) / factor
                                                           : v;
       const double actual = RoundTo(v, digit);

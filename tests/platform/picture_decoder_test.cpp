@@ -41,11 +41,11 @@ TEST(PictureDecoder, BudgetsHoldTheSidesAndThePixelCount) {
     QSize size;
     bool fits;
   } cases[] = {
-      {PictureKind::Logo, {4000, 4000}, true},    {PictureKind::Logo, {4001, 1}, false},
-      {PictureKind::Logo, {1, 4001}, false},      {PictureKind::Logo, {0, 10}, false},
-      {PictureKind::Art, {20000, 10000}, true},   {PictureKind::Art, {20000, 10001}, false},
-      {PictureKind::Art, {20001, 1}, false},      {PictureKind::Art, {1, 20001}, false},
-      {PictureKind::Art, {14142, 14142}, true},   {PictureKind::Art, {14143, 14143}, false},
+      {PictureKind::Logo, {4000, 4000}, true},  {PictureKind::Logo, {4001, 1}, false},
+      {PictureKind::Logo, {1, 4001}, false},    {PictureKind::Logo, {0, 10}, false},
+      {PictureKind::Art, {20000, 10000}, true}, {PictureKind::Art, {20000, 10001}, false},
+      {PictureKind::Art, {20001, 1}, false},    {PictureKind::Art, {1, 20001}, false},
+      {PictureKind::Art, {14142, 14142}, true}, {PictureKind::Art, {14143, 14143}, false},
       {PictureKind::Art, {-5, 10}, false},
   };
   for (const Case& c : cases)
@@ -57,10 +57,10 @@ TEST(PictureDecoder, GivesWhatTheReaderGivesInEveryPixelFormat) {
     const char* format;
     QImage::Format pixels;
   } cases[] = {
-      {"jpeg", QImage::Format_RGB32},     {"jpeg", QImage::Format_Grayscale8}, {"png", QImage::Format_ARGB32},
-      {"png", QImage::Format_Indexed8},   {"png", QImage::Format_Grayscale16}, {"bmp", QImage::Format_RGB888},
-      {"bmp", QImage::Format_Indexed8},   {"bmp", QImage::Format_Mono},        {"ppm", QImage::Format_RGB32},
-      {"tiff", QImage::Format_ARGB32},    {"webp", QImage::Format_ARGB32},     {"xpm", QImage::Format_Indexed8},
+      {"jpeg", QImage::Format_RGB32},   {"jpeg", QImage::Format_Grayscale8}, {"png", QImage::Format_ARGB32},
+      {"png", QImage::Format_Indexed8}, {"png", QImage::Format_Grayscale16}, {"bmp", QImage::Format_RGB888},
+      {"bmp", QImage::Format_Indexed8}, {"bmp", QImage::Format_Mono},        {"ppm", QImage::Format_RGB32},
+      {"tiff", QImage::Format_ARGB32},  {"webp", QImage::Format_ARGB32},     {"xpm", QImage::Format_Indexed8},
   };
   for (const Case& c : cases) {
     const QByteArray bytes = Encoded(Drawing(67, 45, c.pixels), c.format);

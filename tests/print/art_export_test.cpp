@@ -140,8 +140,9 @@ TEST(ArtExportCaption, SizesAnglesAndFlip) {
 TEST(ArtExportNames, SuffixFollowsTheFormatAndOnlyATrailingExtensionGoes) {
   struct Case {
     const char *chosen, *base;
-  } cases[] = {{"a.jpg", "a"},         {"a.JPG", "a"},   {"room.", "room"},   {"x.bmp", "x"},
-               {"b.jpg.d/c", "b.jpg.d/c"}, {"photo.jpeg", "photo"}, {"plain", "plain"}};
+  } cases[] = {
+      {"a.jpg", "a"},          {"a.JPG", "a"},    {"room.", "room"}, {"x.bmp", "x"}, {"b.jpg.d/c", "b.jpg.d/c"},
+      {"photo.jpeg", "photo"}, {"plain", "plain"}};
   for (const Case& c : cases) EXPECT_EQ(ArtExportBaseName(c.chosen), c.base) << c.chosen;
   EXPECT_EQ(ArtSheetFileName("a", 0, 2, false), "a_1_2.jpg");
   EXPECT_EQ(ArtSheetFileName("a", 1, 2, true), "a_2_2.bmp");

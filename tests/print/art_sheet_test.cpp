@@ -63,9 +63,11 @@ struct ArtSheetFixture : EditorFixture, ::testing::Test {
     controls.Base.Logo.fill(Qt::blue);
   }
   SheetContext Context() const {
-    return SheetContext{doc, settings, texts, PrintSwitches{}, {}, [this](const QString& key) {
-                          return LanguageScope(language, kMainWindowScope).GetTextOrDefault(key);
-                        }};
+    return SheetContext{
+        doc,   settings,
+        texts, PrintSwitches{},
+        {},    [this](const QString& key) {
+                          return LanguageScope(language, kMainWindowScope).GetTextOrDefault(key); }};
   }
   SheetPageState Render(SheetCanvas& canvas, bool preview = true) const {
     SheetRenderArgs args;

@@ -38,11 +38,10 @@ TEST(CeilingPrint, TheScaleComesFromTheFullRectangleAndTheDrawingSitsAtTheTop) {
     QPoint a;  // the pixel of corner A (0, 0)
   };
   const Case cases[] = {
-      {400, 200, false, 200, {0, 200}},   // fills the width, the lower half stays empty
-      {200, 400, true, 415, {100, 415}},  // limited by its height: 15 px overhang below
-      {200, 400, false, 400, {100, 400}},
-      {400, 0, false, 0, {0, 0}},         // flat: the width gives the scale
-      {0, 400, false, 400, {200, 400}},   // flat the other way: the height gives it
+      {400, 200, false, 200, {0, 200}},                                // fills the width, the lower half stays empty
+      {200, 400, true, 415, {100, 415}},                               // limited by its height: 15 px overhang below
+      {200, 400, false, 400, {100, 400}}, {400, 0, false, 0, {0, 0}},  // flat: the width gives the scale
+      {0, 400, false, 400, {200, 400}},                                // flat the other way: the height gives it
   };
   for (const Case& c : cases) {
     PrintRoom room(c.w, c.h);
@@ -80,7 +79,7 @@ TEST(CeilingPrint, TheMirrorFollowsTheButtonOrTheCuttingSide) {
   };
   // 400 × 200 in 400 × 400: A (0, 0) at the left bottom unless mirrored or flipped.
   const Case cases[] = {
-      {false, 0, false, false, false, {0, 200}}, {false, 0, true, false, false, {400, 200}},
+      {false, 0, false, false, false, {0, 200}},  {false, 0, true, false, false, {400, 200}},
       {true, 0, false, false, false, {400, 200}}, {true, 0, true, false, false, {0, 200}},
       {true, 1, true, false, false, {400, 200}},  {true, 1, false, false, false, {0, 200}},
       {true, 2, false, false, false, {0, 200}},   {true, 2, true, false, false, {0, 200}},
@@ -255,8 +254,8 @@ TEST(CeilingPrint, SeamsRulersAndTheInstallersVariant) {
 TEST(CeilingPrint, TheVariantsOfTheSheets) {
   CPointArray room;
   using Corners = std::initializer_list<std::tuple<const char*, double, double>>;
-  for (auto [name, x, y] : Corners{{"A", 0, 0}, {"B", 0, 400}, {"C", 300, 400}, {"D", 300, 250}, {"E", 600, 250},
-                                   {"F", 600, 0}})
+  for (auto [name, x, y] :
+       Corners{{"A", 0, 0}, {"B", 0, 400}, {"C", 300, 400}, {"D", 300, 250}, {"E", 600, 250}, {"F", 600, 0}})
     room.AddPoint(name, x, y);
   auto hole = std::make_unique<CPointArray>();
   for (auto [name, x, y] : Corners{{"G", 400, 80}, {"H", 400, 160}, {"I", 500, 160}, {"J", 500, 80}})

@@ -34,8 +34,10 @@ struct ClientSheetFixture : EditorFixture {
   }
 
   SheetContext Context() const {
-    return SheetContext{doc, settings, texts, PrintSwitches{}, {},
-                        [this](const QString& key) { return LanguageScope(language, kMainWindowScope).GetTextOrDefault(key); }};
+    return SheetContext{
+        doc,   settings,
+        texts, PrintSwitches{},
+        {},    [this](const QString& key) { return LanguageScope(language, kMainWindowScope).GetTextOrDefault(key); }};
   }
 
   // Draws a page on a recording canvas for the target.

@@ -67,15 +67,33 @@ TEST_F(SeamDirectionTest, OffsetsAndPlacement) {
       {"nothing set", "0", "0", "0", "0", 0, {"Отрезок AB, " + placed}},
       {"zero written otherwise is not set", "0.0", "0", "0.0", "0", 0, {"Отрезок AB, " + placed}},
       {"both point offsets and a shift break after the second",
-       "10", "20", "5", "0", 0,
+       "10",
+       "20",
+       "5",
+       "0",
+       0,
        {"Отрезок AB, Отступ от точки A=10 см, Отступ от точки B=20 см", "Отступ от отрезка 5 см Вверх, " + placed}},
       {"one point offset and a shift break after the shift",
-       "10", "0", "0", "7.5", 0,
+       "10",
+       "0",
+       "0",
+       "7.5",
+       0,
        {"Отрезок AB, Отступ от точки A=10 см, Отступ от отрезка 7.5 см Вниз", placed}},
       {"point offsets alone stay on one line",
-       "10.0", "20", "0", "0", 0,
+       "10.0",
+       "20",
+       "0",
+       "0",
+       0,
        {"Отрезок AB, Отступ от точки A=10.0 см, Отступ от точки B=20 см, " + placed}},
-      {"vertical seams shift left", "0", "0", "5.50", "0", 1, {"Отрезок AB, Отступ от отрезка 5.5 см Влево, " + placed}},
+      {"vertical seams shift left",
+       "0",
+       "0",
+       "5.50",
+       "0",
+       1,
+       {"Отрезок AB, Отступ от отрезка 5.5 см Влево, " + placed}},
       {"vertical seams shift right", "0", "0", "0", "3", 1, {"Отрезок AB, Отступ от отрезка 3 см Вправо, " + placed}},
   };
   for (const Case& c : cases) {
@@ -106,9 +124,11 @@ TEST_F(SeamDirectionTest, TextureLinesSumTheStripsOfEachTexture) {
   films.Add(std::make_unique<CMultiFactura>(satin, blue));
   // Three strips of the texture and two of the base film; the texture's waste
   // (30000 - 20000 - 10000 free = 0) is free, the base film's is charged.
-  const std::vector<TextureStrip> strips = {
-      {0, 10000, 6000, 6000}, {-1, 30000, 5000, 10000}, {0, 10000, 6000, 7000},
-      {-1, 30000, 5000, 10000}, {0, 10000, 5000, 7000}};
+  const std::vector<TextureStrip> strips = {{0, 10000, 6000, 6000},
+                                            {-1, 30000, 5000, 10000},
+                                            {0, 10000, 6000, 7000},
+                                            {-1, 30000, 5000, 10000},
+                                            {0, 10000, 5000, 7000}};
   PayRule pay{1.0, 50, true};
   EXPECT_EQ(TextureLines(strips, films, pay, texts),
             (QStringList{"Фактура: Blue, Satin, Ширина полотна=320, Площадь: 1.7 кв. м",

@@ -16,7 +16,7 @@ TEST(ClipboardPicture, TheLongerSideIsTwentyCentimetres) {
       {600, 300, 791, 413},  // S 755, m 18: W 755, H 377
       {300, 600, 413, 791},
       {400, 400, 791, 791},
-      {600, 0, 791, 36},     // flat: the other axis keeps nothing
+      {600, 0, 791, 36},  // flat: the other axis keeps nothing
   };
   for (const Case& c : cases) {
     test::PrintRoom room(c.w, c.h);

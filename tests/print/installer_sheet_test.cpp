@@ -43,9 +43,11 @@ struct InstallerSheetFixture : EditorFixture, ::testing::Test {
   }
 
   SheetContext Context() const {
-    return SheetContext{doc, settings, texts, PrintSwitches{}, {}, [this](const QString& key) {
-                          return LanguageScope(language, kMainWindowScope).GetTextOrDefault(key);
-                        }};
+    return SheetContext{
+        doc,   settings,
+        texts, PrintSwitches{},
+        {},    [this](const QString& key) {
+                          return LanguageScope(language, kMainWindowScope).GetTextOrDefault(key); }};
   }
   SheetPageState Render(SheetCanvas& canvas, int page, bool preview = true) const {
     SheetRenderArgs args;

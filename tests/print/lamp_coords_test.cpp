@@ -193,8 +193,7 @@ TEST_F(CoordsFixture, CountHoldsEveryRowWhereUnderTheDrawingWouldCountOneShort) 
   QStringList shown;
   for (int p = 1; p < pages; ++p) shown << TextsOn(area.TableTop, p - 1);
   EXPECT_EQ(shown.size(), 11);
-  for (int i = 1; i <= 11; ++i)
-    EXPECT_EQ(shown.filter(QStringLiteral("N%1 ").arg(i)).size(), 1) << i;
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(shown.filter(QStringLiteral("N%1 ").arg(i)).size(), 1) << i;
 }
 
 }  // namespace

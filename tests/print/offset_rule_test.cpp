@@ -11,8 +11,8 @@ TEST(OffsetRule, PointOffsetsAbove0AndShiftsOtherThan0AreSet) {
     const char* text;
     bool point;
     bool shift;
-  } cases[] = {{"0", false, false},   {"0.0", false, false}, {"0,00", false, false}, {"", true, true},
-               {"12.5", true, true},  {"-3", false, true},   {" 7 ", true, true},    {"abc", true, true}};
+  } cases[] = {{"0", false, false},  {"0.0", false, false}, {"0,00", false, false}, {"", true, true},
+               {"12.5", true, true}, {"-3", false, true},   {" 7 ", true, true},    {"abc", true, true}};
   // Text that is no number reads as the unset value, as the layout reads it.
   for (const Case& c : cases) {
     EXPECT_EQ(PointOffsetSet(QString::fromLatin1(c.text)), c.point) << c.text;

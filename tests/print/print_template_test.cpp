@@ -33,7 +33,10 @@ TEST(CTempletPrint, CyrillicTemplateRoundTrips) {
   QTemporaryDir dir;
   CTempletPrint t(dir.path(), "TempletMontag.tec");
   t.Title = "Заказ №15 для клиента";
-  t << "Потолок: сатин, белый" << "" << "  отступ 5 см  " << "Ёлка, ъ, ї";
+  t << "Потолок: сатин, белый"
+    << ""
+    << "  отступ 5 см  "
+    << "Ёлка, ъ, ї";
   ASSERT_TRUE(t.Save());
   const QByteArray bytes = ReadAll(t.FileName);
   EXPECT_NE(bytes.left(2), QByteArray("\xFF\xFE", 2));  // no byte-order mark
@@ -135,7 +138,8 @@ TEST(PrintTemplates, TheShippedTemplateIsReadWhileTheUserHasNoneAndSavedToTheUse
   CTempletPrint shipped;
   shipped.FileName = program + "/Template/TempletClient.tec";
   shipped.Title = "Фирма";
-  shipped << "Первая" << "Вторая";
+  shipped << "Первая"
+          << "Вторая";
   ASSERT_TRUE(shipped.Save());
   CTempletPrint other = shipped;
   other.FileName = program + "/Template/TempletMontag.tec";

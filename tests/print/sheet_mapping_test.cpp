@@ -28,15 +28,15 @@ TEST(SheetMapping, MirrorAndFlipFollowTheButtonAndTheCuttingSide) {
   };
   // The point (100, 250): the box's left top corner.
   const Case cases[] = {
-      {false, true, true, false, 0, false, 30, 30},     // without mirroring allowed x grows with X
-      {true, false, false, false, 0, false, 30, 30},    // button up
-      {true, false, false, false, 0, true, 230, 30},    // button down
-      {true, true, false, false, 0, false, 230, 30},    // face side, button up: mirrored
-      {true, true, false, false, 0, true, 30, 30},      // face side, button down
-      {true, true, false, false, 1, true, 230, 30},     // back side, button down
-      {true, true, false, false, 2, true, 30, 30},      // any other side: never
-      {true, false, true, false, 0, false, 230, 30},    // forced
-      {true, false, false, true, 0, false, 30, 130},    // flipped: maxY at the bottom
+      {false, true, true, false, 0, false, 30, 30},   // without mirroring allowed x grows with X
+      {true, false, false, false, 0, false, 30, 30},  // button up
+      {true, false, false, false, 0, true, 230, 30},  // button down
+      {true, true, false, false, 0, false, 230, 30},  // face side, button up: mirrored
+      {true, true, false, false, 0, true, 30, 30},    // face side, button down
+      {true, true, false, false, 1, true, 230, 30},   // back side, button down
+      {true, true, false, false, 2, true, 30, 30},    // any other side: never
+      {true, false, true, false, 0, false, 230, 30},  // forced
+      {true, false, false, true, 0, false, 30, 130},  // flipped: maxY at the bottom
   };
   for (const Case& c : cases) {
     double x = 0, y = 0;
@@ -49,8 +49,8 @@ TEST(SheetMapping, MirrorAndFlipFollowTheButtonAndTheCuttingSide) {
 
 TEST(SheetMapping, TableCoordinatesCountFromTheZeroCorner) {
   const CFloatPoint min(100, 50), max(500, 250);
-  const SheetMirror faceUp{0, false};    // mirrored by the cutting side
-  const SheetMirror faceDown{0, true};   // not mirrored
+  const SheetMirror faceUp{0, false};   // mirrored by the cutting side
+  const SheetMirror faceDown{0, true};  // not mirrored
   struct Case {
     int position;
     SheetMirror mirror;
@@ -58,12 +58,12 @@ TEST(SheetMapping, TableCoordinatesCountFromTheZeroCorner) {
     double x, y, outX, outY;
   };
   const Case cases[] = {
-      {3, faceUp, false, 100, 250, 0, 0},      // upper right, mirrored: (minX, maxY) is the origin
-      {3, faceUp, false, 500, 50, 400, 200},   // and (maxX, minY) is (dx, dy)
+      {3, faceUp, false, 100, 250, 0, 0},     // upper right, mirrored: (minX, maxY) is the origin
+      {3, faceUp, false, 500, 50, 400, 200},  // and (maxX, minY) is (dx, dy)
       {0, faceDown, false, 150, 60, 50, 10},   {0, faceUp, false, 150, 60, 350, 10},
       {1, faceDown, false, 150, 60, 50, 190},  {2, faceDown, false, 150, 60, 350, 10},
       {3, faceDown, false, 150, 60, 350, 190}, {2, faceUp, false, 150, 60, 50, 10},
-      {3, faceUp, true, 150, 60, 50, 10},      // from the minimum: corner and mirror do not count
+      {3, faceUp, true, 150, 60, 50, 10},  // from the minimum: corner and mirror do not count
   };
   for (const Case& c : cases) {
     double x = -1, y = -1;
@@ -101,7 +101,7 @@ TEST(Schematic, TheSmallerExtentGrowsAtItsLowEnd) {
     int minX, maxX, minY, maxY, result;
   };
   const Case cases[] = {
-      {400, 200, false, 15, 285, 15, 150, 150},  // against the top edge
+      {400, 200, false, 15, 285, 15, 150, 150},   // against the top edge
       {200, 400, false, 150, 285, 15, 285, 285},  // against the right edge
       {200, 400, true, 15, 150, 15, 285, 285},    // mirrored: the left half
       {300, 300, false, 15, 285, 15, 285, 285},   // a square fills the box

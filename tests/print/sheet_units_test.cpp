@@ -19,11 +19,10 @@ TEST(SheetUnits, CentimetresBecomeTruncatedPixelsOfTheTarget) {
     int pixels;
   };
   const Case cases[] = {
-      {21, 96, 1.0, 793},    {29.7, 96, 1.0, 1122},  // the A4 preview page
-      {21, 96, 3.0, 2381},   {29.7, 96, 3.0, 3367},  // a file page: one truncation of the whole product
-      {0.1, 96, 1.0, 3},                              // 3.78 truncated, never 4
-      {0.75, 96, 1.0, 28},   {20, 96, 1.0, 755},     {0.5, 96, 1.0, 18},
-      {21, 600, 1.0, 4960},  {0, 96, 1.0, 0},
+      {21, 96, 1.0, 793},  {29.7, 96, 1.0, 1122},  // the A4 preview page
+      {21, 96, 3.0, 2381}, {29.7, 96, 3.0, 3367},  // a file page: one truncation of the whole product
+      {0.1, 96, 1.0, 3},                           // 3.78 truncated, never 4
+      {0.75, 96, 1.0, 28}, {20, 96, 1.0, 755},    {0.5, 96, 1.0, 18}, {21, 600, 1.0, 4960}, {0, 96, 1.0, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(CmToPixels(c.cm, c.ppi, c.factor), c.pixels) << c.cm << " cm, F " << c.factor;
   CanvasTarget file;
@@ -72,7 +71,7 @@ TEST(SheetFont, TahomaFromWineIsRegisteredAndMeasuresAsOnWindows) {
     EXPECT_EQ(m.Ascent, c.height - c.descent) << c.points;
     EXPECT_GT(m.AveCharWidth, 0);
   }
-  EXPECT_EQ(SheetFontPixels(10, 600), 83);  // a printer page: 83.3
+  EXPECT_EQ(SheetFontPixels(10, 600), 83);     // a printer page: 83.3
   EXPECT_EQ(SheetFontPixels(7, 96, 1.5), 13);  // trunc(10.5) = 10 points
 }
 

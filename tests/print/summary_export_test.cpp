@@ -55,14 +55,14 @@ TEST(SummaryExport, LineOfElevenTabEndedFieldsInWindows1251) {
   EXPECT_TRUE(line.endsWith('\t'));
   EXPECT_FALSE(line.contains('\n'));
   const QStringList f = FieldsOf(line);
-  EXPECT_EQ(f[2], "12");      // waste 1 m² is not above the 1 m² left unpaid
+  EXPECT_EQ(f[2], "12");  // waste 1 m² is not above the 1 m² left unpaid
   EXPECT_EQ(f[3], "0");
   EXPECT_EQ(f[4], "1.25");
-  EXPECT_EQ(f[5], "0.62");    // 0.625 to even
+  EXPECT_EQ(f[5], "0.62");  // 0.625 to even
   EXPECT_EQ(f[6], "12");
   EXPECT_EQ(f[7], "14");
   EXPECT_EQ(f[8], "12.8");
-  EXPECT_EQ(f[9], "0");       // no art images
+  EXPECT_EQ(f[9], "0");  // no art images
   EXPECT_EQ(f[10], "4.12");
 }
 

@@ -51,7 +51,8 @@ class FilmSheetTablesOverRandomLayouts : public CuttingTest {
   // Every page of a layout: the items drawn and whether each page up to the count
   // shows something while the page after it shows nothing.
   template <class Draw>
-  static std::multiset<QString> DrawnItems(const CoordTableExtent& count, bool table, Draw draw, std::string* failures) {
+  static std::multiset<QString> DrawnItems(const CoordTableExtent& count, bool table, Draw draw,
+                                           std::string* failures) {
     std::multiset<QString> items;
     for (int page = 1; page <= count.Pages + 1; ++page) {
       RecordingCanvas canvas;
@@ -70,8 +71,8 @@ class FilmSheetTablesOverRandomLayouts : public CuttingTest {
         if (op.Text.startsWith(QStringLiteral("Полотно ")) || op.Text.startsWith('(')) ++shown;
         if (!table && op.Text.startsWith('(')) items.insert(op.Text.trimmed());
       }
-      if ((page <= count.Pages) != (shown > 0)) *failures += "page " + std::to_string(page) + " of " +
-                                                              std::to_string(count.Pages) + " wrongly filled; ";
+      if ((page <= count.Pages) != (shown > 0))
+        *failures += "page " + std::to_string(page) + " of " + std::to_string(count.Pages) + " wrongly filled; ";
     }
     return items;
   }
@@ -116,12 +117,14 @@ TEST_F(FilmSheetTablesOverRandomLayouts, EveryPointOnceAndThePagesAsCounted) {
       const CoordTableExtent one = CountCoordTablePagesVariant1(in, counter, top, bottom);
       const CoordTableExtent two = CountCoordTablePagesVariant2(in, counter, top, 37, 500, bottom);
       multiPage += one.Pages > 1;
-      const auto drawn1 = DrawnItems(one, true, [&](SheetCanvas& c, int page) {
-        return DrawCoordTableVariant1(in, c, top, 37, 500, bottom, page);
-      }, &failures);
-      const auto drawn2 = DrawnItems(two, false, [&](SheetCanvas& c, int page) {
-        return DrawCoordTableVariant2(in, c, top, 37, 500, bottom, page);
-      }, &failures);
+      const auto drawn1 = DrawnItems(
+          one, true,
+          [&](SheetCanvas& c, int page) { return DrawCoordTableVariant1(in, c, top, 37, 500, bottom, page); },
+          &failures);
+      const auto drawn2 = DrawnItems(
+          two, false,
+          [&](SheetCanvas& c, int page) { return DrawCoordTableVariant2(in, c, top, 37, 500, bottom, page); },
+          &failures);
       if (drawn1 != expected) failures += "table layout items differ; ";
       if (drawn2 != expected) failures += "line layout items differ; ";
       EXPECT_EQ(failures, "") << "room " << r << ", type " << type;

@@ -197,7 +197,10 @@ TEST_F(CoordTableSheet, NoLayoutForTheChosenFilm) {
 
 TEST_F(CoordTableSheet, ValuesAreAtFilmSize) {
   StartRoom(4);
-  for (const auto& [name, length] : {std::pair{"AB", 300.0}, {"BC", 500.0}, {"CD", 300.0}, {"AD", 500.0},
+  for (const auto& [name, length] : {std::pair{"AB", 300.0},
+                                     {"BC", 500.0},
+                                     {"CD", 300.0},
+                                     {"AD", 500.0},
                                      {"AC", std::sqrt(300.0 * 300 + 500 * 500)}})
     Type(name, length);
   ChooseFilm();

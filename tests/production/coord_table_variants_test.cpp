@@ -59,8 +59,8 @@ TEST_F(CoordTableVariants, TableLayoutPage) {
   const auto page = Page1(1, 1000, &y);
   const RecordingCanvas& canvas = *page;
   const int lh = Lh();
-  EXPECT_EQ(Texts(canvas), QStringList({"Полотно", "X", "Y", "Полотно 1", "A", "0", "0", "B", "250", "0", "C", "250",
-                                        "120", "Полотно 2", "C", "0", "0", "D", "73.8", "0"}));
+  EXPECT_EQ(Texts(canvas), QStringList({"Полотно", "X",   "Y",   "Полотно 1", "A", "0", "0", "B", "250",  "0",
+                                        "C",       "250", "120", "Полотно 2", "C", "0", "0", "D", "73.8", "0"}));
   const std::vector<CanvasOp> lines = canvas.OpsOf(CanvasOpKind::Polyline);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].Points, QPolygon({QPoint(kLeft, kTop + lh), QPoint(kRight, kTop + lh)}));
@@ -75,8 +75,8 @@ TEST_F(CoordTableVariants, TableLayoutPage) {
     EXPECT_EQ(bands[i].Pen.Colour, colours[i]) << i;
     EXPECT_EQ(bands[i].Rect.Height(), lh);
   }
-  EXPECT_EQ(bands[0].Rect, (SheetRect{canvas.CmToPixels(5), RowsStart() + 2 * lh, canvas.CmToPixels(14) + canvas.CmToPixels(1),
-                                      RowsStart() + 3 * lh}));
+  EXPECT_EQ(bands[0].Rect, (SheetRect{canvas.CmToPixels(5), RowsStart() + 2 * lh,
+                                      canvas.CmToPixels(14) + canvas.CmToPixels(1), RowsStart() + 3 * lh}));
   // After the last sheet: caption, rows, blank line.
   EXPECT_EQ(y, RowsStart() + (1 + 3 + 1) * lh + (1 + 2 + 1) * lh);
   EXPECT_EQ(Count1(1000).FinalY, y);

@@ -45,7 +45,9 @@ class CutSheet : public ::testing::Test, public ProductionFixture {
     canvas.SetFont(kSheetFontPoints);
     return canvas.Metrics().Height;
   }
-  void NoOnePage() { sources.OnePageChecked = [] { return false; }; }
+  void NoOnePage() {
+    sources.OnePageChecked = [] { return false; };
+  }
 };
 
 TEST_F(CutSheet, DetailsOfTheLaidOutRectangle) {
@@ -58,9 +60,9 @@ TEST_F(CutSheet, DetailsOfTheLaidOutRectangle) {
     const char* Label;
     const char* Value;
   };
-  for (const Case& c : {Case{"Расход пленки:", "16.82 кв. м;  5.61 п. м."}, Case{"Площадь полотна:", "12 кв. м"},
-                        Case{"Периметр помещения:", "14 м"}, Case{"Периметр гарпуна:", "14 м"},
-                        Case{"Количество углов:", "4"}}) {
+  for (const Case& c :
+       {Case{"Расход пленки:", "16.82 кв. м;  5.61 п. м."}, Case{"Площадь полотна:", "12 кв. м"},
+        Case{"Периметр помещения:", "14 м"}, Case{"Периметр гарпуна:", "14 м"}, Case{"Количество углов:", "4"}}) {
     int x = 0;
     EXPECT_EQ(ValueOf(canvas, QString::fromUtf8(c.Label), &x), QString::fromUtf8(c.Value)) << c.Label;
     EXPECT_EQ(x, column) << c.Label;
@@ -73,8 +75,8 @@ TEST_F(CutSheet, DetailsOfTheLaidOutRectangle) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Примечание: ниже указаны величины с учетом усадки")));
   EXPECT_TRUE(texts.contains(QStringLiteral("Раскрой с лицевой стороны полотна")));
   EXPECT_TRUE(ValueOf(canvas, QStringLiteral("Материал:")).startsWith(QStringLiteral("Белый матовый, MSD Premium")));
-  EXPECT_TRUE(ValueOf(canvas, QStringLiteral("Материал:"))
-                  .endsWith(QStringLiteral(", Коэф-т по X=0.07, Коэф-т по Y=0.07")));
+  EXPECT_TRUE(
+      ValueOf(canvas, QStringLiteral("Материал:")).endsWith(QStringLiteral(", Коэф-т по X=0.07, Коэф-т по Y=0.07")));
   EXPECT_FALSE(canvas.OpsOf(CanvasOpKind::Polyline).empty());  // the drawing
 }
 
@@ -99,8 +101,8 @@ TEST(CutSheetComment, EveryCharacterIsPrinted) {
     int Width;  // pixels per line at 10 px a character
     int Lines;
   };
-  for (const Case& c : {Case{0, 100, 0}, Case{5, 100, 1}, Case{10, 100, 1}, Case{11, 100, 2}, Case{23, 100, 3},
-                        Case{7, 0, 1}}) {
+  for (const Case& c :
+       {Case{0, 100, 0}, Case{5, 100, 1}, Case{10, 100, 1}, Case{11, 100, 2}, Case{23, 100, 3}, Case{7, 0, 1}}) {
     QString comment;
     for (int i = 0; i < c.Length; ++i) comment += QChar('a' + i % 26);
     const QStringList lines = CommentLines(comment, 10, c.Width);

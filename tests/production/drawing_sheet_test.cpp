@@ -236,8 +236,13 @@ TEST_F(DrawingSheet, PreviewPdfAndPicturesLeaveTheDocumentAsItWas) {
   doc.Perimeter = 1;  // not what the contour says: the sheet must not write it
   doc.CutoutPerimeter = 2;
   const auto state = [&] {
-    DocumentState s{{}, doc.Perimeter, doc.CutoutPerimeter, doc.Cutting.PayArea, doc.Cutting.LampsLayout.get(),
-                    doc.LampGroups->GetCount(), doc.Cutting.Polotna ? doc.Cutting.Polotna->GetCount() : 0};
+    DocumentState s{{},
+                    doc.Perimeter,
+                    doc.CutoutPerimeter,
+                    doc.Cutting.PayArea,
+                    doc.Cutting.LampsLayout.get(),
+                    doc.LampGroups->GetCount(),
+                    doc.Cutting.Polotna ? doc.Cutting.Polotna->GetCount() : 0};
     for (const CPoint* p : *doc.ResultContour) s.Corners.emplace_back(p->X, p->Y);
     return s;
   };

@@ -68,8 +68,10 @@ class ProductionFixture : public MeasureFixture {
       CUserPolotnoArray& sheets = *doc.UserPolotna;
       if (sheets.HasRemainderSheet()) sheets.DeleteSheet(sheets.GetCount() - 1);
       auto drawn = std::make_unique<CPointArray>();
-      for (const auto& [name, x, y] : {std::tuple{"A", min.X - 10, min.Y - 10}, {"B", min.X - 10, max.Y + 10},
-                                       {"C", middle, max.Y + 10}, {"D", middle, min.Y - 10}})
+      for (const auto& [name, x, y] : {std::tuple{"A", min.X - 10, min.Y - 10},
+                                       {"B", min.X - 10, max.Y + 10},
+                                       {"C", middle, max.Y + 10},
+                                       {"D", middle, min.Y - 10}})
         drawn->AddPoint(name, x, y);
       auto sheet = std::make_unique<CUserPolotno>(*drawn);
       sheet->Outline = sheets.OutlineOf(*drawn);
@@ -98,7 +100,9 @@ class ProductionFixture : public MeasureFixture {
     return DrawProductionDrawingSheet(Input(), canvas, args);
   }
   // The page as a picture at the preview's resolution.
-  QImage Picture(int page, SheetPageState* state = nullptr) { return PictureOf(DrawProductionDrawingSheet, page, state); }
+  QImage Picture(int page, SheetPageState* state = nullptr) {
+    return PictureOf(DrawProductionDrawingSheet, page, state);
+  }
   // A page of any of the sheets as a picture at the preview's resolution.
   template <class Sheet>
   QImage PictureOf(Sheet draw, int page, SheetPageState* state = nullptr) {

@@ -52,21 +52,31 @@ TEST_F(SheetDetails, SeamDirectionLinesAndTheCentringNote) {
     bool centred;
   } cases[] = {
       // Both point offsets and a shift up: the shift starts a second line.
-      {"10", "20", "5", "0", 1, 0,
+      {"10",
+       "20",
+       "5",
+       "0",
+       1,
+       0,
        {"Отрезок AB, Отступ от точки A=10 см, Отступ от точки B=20 см",
         "Отступ от отрезка 5 см Вверх, Полотна параллельны отрезку"},
        true},
       // One point offset and a shift: the placement stands alone.
-      {"10", "0", "5", "0", 1, 0,
-       {"Отрезок AB, Отступ от точки A=10 см, Отступ от отрезка 5 см Вверх", "Полотна параллельны отрезку"}, true},
+      {"10",
+       "0",
+       "5",
+       "0",
+       1,
+       0,
+       {"Отрезок AB, Отступ от точки A=10 см, Отступ от отрезка 5 см Вверх", "Полотна параллельны отрезку"},
+       true},
       {"0", "0", "0", "0", 1, 0, {"Отрезок AB, Полотна параллельны отрезку"}, false},
       // "0.0" is no offset; the texts are printed as typed.
       {"0.0", "0.00", "0.0", "0", 2, 0, {"Отрезок AB, Полотна перпендикулярны отрезку"}, false},
       {"0", "7.50", "0", "0", 1, 0, {"Отрезок AB, Отступ от точки B=7.50 см, Полотна параллельны отрезку"}, true},
       // Seams along Y say left and right.
       {"0", "0", "5", "0", 1, 1, {"Отрезок AB, Отступ от отрезка 5 см Влево, Полотна параллельны отрезку"}, true},
-      {"0", "0", "0", "2.5", 1, 1, {"Отрезок AB, Отступ от отрезка 2.5 см Вправо, Полотна параллельны отрезку"},
-       true},
+      {"0", "0", "0", "2.5", 1, 1, {"Отрезок AB, Отступ от отрезка 2.5 см Вправо, Полотна параллельны отрезку"}, true},
       {"0", "0", "0", "2.5", 1, 0, {"Отрезок AB, Отступ от отрезка 2.5 см Вниз, Полотна параллельны отрезку"}, true},
       // A centred placement is noted; no placement button down ends with ", ".
       {"0", "0", "0", "0", 4, 0, {"Отрезок AB, Шов по центру отрезка"}, true},
@@ -124,10 +134,10 @@ TEST_F(SheetDetails, AreasPerTexture) {
   plain->Material->Name = "Pongs";
   plain->Material->Width = 250;
   textures.Add(std::move(plain));
-  EXPECT_EQ(TextureAreaLines(sums, &textures, true, texts),
-            (QStringList{"Фактура: Красный, MSD, Ширина полотна=320, Площадь: 5 кв. м",
-                         "Фактура: Pongs, Ширина полотна=250, Площадь: 5 (5) кв. м",
-                         "Площадь базовой фактуры: 2 кв. м"}));
+  EXPECT_EQ(
+      TextureAreaLines(sums, &textures, true, texts),
+      (QStringList{"Фактура: Красный, MSD, Ширина полотна=320, Площадь: 5 кв. м",
+                   "Фактура: Pongs, Ширина полотна=250, Площадь: 5 (5) кв. м", "Площадь базовой фактуры: 2 кв. м"}));
   // Every strip in the base texture: the base line only.
   CIndexMultiFactureArray base;
   entry(base, -1, 20000, 25000, 24000);
@@ -163,12 +173,11 @@ TEST_F(SheetDetails, CornersAndPerimeters) {
   EXPECT_EQ(PerimeterLines(doc, texts), (Lines{{"Периметр помещения:", "14 м"}, {"Периметр вырезов:", "1.6 м"}}));
   doc.CutoutCurvePerimeter = 60;
   doc.CurvePerimeter = 125;
-  EXPECT_EQ(PerimeterLines(doc, texts),
-            (Lines{{"Периметр помещения:", "14 м"},
-                   {"Периметр прямолинейных вырезов:", "1 м"},
-                   {"Периметр криволинейных вырезов:", "0.6 м"},
-                   {"Периметр вырезов:", "1.6 м"},
-                   {"Периметр кривых:", "1.25 м"}}));
+  EXPECT_EQ(PerimeterLines(doc, texts), (Lines{{"Периметр помещения:", "14 м"},
+                                               {"Периметр прямолинейных вырезов:", "1 м"},
+                                               {"Периметр криволинейных вырезов:", "0.6 м"},
+                                               {"Периметр вырезов:", "1.6 м"},
+                                               {"Периметр кривых:", "1.25 м"}}));
 }
 
 TEST_F(SheetDetails, TheArtList) {

@@ -55,7 +55,9 @@ TEST_F(FilmSheetTable, ValuesFollowTheZeroCornerAndOneDecimal) {
       {2, {{"A", 0, 0}, {"B", 250, 0}, {"C", 250, 120}}, {"(250;0)   ", "(0;0)   ", "(0;120)   "}},
       {0, {{"A", 12.34, 3}, {"B", 0, 0}}, {"(12.3;3)   ", "(0;0)   "}},
       // the point repeating the first one (to 0.01) is listed once
-      {0, {{"A", 0, 0}, {"B", 250, 0}, {"C", 250, 120}, {"D", 0.004, -0.003}}, {"(0;0)   ", "(250;0)   ", "(250;120)   "}},
+      {0,
+       {{"A", 0, 0}, {"B", 250, 0}, {"C", 250, 120}, {"D", 0.004, -0.003}},
+       {"(0;0)   ", "(250;0)   ", "(250;120)   "}},
   };
   for (const Case& c : cases) {
     sheets.FreeItems();
@@ -108,7 +110,7 @@ TEST_F(FilmSheetTable, TextureLineAndTurnedNote) {
   GiveTexture(1, 1);
   stripFactura.GetItem(1)->Value = -1;  // no texture
   GiveTexture(2, 1);
-  stripFactura.GetItem(2)->Value = 7;   // beyond the list
+  stripFactura.GetItem(2)->Value = 7;  // beyond the list
   in.Turned = {false, true};
 
   const auto tableOf = [&](int index, QStringList* bold) {

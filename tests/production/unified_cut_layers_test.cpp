@@ -22,13 +22,12 @@ TEST(CappedArtBitmap, TheLongerSideBecomesTheLargestPicturesSide) {
     int m;
     QSize expected;
   } cases[] = {
-      {{800, 400}, 600, {600, 300}},  // wide: the width is capped
-      {{300, 900}, 600, {200, 600}},  // tall: the height is capped, not the width raised
-      {{601, 200}, 600, {600, 199}},  // the shorter side truncated
-      {{600, 600}, 600, {600, 600}},  // not larger: kept
-      {{400, 500}, 600, {400, 500}},
-      {{800, 400}, 0, {800, 400}},    // no picture: no cap
-      {{5000, 1}, 600, {600, 1}},     // never below one pixel
+      {{800, 400}, 600, {600, 300}},                               // wide: the width is capped
+      {{300, 900}, 600, {200, 600}},                               // tall: the height is capped, not the width raised
+      {{601, 200}, 600, {600, 199}},                               // the shorter side truncated
+      {{600, 600}, 600, {600, 600}},                               // not larger: kept
+      {{400, 500}, 600, {400, 500}}, {{800, 400}, 0, {800, 400}},  // no picture: no cap
+      {{5000, 1}, 600, {600, 1}},                                  // never below one pixel
   };
   for (const auto& c : cases)
     EXPECT_EQ(CappedArtBitmap(c.box, c.m), c.expected) << c.box.width() << "x" << c.box.height() << " m=" << c.m;
@@ -164,9 +163,9 @@ TEST_F(UnifiedCutLayers, APrintedSheetCarriesTheFilmSizes) {
   text.start("pdftotext", {"-layout", file, "-"});
   ASSERT_TRUE(text.waitForFinished(30000));
   const QString out = QString::fromUtf8(text.readAllStandardOutput());
-  for (const char* piece : {"Рабочий чертеж", "AB=280.4;", "BC=373.8;", "CD=280.4;", "DA=373.8;", "Стороны:",
-                            "10.48 кв. м", "13.08 м", "Количество углов:", "LL=280.4", "RR=280.4", "373.8", "73.8",
-                            "300"})
+  for (const char* piece :
+       {"Рабочий чертеж", "AB=280.4;", "BC=373.8;", "CD=280.4;", "DA=373.8;", "Стороны:", "10.48 кв. м", "13.08 м",
+        "Количество углов:", "LL=280.4", "RR=280.4", "373.8", "73.8", "300"})
     EXPECT_TRUE(out.contains(QString::fromUtf8(piece))) << piece << "\n" << out.toStdString();
 }
 

@@ -54,8 +54,8 @@ TEST_F(UnifiedCutSheet, TheLaidOutRectangleAtFilmSize) {
   EXPECT_EQ(state.PageCount, 1);
   EXPECT_EQ(state.Label, "Количество листов: 1/1");
   const QStringList texts = Texts(canvas);
-  for (const char* text : {"Рабочий чертеж", "AB=280.4;  BC=373.8;  CD=280.4;  DA=373.8; ", "AC=467.3; ",
-                           "10.48 кв. м", "13.08 м", "Диагонали:"})
+  for (const char* text : {"Рабочий чертеж", "AB=280.4;  BC=373.8;  CD=280.4;  DA=373.8; ", "AC=467.3; ", "10.48 кв. м",
+                           "13.08 м", "Диагонали:"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
   // The overall dimensions, the height written upwards.
   EXPECT_EQ(Turned(canvas, "373.8"), 1);
@@ -147,9 +147,9 @@ TEST_F(FiveCorners, TheDiagonalsChosen) {
     QStringList ticked;
     QStringList expected;
   } cases[] = {
-      {true, {"C"}, {"AC", "BD"}},                 // the measured ones, whatever is ticked
-      {false, {"A"}, {"AC", "AD"}},                // not to its neighbours along a side
-      {false, {"Z", "A"}, {"AC", "AD"}},           // a name that is no corner is skipped
+      {true, {"C"}, {"AC", "BD"}},        // the measured ones, whatever is ticked
+      {false, {"A"}, {"AC", "AD"}},       // not to its neighbours along a side
+      {false, {"Z", "A"}, {"AC", "AD"}},  // a name that is no corner is skipped
       {false, {}, {}},
   };
   for (const Case& c : cases) {
@@ -194,8 +194,8 @@ TEST_F(FiveCorners, TheViewMirrorsByTheCuttingSide) {
     int type;
     bool inverted;
     bool mirrored;
-  } cases[] = {{0, false, true}, {0, true, false}, {1, true, true}, {1, false, false}, {2, false, false},
-               {2, true, false}};
+  } cases[] = {{0, false, true},  {0, true, false},  {1, true, true},
+               {1, false, false}, {2, false, false}, {2, true, false}};
   for (const Case& c : cases) {
     in.Mirror = {c.type, c.inverted};
     RecordingCanvas canvas;

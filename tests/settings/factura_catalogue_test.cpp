@@ -81,8 +81,8 @@ TEST(MovedOrder, EndsDoNotMove) {
     int row;
     bool up;
     std::vector<QString> expected;
-  } cases[] = {{0, true, ids},           {2, false, ids},          {1, true, {"2", "1", "3"}},
-               {1, false, {"1", "3", "2"}}, {-1, false, ids},       {3, true, ids}};
+  } cases[] = {{0, true, ids},   {2, false, ids}, {1, true, {"2", "1", "3"}}, {1, false, {"1", "3", "2"}},
+               {-1, false, ids}, {3, true, ids}};
   for (const Case& c : cases) EXPECT_EQ(MovedOrder(ids, c.row, c.up), c.expected) << c.row << c.up;
 }
 

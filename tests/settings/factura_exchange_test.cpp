@@ -24,15 +24,17 @@ QByteArray Utf16Lines(const QStringList& lines) {
   return bytes;
 }
 
-const QStringList kSatinLines = {"1", "7", "Satin", "320", "0.07", "0.07", "2",
-                                 "Белый", "", "True", "Red", "255", "False"};
+const QStringList kSatinLines = {"1",     "7", "Satin", "320", "0.07", "0.07", "2",
+                                 "Белый", "",  "True",  "Red", "255",  "False"};
 
 class ExchangeFile : public CatalogueFixture {
  public:
   // Texture 7 "Satin" with a white art colour without a value and a red one, and
   // a hidden texture and colour that the file never shows.
   void FillSatin() {
-    Query("INSERT INTO Factura (IDFactura,Name,Width,KoefX,KoefY,Visible,NumberPP) VALUES (7,'Satin',320,0.07,0.07,1,1);");
+    Query(
+        "INSERT INTO Factura (IDFactura,Name,Width,KoefX,KoefY,Visible,NumberPP) VALUES "
+        "(7,'Satin',320,0.07,0.07,1,1);");
     Query("INSERT INTO Factura (IDFactura,Name,Width,KoefX,KoefY,Visible,NumberPP) VALUES (8,'Gone',100,0.1,0.1,0,2);");
     db->AddColor("7", "Белый", std::nullopt, true, 1);
     db->AddColor("7", "Hidden", 1, false, 2);
@@ -153,26 +155,34 @@ TEST_F(ExchangeFile, TolerantReadingsThatStillMeanOneThing) {
   } cases[] = {
       // Only a final line feed may be missing; the last value is kept whole.
       {"no final line feed", Utf16Lines(kSatinLines).chopped(2), 0.07, false},
-      {"a comma as decimal separator", [] {
+      {"a comma as decimal separator",
+       [] {
          QStringList l = kSatinLines;
          l[4] = "0,05";
          return Utf16Lines(l);
-       }(), 0.05, false},
-      {"art in another case", [] {
+       }(),
+       0.05, false},
+      {"art in another case",
+       [] {
          QStringList l = kSatinLines;
          l[12] = "yEs";
          return Utf16Lines(l);
-       }(), 0.07, true},
-      {"art as a number", [] {
+       }(),
+       0.07, true},
+      {"art as a number",
+       [] {
          QStringList l = kSatinLines;
          l[12] = "-1";
          return Utf16Lines(l);
-       }(), 0.07, true},
-      {"a name of 510 characters", [] {
+       }(),
+       0.07, true},
+      {"a name of 510 characters",
+       [] {
          QStringList l = kSatinLines;
          l[2] = QString(510, u'n');
          return Utf16Lines(l);
-       }(), 0.07, false},
+       }(),
+       0.07, false},
   };
   for (const Case& c : cases) {
     QString error;
@@ -189,8 +199,9 @@ TEST_F(ExchangeFile, TolerantReadingsThatStillMeanOneThing) {
 TEST_F(ExchangeFile, AFailingInsertLeavesBothTablesAsTheyWere) {
   FillSatin();
   const QString before = Dump();
-  Query("CREATE TRIGGER Injected BEFORE INSERT ON FacturaColor WHEN NEW.Name='Red' "
-        "BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+  Query(
+      "CREATE TRIGGER Injected BEFORE INSERT ON FacturaColor WHEN NEW.Name='Red' "
+      "BEGIN SELECT RAISE(ABORT, 'injected'); END;");
   const auto parsed = ParseExchangeFile(Utf16Lines(kSatinLines), nullptr);
   ASSERT_TRUE(parsed);
   EXPECT_THROW(ReplaceCatalogue(*db, *parsed), EFacturaDatabase);
@@ -202,7 +213,8 @@ TEST_F(ExchangeFile, ProgressAdvancesOncePerTexture) {
     std::vector<double> positions;
     void SetPosition(double p) override { positions.push_back(p); }
   } progress;
-  const auto parsed = ParseExchangeFile(Utf16Lines({"2", "1", "A", "1", "0.1", "0.1", "0", "2", "B", "2", "0.1", "0.1", "0"}), nullptr);
+  const auto parsed =
+      ParseExchangeFile(Utf16Lines({"2", "1", "A", "1", "0.1", "0.1", "0", "2", "B", "2", "0.1", "0.1", "0"}), nullptr);
   ASSERT_TRUE(parsed);
   ReplaceCatalogue(*db, *parsed, &progress);
   EXPECT_EQ(progress.positions, (std::vector<double>{1, 2}));

@@ -50,7 +50,7 @@ TEST(LogoChunks, ReadingJoinsWhatIsThere) {
       "[M]\r\nCount=2\r\nPic0=01\r\nPic2=02\r\n[N]\r\nPic0=01\r\n");
   EXPECT_EQ(ReadLogoChunks(ini, "L"), QByteArray("\x01\x0a\x0b\xff", 4));
   EXPECT_EQ(ReadLogoChunks(ini, "M"), QByteArray("\x01", 1));  // Pic2 is past Count
-  EXPECT_TRUE(ReadLogoChunks(ini, "N").isEmpty());              // no Count
+  EXPECT_TRUE(ReadLogoChunks(ini, "N").isEmpty());             // no Count
 }
 
 QByteArray BmpOf(QColor color, int w, int h) {
@@ -94,7 +94,9 @@ struct LogoFiles : ::testing::Test {
     LoadSettings(store, cacheDir, s, id);
     return id;
   }
-  std::string StoredHash() { return ReadEnciphered(settingsPath).ReadString("HashLogo", "DialerHash", "").toStdString(); }
+  std::string StoredHash() {
+    return ReadEnciphered(settingsPath).ReadString("HashLogo", "DialerHash", "").toStdString();
+  }
   QRgb DealerPixel(const IdentitySettings& id) { return id.DialerLogo.pixel(0, 0) & 0xFFFFFF; }
 };
 

@@ -23,7 +23,7 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   for (int i = 0; i <= 108; ++i) EXPECT_EQ(MessageKey(i), "IDS_" + QString::number(176 + i));
   const char* late[] = {"IDS_51", "IDS_1165", "IDS_52", "IDS_53", "IDS_67", "IDS_2"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(MessageKey(109 + i), late[i]);
-  EXPECT_EQ(MessageKey(115), "");  // the fixed question
+  EXPECT_EQ(MessageKey(115), "");              // the fixed question
   EXPECT_EQ(MessageKey(116), "IDS_Quodrel6");  // the program's own
   EXPECT_EQ(MessageKey(117), "IDS_Quodrel7");
   EXPECT_EQ(MessageKey(118), "IDS_QuodrelArtReplace");
@@ -42,10 +42,10 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   const struct {
     int slot;
     const char* key;
-  } slotKeys[] = {{0, "IDS_311"},  {4, "IDS_315"},  {6, "IDS_317"},  {8, "IDS_319"},     {19, "IDS_330"},
-               {21, "IDS_319"}, {24, "IDS_339"}, {30, "IDS_345"}, {34, "IDS_294"},    {50, "IDS_1"},
-               {56, "IDS_363"}, {63, "IDS_304"}, {90, "IDS_363"}, {98, "ID_Left"},    {101, "ID_OtstRight"},
-               {103, "IDS_149"}, {106, "IDS_413"}, {107, "IDS_414"}, {108, ""},       {-1, ""}};
+  } slotKeys[] = {{0, "IDS_311"},   {4, "IDS_315"},   {6, "IDS_317"},   {8, "IDS_319"},  {19, "IDS_330"},
+                  {21, "IDS_319"},  {24, "IDS_339"},  {30, "IDS_345"},  {34, "IDS_294"}, {50, "IDS_1"},
+                  {56, "IDS_363"},  {63, "IDS_304"},  {90, "IDS_363"},  {98, "ID_Left"}, {101, "ID_OtstRight"},
+                  {103, "IDS_149"}, {106, "IDS_413"}, {107, "IDS_414"}, {108, ""},       {-1, ""}};
   for (const auto& s : slotKeys) EXPECT_EQ(LangTextKey(s.slot), s.key) << s.slot;
   for (int i = 24; i <= 30; ++i) EXPECT_EQ(LangTextKey(i), "IDS_" + QString::number(315 + i));
 }

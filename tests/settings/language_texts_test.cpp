@@ -30,15 +30,15 @@ TEST(LanguageTexts, ParsesColumnsAndFallsBackToRussian) {
       {"IDS_1", kLangRussian, "Гарпун"},
       {"IDS_1", kLangEnglish, "Harpoon"},
       {"IDS_1", kLangGerman, "Harpune"},
-      {"IDS_1", kLangFinnish, "Гарпун"},              // column left off: Russian
+      {"IDS_1", kLangFinnish, "Гарпун"},                    // column left off: Russian
       {"IDS_2", kLangRussian, "Сторона \"Относительно\""},  // quotes inside are text
-      {"IDS_2", kLangEnglish, "Side "},                // trailing blank kept
-      {"IDS_3", kLangEnglish, "Угол %s\\nне найден"},  // empty column: Russian; \n stays two characters
+      {"IDS_2", kLangEnglish, "Side "},                     // trailing blank kept
+      {"IDS_3", kLangEnglish, "Угол %s\\nне найден"},       // empty column: Russian; \n stays two characters
       {"IDS_3", kLangFinnish, "Kulma %s"},
       {"IDS_4", kLangEnglish, "Only English"},
       {"IDS_4", kLangPolish, ""},
       {"IDS_9", kLangEnglish, ""},  // missing key
-      {"IDS_1", 0, "Гарпун"},      // not a language number: Russian
+      {"IDS_1", 0, "Гарпун"},       // not a language number: Russian
       {"IDS_1", 8, "Гарпун"},
   };
   for (const Case& c : cases)
@@ -115,9 +115,8 @@ TEST(StartLanguage, SystemLanguageMapsByLanguage) {
   const struct {
     const char* locale;
     int language;
-  } cases[] = {{"ru_RU", 1}, {"en_US", 2}, {"en_AU", 2}, {"de_DE", 3}, {"de_AT", 3}, {"fr_FR", 4},
-               {"fr_CA", 4}, {"et_EE", 5}, {"pl_PL", 6}, {"fi_FI", 7}, {"lt_LT", 2}, {"uk_UA", 2},
-               {"C", 2}};
+  } cases[] = {{"ru_RU", 1}, {"en_US", 2}, {"en_AU", 2}, {"de_DE", 3}, {"de_AT", 3}, {"fr_FR", 4}, {"fr_CA", 4},
+               {"et_EE", 5}, {"pl_PL", 6}, {"fi_FI", 7}, {"lt_LT", 2}, {"uk_UA", 2}, {"C", 2}};
   for (const auto& c : cases) EXPECT_EQ(LanguageFromLocale(QLocale(c.locale)), c.language) << c.locale;
 }
 
@@ -125,8 +124,8 @@ TEST(StartLanguage, StoredNumberWinsWhenItIsALanguage) {
   const struct {
     const char* stored;
     int language;
-  } cases[] = {{"1", 1}, {"2.9", 2}, {"2,9", 2}, {"7", 7}, {"3", 3}, {"9", 5},  {"8", 5},
-               {"0", 5}, {"0.5", 5}, {"-1", 5}, {"abc", 5}, {"", 5}, {"1e300", 5}, {"nan", 5}};
+  } cases[] = {{"1", 1}, {"2.9", 2}, {"2,9", 2}, {"7", 7},   {"3", 3}, {"9", 5},     {"8", 5},
+               {"0", 5}, {"0.5", 5}, {"-1", 5},  {"abc", 5}, {"", 5},  {"1e300", 5}, {"nan", 5}};
   for (const auto& c : cases) EXPECT_EQ(ChooseStartLanguage(c.stored, 5), c.language) << c.stored;
 
   // The per-user settings store "1" until a language is chosen: a first start is Russian.

@@ -15,9 +15,9 @@ TEST(FormatArgs, FillsPlaceholdersInOrderAndNeverFails) {
       {"Selected film: %s\nWidth:%s cm", {"Satin", "320"}, "Selected film: Satin\nWidth:320 cm"},
       {"No placeholder, 100% sure", {"x"}, "No placeholder, 100% sure"},
       {"%d and %% stay", {"x"}, "%d and %% stay"},
-      {"%s and %s", {"one"}, "one and "},         // a missing argument leaves the place empty
-      {"%s", {"a", "b", "c"}, "a"},               // surplus arguments are ignored
-      {"%s%s%s", {"a", "%s", "c"}, "a%sc"},       // an argument is not searched again
+      {"%s and %s", {"one"}, "one and "},    // a missing argument leaves the place empty
+      {"%s", {"a", "b", "c"}, "a"},          // surplus arguments are ignored
+      {"%s%s%s", {"a", "%s", "c"}, "a%sc"},  // an argument is not searched again
       {"", {}, ""},
       {"%", {"x"}, "%"},
   };

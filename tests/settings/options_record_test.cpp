@@ -57,8 +57,10 @@ TEST(OptionsRecord, ShownNumbersMustBeNumbers) {
     std::optional<OptionsNumberField> bad;
     double stored;
   } cases[] = {
-      {"3,5", "2.5", std::nullopt, 3.5}, {"3.5", "2,75", std::nullopt, 3.5},
-      {"abc", "2.5", OptionsNumberField::ErrorMax, 0}, {"", "2.5", OptionsNumberField::ErrorMax, 0},
+      {"3,5", "2.5", std::nullopt, 3.5},
+      {"3.5", "2,75", std::nullopt, 3.5},
+      {"abc", "2.5", OptionsNumberField::ErrorMax, 0},
+      {"", "2.5", OptionsNumberField::ErrorMax, 0},
       {"3", "2.5 m", OptionsNumberField::LenBaget, 0},
   };
   for (const Case& c : cases) {

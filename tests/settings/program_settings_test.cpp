@@ -88,17 +88,17 @@ TEST(ProgramSettings, ValueFormsAndEffects) {
       "[Error]\r\nQDelPoint=yes\r\nMax=4,5\r\nVDelPoint=abc\r\n[ART]\r\nOregResolution=word\r\n"
       "[KoefType]\r\nType=1\r\n[CountPrint]\r\nClient=3\r\nProizv=2.5\r\n"
       "[CalcPlochadPerim]\r\nTypeLineVector=1\r\n[SaveLogo]\r\nDialerChange=0\r\n[Site]\r\nURL=https://x.example\r\n");
-  EXPECT_TRUE(s.DealerEditKXY);         // "2"
-  EXPECT_TRUE(s.DialogSaveLines);       // "-1"
-  EXPECT_TRUE(s.UsePrintDialog);        // hexadecimal
-  EXPECT_TRUE(s.ErrorQDelPoint);        // a word: the default
-  EXPECT_TRUE(s.OregResolution);        // a word: the default
-  EXPECT_FALSE(s.ErrorPrint);           // missing: the default
+  EXPECT_TRUE(s.DealerEditKXY);    // "2"
+  EXPECT_TRUE(s.DialogSaveLines);  // "-1"
+  EXPECT_TRUE(s.UsePrintDialog);   // hexadecimal
+  EXPECT_TRUE(s.ErrorQDelPoint);   // a word: the default
+  EXPECT_TRUE(s.OregResolution);   // a word: the default
+  EXPECT_FALSE(s.ErrorPrint);      // missing: the default
   EXPECT_EQ(s.ErrorMax, 4.5);
   EXPECT_EQ(s.ErrorVDelPoint, 1.0);
-  EXPECT_EQ(s.KoefType, 0);             // stored 1, always 0 after loading
+  EXPECT_EQ(s.KoefType, 0);  // stored 1, always 0 after loading
   EXPECT_EQ(s.CountPrintClient, 3);
-  EXPECT_EQ(s.CountPrintProizv, 1);     // not a whole number
+  EXPECT_EQ(s.CountPrintProizv, 1);  // not a whole number
   EXPECT_EQ(s.SiteUrl, "https://x.example");
   const ProgramSettingsEffects e = EffectsOf(s);
   EXPECT_TRUE(e.KoefEditsEnabled);
@@ -172,11 +172,15 @@ TEST_F(SettingsFile, NoSettingsFileGivesDefaultsAndTheDialogCreatesIt) {
   s.ErrorMax = 2.5;
   bool pricesWritten = false;
   QString error;
-  ASSERT_TRUE(SaveSettings(store, s, UserSettings(), [&](IniFile& ini) {
-    pricesWritten = true;
-    EXPECT_TRUE(ini.ValueExists("ART", "TransperentImageColorFact"));  // the options are written first
-    ini.WriteInteger("PriceProizv", "Count", 3);
-  }, &error)) << error.toStdString();
+  ASSERT_TRUE(SaveSettings(
+      store, s, UserSettings(),
+      [&](IniFile& ini) {
+        pricesWritten = true;
+        EXPECT_TRUE(ini.ValueExists("ART", "TransperentImageColorFact"));  // the options are written first
+        ini.WriteInteger("PriceProizv", "Count", 3);
+      },
+      &error))
+      << error.toStdString();
   EXPECT_TRUE(pricesWritten);
   const IniFile onDisk = ReadEnciphered(settingsDir + "/Settings.ini");
   EXPECT_EQ(onDisk.ReadFloat("Error", "Max", 0), 2.5);

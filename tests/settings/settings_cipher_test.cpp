@@ -130,7 +130,8 @@ TEST(SettingsCipher, AnotherPassPhraseGivesBytesWithoutKeys) {
 
 TEST(SettingsCipher, FilesAndDigests) {
   QTemporaryDir dir;
-  const QString plain = dir.filePath("plain.ini"), cipher = dir.filePath("Settings.ini"), back = dir.filePath("back.ini");
+  const QString plain = dir.filePath("plain.ini"), cipher = dir.filePath("Settings.ini"),
+                back = dir.filePath("back.ini");
   {
     QFile f(plain);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -151,8 +152,7 @@ TEST(SettingsCipher, FilesAndDigests) {
   QFile b(back);
   ASSERT_TRUE(b.open(QIODevice::ReadOnly));
   EXPECT_EQ(b.readAll(), text);
-  EXPECT_EQ(FileSha1Hex(back).value(),
-            QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().toStdString());
+  EXPECT_EQ(FileSha1Hex(back).value(), QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().toStdString());
 
   EXPECT_FALSE(EncryptFileRijndael(dir.filePath("missing"), cipher, kPhrase));
   EXPECT_FALSE(DecryptFileRijndael(cipher, dir.filePath("no/such/folder/x.ini"), kPhrase));

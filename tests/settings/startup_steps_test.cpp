@@ -36,7 +36,6 @@ TEST(StartupSteps, FoldersFallBackWhenTheRegistryHoldsNone) {
   EXPECT_EQ(ResolveFacturaDir(paths, "/home/u/.local/share/q"), "/srv/catalogue");
 }
 
-
 TEST(StartupSteps, SettingsFileGivesOptionsAndPrices) {
   QTemporaryDir dir;
   SettingsIniStore store(dir.path(), dir.path());

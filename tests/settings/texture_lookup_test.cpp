@@ -43,8 +43,8 @@ TEST(CMaterialArray, IndexOfDescriptionFindsEveryFormAndNoOther) {
   list.Add(NewMaterial("11", "Glossy", 270, 0.05, 0.05));
   list.Add(NewMaterial("12", "Satin", 320, 0.07, 0.07));
   list.Add(NewMaterial("13", "Satin", 320, 0.07, 0.07));  // an equal later entry is never found
-  for (const char* text : {"Satin (320, X=0.07, Y=0.07)", "(12) Satin(320, X=0.07, Y=0.07)",
-                           "Satin (, X=0.07, Y=0.07)", "Satin (320)", "Satin"})
+  for (const char* text : {"Satin (320, X=0.07, Y=0.07)", "(12) Satin(320, X=0.07, Y=0.07)", "Satin (, X=0.07, Y=0.07)",
+                           "Satin (320)", "Satin"})
     EXPECT_EQ(list.IndexOfDescription(text), 1) << text;
   for (const char* text :
        {"Satin (320, X=0.070, Y=0.07)", "Satin(320, X=0.07, Y=0.07)", "(12)Satin(320, X=0.07, Y=0.07)",

@@ -122,11 +122,11 @@ TEST(UserSettings, StoredPlacementStaysOnTheAvailableScreen) {
     QRect available;
     QRect expected;
   } cases[] = {
-      {0, 0, 2000000000, 2000000000, screen, QRect(10, 20, 1280, 720)},  // a size far above the screen
-      {5000, 3000, 900, 700, screen, QRect(380, 20, 900, 700)},         // edges beyond the screen
-      {100, 50, 900, 600, screen, QRect(100, 50, 900, 600)},            // fits: as stored
+      {0, 0, 2000000000, 2000000000, screen, QRect(10, 20, 1280, 720)},            // a size far above the screen
+      {5000, 3000, 900, 700, screen, QRect(380, 20, 900, 700)},                    // edges beyond the screen
+      {100, 50, 900, 600, screen, QRect(100, 50, 900, 600)},                       // fits: as stored
       {100, 50, 900, 600, QRect(1280, 0, 1920, 1080), QRect(1280, 50, 900, 600)},  // a second screen
-      {0, 0, 2000000000, 0, QRect(), QRect(10, 20, 2000000000, 600)},   // no screen known: as stored
+      {0, 0, 2000000000, 0, QRect(), QRect(10, 20, 2000000000, 600)},              // no screen known: as stored
   };
   for (const auto& c : cases) {
     UserSettings s;
@@ -150,9 +150,9 @@ TEST(UserSettings, SavingKeepsOtherContentAndWritesInTheTablesOrder) {
   EXPECT_EQ(ini.ReadString("Other", "Key", ""), "kept");
   EXPECT_EQ(ini.Sections(), QStringList({"Other", "Settings", "Setka", "PrintType", "TableView", "AllLineInTreView",
                                          "PrintSettings", "ArcPerim", "FirstStart"}));
-  EXPECT_EQ(ini.Keys("Settings"), QStringList({"CurrLanguage", "NamePoint", "LengthLine", "LengthDiagon",
-                                               "NamePointRask", "OptimizeRaskroy", "WinX", "WinY", "WinW", "WinH",
-                                               "WinMinimize"}));
+  EXPECT_EQ(ini.Keys("Settings"),
+            QStringList({"CurrLanguage", "NamePoint", "LengthLine", "LengthDiagon", "NamePointRask", "OptimizeRaskroy",
+                         "WinX", "WinY", "WinW", "WinH", "WinMinimize"}));
   EXPECT_EQ(ini.ReadString("ArcPerim", "MinPoint", ""), "7");  // truncated
   EXPECT_EQ(ini.ReadString("ArcPerim", "MaxLine", ""), "62.5");
   EXPECT_EQ(LoadCurrSettings(dir.path()).ArcPerimMaxLine, 62.5);

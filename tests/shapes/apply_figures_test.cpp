@@ -200,7 +200,8 @@ TEST(ApplyFigures, LevelsAndMovedWallsGiveContoursRoundCutOutsCurvedLength) {
   ASSERT_EQ(extra.GetCount(), 2);
   EXPECT_EQ(Dump(*extra[0]), "B(0,400) C(300.1,400.1)");
   EXPECT_EQ(Dump(*extra[1]), "A(300,20) A(300,0) B(0.1,0.1) D(0,20)");
-  EXPECT_DOUBLE_EQ(cutoutCurve, room.InnerContours->GetItem(0)->Perimeter() + room.InnerContours->GetItem(1)->Perimeter());
+  EXPECT_DOUBLE_EQ(cutoutCurve,
+                   room.InnerContours->GetItem(0)->Perimeter() + room.InnerContours->GetItem(1)->Perimeter());
   EXPECT_EQ(curve, 0);
   EXPECT_EQ(added, 0);
 }

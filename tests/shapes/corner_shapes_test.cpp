@@ -24,9 +24,8 @@ TEST(CutCorner, TheDesignVersionDecidesWhichSideTakesWhichLength) {
     DesignVersion version;
     const std::string& expected;
   } cases[] = {
-      {{"1", "25"}, newer}, {{"1", "26"}, newer}, {{"2", "0"}, newer},  {{"0", "10"}, newer},
-      {{"1", "20"}, older}, {{"1", "24"}, older}, {{"old", "old"}, older}, {{"1", ""}, older},
-      {{"", "25"}, older},
+      {{"1", "25"}, newer}, {{"1", "26"}, newer},    {{"2", "0"}, newer}, {{"0", "10"}, newer}, {{"1", "20"}, older},
+      {{"1", "24"}, older}, {{"old", "old"}, older}, {{"1", ""}, older},  {{"", "25"}, older},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version.Major + "." + c.version.Minor);
@@ -41,8 +40,7 @@ TEST(CutCorner, TheDesignVersionDecidesWhichSideTakesWhichLength) {
 TEST(CutCorner, OnAHoleCornerTheStoredOrderHoldsAndTheCeilingGrows) {
   CPointArray room = RoomWithHole();
   EXPECT_DOUBLE_EQ(CutCorner(room, "G", 30, 40, false, {"1", "25"}), 600);
-  EXPECT_EQ(Dump(room),
-            "A(0,0) B(0,300) C(400,300) D(400,0) | E(100,100) F(100,200) G(170,200) H(200,160) I(200,100)");
+  EXPECT_EQ(Dump(room), "A(0,0) B(0,300) C(400,300) D(400,0) | E(100,100) F(100,200) G(170,200) H(200,160) I(200,100)");
 }
 
 TEST(CutCorner, CutOnTheFirstCornerNamesFromA) {
@@ -148,8 +146,7 @@ TEST(DeleteCorner, TheRefusalHasItsMessageInRussianAndEnglish) {
 TEST(InsertPointOnSide, ThePointGoesOnTheSideAfterTheCorner) {
   CPointArray room = RoomWithHole();
   EXPECT_EQ(InsertPointOnSide(room, "A", 100, false), 0);
-  EXPECT_EQ(Dump(room),
-            "A(0,0) B(0,100) C(0,300) D(400,300) E(400,0) | F(100,100) G(100,200) H(200,200) I(200,100)");
+  EXPECT_EQ(Dump(room), "A(0,0) B(0,100) C(0,300) D(400,300) E(400,0) | F(100,100) G(100,200) H(200,200) I(200,100)");
 
   // On the closing side.
   CPointArray closing = Room();

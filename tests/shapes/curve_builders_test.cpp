@@ -112,8 +112,9 @@ TEST(RoundCorner, OnAHoleTheFlagIsSetAndTheNamesFollowTheOutline) {
   bool onInner = false;
   EXPECT_EQ(RoundCorner(room, "Y", 3, 50, 50, true, length, onInner, false), -1);
   EXPECT_TRUE(onInner);
-  EXPECT_EQ(Dump(room), "A(0,0) B(0,300) C(400,300) D(400,0) | E(100,100) F(100,150) G(112.5,187.5) H(150,200) "
-                        "I(200,200) J(200,100)");
+  EXPECT_EQ(Dump(room),
+            "A(0,0) B(0,300) C(400,300) D(400,0) | E(100,100) F(100,150) G(112.5,187.5) H(150,200) "
+            "I(200,200) J(200,100)");
   EXPECT_NEAR(length, 2 * std::hypot(12.5, 37.5), 1e-9);
 
   CPointArray checked = RoomWithOddNames();
@@ -207,8 +208,9 @@ TEST(AddArc, TwoPointsAndTheClosingSide) {
 
   CPointArray closing = RoomWithHole();
   EXPECT_EQ(Arc(closing, "D", 3, 100, 200, 0, 100, true).result, 1);
-  EXPECT_EQ(Dump(closing), "A(0,0) B(0,300) C(400,300) D(400,0) E(300,0) F(176.6299,-97.2309) G(100,0)"
-                           " | H(100,100) I(100,200) J(200,200) K(200,100)");
+  EXPECT_EQ(Dump(closing),
+            "A(0,0) B(0,300) C(400,300) D(400,0) E(300,0) F(176.6299,-97.2309) G(100,0)"
+            " | H(100,100) I(100,200) J(200,200) K(200,100)");
 }
 
 // Nothing to build: the contour stays exactly as it was.
@@ -280,13 +282,8 @@ TEST(AddCurvedSection, RunsForwardFromTheFirstCornerToTheSecond) {
     double length;
     int inside;
   } cases[] = {
-      {"C", "A", 700, 1},
-      {"A", "C", 700, 1},
-      {"B", "C", 400, 0},
-      {"A", "A", 1400, 3},
-      {"A", "Q", 0, -7},
-      {"Q", "A", 0, -7},
-      {"Q", "R", 0, -7},
+      {"C", "A", 700, 1}, {"A", "C", 700, 1}, {"B", "C", 400, 0}, {"A", "A", 1400, 3},
+      {"A", "Q", 0, -7},  {"Q", "A", 0, -7},  {"Q", "R", 0, -7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << c.to);

@@ -86,7 +86,8 @@ TEST(CutRect, FailuresChangeNothing) {
     int variant;
     double result;
   } cases[] = {
-      {"X", "", 100, 50, 50, kOneCorner, -1},   {"A", "X", 100, 50, 50, kOneCorner, -1},
+      {"X", "", 100, 50, 50, kOneCorner, -1},
+      {"A", "X", 100, 50, 50, kOneCorner, -1},
       {"A", "", 100, 200, 50, kTwoCorners, -4},  // 100 + 200 < 400
       {"A", "", 100, 300, 500, kTwoCorners, -5},
       {"A", "A", 100, 50, 50, kOneCorner, -2},  // a side of no length has no direction

@@ -61,16 +61,16 @@ TEST(ApplyPolygonFigure, FromTwoCornersTurnedWithTheSide) {
     double side;
     const char* hole;
   } cases[] = {
-      {"A", 400, "E(0,100) F(0,140) G(30,140) H(30,100)"},          // up: no turn
-      {"B", 300, "E(100,400) F(140,400) G(140,370) H(100,370)"},    // right: 90
-      {"C", 400, "E(300,300) F(300,260) G(270,260) H(270,300)"},    // down: 180
-      {"D", 300, "E(200,0) F(160,0) G(160,30) H(200,30)"},          // left: 270
+      {"A", 400, "E(0,100) F(0,140) G(30,140) H(30,100)"},        // up: no turn
+      {"B", 300, "E(100,400) F(140,400) G(140,370) H(100,370)"},  // right: 90
+      {"C", 400, "E(300,300) F(300,260) G(270,260) H(270,300)"},  // down: 180
+      {"D", 300, "E(200,0) F(160,0) G(160,30) H(200,30)"},        // left: 270
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CPointArray room = TallRoom();
-    EXPECT_NEAR(ApplyPolygonFigure(room, c.name, "", 100, c.side - 100, c.side - 140, 4, &lines, kTwoCorners,
-                                   nullptr, false, false),
+    EXPECT_NEAR(ApplyPolygonFigure(room, c.name, "", 100, c.side - 100, c.side - 140, 4, &lines, kTwoCorners, nullptr,
+                                   false, false),
                 -1200, 1e-6);
     EXPECT_EQ(Dump(room), kRoom + " | " + c.hole);
   }
@@ -81,8 +81,7 @@ TEST(ApplyPolygonFigure, IntoATarget) {
   const CLineArray lines = RectangleLines();
   CPointArray room = TallRoom();
   CPointArray target;
-  EXPECT_NEAR(ApplyPolygonFigure(room, "A", "", 100, 50, 50, 4, &lines, kOneCorner, &target, true, false), -1200,
-              1e-9);
+  EXPECT_NEAR(ApplyPolygonFigure(room, "A", "", 100, 50, 50, 4, &lines, kOneCorner, &target, true, false), -1200, 1e-9);
   EXPECT_EQ(Dump(room), kRoom);
   EXPECT_EQ(Dump(target), "A(50,100) B(50,140) C(80,140) D(80,100)");
 }
@@ -103,7 +102,7 @@ TEST(ApplyPolygonFigure, FailuresChangeNothing) {
       {"X", "", 100, 50, 50, 4, &lines, kOneCorner, -1},
       {"A", "X", 100, 50, 50, 4, &lines, kOneCorner, -1},
       {"A", "A", 100, 50, 50, 4, &lines, kOneCorner, -2},
-      {"A", "", 100, 0, 50, 4, &lines, kOneCorner, -3},   // the first side cannot rise 50
+      {"A", "", 100, 0, 50, 4, &lines, kOneCorner, -3},    // the first side cannot rise 50
       {"A", "", 100, 100, 50, 4, &lines, kOneCorner, -3},  // nor fall 50
       {"A", "", 100, 50, 50, 4, &open, kOneCorner, -4},    // no diagonal: C and D cannot be placed
       {"A", "", 100, 50, 50, 4, &none, kOneCorner, -4},
@@ -116,9 +115,9 @@ TEST(ApplyPolygonFigure, FailuresChangeNothing) {
     for (const bool check : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + c.name2 + " " + std::to_string(c.result) + (check ? " check" : ""));
       CPointArray room = TallRoom();
-      EXPECT_EQ(ApplyPolygonFigure(room, c.name, c.name2, c.l1, c.l2, c.l3, c.n, c.lines, c.variant, nullptr, false,
-                                   check),
-                c.result);
+      EXPECT_EQ(
+          ApplyPolygonFigure(room, c.name, c.name2, c.l1, c.l2, c.l3, c.n, c.lines, c.variant, nullptr, false, check),
+          c.result);
       EXPECT_EQ(Dump(room), kRoom);
     }
   }
@@ -167,11 +166,8 @@ TEST(ApplyPolygonFile, FailuresChangeNothing) {
     double l1, l2, l3;
     double result;
   } cases[] = {
-      {"X", "A", 100, 300, 250, -1},
-      {"A", "E", 100, 300, 250, -2},  // the square's corners are A to D
-      {"A", "", 100, 300, 250, -2},
-      {"A", "A", 100, 200, 250, -3},
-      {"A", "A", 100, 300, 400, -4},
+      {"X", "A", 100, 300, 250, -1}, {"A", "E", 100, 300, 250, -2},  // the square's corners are A to D
+      {"A", "", 100, 300, 250, -2},  {"A", "A", 100, 200, 250, -3}, {"A", "A", 100, 300, 400, -4},
   };
   for (const auto& c : cases) {
     for (const bool inPlace : {false, true}) {

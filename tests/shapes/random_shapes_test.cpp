@@ -85,7 +85,7 @@ std::unique_ptr<CFigure> RandomShape(Dice& dice, int corners) {
     case tfRect: f->Placement = dice.Int(0, 2); break;
     case tfArc:
       f->Placement = dice.Int(0, 1);
-      f->Params[1] = dice.Real(20, 150);                                  // chord
+      f->Params[1] = dice.Real(20, 150);                                      // chord
       f->Params[2] = dice.Chance(0.5) ? f->Params[1] + dice.Real(5, 80) : 0;  // length, or by the height
       f->Params[3] = dice.Real(5, 60);
       break;
@@ -136,7 +136,8 @@ BPolygon ToBoost(const CPointArray& ring, double shrink = 0) {
   double cx = 0, cy = 0;
   for (const CPoint* p : ring) cx += p->X / ring.GetCount(), cy += p->Y / ring.GetCount();
   BPolygon polygon;
-  for (const CPoint* p : ring) bg::append(polygon.outer(), BPoint(p->X - (p->X - cx) * shrink, p->Y - (p->Y - cy) * shrink));
+  for (const CPoint* p : ring)
+    bg::append(polygon.outer(), BPoint(p->X - (p->X - cx) * shrink, p->Y - (p->Y - cy) * shrink));
   bg::correct(polygon);
   return polygon;
 }
@@ -279,17 +280,20 @@ std::optional<std::vector<CFloatPoint>> CurveRun(const CPointArray& before, cons
   if (shape.Type == tfArc) {
     const int corner = before.IndexOfName(shape.Name);
     if (corner < 0) return std::vector<CFloatPoint>();
-    const double side = RoundTo(CPointArray::PointDistance(CFloatPoint(before[corner]),
-                                                           CFloatPoint(before.NextCyclic(corner))), -2);
+    const double side =
+        RoundTo(CPointArray::PointDistance(CFloatPoint(before[corner]), CFloatPoint(before.NextCyclic(corner))), -2);
     if (shape.Params[0] == 0) --first;
     if (shape.Params[0] + shape.Params[1] == side) ++last;
   } else {
     // The rounding's points replace its corner; one on a corner beside it doubles it.
     const int points = n - before.GetCount() + 1;
     while (last - first + 1 < points) {
-      if (same(at(first - 1), at(first - 2))) --first;
-      else if (same(at(last + 1), at(last + 2))) ++last;
-      else return std::vector<CFloatPoint>();
+      if (same(at(first - 1), at(first - 2)))
+        --first;
+      else if (same(at(last + 1), at(last + 2)))
+        ++last;
+      else
+        return std::vector<CFloatPoint>();
     }
   }
   std::vector<CFloatPoint> run;
@@ -408,8 +412,8 @@ TEST(RandomShapes, NamedFiniteCornersAndTheAreaAndCurvesOfWhatIsCut) {
     if (!CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling)) continue;
     if (std::fabs(area - bg::area(ceiling)) > 0.01) {
       ++boostDisagrees;
-      const double shrunk = CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling, kShrink)
-                                ? bg::area(ceiling) : -1;
+      const double shrunk =
+          CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling, kShrink) ? bg::area(ceiling) : -1;
       if (std::fabs(area - shrunk) > 0.01) ASSERT_NEAR(area, CeilingAreaOtherWay(contour), 0.01) << Dump(contour);
     }
     ++areasCompared;

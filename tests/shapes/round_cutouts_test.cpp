@@ -31,7 +31,8 @@ TEST(CutCircle, FourPointsFromOneCorner) {
   EXPECT_EQ(CutCircle(room, "A", "", 100, 20, 30, 4, length, kOneCorner, false), 0);
   EXPECT_EQ(Dump(room), kRoom + " | E(20,100) F(49.9761,130) G(80,100.0478) H(50.0717,70.0001)");
   const CPointArray& hole = *room.InnerContours->First();
-  EXPECT_DOUBLE_EQ(length, Gap(hole[0], hole[1]) + Gap(hole[1], hole[2]) + Gap(hole[2], hole[3]) + Gap(hole[3], hole[0]));
+  EXPECT_DOUBLE_EQ(length,
+                   Gap(hole[0], hole[1]) + Gap(hole[1], hole[2]) + Gap(hole[2], hole[3]) + Gap(hole[3], hole[0]));
   EXPECT_NEAR(length, 4 * 30 * std::sqrt(2.0), 0.1);
 }
 
@@ -129,7 +130,8 @@ TEST(RoundCutouts, TheOutlineKeepsItsNamesButInOlderDesignsAfterAnEllipse) {
     room[3]->Name = "E";
     return room;
   };
-  const std::string kept = "A(0,0) B(0,400) D(300,400) E(300,0) | F(20,100) G(49.9761,130) H(80,100.0478) I(50.0717,70.0001)";
+  const std::string kept =
+      "A(0,0) B(0,400) D(300,400) E(300,0) | F(20,100) G(49.9761,130) H(80,100.0478) I(50.0717,70.0001)";
   double length = 0;
   CPointArray circle = renamed();
   CutCircle(circle, "A", "", 100, 20, 30, 4, length, kOneCorner, false);
@@ -171,9 +173,7 @@ TEST(CutEllipse, FromTwoCornersTheRebuiltPolygonIsLaidOnItsFirstSide) {
   EXPECT_NEAR(hole.Perimeter(), oneCorner.InnerContours->First()->Perimeter(), 0.05);
   EXPECT_DOUBLE_EQ(curveLength, hole.Perimeter());
 
-  const struct {
-    double l2, l3, result;
-  } failures[] = {{200, 260, -3}, {300, 400, -4}};
+  const struct { double l2, l3, result; } failures[] = {{200, 260, -3}, {300, 400, -4}};
   for (const auto& f : failures) {
     CPointArray other = TallRoom();
     EXPECT_EQ(CutEllipse(other, "A", "", 100, f.l2, f.l3, 40, 60, 8, length, kTwoCorners, false), f.result);

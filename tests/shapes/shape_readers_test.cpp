@@ -32,11 +32,12 @@ ReadResult Read(const CPointArray* contour, const ShapePanelValues& panel, const
 struct ReaderCase {
   const char* What;
   ShapePanelValues Panel;
-  int Message;  // -1: accepted; 0: refused without a message
+  int Message;                   // -1: accepted; 0: refused without a message
   const char* Corner = nullptr;  // the corner the message names; none: the corner editor's
 };
 
-ShapePanelValues Values(ShapeTool tool, std::initializer_list<std::pair<QString ShapePanelValues::*, const char*>> set) {
+ShapePanelValues Values(ShapeTool tool,
+                        std::initializer_list<std::pair<QString ShapePanelValues::*, const char*>> set) {
   ShapePanelValues p;
   p.Tool = tool;
   p.NamePoint = "B";
@@ -142,8 +143,9 @@ TEST(ShapeReaders, TheOtherFilesPolygonIsNamedFromAForItsPreview) {
   CPointArray other = test::Contour({{0, 0}, {0, 100}, {100, 100}, {100, 0}});
   other[0]->Name = "";
   other[1]->Name = "A", other[2]->Name = "B", other[3]->Name = "C";
-  ShapePanelValues p = Values(ShapeTool::PolygonFile, {{&P::NameP1, "A"}, {&P::NameP2, "A"}, {&P::Raznost1, "100"},
-                                                       {&P::Raznost2, "250"}, {&P::Raznost3, "150"}});
+  ShapePanelValues p = Values(
+      ShapeTool::PolygonFile,
+      {{&P::NameP1, "A"}, {&P::NameP2, "A"}, {&P::Raznost1, "100"}, {&P::Raznost2, "250"}, {&P::Raznost3, "150"}});
   std::unique_ptr<CPointArray> preview;
   ReaderContext c{&room, p, Texts()};
   c.FigureWorkContour = &other;
@@ -165,7 +167,8 @@ TEST(ShapeReaders, TheSubtractedCeilingNeedsItsFileAndADistanceOfAtLeastZero) {
   EXPECT_TRUE(Read(&room, p, &other).Ok);
   p.Raznost1 = "-1";
   EXPECT_EQ(Read(&room, p, &other).Message->text, Texts().Messages.GetText(29));
-  ShapePanelValues file = Values(ShapeTool::PolygonFile, {{&P::Raznost1, "10"}, {&P::Raznost2, "0"}, {&P::Raznost3, "5"}});
+  ShapePanelValues file =
+      Values(ShapeTool::PolygonFile, {{&P::Raznost1, "10"}, {&P::Raznost2, "0"}, {&P::Raznost3, "5"}});
   EXPECT_EQ(Read(&room, file).Message->text, Texts().Messages.GetText(kMessageNoOtherCeiling));
   EXPECT_EQ(Read(&room, file, &other).Message->text, Texts().Messages.GetText(33));
 }

@@ -167,7 +167,8 @@ TEST(SubtractCeiling, AStaleChoiceIsAskedAgain) {
     bool answered;
     int expected;
     size_t asked;
-  } cases[] = {{5, true, 1, 1}, {2, true, 1, 1}, {-7, true, 1, 1}, {1, true, 1, 0}, {-1, false, -1, 1}, {5, false, -1, 1}};
+  } cases[] = {{5, true, 1, 1}, {2, true, 1, 1},    {-7, true, 1, 1},
+               {1, true, 1, 0}, {-1, false, -1, 1}, {5, false, -1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stored << " " << c.answered);
     ScriptedPrompter chooser;
@@ -200,8 +201,9 @@ TEST(SubtractCeiling, AHoleOfTheDifferenceIsNeverACeiling) {
     ASSERT_EQ(Subtract(room, "C", 0, Other(150, 200), variant, &chooser), 0);
     EXPECT_TRUE(chooser.Asked().empty());
     EXPECT_EQ(variant, 1);
-    EXPECT_EQ(Dump(room), "A(0,0) B(0,300) C(250,300) D(250,100) E(400,100) F(400,0) | G(100,150) H(100,250) "
-                          "I(180,250) J(180,150)");
+    EXPECT_EQ(Dump(room),
+              "A(0,0) B(0,300) C(250,300) D(250,100) E(400,100) F(400,0) | G(100,150) H(100,250) "
+              "I(180,250) J(180,150)");
   }
 }
 
@@ -264,12 +266,9 @@ TEST(SubtractCeiling, TheVersionDecidesTheRounding) {
     bool withHole;
     double maxX;
   } cases[] = {
-      {DesignVersion{}, 100, true, 400},
-      {DesignVersion{}, 300, true, 400},
-      {LegacyDesignVersion(), 300, false, 400.3},
-      {DesignVersion{"1", "old"}, 300, false, 400.3},
-      {LegacyDesignVersion(), 100, false, 400},
-      {LegacyDesignVersion(), 300, true, 400},
+      {DesignVersion{}, 100, true, 400},          {DesignVersion{}, 300, true, 400},
+      {LegacyDesignVersion(), 300, false, 400.3}, {DesignVersion{"1", "old"}, 300, false, 400.3},
+      {LegacyDesignVersion(), 100, false, 400},   {LegacyDesignVersion(), 300, true, 400},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.version.Major << "." << c.version.Minor << " " << c.distance << " "

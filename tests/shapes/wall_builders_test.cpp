@@ -45,12 +45,10 @@ TEST(ApplyRazrez, RefusalsChangeNothing) {
     double l2;
     double result;
   } cases[] = {
-      {"A", 10, "C", 10, -1},   // two outline corners
-      {"E", 10, "X", 10, -1},   // the other corner on no contour
-      {"X", 10, "E", 10, -1},
-      {"X", 10, "Y", 10, -1},
-      {"E", 101, "A", 10, -2},  // past the hole's side
-      {"E", 10, "A", 401, -2},  // past the outline's side
+      {"A", 10, "C", 10, -1},                                                    // two outline corners
+      {"E", 10, "X", 10, -1},                                                    // the other corner on no contour
+      {"X", 10, "E", 10, -1},  {"X", 10, "Y", 10, -1}, {"E", 101, "A", 10, -2},  // past the hole's side
+      {"E", 10, "A", 401, -2},                                                   // past the outline's side
   };
   for (const auto& c : cases) {
     for (const bool check : {false, true}) {
@@ -113,9 +111,9 @@ TEST(ApplyUroven, RefusalsChangeNothing) {
     const char* name2;
     double distance;
   } cases[] = {
-      {"B", "C", 0}, {"B", "C", -5}, {"B", "X", 10}, {"X", "C", 10},
-      {"F", "B", 10},  // one name on a hole, the other on the outline
-      {"A", "D", 10},  // B and C coincide
+      {"B", "C", 0},  {"B", "C", -5}, {"B", "X", 10},
+      {"X", "C", 10}, {"F", "B", 10},  // one name on a hole, the other on the outline
+      {"A", "D", 10},                  // B and C coincide
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + c.name2);
@@ -138,8 +136,7 @@ TEST(MoveWall, TheWallMovesInAndItsEndsSlideAlongTheNeighbours) {
   } cases[] = {
       {"B", "C", "A(0,0) B(0,350) C(300,350) D(300,0)", "A(0,350) A(0,400) B(300.1,400.1) D(300,350)"},
       // two walls, the corner between them on the crossing of their new courses
-      {"A", "C", "A(50,0) B(50,350) C(300,350) D(300,0)",
-       "A(50,0) A(0,0) B(0,400) C(300.1,400.1) E(300,350)"},
+      {"A", "C", "A(50,0) B(50,350) C(300,350) D(300,0)", "A(50,0) A(0,0) B(0,400) C(300.1,400.1) E(300,350)"},
       // the chain over the first corner
       {"D", "A", "A(0,50) B(0,400) C(300,400) D(300,50)", "A(300,50) A(300,0) B(0.1,0.1) D(0,50)"},
   };
@@ -163,9 +160,11 @@ TEST(MoveWall, ASlantedWallsEndsSlideAlongItsNeighbours) {
   const CPoint& c = *room[2];
   const CPoint& d = *room[3];
   EXPECT_NEAR(c.Y, 400 + c.X * 2 / 3, 1e-3);  // on BC
-  EXPECT_EQ(d.X, 300);                         // on DE
+  EXPECT_EQ(d.X, 300);                        // on DE
   // Both 20 from the former wall through (150, 500) and (300, 400).
-  const auto fromWall = [](const CPoint& p) { return ((p.X - 150) * -100 - (p.Y - 500) * 150) / std::hypot(150.0, 100.0); };
+  const auto fromWall = [](const CPoint& p) {
+    return ((p.X - 150) * -100 - (p.Y - 500) * 150) / std::hypot(150.0, 100.0);
+  };
   EXPECT_NEAR(fromWall(c), 20, 1e-3);
   EXPECT_NEAR(fromWall(d), 20, 1e-3);
   EXPECT_EQ(Dump(room).substr(0, 16), "A(0,0) B(0,400) ");
@@ -178,8 +177,7 @@ TEST(MoveWall, RefusalsChangeNothing) {
     const char* name2;
     double distance;
   } cases[] = {
-      {"B", "C", 0}, {"B", "B", 10}, {"B", "X", 10}, {"X", "C", 10},
-      {"C", "E", 10},  // D and E coincide
+      {"B", "C", 0},  {"B", "B", 10}, {"B", "X", 10}, {"X", "C", 10}, {"C", "E", 10},  // D and E coincide
       {"B", "C", 10},  // AB runs on in line with BC: B has no wall to slide along
       {"E", "F", 10},  // EF runs on in line with FA
   };

@@ -35,8 +35,12 @@ class FacturaFixture : public EditorFixture {
     for (const QVariant& v : values) q.addBindValue(v);
     ASSERT_TRUE(q.exec()) << sql.toStdString();
   }
-  void Hide(const QString& idFactura) { Exec("UPDATE Factura SET Visible=0 WHERE IDFactura=?", {idFactura.toLongLong()}); }
-  void HideColor(const QString& idFacCol) { Exec("UPDATE FacturaColor SET Visible=0 WHERE IDFacCol=?", {idFacCol.toLongLong()}); }
+  void Hide(const QString& idFactura) {
+    Exec("UPDATE Factura SET Visible=0 WHERE IDFactura=?", {idFactura.toLongLong()});
+  }
+  void HideColor(const QString& idFacCol) {
+    Exec("UPDATE FacturaColor SET Visible=0 WHERE IDFacCol=?", {idFacCol.toLongLong()});
+  }
 
   QTemporaryDir dir_;
   std::unique_ptr<TDMFactura> db;

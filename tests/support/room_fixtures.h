@@ -58,9 +58,7 @@ inline Room RandomConvexRoom(int n, std::mt19937& random) {
   return room;
 }
 
-inline double Span(const Room& room, int i, int j) {
-  return std::hypot(room[i].x - room[j].x, room[i].y - room[j].y);
-}
+inline double Span(const Room& room, int i, int j) { return std::hypot(room[i].x - room[j].x, room[i].y - room[j].y); }
 
 inline std::string LineName(int i, int j) { return PointNameByNumber(i + 1) + PointNameByNumber(j + 1); }
 

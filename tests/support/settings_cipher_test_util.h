@@ -16,11 +16,13 @@ inline QByteArray ReadAllBytes(const QString& path) {
 
 inline void WriteEnciphered(const QString& path, const QByteArray& plain) {
   QFile f(path);
-  if (f.open(QIODevice::WriteOnly)) f.write(EncryptRijndael(plain, QString::fromLatin1(kDefaultSettingsPassPhrase)).value());
+  if (f.open(QIODevice::WriteOnly))
+    f.write(EncryptRijndael(plain, QString::fromLatin1(kDefaultSettingsPassPhrase)).value());
 }
 
 inline IniFile ReadEnciphered(const QString& path) {
-  return IniFile::FromBytes(DecryptRijndael(ReadAllBytes(path), QString::fromLatin1(kDefaultSettingsPassPhrase)).value());
+  return IniFile::FromBytes(
+      DecryptRijndael(ReadAllBytes(path), QString::fromLatin1(kDefaultSettingsPassPhrase)).value());
 }
 
 }  // namespace quodrel::test

@@ -68,8 +68,9 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   auto* column = new QVBoxLayout(ImageBaner);
   column->setContentsMargins(20, 14, 20, 10);
   column->setSpacing(2);
-  QLabel* notice = MakeLabel(ImageBaner, kNotice, QStringLiteral("Quodrel Studio: проектирование натяжных потолков.\n"
-                                                                   "Все права на программу принадлежат её разработчику."));
+  QLabel* notice = MakeLabel(ImageBaner, kNotice,
+                             QStringLiteral("Quodrel Studio: проектирование натяжных потолков.\n"
+                                            "Все права на программу принадлежат её разработчику."));
   SetBaseText(notice, notice->text(), QStringLiteral("IDS_0"));
   column->addWidget(notice);
   column->addSpacing(10);
@@ -114,8 +115,7 @@ void TfmAbout::FormShow() {
 }
 
 bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == Label2) {
       OpenProductPage();
       return true;

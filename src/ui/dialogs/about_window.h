@@ -34,7 +34,7 @@ class TfmAbout : public QDialog {
 
   void CloseFromBanner();
   void OpenProductPage();  // the product web page
-  void MailMaker();  // a mail to the maker
+  void MailMaker();        // a mail to the maker
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -167,8 +167,8 @@ ChartMoveOutcome TfmCropArt::MouseMove(ChartWidget& chart, int x, int y) {
 }
 
 void TfmCropArt::UpdateApply() {
-  const QRect area = CropPixelArea(picture_.width(), picture_.height(), frame_.PictureWidth(),
-                                   frame_.PictureHeight(), frame_.TopLeft(), frame_.BottomRight());
+  const QRect area = CropPixelArea(picture_.width(), picture_.height(), frame_.PictureWidth(), frame_.PictureHeight(),
+                                   frame_.TopLeft(), frame_.BottomRight());
   apply_->setEnabled(!picture_.isNull() && area.width() >= 1 && area.height() >= 1);
 }
 

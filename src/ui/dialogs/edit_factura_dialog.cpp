@@ -113,7 +113,9 @@ void TfmEditFactura::SetTexture(const TextureFields& f) {
   EKoefY->setValue(f.KoefY);
 }
 
-TextureFields TfmEditFactura::Texture() const { return {TName->text(), EWidth->value(), EKoefX->value(), EKoefY->value()}; }
+TextureFields TfmEditFactura::Texture() const {
+  return {TName->text(), EWidth->value(), EKoefX->value(), EKoefY->value()};
+}
 
 void TfmEditFactura::SetColor(const ColorFields& f) {
   TENameColor->setText(f.Name);

@@ -42,9 +42,9 @@ class TfmEditFactura : public QDialog {
   // The colour dialog; Qt's own by default.
   void SetColorChooser(ColorChooser chooser) { chooseColor_ = std::move(chooser); }
 
-  void SaveTexture();  // "Сохранить" on the texture page
-  void SaveColour();     // "Сохранить" on the colour page
-  void ChooseColour();        // the colour panel
+  void SaveTexture();   // "Сохранить" on the texture page
+  void SaveColour();    // "Сохранить" on the colour page
+  void ChooseColour();  // the colour panel
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -12,8 +12,8 @@ inline constexpr char kSaveColour[] = "cxButton2";      // "Сохранить"
 inline constexpr char kCancelColour[] = "cxButton3";    // "Отмена"
 
 // The texture page.
-inline constexpr char kTextureNameLabel[] = "cxLabel1";  // "Фактура:"
-inline constexpr char kFilmWidthLabel[] = "cxLabel2";    // "Ширина полотна:"
+inline constexpr char kTextureNameLabel[] = "cxLabel1";   // "Фактура:"
+inline constexpr char kFilmWidthLabel[] = "cxLabel2";     // "Ширина полотна:"
 inline constexpr char kCoefficientXLabel[] = "cxLabel3";  // the coefficient's name, then " X"
 inline constexpr char kCoefficientYLabel[] = "cxLabel4";  // the coefficient's name, then " Y"
 inline constexpr char kSaveTexture[] = "BSaveFactura";    // "Сохранить"

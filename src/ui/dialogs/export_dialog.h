@@ -25,7 +25,7 @@ class TfmExport : public QDialog {
   void SetItemIndex(int index);
 
   void ConfirmExport();  // "Экспорт": OK
-  void CancelExport();  // "Отмена": Cancel
+  void CancelExport();   // "Отмена": Cancel
 
  private:
   std::array<QRadioButton*, 4> items_{};

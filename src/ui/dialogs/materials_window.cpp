@@ -116,9 +116,11 @@ void TfmSPMaterials::Build() {
   cxBColorDown = TextedButton(this, "cxBColorDown", "Вниз");
   auto* lists = new QHBoxLayout;
   lists->addWidget(ListGroup(this, kTextureListGroup, "Список фактур", LBFactura,
-                             {BAddFactura, BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown}), 3);
+                             {BAddFactura, BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown}),
+                   3);
   lists->addWidget(ListGroup(this, kColourListGroup, "Список цветов", LBColor,
-                             {BAddColor, BEditColor, BDelColor, cxBColorUp, cxBColorDown}), 2);
+                             {BAddColor, BEditColor, BDelColor, cxBColorUp, cxBColorDown}),
+                   2);
   layout->addLayout(lists, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -131,8 +133,8 @@ void TfmSPMaterials::Build() {
   bottom->addWidget(ok);
   layout->addLayout(bottom);
 
-  for (QPushButton* b : {BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown, BAddColor, BEditColor, BDelColor,
-                         cxBColorUp, cxBColorDown})
+  for (QPushButton* b :
+       {BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown, BAddColor, BEditColor, BDelColor, cxBColorUp, cxBColorDown})
     b->setEnabled(false);
 
   const auto on = [this](QPushButton* b, void (TfmSPMaterials::*handler)()) {
@@ -195,9 +197,7 @@ void TfmSPMaterials::SelectRow(QListWidget* list, int row) {
 
 void TfmSPMaterials::LoadFacturaList() {
   const int row = LBFactura->currentRow();
-  Try([&] {
-    FillMaterials(materials_, env_.Db.VisibleTextures());
-  });
+  Try([&] { FillMaterials(materials_, env_.Db.VisibleTextures()); });
   filling_ = true;
   LBFactura->clear();
   for (const CMaterial* m : materials_)
@@ -290,7 +290,8 @@ void TfmSPMaterials::EditTexture() {
   TfmEditFactura editor(env_.Prompt, env_.EditorTexts, env_.KoefCaption, this);
   editor.setWindowTitle(Text("IDS_0"));
   editor.ShowPage(TfmEditFactura::kTexturePage);
-  editor.SetTexture({currentMaterial_->Name, currentMaterial_->Width, currentMaterial_->KoefX, currentMaterial_->KoefY});
+  editor.SetTexture(
+      {currentMaterial_->Name, currentMaterial_->Width, currentMaterial_->KoefX, currentMaterial_->KoefY});
   if (!runEditor_(editor)) return;
   const QString id = currentMaterial_->ID;
   if (!Try([&] { FacturaCatalogue(env_.Db).EditTexture(id, editor.Texture()); })) return;
@@ -388,8 +389,9 @@ void TfmSPMaterials::ExportCatalogue() {
   if (!Try([&] { bytes = ExchangeFileBytes(ReadVisibleCatalogue(env_.Db)); })) return;
   SaveFailure failure = SaveFailure::None;
   if (!SaveFileAtomically(*path, bytes, nullptr, &failure))
-    env_.Prompt.Error(Text(failure == SaveFailure::NotRegularFile ? "IDS_ExportNotAFile" : "IDS_ExportFailed").arg(*path),
-                      Text("IDS_Error"));
+    env_.Prompt.Error(
+        Text(failure == SaveFailure::NotRegularFile ? "IDS_ExportNotAFile" : "IDS_ExportFailed").arg(*path),
+        Text("IDS_Error"));
 }
 
 void TfmSPMaterials::ImportCatalogue() {
@@ -437,8 +439,8 @@ void TfmSPMaterials::ImportCatalogue() {
   colors_.Clear();
   LBColor->clear();
   ShowDetails();
-  for (QPushButton* b : {BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown, BAddColor, BEditColor, BDelColor,
-                         cxBColorUp, cxBColorDown})
+  for (QPushButton* b :
+       {BEditFactura, BDelFactura, cxBFactlUp, cxBFactDown, BAddColor, BEditColor, BDelColor, cxBColorUp, cxBColorDown})
     b->setEnabled(false);
   env_.Prompt.Information(Text("IDS_1"), Text("IDS_2"));
 }

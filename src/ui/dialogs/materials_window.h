@@ -26,8 +26,8 @@ struct CatalogueWindowEnv {
   TDMFactura& Db;
   Prompter& Prompt;
   ProgressSink& Progress;
-  TextOf Texts;        // the window's own texts
-  TextOf EditorTexts;  // the editor's texts
+  TextOf Texts;         // the window's own texts
+  TextOf EditorTexts;   // the editor's texts
   QString KoefCaption;  // "Коэффициент растяжения по"
   QString WaitCaption;  // the progress window's caption, "Подождите"
 };

@@ -5,9 +5,9 @@
 
 namespace quodrel::materials_window_controls {
 
-inline constexpr char kDetailsGroup[] = "cxGroupBox1";     // "Подробная информация": the chosen texture
-inline constexpr char kTextureNameLabel[] = "cxLabel1";    // "Фактура:"
-inline constexpr char kFilmWidthLabel[] = "cxLabel2";      // "Ширина полотна:"
+inline constexpr char kDetailsGroup[] = "cxGroupBox1";  // "Подробная информация": the chosen texture
+inline constexpr char kTextureNameLabel[] = "cxLabel1";     // "Фактура:"
+inline constexpr char kFilmWidthLabel[] = "cxLabel2";       // "Ширина полотна:"
 inline constexpr char kTextureListGroup[] = "cxGroupBox2";  // "Список фактур"
 inline constexpr char kColourListGroup[] = "cxGroupBox3";   // "Список цветов"
 

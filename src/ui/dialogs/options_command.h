@@ -40,7 +40,6 @@ using OptionsDialogRunner = std::function<bool(TfmOptions& dialog)>;
 // The record of the settings and templates in force.
 OptionsRecord OptionsRecordOf(const SettingsSet& settings, PrintTemplates& templates, int activeLanguage);
 
-OptionsCommandResult RunOptionsDialog(TfmOptions& dialog, OptionsCommandEnv& env,
-                                      const OptionsDialogRunner& run = {});
+OptionsCommandResult RunOptionsDialog(TfmOptions& dialog, OptionsCommandEnv& env, const OptionsDialogRunner& run = {});
 
 }  // namespace quodrel

@@ -35,20 +35,28 @@ using TextOfRecord = QString& (*)(R&);
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-constexpr const char* kTemplateTypes[kOptionTemplateCount] = {
-    "Для клиента", "Для клиента ART", "Для монтажников", "Для производителя Раскрой",
-    "Для производителя Раскрой по полотнам", "Для производителя Единый раскрой", "Для производителя Рисунок"};
+constexpr const char* kTemplateTypes[kOptionTemplateCount] = {"Для клиента",
+                                                              "Для клиента ART",
+                                                              "Для монтажников",
+                                                              "Для производителя Раскрой",
+                                                              "Для производителя Раскрой по полотнам",
+                                                              "Для производителя Единый раскрой",
+                                                              "Для производителя Рисунок"};
 constexpr const char* kTemplateEdits[kOptionTemplateCount][2] = {
-    {"TENameBlankClient", "MPrintShablonClient"},         {"TENameBlankClientArt", "MPrintShablonClientArt"},
-    {"TENameBlankMontage", "MPrintShablonMontage"},       {"TENameBlankProizvBase", "MPrintShablonProizvBase"},
-    {"TENameBlankProizvPol", "MPrintShablonProizvPol"},   {"TENameBlankProizvEdin", "MPrintShablonProizvEdin"},
+    {"TENameBlankClient", "MPrintShablonClient"},          {"TENameBlankClientArt", "MPrintShablonClientArt"},
+    {"TENameBlankMontage", "MPrintShablonMontage"},        {"TENameBlankProizvBase", "MPrintShablonProizvBase"},
+    {"TENameBlankProizvPol", "MPrintShablonProizvPol"},    {"TENameBlankProizvEdin", "MPrintShablonProizvEdin"},
     {"TENameBlankProizvImage", "MPrintShablonProizvImage"}};
 
 // The dialog's tab pages, whose captions the texts table holds under the page names.
-constexpr const char* kPageCaptions[][2] = {
-    {kPages[0], "Базовые настройки"}, {kPages[1], "Погрешность"}, {kPages[2], "Расчеты"},
-    {kPages[3], "ART"},               {kPages[4], "Печать"},      {kPages[5], "Данные"},
-    {kPages[6], "Настройки"},         {kPages[7], "Шаблоны для печати"}};
+constexpr const char* kPageCaptions[][2] = {{kPages[0], "Базовые настройки"},
+                                            {kPages[1], "Погрешность"},
+                                            {kPages[2], "Расчеты"},
+                                            {kPages[3], "ART"},
+                                            {kPages[4], "Печать"},
+                                            {kPages[5], "Данные"},
+                                            {kPages[6], "Настройки"},
+                                            {kPages[7], "Шаблоны для печати"}};
 
 }  // namespace
 
@@ -108,7 +116,8 @@ class TfmOptions::Builder {
   void RadioBool(const char* name, const char* caption, std::initializer_list<const char*> items, bool shown,
                  BoolOf value, int trueItem) {
     QButtonGroup* buttons = RadioBox(name, caption, items, shown);
-    d_.fill_.push_back([buttons, value, trueItem](R& r) { buttons->button(value(r) ? trueItem : 1 - trueItem)->setChecked(true); });
+    d_.fill_.push_back(
+        [buttons, value, trueItem](R& r) { buttons->button(value(r) ? trueItem : 1 - trueItem)->setChecked(true); });
     d_.read_.push_back([buttons, value, trueItem](R& r) {
       if (buttons->checkedId() >= 0) value(r) = buttons->checkedId() == trueItem;
     });
@@ -297,17 +306,21 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   b.EndPage();
 
   b.Page(cxPageControl1, kPages[3]);
-  b.RadioBool("RGZahvatOtstup", "Вариант сохранения каждого полотна отдельно",
-              {"Захватывать по 2 см у соседних полотен", "Отступать по 2 см от краев полотна"}, true,
-              [](R& r) -> bool& { return r.Program.Zahvat2cm; }, 0);
-  b.RadioBool("RGResolution", "Резолюция эскиза", {"Эскиз со сжатой резолюцией", "Эскиз с оригинальной резолюцией"},
-              true, [](R& r) -> bool& { return r.Program.OregResolution; }, 1);
+  b.RadioBool(
+      "RGZahvatOtstup", "Вариант сохранения каждого полотна отдельно",
+      {"Захватывать по 2 см у соседних полотен", "Отступать по 2 см от краев полотна"}, true,
+      [](R& r) -> bool& { return r.Program.Zahvat2cm; }, 0);
+  b.RadioBool(
+      "RGResolution", "Резолюция эскиза", {"Эскиз со сжатой резолюцией", "Эскиз с оригинальной резолюцией"}, true,
+      [](R& r) -> bool& { return r.Program.OregResolution; }, 1);
   b.Group("cxGroupBox8", "Настройки сохранения");
-  b.Check("CBDrawShovSaveART", "Рисовать швы при сохранении", true, [](R& r) -> bool& { return r.Program.DrawShovART; });
+  b.Check("CBDrawShovSaveART", "Рисовать швы при сохранении", true,
+          [](R& r) -> bool& { return r.Program.DrawShovART; });
   b.Check("CBDrawInfoART", "Выводить информацию в левом верхнем углу", true,
           [](R& r) -> bool& { return r.Program.DrawInfoART; });
-  b.RadioBool("RGFormatSaveART", "Формат для сохранения", {"Без сжатия (BMP)", "Со сжатием (JPEG)"}, true,
-              [](R& r) -> bool& { return r.Program.FormatBMP; }, 0);
+  b.RadioBool(
+      "RGFormatSaveART", "Формат для сохранения", {"Без сжатия (BMP)", "Со сжатием (JPEG)"}, true,
+      [](R& r) -> bool& { return r.Program.FormatBMP; }, 0);
   b.Group("cxGroupBox9", "Отображение картинки");
   b.Check("CBTransperentImage", "Делать прозрачной картинку на цветных фактурах", true,
           [](R& r) -> bool& { return r.Program.TransperentImageColorFact; });

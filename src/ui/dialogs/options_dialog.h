@@ -71,8 +71,8 @@ class TfmOptions : public QDialog {
   QString facturaDirInForce_;
 
   std::array<QStringList, kOptionTemplateCount> templateLines_;  // as filled
-  std::vector<std::function<void(OptionsRecord&)>> fill_;  // record -> controls (the record is a copy)
-  std::vector<std::function<void(OptionsRecord&)>> read_;  // controls -> record
+  std::vector<std::function<void(OptionsRecord&)>> fill_;        // record -> controls (the record is a copy)
+  std::vector<std::function<void(OptionsRecord&)>> read_;        // controls -> record
 
   QTabWidget* cxPageControl1 = nullptr;
   QTabWidget* cxPageControl2 = nullptr;

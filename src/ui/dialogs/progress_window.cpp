@@ -35,8 +35,9 @@ TfmProgressBar::TfmProgressBar(QWidget* owner)
   cxPB->setGeometry(8, 52, 369, 20);
   cxPB->setRange(0, kBarSteps);
   cxPB->setTextVisible(false);
-  cxPB->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #202020; background: white; }"
-                                     "QProgressBar::chunk { background-color: rgb(0, 164, 242); }"));
+  cxPB->setStyleSheet(
+      QStringLiteral("QProgressBar { border: 1px solid #202020; background: white; }"
+                     "QProgressBar::chunk { background-color: rgb(0, 164, 242); }"));
 }
 
 QString TfmProgressBar::Comment() const { return cxLComment->text(); }

@@ -51,8 +51,8 @@ PromptButton DialogPrompter::Ask(const PromptMessage& message) {
 
 int DialogPrompter::Choose(const ChoiceRequest& request) {
   bool ok = false;
-  const QString item = QInputDialog::getItem(parent_, request.caption, request.text, request.items,
-                                             request.current, false, &ok);
+  const QString item =
+      QInputDialog::getItem(parent_, request.caption, request.text, request.items, request.current, false, &ok);
   if (!ok) return -1;
   return static_cast<int>(request.items.indexOf(item));
 }
@@ -96,8 +96,8 @@ std::optional<QString> DialogPrompter::AskFile(const FileRequest& request) {
 
 std::optional<QString> DialogPrompter::AskText(const TextRequest& request) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent_, request.caption, request.label, QLineEdit::Normal,
-                                             request.initial, &ok);
+  const QString text =
+      QInputDialog::getText(parent_, request.caption, request.label, QLineEdit::Normal, request.initial, &ok);
   if (!ok) return std::nullopt;
   return text;
 }

@@ -57,8 +57,8 @@ class SpinEvents : public QObject {
 }  // namespace
 
 void ArtPage::ConnectImageEdits() {
-  ConnectSpinEdit(kRotation, imageEditLock_, [this](double v) { RotateTyped(v); },
-                  [this](double v) { RotateTyped(v); }, false);
+  ConnectSpinEdit(
+      kRotation, imageEditLock_, [this](double v) { RotateTyped(v); }, [this](double v) { RotateTyped(v); }, false);
   for (bool width : {true, false}) {
     const auto typed = [this, width](double v) { SizeTyped(width, v); };
     ConnectSpinEdit(width ? kWidth : kHeight, imageEditLock_, typed, typed, true);
@@ -66,9 +66,9 @@ void ArtPage::ConnectImageEdits() {
   // The size takes hundredths (a height kept in proportion).
   for (const char* name : {kWidth, kHeight}) ArtSpin(ctx_.Ribbon, name).setDecimals(2);
   for (bool first : {true, false})
-    ConnectSpinEdit(kAnchorOffsets[first ? 0 : 1], lockRadioEvents_,
-                    [this, first](double v) { OffsetTyped(first, v, true); },
-                    [this, first](double v) { OffsetTyped(first, v, false); }, false);
+    ConnectSpinEdit(
+        kAnchorOffsets[first ? 0 : 1], lockRadioEvents_, [this, first](double v) { OffsetTyped(first, v, true); },
+        [this, first](double v) { OffsetTyped(first, v, false); }, false);
   for (bool first : {true, false}) {
     QComboBox& combo = ArtCombo(ctx_.Ribbon, kAnchorSides[first ? 0 : 1]);
     connect(&combo, &QComboBox::currentTextChanged, this,

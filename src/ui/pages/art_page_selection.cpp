@@ -24,10 +24,10 @@ using namespace art_controls;
 namespace {
 
 // The controls that act on the selected image, besides the layer buttons.
-constexpr const char* kImageButtons[] = {kDeleteImage, kMirrorImage,  kRotateTool, kCropTool,
+constexpr const char* kImageButtons[] = {kDeleteImage, kMirrorImage, kRotateTool, kCropTool,
                                          kTransparent, kProportions, kCentre};
-constexpr const char* kImageEditors[] = {kRotation,         kWidth,            kHeight,           kAnchorSides[0],
-                                         kAnchorSides[1], kAnchorOffsets[0], kAnchorOffsets[1]};
+constexpr const char* kImageEditors[] = {kRotation,         kWidth,           kHeight, kAnchorSides[0], kAnchorSides[1],
+                                         kAnchorOffsets[0], kAnchorOffsets[1]};
 
 void ShowSide(QComboBox& combo, const QString& side) { combo.setCurrentIndex(combo.findText(side)); }
 
@@ -119,9 +119,8 @@ void ArtPage::EditComments(bool client) {
   if (!fmOptionProiz_) fmOptionProiz_ = new TfmOptionProiz(&ctx_.Window);
   const CeilingDocument& doc = ctx_.Editor.Document();
   fmOptionProiz_->SetLines(client ? doc.CommentClient : doc.CommentProizv);
-  const QString caption =
-      ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope))(client ? QStringLiteral("IDS_510")
-                                                                         : QStringLiteral("IDS_512"));
+  const QString caption = ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope))(
+      client ? QStringLiteral("IDS_510") : QStringLiteral("IDS_512"));
   fmOptionProiz_->setWindowTitle(caption);
   fmOptionProiz_->GBCaption()->setTitle(caption);
   fmOptionProiz_->BitBtn1()->setText(ctx_.Tables.OptionInfoCancel);

@@ -26,14 +26,13 @@ inline constexpr char kSeamShiftUp[] = "dxBEOtstupUp";
 inline constexpr char kSeamShiftDown[] = "dxBEOtstupDown";
 inline constexpr char kMultiTexture[] = "dxBLBMultiFactura";  // "Многофактурность": several textures laid
 inline constexpr char kAutoSeams[] = "dxBBAutoMF";            // "Автоматические швы"
-inline constexpr char kUserSeams[] = "dxBBUserMF";            // "Пользовательские швы": sheets drawn by hand
-inline constexpr char kOptimize[] = "dxBBOptimizeRaskroy";    // "Оптимизация раскроя"
+inline constexpr char kUserSeams[] = "dxBBUserMF";  // "Пользовательские швы": sheets drawn by hand
+inline constexpr char kOptimize[] = "dxBBOptimizeRaskroy";  // "Оптимизация раскроя"
 
 // "Расположение полотен": the placement types 1..6 of the strips.
 inline constexpr char kPlacementBar[] = "dxBMBarPolotVector";
-inline constexpr std::array<const char*, 6> kPlacementTypes = {"dxBTypeRaskroy1", "dxBTypeRaskroy2",
-                                                               "dxBTypeRaskroy3", "dxBTypeRaskroy4",
-                                                               "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
+inline constexpr std::array<const char*, 6> kPlacementTypes = {"dxBTypeRaskroy1", "dxBTypeRaskroy2", "dxBTypeRaskroy3",
+                                                               "dxBTypeRaskroy4", "dxBTypeRaskroy5", "dxBTypeRaskroy6"};
 
 // The window's ruler tool (made with the window's other rulers commands).
 inline constexpr char kRulerTool[] = "dxBRuler";
@@ -42,30 +41,30 @@ inline constexpr char kRulerTool[] = "dxBRuler";
 // the automatic seams, the second the user seams.
 inline constexpr char kTexturePanel[] = "cxGBMultiFactura";
 inline constexpr char kTexturePages[] = "cxPCMultifact";
-inline constexpr char kTextureChoice[] = "cxPCMultyFact";      // the texture and colour to add
+inline constexpr char kTextureChoice[] = "cxPCMultyFact";  // the texture and colour to add
 inline constexpr char kTextureCombo[] = "CBFacturaMF";
 inline constexpr char kTextureColour[] = "CBColorFacturaMF";
-inline constexpr char kTextureWidth[] = "cxTEWidthFact";       // the working width to add or apply
-inline constexpr char kAddTexture[] = "cxBAddMultFact";        // "+"
-inline constexpr char kClearTextures[] = "cxBClearMultFact";   // "×"
-inline constexpr char kApplyTexture[] = "cxBEditWidthFact";    // "✓": the selected entry takes the choice
-inline constexpr char kDeleteTexture[] = "cxBDelFactura";      // "−"
-inline constexpr char kTextureBinding[] = "cxRGTypePolotna";   // "Привязка фактур к полотнам"
+inline constexpr char kTextureWidth[] = "cxTEWidthFact";      // the working width to add or apply
+inline constexpr char kAddTexture[] = "cxBAddMultFact";       // "+"
+inline constexpr char kClearTextures[] = "cxBClearMultFact";  // "×"
+inline constexpr char kApplyTexture[] = "cxBEditWidthFact";   // "✓": the selected entry takes the choice
+inline constexpr char kDeleteTexture[] = "cxBDelFactura";     // "−"
+inline constexpr char kTextureBinding[] = "cxRGTypePolotna";  // "Привязка фактур к полотнам"
 inline constexpr char kTextureList[] = "cxLVMultiFact";
 
 // The user seams' page: the sheets drawn on the cutting view.
 inline constexpr char kUserSheetPage[] = "cxTSUserMF";
 inline constexpr char kSheetTexture[] = "CBFacturaUserPol";
 inline constexpr char kSheetColour[] = "CBColorUserPol";
-inline constexpr char kAddSheet[] = "cxBPolAddUserPol";        // "+": the drawn polygon becomes a sheet
-inline constexpr char kClearSheets[] = "cxBPolClear";          // "×"
-inline constexpr char kDeleteSheet[] = "cxBPolDel";            // "−"
-inline constexpr char kSheetUp[] = "cxBPolUp";                 // "↑"
-inline constexpr char kSheetDown[] = "cxBPolDown";             // "↓"
-inline constexpr char kApplySheetTexture[] = "BEditUserMF";    // "✓"
-inline constexpr char kAbandonDrawnSheet[] = "cxButton4";      // "TmpDel": the drawn polygon dropped
-inline constexpr char kEditSheetOutline[] = "BEditUserPol";    // "edit": a sheet's outline drawn again
-inline constexpr char kDrawingEnded[] = "BNoEditUserPol";      // hidden partner of "edit"
+inline constexpr char kAddSheet[] = "cxBPolAddUserPol";      // "+": the drawn polygon becomes a sheet
+inline constexpr char kClearSheets[] = "cxBPolClear";        // "×"
+inline constexpr char kDeleteSheet[] = "cxBPolDel";          // "−"
+inline constexpr char kSheetUp[] = "cxBPolUp";               // "↑"
+inline constexpr char kSheetDown[] = "cxBPolDown";           // "↓"
+inline constexpr char kApplySheetTexture[] = "BEditUserMF";  // "✓"
+inline constexpr char kAbandonDrawnSheet[] = "cxButton4";    // "TmpDel": the drawn polygon dropped
+inline constexpr char kEditSheetOutline[] = "BEditUserPol";  // "edit": a sheet's outline drawn again
+inline constexpr char kDrawingEnded[] = "BNoEditUserPol";    // hidden partner of "edit"
 inline constexpr char kSheetTree[] = "TVMFUser";
 
 }  // namespace cutting_controls

@@ -146,7 +146,8 @@ void LinesPanelController::ShowLabels() {
   const QString accuracy = AccuracyText(editor.Accuracy(), ctx_.Tables);
   label->setText(accuracy);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, AccuracyAboveLimit(editor.Accuracy(), ctx_.Settings.Program) ? Qt::red : Qt::black);
+  palette.setColor(QPalette::WindowText,
+                   AccuracyAboveLimit(editor.Accuracy(), ctx_.Settings.Program) ? Qt::red : Qt::black);
   label->setPalette(palette);
   label->setVisible(!accuracy.isEmpty());
   panel_->cxBBackEdit->setEnabled(editor.CanUndo());
@@ -199,8 +200,7 @@ void LinesPanelController::AcceptLine() {
   if (out.Entry.LengthCleared) p.ELenLine->clear();
   const bool gridPage = p.PCLines->currentIndex() == MeasureLinesPanel::kTablePage;
   switch (out.Entry.Action) {
-    case LineEntryAction::Refused:
-      break;
+    case LineEntryAction::Refused: break;
     case LineEntryAction::MovedOn:
       if (gridPage) {
         if (GridRow() < p.SGLines->rowCount()) SelectGridRow(GridRow() + 1);
@@ -309,7 +309,8 @@ void LinesPanelController::FillLinesTree() {
   ProgressSink& progressSink = ctx_.Host.Progress();
   const bool progress = ctx_.Settings.Program.ViewProcessGreateListDiagonal && (n - 3) * n > kTreeProgressFrom;
   if (progress)
-    progressSink.Start((n - 3) * n, ctx_.Tables.Captions.GetText(kCaptionWait), ctx_.Tables.LangTexts[kSlotTreeBuilding]);
+    progressSink.Start((n - 3) * n, ctx_.Tables.Captions.GetText(kCaptionWait),
+                       ctx_.Tables.LangTexts[kSlotTreeBuilding]);
   {
     const QSignalBlocker quiet(tree);
     tree->clear();
@@ -396,9 +397,7 @@ void LinesPanelController::LinesPageChanged() {
       ctx_.Settings.User.TableView = false;
       UpdateLinesTree(false);
       break;
-    default:
-      FillAngleGrid();
-      break;
+    default: FillAngleGrid(); break;
   }
 }
 
@@ -420,9 +419,9 @@ void LinesPanelController::FillAngleGrid() {
   MeasureLinesPanel& p = *panel_;
   const CeilingDocument& doc = ctx_.Editor.Document();
   const bool hasCorners = doc.PointCount > 0;
-  for (QWidget* input : {static_cast<QWidget*>(p.cxB45G), static_cast<QWidget*>(p.cxB90G),
-                         static_cast<QWidget*>(p.cxB180G), static_cast<QWidget*>(p.EAngle),
-                         static_cast<QWidget*>(p.cxBApplyAngle)})
+  for (QWidget* input :
+       {static_cast<QWidget*>(p.cxB45G), static_cast<QWidget*>(p.cxB90G), static_cast<QWidget*>(p.cxB180G),
+        static_cast<QWidget*>(p.EAngle), static_cast<QWidget*>(p.cxBApplyAngle)})
     input->setEnabled(hasCorners);
 
   QTableWidget* grid = p.SGPointsAngle;

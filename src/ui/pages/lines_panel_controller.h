@@ -80,8 +80,8 @@ class LinesPanelController : public QObject {
 
   PageContext& ctx_;
   MeasureLinesPanel* panel_;
-  bool lineNameTyped_ = false;     // the line name was typed by hand
-  bool writingLineName_ = false;   // code writes the name edit: that is no typing
+  bool lineNameTyped_ = false;    // the line name was typed by hand
+  bool writingLineName_ = false;  // code writes the name edit: that is no typing
 };
 
 }  // namespace quodrel

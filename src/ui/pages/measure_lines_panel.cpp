@@ -140,8 +140,7 @@ void MeasureLinesPanel::BuildAnglesPage() {
   auto* fixed = new QHBoxLayout;
   for (QPushButton* button : {cxB45G, cxB90G, cxB180G}) fixed->addWidget(button);
   for (QWidget* input : {static_cast<QWidget*>(EAngle), static_cast<QWidget*>(cxBApplyAngle),
-                         static_cast<QWidget*>(cxB45G), static_cast<QWidget*>(cxB90G),
-                         static_cast<QWidget*>(cxB180G)})
+                         static_cast<QWidget*>(cxB45G), static_cast<QWidget*>(cxB90G), static_cast<QWidget*>(cxB180G)})
     input->setEnabled(false);
 
   auto* layout = new QVBoxLayout(AnglesPage);

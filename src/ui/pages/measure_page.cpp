@@ -78,14 +78,14 @@ void MeasurePage::ShowHolders() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   RibbonWidget& r = ctx_.Ribbon;
   r.Require<QLineEdit>(N(kLastCorner)).setText(doc.LastCornerName);
-  for (const auto& [name, value] : {std::pair{kCornerCount, doc.CountPoints},
-                                    std::pair{kEllipseCornerCount, doc.EllipseCountPoints}}) {
+  for (const auto& [name, value] :
+       {std::pair{kCornerCount, doc.CountPoints}, std::pair{kEllipseCornerCount, doc.EllipseCountPoints}}) {
     auto& spin = r.Require<QSpinBox>(N(name));
     const QSignalBlocker quiet(&spin);
     spin.setValue(value);
   }
-  for (const auto& [name, text] : {std::pair{kEllipseRadius1, &doc.EllipseR1Text},
-                                   std::pair{kEllipseRadius2, &doc.EllipseR2Text}}) {
+  for (const auto& [name, text] :
+       {std::pair{kEllipseRadius1, &doc.EllipseR1Text}, std::pair{kEllipseRadius2, &doc.EllipseR2Text}}) {
     auto& edit = r.Require<QLineEdit>(N(name));
     if (edit.text() == *text) continue;
     const QSignalBlocker quiet(&edit);

@@ -16,15 +16,15 @@ namespace measure_controls {
 inline constexpr char kTab[] = "dxRibbon1Tab2";  // "Базовый чертеж"
 
 // ---- the ribbon tab "Базовый чертеж"
-inline constexpr char kCornersGroup[] = "dxBMBarPoints";         // "Вершины"
-inline constexpr char kApplyCornerCount[] = "dxBBBuild";         // "Применить": a new measurement
-inline constexpr char kLastCorner[] = "dxBEWord";                // the last corner's name
-inline constexpr char kCornerCount[] = "dxBECountPoints";        // the corner count
-inline constexpr char kManualDrawing[] = "dxBLBUserEdit";        // "Ручное построение"
-inline constexpr char kOperationsGroup[] = "dxBMBarOprionOper";  // "Операции"
-inline constexpr char kStepBuild[] = "dxBBShags";                // "Построить пошагово"
-inline constexpr char kTurn[] = "dxBBRotate";                    // "Повернуть"
-inline constexpr char kMirror[] = "dxBBInvert";                  // "Отразить" (on no bar)
+inline constexpr char kCornersGroup[] = "dxBMBarPoints";          // "Вершины"
+inline constexpr char kApplyCornerCount[] = "dxBBBuild";          // "Применить": a new measurement
+inline constexpr char kLastCorner[] = "dxBEWord";                 // the last corner's name
+inline constexpr char kCornerCount[] = "dxBECountPoints";         // the corner count
+inline constexpr char kManualDrawing[] = "dxBLBUserEdit";         // "Ручное построение"
+inline constexpr char kOperationsGroup[] = "dxBMBarOprionOper";   // "Операции"
+inline constexpr char kStepBuild[] = "dxBBShags";                 // "Построить пошагово"
+inline constexpr char kTurn[] = "dxBBRotate";                     // "Повернуть"
+inline constexpr char kMirror[] = "dxBBInvert";                   // "Отразить" (on no bar)
 inline constexpr char kQuickBuildGroup[] = "dxBMBarBaseEllipse";  // "Быстрое построение"
 inline constexpr char kEllipseCornerCount[] = "dxBCountPointByEllipse";
 inline constexpr char kEllipseRadius1[] = "dxBR1ByEllipse";
@@ -40,30 +40,30 @@ inline constexpr auto& kManualDrawingTexts = user_edit_point_controls::kWindow;
 
 // ---- the lines panel
 inline constexpr char kLinesPanel[] = "PanelLines";
-inline constexpr char kSizesGroup[] = "GBLineSizes";            // "Размеры"
-inline constexpr char kLineName[] = "ENameLine";                // the side's name
-inline constexpr char kLineLength[] = "ELenLine";               // its length
-inline constexpr char kLineNameLabel[] = "cxLabelNameLine";     // "Сторона:"
-inline constexpr char kLineLengthLabel[] = "cxLabelLenLine";    // "Длина:"
-inline constexpr char kAcceptLine[] = "cxBEditValueLine";       // "Принять": the line entry
-inline constexpr char kAccuracy[] = "LCalcError";               // the misfit of the built contour
-inline constexpr char kUnplacedCorners[] = "LUnKnowPoints";     // the corners not placed yet
-inline constexpr char kLinesPages[] = "PCLines";                // the table, the tree, the angles
+inline constexpr char kSizesGroup[] = "GBLineSizes";          // "Размеры"
+inline constexpr char kLineName[] = "ENameLine";              // the side's name
+inline constexpr char kLineLength[] = "ELenLine";             // its length
+inline constexpr char kLineNameLabel[] = "cxLabelNameLine";   // "Сторона:"
+inline constexpr char kLineLengthLabel[] = "cxLabelLenLine";  // "Длина:"
+inline constexpr char kAcceptLine[] = "cxBEditValueLine";     // "Принять": the line entry
+inline constexpr char kAccuracy[] = "LCalcError";             // the misfit of the built contour
+inline constexpr char kUnplacedCorners[] = "LUnKnowPoints";   // the corners not placed yet
+inline constexpr char kLinesPages[] = "PCLines";              // the table, the tree, the angles
 inline constexpr char kLinesGrid[] = "SGLines";
 inline constexpr char kTreeSheet[] = "cxTabSheetTree";
 inline constexpr char kLinesTree[] = "TVSLine";
-inline constexpr char kUndoLine[] = "cxBBackEdit";              // "Отменить"
-inline constexpr char kRedoLine[] = "cxBBackBackEdit";          // "Повторить"
-inline constexpr char kExpandTree[] = "cxBFullExpand";          // "Развернуть"
-inline constexpr char kCollapseTree[] = "cxBFullCollapse";      // "Свернуть"
+inline constexpr char kUndoLine[] = "cxBBackEdit";          // "Отменить"
+inline constexpr char kRedoLine[] = "cxBBackBackEdit";      // "Повторить"
+inline constexpr char kExpandTree[] = "cxBFullExpand";      // "Развернуть"
+inline constexpr char kCollapseTree[] = "cxBFullCollapse";  // "Свернуть"
 inline constexpr char kAnglesSheet[] = "cxTabSheetAngles";
 inline constexpr char kAnglesGrid[] = "SGPointsAngle";
-inline constexpr char kCornerAngle[] = "EAngle";                // the selected corner's degrees
-inline constexpr char kApplyAngle[] = "cxBApplyAngle";          // "Задать угол"
+inline constexpr char kCornerAngle[] = "EAngle";        // the selected corner's degrees
+inline constexpr char kApplyAngle[] = "cxBApplyAngle";  // "Задать угол"
 inline constexpr char kAngle45[] = "cxB45G";
 inline constexpr char kAngle90[] = "cxB90G";
 inline constexpr char kAngle180[] = "cxB180G";
-inline constexpr char kAutoBuild[] = "CBAutoBuild";             // "Строить при вводе значения"
+inline constexpr char kAutoBuild[] = "CBAutoBuild";  // "Строить при вводе значения"
 
 // Builds the ribbon tab of the page (its index: kPageBaseDrawing).
 void BuildBaseDrawingTab(RibbonWidget& ribbon);

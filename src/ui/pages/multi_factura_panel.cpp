@@ -51,10 +51,10 @@ MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* 
   width_ = Named(new QLineEdit(automatic), kTextureWidth);
   width_->setEnabled(false);
   add_ = PanelButton(kAddTexture, QStringLiteral("+"), QStringLiteral("Добавить фактуру"), automatic);
-  clear_ = PanelButton(kClearTextures, QStringLiteral("×"),
-                             QStringLiteral("Очистить список заданных фактур"), automatic);
-  apply_ = PanelButton(kApplyTexture, QStringLiteral("✓"),
-                             QStringLiteral("Применить изменения ширины полотна"), automatic);
+  clear_ =
+      PanelButton(kClearTextures, QStringLiteral("×"), QStringLiteral("Очистить список заданных фактур"), automatic);
+  apply_ =
+      PanelButton(kApplyTexture, QStringLiteral("✓"), QStringLiteral("Применить изменения ширины полотна"), automatic);
   delete_ = PanelButton(kDeleteTexture, QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), automatic);
   apply_->setEnabled(false);
   delete_->setEnabled(false);
@@ -113,8 +113,8 @@ MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* 
 
 MultiFacturaContext MultiFacturaPanelWidget::Context() {
   OrderPage& order = OrderPageOf(ctx_.Window);
-  return {ctx_.Editor, order.Factura(), order.FacturaDatabase(), ctx_.Host.Prompt(), ctx_.Tables, panel_,
-          ctx_.Host.ShownPage()};
+  return {ctx_.Editor, order.Factura(), order.FacturaDatabase(), ctx_.Host.Prompt(),
+          ctx_.Tables, panel_,          ctx_.Host.ShownPage()};
 }
 
 void MultiFacturaPanelWidget::Done(const CommandResult& result) {

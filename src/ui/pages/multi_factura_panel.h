@@ -62,7 +62,7 @@ class MultiFacturaPanelWidget : public QGroupBox {
   QButtonGroup* binding_ = nullptr;
   QTreeWidget* list_ = nullptr;
   UserSheetPanelWidget* userSheets_ = nullptr;  // page 1
-  bool showing_ = false;  // set while the widgets are filled from the document
+  bool showing_ = false;                        // set while the widgets are filled from the document
 };
 
 }  // namespace quodrel

@@ -19,15 +19,12 @@ bool OffsetKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   const QChar typed = key->text().isEmpty() ? QChar() : key->text().front();
   const OffsetKey result = FilterOffsetKey(typed, enter, backspace, edit_->text());
   switch (result.Action) {
-    case OffsetKeyAction::Recompute:
-      enter_();
-      return true;
+    case OffsetKeyAction::Recompute: enter_(); return true;
     case OffsetKeyAction::Accept:
       if (backspace || result.Key == typed) return false;
       edit_->insert(QString(result.Key));
       return true;
-    case OffsetKeyAction::Refuse:
-      return true;
+    case OffsetKeyAction::Refuse: return true;
   }
   return true;
 }

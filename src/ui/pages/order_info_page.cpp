@@ -56,7 +56,12 @@ struct OrderInfoPage::Widgets {
 
 OrderInfoPage::OrderInfoPage(DocumentEditor& editor, FacturaState& state, Prompter& prompter,
                              const LanguageTables& texts, QWidget* parent)
-    : QWidget(parent), editor_(editor), state_(state), prompter_(prompter), texts_(texts), w_(std::make_unique<Widgets>()) {
+    : QWidget(parent),
+      editor_(editor),
+      state_(state),
+      prompter_(prompter),
+      texts_(texts),
+      w_(std::make_unique<Widgets>()) {
   Build();
   Refresh();
   Connect();
@@ -93,8 +98,8 @@ void OrderInfoPage::Build() {
   auto* garpunRow = new QHBoxLayout;
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    w_->harpoon[i] = Named(new QRadioButton(QString::fromLatin1(kHarpoonKinds[i].Caption), order),
-                            kHarpoonKinds[i].Name);
+    w_->harpoon[i] =
+        Named(new QRadioButton(QString::fromLatin1(kHarpoonKinds[i].Caption), order), kHarpoonKinds[i].Name);
     group->addButton(w_->harpoon[i], i + 1);
     garpunRow->addWidget(w_->harpoon[i]);
   }

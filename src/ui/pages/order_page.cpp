@@ -152,9 +152,12 @@ void OrderPage::EditClientTemplate() {
 
 void OrderPage::OpenCatalogueWindow() {
   if (!database_) return;
-  const CatalogueWindowEnv env{*database_, ctx_.Host.Prompt(), ctx_.Host.Progress(),
+  const CatalogueWindowEnv env{*database_,
+                               ctx_.Host.Prompt(),
+                               ctx_.Host.Progress(),
                                ctx_.Host.WindowTexts(N(kCatalogueWindowTexts)),
-                               ctx_.Host.WindowTexts(N(kTextureEditTexts)), ctx_.Tables.LangTexts[17],
+                               ctx_.Host.WindowTexts(N(kTextureEditTexts)),
+                               ctx_.Tables.LangTexts[17],
                                ctx_.Tables.Captions.GetText(8)};
   bool imported = false;
   {

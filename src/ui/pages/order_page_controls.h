@@ -18,22 +18,22 @@ namespace order_controls {
 inline constexpr char kTab[] = "dxRibbon1Tab1";  // "Информация о заказе"
 
 // ---- the ribbon tab "Информация о заказе"
-inline constexpr char kTextureGroup[] = "dxBMBarFactura";  // "Фактура"
-inline constexpr char kRibbonTexture[] = "dxMaterial";     // "Материал": the texture holder
+inline constexpr char kTextureGroup[] = "dxBMBarFactura";   // "Фактура"
+inline constexpr char kRibbonTexture[] = "dxMaterial";      // "Материал": the texture holder
 inline constexpr char kRibbonColor[] = "dxBEColorFactura";  // "Цвет": the colour holder
 
 // ---- the page's commands on other bars
-inline constexpr char kOpenCatalogue[] = "BBOpenListFactura";       // "Открыть справочник фактур..."
+inline constexpr char kOpenCatalogue[] = "BBOpenListFactura";  // "Открыть справочник фактур..."
 
 // ---- the order information
 inline constexpr char kOrderInfo[] = "OrderInfoPage";
-inline constexpr char kOrderNumber[] = "TENumZakaz";      // "Номер"
-inline constexpr char kOrderDate[] = "DEDateZakaz";       // "Дата"
+inline constexpr char kOrderNumber[] = "TENumZakaz";           // "Номер"
+inline constexpr char kOrderDate[] = "DEDateZakaz";            // "Дата"
 inline constexpr char kOrderDateToday[] = "DEDateZakazToday";  // "Сегодня"
-inline constexpr char kDealer[] = "TECompany";            // "Дилер"
-inline constexpr char kTexture[] = "CBFactura";           // "Пленка"
-inline constexpr char kTextureColor[] = "CBColorFactura";  // "Цвет"
-inline constexpr char kNote[] = "MComment";               // "Текстовое примечание"
+inline constexpr char kDealer[] = "TECompany";                 // "Дилер"
+inline constexpr char kTexture[] = "CBFactura";                // "Пленка"
+inline constexpr char kTextureColor[] = "CBColorFactura";      // "Цвет"
+inline constexpr char kNote[] = "MComment";                    // "Текстовое примечание"
 
 // The harpoon kinds (radio buttons 1..4) and their captions.
 struct HarpoonControl {
@@ -71,9 +71,9 @@ inline const std::array<ClientFieldControl, 11> kClientFields{{
 inline constexpr std::array<const char*, 2> kHiddenOrderButtons = {"cxBSelectDialer", "cxBSaveIspoln"};
 
 // The logos of the executor and the dealer.
-inline constexpr char kExecutorLogo[] = "cxBELogoIspoln";     // the executor's logo file
-inline constexpr char kDealerLogoSwitch[] = "CBLogoDialer";   // the dealer-logo check box
-inline constexpr char kDealerLogo[] = "cxBELogoDialer";       // the dealer's logo file
+inline constexpr char kExecutorLogo[] = "cxBELogoIspoln";    // the executor's logo file
+inline constexpr char kDealerLogoSwitch[] = "CBLogoDialer";  // the dealer-logo check box
+inline constexpr char kDealerLogo[] = "cxBELogoDialer";      // the dealer's logo file
 inline constexpr char kDealerLogoPicture[] = "cxILogoDialer";
 inline constexpr char kDealerLogoLabel[] = "cxLLogoDialer";
 // The dealer's logo controls, shown or hidden with the dealer's right to change it.

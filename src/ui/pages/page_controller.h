@@ -57,8 +57,8 @@ struct PageContext {
   const LanguageTables& Tables;
   RibbonWidget& Ribbon;
   QWidget& Window;
-  DrawingOptions& ViewOptions;     // the switches every drawing view reads
-  ViewInteraction& Interaction;    // what the mouse is doing on the drawing views
+  DrawingOptions& ViewOptions;   // the switches every drawing view reads
+  ViewInteraction& Interaction;  // what the mouse is doing on the drawing views
   PageHost& Host;
 };
 

@@ -46,11 +46,8 @@ PageEntryPlan PlanPageEntry(int newTab, const CeilingDocument& doc, int printTyp
       plan.ShowPrintPage = true;
       if (printType >= 0 && printType < kPrintTypeCount) plan.PrintEntry = printType;
       break;
-    case kPageShapes:
-      plan.FitChart2 = true;
-      break;
-    default:
-      break;
+    case kPageShapes: plan.FitChart2 = true; break;
+    default: break;
   }
   return plan;
 }

@@ -25,8 +25,8 @@ enum class PageWarning { None, NoTexture, NoColor, ColorNotForArt };
 enum class PageFocus { None, TextureCombo, ColorCombo };
 
 struct PageEntryPlan {
-  bool ShowPageFirst = false;      // show the new page before any check
-  bool RunCornerCount = false;     // the corner-count command, as if its button were pressed
+  bool ShowPageFirst = false;   // show the new page before any check
+  bool RunCornerCount = false;  // the corner-count command, as if its button were pressed
   bool FitChart1 = false;
   bool FitChart2 = false;
   bool RefillCornerCombos = false;
@@ -34,10 +34,10 @@ struct PageEntryPlan {
   bool WarnBeforeSendBack = false;  // else the warning follows the switch back
   int SendBackTo = -1;              // tab to return to (the change is then refused); -1 none
   PageFocus Focus = PageFocus::None;
-  bool PressRulerVisible = false;   // show the rulers of the art page
-  bool ComputeLayout = false;       // the cutting layout
+  bool PressRulerVisible = false;  // show the rulers of the art page
+  bool ComputeLayout = false;      // the cutting layout
   bool ShowPrintPage = false;
-  int PrintEntry = -1;              // the sheet whose preview is rendered (0..7); -1 none
+  int PrintEntry = -1;  // the sheet whose preview is rendered (0..7); -1 none
 
   bool Allowed() const { return SendBackTo < 0; }
 };

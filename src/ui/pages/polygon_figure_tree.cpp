@@ -54,8 +54,7 @@ PolygonFigureTree::PolygonFigureTree(DocumentEditor& editor, std::function<Promp
     length_->selectAll();
   });
   connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ListChildNodes(item); });
-  connect(tree_, &QTreeWidget::itemCollapsed, this,
-          [this](QTreeWidgetItem* item) { FoldNode(item); });
+  connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { FoldNode(item); });
   connect(apply_, &QToolButton::clicked, this, [this] { ApplyTypedLength(); });
 }
 

@@ -26,9 +26,9 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kMessageNoFilm = 12;  // IDS_188
+constexpr int kMessageNoFilm = 12;    // IDS_188
 constexpr int kMessageNoLayout = 19;  // IDS_195
-constexpr int kCaptionWarning = 0;  // IDS_3
+constexpr int kCaptionWarning = 0;    // IDS_3
 
 }  // namespace
 
@@ -53,9 +53,10 @@ PrintPage::PrintPage(PageContext& context, int index, QWidget* page, const Print
 PrintPage::~PrintPage() = default;
 
 void PrintPage::RegisterClientKindSheets() {
-  renderers_.Register(kPrintClient, [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
-    return DrawClientSheet(sheet, inputs_.Client(), canvas, args);
-  });
+  renderers_.Register(kPrintClient,
+                      [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
+                        return DrawClientSheet(sheet, inputs_.Client(), canvas, args);
+                      });
   renderers_.Register(kPrintMontage,
                       [this](const SheetContext& sheet, SheetCanvas& canvas, const SheetRenderArgs& args) {
                         return DrawInstallerSheet(sheet, inputs_.Installer(), canvas, args);
@@ -70,7 +71,11 @@ SheetContext PrintPage::Context() const {
   switches.NamePoint = sheets_.Down(print_controls::kCornerLabels);
   switches.ViewDiagon = sheets_.Down(print_controls::kDiagonals);
   switches.LengthLine = sheets_.Down(print_controls::kSideLengths);
-  return SheetContext{ctx_.Editor.Document(), ctx_.Settings, ctx_.Tables, switches, art_,
+  return SheetContext{ctx_.Editor.Document(),
+                      ctx_.Settings,
+                      ctx_.Tables,
+                      switches,
+                      art_,
                       ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope))};
 }
 
@@ -120,8 +125,7 @@ void PrintPage::ResetPrintButtons() {
 // ---------------------------------------------------------------- drawing
 
 void PrintPage::BringLayoutUpToDate(int printType) {
-  if (printType == kPrintClient || printType == kPrintMontage || printType == kPrintArt ||
-      IsProductionSheet(printType))
+  if (printType == kPrintClient || printType == kPrintMontage || printType == kPrintArt || IsProductionSheet(printType))
     UpdateProductionLayout();
 }
 

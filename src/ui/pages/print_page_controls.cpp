@@ -88,4 +88,3 @@ std::vector<RibbonCommand> PrintPage::Commands() {
 }
 
 }  // namespace quodrel
-

@@ -44,11 +44,11 @@ struct PrintPageForm {
   QLabel* PageLabel = nullptr;
   QPushButton* PreviousPage = nullptr;
   QPushButton* NextPage = nullptr;
-  QStackedWidget* SheetOptions = nullptr;  // 0 client options, 1 installers', 2 unified cutting
-  QCheckBox* OnePage = nullptr;            // the cutting sheet on one page
-  QComboBox* ZeroCorner = nullptr;         // the installers' zero corner
-  QCheckBox* CornerCoordinates = nullptr;  // the installers' corner coordinates
-  QCheckBox* UnifiedDiagonals = nullptr;   // the unified cutting sheet: "Диагонали"
+  QStackedWidget* SheetOptions = nullptr;   // 0 client options, 1 installers', 2 unified cutting
+  QCheckBox* OnePage = nullptr;             // the cutting sheet on one page
+  QComboBox* ZeroCorner = nullptr;          // the installers' zero corner
+  QCheckBox* CornerCoordinates = nullptr;   // the installers' corner coordinates
+  QCheckBox* UnifiedDiagonals = nullptr;    // the unified cutting sheet: "Диагонали"
   QCheckBox* UnifiedCoordinates = nullptr;  // "Координаты"
   QTabWidget* Previews = nullptr;           // 0 client preview, 1 production preview
   PrintPreviewBox Client;

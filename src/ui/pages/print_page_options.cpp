@@ -20,8 +20,7 @@ namespace quodrel {
 
 using namespace print_controls;
 
-PrintOptions::PrintOptions(PrintPage& page, PageContext& context)
-    : page_(page), ctx_(context), form_(page.form_) {}
+PrintOptions::PrintOptions(PrintPage& page, PageContext& context) : page_(page), ctx_(context), form_(page.form_) {}
 
 void PrintOptions::SetUp() {
   ConnectInstallerOptions();

@@ -48,7 +48,8 @@ void PrintOutputs::PrintSheet() {
   if (!renderer) return;
   ProgramSettings& program = ctx_.Settings.Program;
   const auto failed = [this] {
-    ctx_.Host.Prompt().Error(ctx_.Tables.Messages.GetText(kMessageNoPrinter), ctx_.Tables.Captions.GetText(kCaptionError));
+    ctx_.Host.Prompt().Error(ctx_.Tables.Messages.GetText(kMessageNoPrinter),
+                             ctx_.Tables.Captions.GetText(kCaptionError));
   };
   if (!printer_) printer_ = std::make_unique<SystemPrinterAccess>();
   std::unique_ptr<QPrinter> printer = printer_->MakePrinter();

@@ -36,8 +36,8 @@ ClientSheetControls PrintSheetInputs::Client() const {
   ClientSheetControls c;
   const OrderHeader& order = doc.Order;
   c.NumZakaz = order.Ribbon.NumZakaz;
-  c.DateZakaz = order.Ribbon.DateZakaz.isValid() ? order.Ribbon.DateZakaz.toString(QStringLiteral("dd.MM.yyyy"))
-                                                 : QString();
+  c.DateZakaz =
+      order.Ribbon.DateZakaz.isValid() ? order.Ribbon.DateZakaz.toString(QStringLiteral("dd.MM.yyyy")) : QString();
   c.Company = order.Company;
   if (doc.CurrentMaterial) c.FacturaName = doc.CurrentMaterial->Name;
   if (doc.CurrentColor) c.ColorName = doc.CurrentColor->Name;

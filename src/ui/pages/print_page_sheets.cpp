@@ -20,8 +20,7 @@ constexpr int kPagedOrder[] = {kPrintStrips, kPrintCut, kPrintUnified, kPrintCoo
 
 }  // namespace
 
-PrintSheetButtons::PrintSheetButtons(RibbonWidget& ribbon, DocumentEditor& editor)
-    : ribbon_(ribbon), editor_(editor) {}
+PrintSheetButtons::PrintSheetButtons(RibbonWidget& ribbon, DocumentEditor& editor) : ribbon_(ribbon), editor_(editor) {}
 
 bool PrintSheetButtons::Down(const char* name) const {
   return ribbon_.RequireAction(QString::fromLatin1(name)).isChecked();

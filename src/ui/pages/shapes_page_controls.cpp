@@ -96,7 +96,8 @@ const FieldWidgets& WidgetsOf(ShapeField field) {
 void AddTool(RibbonWidget& r, QWidget* group, const char* name, const char* caption,
              std::initializer_list<std::pair<const char*, const char*>> variants = {}) {
   QAction* tool = r.AddButton(group, N(name), T(caption), RibbonItemSize::Large, true);
-  for (const auto& [variantName, variantCaption] : variants) r.AddVariant(tool, N(variantName), T(variantCaption), true);
+  for (const auto& [variantName, variantCaption] : variants)
+    r.AddVariant(tool, N(variantName), T(variantCaption), true);
 }
 
 }  // namespace
@@ -112,12 +113,34 @@ const char* ToolSplit(ShapeTool tool) {
 }
 
 const std::array<const char*, 28>& ToolButtons() {
-  static constexpr std::array<const char*, 28> buttons = {
-      kTriangleTool,  kTriangleOut,   kTriangleIn,    kTriangleCut,     kRectTool,        kRectOut,
-      kRectIn,        kRectCut,       kDeleteCornerTool, kCutCornerTool, kArcTool,         kArcOut,
-      kArcIn,         kRoundCornerTool, kRoundOut,    kRoundIn,         kNewCornerTool,   kRoundHoleTool,
-      kCircleHole,    kEllipseHole,   kPolygonTool,   kPolygonByHand,   kPolygonFromFile, kSlitTool,
-      kMinusCeilingTool, kLevelTool,  kCurvedSectionTool, kMoveWallTool};
+  static constexpr std::array<const char*, 28> buttons = {kTriangleTool,
+                                                          kTriangleOut,
+                                                          kTriangleIn,
+                                                          kTriangleCut,
+                                                          kRectTool,
+                                                          kRectOut,
+                                                          kRectIn,
+                                                          kRectCut,
+                                                          kDeleteCornerTool,
+                                                          kCutCornerTool,
+                                                          kArcTool,
+                                                          kArcOut,
+                                                          kArcIn,
+                                                          kRoundCornerTool,
+                                                          kRoundOut,
+                                                          kRoundIn,
+                                                          kNewCornerTool,
+                                                          kRoundHoleTool,
+                                                          kCircleHole,
+                                                          kEllipseHole,
+                                                          kPolygonTool,
+                                                          kPolygonByHand,
+                                                          kPolygonFromFile,
+                                                          kSlitTool,
+                                                          kMinusCeilingTool,
+                                                          kLevelTool,
+                                                          kCurvedSectionTool,
+                                                          kMoveWallTool};
   return buttons;
 }
 
@@ -132,7 +155,8 @@ void BuildShapesTab(RibbonWidget& r) {
   const int tab = r.AddTab(N(kTab), T("Дополнительные формы"));
 
   QWidget* g = r.AddGroup(tab, N(kSidesGroup), T("Дополнительные стороны"));
-  AddTool(r, g, kTriangleTool, "Треугольник", {{kTriangleOut, "Наружу"}, {kTriangleIn, "Внутрь"}, {kTriangleCut, "Вырез"}});
+  AddTool(r, g, kTriangleTool, "Треугольник",
+          {{kTriangleOut, "Наружу"}, {kTriangleIn, "Внутрь"}, {kTriangleCut, "Вырез"}});
   AddTool(r, g, kRectTool, "Прямоугольник", {{kRectOut, "Наружу"}, {kRectIn, "Внутрь"}, {kRectCut, "Вырез"}});
   AddTool(r, g, kDeleteCornerTool, "Удалить угол");
   AddTool(r, g, kCutCornerTool, "Срезать угол");
@@ -163,18 +187,30 @@ std::vector<RibbonCommand> ShapesPage::Commands() {
   const auto press = [&tools](ShapeTool tool) { return [&tools, tool] { tools.Press(tool); }; };
   // A split button presses its first variant.
   return {
-      {kTriangleTool, press(ShapeTool::TriangleOut)},   {kTriangleOut, press(ShapeTool::TriangleOut)},
-      {kTriangleIn, press(ShapeTool::TriangleIn)},      {kTriangleCut, press(ShapeTool::TriangleCut)},
-      {kRectTool, press(ShapeTool::RectOut)},           {kRectOut, press(ShapeTool::RectOut)},
-      {kRectIn, press(ShapeTool::RectIn)},              {kRectCut, press(ShapeTool::RectCut)},
-      {kDeleteCornerTool, press(ShapeTool::DelPoint)},  {kCutCornerTool, press(ShapeTool::CutPoint)},
-      {kArcTool, press(ShapeTool::ArcOut)},             {kArcOut, press(ShapeTool::ArcOut)},
-      {kArcIn, press(ShapeTool::ArcIn)},                {kRoundCornerTool, press(ShapeTool::RoundOut)},
-      {kRoundOut, press(ShapeTool::RoundOut)},          {kRoundIn, press(ShapeTool::RoundIn)},
-      {kNewCornerTool, press(ShapeTool::NewPoint)},     {kRoundHoleTool, press(ShapeTool::Circle)},
-      {kCircleHole, press(ShapeTool::Circle)},          {kEllipseHole, press(ShapeTool::Ellipse)},
-      {kSlitTool, press(ShapeTool::Razrez)},            {kLevelTool, press(ShapeTool::Uroven)},
-      {kCurvedSectionTool, press(ShapeTool::ArcManual)}, {kMoveWallTool, press(ShapeTool::MoveLine)},
+      {kTriangleTool, press(ShapeTool::TriangleOut)},
+      {kTriangleOut, press(ShapeTool::TriangleOut)},
+      {kTriangleIn, press(ShapeTool::TriangleIn)},
+      {kTriangleCut, press(ShapeTool::TriangleCut)},
+      {kRectTool, press(ShapeTool::RectOut)},
+      {kRectOut, press(ShapeTool::RectOut)},
+      {kRectIn, press(ShapeTool::RectIn)},
+      {kRectCut, press(ShapeTool::RectCut)},
+      {kDeleteCornerTool, press(ShapeTool::DelPoint)},
+      {kCutCornerTool, press(ShapeTool::CutPoint)},
+      {kArcTool, press(ShapeTool::ArcOut)},
+      {kArcOut, press(ShapeTool::ArcOut)},
+      {kArcIn, press(ShapeTool::ArcIn)},
+      {kRoundCornerTool, press(ShapeTool::RoundOut)},
+      {kRoundOut, press(ShapeTool::RoundOut)},
+      {kRoundIn, press(ShapeTool::RoundIn)},
+      {kNewCornerTool, press(ShapeTool::NewPoint)},
+      {kRoundHoleTool, press(ShapeTool::Circle)},
+      {kCircleHole, press(ShapeTool::Circle)},
+      {kEllipseHole, press(ShapeTool::Ellipse)},
+      {kSlitTool, press(ShapeTool::Razrez)},
+      {kLevelTool, press(ShapeTool::Uroven)},
+      {kCurvedSectionTool, press(ShapeTool::ArcManual)},
+      {kMoveWallTool, press(ShapeTool::MoveLine)},
       {kPolygonTool, [&tools] { tools.EnterPolygonBySides(); }},
       {kPolygonByHand, [&tools] { tools.EnterPolygonBySides(); }},
       {kPolygonFromFile, [&tools] { tools.TakePolygonFromFile(); }},

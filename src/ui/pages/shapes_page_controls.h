@@ -22,8 +22,8 @@ namespace quodrel::shapes_controls {
 inline constexpr char kTab[] = "dxRibbon1Tab3";  // "Дополнительные формы"
 
 // --- the ribbon tab "Дополнительные формы"
-inline constexpr char kSidesGroup[] = "dxBMBarOptionLine";        // "Дополнительные стороны"
-inline constexpr char kCutOutsGroup[] = "dxBMBarVirez";           // "Вырезы"
+inline constexpr char kSidesGroup[] = "dxBMBarOptionLine";           // "Дополнительные стороны"
+inline constexpr char kCutOutsGroup[] = "dxBMBarVirez";              // "Вырезы"
 inline constexpr char kOtherShapesGroup[] = "dxBMOtherOptionForms";  // "Прочие"
 
 // The tools; a split button ("...Tool") drops down its variants.
@@ -35,27 +35,27 @@ inline constexpr char kRectTool[] = "dxBRectInOut";          // "Прямоуг�
 inline constexpr char kRectOut[] = "dxBOutRect";
 inline constexpr char kRectIn[] = "dxBInRect";
 inline constexpr char kRectCut[] = "dxBCutRectPM";
-inline constexpr char kDeleteCornerTool[] = "dxBDelPoint";   // "Удалить угол"
-inline constexpr char kCutCornerTool[] = "dxBCutPoint";      // "Срезать угол"
-inline constexpr char kArcTool[] = "dxBArc";                 // "Дуга"
+inline constexpr char kDeleteCornerTool[] = "dxBDelPoint";  // "Удалить угол"
+inline constexpr char kCutCornerTool[] = "dxBCutPoint";     // "Срезать угол"
+inline constexpr char kArcTool[] = "dxBArc";                // "Дуга"
 inline constexpr char kArcOut[] = "dxBOutArc";
 inline constexpr char kArcIn[] = "dxBInArc";
 inline constexpr char kRoundCornerTool[] = "dxBLBRoundPoint";  // "Скруглить угол"
 inline constexpr char kRoundOut[] = "dxBRoundAngleOut";
 inline constexpr char kRoundIn[] = "dxBRoundAngleIn";
-inline constexpr char kNewCornerTool[] = "dxBLBNewPoint";    // "Точка": a corner added on a side
-inline constexpr char kRoundHoleTool[] = "dxBCutEllipse";    // "Круг"
-inline constexpr char kCircleHole[] = "dxBBCircle";          // "Круг"
-inline constexpr char kEllipseHole[] = "dxBBEllipse";        // "Эллипс"
-inline constexpr char kPolygonTool[] = "dxBCutPolygon";      // "Многоугольник"
-inline constexpr char kPolygonByHand[] = "dxBBPolygonUser";  // "Ручной ввод": entered by its sides
-inline constexpr char kPolygonFromFile[] = "dxBPolygonFile";  // "Из файла...": another project's ceiling
-inline constexpr char kSlitTool[] = "dxBRazrez";             // "Разрез"
+inline constexpr char kNewCornerTool[] = "dxBLBNewPoint";       // "Точка": a corner added on a side
+inline constexpr char kRoundHoleTool[] = "dxBCutEllipse";       // "Круг"
+inline constexpr char kCircleHole[] = "dxBBCircle";             // "Круг"
+inline constexpr char kEllipseHole[] = "dxBBEllipse";           // "Эллипс"
+inline constexpr char kPolygonTool[] = "dxBCutPolygon";         // "Многоугольник"
+inline constexpr char kPolygonByHand[] = "dxBBPolygonUser";     // "Ручной ввод": entered by its sides
+inline constexpr char kPolygonFromFile[] = "dxBPolygonFile";    // "Из файла...": another project's ceiling
+inline constexpr char kSlitTool[] = "dxBRazrez";                // "Разрез"
 inline constexpr char kMinusCeilingTool[] = "dxBLBRazPotolok";  // "Минус потолок"
-inline constexpr char kLevelTool[] = "dxBLBUroven";          // "Уровень"
-inline constexpr char kCurvedSectionTool[] = "dxBLArcManual";  // "Криволинейный участок"
-inline constexpr char kMoveWallTool[] = "dxBLBMoveLine";     // "Сдвиг стены"
-inline constexpr char kLampTool[] = "dxBLBLamp";             // "Светильник"
+inline constexpr char kLevelTool[] = "dxBLBUroven";             // "Уровень"
+inline constexpr char kCurvedSectionTool[] = "dxBLArcManual";   // "Криволинейный участок"
+inline constexpr char kMoveWallTool[] = "dxBLBMoveLine";        // "Сдвиг стены"
+inline constexpr char kLampTool[] = "dxBLBLamp";                // "Светильник"
 
 // --- the parameter panel "Размеры"
 inline constexpr char kParamPanel[] = "cxGBParam";
@@ -118,9 +118,9 @@ inline constexpr char kFileOffset2[] = "cxTEL2Raznost";
 inline constexpr char kFileOffset3Label[] = "cxLabel24";
 inline constexpr char kFileOffset3[] = "cxTEL3Raznost";
 // The shape list and its buttons.
-inline constexpr char kAddShape[] = "cxBAddFig";      // "Добавить"
-inline constexpr char kApplyShape[] = "cxBEditFig";   // "Применить изменения"
-inline constexpr char kDeleteShape[] = "cxBDelFig";   // "Удалить"
+inline constexpr char kAddShape[] = "cxBAddFig";     // "Добавить"
+inline constexpr char kApplyShape[] = "cxBEditFig";  // "Применить изменения"
+inline constexpr char kDeleteShape[] = "cxBDelFig";  // "Удалить"
 inline constexpr char kShapeList[] = "cxListView1";
 
 // --- the group "Варианты отступов"

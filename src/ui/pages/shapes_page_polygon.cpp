@@ -37,8 +37,8 @@ void ShapeToolSet::InstallPolygonTree() {
   auto* grid = qobject_cast<QGridLayout*>(polygonPage->layout());
   const auto placement = [this] {
     const ShapePanelValues v = page_.PanelValues();
-    return PolygonPlacement{ToCp1251(v.PolyName), ToCp1251(v.PolyName2), TextToFloat(v.PolyL1),
-                            TextToFloat(v.PolyL2),  TextToFloat(v.PolyL3),  v.Variant};
+    return PolygonPlacement{ToCp1251(v.PolyName),  ToCp1251(v.PolyName2), TextToFloat(v.PolyL1),
+                            TextToFloat(v.PolyL2), TextToFloat(v.PolyL3), v.Variant};
   };
   polygonTree_ = new PolygonFigureTree(
       ctx_.Editor, [this]() -> Prompter& { return ctx_.Host.Prompt(); }, ctx_.Tables, placement, polygonPage);

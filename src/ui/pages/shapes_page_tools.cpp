@@ -184,9 +184,7 @@ void ShapeToolSet::RefillCornerCombos() {
     const QStringList* Items;
     bool CornerText;  // an empty text becomes "A"
   };
-  const auto panelCombo = [this](const char* name) {
-    return qobject_cast<QComboBox*>(page_.ParamPanel()->Part(name));
-  };
+  const auto panelCombo = [this](const char* name) { return qobject_cast<QComboBox*>(page_.ParamPanel()->Part(name)); };
   const auto ribbonCombo = [this](const char* name) {
     return qobject_cast<QComboBox*>(ctx_.Ribbon.findChild<QWidget*>(N(name)));
   };

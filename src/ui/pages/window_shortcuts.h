@@ -31,9 +31,9 @@ enum class KeyCommandKind {
 
 struct KeyCommand {
   KeyCommandKind Kind = KeyCommandKind::None;
-  double Dx = 0;     // cm
+  double Dx = 0;  // cm
   double Dy = 0;
-  double Angle = 0;  // degrees, positive clockwise
+  double Angle = 0;    // degrees, positive clockwise
   bool Shift = false;  // MoveFigure: shift (else turn when Angle is not 0)
 };
 
@@ -73,10 +73,10 @@ enum class WheelCommand { None, PrintPreview, PreviousGridRow, NextGridRow, Zoom
 struct WheelState {
   int Page = 0;
   bool Up = true;
-  int PointerX = 0;              // the pointer's horizontal position in the window
+  int PointerX = 0;  // the pointer's horizontal position in the window
   int LinesPanelWidth = 0;
-  bool LinesGridPage = false;    // the lines panel shows its grid
-  int GridRow = 0;               // the selected grid row, from 1; 0 none
+  bool LinesGridPage = false;  // the lines panel shows its grid
+  int GridRow = 0;             // the selected grid row, from 1; 0 none
   int GridRows = 0;
   bool MultiFacturaDown = false;
   int MultiFacturaPanelWidth = 0;

@@ -34,9 +34,9 @@ namespace quodrel {
 namespace {
 
 // The edits of the commit-on-leave family.
-constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {measure_controls::kLastCorner, cutting_controls::kReferenceSide,
-                                                            measure_controls::kEllipseRadius1,
-                                                            measure_controls::kEllipseRadius2};
+constexpr std::array<const char*, 4> kCommitOnLeaveEdits = {
+    measure_controls::kLastCorner, cutting_controls::kReferenceSide, measure_controls::kEllipseRadius1,
+    measure_controls::kEllipseRadius2};
 
 bool CommitsOnLeave(const QObject* edit) {
   for (const char* name : kCommitOnLeaveEdits)
@@ -138,8 +138,7 @@ bool KeyboardRouter::RouteEvent(QObject* watched, QEvent* event) {
       if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &window_)
         RibbonEditExit(widget);
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -18,19 +18,20 @@ class RibbonWidget;
 
 // The ribbon tabs in index order (tab index = page index).
 inline constexpr int kArtTabIndex = 4;
-inline constexpr std::array<const char*, 6> kRibbonTabNames = {order_controls::kTab,   measure_controls::kTab,
-                                                               shapes_controls::kTab,  cutting_controls::kTab,
-                                                               art_controls::kTab,     print_controls::kTab};
+inline constexpr std::array<const char*, 6> kRibbonTabNames = {order_controls::kTab,  measure_controls::kTab,
+                                                               shapes_controls::kTab, cutting_controls::kTab,
+                                                               art_controls::kTab,    print_controls::kTab};
 
 // The ribbon commands this edition hides for good.
 inline constexpr std::array<const char*, 10> kHiddenCommands = {
-    shell_controls::kExportSummary, art_controls::kSaveRaster, print_controls::kCutSheet, print_controls::kStripSheet,
-    print_controls::kUnifiedSheet, cutting_controls::kOptimize, print_controls::kTableLayouts,
-    print_controls::kInstallerSheet, shapes_controls::kLampTool, print_controls::kCoordTableSheet};
+    shell_controls::kExportSummary,  art_controls::kSaveRaster,       print_controls::kCutSheet,
+    print_controls::kStripSheet,     print_controls::kUnifiedSheet,   cutting_controls::kOptimize,
+    print_controls::kTableLayouts,   print_controls::kInstallerSheet, shapes_controls::kLampTool,
+    print_controls::kCoordTableSheet};
 
 // The commands the window shows at its first show (hidden before).
-inline constexpr std::array<const char*, 3> kFirstShowCommands = {measure_controls::kManualDrawing, shapes_controls::kMinusCeilingTool,
-                                                                   print_controls::kArtSheet};
+inline constexpr std::array<const char*, 3> kFirstShowCommands = {
+    measure_controls::kManualDrawing, shapes_controls::kMinusCeilingTool, print_controls::kArtSheet};
 
 void BuildMainRibbon(RibbonWidget& ribbon);
 

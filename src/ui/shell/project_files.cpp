@@ -124,7 +124,7 @@ bool ProjectFiles::OpenProjectFile(const QString& path, bool askFirst) {
   const LanguageTables& tables = w.Tables();
   Prompter& prompter = w.GetPrompter();
   std::vector<ProjectWarning> warnings;
-  QString refusal;  // why the file was not opened
+  QString refusal;                      // why the file was not opened
   std::vector<PromptMessage> reported;  // what opening the design tells, its shapes left without effect
   {
     const WaitCursor wait(true);  // gone before any message, on every path

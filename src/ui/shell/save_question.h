@@ -12,7 +12,7 @@ class CMessageTextArray;
 class Prompter;
 
 inline constexpr int kSaveQuestionMessage = 90;  // IDS_266 "Сохранить текущие изменения в файле %s?"
-inline constexpr int kSaveQuestionCaption = 6;   // IDS_173 "Сохранение"
+inline constexpr int kSaveQuestionCaption = 6;  // IDS_173 "Сохранение"
 
 // The name the question shows: the file name, or the new-document name when the
 // document has none.

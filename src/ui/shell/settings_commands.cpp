@@ -23,10 +23,9 @@ namespace quodrel {
 
 namespace {
 
-
 TfmOptions& OptionsDialog(TfmMain& w) {
-  if (auto* dialog = w.findChild<TfmOptions*>(QString::fromLatin1(options_dialog_controls::kWindow),
-                                              Qt::FindDirectChildrenOnly))
+  if (auto* dialog =
+          w.findChild<TfmOptions*>(QString::fromLatin1(options_dialog_controls::kWindow), Qt::FindDirectChildrenOnly))
     return *dialog;
   const TDMLanguage* language = &w.Language();
   const auto textsOf = [language](int number) {

@@ -96,12 +96,9 @@ std::vector<RibbonCommand> ShellMenuCommands(TfmMain& w) {
 
 std::vector<RibbonCommand> ViewCommands::Commands() {
   return {
-      {kZoomIn, [this] { ZoomIn(); }},
-      {kZoomOut, [this] { ZoomOut(); }},
-      {kZoomAll, [this] { ZoomAll(); }},
-      {kRulerTool, [this] { ChooseRulerTool(); }},
-      {kShowRulers, [this] { ToggleRulers(); }},
-      {kClearRulers, [this] { ClearRulers(); }},
+      {kZoomIn, [this] { ZoomIn(); }},           {kZoomOut, [this] { ZoomOut(); }},
+      {kZoomAll, [this] { ZoomAll(); }},         {kRulerTool, [this] { ChooseRulerTool(); }},
+      {kShowRulers, [this] { ToggleRulers(); }}, {kClearRulers, [this] { ClearRulers(); }},
   };
 }
 

@@ -198,9 +198,8 @@ void ShellStartUp::MakePagesAfterFirstPaint(TfmMain& w) {
 void ShellStartUp::ConnectCommands(TfmMain& w) {
   RibbonWidget& ribbon = *w.ribbon_;
   // A handler that fails is shown as an error; the window and the document stay.
-  ribbon.SetErrorReport([&w](const QString& text) {
-    w.GetPrompter().Error(text, w.tables_.Captions.GetText(kCaptionError));
-  });
+  ribbon.SetErrorReport(
+      [&w](const QString& text) { w.GetPrompter().Error(text, w.tables_.Captions.GetText(kCaptionError)); });
   ribbon.SetTabChangingHandler([&w](int newTab, bool& allow) { w.CheckTabChange(newTab, allow); });
   for (PageController* page : w.pages_)
     if (page) page->ConnectCommands();
@@ -238,8 +237,7 @@ void ShellStartUp::CreateLanguageModule(TfmMain& w, const TfmMainOptions& option
 void ShellStartUp::CreatePriceList(TfmMain& w) {
   w.settings_.CommentClient.clear();
   w.settings_.CommentProizv.clear();
-  w.settings_.CalcPriceProizv.AddDefaultPrices(
-      w.language_->GetTextOrDefault(MainScope(), QStringLiteral("IDS_1")));
+  w.settings_.CalcPriceProizv.AddDefaultPrices(w.language_->GetTextOrDefault(MainScope(), QStringLiteral("IDS_1")));
 }
 
 void ShellStartUp::ReadInstallFolders(TfmMain& w) {

@@ -52,7 +52,8 @@ void ShowUserChoices(RibbonWidget& ribbon, const UserSettings& user) {
 
 void TakeUserChoices(const RibbonWidget& ribbon, UserSettings& user) {
   for (const Toggle& toggle : kToggles)
-    if (const QAction* action = ribbon.Action(QString::fromLatin1(toggle.name))) user.*toggle.value = action->isChecked();
+    if (const QAction* action = ribbon.Action(QString::fromLatin1(toggle.name)))
+      user.*toggle.value = action->isChecked();
   user.PrintXYVariant = 0;
   for (int variant = 1; variant <= kXYVariants; ++variant) {
     if (const QAction* action = XYVariant(ribbon, variant); action && action->isChecked()) {

@@ -28,7 +28,7 @@ void TfmMain::StoreUserChoices() {
   opts_.StoreInto(user);
   TakeUserChoices(*ribbon_, user);
   user.CurrLanguage = QString::number(language_->ActiveLanguage());
-  user.WinMinimize = isMinimized() ? UserSettings::kMinimized
+  user.WinMinimize = isMinimized()   ? UserSettings::kMinimized
                      : isMaximized() ? UserSettings::kMaximized
                                      : UserSettings::kNormal;
   if (user.WinMinimize == UserSettings::kNormal) {

@@ -16,8 +16,7 @@ namespace quodrel {
 std::optional<QPoint> ArtRulerTool::Press(const ChartAxes& axes, int x, int y, const ArtImageTool& images) {
   const CeilingDocument& doc = editor_.Document();
   // Corners of the ceiling and its holes, then the layout contour; no lamps.
-  std::optional<CFloatPoint> snapped =
-      FindRulerPointNearMouse(x, y, RulerPlacesOfView(doc, kLayoutView), axes, false);
+  std::optional<CFloatPoint> snapped = FindRulerPointNearMouse(x, y, RulerPlacesOfView(doc, kLayoutView), axes, false);
   if (!snapped) {
     const int handle = images.FindArtHandle(axes, x, y);
     const CImageEdit* image = images.SelectedInDocument();

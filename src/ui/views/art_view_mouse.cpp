@@ -36,17 +36,13 @@ void ArtViewMouse::LeftPress(const ChartAxes& axes, ChartButtonMessage& message,
 ChartMessageOutcome ArtViewMouse::ButtonMessage(ChartWidget& chart, ChartButtonMessage& message) {
   ChartMessageOutcome outcome;
   switch (message.Code) {
-    case ChartMessage::LeftDown:
-      LeftPress(chart.Axes(), message, outcome);
-      break;
+    case ChartMessage::LeftDown: LeftPress(chart.Axes(), message, outcome); break;
     case ChartMessage::LeftUp:
       images_.Release();
       if (options_.RulerTool && rulers_.Release()) outcome.Repaint = true;
       outcome.Cursor = ChartCursor::Default;
       break;
-    case ChartMessage::LeftDoubleClick:
-      outcome.PassOn = false;
-      break;
+    case ChartMessage::LeftDoubleClick: outcome.PassOn = false; break;
     case ChartMessage::RightDown:
       images_.RightPress();
       if (host_) host_->ReleaseRotate();

@@ -97,15 +97,10 @@ void ChartWidget::Dispatch(ChartMessage code, QPoint pixel) {
 
 void ChartWidget::OwnButtonMessage(const ChartButtonMessage& message) {
   switch (message.Code) {
-    case ChartMessage::RightDown:
-      pan_.Start(axes_, QPoint(message.X, message.Y));
-      break;
+    case ChartMessage::RightDown: pan_.Start(axes_, QPoint(message.X, message.Y)); break;
     case ChartMessage::LeftUp:
-    case ChartMessage::RightUp:
-      pan_.Stop();
-      break;
-    default:
-      break;
+    case ChartMessage::RightUp: pan_.Stop(); break;
+    default: break;
   }
 }
 

@@ -104,4 +104,3 @@ void CutOutTool::RightRelease() {
 }
 
 }  // namespace quodrel
-

@@ -6,8 +6,7 @@
 
 namespace quodrel {
 
-CuttingView::CuttingView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction,
-                         QWidget* parent)
+CuttingView::CuttingView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction, QWidget* parent)
     : DocumentChartView(editor, options, interaction, kLayoutView, parent) {
   setObjectName(QStringLiteral("Chart3"));
   SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) {

@@ -12,8 +12,7 @@ constexpr double kShapesViewMargin = 2;
 
 }  // namespace
 
-ShapesView::ShapesView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction,
-                       QWidget* parent)
+ShapesView::ShapesView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction, QWidget* parent)
     : DocumentChartView(editor, options, interaction, kShapesView, parent) {
   setObjectName(QStringLiteral("Chart2"));
   SetMarginPercent(kShapesViewMargin);

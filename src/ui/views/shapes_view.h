@@ -14,8 +14,8 @@ namespace quodrel {
 class ShapesView : public DocumentChartView {
   Q_OBJECT
  public:
-  explicit ShapesView(DocumentEditor& editor, DrawingOptions* options = nullptr,
-                      ViewInteraction* interaction = nullptr, QWidget* parent = nullptr);
+  explicit ShapesView(DocumentEditor& editor, DrawingOptions* options = nullptr, ViewInteraction* interaction = nullptr,
+                      QWidget* parent = nullptr);
 
   // Where the view reads what is selected; none: nothing is.
   void SetMarks(std::function<ShapesViewMarks()> marks) { marks_ = std::move(marks); }

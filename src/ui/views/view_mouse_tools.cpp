@@ -8,8 +8,8 @@
 
 namespace quodrel {
 
-ViewMouseTools::ViewMouseTools(DocumentEditor& editor, const DrawingOptions& options, ViewInteraction& state,
-                               int kind, BaseViewZoom* zoom)
+ViewMouseTools::ViewMouseTools(DocumentEditor& editor, const DrawingOptions& options, ViewInteraction& state, int kind,
+                               BaseViewZoom* zoom)
     : context_{editor, options, state, kind, zoom},
       ruler_(context_),
       region_(context_),
@@ -74,9 +74,7 @@ ChartMessageOutcome ViewMouseTools::ShapesButtonMessage(ChartAxes& axes, ChartBu
       cutOuts_->RightRelease();
       outcome.Cursor = ChartCursor::Default;
       break;
-    case ChartMessage::LeftDoubleClick:
-      outcome.PassOn = false;
-      break;
+    case ChartMessage::LeftDoubleClick: outcome.PassOn = false; break;
   }
   return outcome;
 }
@@ -104,9 +102,7 @@ ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMe
       else
         pan_.Release(axes, message, outcome);
       break;
-    case ChartMessage::RightDown:
-      pan_.RightPress(message, outcome);
-      break;
+    case ChartMessage::RightDown: pan_.RightPress(message, outcome); break;
     case ChartMessage::RightUp:
       outcome.Cursor = ChartCursor::Default;
       state.MouseX = message.X;
@@ -116,9 +112,7 @@ ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMe
       else
         pan_.PanEnded();
       break;
-    case ChartMessage::LeftDoubleClick:
-      outcome.PassOn = false;
-      break;
+    case ChartMessage::LeftDoubleClick: outcome.PassOn = false; break;
   }
   return outcome;
 }
@@ -132,8 +126,8 @@ ChartMoveOutcome ViewMouseTools::MouseMove(const ChartAxes& axes, int x, int y) 
     if (const std::optional<ChartMoveOutcome> moved = cutOuts_->Move(axes, x, y)) return *moved;
     return ChartMoveOutcome::Nothing;
   }
-  for (MouseTool* tool : {static_cast<MouseTool*>(&region_), static_cast<MouseTool*>(&cornerDrag_),
-                          static_cast<MouseTool*>(&ruler_)})
+  for (MouseTool* tool :
+       {static_cast<MouseTool*>(&region_), static_cast<MouseTool*>(&cornerDrag_), static_cast<MouseTool*>(&ruler_)})
     if (const std::optional<ChartMoveOutcome> moved = tool->Move(axes, x, y)) return *moved;
   return ChartMoveOutcome::Nothing;
 }

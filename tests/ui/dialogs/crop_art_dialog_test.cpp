@@ -149,12 +149,10 @@ TEST_F(CropArtDialogTest, RightClicksAndDoubleClicksDoNothingTheKeypadZooms) {
   QTest::keyClick(&dialog, Qt::Key_Plus, Qt::KeypadModifier);
   EXPECT_NEAR(Chart()->Axes().Bottom.Maximum() - Chart()->Axes().Bottom.Minimum(), span * 100 / 105, 1e-9);
   QTest::keyClick(&dialog, Qt::Key_Minus, Qt::KeypadModifier);
-  EXPECT_NEAR(Chart()->Axes().Bottom.Maximum() - Chart()->Axes().Bottom.Minimum(), span * 100 / 105 * 100 / 95,
-              1e-9);
+  EXPECT_NEAR(Chart()->Axes().Bottom.Maximum() - Chart()->Axes().Bottom.Minimum(), span * 100 / 105 * 100 / 95, 1e-9);
   // The plus of the main keys is not the keypad's.
   QTest::keyClick(&dialog, Qt::Key_Plus);
-  EXPECT_NEAR(Chart()->Axes().Bottom.Maximum() - Chart()->Axes().Bottom.Minimum(), span * 100 / 105 * 100 / 95,
-              1e-9);
+  EXPECT_NEAR(Chart()->Axes().Bottom.Maximum() - Chart()->Axes().Bottom.Minimum(), span * 100 / 105 * 100 / 95, 1e-9);
 }
 
 TEST_F(CropArtDialogTest, TheVeilDarkensWhatTheCropCutsAway) {
@@ -169,12 +167,12 @@ TEST_F(CropArtDialogTest, TheVeilDarkensWhatTheCropCutsAway) {
     double x, y;
     int grey;
   } cases[] = {
-      {100, 50, 200},      // inside the frame
-      {25, 50, veiled},    // left of it
-      {100, 90, veiled},   // above
-      {175, 50, veiled},   // right
-      {100, 10, veiled},   // below
-      {25, 95, veiled},    // a corner of the picture
+      {100, 50, 200},     // inside the frame
+      {25, 50, veiled},   // left of it
+      {100, 90, veiled},  // above
+      {175, 50, veiled},  // right
+      {100, 10, veiled},  // below
+      {25, 95, veiled},   // a corner of the picture
   };
   for (const auto& c : cases) {
     const QPoint p = Px(c.x, c.y);

@@ -127,10 +127,14 @@ TEST_F(MaterialsWindowTest, TheEditorRefusesWhatItMustNotStore) {
     bool texture;
     const char* warning;
   } cases[] = {
-      {[](TfmEditFactura& e) { e.SetTexture({"", 320, 0.07, 0.07}); }, true,
-       "Поле \"Фактура\" обязательно для заполнения!"},
-      {[](TfmEditFactura& e) { e.SetTexture({"Satin", 0, 0.07, 0.07}); }, true,
-       "Поле \"Ширина полотна\" должно быть больше \"0\"!"},
+      {[](TfmEditFactura& e) {
+         e.SetTexture({"", 320, 0.07, 0.07});
+       },
+       true, "Поле \"Фактура\" обязательно для заполнения!"},
+      {[](TfmEditFactura& e) {
+         e.SetTexture({"Satin", 0, 0.07, 0.07});
+       },
+       true, "Поле \"Ширина полотна\" должно быть больше \"0\"!"},
   };
   for (const Case& c : cases) {
     prompter.ClearRecords();

@@ -33,8 +33,9 @@ class OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const QString& d : {exeDir, settingsDir, facturaDir}) QDir().mkpath(d);
-    WriteEnciphered(settingsDir + "/Settings.ini",
-                    "[Error]\r\nMax=4.5\r\nType=1\r\n[Dialer]\r\nFullName=Dealer Ltd\r\n[PrintProizv]\r\nMinWidthPol=7.25\r\n");
+    WriteEnciphered(
+        settingsDir + "/Settings.ini",
+        "[Error]\r\nMax=4.5\r\nType=1\r\n[Dialer]\r\nFullName=Dealer Ltd\r\n[PrintProizv]\r\nMinWidthPol=7.25\r\n");
     LoadPrintTemplates(settingsDir, exeDir, templates);
     templates.Client.Title = "Договор";
     static_cast<QStringList&>(templates.Client) = {"Первая строка", "", "  с отступом", ""};
@@ -51,9 +52,8 @@ class OptionsDialogTest : public ::testing::Test {
 
   TfmOptions::TextsOfLanguage TextsOf() {
     return [this](int n) {
-      return TfmOptions::TextOf([this, n](const QString& key) {
-        return language.Texts().GetTextOrDefault("fmOptions", key, n);
-      });
+      return TfmOptions::TextOf(
+          [this, n](const QString& key) { return language.Texts().GetTextOrDefault("fmOptions", key, n); });
     };
   }
   OptionsCommandResult Run(const OptionsDialogRunner& run) {
@@ -221,7 +221,8 @@ TEST_F(OptionsDialogTest, HiddenControlsCarryTheirValuesAndTheEnablingRulesHold)
   set.Program.CountPrintProizv = 3;
   set.Program.RoundPerimetr = false;
   dialog->Fill(OptionsRecordOf(set, templates, 1));
-  EXPECT_TRUE(Find<QLineEdit>("EMinWidthPol")->parentWidget()->isHidden() || Find<QLineEdit>("EMinWidthPol")->isHidden());
+  EXPECT_TRUE(Find<QLineEdit>("EMinWidthPol")->parentWidget()->isHidden() ||
+              Find<QLineEdit>("EMinWidthPol")->isHidden());
   EXPECT_TRUE(Find<QWidget>("RGTypeSortXY")->isHidden());
   const OptionsRecord r = dialog->Record();
   EXPECT_EQ(r.MinWidthPol, "7.25");

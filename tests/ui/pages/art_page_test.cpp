@@ -165,9 +165,9 @@ TEST_F(ArtPageTest, LayerButtonsFollowTheSelection) {
 TEST_F(ArtPageTest, DeletingTheLastImageDisablesEveryImageControl) {
   CImageEdit* image = Add(200, 150, 100, 50);
   Select(image);
-  const char* const controls[] = {"BLBDelImage", "BLBInvertImage", "BLBArtRotate", "BLBArtCrop",
-                                  "BLBArtTransperent", "dxBBProp", "LBArtCentr"};
-  const char* const editors[] = {"BSERotate", "BSEWidth", "BSEHeight", "CBArtLine1",
+  const char* const controls[] = {"BLBDelImage",       "BLBInvertImage", "BLBArtRotate", "BLBArtCrop",
+                                  "BLBArtTransperent", "dxBBProp",       "LBArtCentr"};
+  const char* const editors[] = {"BSERotate",  "BSEWidth",   "BSEHeight", "CBArtLine1",
                                  "CBArtLine2", "BSEArtVal1", "BSEArtVal2"};
   EXPECT_TRUE(Button("BLBSaveartInFile").isEnabled());
   for (const char* name : controls) EXPECT_TRUE(Button(name).isEnabled()) << name;

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-
 #include "art_fixture.h"
 #include "cutting_fixture.h"
 #include "main_window_fixture.h"

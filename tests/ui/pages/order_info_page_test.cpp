@@ -48,9 +48,9 @@ class OrderInfoPageTest : public ::testing::Test, public test::FacturaFixture {
 };
 
 TEST_F(OrderInfoPageTest, CarriesTheComponentNames) {
-  for (const char* name : {"TENumZakaz", "TECompany", "TEClientFIO", "TEClientStreet", "TEClientNumDom",
-                           "TEClientNumKv", "TEClientIndex", "TEClientCity", "TEClientCountry", "TEClientTel",
-                           "TEClientMobile", "TEClientFax", "TEClientEmail"})
+  for (const char* name :
+       {"TENumZakaz", "TECompany", "TEClientFIO", "TEClientStreet", "TEClientNumDom", "TEClientNumKv", "TEClientIndex",
+        "TEClientCity", "TEClientCountry", "TEClientTel", "TEClientMobile", "TEClientFax", "TEClientEmail"})
     Find<QLineEdit>(name);
   Find<QDateEdit>("DEDateZakaz");
   Find<QPlainTextEdit>("MComment");

@@ -24,8 +24,9 @@ class PolygonFigureTreeTest : public ::testing::Test, public test::EditorFixture
     doc.Points->AddAutoNamedXY(0, 300, false);
     doc.Points->AddAutoNamedXY(400, 300, false);
     doc.Points->AddAutoNamedXY(400, 0, false);
-    tree = std::make_unique<PolygonFigureTree>(editor, [this]() -> Prompter& { return prompter; }, texts,
-                                               [] { return PolygonPlacement{"A", "B", 10, 10, 0, 0}; });
+    tree = std::make_unique<PolygonFigureTree>(
+        editor, [this]() -> Prompter& { return prompter; }, texts,
+        [] { return PolygonPlacement{"A", "B", 10, 10, 0, 0}; });
     tree->SetCornerCount(4);
   }
 

@@ -63,9 +63,9 @@ class PrintPageTest : public MainWindowFixture {
   std::vector<Drawn> Take() { return std::exchange(drawn_, {}); }
   QStringList Pressed() {
     QStringList down;
-    for (const char* name : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv", "dxBPrinterIspoln",
-                             "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord", "dxBPrinterIspolnTableKoord",
-                             "dxBPrintImageMontage"})
+    for (const char* name :
+         {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv", "dxBPrinterIspoln", "dxBPrinterIspolnPolotna",
+          "dxBPrinterIspolnKord", "dxBPrinterIspolnTableKoord", "dxBPrintImageMontage"})
       if (Action(name).isChecked()) down << QString::fromLatin1(name);
     return down;
   }
@@ -202,12 +202,9 @@ TEST_F(PrintPageTest, TheSheetSwitchesFollowTheButtons) {
   const struct {
     const char* button;
     bool unified, coordTable, byStrips;
-  } cases[] = {{"dxBPrinterIspolnKord", true, false, false},
-               {"dxBPrinterIspolnTableKoord", false, true, false},
-               {"dxBPrinterIspolnPolotna", false, false, true},
-               {"dxBPrinterIspoln", false, false, false},
-               {"dxBPrinterIspolnKord", true, false, false},
-               {"dxBPrinterClient", false, false, false}};
+  } cases[] = {{"dxBPrinterIspolnKord", true, false, false},    {"dxBPrinterIspolnTableKoord", false, true, false},
+               {"dxBPrinterIspolnPolotna", false, false, true}, {"dxBPrinterIspoln", false, false, false},
+               {"dxBPrinterIspolnKord", true, false, false},    {"dxBPrinterClient", false, false, false}};
   Doc(*w_).Modified = false;
   int notices = 0;
   QObject::connect(&w_->Editor(), &DocumentEditor::Changed, [&notices](DocumentChanges) { ++notices; });

@@ -26,9 +26,9 @@
 namespace quodrel::test {
 namespace {
 
-constexpr const char* kSheetButtons[] = {"dxBPrinterClient",     "dxBPrinterArt",        "dxBBPrintZakazProizv",
-                                         "dxBPrinterIspoln",     "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
-                                         "dxBPrinterIspolnTableKoord", "dxBPrintImageMontage"};
+constexpr const char* kSheetButtons[] = {
+    "dxBPrinterClient",        "dxBPrinterArt",        "dxBBPrintZakazProizv",       "dxBPrinterIspoln",
+    "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord", "dxBPrinterIspolnTableKoord", "dxBPrintImageMontage"};
 constexpr const char* kOptions[] = {"dxBWritePoint", "dxBViewDiagon", "dxBDrawLengthLinePrint"};
 
 // The sheets a user can reach, and the print modes their buttons store.
@@ -79,7 +79,7 @@ class PrintSheetsFlow : public BuiltRoomFixture {
       const SheetRenderer* sheet = Print().Renderers().Find(type);
       ASSERT_NE(sheet, nullptr) << type;
       Print().Renderers().Register(type, [this, type, real = *sheet](const SheetContext& context, SheetCanvas& canvas,
-                                                                      const SheetRenderArgs& args) {
+                                                                     const SheetRenderArgs& args) {
         if (args.Preview) {
           RecordingCanvas recording(canvas.Target());
           real(context, recording, args);
@@ -175,8 +175,8 @@ class PrintSheetsFlow : public BuiltRoomFixture {
 TEST_F(PrintSheetsFlow, AnImageWithoutAnchorsOnTheThreeSheets) {
   PlaceImage();
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
-  for (const char* button : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv", "",
-                             "dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv"}) {
+  for (const char* button : {"dxBPrinterClient", "dxBPrinterArt", "dxBBPrintZakazProizv", "", "dxBPrinterClient",
+                             "dxBPrinterArt", "dxBBPrintZakazProizv"}) {
     if (!*button) {
       Doc(*w_).Images = std::make_unique<CImageArray>();
       PlaceImage();
@@ -186,8 +186,8 @@ TEST_F(PrintSheetsFlow, AnImageWithoutAnchorsOnTheThreeSheets) {
     ExpectOneSheetShown(button);
     const Shown& shown = Visible();
     const QString texts = shown.Texts.join('|');
-    EXPECT_TRUE(texts.contains(QStringLiteral("Площадь фотопечати: |0.5 кв. м"))) << button << ": "
-                                                                                   << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Площадь фотопечати: |0.5 кв. м")))
+        << button << ": " << texts.toStdString();
     // The art layer (the largest picture of the sheet, the logo being the other)
     // covers the ceiling's box; the picture's red lies inside it, as large as
     // 100 x 50 of the 400 x 300 room.
@@ -196,7 +196,8 @@ TEST_F(PrintSheetsFlow, AnImageWithoutAnchorsOnTheThreeSheets) {
         std::max_element(shown.Images.begin(), shown.Images.end(), [](const CanvasOp& a, const CanvasOp& b) {
           return a.Rect.Width() * a.Rect.Height() < b.Rect.Width() * b.Rect.Height();
         })->Rect;
-    const QImage& page = IsProductionSheet(shown.Type) ? Print().Form().Production.Picture : Print().Form().Client.Picture;
+    const QImage& page =
+        IsProductionSheet(shown.Type) ? Print().Form().Production.Picture : Print().Form().Client.Picture;
     int red = 0;
     for (int y = box.Top; y < box.Bottom; ++y)
       for (int x = box.Left; x < box.Right; ++x) {
@@ -237,8 +238,14 @@ TEST_F(PrintSheetsFlow, SheetsInAnyOrder) {
       const int kind = static_cast<int>(random() % 7);
       std::string step = "round " + std::to_string(round) + " step " + std::to_string(n) + ": ";
       switch (kind) {
-        case 0: step += "Факс"; Action("dxBPrinterClient").trigger(); break;
-        case 1: step += "ART"; Action("dxBPrinterArt").trigger(); break;
+        case 0:
+          step += "Факс";
+          Action("dxBPrinterClient").trigger();
+          break;
+        case 1:
+          step += "ART";
+          Action("dxBPrinterArt").trigger();
+          break;
         case 2: {
           step += "ART without an image";
           Doc(*w_).Images = std::make_unique<CImageArray>();
@@ -246,7 +253,10 @@ TEST_F(PrintSheetsFlow, SheetsInAnyOrder) {
           PlaceImage();
           break;
         }
-        case 3: step += "Рисунок"; Action("dxBBPrintZakazProizv").trigger(); break;
+        case 3:
+          step += "Рисунок";
+          Action("dxBBPrintZakazProizv").trigger();
+          break;
         case 4: {
           const char* option = kOptions[random() % 3];
           step += option;
@@ -272,7 +282,8 @@ TEST_F(PrintSheetsFlow, SheetsInAnyOrder) {
   const struct {
     const char* button;
     const char* shot;
-  } sheets[] = {{"dxBPrinterClient", "flow-client"}, {"dxBPrinterArt", "flow-art"}, {"dxBBPrintZakazProizv", "flow-drawing"}};
+  } sheets[] = {
+      {"dxBPrinterClient", "flow-client"}, {"dxBPrinterArt", "flow-art"}, {"dxBBPrintZakazProizv", "flow-drawing"}};
   for (const auto& sheet : sheets) {
     Action(sheet.button).trigger();
     ExpectOneSheetShown(sheet.button);

@@ -47,11 +47,13 @@ class OtherFileToolsTest : public test::ShapesPageFixture {
   QString WriteOther(bool built) {
     CeilingDocument other;
     other.Points = std::make_unique<CPointArray>();
-    for (const auto& [x, y] : Corners{{0, 0}, {0, 100}, {200, 100}, {200, 0}}) other.Points->AddAutoNamedXY(x, y, false);
+    for (const auto& [x, y] : Corners{{0, 0}, {0, 100}, {200, 100}, {200, 0}})
+      other.Points->AddAutoNamedXY(x, y, false);
     other.PointCount = 4;
     other.IsBuilt = built;
     other.Lines = std::make_unique<CLineArray>();
-    for (const auto& [name, length] : {std::pair("AB", 100.0), {"BC", 200.0}, {"CD", 100.0}, {"AD", 200.0}, {"AC", 223.61}})
+    for (const auto& [name, length] :
+         {std::pair("AB", 100.0), {"BC", 200.0}, {"CD", 100.0}, {"AD", 200.0}, {"AC", 223.61}})
       other.Lines->AddLine(name, length, false);
     other.DopForms->Add(new CFigure("A", tfLamp, epNone, 0));
     auto* group = new CLampArray;

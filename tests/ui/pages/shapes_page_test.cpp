@@ -25,7 +25,9 @@ class ShapesPageTest : public test::ShapesPageFixture {
     if (auto* edit = qobject_cast<QLineEdit*>(part)) edit->setText(QString::fromUtf8(text));
     if (auto* combo = qobject_cast<QComboBox*>(part)) combo->setEditText(QString::fromUtf8(text));
   }
-  static QString Text(TfmMain& w, const char* editor) { return qobject_cast<QLineEdit*>(Panel(w).Part(editor))->text(); }
+  static QString Text(TfmMain& w, const char* editor) {
+    return qobject_cast<QLineEdit*>(Panel(w).Part(editor))->text();
+  }
   static int Count(TfmMain& w) { return Panel(w).CountPoint()->value(); }
 };
 
@@ -38,8 +40,8 @@ TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
   EXPECT_EQ(Shapes(*w).VariantPanel()->VariantChoice()->count(), 3);
   EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
   Set(*w, "dxENamePoint", "A");
-  for (const auto& [editor, text] : {std::pair("dxEL1", "100"), {"dxEL2", "50"}, {"dxEL3", "0"}, {"dxEA", "60"}, {"dxEB", "60"},
-                                     {"dxEC", "60"}})
+  for (const auto& [editor, text] :
+       {std::pair("dxEL1", "100"), {"dxEL2", "50"}, {"dxEL3", "0"}, {"dxEA", "60"}, {"dxEB", "60"}, {"dxEC", "60"}})
     Set(*w, editor, text);
   Panel(*w).AddButton()->click();
 

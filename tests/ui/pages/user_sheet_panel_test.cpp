@@ -43,7 +43,9 @@ class UserSheetPanelTest : public MainWindowFixture {
     return w_->findChild<W*>(QString::fromLatin1(name));
   }
   QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
-  QLineEdit* Edit(const char* name) { return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name))); }
+  QLineEdit* Edit(const char* name) {
+    return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name)));
+  }
   void Press(const char* button) { Find<QToolButton>(button)->click(); }
 
   // The user picks texture k of the page's list.

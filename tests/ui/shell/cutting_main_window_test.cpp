@@ -52,7 +52,9 @@ class CuttingWindowTest : public ::testing::Test {
   }
 
   CeilingDocument& Doc() { return test::Doc(*w_); }
-  QLineEdit* Edit(const char* name) { return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name))); }
+  QLineEdit* Edit(const char* name) {
+    return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name)));
+  }
   QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
   QString Caption(const char* key) {
     for (QLabel* label : w_->findChildren<QLabel*>())
@@ -171,14 +173,12 @@ TEST_F(CuttingWindowTest, TheViewCommandsWorkOnTheCuttingView) {
   };
   EXPECT_LT(zoomed([&] { Action("dxBBZoomIn")->trigger(); }), fitted);
   EXPECT_GT(zoomed([&] { Action("dxBBZoomOut")->trigger(); }), fitted);
-  EXPECT_LT(zoomed([&] {
-              w_->Keyboard().FormKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, "+"));
-            }),
-            fitted);
-  EXPECT_GT(zoomed([&] {
-              w_->Keyboard().FormKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, "-"));
-            }),
-            fitted);
+  EXPECT_LT(
+      zoomed([&] { w_->Keyboard().FormKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, "+")); }),
+      fitted);
+  EXPECT_GT(
+      zoomed([&] { w_->Keyboard().FormKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, "-")); }),
+      fitted);
   const QPoint middle = view.mapTo(w_.get(), view.rect().center());
   EXPECT_LT(zoomed([&] {
               w_->Keyboard().FormMouseWheel(QWheelEvent(middle, w_->mapToGlobal(middle), QPoint(), QPoint(0, 120),

@@ -86,9 +86,15 @@ TEST_F(ExportCommands, MobileExportOpensAsAnImportedDesign) {
   QStringList lines = {"Android", "Петров", "Тарту", "555", "Сатин", "", "x", "", "", "y", "3"};
   for (const char* corner : {"A;0;0", "B;0;300", "C;400;0"}) {
     const QStringList parts = QString::fromLatin1(corner).split(';');
-    lines << parts[0] << "" << "" << parts[1] << parts[2];
+    lines << parts[0] << ""
+          << "" << parts[1] << parts[2];
   }
-  lines << "0" << "A" << "B" << "320" << "5%" << "true";
+  lines << "0"
+        << "A"
+        << "B"
+        << "320"
+        << "5%"
+        << "true";
   QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(lines.join('\n').toUtf8());

@@ -81,9 +81,9 @@ TEST_F(MainWindowTest, StartsWithTitleSixTabsAndTheStatusBar) {
   EXPECT_EQ(w->StatusBar().PanelText(3), "Периметр вырезов: 0 м");
 
   // The edition's hidden commands, and those the first show brings.
-  for (const char* name : {"dxBLBExport", "BLBSaveartInFile", "dxBPrinterIspoln", "dxBPrinterIspolnPolotna",
-                           "dxBPrinterIspolnKord", "dxBBOptimizeRaskroy", "dxBarSubItem12", "dxBPrintImageMontage",
-                           "dxBLBLamp", "dxBECountPoints", "dxBLBSite"})
+  for (const char* name :
+       {"dxBLBExport", "BLBSaveartInFile", "dxBPrinterIspoln", "dxBPrinterIspolnPolotna", "dxBPrinterIspolnKord",
+        "dxBBOptimizeRaskroy", "dxBarSubItem12", "dxBPrintImageMontage", "dxBLBLamp", "dxBECountPoints", "dxBLBSite"})
     EXPECT_FALSE(r->IsItemVisible(name)) << name;
   for (const char* name : {"dxBLBUserEdit", "dxBLBRazPotolok", "dxBPrinterArt", "dxBBBuild", "dxBEWord"})
     EXPECT_TRUE(r->IsItemVisible(name)) << name;
@@ -97,15 +97,17 @@ TEST_F(MainWindowTest, StartsWithTitleSixTabsAndTheStatusBar) {
 
 TEST_F(MainWindowTest, ItemsCarryTheirComponentNames) {
   auto w = Start();
-  for (const char* name : {"dxBBBuild", "dxBBShags", "dxBBInvert", "dxBBRotate", "dxBBuildByCircle", "dxBTriangleInOut",
-                           "dxBOut", "dxBCutPolygon", "dxBPolygonFile", "dxBLBMultiFactura", "dxBTypeRaskroy6",
-                           "BLBLoadImage", "dxBPrinterClient", "dxBPrint", "dxBCopyInClipboard", "dxBarLargeButton1",
-                           "dxBExit", "dxBarLargeButton11", "dxBarLargeButton12", "dxBRuler", "BBRulerVisible"})
+  for (const char* name :
+       {"dxBBBuild",         "dxBBShags",    "dxBBInvert",         "dxBBRotate",         "dxBBuildByCircle",
+        "dxBTriangleInOut",  "dxBOut",       "dxBCutPolygon",      "dxBPolygonFile",     "dxBLBMultiFactura",
+        "dxBTypeRaskroy6",   "BLBLoadImage", "dxBPrinterClient",   "dxBPrint",           "dxBCopyInClipboard",
+        "dxBarLargeButton1", "dxBExit",      "dxBarLargeButton11", "dxBarLargeButton12", "dxBRuler",
+        "BBRulerVisible"})
     EXPECT_NE(w->findChild<QAction*>(name), nullptr) << name;
   for (const char* name : {"dxMaterial", "dxBEColorFactura", "dxBCLineRaskr", "CBArtLine1"})
     EXPECT_NE(w->findChild<QComboBox*>(name), nullptr) << name;
-  for (const char* name : {"dxBEWord", "dxBR1ByEllipse", "dxBR2ByEllipse", "dxBEOtstupP1", "dxBEOtstupDown",
-                           "dxBEShagSetki"})
+  for (const char* name :
+       {"dxBEWord", "dxBR1ByEllipse", "dxBR2ByEllipse", "dxBEOtstupP1", "dxBEOtstupDown", "dxBEShagSetki"})
     EXPECT_NE(w->findChild<QLineEdit*>(name), nullptr) << name;
   EXPECT_NE(w->findChild<QToolButton*>("dxBBBuild"), nullptr);
   EXPECT_TRUE(w->findChild<QAction*>("dxBTypeRaskroy1")->isChecked());

@@ -197,7 +197,8 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.qdr"));
   for (size_t i = 0; i < damaged.size() + 2; ++i) {
     SCOPED_TRACE(i);
-    const QString path = i <= damaged.size() ? dir_.filePath(QString("damaged%1.qdr").arg(i)) : dir_.filePath("folder.qdr");
+    const QString path =
+        i <= damaged.size() ? dir_.filePath(QString("damaged%1.qdr").arg(i)) : dir_.filePath("folder.qdr");
     if (i < damaged.size()) Put(path, damaged[i]);
     const QDateTime time = QFileInfo(path).lastModified();
     prompter_.ClearRecords();
@@ -296,8 +297,12 @@ TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
     const char* number;
     const char* client;
     const char* proposal;
-  } cases[] = {{"12", "Иванов", "N12 Иванов.qdr"}, {"", "Иванов", "Иванов.qdr"}, {"12", "", "N12.qdr"},
-               {"12", "a/b", ""},                   {"", "c:d", ""},               {"", "..\\x", ""}};
+  } cases[] = {{"12", "Иванов", "N12 Иванов.qdr"},
+               {"", "Иванов", "Иванов.qdr"},
+               {"12", "", "N12.qdr"},
+               {"12", "a/b", ""},
+               {"", "c:d", ""},
+               {"", "..\\x", ""}};
   for (const Case& c : cases) {
     Doc(*w).Order.Ribbon.NumZakaz = QString::fromUtf8(c.number);
     Doc(*w).Order.Ribbon.Client = QString::fromUtf8(c.client);
@@ -508,8 +513,8 @@ TEST_F(ProjectCommands, LogoButtonsTakeABitmapWithoutMarkingTheDesign) {
   huge[25] = 0x04;
   const QString tall = dir_.filePath("tall.bmp");
   Put(tall, huge);
-  for (const std::optional<QString>& kept : {std::optional<QString>(), std::optional<QString>(text),
-                                             std::optional<QString>(tall)}) {
+  for (const std::optional<QString>& kept :
+       {std::optional<QString>(), std::optional<QString>(text), std::optional<QString>(tall)}) {
     prompter_.ClearRecords();
     prompter_.QueueFile(kept);
     page.LoadDealerLogo();

@@ -85,7 +85,8 @@ QString Shown(QObject* object) {
   if (auto* menu = qobject_cast<QMenu*>(widget)) {
     return QStringLiteral("QMenu title=\"%1\"").arg(OneLine(menu->title()));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    what = QStringLiteral(" text=\"%1\"%2").arg(OneLine(button->text()), Checked(button->isCheckable(), button->isChecked()));
+    what = QStringLiteral(" text=\"%1\"%2")
+               .arg(OneLine(button->text()), Checked(button->isCheckable(), button->isChecked()));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     what = QStringLiteral(" text=\"%1\"").arg(OneLine(label->text()));
   } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
@@ -102,7 +103,8 @@ QString Shown(QObject* object) {
     what = QStringLiteral(" text=\"%1\"%2").arg(OneLine(edit->text()), edit->isReadOnly() ? " read-only" : "");
   } else if (auto* date = qobject_cast<QDateTimeEdit*>(widget)) {
     // The order date starts as today's.
-    what = QStringLiteral(" date=%1").arg(date->date() == QDate::currentDate() ? QStringLiteral("today") : date->text());
+    what =
+        QStringLiteral(" date=%1").arg(date->date() == QDate::currentDate() ? QStringLiteral("today") : date->text());
   } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
     what = QStringLiteral(" text=\"%1\"").arg(OneLine(spin->text()));
   } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
@@ -161,9 +163,9 @@ QStringList OnScreen(const QStringList& lines) {
 struct StartUp {
   const char* name;
   QLocale system;
-  QString language;            // the stored language, none when empty
-  QStringList recent;          // the recent-files file, none when empty
-  QStringList arguments;       // the command line
+  QString language;       // the stored language, none when empty
+  QStringList recent;     // the recent-files file, none when empty
+  QStringList arguments;  // the command line
 };
 
 class StartupWindow : public test::MainWindowFixture {
@@ -246,8 +248,11 @@ TEST_F(StartupWindow, ShowsWhatItShowedBefore) {
   SetUp();
   lines += Snapshot({"first start", russian, {}, {}, {}});
   SetUp();
-  lines += Snapshot({"stored English, recent files, a damaged project on the command line", english, "2",
-                     {Path("Потолок 1.qdr"), Path("gone.qdr"), Path("room 2.qdr")}, {Path("damaged.qdr")}});
+  lines += Snapshot({"stored English, recent files, a damaged project on the command line",
+                     english,
+                     "2",
+                     {Path("Потолок 1.qdr"), Path("gone.qdr"), Path("room 2.qdr")},
+                     {Path("damaged.qdr")}});
   SetUp();
   lines += Snapshot({"a project on the command line", russian, {}, {}, {Path("saved.qdr")}});
 

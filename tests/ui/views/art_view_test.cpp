@@ -301,7 +301,8 @@ TEST_F(ArtViewTest, ThePageAsAPicture) {
   // The label in red at the top, the film around the images.
   bool red = false;
   for (int x = 0; x < 400 && !red; ++x)
-    for (int y = 0; y < 20 && !red; ++y) red = picture.pixelColor(x, y).red() > 200 && picture.pixelColor(x, y).green() < 80;
+    for (int y = 0; y < 20 && !red; ++y)
+      red = picture.pixelColor(x, y).red() > 200 && picture.pixelColor(x, y).green() < 80;
   EXPECT_TRUE(red);
   EXPECT_EQ(picture.pixelColor(Px(50, 50)), QColor(0xFF, 0xF0, 0xE0));
 }

@@ -58,7 +58,8 @@ TEST_F(CuttingViewTest, RectangleWithItsSeamDotted) {
 }
 
 TEST_F(CuttingViewTest, LShapedRoomWithAHole) {
-  SetRoom({{0, 0}, {0, 500}, {300, 500}, {300, 200}, {600, 200}, {600, 0}}, {{{100, 100}, {100, 150}, {200, 150}, {200, 100}}});
+  SetRoom({{0, 0}, {0, 500}, {300, 500}, {300, 200}, {600, 200}, {600, 0}},
+          {{{100, 100}, {100, 150}, {200, 150}, {200, 100}}});
   program.TypeLineVector = 0;
   ASSERT_TRUE(Lay().Done);
   Show("cutting_view_l_room.png");

@@ -165,7 +165,7 @@ TEST_F(ShapesViewMouse, ALeftDragTurnsTheSelectedCutOutAboutItsAnchor) {
   Send(ChartMessage::LeftUp, Px(110, 115));
   ASSERT_EQ(page.drag, 0);
   page.mode = CutMode::Rotate;
-  Send(ChartMessage::LeftDown, Px(110, 118));  // inside, straight above the anchor
+  Send(ChartMessage::LeftDown, Px(110, 118));                 // inside, straight above the anchor
   tools.MouseMove(axes, Px(118, 110).x(), Px(118, 110).y());  // a quarter turn clockwise
   const CPointArray& outline = *doc.DopForms->GetItem(0)->Points;
   EXPECT_NEAR(outline[0]->X, 100, 0.5);  // (100, 100) -> (100, 120)

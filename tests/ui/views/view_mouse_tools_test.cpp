@@ -93,7 +93,7 @@ TEST_F(BaseViewMouse, EmptySpacePansAndTheViewIsKeptOnlyForReleasesInsideThePlot
   EXPECT_EQ(down.Cursor, ChartCursor::SizeAll);
   EXPECT_FALSE(state.PointDragging);
 
-  axes.Bottom.SetMinMax(-100, 700);  // as if the view had panned
+  axes.Bottom.SetMinMax(-100, 700);          // as if the view had panned
   Send(ChartMessage::LeftUp, QPoint(2, 2));  // in the margin: nothing kept
   EXPECT_NE(zoom.ViewMin.X, -100);
   Send(ChartMessage::LeftUp, inside);
