@@ -130,12 +130,6 @@ inline constexpr char kOffsetPicture[] = "ImageOption";  // the help picture of 
 // The mode buttons of a manual cut-out, in CutMode order: locked, move, rotate.
 inline constexpr std::array<const char*, 3> kCutModes = {"BCutLock", "BCutMove", "BCutRotate"};
 
-// The corner and side combos of other pages that the shapes page fills from the
-// contour with the shapes (their own pages own them).
-inline constexpr auto& kLayoutSide = cutting_controls::kReferenceSide;
-inline constexpr auto& kArtSide1 = art_controls::kAnchorSides[0];
-inline constexpr auto& kArtSide2 = art_controls::kAnchorSides[1];
-
 // The button (or variant) a tool holds down, and its split button (null for a
 // button without variants); null for ShapeTool::None.
 const char* ToolAction(ShapeTool tool);

@@ -195,9 +195,9 @@ void ShapeToolSet::RefillCornerCombos() {
                             {panelCombo(kPairCorner2), &items.AllCorners, false},
                             {panelCombo(kPolygonCorner), &items.OutlineCorners, false},
                             {windowCombo(print_controls::kZeroCorner), &items.OutlineCorners, true},
-                            {ribbonCombo(kLayoutSide), &items.AllSides, false},
-                            {ribbonCombo(kArtSide1), &items.OutlineSides, false},
-                            {ribbonCombo(kArtSide2), &items.OutlineSides, false}};
+                            {ribbonCombo(cutting_controls::kReferenceSide), &items.AllSides, false},
+                            {ribbonCombo(art_controls::kAnchorSides[0]), &items.OutlineSides, false},
+                            {ribbonCombo(art_controls::kAnchorSides[1]), &items.OutlineSides, false}};
   // The change handlers of the combos stay quiet: the texts are put back as they were.
   for (const Target& t : targets) {
     if (!t.Combo) continue;

@@ -258,7 +258,7 @@ bool KeyboardRouter::FormMouseWheel(const QWheelEvent& wheel) {
   s.GridRow = p.SGLines->currentRow() + 1;
   s.GridRows = p.SGLines->rowCount();
   s.MultiFacturaDown = window_.Document().MultiFacturaMode;
-  if (const auto* panel = window_.findChild<QWidget*>(QString::fromLatin1(shell_controls::kMultiTexturePanel)))
+  if (const auto* panel = window_.findChild<QWidget*>(QString::fromLatin1(cutting_controls::kTexturePanel)))
     s.MultiFacturaPanelWidth = panel->width();
   const auto selectRow = [&p](int row) {
     if (row >= 1 && row <= p.SGLines->rowCount()) p.SGLines->setCurrentCell(row - 1, 1);

@@ -110,8 +110,8 @@ void TfmMain::CheckTabChange(int newTab, bool& allow) {
     allow = false;
     if (plan.Focus != PageFocus::None)
       ribbon_
-          ->RequireEditor(QString::fromLatin1(plan.Focus == PageFocus::TextureCombo ? shell_controls::kTextureCombo
-                                                                                    : shell_controls::kTextureColour))
+          ->RequireEditor(QString::fromLatin1(plan.Focus == PageFocus::TextureCombo ? order_controls::kRibbonTexture
+                                                                                    : order_controls::kRibbonColor))
           .setFocus(Qt::OtherFocusReason);
     if (!plan.WarnBeforeSendBack) warn();
     return;
@@ -130,7 +130,7 @@ void TfmMain::ResetDocument() {
   StartNewDocument(*editor_, tables_.LangTexts[4], [this](EditScope& s) { PageOf<OrderPage>().ResetFacturaChoice(s); });
   inter_.Reset();
   using namespace shell_controls;
-  for (const char* name : {kAutomaticSeams, kRulerTool, kMirrorArtDrawing})
+  for (const char* name : {cutting_controls::kAutoSeams, cutting_controls::kRulerTool, art_controls::kMirrorView})
     ribbon_->RequireAction(QString::fromLatin1(name)).setChecked(false);
   PageOf<ArtPage>().ToggleViewMirror();
   ribbon_->SetActiveTab(kPageOrder);

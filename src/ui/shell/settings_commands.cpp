@@ -43,8 +43,8 @@ TfmOptions& OptionsDialog(TfmMain& w) {
 
 void ShellStartUp::ShowOffsetCaptions(TfmMain& w) {
   if (!EffectsOf(w.settings_.Program).OffsetEditsLeftRight) return;
-  SetTextByKey(&w, QString::fromLatin1(shell_controls::kOffsetUp), w.tables_.LangTexts[100]);    // ID_OtstLeft
-  SetTextByKey(&w, QString::fromLatin1(shell_controls::kOffsetDown), w.tables_.LangTexts[101]);  // ID_OtstRight
+  SetTextByKey(&w, QString::fromLatin1(cutting_controls::kSeamShiftUp), w.tables_.LangTexts[100]);    // ID_OtstLeft
+  SetTextByKey(&w, QString::fromLatin1(cutting_controls::kSeamShiftDown), w.tables_.LangTexts[101]);  // ID_OtstRight
 }
 
 void ShellStartUp::ShowSettingsDialog(TfmMain& w) {
@@ -61,7 +61,7 @@ void ShellStartUp::ShowSettingsDialog(TfmMain& w) {
 }
 
 void ShellStartUp::ApplyOptionsEffects(TfmMain& w, const OptionsEffects& effects) {
-  for (const char* name : shell_controls::kDealerLogoControls)
+  for (const char* name : order_controls::kDealerLogoControls)
     if (auto* control = w.findChild<QWidget*>(QString::fromLatin1(name)))
       control->setVisible(effects.Program.DealerLogoControlsVisible);
   if (effects.RefillLinesTree) w.PageOf<MeasurePage>().Lines().FillLinesTree();

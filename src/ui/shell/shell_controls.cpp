@@ -34,7 +34,7 @@ void BuildShellMenus(RibbonWidget& r) {
 
   QMenu* settings = r.AddQuickAccessMenu(N(kSettingsMenu), T("Настройки..."));
   r.AddMenuAction(settings, N(kOpenSettings), T("Настройки..."));
-  r.AddMenuAction(settings, N(kOpenTextureCatalogue), T("Открыть справочник фактур..."));
+  r.AddMenuAction(settings, N(order_controls::kOpenCatalogue), T("Открыть справочник фактур..."));
   settings->addSeparator();
   r.AddMenuAction(settings, N(kCornerNames), T("Подписывать углы"), true)->setChecked(true);
   r.AddMenuAction(settings, N(kSideLengths), T("Подписывать длины сторон"), true);
@@ -59,8 +59,8 @@ void BuildShellMenus(RibbonWidget& r) {
 }
 
 void BuildRulerCommands(RibbonWidget& ribbon) {
-  ribbon.AddAction(N(kRulerTool), T("Линейка"), true);
-  ribbon.AddAction(N(kShowRulers), T("Показывать линейки"), true);
+  ribbon.AddAction(N(cutting_controls::kRulerTool), T("Линейка"), true);
+  ribbon.AddAction(N(art_controls::kRulersVisible), T("Показывать линейки"), true);
   ribbon.AddAction(N(kClearRulers), T("Удалить линейки"));
 }
 
@@ -69,9 +69,11 @@ QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent) {
   bar->setObjectName(N(kWorkChartBar));
   bar->setWindowTitle(T("Работа с чертежом"));
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const char* name : {kZoomIn, kZoomOut, kZoomAll}) bar->addAction(ribbon.Action(N(name)));
+  for (const char* name : {art_controls::kZoomIn, art_controls::kZoomOut, art_controls::kZoomAll})
+    bar->addAction(ribbon.Action(N(name)));
   bar->addSeparator();
-  for (const char* name : {kRulerTool, kShowRulers, kClearRulers}) bar->addAction(ribbon.Action(N(name)));
+  for (const char* name : {cutting_controls::kRulerTool, art_controls::kRulersVisible, kClearRulers})
+    bar->addAction(ribbon.Action(N(name)));
   return bar;
 }
 
@@ -96,9 +98,12 @@ std::vector<RibbonCommand> ShellMenuCommands(TfmMain& w) {
 
 std::vector<RibbonCommand> ViewCommands::Commands() {
   return {
-      {kZoomIn, [this] { ZoomIn(); }},           {kZoomOut, [this] { ZoomOut(); }},
-      {kZoomAll, [this] { ZoomAll(); }},         {kRulerTool, [this] { ChooseRulerTool(); }},
-      {kShowRulers, [this] { ToggleRulers(); }}, {kClearRulers, [this] { ClearRulers(); }},
+      {art_controls::kZoomIn, [this] { ZoomIn(); }},
+      {art_controls::kZoomOut, [this] { ZoomOut(); }},
+      {art_controls::kZoomAll, [this] { ZoomAll(); }},
+      {cutting_controls::kRulerTool, [this] { ChooseRulerTool(); }},
+      {art_controls::kRulersVisible, [this] { ToggleRulers(); }},
+      {kClearRulers, [this] { ClearRulers(); }},
   };
 }
 

@@ -35,9 +35,8 @@ inline constexpr char kExit[] = "dxBExit";                      // "Выход"
 
 // --- the settings menu (inside the application menu)
 inline constexpr char kSettingsMenu[] = "dxBarSubItemSettings";
-inline constexpr char kOpenSettings[] = "dxBarButton8";  // "Настройки...": the settings dialog
-inline constexpr auto& kOpenTextureCatalogue = order_controls::kOpenCatalogue;  // the textures catalogue (order page's)
-inline constexpr char kCornerNames[] = "cxBETextNamePoint";                     // "Подписывать углы"
+inline constexpr char kOpenSettings[] = "dxBarButton8";            // "Настройки...": the settings dialog
+inline constexpr char kCornerNames[] = "cxBETextNamePoint";        // "Подписывать углы"
 inline constexpr char kSideLengths[] = "cxBETextLineLen";          // "Подписывать длины сторон"
 inline constexpr char kDiagonalLengths[] = "cxBETextLenDiagonal";  // "Подписывать длины диагоналей"
 inline constexpr char kLayoutPointNames[] = "dxBNamePointRasskroy";  // "Подписывать названия точек"
@@ -54,13 +53,8 @@ inline constexpr char kMakersSite[] = "dxBLBSite";  // "Сайт произво�
 inline constexpr char kShowAbout[] = "dxBarLargeButton12";  // "О программе..."
 
 // --- the drawing views: zoom (on the art tab) and the rulers, gathered in the tool bar
-inline constexpr auto& kZoomIn = art_controls::kZoomIn;
-inline constexpr auto& kZoomOut = art_controls::kZoomOut;
-inline constexpr auto& kZoomAll = art_controls::kZoomAll;
-inline constexpr auto& kRulerTool = cutting_controls::kRulerTool;   // "Линейка": draws a ruler with the mouse
-inline constexpr auto& kShowRulers = art_controls::kRulersVisible;  // "Показывать линейки"
-inline constexpr char kClearRulers[] = "BBRulerClear";              // "Удалить линейки" of the page shown
-inline constexpr char kWorkChartBar[] = "dxBMWorkChart";            // the tool bar "Работа с чертежом"
+inline constexpr char kClearRulers[] = "BBRulerClear";    // "Удалить линейки" of the page shown
+inline constexpr char kWorkChartBar[] = "dxBMWorkChart";  // the tool bar "Работа с чертежом"
 
 // --- the window's frame
 inline constexpr char kPageStack[] = "cxPageControl1";
@@ -69,21 +63,9 @@ inline constexpr std::array<const char*, 6> kPageNames = {"cxTabSheet1", "cxTabS
                                                           "cxTabSheet4", "cxTabSheet24", "cxTabSheet5"};
 inline constexpr char kStatusBar[] = "dxRibbonStatusBar1";
 
-// --- the pages' widgets the window itself sets (at start, on New, on the tab change,
-// from the settings and the keys): their pages' tables hold their names
-inline constexpr auto& kTextureCombo = order_controls::kRibbonTexture;  // order: "Материал"
-inline constexpr auto& kTextureColour = order_controls::kRibbonColor;   // order: "Цвет"
-inline constexpr auto& kCornerCount = measure_controls::kCornerCount;  // base drawing: "Количество углов"
-inline constexpr auto& kEllipseRadius1 = measure_controls::kEllipseRadius1;  // base drawing: "Радиус 1/Сторона 1"
-inline constexpr auto& kEllipseRadius2 = measure_controls::kEllipseRadius2;  // base drawing: "Радиус 2/Сторона 2"
-inline constexpr auto& kOffsetUp = cutting_controls::kSeamShiftUp;           // cutting: "Отступить вверх"
-inline constexpr auto& kOffsetDown = cutting_controls::kSeamShiftDown;  // cutting: "Отступить вниз"
-inline constexpr auto& kAutomaticSeams = cutting_controls::kAutoSeams;  // cutting: "Автоматические швы"
-inline constexpr auto& kOptimizeLayout = cutting_controls::kOptimize;  // cutting: "Оптимизация раскроя"
-inline constexpr auto& kMultiTexturePanel = cutting_controls::kTexturePanel;  // cutting: the multi-texture panel
-inline constexpr auto& kMirrorArtDrawing = art_controls::kMirrorView;         // art: "Отразить чертеж"
-// order: the dealer's logo, shown or hidden with the dealer's right to change it
-inline constexpr auto& kDealerLogoControls = order_controls::kDealerLogoControls;
+// The pages' widgets the window itself sets (at start, on New, on the tab change,
+// from the settings and the keys), the zoom buttons (on the art tab) and the ruler
+// commands are named in their pages' tables (ui/pages/*_controls.h).
 
 }  // namespace shell_controls
 

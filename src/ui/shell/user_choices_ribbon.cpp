@@ -23,7 +23,7 @@ constexpr std::array<Toggle, 9> kToggles = {{
     {shell_controls::kSideLengths, &UserSettings::LengthLine},
     {shell_controls::kDiagonalLengths, &UserSettings::LengthDiagon},
     {shell_controls::kLayoutPointNames, &UserSettings::NamePointRask},
-    {shell_controls::kOptimizeLayout, &UserSettings::OptimizeRaskroy},
+    {cutting_controls::kOptimize, &UserSettings::OptimizeRaskroy},
     {shell_controls::kShowGrid, &UserSettings::SetkaVisible},
     {print_controls::kCornerLabels, &UserSettings::PrintViewPoint},
     {print_controls::kDiagonals, &UserSettings::PrintViewDiagon},

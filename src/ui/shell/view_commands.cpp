@@ -37,8 +37,8 @@ void ViewCommands::FollowSwitches() {
   follow(kDiagonalLengths, &DrawingOptions::LengthDiagon);
   follow(kLayoutPointNames, &DrawingOptions::NamePointRask);
   follow(kShowGrid, &DrawingOptions::GridVisible);
-  follow(kShowRulers, &DrawingOptions::RulersVisible);
-  follow(kRulerTool, &DrawingOptions::RulerTool);
+  follow(art_controls::kRulersVisible, &DrawingOptions::RulersVisible);
+  follow(cutting_controls::kRulerTool, &DrawingOptions::RulerTool);
 
   auto& step = ribbon.Require<QLineEdit>(N(kGridStep));
   step.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &step));
@@ -55,7 +55,7 @@ void ViewCommands::ZoomOut() { window_.Page(window_.Pages()->currentIndex()).Zoo
 void ViewCommands::ZoomAll() { window_.Page(window_.Pages()->currentIndex()).ZoomAll(); }
 
 void ViewCommands::ChooseRulerTool() {
-  window_.Ribbon()->RequireAction(N(kShowRulers)).setChecked(true);
+  window_.Ribbon()->RequireAction(N(art_controls::kRulersVisible)).setChecked(true);
   const int page = window_.Pages()->currentIndex();
   if (page >= kPageBaseDrawing && page <= kPageCutting) PrepareRulerList(window_.Editor(), page - 1);
   RepaintShownPage();
@@ -63,7 +63,8 @@ void ViewCommands::ChooseRulerTool() {
 
 void ViewCommands::ToggleRulers() {
   RibbonWidget& ribbon = *window_.Ribbon();
-  ribbon.RequireAction(N(kRulerTool)).setChecked(ribbon.RequireAction(N(kShowRulers)).isChecked());
+  ribbon.RequireAction(N(cutting_controls::kRulerTool))
+      .setChecked(ribbon.RequireAction(N(art_controls::kRulersVisible)).isChecked());
   RepaintShownPage();
 }
 
