@@ -116,9 +116,9 @@ bool RebuildFromLines(CPointArray& polygon, int n, double firstSide, const CLine
   if (n < 3) return false;
   std::vector<RebuiltPolygon::Line> key = RebuiltPolygon::LinesOf(lines);
   if (lastRebuilt.BuiltFrom(n, firstSide, key)) {
-    // The corners as the build adds them, at the positions it gave them.
+    // The corners as the build added them, at the positions it gave them.
     polygon.Clear();
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < static_cast<int>(lastRebuilt.Corners.size()); ++k) {
       const RebuiltPolygon::Corner& c = lastRebuilt.Corners[static_cast<size_t>(k)];
       CPoint* corner = polygon.AddPoint(CPointArray::NameOfIndex(k), c.X, c.Y);
       corner->X2 = c.X2;
