@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "art/image_edit.h"
@@ -180,7 +181,9 @@ double Median(std::vector<double> values) {
 }
 
 // Each iteration decodes the pictures once and then reads (or opens) the project;
-// the iteration's time is that of the reading. Most of what a large picture costs
+// the iteration's time is that of the reading. Like the decoded pictures, what the
+// reading made is let go of after its time is taken; an opening lets go of the
+// document it replaces, as the program does. Most of what a large picture costs
 // is writing its pixels into pages the program has not used before, so the two
 // are timed from the same start: cold, each begins with the memory freed before
 // it given back to the system (a program that has not held such pictures yet);
@@ -201,11 +204,13 @@ void RunAgainstDecode(benchmark::State& state, const PhotoProject& project, Step
     if (cold) malloc_trim(0);
     QElapsedTimer timer;
     timer.start();
-    if (!step()) {
+    std::shared_ptr<void> made;
+    if (!step(made)) {
       state.SkipWithError("the project was refused");
       return;
     }
     taken.push_back(timer.nsecsElapsed() / 1e6);
+    made.reset();
     state.SetIterationTime(taken.back() / 1e3);
     takenPages += FreshPages() - between;
   }
@@ -223,10 +228,11 @@ void PhotoCases(benchmark::internal::Benchmark* b) {
 
 void BM_ReadPhotoProject(benchmark::State& state) {
   const PhotoProject project = MakePhotoProject(static_cast<int>(state.range(0)));
-  RunAgainstDecode(state, project, [&] {
-    const auto result = quodrel::ReadProjectBytes(project.Bytes, {}, {});
-    benchmark::DoNotOptimize(result.Document.get());
-    return result.Ok();
+  RunAgainstDecode(state, project, [&](std::shared_ptr<void>& made) {
+    auto result = std::make_shared<quodrel::ProjectReadResult>(quodrel::ReadProjectBytes(project.Bytes, {}, {}));
+    benchmark::DoNotOptimize(result->Document.get());
+    made = result;
+    return result->Ok();
   });
 }
 BENCHMARK(BM_ReadPhotoProject)->Apply(PhotoCases);
@@ -247,7 +253,7 @@ void BM_OpenPhotoProject(benchmark::State& state) {
   UserSettings user;
   LanguageTables texts;
   DocumentEditor editor{EditorEnvironment{program, user, texts}};
-  RunAgainstDecode(state, project, [&] {
+  RunAgainstDecode(state, project, [&](std::shared_ptr<void>&) {
     OpenOutcome outcome = OpenProjectFile(path, {}, {});
     if (!outcome.Read.Ok()) return false;
     editor.OpenDocument(std::move(outcome.Read.Document));

@@ -57,12 +57,10 @@ Pictures DecodePictures(const QByteArray& bytes, WorkSize workSize) {
       early = QSize();  // no thread to be had: the copy follows the picture
     }
   }
-  Pictures result{DecodePicture(bytes, PictureKind::Art), {}, {}};
+  Pictures result{DecodePictureRgb24(bytes, PictureKind::Art), {}, {}};
   if (work.valid()) result.Work = work.get();
-  QImage& picture = result.Picture.Image;
+  const QImage& picture = result.Picture.Image;
   if (!result.Picture.Ok()) return result;
-  // One full-size buffer: the decoded picture is narrowed to 24 bits in place.
-  picture.convertTo(QImage::Format_RGB888);
   result.WorkSize = workSize(picture.size());
   if (result.WorkSize != early)
     result.Work = result.WorkSize.isEmpty() ? QImage() : DecodeWorkingCopy(bytes, result.WorkSize);

@@ -1,12 +1,19 @@
 #include "platform/picture_decoder.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace quodrel {
 
@@ -111,7 +118,107 @@ bool FitsPictureBudget(PictureKind kind, const QSize& size) {
          qint64{size.width()} * size.height() <= budget.Pixels;
 }
 
-DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* format, const QSize& scaledSize) {
+namespace {
+
+// A 32-bit RGB picture the reader fills in a buffer of our own, narrowed to 24 bits
+// in that same buffer, so that a large picture costs one buffer and one pass over it
+// instead of a second buffer written by a conversion. The pixels are those the
+// image's own conversion gives (red, green and blue taken as they are).
+class NarrowedPicture {
+ public:
+  explicit NarrowedPicture(const QSize& size)
+      : Width(size.width()),
+        Height(size.height()),
+        Data(static_cast<uchar*>(std::malloc(static_cast<size_t>(Width) * 4 * static_cast<size_t>(Height)))) {
+    if (Data) Filled = QImage(Data, Width, Height, Width * 4, QImage::Format_RGB32);
+  }
+  ~NarrowedPicture() { std::free(Data); }
+  NarrowedPicture(const NarrowedPicture&) = delete;
+  NarrowedPicture& operator=(const NarrowedPicture&) = delete;
+
+  // The image the reader is to fill; null when the buffer could not be had.
+  QImage& Target() { return Filled; }
+
+  // The 24-bit picture when the reader filled the buffer as it was; otherwise the
+  // reader's own image converted.
+  QImage Take() {
+    if (Filled.isNull()) return {};
+    if (Filled.constBits() != Data || Filled.format() != QImage::Format_RGB32 || Filled.width() != Width ||
+        Filled.height() != Height)
+      return std::move(Filled).convertToFormat(QImage::Format_RGB888);
+    const qsizetype rowBytes = ((qsizetype{Width} * 24 + 31) / 32) * 4;
+    for (int y = 0; y < Height; ++y) NarrowRow(Data + qsizetype{y} * Width * 4, Data + y * rowBytes, Width);
+    uchar* data = Data;
+    if (auto* shrunk = static_cast<uchar*>(std::realloc(Data, static_cast<size_t>(rowBytes * Height)))) data = shrunk;
+    Data = nullptr;
+    QImage picture(
+        data, Width, Height, rowBytes, QImage::Format_RGB888, [](void* p) { std::free(p); }, data);
+    picture.setDotsPerMeterX(Filled.dotsPerMeterX());
+    picture.setDotsPerMeterY(Filled.dotsPerMeterY());
+    picture.setOffset(Filled.offset());
+    picture.setColorSpace(Filled.colorSpace());
+    for (const QString& key : Filled.textKeys()) picture.setText(key, Filled.text(key));
+    Filled = QImage();
+    return picture;
+  }
+
+ private:
+  // One row of 32-bit pixels (blue, green, red, unused in memory) packed as red,
+  // green, blue bytes from the row's start; to never lies after from, and what is
+  // written of a group of pixels is written after the group has been read.
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "32-bit pixels are read as words");
+  static void NarrowRow(const uchar* from, uchar* to, int width) {
+    int x = NarrowGroupsOf16(from, to, width);
+    from += 4 * x;
+    to += 3 * x;
+    for (; x + 4 <= width; x += 4, from += 16, to += 12) {
+      quint32 v[4];
+      std::memcpy(v, from, 16);
+      quint32 t[4];
+      for (int k = 0; k < 4; ++k) t[k] = (v[k] >> 16 & 0xff) | (v[k] & 0xff00) | (v[k] & 0xff) << 16;
+      const quint32 w[3] = {t[0] | t[1] << 24, t[1] >> 8 | t[2] << 16, t[2] >> 16 | t[3] << 8};
+      std::memcpy(to, w, 12);
+    }
+    for (; x < width; ++x, from += 4, to += 3) {
+      const uchar b = from[0], g = from[1], r = from[2];
+      to[0] = r;
+      to[1] = g;
+      to[2] = b;
+    }
+  }
+
+  // The row's first pixels in groups of 16 with the processor's byte shuffle where
+  // it has one; the number of pixels done.
+#if defined(__x86_64__) || defined(__i386__)
+  __attribute__((target("ssse3"))) static int NarrowGroupsOf16Ssse3(const uchar* from, uchar* to, int width) {
+    const __m128i pick = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 16 <= width; x += 16, from += 64, to += 48) {
+      const __m128i a = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), pick);
+      const __m128i b = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16)), pick);
+      const __m128i c = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 32)), pick);
+      const __m128i d = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 48)), pick);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(a, _mm_slli_si128(b, 12)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), _mm_or_si128(_mm_srli_si128(b, 4), _mm_slli_si128(c, 8)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 32), _mm_or_si128(_mm_srli_si128(c, 8), _mm_slli_si128(d, 4)));
+    }
+    return x;
+  }
+  static int NarrowGroupsOf16(const uchar* from, uchar* to, int width) {
+    static const bool shuffle = __builtin_cpu_supports("ssse3");
+    return shuffle ? NarrowGroupsOf16Ssse3(from, to, width) : 0;
+  }
+#else
+  static int NarrowGroupsOf16(const uchar*, uchar*, int) { return 0; }
+#endif
+
+  int Width;
+  int Height;
+  uchar* Data;
+  QImage Filled;
+};
+
+DecodedPicture Decode(QIODevice& device, PictureKind kind, const char* format, const QSize& scaledSize, bool rgb24) {
   DecodedPicture result;
   if (!device.isOpen() || !device.seek(0)) return result;
   QImageReader reader(&device, format ? QByteArray(format) : QByteArray());
@@ -136,19 +243,27 @@ DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* fo
     }
   }
   QImage image;
+  std::optional<NarrowedPicture> narrowed;
   if (scaledSize.isEmpty()) {
     // The reader fills an image of the stated size and of its own pixel format as it
     // is; only an image it makes itself is held to its allocation limit.
     const QImage::Format pixels = reader.imageFormat();
-    if (pixels != QImage::Format_Invalid) image = QImage(result.StatedSize, pixels);
+    if (rgb24 && pixels == QImage::Format_RGB32) narrowed.emplace(result.StatedSize);
+    if (narrowed && narrowed->Target().isNull()) return result;  // no memory for it
+    if (!narrowed && pixels != QImage::Format_Invalid) image = QImage(result.StatedSize, pixels);
   } else {
     if (!reader.supportsOption(QImageIOHandler::ScaledSize)) return result;
     reader.setScaledSize(scaledSize);
   }
-  if (!reader.read(&image) || image.isNull()) {
+  QImage& target = narrowed ? narrowed->Target() : image;
+  if (!reader.read(&target) || target.isNull()) {
     result.Error = reader.errorString();
     return result;
   }
+  if (narrowed)
+    image = narrowed->Take();
+  else if (rgb24 && image.format() != QImage::Format_RGB888)
+    image.convertTo(QImage::Format_RGB888);
   // A container whose pixels need not be the size of its header (an icon) is held
   // to the budget too.
   if (!FitsPictureBudget(kind, image.size())) {
@@ -158,6 +273,19 @@ DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* fo
   result.Image = std::move(image);
   result.Fault = PictureFault::None;
   return result;
+}
+
+}  // namespace
+
+DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* format, const QSize& scaledSize) {
+  return Decode(device, kind, format, scaledSize, false);
+}
+
+DecodedPicture DecodePictureRgb24(const QByteArray& bytes, PictureKind kind) {
+  QByteArray data = bytes;  // shared, not copied
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return Decode(buffer, kind, nullptr, QSize(), true);
 }
 
 DecodedPicture DecodePicture(const QByteArray& bytes, PictureKind kind, const char* format, const QSize& scaledSize) {

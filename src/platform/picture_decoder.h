@@ -50,6 +50,10 @@ DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* fo
                              const QSize& scaledSize = QSize());
 DecodedPicture DecodePicture(const QByteArray& bytes, PictureKind kind, const char* format = nullptr,
                              const QSize& scaledSize = QSize());
+// The picture at its own size as 24-bit RGB (QImage::Format_RGB888), the pixels
+// those of DecodePicture's image converted. A 32-bit picture is narrowed in the
+// buffer the reader filled.
+DecodedPicture DecodePictureRgb24(const QByteArray& bytes, PictureKind kind);
 // The picture in the file at path; a file that cannot be opened is no picture.
 DecodedPicture DecodePictureFile(const QString& path, PictureKind kind, const char* format = nullptr);
 

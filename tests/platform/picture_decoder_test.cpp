@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -74,6 +75,59 @@ TEST(PictureDecoder, GivesWhatTheReaderGivesInEveryPixelFormat) {
       EXPECT_EQ(decoded.Image, expected) << c.format;  // pixels and colour table
     }
   }
+}
+
+// The 24-bit decoding narrows a 32-bit JPEG in the reader's own buffer: every row
+// length (the last pixels of a row come after the groups of four), the colour space,
+// texts and resolution the file carries, and pictures of other pixel formats must
+// come out as the image's own conversion makes them.
+TEST(PictureDecoder, TwentyFourBitPicturesAreTheConversionOfThePicture) {
+  QImage tagged = Drawing(301, 7, QImage::Format_RGB32);
+  tagged.setColorSpace(QColorSpace::DisplayP3);
+  tagged.setText(QStringLiteral("Description"), QStringLiteral("ceiling"));
+  tagged.setDotsPerMeterX(5905);
+  tagged.setDotsPerMeterY(3937);
+  struct Case {
+    QByteArray bytes;
+    const char* label;
+  } cases[] = {
+      {Encoded(Drawing(1, 5, QImage::Format_RGB32), "jpeg"), "1 wide"},
+      {Encoded(Drawing(3, 2, QImage::Format_RGB32), "jpeg"), "3 wide"},
+      {Encoded(Drawing(4, 3, QImage::Format_RGB32), "jpeg"), "4 wide"},
+      {Encoded(Drawing(7, 9, QImage::Format_RGB32), "jpeg"), "7 wide"},
+      {Encoded(Drawing(67, 45, QImage::Format_RGB32), "jpeg"), "67 wide"},
+      {Encoded(tagged, "jpeg"), "colour space, text, resolution"},
+      {Encoded(Drawing(67, 45, QImage::Format_Grayscale8), "jpeg"), "grey jpeg"},
+      {Encoded(Drawing(67, 45, QImage::Format_ARGB32), "png"), "png with alpha"},
+      {Encoded(Drawing(67, 45, QImage::Format_RGB888), "bmp"), "bmp"},
+  };
+  for (const Case& c : cases) {
+    const QImage expected = QImage::fromData(c.bytes).convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(expected.isNull()) << c.label;
+    const DecodedPicture decoded = DecodePictureRgb24(c.bytes, PictureKind::Art);
+    ASSERT_TRUE(decoded.Ok()) << c.label;
+    const QImage& image = decoded.Image;
+    EXPECT_EQ(image.format(), QImage::Format_RGB888) << c.label;
+    EXPECT_EQ(image, expected) << c.label;
+    EXPECT_EQ(image.bytesPerLine(), expected.bytesPerLine()) << c.label;
+    EXPECT_EQ(image.colorSpace(), expected.colorSpace()) << c.label;
+    EXPECT_EQ(image.textKeys(), expected.textKeys()) << c.label;
+    for (const QString& key : expected.textKeys()) EXPECT_EQ(image.text(key), expected.text(key)) << c.label;
+    EXPECT_EQ(image.dotsPerMeterX(), expected.dotsPerMeterX()) << c.label;
+    EXPECT_EQ(image.dotsPerMeterY(), expected.dotsPerMeterY()) << c.label;
+  }
+  EXPECT_TRUE(DecodePictureRgb24(Encoded(tagged, "jpeg"), PictureKind::Art).Image.colorSpace().isValid());
+
+  // A copy changed later leaves the decoded picture as it was.
+  const QByteArray jpeg = Encoded(Drawing(67, 45, QImage::Format_RGB32), "jpeg");
+  const QImage decoded = DecodePictureRgb24(jpeg, PictureKind::Art).Image;
+  QImage changed = decoded;
+  changed.fill(Qt::red);
+  EXPECT_EQ(decoded, QImage::fromData(jpeg).convertToFormat(QImage::Format_RGB888));
+
+  EXPECT_EQ(DecodePictureRgb24(QByteArray("no picture"), PictureKind::Art).Fault, PictureFault::NoPicture);
+  EXPECT_EQ(DecodePictureRgb24(Encoded(Drawing(10, 4001, QImage::Format_RGB32), "jpeg"), PictureKind::Logo).Fault,
+            PictureFault::OverBudget);
 }
 
 TEST(PictureDecoder, ScaledDecodingOnlyWhereTheFormatDoesIt) {
