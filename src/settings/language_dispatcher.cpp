@@ -8,6 +8,9 @@ TDMLanguage::TDMLanguage(const QString& textsFolder, QObject* parent) : QObject(
   texts_.LoadFolder(textsFolder, &loadProblems_);
 }
 
+TDMLanguage::TDMLanguage(LanguageTexts texts, QStringList loadProblems, QObject* parent)
+    : QObject(parent), texts_(std::move(texts)), loadProblems_(std::move(loadProblems)) {}
+
 QString TDMLanguage::DefaultTextsFolder() { return JoinPath(ProgramDir(), QStringLiteral("texts")); }
 
 QStringList TDMLanguage::LanguageNames() const {

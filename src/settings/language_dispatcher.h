@@ -18,6 +18,8 @@ class TDMLanguage : public QObject {
   // Loads the texts of textsFolder (the program folder's "texts" by default). The
   // active language is Russian.
   explicit TDMLanguage(const QString& textsFolder = DefaultTextsFolder(), QObject* parent = nullptr);
+  // The texts of a folder read already (on another thread), with what went wrong.
+  TDMLanguage(LanguageTexts texts, QStringList loadProblems, QObject* parent = nullptr);
 
   static QString DefaultTextsFolder();
 

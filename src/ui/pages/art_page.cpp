@@ -44,10 +44,16 @@ ArtPage::ArtPage(PageContext& context, int index, QWidget* page) : PageControlle
   chartArt_ = new ArtView(context.Editor, &context.ViewOptions, &context.Interaction, page);
   page->layout()->addWidget(chartArt_);
   chartArt_->SetHost(this);
+  // The tab's items may be built after the first picture.
+  ctx_.Ribbon.WhenBuilt(this, [this] { TakeRibbonItems(); });
+}
+
+void ArtPage::TakeRibbonItems() {
   ConnectImageEdits();
   // Nothing is selected at start; saving stays offered.
   SetControlsEnabled(false, true);
   for (const char* name : {kLayerUp, kLayerDown}) ArtButton(ctx_.Ribbon, name).setEnabled(false);
+  if (everythingShown_) RefreshArtControls();
 }
 
 bool ArtPage::RotateDown() const { return ArtButton(ctx_.Ribbon, kRotateTool).isChecked(); }
@@ -59,7 +65,9 @@ void ArtPage::Refresh(DocumentChanges changes) {
   // A new or opened document has other images.
   if (changes == DocumentChange::Everything) {
     SelectImage(nullptr);
-    RefreshArtControls();
+    // Controls on a tab built later show the document once they are there.
+    everythingShown_ = true;
+    if (!ctx_.Ribbon.HasLateTabs()) RefreshArtControls();
   }
 }
 

@@ -103,6 +103,7 @@ class ArtPage : public PageController, public ArtViewHost {
   // selected image or while lock is set. numberKeys: only a number can be typed.
   void ConnectSpinEdit(const char* name, const bool& lock, std::function<void(double)> typed,
                        std::function<void(double)> changed, bool numberKeys);
+  void TakeRibbonItems();
   void ConnectImageEdits();
 
   // Everything the ribbon shows of the images, and the view repainted.
@@ -124,6 +125,7 @@ class ArtPage : public PageController, public ArtViewHost {
   bool hasPendingText_ = false;
   double centreX_ = 0;
   double centreY_ = 0;
+  bool everythingShown_ = false;  // a whole document has been shown since the page was made
 };
 
 // The art tab's items by name.

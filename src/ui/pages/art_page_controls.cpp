@@ -29,9 +29,16 @@ QDoubleSpinBox* RealSpin(double minimum, double maximum) {
 
 }  // namespace
 
-void BuildArtTab(RibbonWidget& r) {
+int AddArtTab(RibbonWidget& r) {
   const int tab = r.AddTab(N(kTab), T("Арт-печать"));
+  // The zoom commands are on the status bar's chart bar too, which the first window shows.
+  r.AddAction(N(kZoomIn), T("Увеличить"));
+  r.AddAction(N(kZoomOut), T("Уменьшить"));
+  r.AddAction(N(kZoomAll), T("Весь чертеж"));
+  return tab;
+}
 
+void BuildArtTab(RibbonWidget& r, int tab) {
   QWidget* g = r.AddGroup(tab, N(kImageBar), T("Картинка"));
   r.AddButton(g, N(kLoadImage), T("Загрузить"));
   r.AddButton(g, N(kDeleteImage), T("Удалить"));
@@ -70,9 +77,7 @@ void BuildArtTab(RibbonWidget& r) {
   r.AddButton(g, N(kProductionComment), T("Для производителя"));
 
   g = r.AddGroup(tab, N(kZoomBar), T("Масштаб"));
-  r.AddButton(g, N(kZoomIn), T("Увеличить"), kSmall);
-  r.AddButton(g, N(kZoomOut), T("Уменьшить"), kSmall);
-  r.AddButton(g, N(kZoomAll), T("Весь чертеж"), kSmall);
+  for (const char* zoom : {kZoomIn, kZoomOut, kZoomAll}) r.AddLink(g, r.Action(N(zoom)), kSmall);
 }
 
 std::vector<RibbonCommand> ArtPage::Commands() {

@@ -58,6 +58,8 @@ inline constexpr char kRulersVisible[] = "BBRulerVisible";
 }  // namespace art_controls
 
 // The tab and its bars.
-void BuildArtTab(RibbonWidget& ribbon);
+// The tab (its button) and, built later, its groups.
+int AddArtTab(RibbonWidget& ribbon);
+void BuildArtTab(RibbonWidget& ribbon, int tab);
 
 }  // namespace quodrel

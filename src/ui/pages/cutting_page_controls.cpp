@@ -31,9 +31,9 @@ QLineEdit* OffsetEdit() {
 
 }  // namespace
 
-void BuildCuttingTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kTab), T("Расчет площади"));
+int AddCuttingTab(RibbonWidget& r) { return r.AddTab(N(kTab), T("Расчет площади")); }
 
+void BuildCuttingTab(RibbonWidget& r, int tab) {
   QWidget* g = r.AddGroup(tab, N(kStartBar), T("Начальные параметры"));
   QComboBox* side = r.AddCombo(g, N(kReferenceSide), T("Относительно отрезка"), true, 80);
   side->setEditText(N("AB"));

@@ -70,6 +70,8 @@ inline constexpr char kSheetTree[] = "TVMFUser";
 }  // namespace cutting_controls
 
 // The tab and its bars.
-void BuildCuttingTab(RibbonWidget& ribbon);
+// The tab (its button) and, built later, its groups.
+int AddCuttingTab(RibbonWidget& ribbon);
+void BuildCuttingTab(RibbonWidget& ribbon, int tab);
 
 }  // namespace quodrel

@@ -18,12 +18,14 @@ constexpr auto N = RibbonName;
 
 }  // namespace
 
-void BuildBaseDrawingTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kTab), T("Базовый чертеж"));
+int AddBaseDrawingTab(RibbonWidget& r) { return r.AddTab(N(kTab), T("Базовый чертеж")); }
 
+void BuildBaseDrawingTab(RibbonWidget& r, int tab) {
   QWidget* g = r.AddGroup(tab, N(kCornersGroup), T("Вершины"));
   r.AddButton(g, N(kApplyCornerCount), T("Применить"));
-  r.AddEditor(g, N(kLastCorner), T("Последний угол"), RibbonLineEdit("C", 60));
+  QLineEdit* lastCorner = RibbonLineEdit("C", 60);
+  lastCorner->setReadOnly(true);  // shows the corner the contour ends at; typed on the lines panel
+  r.AddEditor(g, N(kLastCorner), T("Последний угол"), lastCorner);
   r.AddEditor(g, N(kCornerCount), T("Количество углов"), RibbonIntSpin(3, 32000, 3));
   r.AddButton(g, N(kManualDrawing), T("Ручное построение"));
 

@@ -66,7 +66,9 @@ inline constexpr char kAngle180[] = "cxB180G";
 inline constexpr char kAutoBuild[] = "CBAutoBuild";  // "Строить при вводе значения"
 
 // Builds the ribbon tab of the page (its index: kPageBaseDrawing).
-void BuildBaseDrawingTab(RibbonWidget& ribbon);
+// The tab (its button) and, built later, its groups.
+int AddBaseDrawingTab(RibbonWidget& ribbon);
+void BuildBaseDrawingTab(RibbonWidget& ribbon, int tab);
 
 }  // namespace measure_controls
 }  // namespace quodrel

@@ -24,9 +24,9 @@ QString N(const char* name) { return QString::fromLatin1(name); }
 
 }  // namespace
 
-void BuildPrintTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kTab), T("Печать"));
+int AddPrintTab(RibbonWidget& r) { return r.AddTab(N(kTab), T("Печать")); }
 
+void BuildPrintTab(RibbonWidget& r, int tab) {
   QWidget* g = r.AddGroup(tab, N(kSheetsBar), T("Печать бланков"));
   auto* sheets = new QActionGroup(&r);
   sheets->addAction(r.AddButton(g, N(kClientSheet), T("Для клиента"), kLarge, true));

@@ -79,6 +79,8 @@ inline constexpr char kClearTurnedStrips[] = "cxBClearPolotna";
 }  // namespace print_controls
 
 // Builds the print tab of the ribbon.
-void BuildPrintTab(RibbonWidget& ribbon);
+// The tab (its button) and, built later, its groups.
+int AddPrintTab(RibbonWidget& ribbon);
+void BuildPrintTab(RibbonWidget& ribbon, int tab);
 
 }  // namespace quodrel

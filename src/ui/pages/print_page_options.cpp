@@ -77,10 +77,12 @@ void PrintOptions::ConnectInstallerOptions() {
   connect(form_.ZeroCorner, &QComboBox::currentTextChanged, this, [this] { ChangeZeroCorner(); });
   connect(form_.CornerCoordinates, &QCheckBox::toggled, this, [this] { page_.ShowInstallerSheet(); });
   // The table form of the coordinates is read as the sheet draws; a change shows at once.
-  if (QAction* table = ctx_.Ribbon.Action(QString::fromLatin1(kTableLayout[0])))
-    connect(table, &QAction::toggled, this, [this] {
-      if (page_.sheets_.SheetDown(kPrintMontage)) page_.DrawSheet(kPrintMontage, page_.pageIndex_);
-    });
+  ctx_.Ribbon.WhenBuilt(this, [this] {
+    if (QAction* table = ctx_.Ribbon.Action(QString::fromLatin1(kTableLayout[0])))
+      connect(table, &QAction::toggled, this, [this] {
+        if (page_.sheets_.SheetDown(kPrintMontage)) page_.DrawSheet(kPrintMontage, page_.pageIndex_);
+      });
+  });
 }
 
 void PrintOptions::ChangeZeroCorner() {

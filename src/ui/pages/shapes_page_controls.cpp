@@ -151,9 +151,9 @@ const char* WidgetOf(FieldInput input) {
   return input.Part == FieldPart::Label ? LabelName(input.Field) : EditorName(input.Field);
 }
 
-void BuildShapesTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kTab), T("Дополнительные формы"));
+int AddShapesTab(RibbonWidget& r) { return r.AddTab(N(kTab), T("Дополнительные формы")); }
 
+void BuildShapesTab(RibbonWidget& r, int tab) {
   QWidget* g = r.AddGroup(tab, N(kSidesGroup), T("Дополнительные стороны"));
   AddTool(r, g, kTriangleTool, "Треугольник",
           {{kTriangleOut, "Наружу"}, {kTriangleIn, "Внутрь"}, {kTriangleCut, "Вырез"}});

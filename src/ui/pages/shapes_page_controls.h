@@ -143,6 +143,8 @@ const char* LabelName(ShapeField field);
 const char* WidgetOf(FieldInput input);
 
 // Builds the tab (its object name given) with its groups and tools.
-void BuildShapesTab(RibbonWidget& ribbon);
+// The tab (its button) and, built later, its groups.
+int AddShapesTab(RibbonWidget& ribbon);
+void BuildShapesTab(RibbonWidget& ribbon, int tab);
 
 }  // namespace quodrel::shapes_controls

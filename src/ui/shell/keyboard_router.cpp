@@ -100,7 +100,7 @@ void FocusWithTextSelected(QWidget* field) {
 
 KeyboardRouter::KeyboardRouter(TfmMain& window) : QObject(&window), window_(window) {
   qApp->installEventFilter(this);
-  ConnectRibbonEdits();
+  window.Ribbon()->WhenBuilt(this, [this] { ConnectRibbonEdits(); });
 }
 
 KeyboardRouter::~KeyboardRouter() { qApp->removeEventFilter(this); }

@@ -13,11 +13,20 @@ namespace quodrel {
 
 void BuildMainRibbon(RibbonWidget& ribbon) {
   order_controls::BuildOrderTab(ribbon);
-  measure_controls::BuildBaseDrawingTab(ribbon);
-  shapes_controls::BuildShapesTab(ribbon);
-  BuildCuttingTab(ribbon);
-  BuildArtTab(ribbon);
-  BuildPrintTab(ribbon);
+  // The first window shows the order tab; the groups of the others are built once
+  // it has been painted, or when one of their items is first asked for.
+  const int measure = measure_controls::AddBaseDrawingTab(ribbon);
+  const int shapes = shapes_controls::AddShapesTab(ribbon);
+  const int cutting = AddCuttingTab(ribbon);
+  const int art = AddArtTab(ribbon);
+  const int print = AddPrintTab(ribbon);
+  ribbon.BuildLater({measure, shapes, cutting, art, print}, [=](RibbonWidget& r) {
+    measure_controls::BuildBaseDrawingTab(r, measure);
+    shapes_controls::BuildShapesTab(r, shapes);
+    BuildCuttingTab(r, cutting);
+    BuildArtTab(r, art);
+    BuildPrintTab(r, print);
+  });
   BuildShellMenus(ribbon);
   BuildRulerCommands(ribbon);
 

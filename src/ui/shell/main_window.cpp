@@ -60,6 +60,8 @@ PageController& TfmMain::Page(int index) const {
 }
 
 void TfmMain::MakePages() const {
+  ShellStartUp::RegisterLateFonts();
+  ribbon_->BuildLateTabs();
   for (int index = 0; index < kPageCount; ++index) Page(index);
 }
 
@@ -130,9 +132,10 @@ void TfmMain::ResetDocument() {
   StartNewDocument(*editor_, tables_.LangTexts[4], [this](EditScope& s) { PageOf<OrderPage>().ResetFacturaChoice(s); });
   inter_.Reset();
   using namespace shell_controls;
+  // A button on a tab not built yet starts released.
   for (const char* name : {cutting_controls::kAutoSeams, cutting_controls::kRulerTool, art_controls::kMirrorView})
-    ribbon_->RequireAction(QString::fromLatin1(name)).setChecked(false);
-  PageOf<ArtPage>().ToggleViewMirror();
+    if (QAction* button = ribbon_->BuiltAction(QString::fromLatin1(name))) button->setChecked(false);
+  if (ribbon_->BuiltAction(QString::fromLatin1(art_controls::kMirrorView))) PageOf<ArtPage>().ToggleViewMirror();
   ribbon_->SetActiveTab(kPageOrder);
   pageStack_->setCurrentIndex(kPageOrder);
   files_->ResetTitle();

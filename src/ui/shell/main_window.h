@@ -92,7 +92,7 @@ class TfmMain : public QMainWindow, private PageHost {
     throw std::logic_error("the window has no such page");
   }
   // Makes the pages that neither the first window shows nor its start reads (the
-  // measuring, shapes and cutting pages): the window does it once it has been
+  // measuring, shapes, cutting and print pages): the window does it once it has been
   // painted the first time, or a page is made when first asked for. Each shows the
   // document as it is then.
   void MakePages() const;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "ui/shell/startup_warm_up.h"
+
 namespace quodrel {
 
 class PageController;
@@ -22,13 +24,14 @@ class ShellStartUp {
   static PageController& MakeLatePage(TfmMain& w, int index);
   // Makes the late pages once the window's first picture has been painted.
   static void MakePagesAfterFirstPaint(TfmMain& w);
+  static void RegisterLateFonts();
 
  private:
   static void BuildForm(TfmMain& w);
   static PageController* MakePage(TfmMain& w, int index);
   static void ConnectCommands(TfmMain& w);
   static void SetProgramFolders(TfmMain& w);
-  static void CreateLanguageModule(TfmMain& w, const TfmMainOptions& options);
+  static void CreateLanguageModule(TfmMain& w, StartUpWarmUp::Texts texts);
   static void CreatePriceList(TfmMain& w);
   static void ReadInstallFolders(TfmMain& w);
   static void LoadUserSettings(TfmMain& w);

@@ -97,7 +97,7 @@ class AfterFirstPaint : public QObject {
 }  // namespace
 
 void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
-  StartUpWarmUp warmUp;
+  StartUpWarmUp warmUp(options.TextsFolder.isEmpty() ? TDMLanguage::DefaultTextsFolder() : options.TextsFolder);
   w.dialogPrompter_ = std::make_unique<MainWindowPrompter>(&w);
   w.SetPrompter(options.PromptWith);
   w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
@@ -105,7 +105,7 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
   SetProgramFolders(w);
   LoadPrintTemplates(ConfigDir(), w.settings_.ExeDir, w.templates_);
-  CreateLanguageModule(w, options);
+  CreateLanguageModule(w, warmUp.TakeTexts());
   CreatePriceList(w);
   ReadInstallFolders(w);
   LoadUserSettings(w);
@@ -132,6 +132,10 @@ void ShellStartUp::BuildForm(TfmMain& w) {
   layout->setSpacing(0);
 
   w.ribbon_ = new RibbonWidget(central);
+  // The tabs built after the first picture speak the language in force.
+  QObject::connect(w.ribbon_, &RibbonWidget::LateTabsBuilt, &w, [&w] {
+    if (w.language_) ApplyTextsOfWindow(w);
+  });
   BuildMainRibbon(*w.ribbon_);
   layout->addWidget(w.ribbon_);
 
@@ -149,16 +153,7 @@ void ShellStartUp::BuildForm(TfmMain& w) {
 
   w.context_.reset(new PageContext{*w.editor_, w.settings_, w.tables_, *w.ribbon_, w, w.opts_, w.inter_, w});
   // The other pages are made later (TfmMain::MakePages).
-  for (const int index : {kPageOrder, kPageArt, kPagePrint}) w.pages_[index] = MakePage(w, index);
-  ProductionSources sheets;
-  sheets.Templates = &w.templates_;
-  sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(MainScope())(key); };
-  sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
-  sheets.UnifiedOptions = [&w] { return w.PageOf<PrintPage>().RefreshUnifiedOptions(); };
-  sheets.OnePageChecked = [&w] { return w.PageOf<PrintPage>().OnePageChecked(); };
-  RegisterProductionSheets(w.PageOf<PrintPage>().Renderers(), std::move(sheets));
-  // Wine's Tahoma, which the sheets, the art view and the contour variants draw with.
-  RegisterSheetFonts();
+  for (const int index : {kPageOrder, kPageArt}) w.pages_[index] = MakePage(w, index);
   w.statusBar_ = new ShellStatusBar(*w.editor_, w.tables_, w.settings_.User, *w.ribbon_, &w);
   w.setStatusBar(w.statusBar_);
   ConnectCommands(w);
@@ -174,7 +169,17 @@ PageController* ShellStartUp::MakePage(TfmMain& w, int index) {
     case kPageShapes: return new ShapesPage(ctx, index, host);
     case kPageCutting: return new CuttingPage(ctx, index, host);
     case kPageArt: return new ArtPage(ctx, index, host);
-    case kPagePrint: return new PrintPage(ctx, index, host, w.templates_);
+    case kPagePrint: {
+      auto* print = new PrintPage(ctx, index, host, w.templates_);
+      ProductionSources sheets;
+      sheets.Templates = &w.templates_;
+      sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(MainScope())(key); };
+      sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
+      sheets.UnifiedOptions = [print] { return print->RefreshUnifiedOptions(); };
+      sheets.OnePageChecked = [print] { return print->OnePageChecked(); };
+      RegisterProductionSheets(print->Renderers(), std::move(sheets));
+      return print;
+    }
   }
   throw std::logic_error("the window has no such page");
 }
@@ -182,6 +187,8 @@ PageController* ShellStartUp::MakePage(TfmMain& w, int index) {
 // A late page gets what the start gave the others: its commands, the texts of the
 // active language and the document as it stands.
 PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
+  RegisterLateFonts();
+  w.ribbon_->BuildLateTabs();  // a page finds its tab's items
   PageController* page = MakePage(w, index);
   w.pages_[static_cast<size_t>(index)] = page;
   page->ConnectCommands();
@@ -190,6 +197,11 @@ PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
   page->Refresh(DocumentChange::Everything);
   return *page;
 }
+
+// Wine's Tahoma, which the sheets, the art view and the contour variants draw with.
+// Nothing the first window shows draws with it, and reading the font files and
+// adding them to the font database would hold the first picture back.
+void ShellStartUp::RegisterLateFonts() { RegisterSheetFonts(); }
 
 void ShellStartUp::MakePagesAfterFirstPaint(TfmMain& w) {
   if (QWindow* window = w.windowHandle()) new AfterFirstPaint(window, [&w] { w.MakePages(); });
@@ -224,9 +236,8 @@ void ShellStartUp::SetProgramFolders(TfmMain& w) {
   w.settings_.TempDir = PerUserDataDir();
 }
 
-void ShellStartUp::CreateLanguageModule(TfmMain& w, const TfmMainOptions& options) {
-  w.language_ = std::make_unique<TDMLanguage>(options.TextsFolder.isEmpty() ? TDMLanguage::DefaultTextsFolder()
-                                                                            : options.TextsFolder);
+void ShellStartUp::CreateLanguageModule(TfmMain& w, StartUpWarmUp::Texts texts) {
+  w.language_ = std::make_unique<TDMLanguage>(std::move(texts.Tables), std::move(texts.Problems));
   QObject::connect(w.language_.get(), &TDMLanguage::LanguageChanged, &w, [&w] { ApplyTextsOfWindow(w); });
   // Qt's own buttons and dialogs speak the chosen language too.
   auto* qtTexts = new QtTexts(&w);
@@ -276,7 +287,6 @@ void ShellStartUp::LoadSettings(TfmMain& w) {
 
 void ShellStartUp::ApplyFixedPresentation(TfmMain& w) {
   w.settings_.ProgVersionText = MakeProgVersionText(w.settings_.ProgVersion, w.settings_.ProgBuild);
-  w.ribbon_->Require<QLineEdit>(QString::fromLatin1(measure_controls::kLastCorner)).setReadOnly(true);
   for (const char* name : {measure_controls::kCornerCount, print_controls::kInstallerSheet, print_controls::kCutSheet})
     w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
 }

@@ -30,17 +30,27 @@ void PrepareCatalogue() {
   }
 }
 
+StartUpWarmUp::Texts ReadTexts(const QString& folder) {
+  StartUpWarmUp::Texts texts;
+  texts.Tables.LoadFolder(folder, &texts.Problems);
+  return texts;
+}
+
 }  // namespace
 
 // Without a thread to spare, each job runs when it is waited for.
-StartUpWarmUp::StartUpWarmUp()
+StartUpWarmUp::StartUpWarmUp(const QString& textsFolder)
     : images_(std::async(std::launch::async | std::launch::deferred, LoadImagePlugins)),
+      texts_(std::async(std::launch::async | std::launch::deferred, ReadTexts, textsFolder)),
       catalogue_(std::async(std::launch::async | std::launch::deferred, PrepareCatalogue)) {}
 
 StartUpWarmUp::~StartUpWarmUp() {
   WaitForCatalogue();
+  if (texts_.valid()) texts_.wait();
   images_.wait();
 }
+
+StartUpWarmUp::Texts StartUpWarmUp::TakeTexts() { return texts_.get(); }
 
 void StartUpWarmUp::WaitForCatalogue() {
   if (catalogue_.valid()) catalogue_.wait();

@@ -43,11 +43,15 @@ QLineEdit* GridStep(const RibbonWidget& ribbon) {
 }  // namespace
 
 void ShowUserChoices(RibbonWidget& ribbon, const UserSettings& user) {
+  // The items of tabs built later take the choices when they are built.
+  if (ribbon.HasLateTabs()) ribbon.WhenBuilt(&ribbon, [&ribbon, user] { ShowUserChoices(ribbon, user); });
   for (const Toggle& toggle : kToggles)
-    if (QAction* action = ribbon.Action(QString::fromLatin1(toggle.name))) action->setChecked(user.*toggle.value);
+    if (QAction* action = ribbon.BuiltAction(QString::fromLatin1(toggle.name))) action->setChecked(user.*toggle.value);
   for (int variant = 1; variant <= kXYVariants; ++variant)
-    if (QAction* action = XYVariant(ribbon, variant)) action->setChecked(user.PrintXYVariant == variant);
-  if (QLineEdit* step = GridStep(ribbon)) step->setText(user.SetkaShag);
+    if (QAction* action = ribbon.BuiltAction(QString::fromLatin1(print_controls::kTableLayout[variant - 1])))
+      action->setChecked(user.PrintXYVariant == variant);
+  if (auto* step = qobject_cast<QLineEdit*>(ribbon.BuiltEditor(QString::fromLatin1(shell_controls::kGridStep))))
+    step->setText(user.SetkaShag);
 }
 
 void TakeUserChoices(const RibbonWidget& ribbon, UserSettings& user) {

@@ -218,6 +218,43 @@ int RibbonWidget::AddTab(const QString& name, const QString& caption) {
   return index;
 }
 
+void RibbonWidget::BuildLater(const QList<int>& tabs, std::function<void(RibbonWidget&)> build) {
+  late_.push_back(std::move(build));
+  lateTabs_ += tabs;
+}
+
+bool RibbonWidget::BuildLateTabs() {
+  if (late_.empty()) return false;
+  const std::vector<std::function<void(RibbonWidget&)>> late = std::move(late_);
+  late_.clear();
+  lateTabs_.clear();
+  for (const auto& build : late) build(*this);
+  keptVisible_.clear();
+  if (!keptHandlers_.isEmpty()) ThrowMissing(keptHandlers_.begin().key());
+  emit LateTabsBuilt();
+  return true;
+}
+
+void RibbonWidget::WhenBuilt(QObject* context, std::function<void()> step) {
+  if (late_.empty())
+    step();
+  else
+    connect(this, &RibbonWidget::LateTabsBuilt, context, std::move(step), Qt::SingleShotConnection);
+}
+
+// An item not there yet may be on a tab built later: asking for it builds them.
+bool RibbonWidget::BuildLateTabsForLookUp() const { return const_cast<RibbonWidget*>(this)->BuildLateTabs(); }
+
+void RibbonWidget::GiveKeptTo(QAction* action) {
+  const QString name = action->objectName();
+  if (const auto visible = keptVisible_.constFind(name); visible != keptVisible_.cend()) action->setVisible(*visible);
+  const auto kept = keptHandlers_.find(name);
+  if (kept == keptHandlers_.end()) return;
+  for (KeptHandler& h : *kept)
+    if (h.context) OnTriggered(name, h.context, std::move(h.handler));
+  keptHandlers_.erase(kept);
+}
+
 QWidget* RibbonWidget::AddGroup(int tab, const QString& name, const QString& caption) {
   Tab& t = tabs_[tab];
   auto* frame = new QFrame(t.page);
@@ -285,6 +322,7 @@ QAction* RibbonWidget::NewAction(QObject* parent, const QString& name, const QSt
   action->setCheckable(checkable);
   SetBaseText(action, caption);
   actions_.insert(name, action);
+  GiveKeptTo(action);
   return action;
 }
 
@@ -340,6 +378,7 @@ QWidget* RibbonWidget::MakeLabelled(const QString& name, const QString& caption,
   editor->setObjectName(name);
   editors_.insert(name, editor);
   editorRows_.insert(name, row);
+  if (const auto visible = keptVisible_.constFind(name); visible != keptVisible_.cend()) row->setVisible(*visible);
   return row;
 }
 
@@ -432,9 +471,15 @@ void RibbonWidget::SetDocumentName(const QString& name) { documentName_->setText
 
 QString RibbonWidget::DocumentName() const { return documentName_->text(); }
 
-QAction* RibbonWidget::Action(const QString& name) const { return actions_.value(name); }
+QAction* RibbonWidget::Action(const QString& name) const {
+  QAction* action = actions_.value(name);
+  return action || !BuildLateTabsForLookUp() ? action : actions_.value(name);
+}
 
-QWidget* RibbonWidget::Editor(const QString& name) const { return editors_.value(name); }
+QWidget* RibbonWidget::Editor(const QString& name) const {
+  QWidget* editor = editors_.value(name);
+  return editor || !BuildLateTabsForLookUp() ? editor : editors_.value(name);
+}
 
 void RibbonWidget::ThrowMissing(const QString& name) {
   throw std::logic_error("the ribbon has no component " + name.toStdString());
@@ -453,6 +498,10 @@ QWidget& RibbonWidget::RequireEditor(const QString& name) const {
 }
 
 void RibbonWidget::OnTriggered(const QString& name, QObject* context, std::function<void()> handler) {
+  if (!actions_.contains(name) && !late_.empty()) {
+    keptHandlers_[name].push_back({context, std::move(handler)});
+    return;
+  }
   connect(&RequireAction(name), &QAction::triggered, context,
           [this, handler = std::move(handler)] { RunGuarded(handler); });
 }
@@ -476,11 +525,15 @@ void RibbonWidget::Connect(QObject* context, const std::vector<RibbonCommand>& c
 }
 
 void RibbonWidget::SetItemVisible(const QString& name, bool visible) {
-  if (QAction* action = actions_.value(name)) action->setVisible(visible);
-  if (QWidget* row = editorRows_.value(name)) row->setVisible(visible);
+  QAction* action = actions_.value(name);
+  QWidget* row = editorRows_.value(name);
+  if (action) action->setVisible(visible);
+  if (row) row->setVisible(visible);
+  if (!action && !row && !late_.empty()) keptVisible_[name] = visible;
 }
 
 bool RibbonWidget::IsItemVisible(const QString& name) const {
+  if (!actions_.contains(name) && !editorRows_.contains(name)) BuildLateTabsForLookUp();
   if (const QAction* action = actions_.value(name)) return action->isVisible();
   if (const QWidget* row = editorRows_.value(name)) return !row->isHidden();
   return false;
@@ -501,6 +554,7 @@ bool RibbonWidget::IsTabVisible(int index) const {
 
 void RibbonWidget::SetActiveTab(int index) {
   if (index < 0 || index >= tabs_.size()) return;
+  if (lateTabs_.contains(index)) BuildLateTabs();
   const bool changed = index != active_;
   active_ = index;
   pages_->setCurrentIndex(index);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -72,6 +73,17 @@ class RibbonWidget : public QWidget {
 
   // --- structure
   int AddTab(const QString& name, const QString& caption);
+  // What build adds to tabs already added is built later: when BuildLateTabs is
+  // called, when one of those tabs is made active, or when an item the ribbon does
+  // not hold yet is asked for. Handlers connected to an item not built yet, and its
+  // visibility, are kept and given to the item when it is made.
+  void BuildLater(const QList<int>& tabs, std::function<void(RibbonWidget&)> build);
+  // Builds what BuildLater was given (once); true when there was something to build.
+  bool BuildLateTabs();
+  bool HasLateTabs() const { return !late_.empty(); }
+  // Runs step once every tab is built: at once when none is left for later, else
+  // when the tabs are built (not when context is gone by then).
+  void WhenBuilt(QObject* context, std::function<void()> step);
   QWidget* AddGroup(int tab, const QString& name, const QString& caption);
   QAction* AddButton(QWidget* group, const QString& name, const QString& caption,
                      RibbonItemSize size = RibbonItemSize::Large, bool checkable = false);
@@ -109,6 +121,9 @@ class RibbonWidget : public QWidget {
   // The named button or holder; null when the ribbon has none.
   QAction* Action(const QString& name) const;
   QWidget* Editor(const QString& name) const;
+  // The same, without building the tabs left for later: null for their items.
+  QAction* BuiltAction(const QString& name) const { return actions_.value(name); }
+  QWidget* BuiltEditor(const QString& name) const { return editors_.value(name); }
   // The same for components the program relies on: a name the ribbon does not
   // have throws std::logic_error naming it, so that a misspelt name fails loudly at
   // start-up instead of dereferencing null later.
@@ -150,6 +165,8 @@ class RibbonWidget : public QWidget {
 
  signals:
   void ActiveTabChanged(int index);
+  // The tabs built later have been built: their objects are in the window now.
+  void LateTabsBuilt();
   void RecentFileTriggered(int index);
 
  private:
@@ -164,6 +181,8 @@ class RibbonWidget : public QWidget {
     int smallCount = 0;
   };
   [[noreturn]] static void ThrowMissing(const QString& name);
+  bool BuildLateTabsForLookUp() const;
+  void GiveKeptTo(QAction* action);
   QAction* NewAction(QObject* parent, const QString& name, const QString& caption, bool checkable);
   void PlaceInMenu(QMenu* menu, QAction* action);
   QVBoxLayout* SmallSlot(QWidget* group);
@@ -184,6 +203,14 @@ class RibbonWidget : public QWidget {
   QHash<QString, QWidget*> editors_;
   QHash<QString, QWidget*> editorRows_;
   int active_ = -1;
+  std::vector<std::function<void(RibbonWidget&)>> late_;
+  QList<int> lateTabs_;  // the tabs what is built later adds to
+  struct KeptHandler {
+    QPointer<QObject> context;
+    std::function<void()> handler;
+  };
+  QHash<QString, std::vector<KeptHandler>> keptHandlers_;
+  QHash<QString, bool> keptVisible_;
   TabChangingHandler changing_;
   ErrorReport errorReport_;
 };

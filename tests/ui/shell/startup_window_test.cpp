@@ -149,12 +149,12 @@ void Walk(QObject* root, const QString& path, QStringList& lines) {
 }
 
 // The lines of the widgets on the screen, sorted (an action is on it only through
-// its buttons).
+// its buttons, a menu only when it is opened).
 QStringList OnScreen(const QStringList& lines) {
   QStringList shown;
   for (const QString& line : lines)
-    if (!line.contains(QLatin1String(" QAction text=")) && !line.endsWith(QLatin1String(" hidden")) &&
-        !line.endsWith(QLatin1String(" hidden disabled")))
+    if (!line.contains(QLatin1String(" QAction text=")) && !line.contains(QLatin1String(" QMenu title=")) &&
+        !line.endsWith(QLatin1String(" hidden")) && !line.endsWith(QLatin1String(" hidden disabled")))
       shown << line;
   std::sort(shown.begin(), shown.end());
   return shown;

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace quodrel {
@@ -120,6 +122,64 @@ TEST_F(RibbonWidgetTest, RecentFilesAndDocumentName) {
   EXPECT_TRUE(ribbon_.RecentFiles().isEmpty());
   ribbon_.SetDocumentName("* Новый.qdr");
   EXPECT_EQ(ribbon_.DocumentName(), "* Новый.qdr");
+}
+
+// A tab built later: what is asked of its items before it is built, a handler, a
+// visibility, a step for when it is built, reaches them once they are there; asking
+// for an item builds it, and a handler for an item no tab makes fails loudly.
+TEST(RibbonLateTabs, ItemsAskedForBeforeTheBuildGetWhatWasAsked) {
+  const auto ribbonWithLateTab = [](std::vector<std::string>* built) {
+    auto ribbon = std::make_unique<RibbonWidget>();
+    ribbon->AddTab("Tab0", "Первая");
+    const int late = ribbon->AddTab("Tab1", "Вторая");
+    ribbon->BuildLater({late}, [late, built](RibbonWidget& r) {
+      built->push_back("built");
+      QWidget* group = r.AddGroup(late, "Group1", "Группа");
+      r.AddButton(group, "Late", "Кнопка");
+      r.AddEdit(group, "LateEdit", "Поле");
+    });
+    return ribbon;
+  };
+
+  std::vector<std::string> built;
+  auto ribbon = ribbonWithLateTab(&built);
+  int pressed = 0;
+  bool whenBuilt = false;
+  ribbon->OnTriggered("Late", ribbon.get(), [&] { ++pressed; });
+  ribbon->SetItemVisible("LateEdit", false);
+  ribbon->WhenBuilt(ribbon.get(), [&] { whenBuilt = ribbon->BuiltAction("Late") != nullptr; });
+  EXPECT_TRUE(ribbon->HasLateTabs());
+  EXPECT_EQ(ribbon->BuiltAction("Late"), nullptr);
+  EXPECT_EQ(ribbon->BuiltEditor("LateEdit"), nullptr);
+  EXPECT_TRUE(built.empty());
+
+  QAction* late = ribbon->Action("Late");  // builds the tab
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(built.size(), 1u);
+  EXPECT_TRUE(whenBuilt);
+  EXPECT_FALSE(ribbon->HasLateTabs());
+  late->trigger();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(ribbon->IsItemVisible("LateEdit"));
+  EXPECT_NE(ribbon->Editor("LateEdit"), nullptr);
+  EXPECT_FALSE(ribbon->BuildLateTabs());  // once only
+  EXPECT_EQ(built.size(), 1u);
+  EXPECT_EQ(ribbon->Action("Nothing"), nullptr);
+
+  // Without late tabs a step runs at once; choosing the late tab builds it.
+  bool atOnce = false;
+  ribbon->WhenBuilt(ribbon.get(), [&] { atOnce = true; });
+  EXPECT_TRUE(atOnce);
+  std::vector<std::string> builtByTab;
+  auto chosen = ribbonWithLateTab(&builtByTab);
+  chosen->SetActiveTab(1);
+  EXPECT_EQ(builtByTab.size(), 1u);
+  EXPECT_NE(chosen->BuiltAction("Late"), nullptr);
+
+  std::vector<std::string> builtMisspelt;
+  auto misspelt = ribbonWithLateTab(&builtMisspelt);
+  misspelt->OnTriggered("Lat", misspelt.get(), [] {});
+  EXPECT_THROW(misspelt->BuildLateTabs(), std::logic_error);
 }
 
 }  // namespace
