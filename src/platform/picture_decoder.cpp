@@ -6,8 +6,8 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -275,6 +275,14 @@ DecodedPicture Decode(QIODevice& device, PictureKind kind, const char* format, c
   return result;
 }
 
+DecodedPicture DecodeBytes(const QByteArray& bytes, PictureKind kind, const char* format, const QSize& scaledSize,
+                           bool rgb24) {
+  QByteArray data = bytes;  // shared, not copied
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return Decode(buffer, kind, format, scaledSize, rgb24);
+}
+
 }  // namespace
 
 DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* format, const QSize& scaledSize) {
@@ -282,17 +290,11 @@ DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* fo
 }
 
 DecodedPicture DecodePictureRgb24(const QByteArray& bytes, PictureKind kind) {
-  QByteArray data = bytes;  // shared, not copied
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  return Decode(buffer, kind, nullptr, QSize(), true);
+  return DecodeBytes(bytes, kind, nullptr, QSize(), true);
 }
 
 DecodedPicture DecodePicture(const QByteArray& bytes, PictureKind kind, const char* format, const QSize& scaledSize) {
-  QByteArray data = bytes;  // shared, not copied
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  return DecodePicture(buffer, kind, format, scaledSize);
+  return DecodeBytes(bytes, kind, format, scaledSize, false);
 }
 
 DecodedPicture DecodePictureFile(const QString& path, PictureKind kind, const char* format) {

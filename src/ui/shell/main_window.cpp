@@ -60,8 +60,6 @@ PageController& TfmMain::Page(int index) const {
 }
 
 void TfmMain::MakePages() const {
-  ShellStartUp::RegisterLateFonts();
-  ribbon_->BuildLateTabs();
   for (int index = 0; index < kPageCount; ++index) Page(index);
 }
 

@@ -9,6 +9,7 @@
 namespace quodrel {
 
 class PageController;
+class PrintPage;
 class TfmMain;
 struct OptionsEffects;
 struct TfmMainOptions;
@@ -24,11 +25,11 @@ class ShellStartUp {
   static PageController& MakeLatePage(TfmMain& w, int index);
   // Makes the late pages once the window's first picture has been painted.
   static void MakePagesAfterFirstPaint(TfmMain& w);
-  static void RegisterLateFonts();
 
  private:
   static void BuildForm(TfmMain& w);
   static PageController* MakePage(TfmMain& w, int index);
+  static void RegisterPrintSheets(TfmMain& w, PrintPage& print);
   static void ConnectCommands(TfmMain& w);
   static void SetProgramFolders(TfmMain& w);
   static void CreateLanguageModule(TfmMain& w, StartUpWarmUp::Texts texts);

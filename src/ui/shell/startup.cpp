@@ -171,23 +171,31 @@ PageController* ShellStartUp::MakePage(TfmMain& w, int index) {
     case kPageArt: return new ArtPage(ctx, index, host);
     case kPagePrint: {
       auto* print = new PrintPage(ctx, index, host, w.templates_);
-      ProductionSources sheets;
-      sheets.Templates = &w.templates_;
-      sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(MainScope())(key); };
-      sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
-      sheets.UnifiedOptions = [print] { return print->RefreshUnifiedOptions(); };
-      sheets.OnePageChecked = [print] { return print->OnePageChecked(); };
-      RegisterProductionSheets(print->Renderers(), std::move(sheets));
+      RegisterPrintSheets(w, *print);
       return print;
     }
   }
   throw std::logic_error("the window has no such page");
 }
 
+// The production sheets the print page draws, besides its own.
+void ShellStartUp::RegisterPrintSheets(TfmMain& w, PrintPage& print) {
+  ProductionSources sheets;
+  sheets.Templates = &w.templates_;
+  sheets.WindowText = [&w](const QString& key) { return w.WindowTexts(MainScope())(key); };
+  sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
+  sheets.UnifiedOptions = [&print] { return print.RefreshUnifiedOptions(); };
+  sheets.OnePageChecked = [&print] { return print.OnePageChecked(); };
+  RegisterProductionSheets(print.Renderers(), std::move(sheets));
+}
+
 // A late page gets what the start gave the others: its commands, the texts of the
 // active language and the document as it stands.
 PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
-  RegisterLateFonts();
+  // Wine's Tahoma, which the sheets, the art view and the contour variants draw
+  // with: nothing the first window shows draws with it, and reading the font files
+  // into the font database would hold the first picture back.
+  RegisterSheetFonts();
   w.ribbon_->BuildLateTabs();  // a page finds its tab's items
   PageController* page = MakePage(w, index);
   w.pages_[static_cast<size_t>(index)] = page;
@@ -197,11 +205,6 @@ PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
   page->Refresh(DocumentChange::Everything);
   return *page;
 }
-
-// Wine's Tahoma, which the sheets, the art view and the contour variants draw with.
-// Nothing the first window shows draws with it, and reading the font files and
-// adding them to the font database would hold the first picture back.
-void ShellStartUp::RegisterLateFonts() { RegisterSheetFonts(); }
 
 void ShellStartUp::MakePagesAfterFirstPaint(TfmMain& w) {
   if (QWindow* window = w.windowHandle()) new AfterFirstPaint(window, [&w] { w.MakePages(); });

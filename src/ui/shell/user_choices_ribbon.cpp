@@ -32,13 +32,11 @@ constexpr std::array<Toggle, 9> kToggles = {{
 
 constexpr int kXYVariants = static_cast<int>(print_controls::kTableLayout.size());
 
-QAction* XYVariant(const RibbonWidget& ribbon, int variant) {
-  return ribbon.Action(QString::fromLatin1(print_controls::kTableLayout[static_cast<size_t>(variant - 1)]));
+QString XYVariantName(int variant) {
+  return QString::fromLatin1(print_controls::kTableLayout[static_cast<size_t>(variant - 1)]);
 }
 
-QLineEdit* GridStep(const RibbonWidget& ribbon) {
-  return qobject_cast<QLineEdit*>(ribbon.Editor(QString::fromLatin1(shell_controls::kGridStep)));
-}
+QString GridStepName() { return QString::fromLatin1(shell_controls::kGridStep); }
 
 }  // namespace
 
@@ -48,10 +46,9 @@ void ShowUserChoices(RibbonWidget& ribbon, const UserSettings& user) {
   for (const Toggle& toggle : kToggles)
     if (QAction* action = ribbon.BuiltAction(QString::fromLatin1(toggle.name))) action->setChecked(user.*toggle.value);
   for (int variant = 1; variant <= kXYVariants; ++variant)
-    if (QAction* action = ribbon.BuiltAction(QString::fromLatin1(print_controls::kTableLayout[variant - 1])))
+    if (QAction* action = ribbon.BuiltAction(XYVariantName(variant)))
       action->setChecked(user.PrintXYVariant == variant);
-  if (auto* step = qobject_cast<QLineEdit*>(ribbon.BuiltEditor(QString::fromLatin1(shell_controls::kGridStep))))
-    step->setText(user.SetkaShag);
+  if (auto* step = qobject_cast<QLineEdit*>(ribbon.BuiltEditor(GridStepName()))) step->setText(user.SetkaShag);
 }
 
 void TakeUserChoices(const RibbonWidget& ribbon, UserSettings& user) {
@@ -60,12 +57,12 @@ void TakeUserChoices(const RibbonWidget& ribbon, UserSettings& user) {
       user.*toggle.value = action->isChecked();
   user.PrintXYVariant = 0;
   for (int variant = 1; variant <= kXYVariants; ++variant) {
-    if (const QAction* action = XYVariant(ribbon, variant); action && action->isChecked()) {
+    if (const QAction* action = ribbon.Action(XYVariantName(variant)); action && action->isChecked()) {
       user.PrintXYVariant = variant;
       break;
     }
   }
-  if (const QLineEdit* step = GridStep(ribbon)) user.SetkaShag = step->text();
+  if (const auto* step = qobject_cast<const QLineEdit*>(ribbon.Editor(GridStepName()))) user.SetkaShag = step->text();
 }
 
 }  // namespace quodrel
