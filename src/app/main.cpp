@@ -1,5 +1,6 @@
 // Program entry: the application object, the main window, the message loop.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMessageBox>
 #include <dlfcn.h>
 #include <exception>
@@ -36,6 +37,13 @@ void ReadFontConfiguration() {
   if (auto init = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit"))) init();
 }
 
+// The window's first text starts the accessibility bridge, which opens the session
+// bus and waits for it: connecting, or finding that there is none, takes longer than
+// the rest of that text. Asked for here on another thread, the bus is ready (or
+// known to be missing) when the bridge asks for it; the bridge gets the same
+// connection.
+void OpenSessionBus() { QDBusConnection::sessionBus(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +51,7 @@ int main(int argc, char** argv) {
   std::future<void> fonts = std::async(std::launch::async | std::launch::deferred, ReadFontConfiguration);
   Application app(argc, argv);
   fonts.wait();
+  std::future<void> sessionBus = std::async(std::launch::async | std::launch::deferred, OpenSessionBus);
   quodrel::InitApplicationIdentity();
   quodrel::TfmMainOptions options;
   options.Arguments = QCoreApplication::arguments().mid(1);
@@ -54,6 +63,7 @@ int main(int argc, char** argv) {
     QMessageBox::critical(nullptr, QString::fromUtf8(quodrel::kApplicationTitle), e.Text());
     return 1;
   }
+  sessionBus.wait();
   fmMain->show();
   return app.exec();
 }

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -92,6 +93,25 @@ class AfterFirstPaint : public QObject {
 
  private:
   std::function<void()> step_;
+};
+
+// The raster engine shares the tall gradient fills of the first picture (the page's
+// scroll bar, the group boxes) among the threads of the global pool, and starting
+// those threads costs the first picture more than the sharing saves. Until the first
+// picture has been painted the pool keeps to one thread; then (or when the window
+// goes without ever being painted) it gets its count back.
+class OneThreadUntilFirstPaint {
+ public:
+  OneThreadUntilFirstPaint() : pool_(QThreadPool::globalInstance()), threads_(pool_->maxThreadCount()) {
+    pool_->setMaxThreadCount(1);
+  }
+  ~OneThreadUntilFirstPaint() { pool_->setMaxThreadCount(threads_); }
+  OneThreadUntilFirstPaint(const OneThreadUntilFirstPaint&) = delete;
+  OneThreadUntilFirstPaint& operator=(const OneThreadUntilFirstPaint&) = delete;
+
+ private:
+  QThreadPool* pool_;
+  int threads_;
 };
 
 }  // namespace
@@ -207,7 +227,13 @@ PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
 }
 
 void ShellStartUp::MakePagesAfterFirstPaint(TfmMain& w) {
-  if (QWindow* window = w.windowHandle()) new AfterFirstPaint(window, [&w] { w.MakePages(); });
+  QWindow* window = w.windowHandle();
+  if (!window) return;
+  auto oneThread = std::make_shared<OneThreadUntilFirstPaint>();
+  new AfterFirstPaint(window, [&w, oneThread]() mutable {
+    oneThread.reset();
+    w.MakePages();
+  });
 }
 
 void ShellStartUp::ConnectCommands(TfmMain& w) {

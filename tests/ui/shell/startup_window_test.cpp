@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <algorithm>
 
 #include "built_room_fixture.h"
@@ -337,6 +338,31 @@ TEST_F(StartupWindow, ACatalogueThatCannotBeOpenedEndsTheStartWithItsError) {
   }
   ASSERT_TRUE(registry.WriteString(QString::fromLatin1(kPathFacturaValue), QString()));
   EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The first picture is painted with one thread of the global pool; the pool gets its
+// threads back once it has been painted, or when the window goes before it is.
+TEST_F(StartupWindow, ThePoolKeepsToOneThreadOnlyUntilTheFirstPicture) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int before = pool->maxThreadCount();
+  const int threads = 4;  // whatever the machine's processors
+  pool->setMaxThreadCount(threads);
+  {
+    auto w = StartUnpainted();
+    w->show();
+    EXPECT_EQ(pool->maxThreadCount(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    for (int i = 0; i < 5 && !w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")); ++i) QTest::qWait(10);
+    ASSERT_TRUE(w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")));  // the step after the picture ran
+    EXPECT_EQ(pool->maxThreadCount(), threads);
+  }
+  {
+    auto w = StartUnpainted();
+    w->show();
+    EXPECT_EQ(pool->maxThreadCount(), 1);
+  }
+  EXPECT_EQ(pool->maxThreadCount(), threads);
+  pool->setMaxThreadCount(before);
 }
 
 // The About window is not shown at start; it is made when first asked for, and then
