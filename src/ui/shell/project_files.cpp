@@ -58,8 +58,12 @@ bool ProjectFiles::ConfirmClose() { return ConfirmDropDocument(); }
 
 void ProjectFiles::SetProjectWriter(ProjectWriter writer) {
   writeProject_ = std::move(writer);
-  for (const char* name : {shell_controls::kSaveProject, shell_controls::kSaveProjectAs})
-    window_.Ribbon()->RequireAction(QString::fromLatin1(name)).setEnabled(bool(writeProject_));
+  // The save commands are in the application menu, built after the first picture.
+  RibbonWidget& ribbon = *window_.Ribbon();
+  ribbon.WhenBuilt(&window_, [this, &ribbon] {
+    for (const char* name : {shell_controls::kSaveProject, shell_controls::kSaveProjectAs})
+      ribbon.RequireAction(QString::fromLatin1(name)).setEnabled(bool(writeProject_));
+  });
 }
 
 void ProjectFiles::NewProject() {

@@ -24,38 +24,41 @@ QString N(const char* name) { return QString::fromLatin1(name); }
 }  // namespace
 
 void BuildShellMenus(RibbonWidget& r) {
-  QMenu* app = r.ApplicationMenu();
-  r.AddMenuAction(app, N(kNewProject), T("Новый"));
-  r.AddMenuAction(app, N(kOpenProject), T("Открыть"));
-  r.AddMenuAction(app, N(kSaveProject), T("Сохранить"));
-  r.AddMenuAction(app, N(kSaveProjectAs), T("Сохранить как..."));
-  r.AddMenuAction(app, N(kExportSvg), T("Экспорт в SVG файл..."));
-  r.AddMenuAction(app, N(kExportSummary), T("Экспорт данных"));
-
+  // The buttons show at once; what their menus hold is built with the late tabs.
   QMenu* settings = r.AddQuickAccessMenu(N(kSettingsMenu), T("Настройки..."));
-  r.AddMenuAction(settings, N(kOpenSettings), T("Настройки..."));
-  r.AddMenuAction(settings, N(order_controls::kOpenCatalogue), T("Открыть справочник фактур..."));
-  settings->addSeparator();
-  r.AddMenuAction(settings, N(kCornerNames), T("Подписывать углы"), true)->setChecked(true);
-  r.AddMenuAction(settings, N(kSideLengths), T("Подписывать длины сторон"), true);
-  r.AddMenuAction(settings, N(kDiagonalLengths), T("Подписывать длины диагоналей"), true);
-  r.AddMenuAction(settings, N(kLayoutPointNames), T("Подписывать названия точек"), true)->setChecked(true);
-  QMenu* grid = r.AddSubMenu(settings, N(kGridMenu), T("Сетка"));
-  r.AddMenuAction(grid, N(kShowGrid), T("Показывать сетку"), true);
-  auto* step = new QLineEdit(T("30"));
-  step->setFixedWidth(60);
-  r.AddMenuEditor(grid, N(kGridStep), T("Шаг сетки"), step);
-  app->insertMenu(app->actions().value(app->actions().size() - 1), settings);
-
-  r.AddMenuAction(app, N(kExit), T("Выход"));
-
   QMenu* help = r.AddQuickAccessMenu(N(kHelpMenu), T("Справка"));
-  r.AddMenuAction(help, N(kShowHelp), T("Справка"));
-  r.AddMenuAction(help, N(kMailDeveloper), T("Письмо разработчику"));
-  r.AddMenuAction(help, N(kProductSite), T("Сайт программы"));
-  r.AddMenuAction(help, N(kMakersSite), T("Сайт производителя"));
-  help->addSeparator();
-  r.AddMenuAction(help, N(kShowAbout), T("О программе..."));
+  r.BuildLater({}, [settings, help](RibbonWidget& r) {
+    QMenu* app = r.ApplicationMenu();
+    r.AddMenuAction(app, N(kNewProject), T("Новый"));
+    r.AddMenuAction(app, N(kOpenProject), T("Открыть"));
+    r.AddMenuAction(app, N(kSaveProject), T("Сохранить"));
+    r.AddMenuAction(app, N(kSaveProjectAs), T("Сохранить как..."));
+    r.AddMenuAction(app, N(kExportSvg), T("Экспорт в SVG файл..."));
+    r.AddMenuAction(app, N(kExportSummary), T("Экспорт данных"));
+
+    r.AddMenuAction(settings, N(kOpenSettings), T("Настройки..."));
+    r.AddMenuAction(settings, N(order_controls::kOpenCatalogue), T("Открыть справочник фактур..."));
+    settings->addSeparator();
+    r.AddMenuAction(settings, N(kCornerNames), T("Подписывать углы"), true)->setChecked(true);
+    r.AddMenuAction(settings, N(kSideLengths), T("Подписывать длины сторон"), true);
+    r.AddMenuAction(settings, N(kDiagonalLengths), T("Подписывать длины диагоналей"), true);
+    r.AddMenuAction(settings, N(kLayoutPointNames), T("Подписывать названия точек"), true)->setChecked(true);
+    QMenu* grid = r.AddSubMenu(settings, N(kGridMenu), T("Сетка"));
+    r.AddMenuAction(grid, N(kShowGrid), T("Показывать сетку"), true);
+    auto* step = new QLineEdit(T("30"));
+    step->setFixedWidth(60);
+    r.AddMenuEditor(grid, N(kGridStep), T("Шаг сетки"), step);
+    // The settings menu sits in the application menu too, above "Выход"; the recent
+    // files, which may be there already, stay last.
+    app->insertMenu(r.AddMenuAction(app, N(kExit), T("Выход")), settings);
+
+    r.AddMenuAction(help, N(kShowHelp), T("Справка"));
+    r.AddMenuAction(help, N(kMailDeveloper), T("Письмо разработчику"));
+    r.AddMenuAction(help, N(kProductSite), T("Сайт программы"));
+    r.AddMenuAction(help, N(kMakersSite), T("Сайт производителя"));
+    help->addSeparator();
+    r.AddMenuAction(help, N(kShowAbout), T("О программе..."));
+  });
 }
 
 void BuildRulerCommands(RibbonWidget& ribbon) {

@@ -69,7 +69,9 @@ inline constexpr char kStatusBar[] = "dxRibbonStatusBar1";
 
 }  // namespace shell_controls
 
-// Builds the application menu with the settings menu, and the help menu.
+// Builds the application menu with the settings menu, and the help menu; the
+// buttons of the settings and help menus at once, what the menus hold with the
+// ribbon's late tabs.
 void BuildShellMenus(RibbonWidget& ribbon);
 // The ruler commands, on no bar of the ribbon (BuildWorkChartBar shows them).
 void BuildRulerCommands(RibbonWidget& ribbon);

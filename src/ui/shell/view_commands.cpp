@@ -23,7 +23,8 @@ using namespace shell_controls;
 ViewCommands::ViewCommands(TfmMain& window) : QObject(&window), window_(window) { FollowSwitches(); }
 
 // The switches follow their buttons however these are set (clicks, the per-user
-// settings, the reset), and every change repaints.
+// settings, the reset), and every change repaints. Those of the settings menu are
+// followed once the menu is built, with the ribbon's late tabs.
 void ViewCommands::FollowSwitches() {
   RibbonWidget& ribbon = *window_.Ribbon();
   const auto follow = [this, &ribbon](const char* name, bool DrawingOptions::*field) {
@@ -32,19 +33,22 @@ void ViewCommands::FollowSwitches() {
       RepaintShownPage();
     });
   };
-  follow(kCornerNames, &DrawingOptions::NamePoint);
-  follow(kSideLengths, &DrawingOptions::LengthLine);
-  follow(kDiagonalLengths, &DrawingOptions::LengthDiagon);
-  follow(kLayoutPointNames, &DrawingOptions::NamePointRask);
-  follow(kShowGrid, &DrawingOptions::GridVisible);
   follow(art_controls::kRulersVisible, &DrawingOptions::RulersVisible);
   follow(cutting_controls::kRulerTool, &DrawingOptions::RulerTool);
 
-  auto& step = ribbon.Require<QLineEdit>(N(kGridStep));
-  step.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &step));
-  connect(&step, &QLineEdit::textChanged, this, [this](const QString& text) {
-    window_.ViewOptions().GridStep = text;
-    RepaintShownPage();
+  ribbon.WhenBuilt(this, [this, &ribbon, follow] {
+    follow(kCornerNames, &DrawingOptions::NamePoint);
+    follow(kSideLengths, &DrawingOptions::LengthLine);
+    follow(kDiagonalLengths, &DrawingOptions::LengthDiagon);
+    follow(kLayoutPointNames, &DrawingOptions::NamePointRask);
+    follow(kShowGrid, &DrawingOptions::GridVisible);
+
+    auto& step = ribbon.Require<QLineEdit>(N(kGridStep));
+    step.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &step));
+    connect(&step, &QLineEdit::textChanged, this, [this](const QString& text) {
+      window_.ViewOptions().GridStep = text;
+      RepaintShownPage();
+    });
   });
 }
 

@@ -42,6 +42,7 @@
 #include "settings/startup_steps.h"
 #include "test_support.h"
 #include "ui/shell/project_files.h"
+#include "ui/shell/shell_controls.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -338,6 +339,43 @@ TEST_F(StartupWindow, ACatalogueThatCannotBeOpenedEndsTheStartWithItsError) {
   }
   ASSERT_TRUE(registry.WriteString(QString::fromLatin1(kPathFacturaValue), QString()));
   EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The menus' items are made after the first picture; then the application menu
+// holds them in its order, with the settings menu above "Выход" and the recent files
+// read at the start still last, and the save commands are enabled.
+TEST_F(StartupWindow, TheMenusMadeAfterTheFirstPictureKeepTheirOrderAndTheRecentFilesLast) {
+  using namespace shell_controls;
+  Touch("a.qdr");
+  Touch("b.qdr");
+  QFile recent(RecentFilesPath(PerUserDataDir()));
+  ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
+  recent.write(ToUtf16Le(Path("a.qdr") + u'\n' + Path("b.qdr") + u'\n'));
+  recent.close();
+
+  auto w = StartUnpainted();
+  RibbonWidget& ribbon = *w->Ribbon();
+  const auto items = [&ribbon] {
+    QStringList names;
+    for (const QAction* action : ribbon.ApplicationMenu()->actions())
+      names << (action->isSeparator() ? QStringLiteral("-")
+                : action->menu()      ? action->menu()->objectName()
+                                      : action->objectName());
+    return names.join(u' ').toStdString();
+  };
+  EXPECT_EQ(items(), "- RecentFile0 RecentFile1");
+  EXPECT_EQ(ribbon.BuiltAction(QString::fromLatin1(kSaveProject)), nullptr);
+  ASSERT_TRUE(w->findChild<QMenu*>(QString::fromLatin1(kSettingsMenu)));
+  ASSERT_TRUE(w->findChild<QMenu*>(QString::fromLatin1(kHelpMenu)));
+
+  w->MakePages();
+  EXPECT_EQ(items(), QStringList({kNewProject, kOpenProject, kSaveProject, kSaveProjectAs, kExportSvg, kExportSummary,
+                                  kSettingsMenu, kExit, "-", "RecentFile0", "RecentFile1"})
+                         .join(u' ')
+                         .toStdString());
+  EXPECT_TRUE(ribbon.RequireAction(QString::fromLatin1(kSaveProject)).isEnabled());
+  EXPECT_TRUE(ribbon.RequireAction(QString::fromLatin1(kSaveProjectAs)).isEnabled());
+  EXPECT_EQ(ribbon.RecentFiles(), QStringList({Path("a.qdr"), Path("b.qdr")}));
 }
 
 // The first picture is painted with one thread of the global pool; the pool gets its
