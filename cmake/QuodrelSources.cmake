@@ -76,7 +76,10 @@ function(quodrel_add_folder_libraries)
     else()
       add_library(${target} STATIC ${sources})
       target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-      target_link_libraries(${target} PUBLIC ${links} Qt6::Core Qt6::Gui Qt6::Sql OpenSSL::Crypto)
+      # libcrypto is loaded when first needed (settings/crypto_library.cpp): only its
+      # headers are used here.
+      target_include_directories(${target} SYSTEM PUBLIC ${OPENSSL_INCLUDE_DIR})
+      target_link_libraries(${target} PUBLIC ${links} Qt6::Core Qt6::Gui Qt6::Sql ${CMAKE_DL_LIBS})
       if(is_ui)
         target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::PrintSupport)
       endif()

@@ -1,34 +1,36 @@
 #include "settings/settings_cipher.h"
 
 #include <QFile>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include <cstring>
 
 #include "platform/byte_stream.h"
 #include "platform/text_codec.h"
+#include "settings/crypto_library.h"
 
 namespace quodrel {
 
 namespace {
 
+// Contexts exist only once the library has been loaded.
 struct CtxFree {
-  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+  void operator()(EVP_CIPHER_CTX* ctx) const { Crypto()->CipherCtxFree(ctx); }
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 // A context of AES-192 without padding, ready for whole blocks.
-CipherCtx NewContext(const EVP_CIPHER* cipher, const RijndaelKey& key, const unsigned char* iv, bool encrypt) {
-  CipherCtx ctx(EVP_CIPHER_CTX_new());
+CipherCtx NewContext(const CryptoLibrary& c, const EVP_CIPHER* cipher, const RijndaelKey& key, const unsigned char* iv,
+                     bool encrypt) {
+  CipherCtx ctx(c.CipherCtxNew());
   if (!ctx) return nullptr;
-  if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv, encrypt ? 1 : 0) != 1) return nullptr;
-  EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+  if (c.CipherInit(ctx.get(), cipher, nullptr, key.data(), iv, encrypt ? 1 : 0) != 1) return nullptr;
+  c.CipherCtxSetPadding(ctx.get(), 0);
   return ctx;
 }
 
 // Encrypts one block with an electronic-codebook context.
 bool EncryptBlock(EVP_CIPHER_CTX* ecb, const unsigned char* in, unsigned char* out) {
   int len = 0;
-  return EVP_EncryptUpdate(ecb, out, &len, in, 16) == 1 && len == 16;
+  return Crypto()->EncryptUpdate(ecb, out, &len, in, 16) == 1 && len == 16;
 }
 
 }  // namespace
@@ -37,14 +39,17 @@ RijndaelKey SettingsKeyFromPassPhrase(const QString& passPhrase) {
   const QByteArray units = ToUtf16Le(passPhrase);
   RijndaelKey key{};
   unsigned int len = 0;
-  EVP_Digest(units.constData(), static_cast<size_t>(units.size()), key.data(), &len, EVP_sha1(), nullptr);
+  if (const CryptoLibrary* c = Crypto())
+    c->Digest(units.constData(), static_cast<size_t>(units.size()), key.data(), &len, c->Sha1(), nullptr);
   return key;  // bytes 20..23 stay zero
 }
 
 RijndaelBlock SettingsStartBlock(const RijndaelKey& key) {
   RijndaelBlock zero{};
   RijndaelBlock out{};
-  CipherCtx ecb = NewContext(EVP_aes_192_ecb(), key, nullptr, true);
+  const CryptoLibrary* c = Crypto();
+  if (!c) return out;
+  CipherCtx ecb = NewContext(*c, c->Aes192Ecb(), key, nullptr, true);
   if (ecb) EncryptBlock(ecb.get(), zero.data(), out.data());
   return out;
 }
@@ -59,19 +64,24 @@ struct SettingsCipher::State {
   bool failed = false;
 
   ~State() {
-    OPENSSL_cleanse(key.data(), key.size());
-    OPENSSL_cleanse(chain.data(), chain.size());
+    ::explicit_bzero(key.data(), key.size());
+    ::explicit_bzero(chain.data(), chain.size());
   }
 };
 
 SettingsCipher::SettingsCipher(const QString& passPhrase, Direction direction) : state_(std::make_unique<State>()) {
   State& s = *state_;
   s.encrypt = direction == Direction::Encrypt;
+  const CryptoLibrary* c = Crypto();
+  if (!c) {
+    s.failed = true;
+    return;
+  }
   s.key = SettingsKeyFromPassPhrase(passPhrase);
-  s.ecb = NewContext(EVP_aes_192_ecb(), s.key, nullptr, true);
+  s.ecb = NewContext(*c, c->Aes192Ecb(), s.key, nullptr, true);
   RijndaelBlock zero{};
   s.failed = !s.ecb || !EncryptBlock(s.ecb.get(), zero.data(), s.chain.data());
-  if (!s.failed) s.cbc = NewContext(EVP_aes_192_cbc(), s.key, s.chain.data(), s.encrypt);
+  if (!s.failed) s.cbc = NewContext(*c, c->Aes192Cbc(), s.key, s.chain.data(), s.encrypt);
   if (!s.cbc) s.failed = true;
 }
 
@@ -88,7 +98,7 @@ bool SettingsCipher::Update(const QByteArray& piece, QByteArray* out) {
   auto* dst = reinterpret_cast<unsigned char*>(out->data() + start);
   const auto* src = reinterpret_cast<const unsigned char*>(s.pending.constData());
   int len = 0;
-  if (EVP_CipherUpdate(s.cbc.get(), dst, &len, src, static_cast<int>(whole)) != 1 || len != whole) {
+  if (Crypto()->CipherUpdate(s.cbc.get(), dst, &len, src, static_cast<int>(whole)) != 1 || len != whole) {
     s.failed = true;
     out->resize(start);
     return false;
@@ -109,8 +119,8 @@ bool SettingsCipher::Finish(QByteArray* out) {
   if (!EncryptBlock(s.ecb.get(), s.chain.data(), stream.data())) return false;
   for (qsizetype i = 0; i < s.pending.size(); ++i)
     out->append(static_cast<char>(s.pending[i] ^ static_cast<char>(stream[i])));
-  OPENSSL_cleanse(stream.data(), stream.size());
-  OPENSSL_cleanse(s.pending.data(), static_cast<size_t>(s.pending.size()));
+  ::explicit_bzero(stream.data(), stream.size());
+  ::explicit_bzero(s.pending.data(), static_cast<size_t>(s.pending.size()));
   s.pending.clear();
   return true;
 }
@@ -165,9 +175,11 @@ std::string DigestToHex(const unsigned char* bytes, size_t count) {
 }
 
 std::string Sha1Hex(const QByteArray& bytes) {
+  const CryptoLibrary* c = Crypto();
+  if (!c) return {};
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), md, &len, EVP_sha1(), nullptr);
+  c->Digest(bytes.constData(), static_cast<size_t>(bytes.size()), md, &len, c->Sha1(), nullptr);
   return DigestToHex(md, len);
 }
 

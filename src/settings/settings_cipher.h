@@ -59,7 +59,8 @@ bool DecryptFileRijndael(const QString& source, const QString& target, const QSt
 
 // Lower-case hexadecimal text of bytes, two characters per byte, in byte order.
 std::string DigestToHex(const unsigned char* bytes, size_t count);
-// SHA-1 of bytes as 40 lower-case hexadecimal characters.
+// SHA-1 of bytes as 40 lower-case hexadecimal characters (none when the
+// cryptography library cannot be loaded).
 std::string Sha1Hex(const QByteArray& bytes);
 // SHA-1 of a file's whole content; nothing when the file cannot be read.
 std::optional<std::string> FileSha1Hex(const QString& path);
