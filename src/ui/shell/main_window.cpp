@@ -52,7 +52,7 @@ const CeilingDocument& TfmMain::Document() const { return editor_->Document(); }
 
 void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }
 
-ProgressSink& TfmMain::Progress() { return progressWindow_ ? *progressWindow_ : ProgressSink::Null(); }
+ProgressSink& TfmMain::Progress() { return progress_ ? *progress_ : ProgressSink::Null(); }
 
 PageController& TfmMain::Page(int index) const {
   PageController* page = pages_[static_cast<size_t>(index)];

@@ -75,8 +75,8 @@ class TfmMain : public QMainWindow, private PageHost {
   TDMLanguage& Language() { return *language_; }
   Prompter& GetPrompter() { return *prompter_; }
   void SetPrompter(Prompter* prompter);
-  TfmProgressBar* ProgressWindow() const { return progressWindow_; }
-  TfmAbout* AboutForm();  // made at the first call
+  TfmProgressBar* ProgressWindow();  // made at the first call
+  TfmAbout* AboutForm();             // made at the first call
   RibbonWidget* Ribbon() const { return ribbon_; }
   QStackedWidget* Pages() const { return pageStack_; }
   // The page controller of each ribbon tab, by index or by its class. A page the
@@ -155,6 +155,7 @@ class TfmMain : public QMainWindow, private PageHost {
   mutable std::array<PageController*, kPageCount> pages_{};
   TfmAbout* about_ = nullptr;
   TfmProgressBar* progressWindow_ = nullptr;
+  std::unique_ptr<ProgressSink> progress_;  // the progress window, made when first shown
   KeyboardRouter* keyboard_ = nullptr;
   bool openedFromCommandLine_ = false;
   bool firstStart_ = false;

@@ -156,7 +156,7 @@ bool ProjectFiles::OpenProjectFile(const QString& path, bool askFirst) {
   }
   if (!refusal.isEmpty()) {
     // The design, its name, the title and the recent files stay as they were.
-    if (TfmProgressBar* progress = w.ProgressWindow()) progress->Finish();
+    w.Progress().Finish();
     prompter.Error(refusal, tables.Captions.GetText(kCaptionError));
     return false;
   }

@@ -114,6 +114,26 @@ class OneThreadUntilFirstPaint {
   int threads_;
 };
 
+// The progress display of the window's operations: the progress window, made when
+// an operation first starts one. made: the window's progress window, null until then.
+class ProgressWindowOnDemand final : public ProgressSink {
+ public:
+  ProgressWindowOnDemand(TfmMain& window, TfmProgressBar* const& made) : window_(window), made_(made) {}
+  void Start(double maximum, const QString& caption, const QString& comment) override {
+    window_.ProgressWindow()->Start(maximum, caption, comment);
+  }
+  void SetComment(const QString& comment) override { window_.ProgressWindow()->SetComment(comment); }
+  void SetPosition(double position) override { window_.ProgressWindow()->SetPosition(position); }
+  double Position() const override { return made_ ? made_->Position() : 0; }
+  void Finish() override {
+    if (made_) made_->Finish();
+  }
+
+ private:
+  TfmMain& window_;
+  TfmProgressBar* const& made_;
+};
+
 }  // namespace
 
 void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
@@ -321,10 +341,19 @@ void ShellStartUp::ApplyFixedPresentation(TfmMain& w) {
 }
 
 void ShellStartUp::CreateProgressWindow(TfmMain& w) {
-  w.progressWindow_ = new TfmProgressBar(&w);
-  ApplyTexts(w.progressWindow_, w.WindowTexts(QString::fromLatin1(kProgressWindowName)));
-  w.editor_->SetProgress(w.progressWindow_);
+  w.progress_ = std::make_unique<ProgressWindowOnDemand>(w, w.progressWindow_);
+  w.editor_->SetProgress(w.progress_.get());
   w.editor_->SetChooser(&w.GetPrompter());
+}
+
+// The progress window is made when an operation first shows its progress (the
+// first window does not show it).
+TfmProgressBar* TfmMain::ProgressWindow() {
+  if (!progressWindow_) {
+    progressWindow_ = new TfmProgressBar(this);
+    ApplyTexts(progressWindow_, WindowTexts(QString::fromLatin1(kProgressWindowName)));
+  }
+  return progressWindow_;
 }
 
 void ShellStartUp::OpenCommandLineProject(TfmMain& w, const QStringList& arguments) {

@@ -213,12 +213,15 @@ TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
 }
 
 // Filling the tree of 9 corners ((9 - 3) 9 = 54 entries) shows the progress window; of 8 (40) not.
+// The window is made, in the language in force, when the first operation shows it.
 TEST_F(BaseDrawingPage, ALargeTreeShowsTheProgressWindow) {
   auto w = StartRoom("H");
-  EXPECT_NE(w->ProgressWindow()->Comment(), "Идет построение дерева диагоналей...");
+  EXPECT_FALSE(w->findChild<TfmProgressBar*>());
   prompter_.QueueCornerCount(QString("I"));
   w->findChild<QAction*>("dxBBBuild")->trigger();
   EXPECT_EQ(Doc(*w).PointCount, 9);
+  ASSERT_TRUE(w->findChild<TfmProgressBar*>());
+  EXPECT_EQ(w->ProgressWindow(), w->findChild<TfmProgressBar*>());
   EXPECT_EQ(w->ProgressWindow()->Comment(), "Идет построение дерева диагоналей...");
   EXPECT_EQ(w->ProgressWindow()->windowTitle(), "Подождите");
   EXPECT_FALSE(w->ProgressWindow()->isVisible());
