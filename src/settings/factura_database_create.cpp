@@ -90,6 +90,10 @@ void TDMFactura::CreateFromTemplate(const QString& templateDir) {
   const QStringList statements = SchemaStatements(ReadTemplate(templateDir, QStringLiteral("schema.sql")));
   const QByteArray defaults = ReadTemplate(templateDir, QStringLiteral("default_catalogue.json"));
   const FacturaSql sql(connection_);
+  // The new file has nothing earlier to protect (a failed creation removes it): while
+  // it is filled its rollback record stays in memory, and the commit syncs the file
+  // once instead of a journal beside it as well. Later changes keep the journal.
+  sql.Run(QStringLiteral("PRAGMA journal_mode=MEMORY;"));
   sql.Begin();
   try {
     for (const QString& statement : statements) sql.Run(statement);
@@ -99,6 +103,7 @@ void TDMFactura::CreateFromTemplate(const QString& templateDir) {
     sql.Rollback();
     throw;
   }
+  sql.Run(QStringLiteral("PRAGMA journal_mode=DELETE;"));
 }
 
 }  // namespace quodrel
