@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <openssl/opensslv.h>
 #include <optional>
+#include <type_traits>
 
 namespace quodrel {
 

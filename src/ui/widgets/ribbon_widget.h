@@ -73,9 +73,9 @@ class RibbonWidget : public QWidget {
 
   // --- structure
   int AddTab(const QString& name, const QString& caption);
-  // What build adds to tabs already added is built later: when BuildLateTabs is
-  // called, when one of those tabs is made active, or when an item the ribbon does
-  // not hold yet is asked for. Handlers connected to an item not built yet, and its
+  // What build adds to tabs already added (or to menus: tabs is empty then) is built
+  // later: when BuildLateTabs is called, when one of those tabs is made active, or
+  // when an item the ribbon does not hold yet is asked for. Handlers connected to an item not built yet, and its
   // visibility, are kept and given to the item when it is made.
   void BuildLater(const QList<int>& tabs, std::function<void(RibbonWidget&)> build);
   // Builds what BuildLater was given (once); true when there was something to build.
