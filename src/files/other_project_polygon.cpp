@@ -60,6 +60,9 @@ std::unique_ptr<CPointArray> ReadCorners(LineSource& in, int max) {
   return contour;
 }
 
+// Fewer than three corners are no ceiling, as read or after the file's own shapes.
+bool TooFewCorners(const CPointArray& contour) { return contour.Count() < 3; }
+
 OtherProjectPolygon Taken(std::unique_ptr<CPointArray> contour, ReadShapes& read) {
   OtherProjectPolygon out;
   if (HasCornerBeyondReach(*contour)) {
@@ -67,6 +70,10 @@ OtherProjectPolygon Taken(std::unique_ptr<CPointArray> contour, ReadShapes& read
     return out;
   }
   ApplyOtherShapes(*contour, read);
+  if (TooFewCorners(*contour)) {
+    out.Outcome = OtherProjectOutcome::NoDrawing;
+    return out;
+  }
   out.Contour = std::move(contour);
   out.Outcome = OtherProjectOutcome::Taken;
   return out;
@@ -121,8 +128,8 @@ OtherProjectPolygon ReadCurrent(const QByteArray& bytes, Prompter& prompter, con
     return out;
   }
   auto contour = ReadCorners(in, INT_MAX);
-  // Fewer than three corners are no ceiling, as in the 8-bit form.
-  if (contour->Count() < 3) {
+  // As in the 8-bit form; no question is asked about a file that holds no ceiling.
+  if (TooFewCorners(*contour)) {
     out.Outcome = OtherProjectOutcome::NoDrawing;
     return out;
   }
@@ -168,7 +175,7 @@ OtherProjectPolygon ReadOld(const QByteArray& bytes) {
 
   auto contour = ReadCorners(in, n);
   // One missing corner is tolerated.
-  if (contour->Count() < n - 1 || contour->Count() < 3) {
+  if (contour->Count() < n - 1 || TooFewCorners(*contour)) {
     out.Outcome = OtherProjectOutcome::NoDrawing;
     return out;
   }

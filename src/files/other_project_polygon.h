@@ -20,7 +20,7 @@ struct LanguageTables;
 enum class OtherProjectOutcome {
   Taken,      // Contour holds the other ceiling
   NotOpened,  // the file cannot be read
-  NoDrawing,  // saved without a built drawing, or too few corners
+  NoDrawing,  // saved without a built drawing, or too few corners (as read or after its shapes)
   Damaged,    // a count or record that cannot be read
   Cancelled,  // the question about levels and moved walls was cancelled
   NotChosen,  // the open dialog was cancelled

@@ -69,6 +69,39 @@ QByteArray OldRectangle(int corners) {
   return file + "</XY>\n";
 }
 
+// A cut corner taking the whole of both its sides (300 each), as the current form
+// writes it or in the oldest layout of the 8-bit form.
+QStringList WholeCutCorner(const char* name, bool tagged) {
+  if (tagged) return {name, "Ver4", "", "0", "", "0", "Ver3", "0", "300", "300", "0", "0", "0", "0", "0", "3"};
+  return {name, "0", "300", "300", "0", "0", "0", "0", "0", "3"};
+}
+
+// The square 300 x 300 with the given cut corners: cutting B leaves the triangle
+// A (0,0), B (300,300), C (300,0), and cutting its C then leaves two corners.
+QStringList SquareShapes(int cuts, bool tagged) {
+  QStringList lines{QString::number(cuts)};
+  const char* names[] = {"B", "C"};
+  for (int i = 0; i < cuts; ++i) lines += WholeCutCorner(names[i], tagged);
+  return lines;
+}
+const QStringList kSquareCorners{"0", "0", "0", "300", "300", "300", "300", "0"};
+
+QByteArray CurrentSquare(int cuts) {
+  QStringList lines = test::MinimalRectangleLines();
+  const qsizetype xy = lines.indexOf("<XY>");
+  for (qsizetype i = 0; i < kSquareCorners.size(); ++i) lines[xy + 1 + i] = kSquareCorners[i];
+  const qsizetype count = lines.indexOf("<DopForms>") + 1;  // "0": no shapes
+  return test::Utf16File(lines.mid(0, count) + SquareShapes(cuts, true) + lines.mid(count + 1));
+}
+
+QByteArray OldSquare(int cuts) {
+  QByteArray file = test::SampleFiles().back();
+  const QByteArray lastLine = "\nAC\n500\n";
+  file.truncate(file.indexOf(lastLine) + lastLine.size());
+  return file + test::AnsiFile(SquareShapes(cuts, false)) +
+         test::AnsiFile(QStringList{"MF0", "<XY>"} + kSquareCorners) + "</XY>\n";
+}
+
 class OtherProjectTest : public ::testing::Test {
  protected:
   OtherProjectPolygon Read(const QByteArray& bytes) { return ReadPolygonFromProjectFile(bytes, prompter, texts); }
@@ -156,6 +189,62 @@ TEST_F(OtherProjectTest, FewerThanThreeCornersAreNoCeiling) {
               "В указанном файле чертеж не построен!\nОткрыть можно только построенные чертежи!");
     EXPECT_EQ(editor.Document().FigurePoints, nullptr);
   }
+}
+
+// A damaged file whose own shapes leave fewer than three corners holds no ceiling
+// either, in both forms: it is refused as a file of two corners is, by the reader
+// and by the tool.
+TEST_F(OtherProjectTest, ShapesThatLeaveFewerThanThreeCornersAreNoCeiling) {
+  QStringList twoCorners = test::MinimalRectangleLines();
+  twoCorners.remove(twoCorners.indexOf("<XY>") + 1, 4);
+  const std::vector<PromptMessage> refused = OtherProjectRefusal(Read(test::Utf16File(twoCorners)).Outcome, texts);
+  ASSERT_EQ(refused.size(), 1u);
+
+  const struct {
+    const char* form;
+    QByteArray (*file)(int cuts);
+  } forms[] = {{"current", CurrentSquare}, {"8-bit", OldSquare}};
+  QTemporaryDir dir;
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.form);
+    // One cut: the shapes are read and applied, and three corners remain.
+    const OtherProjectPolygon triangle = Read(form.file(1));
+    ASSERT_EQ(triangle.Outcome, OtherProjectOutcome::Taken);
+    EXPECT_EQ(CornersOf(*triangle.Contour), (std::vector<std::pair<double, double>>{{0, 0}, {300, 300}, {300, 0}}));
+
+    const OtherProjectPolygon two = Read(form.file(2));
+    EXPECT_EQ(two.Outcome, OtherProjectOutcome::NoDrawing);
+    EXPECT_EQ(two.Contour, nullptr);
+    const std::vector<PromptMessage> shown = OtherProjectRefusal(two.Outcome, texts);
+    ASSERT_EQ(shown.size(), refused.size());
+    EXPECT_EQ(shown[0].text, refused[0].text);
+
+    // The tool shows the same refusal and takes nothing.
+    const QString path = dir.filePath(QString::fromLatin1(form.form) + ".qdr");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(form.file(2));
+    file.close();
+    test::SampleCatalogue catalogue;
+    ProjectReadResult room =
+        ReadProjectBytes(test::Utf16File(test::MinimalRectangleLines()), catalogue.View, test::TestSettings());
+    ASSERT_TRUE(room.Ok());
+    ProgramSettings program;
+    UserSettings user;
+    DocumentEditor editor{EditorEnvironment{program, user, texts}};
+    editor.OpenDocument(std::move(room.Document));
+    ShapePanelValues panel;
+    panel.Tool = ShapeTool::RazPotolok;
+    panel.NameP1 = panel.NameP2 = "A";
+    panel.Raznost1 = panel.Raznost2 = panel.Raznost3 = "0";
+    prompter.QueueFile(path);
+    const OtherCeilingOutcome taken = TakeOtherCeiling(editor, prompter, panel, kMinusCeilingFilter);
+    EXPECT_FALSE(taken.Taken);
+    ASSERT_EQ(taken.Messages.size(), 1u);
+    EXPECT_EQ(taken.Messages[0].text, refused[0].text);
+    EXPECT_EQ(editor.Document().FigurePoints, nullptr);
+  }
+  EXPECT_TRUE(prompter.Messages().empty());  // no question about levels
 }
 
 TEST_F(OtherProjectTest, ALevelInsideAsksWhetherToApplyTheShapesFromIt) {
