@@ -91,7 +91,27 @@ bool Storable(const QString& name) {
   return true;
 }
 
+// What the import would refuse in a value written as one line; names are also held
+// to what the catalogue keeps.
+std::optional<ExchangeValueFault> ValueFault(const QString& value, bool name) {
+  if (value.contains(u'\n')) return ExchangeValueFault::LineFeed;
+  if (value.size() > kExchangeLineLimit) return ExchangeValueFault::TooLong;
+  if (name && !Storable(value)) return ExchangeValueFault::NotKept;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<UnwritableEntry> FindUnwritableEntry(const std::vector<ExchangeTexture>& textures) {
+  for (size_t i = 0; i < textures.size(); ++i) {
+    const ExchangeTexture& t = textures[i];
+    if (const auto fault = ValueFault(t.ID, false)) return UnwritableEntry{i, std::nullopt, true, *fault};
+    if (const auto fault = ValueFault(t.Name, true)) return UnwritableEntry{i, std::nullopt, false, *fault};
+    for (size_t j = 0; j < t.Colors.size(); ++j)
+      if (const auto fault = ValueFault(t.Colors[j].Name, true)) return UnwritableEntry{i, j, false, *fault};
+  }
+  return std::nullopt;
+}
 
 std::vector<ExchangeTexture> ReadVisibleCatalogue(const TDMFactura& db) {
   std::vector<ExchangeTexture> textures;

@@ -44,7 +44,23 @@ struct ExchangeTexture {
 // The visible catalogue in its order.
 std::vector<ExchangeTexture> ReadVisibleCatalogue(const TDMFactura& db);
 
-// The file's bytes.
+// Why the import would refuse a value written as a line of the file: a line feed
+// in it (every later line would shift), more than kExchangeLineLimit characters,
+// or, in a name, a character the catalogue cannot keep.
+enum class ExchangeValueFault { LineFeed, TooLong, NotKept };
+
+// A texture or colour that cannot be written so that the import takes it back.
+struct UnwritableEntry {
+  size_t Texture = 0;
+  std::optional<size_t> Colour;  // none: the texture itself
+  bool Identifier = false;       // the texture's identifier rather than its name
+  ExchangeValueFault Fault = ExchangeValueFault::LineFeed;
+};
+
+// The first such entry in file order; nothing when the whole catalogue can be written.
+std::optional<UnwritableEntry> FindUnwritableEntry(const std::vector<ExchangeTexture>& textures);
+
+// The file's bytes. The caller has made sure that no entry is unwritable.
 QByteArray ExchangeFileBytes(const std::vector<ExchangeTexture>& textures);
 
 // The file read, or nothing with the reason (naming the line) in *error. Counts

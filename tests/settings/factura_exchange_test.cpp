@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogue_fixture.h"
 #include "platform/progress.h"
 #include "settings/factura_catalogue.h"
@@ -144,6 +146,71 @@ TEST_F(ExchangeFile, NamesAreKeptExactlyOrTheFileIsRefused) {
       EXPECT_TRUE(error.contains(line == 2 ? "texture name" : "colour name")) << error.toStdString();
     }
   }
+}
+
+// The export writes a name as one line, so a line feed in a name (from an old or
+// foreign database) would shift every later value: such an entry, and anything
+// else the import refuses, is found before the file is written. What the import
+// takes (a name of 510 characters, other control characters) is written.
+TEST_F(ExchangeFile, WhatTheImportWouldRefuseIsFoundBeforeTheFileIsWritten) {
+  FillSatin();
+  const std::vector<ExchangeTexture> satin = ReadVisibleCatalogue(*db);
+  ASSERT_EQ(satin.size(), 1u);
+  ASSERT_EQ(satin[0].Colors.size(), 2u);
+  const QString longest(kExchangeLineLimit, u'n');
+  struct Case {
+    const char* what;
+    std::function<void(ExchangeTexture&)> change;
+    std::optional<UnwritableEntry> found;
+  } cases[] = {
+      {"a line feed in a texture name", [](ExchangeTexture& t) { t.Name = "Sat\nin"; },
+       UnwritableEntry{0, std::nullopt, false, ExchangeValueFault::LineFeed}},
+      {"a line feed in a colour name", [](ExchangeTexture& t) { t.Colors[1].Name = "Red\n"; },
+       UnwritableEntry{0, 1, false, ExchangeValueFault::LineFeed}},
+      {"a texture name too long", [&](ExchangeTexture& t) { t.Name = longest + u'n'; },
+       UnwritableEntry{0, std::nullopt, false, ExchangeValueFault::TooLong}},
+      {"a colour name too long", [&](ExchangeTexture& t) { t.Colors[0].Name = longest + u'n'; },
+       UnwritableEntry{0, 0, false, ExchangeValueFault::TooLong}},
+      {"a colour name the catalogue cannot keep", [](ExchangeTexture& t) { t.Colors[0].Name = QChar(0xFFFF); },
+       UnwritableEntry{0, 0, false, ExchangeValueFault::NotKept}},
+      {"a line feed in an identifier", [](ExchangeTexture& t) { t.ID = "7\n8"; },
+       UnwritableEntry{0, std::nullopt, true, ExchangeValueFault::LineFeed}},
+      {"names of the longest length",
+       [&](ExchangeTexture& t) {
+         t.Name = longest;
+         t.Colors[1].Name = longest;
+       },
+       std::nullopt},
+      {"other control characters", [](ExchangeTexture& t) { t.Name = "Sat\tin\r"; }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<ExchangeTexture> textures = satin;
+    c.change(textures[0]);
+    const std::optional<UnwritableEntry> found = FindUnwritableEntry(textures);
+    ASSERT_EQ(found.has_value(), c.found.has_value()) << c.what;
+    const auto parsed = ParseExchangeFile(ExchangeFileBytes(textures), nullptr);
+    if (found) {
+      EXPECT_EQ(found->Texture, c.found->Texture) << c.what;
+      EXPECT_EQ(found->Colour, c.found->Colour) << c.what;
+      EXPECT_EQ(found->Identifier, c.found->Identifier) << c.what;
+      EXPECT_EQ(found->Fault, c.found->Fault) << c.what;
+      EXPECT_FALSE(parsed) << c.what << ": the file written anyway is refused";
+      continue;
+    }
+    ASSERT_TRUE(parsed) << c.what;
+    ASSERT_EQ(parsed->size(), 1u);
+    EXPECT_EQ((*parsed)[0].Name, textures[0].Name) << c.what;
+    EXPECT_EQ((*parsed)[0].Colors[1].Name, textures[0].Colors[1].Name) << c.what;
+  }
+
+  // A second texture after a good one is named by its place.
+  std::vector<ExchangeTexture> two = satin;
+  two.push_back(satin[0]);
+  two[1].Colors[0].Name = "\n";
+  const auto found = FindUnwritableEntry(two);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Texture, 1u);
+  EXPECT_EQ(found->Colour, 0u);
 }
 
 TEST_F(ExchangeFile, TolerantReadingsThatStillMeanOneThing) {

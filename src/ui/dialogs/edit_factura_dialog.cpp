@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
+#include "settings/factura_exchange.h"
 #include "ui/dialogs/dialog_parts.h"
 #include "ui/dialogs/edit_factura_dialog_controls.h"
 
@@ -148,14 +149,31 @@ void TfmEditFactura::Warn(const char* key) {
   prompt_.Warning(textOf_(QString::fromLatin1(key)), textOf_(QStringLiteral("IDS_1")));
 }
 
+void TfmEditFactura::Warn(const char* key, int number) {
+  prompt_.Warning(textOf_(QString::fromLatin1(key)).arg(number), textOf_(QStringLiteral("IDS_1")));
+}
+
+// A name the catalogue would keep but could not carry through its exchange file:
+// warned about, and false.
+bool TfmEditFactura::NameRefused(const QString& name) {
+  switch (CatalogueNameFaultOf(name)) {
+    case CatalogueNameFault::None: return false;
+    case CatalogueNameFault::ControlCharacter: Warn("IDS_NameControl"); return true;
+    case CatalogueNameFault::TooLong: Warn("IDS_NameTooLong", kExchangeLineLimit); return true;
+  }
+  return false;
+}
+
 void TfmEditFactura::SaveTexture() {
   if (TName->text().isEmpty()) return Warn("IDS_2");
+  if (NameRefused(TName->text())) return;
   if (EWidth->value() <= 0) return Warn("IDS_4");
   accept();
 }
 
 void TfmEditFactura::SaveColour() {
   if (TENameColor->text().isEmpty()) return Warn("IDS_0");
+  if (NameRefused(TENameColor->text())) return;
   accept();
 }
 

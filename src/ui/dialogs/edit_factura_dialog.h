@@ -1,7 +1,8 @@
 #pragma once
 // The editor of one texture or one colour of the catalogue ("Редактор"): two
 // pages without tabs, the caller picks one. It closes with OK only through its
-// "Сохранить" buttons, after its checks.
+// "Сохранить" buttons, after its checks (a name is given, holds no control
+// character and fits a line of the exchange file; the width is above 0).
 
 #include <QColor>
 #include <QDialog>
@@ -51,6 +52,8 @@ class TfmEditFactura : public QDialog {
 
  private:
   void Warn(const char* key);
+  void Warn(const char* key, int number);  // a text with %1
+  bool NameRefused(const QString& name);
   void PaintPanel();
 
   Prompter& prompt_;

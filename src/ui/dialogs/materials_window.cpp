@@ -62,6 +62,33 @@ std::vector<QString> IdsOf(const CColorFacturaArray& list) {
   return ids;
 }
 
+// A name as a message shows it: control characters as spaces, a long one cut short.
+QString Shown(const QString& name) {
+  constexpr qsizetype kShownLength = 60;
+  QString shown = name.left(kShownLength);
+  for (QChar& c : shown)
+    if (c.category() == QChar::Other_Control) c = u' ';
+  return name.size() > kShownLength ? shown + QChar(0x2026) : shown;
+}
+
+// Why the export refuses the catalogue: the entry named, then the reason.
+QString UnwritableText(const std::vector<ExchangeTexture>& textures, const UnwritableEntry& entry,
+                       const std::function<QString(const char*)>& text) {
+  QString reason;
+  if (entry.Identifier) {
+    reason = text("IDS_ExportIdentifier").arg(kExchangeLineLimit);
+  } else {
+    switch (entry.Fault) {
+      case ExchangeValueFault::LineFeed: reason = text("IDS_ExportLineFeed"); break;
+      case ExchangeValueFault::TooLong: reason = text("IDS_ExportTooLong").arg(kExchangeLineLimit); break;
+      case ExchangeValueFault::NotKept: reason = text("IDS_ExportNotKept"); break;
+    }
+  }
+  const ExchangeTexture& texture = textures[entry.Texture];
+  if (!entry.Colour) return text("IDS_ExportTextureRefused").arg(Shown(texture.Name), reason);
+  return text("IDS_ExportColourRefused").arg(Shown(texture.Colors[*entry.Colour].Name), Shown(texture.Name), reason);
+}
+
 }  // namespace
 
 TfmSPMaterials::TfmSPMaterials(const CatalogueWindowEnv& env, QWidget* owner) : QDialog(owner), env_(env) {
@@ -385,8 +412,15 @@ void TfmSPMaterials::ExportCatalogue() {
   request.defaultSuffix = QStringLiteral("fact");
   const std::optional<QString> path = env_.Prompt.AskFile(request);
   if (!path) return;
-  QByteArray bytes;
-  if (!Try([&] { bytes = ExchangeFileBytes(ReadVisibleCatalogue(env_.Db)); })) return;
+  std::vector<ExchangeTexture> textures;
+  if (!Try([&] { textures = ReadVisibleCatalogue(env_.Db); })) return;
+  // Nothing is written that the import would refuse.
+  if (const std::optional<UnwritableEntry> entry = FindUnwritableEntry(textures)) {
+    env_.Prompt.Error(UnwritableText(textures, *entry, [this](const char* key) { return Text(key); }),
+                      Text("IDS_Error"));
+    return;
+  }
+  const QByteArray bytes = ExchangeFileBytes(textures);
   SaveFailure failure = SaveFailure::None;
   if (!SaveFileAtomically(*path, bytes, nullptr, &failure))
     env_.Prompt.Error(

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogue_fixture.h"
 #include "platform/byte_stream.h"
 #include "platform/progress.h"
@@ -45,8 +47,11 @@ class MaterialsWindowTest : public test::CatalogueFixture {
     });
     return w;
   }
+  // The texts as the main window hands them to its windows, line breaks made.
   std::function<QString(const QString&)> Texts(const char* scope) {
-    return [this, scope](const QString& key) { return language.GetTextOrDefault(QString::fromLatin1(scope), key); };
+    return [this, scope](const QString& key) {
+      return language.GetTextOrDefault(QString::fromLatin1(scope), key).replace("\\n", "\n");
+    };
   }
   static QPushButton* Button(TfmSPMaterials& w, const char* name) {
     return w.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -154,6 +159,52 @@ TEST_F(MaterialsWindowTest, TheEditorRefusesWhatItMustNotStore) {
   EXPECT_EQ(editor.findChild<QLineEdit*>("TName")->text(), "A");
 }
 
+// Names from the pages hold no control character and fit a line of the exchange
+// file; a name of the longest length passes on both pages.
+TEST_F(MaterialsWindowTest, ThePagesRefuseControlCharactersAndOverLongNames) {
+  const QString longest(kExchangeLineLimit, u'n');
+  const QString tooLong = "Название не должно быть длиннее 510 знаков!";
+  const QString control = "Название не должно содержать управляющих знаков (перевод строки, табуляцию и т. п.)!";
+  const struct {
+    TfmEditFactura::Page page;
+    QString name;
+    QString warning;  // none: saved
+  } cases[] = {
+      {TfmEditFactura::kTexturePage, "Сатин\nматовый", control},
+      {TfmEditFactura::kTexturePage, "Сатин\t", control},
+      {TfmEditFactura::kTexturePage, longest + u'n', tooLong},
+      {TfmEditFactura::kTexturePage, longest, {}},
+      {TfmEditFactura::kColorPage, QString("Red") + QChar(0x7F), control},
+      {TfmEditFactura::kColorPage, QString(QChar(0)) + "Red", control},
+      {TfmEditFactura::kColorPage, longest + u'n', tooLong},
+      {TfmEditFactura::kColorPage, longest, {}},
+      {TfmEditFactura::kColorPage, QString::fromUtf16(u"Слоновая кость\u00A0\u2028"), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.left(20).toStdString());
+    prompter.ClearRecords();
+    TfmEditFactura editor(prompter, Texts("fmEditFactura"), "K");
+    editor.ShowPage(c.page);
+    if (c.page == TfmEditFactura::kTexturePage) {
+      editor.SetTexture({c.name, 320, 0.07, 0.07});
+      editor.SaveTexture();
+    } else {
+      editor.SetColor({c.name, 255, false});
+      editor.SaveColour();
+    }
+    if (c.warning.isEmpty()) {
+      EXPECT_EQ(editor.result(), QDialog::Accepted);
+      EXPECT_TRUE(prompter.Messages().empty());
+      continue;
+    }
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, c.warning);
+    EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
+    EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Warning);
+  }
+}
+
 TEST_F(MaterialsWindowTest, MovesDeletesAndTheirButtons) {
   FacturaCatalogue cat(*db);
   for (const char* name : {"A", "B", "C"}) cat.AddTexture({name, 100, 0.1, 0.1});
@@ -251,6 +302,76 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   EXPECT_EQ(List(*w, "LBFactura")->currentRow(), -1);
   EXPECT_EQ(List(*w, "LBColor")->count(), 0);
   EXPECT_NE(db->VisibleTextures()[0].ID, id);
+}
+
+// A name holding a line feed (from an old or foreign database) is refused by the
+// export and named, and nothing is written: a file already there stays as it was.
+// Names of the longest length go out and come back in.
+TEST_F(MaterialsWindowTest, TheExportWritesNothingItsImportWouldRefuse) {
+  // Satin with its colour Red, then Matt with White.
+  const auto fill = [this](const QString& satin, const QString& red) {
+    Query("DELETE FROM Factura;");
+    Query("DELETE FROM FacturaColor;");
+    FacturaCatalogue cat(*db);
+    cat.AddColor(cat.AddTexture({satin, 320, 0.07, 0.07}), {red, 255, false});
+    cat.AddColor(cat.AddTexture({"Matt", 270, 0.06, 0.06}), {"White", 0xFFFFFF, true});
+  };
+  auto w = Open();
+  const QString file = dir_.path() + "/out.fact";
+  const auto exportTo = [&] {
+    prompter.ClearRecords();
+    prompter.QueueFile(file);
+    w->ExportCatalogue();
+  };
+  const auto written = [&] {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  fill("Satin", "Red");
+  exportTo();
+  ASSERT_TRUE(prompter.Messages().empty());
+  const QByteArray good = written();
+  ASSERT_FALSE(good.isEmpty());
+
+  const struct {
+    QString satin;
+    QString red;
+    QString message;
+  } cases[] = {
+      {"Satin\nmatt", "Red",
+       "Справочник фактур не сохранен: фактуру «Satin matt» нельзя записать в файл.\n"
+       "Название содержит перевод строки."},
+      {"Satin", "Red\n\nlight",
+       "Справочник фактур не сохранен: цвет «Red  light» фактуры «Satin» нельзя записать в файл.\n"
+       "Название содержит перевод строки."},
+      {QString(kExchangeLineLimit + 1, u'x'), "Red",
+       "Справочник фактур не сохранен: фактуру «" + QString(60, u'x') + QChar(0x2026) +
+           "» нельзя записать в файл.\nНазвание длиннее 510 знаков."},
+  };
+  for (const auto& c : cases) {
+    fill(c.satin, c.red);
+    exportTo();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, c.message);
+    EXPECT_EQ(prompter.Messages()[0].caption, "Ошибка");
+    EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(written(), good);
+  }
+
+  const QString longest(kExchangeLineLimit, u'n');
+  fill(longest, longest);
+  exportTo();
+  EXPECT_TRUE(prompter.Messages().empty());
+  fill("Satin", "Red");
+  prompter.ClearRecords();
+  prompter.QueueButton(PromptButton::Yes);
+  prompter.QueueFile(file);
+  w->ImportCatalogue();
+  ASSERT_TRUE(w->Imported());
+  const auto textures = db->VisibleTextures();
+  ASSERT_EQ(textures.size(), 2u);
+  EXPECT_EQ(textures[0].Name, longest);
+  EXPECT_EQ(db->VisibleColors(textures[0].ID)[0].Name, longest);
 }
 
 }  // namespace
