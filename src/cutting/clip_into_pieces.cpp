@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "cutting/hole_regions.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
 #include "geometry/point_array.h"
@@ -108,14 +109,17 @@ std::string SeamName(const CPointArray& contour, const CPoint& seam) {
 // wins over such a corner unless the corner lies within kSamePlace too: where a
 // corner lies beside a seam (closer than 0.1 without lying on it), the seam's
 // crossings beside it keep their own names instead of taking the corner's, which
-// would make them duplicates and cut them out of the piece. Failing a corner, the
-// seam point at the point (0.1), then the first point of any list within
-// kSamePlace; empty when none.
-std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, double x, double y) {
+// would make them duplicates and cut them out of the piece. So does a named
+// crossing of two holes' edges within kSamePlace, after the seam points. Failing a
+// corner, the seam point at the point (0.1), then the first point of any list
+// within kSamePlace; empty when none.
+std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, const CPointArray& crossings, double x,
+                   double y) {
   const CPoint* corner = CornerAt(contour, x, y);
   if (corner && SameValue(corner->X, x, kSamePlace) && SameValue(corner->Y, y, kSamePlace)) return corner->Name;
   if (seamPoints)
     if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(contour, *c);
+  if (const CPoint* c = PointNear(crossings, x, y); c && !c->Name.empty()) return c->Name;
   if (corner) return corner->Name;
   if (seamPoints)
     if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(contour, *c);
@@ -126,33 +130,48 @@ std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, do
   return {};
 }
 
-void NameVertices(CFloatPointArrayArray& pieces, const CPointArray& contour, const CPointArray* seamPoints) {
+void NameVertices(CFloatPointArrayArray& pieces, const HoleRegions& holes, const CPointArray* seamPoints) {
   for (CFloatPointArray* piece : pieces)
-    for (CFloatPoint* p : *piece) p->Name = NameAt(contour, seamPoints, p->X, p->Y);
+    for (CFloatPoint* p : *piece) p->Name = NameAt(holes.Contour(), seamPoints, holes.Crossings(), p->X, p->Y);
 }
 
 // The holes lying within the band's height go into the piece they meet as inner
-// runs; a piece made of the hole's own corners is that hole itself and goes.
-void FoldHoles(CFloatPointArrayArray& pieces, const CPointArray& contour, double low, double high) {
-  std::vector<const CPointArray*> holes;
+// runs; a piece made of the hole's own corners is that hole itself and goes. A
+// group of overlapping holes goes in as the outline of its union, where its first
+// member is listed.
+void FoldHoles(CFloatPointArrayArray& pieces, const HoleRegions& holes, double low, double high) {
   std::vector<ClipPolygon> holePolygons;
   std::vector<CFloatPointArray> holeRuns;
-  for (const CPointArray* inner : *contour.InnerContours) {
+  const COptionPointArray& inner = *holes.Contour().InnerContours;
+  for (int i = 0; i < inner.GetCount(); ++i) {
+    const int group = holes.GroupOf(i);
+    if (group >= 0) {
+      if (!holes.StartsGroup(i)) continue;
+      for (const std::vector<CFloatPoint>& ring : holes.Rings(group)) {
+        if (!std::all_of(ring.begin(), ring.end(), [&](const CFloatPoint& p) { return InBand(p.Y, low, high); }))
+          continue;
+        CFloatPointArray run;
+        for (const CFloatPoint& p : ring) run.AddPoint(p.X, p.Y, p.Name, false);
+        holePolygons.push_back(holes.Region(group));
+        holeRuns.push_back(std::move(run));
+      }
+      continue;
+    }
+    const CPointArray* ring = inner[i];
     const bool whole =
-        std::all_of(inner->begin(), inner->end(), [&](const CPoint* c) { return InBand(c->Y, low, high); });
-    if (!whole || inner->IsEmpty()) continue;
+        std::all_of(ring->begin(), ring->end(), [&](const CPoint* c) { return InBand(c->Y, low, high); });
+    if (!whole || ring->IsEmpty()) continue;
     // The whole ring, a corner it passes twice (holes meeting in a point) twice.
     CFloatPointArray run;
-    for (const CPoint* c : *inner) run.AddPoint(c->X, c->Y, c->Name, false);
+    for (const CPoint* c : *ring) run.AddPoint(c->X, c->Y, c->Name, false);
     holePolygons.push_back(PiecePolygon(run));
     holeRuns.push_back(std::move(run));
-    holes.push_back(inner);
   }
-  if (holes.empty()) return;
+  if (holeRuns.empty()) return;
   for (int p = 0; p < pieces.GetCount();) {
     CFloatPointArray& piece = *pieces[p];
     bool isHole = false;
-    for (size_t h = 0; h < holes.size(); ++h) {
+    for (size_t h = 0; h < holeRuns.size(); ++h) {
       if (Intersection(PiecePolygon(piece), holePolygons[h]).ContourCount == 0) continue;
       if (!AppendHole(piece, holeRuns[h])) {
         isHole = true;
@@ -286,11 +305,19 @@ CPointArray MakeBand(double minX, double maxX, double low, double high) {
 
 CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band, const CPointArray* seamPoints,
                                      bool fallback) {
-  ClipPolygon subject;
+  HoleRegions holes(contour);
+  if (holes.Joined() && seamPoints) holes.NameCrossings(*seamPoints);
+  return ClipIntoPieces(holes, band, seamPoints, fallback);
+}
+
+CFloatPointArrayArray ClipIntoPieces(const HoleRegions& holes, const CPointArray& band, const CPointArray* seamPoints,
+                                     bool fallback) {
+  const CPointArray& contour = holes.Contour();
+  ClipPolygon listed;
+  if (!holes.Joined()) contour.ToClipPolygon(listed, true, true);
   ClipPolygon clip;
-  contour.ToClipPolygon(subject, true, true);
   band.ToClipPolygon(clip, true, true);
-  const ClipPolygon result = Intersection(subject, clip);
+  const ClipPolygon result = Intersection(holes.Joined() ? holes.Operand() : listed, clip);
   CFloatPointArrayArray pieces;
   pieces.AddFromClipResult(result.ContourCount, result.Contours);
   if (pieces.IsEmpty()) return pieces;
@@ -298,10 +325,10 @@ CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArr
   for (size_t c = 0; c < result.HoleFlags.size() && c < static_cast<size_t>(pieces.GetCount()); ++c)
     if (result.HoleFlags[c] != 0) islands.push_back(pieces[static_cast<int>(c)]);
 
-  NameVertices(pieces, contour, seamPoints);
+  NameVertices(pieces, holes, seamPoints);
   CFloatPoint bandMin, bandMax;
   band.BoundingBox(bandMin, bandMax);
-  FoldHoles(pieces, contour, bandMin.Y, bandMax.Y);
+  FoldHoles(pieces, holes, bandMin.Y, bandMax.Y);
   FoldIslands(pieces, islands);
   AddOpenLines(pieces, contour, seamPoints, bandMin, bandMax);
 

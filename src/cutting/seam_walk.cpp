@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "cutting/clip_into_pieces.h"
+#include "cutting/hole_regions.h"
 #include "geometry/point_array.h"
 
 namespace quodrel {
@@ -18,10 +20,10 @@ constexpr double kLeastTexturedArea = 100;
 constexpr double kMostSeamLines = 2000;
 
 // Whether the strip between two lines holds film enough to take a texture of its own.
-bool TakesTexture(const CPointArray& contour, const CPointArray& seamPoints, double minX, double maxX, double y1,
+bool TakesTexture(const HoleRegions& holes, const CPointArray& seamPoints, double minX, double maxX, double y1,
                   double y2) {
   const CPointArray band = MakeBand(minX, maxX, std::min(y1, y2), std::max(y1, y2));
-  const CFloatPointArrayArray pieces = ClipIntoPieces(contour, band, &seamPoints, false);
+  const CFloatPointArrayArray pieces = ClipIntoPieces(holes, band, &seamPoints, false);
   if (pieces.IsEmpty()) return false;
   return !(pieces.GetCount() == 1 && pieces[0]->Area(false) < kLeastTexturedArea);
 }
@@ -76,6 +78,9 @@ SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm
     walk.Complete = false;
     return walk;
   }
+  // Only several textures clip the strips during the walk.
+  std::optional<HoleRegions> holes;
+  if (entries > 0) holes.emplace(contour);
   double y = yStart;
   int entry = 0;
   bool found = true;
@@ -97,7 +102,7 @@ SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm
     }
     const SeamStep step = NextStep(film, entry, y);
     // Once the entries are used up the count no longer matters.
-    if (entry < entries && TakesTexture(contour, seamPoints, min.X, max.X, step.From, step.To)) ++entry;
+    if (entry < entries && TakesTexture(*holes, seamPoints, min.X, max.X, step.From, step.To)) ++entry;
     walk.Steps.push_back(step);
     y = step.To;
   }

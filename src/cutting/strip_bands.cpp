@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cutting/clip_into_pieces.h"
+#include "cutting/hole_regions.h"
 #include "geometry/point_array.h"
 
 namespace quodrel {
@@ -21,10 +22,12 @@ StripPieces MakeStripPieces(const StripBandsInput& in) {
   StripPieces strips;
   CFloatPoint min, max;
   in.Contour->BoundingBox(min, max);
+  HoleRegions holes(*in.Contour);
+  if (holes.Joined() && in.SeamPoints) holes.NameCrossings(*in.SeamPoints);
   size_t bandIndex = 0;
   const auto clipBand = [&](double low, double high) {
     const CPointArray band = MakeBand(min.X, max.X, low, high);
-    CFloatPointArrayArray pieces = ClipIntoPieces(*in.Contour, band, in.SeamPoints, true);
+    CFloatPointArrayArray pieces = ClipIntoPieces(holes, band, in.SeamPoints, true);
     const int texture = bandIndex < in.BandTextures.size() ? in.BandTextures[bandIndex] : -1;
     ++bandIndex;
     strips.Textures.insert(strips.Textures.end(), static_cast<size_t>(pieces.GetCount()), texture);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "cutting/hole_regions.h"
 #include "cutting/user_polotno.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
@@ -335,10 +336,18 @@ CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayAr
 CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayArray& rest) const {
   CFloatPointArrayArray pieces;
   if (!BaseContour || rest.IsEmpty()) return pieces;
-  CFloatPointArrayArray ceiling = BaseContour->ToFloatContours();
-  for (int k = ceiling.GetCount() - 1; k >= 0; --k)
-    if (ceiling[k]->GetCount() < 3) ceiling.Delete(k);
-  const ClipPolygon inside = Clip(ClipIntersection, ToClip(ceiling), ToClip(rest));
+  // Holes that overlap are left out once, as the union of each group.
+  const HoleRegions holeRegions(*BaseContour);
+  ClipPolygon ceiling;
+  if (holeRegions.Joined()) {
+    ceiling = holeRegions.Operand();
+  } else {
+    CFloatPointArrayArray rings = BaseContour->ToFloatContours();
+    for (int k = rings.GetCount() - 1; k >= 0; --k)
+      if (rings[k]->GetCount() < 3) rings.Delete(k);
+    ceiling = ToClip(rings);
+  }
+  const ClipPolygon inside = Clip(ClipIntersection, ceiling, ToClip(rest));
 
   // The outer contours are the pieces; every hole (of the ceiling or between the
   // sheets) is an inner part of the smallest piece around it.

@@ -148,6 +148,34 @@ TEST_F(UserSheetsTest, SheetOverAHoleHoldsTheHoleAfterAFlaggedPoint) {
   EXPECT_NEAR(piece.Area(true), 300 * 300 - 100 * 100, 1e-6);
 }
 
+// Holes that overlap are left out of a sheet once: a cut-out repeated as the hole
+// it is, two crossing ones as their union, the crossings named after the corners.
+TEST_F(UserSheetsTest, SheetOverOverlappingHolesLeavesOutWhatTheyCoverOnce) {
+  const Ring square{{100, 100}, {100, 200}, {200, 200}, {200, 100}};
+  const Ring across{{150, 50}, {150, 150}, {300, 150}, {300, 50}};
+  const struct {
+    std::vector<Ring> holes;
+    double covered;
+    std::set<std::string> innerNames;
+  } cases[] = {
+      {{square, square}, 100 * 100, {"E", "F", "G", "H"}},
+      {{square, across}, 100 * 100 + 150 * 100 - 50 * 50, {"E", "F", "G", "I", "K", "L", "M", "N"}},
+  };
+  for (const auto& c : cases) {
+    ceiling_ = MakeContour(kRoom, c.holes);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 410, 310)));
+    ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1);
+    const CFloatPointArray& piece = *(*(*sheets_)[0]->Pieces)[0];
+    EXPECT_NEAR(piece.Area(true), 400 * 300 - c.covered, 1e-6);
+    std::set<std::string> inner;
+    bool inRun = false;
+    for (const CFloatPoint* p : piece)
+      if ((inRun = inRun || p->Flag)) inner.insert(p->Name);
+    EXPECT_EQ(inner, c.innerNames);
+  }
+}
+
 TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
   ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
   sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);

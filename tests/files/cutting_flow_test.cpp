@@ -2,9 +2,10 @@
 // holes cut out, laid from one texture, from the list of several textures (0 to 5
 // entries on several rolls, typed widths among them that the rolls do not give)
 // or from 1 to 5 user film sheets, with every binding order, placement type and
-// reference side, all through the editor's commands. Every layout is measured by
-// Clipper 1, which this program does not use: the strips tile each piece and the
-// pieces tile the ceiling less its holes, no outline crosses itself, every strip at
+// reference side, all through the editor's commands. Some cut-outs are repeated or
+// overlap others. Every layout is measured by Clipper 1, which this program does
+// not use: the strips tile each piece and the pieces tile the ceiling less the
+// union of its holes, no outline crosses itself, every strip at
 // film size fits the roll of the entry it is labelled with, and a layout that
 // reports success has strips. The same holds once the drawing is turned by 90
 // degrees, and a design written to a project file and read back lays out as it was
@@ -145,7 +146,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       s.RegenerateNow();
       std::uniform_int_distribution<int> holes(0, 4);
       for (int h = holes(random); h > 0; --h) {
-        d.DopForms->Add(RandomCutout(random, *d.Points));
+        d.DopForms->Add(RandomOrRepeatedCutout(random, *d.Points, *d.DopForms));
         s.Rebuild(Stage::Result);
         s.RegenerateNow();
         if (HolesFit(*d.DopFormsContour)) continue;
@@ -186,8 +187,24 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     return shape;
   }
 
-  // Every hole lies inside the outline and outside every other hole, 2 cm or more
-  // from the outline and from the other holes.
+  // Now and then an earlier cut-out again, as it was or moved by part of its size.
+  static CFigure* RandomOrRepeatedCutout(std::mt19937& random, const CPointArray& room, const CFigureArray& earlier) {
+    std::uniform_int_distribution<int> dice(0, 5);
+    const int kind = dice(random);
+    if (earlier.IsEmpty() || kind > 1) return RandomCutout(random, room);
+    std::uniform_int_distribution<int> which(0, earlier.GetCount() - 1);
+    auto* shape = new CFigure(*earlier[which(random)]);
+    if (kind == 1) {
+      std::uniform_real_distribution<double> part(-0.6, 0.6);
+      shape->Params[0] = std::max(0.0, RoundTo(shape->Params[0] + part(random) * shape->Params[3], -1));
+      shape->Params[1] = RoundTo(shape->Params[1] + part(random) * shape->Params[3], -1);
+    }
+    return shape;
+  }
+
+  // Every hole lies inside the outline, 2 cm or more from it; a hole apart from
+  // another lies 2 cm or more from it, one that overlaps another is the same
+  // cut-out again or has its corners 1 cm or more from the other's edges.
   static bool HolesFit(const CPointArray& contour) {
     std::vector<const CPointArray*> rings{&contour};
     std::vector<ClipperLib::Paths> paths{{Clipper1Runs(contour)[0]}};
@@ -201,8 +218,9 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       if (Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, paths[h], paths[0])) > 1e-6) return false;
       for (size_t r = 0; r < rings.size(); ++r) {
         if (r == h) continue;
-        if (Distance(*rings[h], *rings[r]) < 2) return false;
-        if (r > 0 && Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, paths[h], paths[r])) > 0) return false;
+        const bool overlap = r > 0 && Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, paths[h], paths[r])) > 0;
+        if (overlap && paths[h] == paths[r]) continue;
+        if (Distance(*rings[h], *rings[r]) < (overlap ? 1 : 2)) return false;
       }
     }
     return true;
@@ -429,8 +447,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     // The layout turned the contour on when the seams run along Y, not the pieces.
     CPointArray ceiling(d.ResultContour.get());
     if (program.TypeLineVector == 1) ceiling.Rotate(90, false);
-    failures += CheckCover(regions, Clipper1Region(Clipper1Runs(ceiling)), 0,
-                           program.IgnorPolMinWidth ? program.MinWidthPol : 0);
+    failures += CheckCover(regions, LessHoles(ceiling), 0, program.IgnorPolMinWidth ? program.MinWidthPol : 0);
 
     const CFloatPointArrayArray& strips = *d.Cutting.Polotna;
     const bool listed = d.MultiFacturaMode && d.AutoSeams;
@@ -458,7 +475,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     std::string failures;
     std::vector<ClipperLib::Paths> regions;
     CFloatPointArrayArray framed;
-    const double ceiling = Clipper1Area(Clipper1Region(Clipper1Runs(*d.ResultContour)));
+    const double ceiling = Clipper1Area(LessHoles(*d.ResultContour));
     const bool fromRight = (program.TypeRaskroy == 0 && !d.Inverted) || (program.TypeRaskroy == 1 && d.Inverted);
     // The seam points are named on after every name the pieces have, as the layout names them.
     int next = d.ResultContour->GetCount();
@@ -487,7 +504,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         framed.AppendAll(laid.Strips);
       }
     }
-    failures += CheckCover(regions, Clipper1Region(Clipper1Runs(*d.ResultContour)), 50);
+    failures += CheckCover(regions, LessHoles(*d.ResultContour), 50);
     const CFloatPointArrayArray& strips = *d.Cutting.Polotna;
     if (strips.GetCount() != framed.GetCount()) return failures + "the strips laid are not the pieces' strips; ";
     for (int i = 0; i < strips.GetCount(); ++i) {
@@ -519,6 +536,26 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         failures += "a strip " + std::to_string(film) + " across on a roll of " + std::to_string(record.Width) + "; ";
     }
     return failures + CheckCover(regions, Clipper1Region(Clipper1Runs(*laid.Contour)), 0, 0, ceiling * 1e-4);
+  }
+
+  // The ceiling's outline less the union of its holes.
+  static ClipperLib::Paths LessHoles(const CPointArray& contour) {
+    const ClipperLib::Paths runs = Clipper1Runs(contour);
+    std::vector<ClipperLib::Paths> holes;
+    for (size_t h = 1; h < runs.size(); ++h) holes.push_back(Clipper1Region({runs[h]}));
+    return Clipper1Combine(ClipperLib::ctDifference, Clipper1Region({runs[0]}), Clipper1Union(holes));
+  }
+
+  // Some holes of the design overlap one another.
+  static bool HolesOverlap(const CPointArray& contour) {
+    const ClipperLib::Paths runs = Clipper1Runs(contour);
+    double sum = 0;
+    std::vector<ClipperLib::Paths> holes;
+    for (size_t h = 1; h < runs.size(); ++h) {
+      holes.push_back(Clipper1Region({runs[h]}));
+      sum += Clipper1Area(holes.back());
+    }
+    return sum - Clipper1Area(Clipper1Union(holes)) > 1e-6;
   }
 
   // The regions do not overlap and cover the whole: nothing outside it, and no part
@@ -594,6 +631,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     std::mt19937 random(seed);
     failures_.clear();
     PlaceDesign(random);
+    if (HolesOverlap(*doc.DopFormsContour)) ++overlappingHoles_;
     std::uniform_int_distribution<int> mode(0, 4);
     const int m = mode(random);
     ChooseLayout(random);
@@ -613,6 +651,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
   int refusedWidths_ = 0;
   int cutBack_ = 0;
   int refusedLayouts_ = 0;
+  int overlappingHoles_ = 0;  // designs with holes that overlap
 };
 
 TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
@@ -630,9 +669,10 @@ TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
   if (rounds >= 40) {
     EXPECT_GT(refusedWidths_, 0);
     EXPECT_GT(cutBack_, 0);
+    EXPECT_GT(overlappingHoles_, 0);
   }
   std::cout << rounds << " rounds, " << failed << " failed; widths refused " << refusedWidths_ << ", cut back "
-            << cutBack_ << "\n";
+            << cutBack_ << ", holes overlapping in " << overlappingHoles_ << "\n";
 }
 
 }  // namespace
