@@ -31,6 +31,7 @@
 #include "files/project_file.h"
 #include "geometry/shared_functions.h"
 #include "measure/contour_turn.h"
+#include "model/cutting_choice_commands.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
 #include "model/multi_factura_commands.h"
@@ -605,6 +606,80 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     return failures;
   }
 
+  // ------------------------------------------------------------ designs users reported
+
+  // A design as a user reported it: the room (corners from A, clockwise) with its
+  // cut-outs, the texture and its coefficients, the program options, the list of
+  // several textures (none: one texture) and the layout's choices.
+  struct ListEntry {
+    double Working;  // the typed working width
+    double Roll;     // the roll of its texture
+  };
+  struct ReportedDesign {
+    Ring Outer;
+    std::vector<Ring> Holes;
+    double Roll = 0;  // the design's texture
+    const char* Koef = "0";
+    ProgramSettings Options;
+    std::vector<ListEntry> Entries;  // several textures with these entries
+    int Binding = 0;
+    int Type = 1;
+    std::string Side = "AB";
+    const char* Offsets[2] = {"0", "0"};
+    const char* ShiftDown = "0";
+    bool Optimize = false;
+  };
+
+  // The design laid out through the editor's commands; the failures of its layout.
+  std::string LayReported(const ReportedDesign& r) {
+    program = r.Options;
+    editor.ResetDocument(QStringLiteral("Новый.qdr"));
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& d = s.Doc;
+      d.Points = MakeContour(r.Outer, r.Holes);
+      d.PointCount = static_cast<int>(r.Outer.size());
+      d.IsBuilt = true;
+      d.CurrentMaterial = std::make_unique<CMaterial>(RollOf(r.Roll, r.Koef));
+      d.CurrentColor = std::make_unique<CColorFactura>();
+      d.KoefRasXText = d.KoefRasYText = QString::fromLatin1(r.Koef);
+      d.KoefRasX = d.KoefRasY = TextToFloat(d.KoefRasXText);
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
+    SetLayoutSwitch(editor, &CeilingDocument::Optimize, r.Optimize);
+    ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) {
+      SetPlacementType(d, r.Type, nullptr);
+      SetReferenceSide(d, r.Side, nullptr);
+      SetPointOffset(d, 1, QString::fromLatin1(r.Offsets[0]), nullptr);
+      SetPointOffset(d, 2, QString::fromLatin1(r.Offsets[1]), nullptr);
+      SetSeamShift(d, false, QString::fromLatin1(r.ShiftDown), nullptr);
+    });
+    if (!r.Entries.empty()) {
+      SwitchMultiTextureMode(editor, kPage, true);
+      SetTextureBinding(editor, kPage, r.Binding);
+      for (const ListEntry& e : r.Entries) {
+        state.Materials.Add(new CMaterial(RollOf(e.Roll, r.Koef)));
+        state.CBFacturaMF.SetItems(NamesOf(state.Materials));
+        state.CBFacturaMF.Select(state.Materials.GetCount() - 1);
+        multiPanel.WidthText = QString::number(e.Working);
+        auto c = Panel();
+        AddTextureEntry(c);
+      }
+    }
+    const CalcRaskroyOutcome outcome = MakeLayout(editor, kPage).Layout;
+    LayoutPrint print;
+    return CheckLayout(doc, outcome, print);
+  }
+
+  static CMaterial RollOf(double width, const char* koef) {
+    CMaterial m;
+    m.ID = QString::number(width);
+    m.Name = QStringLiteral("Roll %1").arg(width);
+    m.Width = width;
+    m.KoefX = m.KoefY = TextToFloat(QString::fromLatin1(koef));
+    return m;
+  }
+
   FacturaState state;
   MultiFacturaPanel multiPanel;
   UserSheetPanel sheetPanel;
@@ -633,6 +708,46 @@ TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
   }
   std::cout << rounds << " rounds, " << failed << " failed; widths refused " << refusedWidths_ << ", cut back "
             << cutBack_ << "\n";
+}
+
+// Layouts of several textures with the strip optimiser on: every turned strip is
+// cut from the roll of the entry it is labelled with.
+TEST_F(CuttingFlowTest, OptimisedStripsOfSeveralTexturesFitTheirRolls) {
+  ReportedDesign bottomUp;
+  bottomUp.Outer = {{0, 0},          {43.7, -449.6},  {-415.3, -385.5}, {-955, -327.8},
+                    {-704.7, 178.6}, {-391.7, 464.7}, {-49.5, 311.1}};
+  bottomUp.Holes = {{{-704.8, -183.4}, {-704.8, -71.4}, {-600.8, -71.4}, {-600.8, -183.4}},
+                    {{-373.6, 109.2}, {-373.6, 183.2}, {-347.6, 183.2}, {-347.6, 109.2}}};
+  bottomUp.Roll = 200;
+  bottomUp.Koef = "0.07";
+  bottomUp.Options.IgnorPolMinWidth = true;
+  bottomUp.Options.TypeNamePolotna = 0;
+  bottomUp.Options.PrintProizvRotate = false;
+  bottomUp.Entries = {{220.3, 410}, {325.28, 304}};
+  bottomUp.Binding = 1;
+  bottomUp.Type = 1;
+  bottomUp.Side = "AB";
+  bottomUp.Offsets[0] = "36";
+  bottomUp.Offsets[1] = "14";
+  bottomUp.ShiftDown = "160";
+  bottomUp.Optimize = true;
+
+  ReportedDesign topDown;
+  topDown.Outer = {{0, 0},           {-136.2, -364.5}, {-583.7, -582.2}, {-974, -341.1},
+                   {-1132.5, -49.3}, {-974.1, 341.5},  {-514.9, 554},    {-117.3, 355.7}};
+  topDown.Roll = 162;
+  topDown.Koef = "0";
+  topDown.Options.PrintProizvRotate = true;
+  topDown.Entries = {{150.2, 225}, {114.4, 181}, {319.2, 404}, {96.4, 227}};
+  topDown.Binding = 0;
+  topDown.Type = 3;
+  topDown.Side = "BC";
+  topDown.Offsets[0] = "14";
+  topDown.Offsets[1] = "90";
+  topDown.Optimize = true;
+
+  EXPECT_EQ(LayReported(bottomUp), "");
+  EXPECT_EQ(LayReported(topDown), "");
 }
 
 }  // namespace
