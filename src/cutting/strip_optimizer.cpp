@@ -1,6 +1,7 @@
 #include "cutting/strip_optimizer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/float_point_array.h"
 #include "geometry/point_array.h"
@@ -53,9 +54,20 @@ double TryPieceRotation(const CFloatPoint& p0, const CFloatPoint& pj, CFloatPoin
   }
 
   const double b = SignedChordAngle(p0, pj, ref);
+  // A trial gives the piece back as it was, to the last bit: turning it back would
+  // move its points a little, and a chord along a seam (from the first point to
+  // one at its height) would then lean to either side, so that applying the chord
+  // found cheapest could turn the piece another way than the trial did.
+  std::vector<CFloatPoint> lying;
+  if (!apply)
+    for (const CFloatPoint* p : piece) lying.emplace_back(p->X, p->Y);
   piece.Rotate(b, false);
   Box(piece, min, max);
-  if (!apply) piece.Rotate(-b, false);
+  if (!apply)
+    for (size_t k = 0; k < lying.size(); ++k) {
+      piece[static_cast<int>(k)]->X = lying[k].X;
+      piece[static_cast<int>(k)]->Y = lying[k].Y;
+    }
   if (std::fabs(max.Y - min.Y) > w) return kUnset;
   return std::fabs(max.X - min.X) * w;
 }

@@ -12,7 +12,7 @@ class CFloatPointArrayArray;
 
 // The cost of the orientation in which the chord p0-pj runs across the roll: the
 // turned piece's width times w, or the unset value when the piece is then higher
-// than w. With apply set the piece is left in that orientation, else turned back.
+// than w. With apply set the piece is left in that orientation, else exactly as it lay.
 double TryPieceRotation(const CFloatPoint& p0, const CFloatPoint& pj, CFloatPointArray& piece, double w, bool apply);
 
 struct StripOptimizerInput {

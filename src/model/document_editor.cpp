@@ -128,7 +128,10 @@ void DocumentEditor::ResetDocument(const QString& newDocumentName) {
 CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> opened,
                                            const std::function<void(EditScope&)>& after) {
   return Run([&](EditScope& s) {
+    // The strip optimiser is the user's switch, not the file's.
+    const bool optimize = doc_.Optimize;
     doc_ = std::move(*opened);
+    doc_.Optimize = optimize;
     opened.reset();
     ForgetEditState();
     doc_.Modified = false;

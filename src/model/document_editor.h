@@ -166,9 +166,10 @@ class DocumentEditor : public QObject {
   // An opened document takes the place of the current one, in one command: the
   // undo and redo steps are emptied, the document counts as not modified, a design
   // with corners needs no corner count, the harpoon-less fastening shows the
-  // coefficients as "0"; then after(scope) runs (what the window shows of the new
-  // document) and the contour with the shapes is made again. The shapes it leaves
-  // without effect are reported, in one message.
+  // coefficients as "0", the strip optimiser stays as the user has it; then
+  // after(scope) runs (what the window shows of the new document) and the contour
+  // with the shapes is made again. The shapes it leaves without effect are
+  // reported, in one message.
   CommandResult OpenDocument(std::unique_ptr<CeilingDocument> opened,
                              const std::function<void(EditScope&)>& after = {});
   // The status bar's first panel is emptied (another page is shown).

@@ -68,6 +68,28 @@ TEST(StripOptimizerTest, HorizontalChordTurnsAQuarterAndTrialsLeaveThePiece) {
   EXPECT_NEAR(Size(*piece).X, 20, 1e-9);
 }
 
+// Band pieces whose cheapest chord runs along a seam (from the first point to one at
+// its height): trying the other chords first must not tilt that chord, so that
+// the turn the piece is left in is the one that was found to fit.
+TEST(StripOptimizerTest, ChordAlongTheSeamFitsAfterTheOtherTrials) {
+  const struct {
+    std::initializer_list<std::pair<double, double>> points;
+    double w;
+  } cases[] = {
+      {{{406.32, -62.08}, {-311.32, -62.08}, {-293.11, -27.6}, {0, 0}, {421.93, 13.93}}, 200},
+      {{{134.32, -106.06}, {-475.24, -106.06}, {-374.53, -2.91}, {0, 0}}, 225},
+  };
+  for (const auto& c : cases) {
+    CFloatPointArrayArray pieces;
+    pieces.Add(Piece(c.points));
+    const CFloatPoint before = Size(*pieces[0]);
+    OptimizeStripRotation(pieces, Roll(c.w));
+    const CFloatPoint after = Size(*pieces[0]);
+    EXPECT_LE(after.Y, c.w + 1e-9) << c.w;
+    EXPECT_LT(after.X, before.X) << c.w;
+  }
+}
+
 TEST(StripOptimizerTest, TurnedPiecesFitAndNeedNoMoreRoll) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> coord(0, 400);

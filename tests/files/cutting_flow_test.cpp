@@ -1,15 +1,17 @@
-// The cutting layout as a user makes it, over random designs: concave rooms with
-// holes cut out, laid from one texture, from the list of several textures (0 to 5
-// entries on several rolls, typed widths among them that the rolls do not give)
-// or from 1 to 5 user film sheets, with every binding order, placement type and
-// reference side, all through the editor's commands. Some cut-outs are repeated or
-// overlap others. Every layout is measured by Clipper 1, which this program does
-// not use: the strips tile each piece and the pieces tile the ceiling less the
-// union of its holes, no outline crosses itself, every strip at
-// film size fits the roll of the entry it is labelled with, and a layout that
-// reports success has strips. The same holds once the drawing is turned by 90
-// degrees, and a design written to a project file and read back lays out as it was
-// saved.
+// The cutting layout as a user makes it, over random designs: star-shaped and
+// staircase rooms (a fifth of them one or two strips across) with holes cut out,
+// some of them repeated or overlapping others, every program option at random and
+// the strip optimiser on now and then, laid from one texture, from the list of
+// several textures (0 to 5 entries on rolls of 150 to 500 cm, typed widths among
+// them that the rolls do not give) or from 1 to 5 user film sheets, with every
+// binding order, placement type and reference side, all through the editor's
+// commands. Every layout is measured by Clipper 1, which this program does not
+// use: the strips tile each piece and the pieces tile the ceiling less the union
+// of its holes, no outline crosses itself, every strip as it is cut (in its frame
+// at film size, turned by the optimiser) fits the roll of the entry it is labelled
+// with, and a layout that reports success has strips. The same holds once the
+// drawing is turned by 90 degrees, and a design written to a project file and read
+// back lays out as it was saved.
 //
 // QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
 // QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
@@ -32,6 +34,7 @@
 #include "files/project_file.h"
 #include "geometry/shared_functions.h"
 #include "measure/contour_turn.h"
+#include "model/cutting_choice_commands.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
 #include "model/multi_factura_commands.h"
@@ -48,11 +51,15 @@ struct Roll {
   const char* Name;
   double Width;
   double Koef;
+  bool Known;  // the sample catalogue has it (and its width)
 };
 // The catalogue's textures: two the project files' sample catalogue knows, three it
-// does not.
-const Roll kRolls[] = {
-    {"MSD", 320, 0.07}, {"Сатин", 270, 0.06}, {"Matt", 200, 0.05}, {"Gloss", 150, 0.08}, {"Wide", 500, 0.07}};
+// does not, whose rolls change from design to design.
+const Roll kRolls[] = {{"MSD", 320, 0.07, true},
+                       {"Сатин", 270, 0.06, true},
+                       {"Matt", 200, 0.05, false},
+                       {"Gloss", 150, 0.08, false},
+                       {"Wide", 500, 0.07, false}};
 const char* const kCoefficients[] = {"0", "0.05", "0.07", "0.08"};
 
 enum class Mode { OneTexture, SeveralTextures, UserSheets };
@@ -106,19 +113,20 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
 
   // ------------------------------------------------------------ the design
 
-  // A star-shaped room of 5 to 14 corners, built, with up to four holes cut out
-  // by rectangles and triangles placed from its corners, the design's texture and
-  // the program's options at random.
+  // A room (a star or a staircase, a fifth of them one or two strips across),
+  // built, with up to four holes cut out by rectangles and triangles placed from
+  // its corners, the design's texture and the program's options at random.
   void PlaceDesign(std::mt19937& random) {
     editor.ResetDocument(QStringLiteral("Новый.qdr"));
-    std::uniform_int_distribution<int> corners(5, 14);
-    std::uniform_real_distribution<double> turn(0, 2 * M_PI);
-    std::uniform_real_distribution<double> shift(-300, 300);
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> rolls(0, std::size(kRolls) - 1);
     std::uniform_int_distribution<int> coefficients(0, std::size(kCoefficients) - 1);
-    const int n = corners(random);
-    const Ring outer = RandomRoom(random, n, turn(random), shift(random), shift(random));
+    ChooseRollWidths(random);
+    const CMaterial& roll = *state.Materials[rolls(random)];
+    const QString ky = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    const QString kx = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    const Ring outer = RandomOutline(random, roll.Width * (1 + TextToFloat(ky)));
+    const int n = static_cast<int>(outer.size());
 
     program.TypeCalcUsadca = coin(random);
     program.TypeLineVector = coin(random);
@@ -126,9 +134,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     program.PrintProizvRotate = coin(random);
     program.TypeRaskroy = coin(random);
     program.IgnorPolMinWidth = coin(random);
-    const Roll& roll = kRolls[rolls(random)];
-    const QString ky = QString::fromLatin1(kCoefficients[coefficients(random)]);
-    const QString kx = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    std::uniform_int_distribution<int> minWidth(1, 5);
+    program.MinWidthPol = minWidth(random);
     const bool inverted = coin(random);
     editor.Run([&](EditScope& s) {
       CeilingDocument& d = s.Doc;
@@ -136,7 +143,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       d.PointCount = n;
       d.IsBuilt = true;
       d.Inverted = inverted;
-      d.CurrentMaterial = std::make_unique<CMaterial>(*state.Materials.FindByName(QString::fromUtf8(roll.Name)));
+      d.CurrentMaterial = std::make_unique<CMaterial>(roll);
       d.CurrentColor = std::make_unique<CColorFactura>();
       d.KoefRasXText = kx;
       d.KoefRasYText = ky;
@@ -155,6 +162,41 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         s.RegenerateNow();
       }
     });
+  }
+
+  // The rolls of the textures the sample catalogue does not know take widths of
+  // 150 to 500 cm.
+  void ChooseRollWidths(std::mt19937& random) {
+    std::uniform_int_distribution<int> width(150, 500);
+    for (size_t k = 0; k < std::size(kRolls); ++k)
+      if (!kRolls[k].Known) state.Materials[static_cast<int>(k)]->Width = width(random);
+  }
+
+  // A star of 4 to 16 corners 2.5 to 7 m from its middle, or now and then a
+  // staircase; a fifth of them scaled down to one or two strips of width w across.
+  static Ring RandomOutline(std::mt19937& random, double w) {
+    std::uniform_int_distribution<int> corners(4, 16);
+    std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+    std::uniform_real_distribution<double> shift(-300, 300);
+    std::uniform_int_distribution<int> dice(0, 4);
+    const bool staircase = dice(random) == 0;
+    const int n = corners(random);
+    const double a = dice(random) < 2 && staircase ? 0 : turn(random);
+    const double dx = shift(random);
+    const double dy = shift(random);
+    Ring outer = staircase ? RandomStaircase(random, a, dx, dy) : RandomRoom(random, n, a, dx, dy, 250, 700);
+    if (dice(random) == 0) {
+      double extent = 0;
+      for (const auto& [x, y] : outer)
+        for (const auto& [u, v] : outer) extent = std::max(extent, std::hypot(x - u, y - v));
+      std::uniform_real_distribution<double> strips(0.5, 2);
+      const double scale = strips(random) * w / extent;
+      for (auto& [x, y] : outer) {
+        x = RoundTo(x * scale, -2);
+        y = RoundTo(y * scale, -2);
+      }
+    }
+    return outer;
   }
 
   // A rectangle or a triangle cut out, placed from a corner along its side.
@@ -614,6 +656,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     const ProjectReadResult read = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, TestSettings());
     if (!read.Ok()) return failures + stage + " not read back: " + read.Failure.toStdString() + "; ";
     DocumentEditor reopened{EditorEnvironment{program, user, texts}};
+    SetLayoutSwitch(reopened, &CeilingDocument::Optimize, doc.Optimize);  // the user's, not the file's
     reopened.OpenDocument(std::unique_ptr<CeilingDocument>(const_cast<ProjectReadResult&>(read).Document.release()));
     const CalcRaskroyOutcome again = MakeLayout(reopened, kPage).Layout;
     LayoutPrint after;
@@ -635,12 +678,105 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     std::uniform_int_distribution<int> mode(0, 4);
     const int m = mode(random);
     ChooseLayout(random);
+    std::uniform_int_distribution<int> optimise(0, 2);
+    SetLayoutSwitch(editor, &CeilingDocument::Optimize, optimise(random) == 0);
     if (m == 1 || m == 2) ChooseSeveralTextures(random);
     if (m >= 3) ChooseUserSheets(random);
     std::string failures = failures_ + LayCheckAndReopen("laid");
     TurnContour(editor, false);
     failures += LayCheckAndReopen("turned");
     return failures;
+  }
+
+  // ------------------------------------------------------------ designs users reported
+
+  // A design as a user reported it: the room (corners from A, clockwise) with its
+  // cut-outs, the texture and its coefficients, the program options, the list of
+  // several textures (none: one texture) and the layout's choices.
+  struct ListEntry {
+    double Working;  // the typed working width
+    double Roll;     // the roll of its texture
+  };
+  struct ReportedDesign {
+    Ring Outer;
+    std::vector<Ring> Holes;
+    double Roll = 0;  // the design's texture
+    const char* Koef = "0";
+    ProgramSettings Options;
+    std::vector<ListEntry> Entries;  // several textures with these entries
+    int Binding = 0;
+    int Type = 1;
+    std::string Side = "AB";
+    const char* Offsets[2] = {"0", "0"};
+    const char* ShiftDown = "0";
+    bool Optimize = false;
+  };
+
+  // The design laid out through the editor's commands; the failures of its layout.
+  std::string LayReported(const ReportedDesign& r) {
+    program = r.Options;
+    editor.ResetDocument(QStringLiteral("Новый.qdr"));
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& d = s.Doc;
+      d.Points = MakeContour(r.Outer, r.Holes);
+      d.PointCount = static_cast<int>(r.Outer.size());
+      d.IsBuilt = true;
+      d.CurrentMaterial = std::make_unique<CMaterial>(RollOf(r.Roll, r.Koef));
+      d.CurrentColor = std::make_unique<CColorFactura>();
+      d.KoefRasXText = d.KoefRasYText = QString::fromLatin1(r.Koef);
+      d.KoefRasX = d.KoefRasY = TextToFloat(d.KoefRasXText);
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
+    SetLayoutSwitch(editor, &CeilingDocument::Optimize, r.Optimize);
+    ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) {
+      SetPlacementType(d, r.Type, nullptr);
+      SetReferenceSide(d, r.Side, nullptr);
+      SetPointOffset(d, 1, QString::fromLatin1(r.Offsets[0]), nullptr);
+      SetPointOffset(d, 2, QString::fromLatin1(r.Offsets[1]), nullptr);
+      SetSeamShift(d, false, QString::fromLatin1(r.ShiftDown), nullptr);
+    });
+    if (!r.Entries.empty()) {
+      SwitchMultiTextureMode(editor, kPage, true);
+      SetTextureBinding(editor, kPage, r.Binding);
+      for (const ListEntry& e : r.Entries) {
+        state.Materials.Add(new CMaterial(RollOf(e.Roll, r.Koef)));
+        state.CBFacturaMF.SetItems(NamesOf(state.Materials));
+        state.CBFacturaMF.Select(state.Materials.GetCount() - 1);
+        multiPanel.WidthText = QString::number(e.Working);
+        auto c = Panel();
+        AddTextureEntry(c);
+      }
+    }
+    const CalcRaskroyOutcome outcome = MakeLayout(editor, kPage).Layout;
+    LayoutPrint print;
+    return CheckLayout(doc, outcome, print);
+  }
+
+  // The area of the ceiling less its holes that no strip covers.
+  double BareArea(const CeilingDocument& d) const {
+    std::vector<ClipperLib::Paths> regions;
+    for (const CFloatPointArray* piece : *d.Cutting.PolotnoSheets)
+      regions.push_back(Clipper1Region(Clipper1Runs(*piece)));
+    CPointArray ceiling(d.ResultContour.get());
+    if (program.TypeLineVector == 1) ceiling.Rotate(90, false);
+    return Clipper1Area(
+        Clipper1Combine(ClipperLib::ctDifference, Clipper1Region(Clipper1Runs(ceiling)), Clipper1Union(regions)));
+  }
+
+  static CFloatPoint BoxOf(const CFloatPointArray& piece) {
+    CFloatPoint min, max;
+    piece.BoundingBox(min, max);
+    return CFloatPoint(max.X - min.X, max.Y - min.Y);
+  }
+
+  static CMaterial RollOf(double width, const char* koef) {
+    CMaterial m;
+    m.ID = QString::number(width);
+    m.Name = QStringLiteral("Roll %1").arg(width);
+    m.Width = width;
+    m.KoefX = m.KoefY = TextToFloat(QString::fromLatin1(koef));
+    return m;
   }
 
   FacturaState state;
@@ -673,6 +809,72 @@ TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
   }
   std::cout << rounds << " rounds, " << failed << " failed; widths refused " << refusedWidths_ << ", cut back "
             << cutBack_ << ", holes overlapping in " << overlappingHoles_ << "\n";
+}
+
+// Layouts of several textures with the strip optimiser on: every turned strip is
+// cut from the roll of the entry it is labelled with.
+TEST_F(CuttingFlowTest, OptimisedStripsOfSeveralTexturesFitTheirRolls) {
+  ReportedDesign bottomUp;
+  bottomUp.Outer = {{0, 0},          {43.7, -449.6},  {-415.3, -385.5}, {-955, -327.8},
+                    {-704.7, 178.6}, {-391.7, 464.7}, {-49.5, 311.1}};
+  bottomUp.Holes = {{{-704.8, -183.4}, {-704.8, -71.4}, {-600.8, -71.4}, {-600.8, -183.4}},
+                    {{-373.6, 109.2}, {-373.6, 183.2}, {-347.6, 183.2}, {-347.6, 109.2}}};
+  bottomUp.Roll = 200;
+  bottomUp.Koef = "0.07";
+  bottomUp.Options.IgnorPolMinWidth = true;
+  bottomUp.Options.TypeNamePolotna = 0;
+  bottomUp.Options.PrintProizvRotate = false;
+  bottomUp.Entries = {{220.3, 410}, {325.28, 304}};
+  bottomUp.Binding = 1;
+  bottomUp.Type = 1;
+  bottomUp.Side = "AB";
+  bottomUp.Offsets[0] = "36";
+  bottomUp.Offsets[1] = "14";
+  bottomUp.ShiftDown = "160";
+  bottomUp.Optimize = true;
+
+  ReportedDesign topDown;
+  topDown.Outer = {{0, 0},           {-136.2, -364.5}, {-583.7, -582.2}, {-974, -341.1},
+                   {-1132.5, -49.3}, {-974.1, 341.5},  {-514.9, 554},    {-117.3, 355.7}};
+  topDown.Roll = 162;
+  topDown.Koef = "0";
+  topDown.Options.PrintProizvRotate = true;
+  topDown.Entries = {{150.2, 225}, {114.4, 181}, {319.2, 404}, {96.4, 227}};
+  topDown.Binding = 0;
+  topDown.Type = 3;
+  topDown.Side = "BC";
+  topDown.Offsets[0] = "14";
+  topDown.Offsets[1] = "90";
+  topDown.Optimize = true;
+
+  EXPECT_EQ(LayReported(bottomUp), "");
+  EXPECT_EQ(LayReported(topDown), "");
+}
+
+// A ceiling of several textures laid from the bottom along DE: the walk from the
+// bottom ends 1.58 cm below DE. With narrow strips left out (the program's option)
+// that sliver, 527 cm long, is the only part of the ceiling less its holes without
+// a strip; without the option it is a strip of its own, of the document's texture.
+TEST_F(CuttingFlowTest, SeveralTexturesFromTheBottomLeaveOutOnlyTheNarrowLastStrip) {
+  ReportedDesign r;
+  r.Outer = {{0, 0},           {-214.4, -393.2}, {-766.4, -584.6}, {-1124.3, -269.8},
+             {-1197.6, 249.2}, {-744.1, 617.5},  {-258.7, 492.5}};
+  r.Holes = {{{-805.1, -450.9}, {-805.1, -364.9}, {-767.1, -364.9}, {-767.1, -450.9}},
+             {{-850.3, 222.6}, {-850.3, 252.6}, {-824.3, 252.6}, {-824.3, 222.6}}};
+  r.Roll = 151;
+  r.Koef = "0.07";
+  r.Entries = {{194.2, 268}};
+  r.Binding = 1;
+  r.Type = 1;
+  r.Side = "DE";
+  for (const bool leaveOut : {true, false}) {
+    r.Options.IgnorPolMinWidth = leaveOut;
+    EXPECT_EQ(LayReported(r), "") << leaveOut;
+    EXPECT_NEAR(BareArea(doc), leaveOut ? 830.36 : 0, 0.01) << leaveOut;
+    const CFloatPointArray& top = *doc.Cutting.PolotnoSheets->First();
+    EXPECT_NEAR(BoxOf(top).Y, leaveOut ? 161.57 : 1.58, 1e-6) << leaveOut;
+    EXPECT_EQ(doc.Cutting.StripFactura->FindByKey(0)->Value, -1) << leaveOut;
+  }
 }
 
 }  // namespace

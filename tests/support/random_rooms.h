@@ -28,10 +28,11 @@ inline int RandomFirstRound() {
 }
 
 // A star-shaped room around the origin: n corners at increasing angles (clockwise)
-// with radii 400..900, turned and moved as a whole.
-inline Ring RandomRoom(std::mt19937& random, int n, double turn, double dx, double dy) {
+// with radii from least to most (400..900 unless given), turned and moved as a whole.
+inline Ring RandomRoom(std::mt19937& random, int n, double turn, double dx, double dy, double least = 400,
+                       double most = 900) {
   std::uniform_real_distribution<double> step(0.6, 1.4);
-  std::uniform_real_distribution<double> radius(400, 900);
+  std::uniform_real_distribution<double> radius(least, most);
   std::vector<double> angles;
   double sum = 0;
   for (int i = 0; i < n; ++i) angles.push_back(sum += step(random));
@@ -40,6 +41,40 @@ inline Ring RandomRoom(std::mt19937& random, int n, double turn, double dx, doub
     const double t = -2 * M_PI * a / sum + turn;
     const double r = radius(random);
     ring.push_back({RoundTo(r * std::cos(t) + dx, -2), RoundTo(r * std::sin(t) + dy, -2)});
+  }
+  return ring;
+}
+
+// A staircase room: a rectangle with one corner cut away in 1 to 4 steps, each 40
+// to 300 cm high and deep, corners clockwise from the bottom left one, turned and
+// moved as a whole.
+inline Ring RandomStaircase(std::mt19937& random, double turn, double dx, double dy) {
+  std::uniform_int_distribution<int> count(1, 4);
+  std::uniform_real_distribution<double> step(40, 300);
+  std::uniform_real_distribution<double> base(100, 500);
+  const int steps = count(random);
+  std::vector<double> rises, runs;
+  double height = base(random), width = base(random);
+  for (int i = 0; i < steps; ++i) {
+    rises.push_back(step(random));
+    runs.push_back(step(random));
+    height += rises.back();
+  }
+  Ring ring{{0, 0}, {0, height}};
+  double x = width, y = height;
+  for (int i = 0; i < steps; ++i) {
+    ring.push_back({x, y});
+    y -= rises[static_cast<size_t>(i)];
+    ring.push_back({x, y});
+    x += runs[static_cast<size_t>(i)];
+  }
+  ring.push_back({x, y});
+  ring.push_back({x, 0});
+  for (auto& [px, py] : ring) {
+    const double tx = px * std::cos(turn) - py * std::sin(turn);
+    const double ty = px * std::sin(turn) + py * std::cos(turn);
+    px = RoundTo(tx + dx, -2);
+    py = RoundTo(ty + dy, -2);
   }
   return ring;
 }

@@ -16,6 +16,7 @@
 
 #include "files/import_registry.h"
 #include "measure/measure_texts.h"
+#include "model/cutting_choice_commands.h"
 #include "model/document_commands.h"
 #include "model/document_editor.h"
 #include "platform/app_identity.h"
@@ -317,6 +318,8 @@ void ShellStartUp::LoadUserSettings(TfmMain& w) {
     w.setWindowState(Qt::WindowMinimized);
   w.opts_ = DrawingOptions::FromUserSettings(user);
   ShowUserChoices(*w.ribbon_, user);
+  // The strip optimiser is the user's switch: the layouts of every design follow it.
+  SetLayoutSwitch(*w.editor_, &CeilingDocument::Optimize, user.OptimizeRaskroy);
   w.firstStart_ = user.FirstStart;
 }
 

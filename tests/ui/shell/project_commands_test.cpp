@@ -249,6 +249,28 @@ TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
   EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
 
+// The strip optimiser is the user's own switch: stored on, it is on for the new
+// design of the start and for a design opened from a file, and closing stores it
+// on again.
+TEST_F(ProjectCommands, TheUsersStripOptimiserStaysOnForEveryDesign) {
+  const QString a = dir_.filePath("a.qdr");
+  SavedRectangle(a);
+  UserSettings stored = LoadCurrSettings(PerUserDataDir());
+  stored.OptimizeRaskroy = true;
+  ASSERT_TRUE(SaveCurrSettings(stored, PerUserDataDir()));
+
+  auto w = Start();
+  QAction* optimiser = w->Ribbon()->Action("dxBBOptimizeRaskroy");
+  EXPECT_TRUE(w->Document().Optimize);
+  EXPECT_TRUE(optimiser->isChecked());
+  prompter_.QueueButton(PromptButton::No);  // the new design counts as modified
+  ASSERT_TRUE(w->Files().OpenProjectFile(a));
+  EXPECT_TRUE(w->Document().Optimize);
+  EXPECT_TRUE(optimiser->isChecked());
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(LoadCurrSettings(PerUserDataDir()).OptimizeRaskroy);
+}
+
 TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOnClick) {
   const QString a = dir_.filePath("a.qdr");
   auto w = SavedRectangle(a);
