@@ -11,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/user_settings.h"
 #include "shapes/apply_figures.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel {
 
@@ -158,13 +159,14 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
 
 void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree) {
   const bool built = doc.IsBuilt && doc.Points && AllPlaced(*doc.Points);
+  const CutMeasures cut = doc.ResultContour ? MeasureCut(*doc.ResultContour) : CutMeasures{};
   double perimeter = 0;
   if (doc.ResultContour && built)
-    perimeter = doc.ResultContour->Perimeter();
+    perimeter = cut.Perimeter;
   else if (messagePanelFree && built)
     perimeter = doc.Points->Perimeter();
   doc.Perimeter = perimeter < 0 ? 0 : perimeter;
-  doc.CutoutPerimeter = doc.ResultContour ? doc.ResultContour->HolesPerimeter() : 0;
+  doc.CutoutPerimeter = cut.CutoutPerimeter;
 }
 
 StatusBarTexts StatusTextsOf(const CeilingDocument& doc, const QString& message, const LanguageTables& texts,

@@ -6,13 +6,15 @@
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
 #include "settings/language_tables.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel {
 
 SheetPerimeters PerimetersOf(const CPointArray& result) {
   SheetPerimeters p;
-  p.Perimeter = std::max(result.Perimeter(), 0.0);
-  p.Holes = result.HolesPerimeter();
+  const CutMeasures cut = MeasureCut(result);
+  p.Perimeter = std::max(cut.Perimeter, 0.0);
+  p.Holes = cut.CutoutPerimeter;
   p.Cutouts = RoundTo(p.Holes, -2);
   return p;
 }

@@ -8,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "print/art_area.h"
 #include "settings/program_settings.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel {
 
@@ -27,12 +28,11 @@ QString TextureAndColor(const CeilingDocument& doc) {
   return text;
 }
 
-// The final contour at film size, measured on a copy.
+// The final contour at film size, measured on a copy: the outline's area, and the
+// area and perimeter of what is cut.
 struct FilmMeasures {
-  double Area = 0;
-  double HolesArea = 0;
-  double Perimeter = 0;
-  double HolesPerimeter = 0;
+  double OutlineArea = 0;
+  CutMeasures Cut;
 };
 
 FilmMeasures MeasureAtFilmSize(const CeilingDocument& doc, const ProgramSettings& program) {
@@ -40,10 +40,8 @@ FilmMeasures MeasureAtFilmSize(const CeilingDocument& doc, const ProgramSettings
   if (!doc.ResultContour) return m;
   CPointArray film(doc.ResultContour.get());
   film.ApplyShrink(doc.Cutting.ShrinkKoefX, doc.Cutting.ShrinkKoefY, program.TypeCalcUsadca, false);
-  m.Area = film.Area();
-  m.HolesArea = film.InnerContours->TotalArea();
-  m.Perimeter = film.Perimeter();
-  m.HolesPerimeter = film.HolesPerimeter();
+  m.OutlineArea = film.Area();
+  m.Cut = MeasureCut(film);
   return m;
 }
 
@@ -81,12 +79,12 @@ QByteArray WriteSummaryExport(const CeilingDocument& doc, const ProgramSettings&
   const QStringList fields = {
       doc.Order.Ribbon.NumZakaz,
       TextureAndColor(doc),
-      Hundredths(AreaToPay(doc, program, film.Area)),
+      Hundredths(AreaToPay(doc, program, film.OutlineArea)),
       QString::number(ExtraCorners(doc, arcPerimUses)),
       Hundredths((doc.ExtraCurvePerimeter + doc.CurvePerimeter) * 0.01),
       Hundredths((doc.CutoutPerimeter + doc.CutoutCurvePerimeter) * 0.01),
-      Hundredths((film.Area - film.HolesArea) * 0.0001),
-      Hundredths((film.Perimeter + film.HolesPerimeter) * 0.01),
+      Hundredths(film.Cut.Area * 0.0001),
+      Hundredths((film.Cut.Perimeter + film.Cut.CutoutPerimeter) * 0.01),
       Hundredths(doc.Cutting.FilmArea * 0.0001),
       artArea,
       Hundredths(doc.Cutting.ShovLength * 0.01),

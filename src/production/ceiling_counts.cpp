@@ -5,6 +5,7 @@
 #include "model/ceiling_document.h"
 #include "platform/numbers.h"
 #include "production/production_input.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel {
 
@@ -35,8 +36,9 @@ std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& d
                                                         const LanguageTables& tables) {
   std::vector<std::pair<QString, QString>> lines;
   const auto label = [&](const char* key) { return LangText(tables, key) + QLatin1Char(':'); };
-  const double perimeter = std::max(contour.Perimeter(), 0.0);
-  const double holes = contour.HolesPerimeter();
+  const CutMeasures cut = MeasureCut(contour);
+  const double perimeter = std::max(cut.Perimeter, 0.0);
+  const double holes = cut.CutoutPerimeter;
   const double cutouts = RoundTo(holes, -2);
   lines.emplace_back(label("IDS_364"), MetresText(perimeter, tables));
   if (doc.CutoutCurvePerimeter > 0) {

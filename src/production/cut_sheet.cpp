@@ -18,6 +18,7 @@
 #include "production/seam_direction.h"
 #include "production/sheet_frame.h"
 #include "settings/startup_steps.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel {
 
@@ -245,16 +246,14 @@ class CutSheetPage {
       Line(in_.Texts.ArtArea + QStringLiteral(": "), quantityColumn_,
            FloatToStr(ProductionArtArea(doc_)) + squareMetres);
     const CPointArray& contour = *doc_.ResultContour;
-    double holes = 0;
     int corners = contour.GetCount();
-    for (const CPointArray* inner : *contour.InnerContours) {
-      holes += inner->Area();
-      corners += inner->GetCount();
-    }
-    Line(Label("IDS_374"), quantityColumn_, FloatToStr(RoundTo((contour.Area() - holes) * 0.0001, -2)) + squareMetres);
+    for (const CPointArray* inner : *contour.InnerContours) corners += inner->GetCount();
+    const CutMeasures cut = MeasureCut(contour);
+    const double holes = cut.CutArea;
+    Line(Label("IDS_374"), quantityColumn_, FloatToStr(RoundTo(cut.Area * 0.0001, -2)) + squareMetres);
     if (holes > 0) Line(Label("IDS_375"), quantityColumn_, FloatToStr(RoundTo(holes * 0.0001, -2)) + squareMetres);
-    const double perimeter = contour.Perimeter();
-    const double holesPerimeter = contour.HolesPerimeter();
+    const double perimeter = cut.Perimeter;
+    const double holesPerimeter = cut.CutoutPerimeter;
     const double curve = FilmCurvePerimeter(doc_, program_.TypeCalcUsadca);
     Line(Label("IDS_364"), quantityColumn_, MetresText(perimeter, tables));
     if (holesPerimeter > 0) {

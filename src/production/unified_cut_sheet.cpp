@@ -24,6 +24,7 @@
 #include "production/unified_cut_ceiling.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
+#include "shapes/cut_area.h"
 #include "shapes/figure.h"
 
 namespace quodrel {
@@ -164,7 +165,7 @@ class UnifiedSheetPage : private SheetDetailLines {
     y_ += lh_;
     TextureAreas();
     const CPointArray& contour = *film_.Contour;
-    const double area = std::abs(contour.Area()) - contour.InnerContours->TotalArea();
+    const double area = MeasureCut(contour).Area;
     const QString m2 = QLatin1Char(' ') + T("IDS_344");
     Text(f_.L, y_, Label("IDS_363"));
     Text(xv, y_, FloatToStr(RoundTo(area * 0.0001, -2)) + m2);

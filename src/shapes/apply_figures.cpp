@@ -20,20 +20,13 @@ namespace quodrel {
 
 namespace {
 
-// A curve of a hole: counted as far as it runs through the ceiling.
-struct CutoutCurve {
-  int Ring = -1;  // the inner contour it lies on
-  std::vector<CFloatPoint> Points;
-  bool Closed = false;
-  double Length = 0;  // as its builder reported it
-};
-
 // The running results of one application.
 struct Totals {
   double& CurveLength;
   int& AddedPoints;
   COptionPointArray& ExtraContours;
-  std::vector<CutoutCurve> CutoutCurves;
+  std::vector<ContourCurve> CutoutCurves;  // the curves of holes
+  std::vector<ContourCurve> WallCurves;    // the curves of the outline
 
   // The totals as they stood at a point of the application.
   struct Mark {
@@ -41,23 +34,28 @@ struct Totals {
     int AddedPoints;
     int ExtraContours;
     size_t CutoutCurves;
+    size_t WallCurves;
   };
-  Mark Now() const { return {CurveLength, AddedPoints, ExtraContours.GetCount(), CutoutCurves.size()}; }
+  Mark Now() const {
+    return {CurveLength, AddedPoints, ExtraContours.GetCount(), CutoutCurves.size(), WallCurves.size()};
+  }
   // Back to the mark: what was added since is dropped.
   void Restore(const Mark& mark) {
     CurveLength = mark.CurveLength;
     AddedPoints = mark.AddedPoints;
     while (ExtraContours.GetCount() > mark.ExtraContours) ExtraContours.Delete(ExtraContours.GetCount() - 1);
     CutoutCurves.resize(mark.CutoutCurves);
+    WallCurves.resize(mark.WallCurves);
   }
 
   // A curve that its builder made on the contour or on one of its inner contours.
   void AddCurve(const CPointArray& contour, double length, bool onInnerContour, const CurvePath& path) {
     if (!onInnerContour) {
       CurveLength += length;
+      WallCurves.push_back({-1, path.Points, path.Closed, length});
       return;
     }
-    CutoutCurve curve{-1, path.Points, path.Closed, length};
+    ContourCurve curve{-1, path.Points, path.Closed, length};
     const COptionPointArray& rings = *contour.InnerContours;
     for (int k = 0; k < rings.GetCount(); ++k)
       if (rings.GetItem(k) == path.Ring) curve.Ring = k;
@@ -67,26 +65,12 @@ struct Totals {
   void AddRoundHole(const CPointArray& contour, double length) {
     if (length == 0 || contour.InnerContours->IsEmpty()) return;
     const int ring = contour.InnerContours->GetCount() - 1;
-    CutoutCurve curve{ring, {}, true, length};
+    ContourCurve curve{ring, {}, true, length};
     for (const CPoint* p : *contour.InnerContours->GetItem(ring)) curve.Points.emplace_back(p);
     CutoutCurves.push_back(std::move(curve));
   }
   void AddExtra(std::unique_ptr<CPointArray> extra) {
     if (extra) ExtraContours.Add(std::move(extra));
-  }
-
-  // Each curve of a hole as far as it runs inside the outline and outside the
-  // inner contours before its own; all of it (its length as reported) where it
-  // does so whole.
-  double CutoutCurveLength(const CPointArray& contour) const {
-    double total = 0;
-    for (const CutoutCurve& curve : CutoutCurves) {
-      const double whole = PolylineLength(curve.Points, curve.Closed);
-      const double within =
-          curve.Ring < 0 ? whole : LengthWithinCeiling(contour, curve.Points, curve.Closed, curve.Ring);
-      total += within == whole || whole == 0 ? curve.Length : curve.Length * within / whole;
-    }
-    return total;
   }
 };
 
@@ -329,12 +313,14 @@ double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, doubl
   addedPoints = 0;
   extraContours.Clear();
   if (context.Inert) context.Inert->clear();
-  Totals totals{curveLength, addedPoints, extraContours, {}};
+  Totals totals{curveLength, addedPoints, extraContours, {}, {}};
   Application application(contour, totals, context);
   const int n = std::min(count, shapes.GetCount());
   for (int i = 0; i < n; ++i) application.Apply(*shapes.GetItem(i), i);
-  cutoutCurveLength = totals.CutoutCurveLength(contour);
-  return CeilingArea(contour);
+  const CutMeasures cut = MeasureCut(contour, totals.CutoutCurves, totals.WallCurves);
+  cutoutCurveLength = cut.CutoutCurves;
+  curveLength -= cut.WallCurvesCut;
+  return cut.Area;
 }
 
 std::optional<InertReason> InertReasonOf(const CPointArray& contour, const CFigure& shape,

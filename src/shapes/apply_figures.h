@@ -64,13 +64,14 @@ struct ApplyContext {
 // cut-out 4, a subtraction may store its chosen piece, and the points of a polygon
 // from a file are named A, B, ... and placed.
 //
-// curveLength receives the length of the curved parts made on the outline;
-// cutoutCurveLength those of the curves on inner contours and of the circles and
-// ellipses, each as far as it runs inside the final outline and outside the inner
-// contours before its own; addedPoints the number of contour points of curved
-// sections and rounded corners; extraContours is emptied and receives the contours
-// of the levels and moved walls, in list order. Returns the area of the ceiling
-// (CeilingArea: the outline less the union of the holes within it, cm²).
+// What is cut is measured on the ceiling the list leaves (MeasureCut: the outline
+// less the union of the holes). curveLength receives the length of the curved
+// parts made on the outline, less what holes remove of them; cutoutCurveLength the
+// part of the cut-outs' perimeter that runs along the curves made on inner
+// contours and along the circles and ellipses; addedPoints the number of contour
+// points of curved sections and rounded corners; extraContours is emptied and
+// receives the contours of the levels and moved walls, in list order. Returns the
+// area of the ceiling (cm²).
 double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, double& curveLength,
                     double& cutoutCurveLength, int& addedPoints, COptionPointArray& extraContours,
                     const ApplyContext& context);

@@ -1,8 +1,9 @@
 #pragma once
-// What the holes of a ceiling really cut out of it: the area of the outline less
-// the union of its inner contours as far as they lie within it, and the length of
-// a hole's curve where it runs through the ceiling. Also the tests that tell a
-// shape's result apart from one that cuts nothing or turns the room inside out.
+// What the holes of a ceiling really cut out of it: D, the outline less the union
+// of its inner contours. Its area, the part of its boundary on the outline (the
+// room's perimeter) and the rest (the cut-outs' perimeter, with the part of it
+// that runs along the curves of the holes). Also the tests that tell a shape's
+// result apart from one that cuts nothing or turns the room inside out.
 
 #include <vector>
 
@@ -12,21 +13,40 @@ namespace quodrel {
 
 class CPointArray;
 
-// The outline's area less the part of it that the inner contours cover, a point
-// covered by several holes counted once (cm²). Slits and rings without area cut
-// nothing. While the holes lie within the outline and apart from one another this
-// is the outline's area less the sum of theirs, to the last digit.
-double CeilingArea(const CPointArray& contour);
+// A curve that a shape made on the contour: its points (closed: the last joined
+// to the first) and its length as its builder reported it.
+struct ContourCurve {
+  int Ring = -1;  // a curve of a hole: the inner contour it was made on; -1: none found
+  std::vector<CFloatPoint> Points;
+  bool Closed = false;
+  double Length = 0;
+};
 
-// The length of the polyline (closed: its last point joined to its first) where it
-// runs inside the outline and outside the first earlierHoles inner contours; a
-// stretch along the edge of such a hole counts as inside that hole, one along the
-// outline as inside the ceiling.
-double LengthWithinCeiling(const CPointArray& contour, const std::vector<CFloatPoint>& polyline, bool closed,
-                           int earlierHoles);
+// What is cut (cm, cm²).
+struct CutMeasures {
+  double Area = 0;     // D's area
+  double CutArea = 0;  // the outline's area less D's: what the holes take
+  // D's boundary on the outline: the outline's perimeter less the stretches of wall
+  // that holes remove (a hole's edge along a wall removes that wall).
+  double Perimeter = 0;
+  // The rest of D's boundary, and the slits (inner contours of one or two corners,
+  // or of no area) as their closed perimeters.
+  double CutoutPerimeter = 0;
+  double CutoutCurves = 0;   // the part of that which runs along the given curves of holes
+  double WallCurvesCut = 0;  // of the given curves of the outline, what the holes remove
+};
 
-// The length of the polyline measured as every contour measure of the program is.
-double PolylineLength(const std::vector<CFloatPoint>& polyline, bool closed);
+// Measures D: a point covered by several holes is counted once, a hole's side
+// along a wall (within kAlongWall) removes that wall and counts nowhere, slits
+// and rings without area cut nothing. Holes that lie within the outline, clear of
+// its walls, and meet no other hole give the plain measures to the last digit:
+// the outline's area less the holes' areas, the outline's perimeter, the holes'
+// perimeters, and each curve of a hole as far as it runs inside the outline and
+// outside the inner contours before its own (at its reported length where it
+// does so whole); so do holes whose figures agree with those to 0.000001, and a
+// contour with corners not placed yet.
+CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurve>& holeCurves = {},
+                       const std::vector<ContourCurve>& wallCurves = {});
 
 // True when the ring covers nothing of the outline: less than 0.01 cm² of it.
 bool CoversNothingOf(const CPointArray& outline, const CPointArray& ring);

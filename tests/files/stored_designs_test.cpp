@@ -1,7 +1,10 @@
 // The project files kept under tests/files/designs read to the corners, names,
-// area and curved cut-out length that the table beside them records. The files
-// were written by the program before the shapes learnt to leave out what cuts
-// nothing; most of them are designs of version 1.25:
+// areas and perimeters that the table beside them records: the document's
+// figures, the status bar, the perimeter lines of the client-kind sheets, the
+// summary export line, and the stored records that name corners (the reference
+// side, the user sheets' pieces, the lamps' sides). The files were written by
+// the program before the shapes learnt to leave out what cuts nothing; most of
+// them are designs of version 1.25:
 // - sample_0 to sample_3: the samples of the file tests (the rectangle, a design
 //   with one shape of every kind, the same unbuilt, an 8-bit file);
 // - rounded_corner_then_circle: corner A rounded, then a circle at A;
@@ -25,7 +28,12 @@
 #include "editor_fixture.h"
 #include "files/project_file.h"
 #include "geometry/point_array.h"
+#include "measure/status_bar_text.h"
+#include "model/regeneration.h"
 #include "platform/numbers.h"
+#include "platform/text_codec.h"
+#include "print/sheet_totals.h"
+#include "print/summary_export.h"
 #include "project_samples.h"
 
 namespace quodrel {
@@ -42,6 +50,23 @@ std::string Ring(const CPointArray& ring) {
   return text;
 }
 
+// The stored records that name sides by their corners.
+QString Records(const CeilingDocument& doc) {
+  std::string text = "Records side " + doc.LineRaskroy;
+  if (doc.UserPolotna)
+    for (const CUserPolotno* sheet : *doc.UserPolotna) {
+      text += "; sheet";
+      if (sheet->Shovs)
+        for (const CVectorShov* record : *sheet->Shovs) text += ' ' + record->LineRaskroy;
+    }
+  if (doc.LampGroups)
+    for (const CLampArray* group : *doc.LampGroups) {
+      text += "; lamps";
+      for (const CLamp* lamp : *group) text += ' ' + lamp->Side1 + '/' + lamp->Side2;
+    }
+  return QString::fromStdString(text);
+}
+
 // What a design reads to, one line per item.
 QStringList ResultsOf(const QString& file) {
   QFile f(DesignsDir() + '/' + file);
@@ -55,7 +80,20 @@ QStringList ResultsOf(const QString& file) {
   const CeilingDocument& doc = fixture.editor.Document();
   lines << QString::fromStdString("TotalArea " + Number(doc.TotalArea));
   lines << QString::fromStdString("CutoutCurvePerimeter " + Number(doc.CutoutCurvePerimeter));
+  lines << QString::fromStdString("Perimeter " + Number(doc.Perimeter) + " CutoutPerimeter " +
+                                  Number(doc.CutoutPerimeter) + " CurvePerimeter " + Number(doc.CurvePerimeter) +
+                                  " ExtraCurvePerimeter " + Number(doc.ExtraCurvePerimeter));
+  const StatusBarTexts status = StatusTextsOf(doc, fixture.editor.Message(), fixture.texts, fixture.user.ArcPerimUses);
+  lines << QStringLiteral("Status %1 | %2 | %3").arg(status.Panel1, status.Panel2, status.Panel3);
+  lines << QStringLiteral("Summary ") +
+               FromCp1251(WriteSummaryExport(doc, fixture.program, fixture.user.ArcPerimUses)).replace('\t', '|');
+  lines << Records(doc);
   if (!doc.ResultContour) return lines << QStringLiteral("no result contour");
+  const CurveLengths curves{doc.CutoutCurvePerimeter, doc.CurvePerimeter, doc.ExtraCurvePerimeter};
+  QString sheet = QStringLiteral("Sheet");
+  for (const SheetValueLine& line : PerimeterLines(PerimetersOf(*doc.ResultContour), curves, true, fixture.texts))
+    sheet += QLatin1Char(' ') + line.Label + QLatin1Char(' ') + line.Value + QLatin1Char(';');
+  lines << sheet;
   lines << QString::fromStdString("Outline" + Ring(*doc.ResultContour));
   for (const CPointArray* inner : *doc.ResultContour->InnerContours)
     lines << QString::fromStdString("Hole" + Ring(*inner));

@@ -99,6 +99,19 @@ TEST(SummaryExport, FilmMeasuresAreTakenOnACopyOfTheShrunkContour) {
   EXPECT_LT(f[6].toDouble(), 12.04);
 }
 
+// The film's area and perimeter are those of what is cut: the same hole added
+// three times counts once, and one past the wall AB only within the room, whose
+// perimeter loses the wall it covers.
+TEST(SummaryExport, TheFilmIsWhatIsCut) {
+  Room room;
+  for (int k = 0; k < 3; ++k)
+    room.doc.ResultContour->InnerContours->Add(Contour({{50, 100}, {50, 140}, {80, 140}, {80, 100}}).release());
+  room.doc.ResultContour->InnerContours->Add(Contour({{-20, 200}, {-20, 240}, {40, 240}, {40, 200}}).release());
+  const QStringList f = FieldsOf(WriteSummaryExport(room.doc, room.program, false));
+  EXPECT_EQ(f[6], "11.72");
+  EXPECT_EQ(f[7], "16.2");  // 13.6 of the room and 2.6 of the cut-outs
+}
+
 TEST(SummaryExport, ExtraCornersBeyondFourNeverBelowZero) {
   const auto shape = [](int type, int placement, int count) {
     auto s = std::make_unique<CFigure>();

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "model/ceiling_document.h"
+#include "model/shape_commands.h"
 #include "production/coord_table_variants.h"
 #include "production/cut_sheet.h"
 #include "production/cut_sheet_texts.h"
@@ -93,6 +94,37 @@ TEST_F(CutSheet, AFilmWithoutLayoutDrawsNothing) {
   RecordingCanvas canvas;
   EXPECT_TRUE(Cut(canvas, 0, 1).LayoutFailed);
   EXPECT_TRUE(canvas.Ops().empty());
+}
+
+// The same cut-out added three times, and one past the wall AB: the areas and
+// perimeters are those of what is cut, each hole counted once and only within
+// the room, whose perimeter loses the wall the second cut-out covers.
+TEST_F(CutSheet, TheAreasAndPerimetersAreThoseOfWhatIsCut) {
+  LaidOutRoom();
+  ShapePanelValues rect;
+  rect.Tool = ShapeTool::RectCut;
+  rect.NamePoint = "A";
+  rect.L1 = "100", rect.L2 = "50", rect.L3 = "50", rect.A = "40", rect.B = "30";  // 30 x 40 at (50, 100)
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(AddFigure(editor, rect).Done);
+  CFigure* past = new CFigure("A", tfManualCut, epNone, 0);
+  past->TypeOtstup = 2;
+  past->Points = std::make_unique<CPointArray>();
+  for (const auto& [x, y] : {std::pair{-20, 200}, {-20, 240}, {40, 240}, {40, 200}}) past->Points->AddPoint("?", x, y);
+  doc.DopForms->Add(past);
+  doc.FigureAnchors->AddPointCopy(CFloatPoint(10, 220), false);
+  editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); });
+  ASSERT_EQ(doc.ResultContour->InnerContours->GetCount(), 4);
+  ASSERT_TRUE(MakeLayout(editor, 5).Layout.Done);
+  RecordingCanvas canvas;
+  ASSERT_FALSE(Cut(canvas, 0, 3).LayoutFailed);
+  struct Case {
+    const char* Label;
+    const char* Value;
+  };
+  for (const Case& c :
+       {Case{"Площадь полотна:", "11.72 кв. м"}, Case{"Площадь вырезов:", "0.28 кв. м"},
+        Case{"Периметр помещения:", "13.6 м"}, Case{"Периметр вырезов:", "2.6 м"}, Case{"Периметр гарпуна:", "16.2 м"}})
+    EXPECT_EQ(ValueOf(canvas, QString::fromUtf8(c.Label)), QString::fromUtf8(c.Value)) << c.Label;
 }
 
 TEST(CutSheetComment, EveryCharacterIsPrinted) {

@@ -1,8 +1,12 @@
-// Random rooms with one to eight shapes of every kind, applied as a design of
-// this version: no corner is left unnamed or at a place that is no number, the
-// area is Boost.Geometry's outline less the union of the holes, and the curved
-// length of the cut-outs is the length of the circles, ellipses, arcs and rounded
-// corners of holes inside the ceiling and outside the holes before theirs.
+// Random rooms with one to eight shapes of every kind, and in many of them the
+// cut-outs users make again and again (one added twice, one moved a little over
+// another, one against or past a wall), applied as a design of this version: no
+// corner is left unnamed or at a place that is no number, and what is cut is
+// Boost.Geometry's D, the outline less the union of the holes: the area is D's,
+// the room's perimeter the part of D's boundary along the outline, the cut-outs'
+// perimeter the rest of it (with the slits as their closed perimeters), and the
+// curved length of the cut-outs the part of that rest along the circles,
+// ellipses, arcs and rounded corners of holes.
 // QUODREL_RANDOM_ROUNDS sets the number of rooms (300 unless set).
 
 // Boost.Geometry rounds to a grid of its own in its set operations unless told not
@@ -19,11 +23,13 @@
 #include <QString>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 
 #include "platform/numbers.h"
 #include "shapes/apply_figures.h"
+#include "shapes/cut_area.h"
 #include "shapes/figure.h"
 #include "shapes/manual_cut_hit_test.h"
 #include "shapes_fixture.h"
@@ -131,6 +137,52 @@ std::unique_ptr<CFigure> RandomShape(Dice& dice, int corners) {
   return f;
 }
 
+bool MakesACutout(const CFigure& f) {
+  return f.Type == tfCircle || f.Type == tfEllipse ||
+         ((f.Type == tfRect || f.Type == tfTriangle) && f.Placement == epCut);
+}
+
+// A cut-out at a corner of the room: a rectangle, a triangle, a circle or an
+// ellipse, its first side (or its centre) l1 along the corner's side and l2 off it.
+std::unique_ptr<CFigure> Cutout(Dice& dice, int corners, double l1, double l2) {
+  static constexpr int kKinds[] = {tfRect, tfTriangle, tfCircle, tfEllipse};
+  auto f = std::make_unique<CFigure>(dice.Corner(corners), kKinds[dice.Int(0, 3)], epCut, 0);
+  if (f->Type == tfCircle || f->Type == tfEllipse) f->Placement = epNone;
+  f->CountPoint = dice.Int(8, 40);
+  f->Params = {l1, l2, l2, dice.Real(20, 120), dice.Real(20, 120), dice.Real(20, 120)};
+  if (f->Type == tfTriangle)
+    f->Params[5] = dice.Real(std::fabs(f->Params[3] - f->Params[4]) + 5, f->Params[3] + f->Params[4] - 5);
+  if (f->Type == tfCircle) f->Params[2] = dice.Real(10, 80);
+  return f;
+}
+
+// What users make with cut-outs: one added again as it is, one moved a little over
+// one made before, one against a wall (its first side on it, a circle touching
+// it) or past the end of its side.
+void AddUsersCutouts(Dice& dice, int corners, CFigureArray& shapes) {
+  const int count = dice.Int(1, 3);
+  for (int k = 0; k < count; ++k) {
+    std::vector<const CFigure*> made;
+    for (const CFigure* f : shapes)
+      if (MakesACutout(*f)) made.push_back(f);
+    const int kind = dice.Int(0, 3);
+    if (kind <= 1 && !made.empty()) {
+      auto again =
+          std::make_unique<CFigure>(*made[static_cast<size_t>(dice.Int(0, static_cast<int>(made.size()) - 1))]);
+      if (kind == 1) {
+        again->Params[0] = std::max(0.0, again->Params[0] + dice.Real(-40, 40));
+        if (dice.Chance(0.5)) again->Params[1] = std::max(0.0, again->Params[1] + dice.Real(-20, 20));
+        if (again->Type == tfRect || again->Type == tfTriangle) again->Params[2] = again->Params[1];
+      }
+      shapes.Add(std::move(again));
+    } else if (kind == 2) {
+      shapes.Add(Cutout(dice, corners, dice.Real(0, 200), 0));
+    } else {
+      shapes.Add(Cutout(dice, corners, dice.Chance(0.5) ? dice.Real(0, 20) : dice.Real(150, 400), dice.Real(0, 30)));
+    }
+  }
+}
+
 // The ring, shrunk about its middle by the factor given.
 BPolygon ToBoost(const CPointArray& ring, double shrink = 0) {
   double cx = 0, cy = 0;
@@ -154,8 +206,8 @@ constexpr double kShrink = 1e-9;
 bool Cuts(const CPointArray& ring) { return ring.GetCount() >= 3 && ring.Area() > 0; }
 
 // A corner where the ring turns back on itself, or nearly so.
-bool HasSpike(const BPolygon& ring) {
-  const auto& points = ring.outer();
+template <class Ring>
+bool HasSpike(const Ring& points) {
   const size_t n = points.size() - 1;  // closed: the first point repeated
   for (size_t k = 0; k < n; ++k) {
     const BPoint& a = points[(k + n - 1) % n];
@@ -173,15 +225,29 @@ bool HasSpike(const BPolygon& ring) {
 // or kept).
 bool Measurable(const BPolygon& ring) {
   const double perimeter = bg::perimeter(ring);
-  return bg::is_valid(ring) && !HasSpike(ring) && bg::area(ring) > 1e-6 * perimeter * perimeter;
+  return bg::is_valid(ring) && !HasSpike(ring.outer()) && bg::area(ring) > 1e-6 * perimeter * perimeter;
 }
 
 // The union of the holes before the one numbered `before`; false when a ring is no
 // valid polygon, where Boost.Geometry has no answer.
 bool HolesBefore(const CPointArray& contour, int before, BMulti& united, double shrink = 0) {
+  // The same hole again adds nothing, and its union with itself can come back
+  // wrong: it is taken once.
+  const auto again = [&](int k) {
+    const CPointArray& ring = *contour.InnerContours->GetItem(k);
+    for (int j = 0; j < k; ++j) {
+      const CPointArray& earlier = *contour.InnerContours->GetItem(j);
+      if (earlier.GetCount() != ring.GetCount()) continue;
+      bool same = true;
+      for (int i = 0; i < ring.GetCount() && same; ++i)
+        same = ring[i]->X == earlier[i]->X && ring[i]->Y == earlier[i]->Y;
+      if (same) return true;
+    }
+    return false;
+  };
   for (int k = 0; k < before; ++k) {
     const CPointArray& inner = *contour.InnerContours->GetItem(k);
-    if (!Cuts(inner)) continue;
+    if (!Cuts(inner) || again(k)) continue;
     const BPolygon hole = ToBoost(inner, shrink);
     if (!Measurable(hole)) return false;
     BMulti joined;
@@ -206,31 +272,26 @@ bool CeilingBefore(const CPointArray& contour, int before, BMulti& ceiling, doub
   return true;
 }
 
+// The part of the outline that the holes cover.
+bool Covered(const CPointArray& contour, BMulti& covered) {
+  const BPolygon outline = ToBoost(contour);
+  BMulti united;
+  try {
+    if (!HolesBefore(contour, contour.InnerContours->GetCount(), united)) return false;
+    covered.clear();
+    bg::intersection(outline, united, covered);
+  } catch (const bg::exception&) {
+    return false;
+  }
+  return true;
+}
+
 // The same area found the other way round: the outline less its part that the
 // holes cover, a third answer where the first two disagree.
 double CeilingAreaOtherWay(const CPointArray& contour) {
-  const BPolygon outline = ToBoost(contour);
-  BMulti united, covered;
-  try {
-    if (!HolesBefore(contour, contour.InnerContours->GetCount(), united)) return -1;
-    bg::intersection(outline, united, covered);
-  } catch (const bg::exception&) {
-    return -1;
-  }
-  return bg::area(outline) - bg::area(covered);
-}
-
-double LengthWithin(const std::vector<CFloatPoint>& points, bool closed, const BMulti& ceiling) {
-  BLine line;
-  for (const CFloatPoint& p : points) bg::append(line, BPoint(p.X, p.Y));
-  if (closed && !points.empty()) bg::append(line, BPoint(points.front().X, points.front().Y));
-  BLines inside;
-  try {
-    bg::intersection(line, ceiling, inside);
-  } catch (const bg::exception&) {
-    return -1;
-  }
-  return bg::length(inside);
+  BMulti covered;
+  if (!Covered(contour, covered)) return -1;
+  return bg::area(ToBoost(contour)) - bg::area(covered);
 }
 
 // The room with the first count shapes.
@@ -333,43 +394,186 @@ bool CurvesOfHoles(const CPointArray& room, const CFigureArray& shapes, std::vec
   return true;
 }
 
-// Every curve still lies on its ring in the final contour, point for point.
+// D's boundary told apart as the program tells it.
+struct Boundary {
+  double Area = 0;     // D's own
+  double Room = 0;     // along the outline
+  double Cutouts = 0;  // the rest
+  double Curves = 0;   // the part of the rest along the curves of holes
+};
+
+// A straight piece of a contour or a curve.
+struct Stretch {
+  BPoint A, B;
+};
+
+// Where p -> q runs along the stretch (its ends within 0.0001 cm of the stretch's
+// line, as close as the program keeps the corners of holes): the span it covers,
+// as distances from the stretch's start; none when it runs elsewhere.
+std::optional<std::pair<double, double>> Along(const BPoint& p, const BPoint& q, const Stretch& s) {
+  const double sx = s.B.x() - s.A.x(), sy = s.B.y() - s.A.y();
+  const double length = std::hypot(sx, sy);
+  if (length == 0 || bg::distance(p, q) == 0) return std::nullopt;
+  const auto off = [&](const BPoint& r) { return std::fabs(sx * (r.y() - s.A.y()) - sy * (r.x() - s.A.x())) / length; };
+  if (off(p) > 1e-4 || off(q) > 1e-4) return std::nullopt;
+  const auto at = [&](const BPoint& r) {
+    return std::clamp(((r.x() - s.A.x()) * sx + (r.y() - s.A.y()) * sy) / length, 0.0, length);
+  };
+  const double a = at(p), b = at(q);
+  if (a == b) return std::nullopt;
+  return std::pair(std::min(a, b), std::max(a, b));
+}
+
+// The length covered an odd number of times by the spans: two sides of a sliver
+// along the same line (no area between them) cancel.
+double OddLength(const std::vector<std::pair<double, double>>& spans) {
+  std::vector<double> ends;
+  for (const auto& [a, b] : spans) ends.insert(ends.end(), {a, b});
+  std::sort(ends.begin(), ends.end());
+  double length = 0;
+  for (size_t k = 0; k + 1 < ends.size(); k += 2) length += ends[k + 1] - ends[k];
+  return length;
+}
+
+// The stretches of a ring, or of the curves with those that run twice (a curve of
+// a hole added twice) taken once.
+std::vector<Stretch> StretchesOf(const std::vector<std::pair<std::vector<CFloatPoint>, bool>>& lines) {
+  std::vector<Stretch> stretches;
+  const auto same = [](const BPoint& a, const CFloatPoint& b) {
+    return std::fabs(a.x() - b.X) < 1e-9 && std::fabs(a.y() - b.Y) < 1e-9;
+  };
+  for (const auto& [points, closed] : lines) {
+    const size_t n = points.size();
+    for (size_t k = 0; k + 1 < n || (closed && n > 2 && k + 1 == n); ++k) {
+      const CFloatPoint& a = points[k];
+      const CFloatPoint& b = points[(k + 1) % n];
+      const bool twice = std::any_of(stretches.begin(), stretches.end(), [&](const Stretch& s) {
+        return (same(s.A, a) && same(s.B, b)) || (same(s.A, b) && same(s.B, a));
+      });
+      if (!twice) stretches.push_back({BPoint(a.X, a.Y), BPoint(b.X, b.Y)});
+    }
+  }
+  return stretches;
+}
+
+// D's boundary piece by piece: what runs along a side of the outline is the
+// room's (once, a sliver's two sides cancelling), the rest the cut-outs', and of
+// that what runs along a curve curved.
+Boundary BoundaryOf(const BMulti& ceiling, const CPointArray& contour, const std::vector<HoleCurve>& curves) {
+  std::vector<CFloatPoint> corners;
+  for (const CPoint* p : contour) corners.emplace_back(p);
+  const std::vector<Stretch> sides = StretchesOf({{corners, true}});
+  std::vector<std::pair<std::vector<CFloatPoint>, bool>> lines;
+  for (const HoleCurve& c : curves) lines.emplace_back(c.Points, c.Closed);
+  const std::vector<Stretch> curved = StretchesOf(lines);
+  std::vector<std::vector<std::pair<double, double>>> onSides(sides.size());
+  Boundary b;
+  const auto measure = [&](const auto& ring) {
+    for (size_t k = 0; k + 1 < ring.size(); ++k) {
+      const BPoint& p = ring[k];
+      const BPoint& q = ring[k + 1];
+      double room = 0, curve = 0;
+      for (size_t s = 0; s < sides.size(); ++s)
+        if (const auto span = Along(p, q, sides[s])) {
+          room += span->second - span->first;
+          onSides[s].push_back(*span);
+        }
+      for (const Stretch& s : curved)
+        if (const auto span = Along(p, q, s)) curve += span->second - span->first;
+      const double rest = std::max(0.0, bg::distance(p, q) - room);
+      b.Cutouts += rest;
+      b.Curves += std::min(rest, curve);
+    }
+  };
+  for (const BPolygon& polygon : ceiling) {
+    measure(polygon.outer());
+    for (const auto& inner : polygon.inners()) measure(inner);
+  }
+  for (const auto& spans : onSides) b.Room += OddLength(spans);
+  b.Area = bg::area(ceiling);
+  // A corner where the answer turns back on itself is none of D's: no answer.
+  for (const BPolygon& polygon : ceiling) {
+    bool spike = HasSpike(polygon.outer());
+    for (const auto& inner : polygon.inners()) spike = spike || HasSpike(inner);
+    if (spike) b.Area = std::nan("");
+  }
+  return b;
+}
+
+// D's boundary found the other way round, from the part of the outline that the
+// holes cover: its pieces along the outline are the walls removed, the rest the
+// cut-outs.
+std::optional<Boundary> BoundaryOtherWay(const CPointArray& contour, const std::vector<HoleCurve>& curves) {
+  BMulti covered;
+  if (!Covered(contour, covered)) return std::nullopt;
+  Boundary b = BoundaryOf(covered, contour, curves);
+  b.Room = contour.Perimeter() - b.Room;
+  b.Area = bg::area(ToBoost(contour)) - b.Area;
+  return b;
+}
+
+// D's boundary with the holes shrunk by a billionth (see kShrink): a hole's side
+// along a wall then leaves a sliver inside it, whose two sides cancel.
+std::optional<Boundary> BoundaryShrunk(const CPointArray& contour, const std::vector<HoleCurve>& curves) {
+  BMulti ceiling;
+  if (!CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling, kShrink)) return std::nullopt;
+  return BoundaryOf(ceiling, contour, curves);
+}
+
+// The slits and the rings without area, counted as their closed perimeters.
+double SlitsLength(const CPointArray& contour) {
+  double length = 0;
+  for (const CPointArray* inner : *contour.InnerContours) {
+    if (Cuts(*inner) || inner->GetCount() < 2) continue;
+    for (int k = 0; k < inner->GetCount(); ++k) length += inner->DistanceByIndex(k, (k + 1) % inner->GetCount());
+  }
+  return length;
+}
+
+// Every curve still runs along its ring in the final contour: each of its points
+// is a corner of the ring, and the ring runs straight from one to the next, any
+// corners between them lying on the way.
 bool CurvesStand(const CPointArray& contour, const std::vector<HoleCurve>& curves) {
+  const auto onTheWay = [](const CPoint* p, const CFloatPoint& a, const CFloatPoint& b) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y, length = std::hypot(dx, dy);
+    if (length == 0) return false;
+    const double t = ((p->X - a.X) * dx + (p->Y - a.Y) * dy) / (length * length);
+    return t > 0 && t < 1 && std::fabs(dx * (p->Y - a.Y) - dy * (p->X - a.X)) / length < 1e-6;
+  };
   for (const HoleCurve& curve : curves) {
     if (curve.Ring >= contour.InnerContours->GetCount()) return false;
     const CPointArray& ring = *contour.InnerContours->GetItem(curve.Ring);
-    for (const CFloatPoint& p : curve.Points) {
-      bool found = false;
-      for (const CPoint* q : ring) found = found || SamePlace(q, p);
-      if (!found) return false;
+    const int n = ring.GetCount();
+    const size_t m = curve.Points.size();
+    for (size_t k = 0; k + 1 < m || (curve.Closed && m > 2 && k + 1 == m); ++k) {
+      const CFloatPoint& a = curve.Points[k];
+      const CFloatPoint& b = curve.Points[(k + 1) % m];
+      int at = -1;
+      for (int i = 0; i < n && at < 0; ++i)
+        if (SamePlace(ring[i], a)) at = i;
+      if (at < 0) return false;
+      int step = 1;
+      while (step < n && !SamePlace(ring[(at + step) % n], b)) {
+        if (!onTheWay(ring[(at + step) % n], a, b)) return false;
+        ++step;
+      }
+      if (step == n) return false;
     }
   }
   return true;
 }
 
-// The length of the curves inside the ceiling and outside the holes before
-// theirs, the holes shrunk as given; -1 where Boost.Geometry cannot measure.
-double CurvesWithin(const CPointArray& contour, const std::vector<HoleCurve>& curves, double shrink) {
-  double total = 0;
-  for (const HoleCurve& c : curves) {
-    BMulti before;
-    if (!CeilingBefore(contour, c.Ring, before, shrink)) return -1;
-    const double length = LengthWithin(c.Points, c.Closed, before);
-    if (length < 0) return -1;
-    total += length;
-  }
-  return total;
-}
-
-TEST(RandomShapes, NamedFiniteCornersAndTheAreaAndCurvesOfWhatIsCut) {
+TEST(RandomShapes, NamedFiniteCornersAndTheAreaPerimetersAndCurvesOfWhatIsCut) {
   const int rounds = Rounds();
   Dice dice(20250607);
-  int areasCompared = 0, curvesCompared = 0, inert = 0, boostDisagrees = 0, curved = 0;
+  int areasCompared = 0, perimetersCompared = 0, curvesCompared = 0, inert = 0, boostDisagrees = 0, curved = 0;
+  int holesMeet = 0, wallsRemoved = 0, curvesCut = 0, boostHasNoAnswer = 0;
   for (int round = 0; round < rounds; ++round) {
     const CPointArray room = RandomRoom(dice);
     CFigureArray shapes;
-    const int count = dice.Int(1, 8);
-    for (int k = 0; k < count; ++k) shapes.Add(RandomShape(dice, room.GetCount()));
+    for (int k = dice.Int(1, 8); k > 0; --k) shapes.Add(RandomShape(dice, room.GetCount()));
+    if (dice.Chance(0.5)) AddUsersCutouts(dice, room.GetCount(), shapes);
+    const int count = shapes.GetCount();
     SCOPED_TRACE("round " + std::to_string(round));
 
     CFigureArray applied(&shapes);
@@ -412,31 +616,77 @@ TEST(RandomShapes, NamedFiniteCornersAndTheAreaAndCurvesOfWhatIsCut) {
     if (!CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling)) continue;
     if (std::fabs(area - bg::area(ceiling)) > 0.01) {
       ++boostDisagrees;
-      const double shrunk =
-          CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling, kShrink) ? bg::area(ceiling) : -1;
-      if (std::fabs(area - shrunk) > 0.01) ASSERT_NEAR(area, CeilingAreaOtherWay(contour), 0.01) << Dump(contour);
+      BMulti shrunk;
+      const double other =
+          CeilingBefore(contour, contour.InnerContours->GetCount(), shrunk, kShrink) ? bg::area(shrunk) : -1;
+      if (std::fabs(area - other) > 0.01) ASSERT_NEAR(area, CeilingAreaOtherWay(contour), 0.01) << Dump(contour);
     }
     ++areasCompared;
 
+    // The curves of holes, where they can be told.
     std::vector<HoleCurve> curves;
-    if (!CurvesOfHoles(room, shapes, curves) || !CurvesStand(contour, curves)) continue;
-    const double expected = CurvesWithin(contour, curves, 0);
-    if (expected < 0) continue;
-    if (std::fabs(cutoutCurve - expected) > 0.01) {
+    const bool curvesTold = CurvesOfHoles(room, shapes, curves) && CurvesStand(contour, curves);
+    if (!curvesTold) curves.clear();
+    const CutMeasures cut = MeasureCut(contour);
+    const double slits = SlitsLength(contour);
+    // Boost.Geometry's answers, first to last; one whose own area is not the
+    // ceiling's (a hole lost or doubled) is no answer.
+    const auto off = [&](const Boundary& b) {
+      return std::fabs(cut.Perimeter - b.Room) > 0.01 || std::fabs(cut.CutoutPerimeter - b.Cutouts - slits) > 0.01 ||
+             (curvesTold && std::fabs(cutoutCurve - b.Curves) > 0.01);
+    };
+    std::optional<Boundary> expected = BoundaryOf(ceiling, contour, curves);
+    const std::function<std::optional<Boundary>()> others[] = {[&] { return BoundaryShrunk(contour, curves); },
+                                                               [&] { return BoundaryOtherWay(contour, curves); }};
+    std::optional<Boundary> answer;
+    for (size_t k = 0; expected && off(*expected); ++k) {
+      if (std::fabs(expected->Area - area) <= 0.01) answer = expected;
+      if (k == std::size(others)) {
+        expected = answer;
+        break;
+      }
       ++boostDisagrees;
-      ASSERT_NEAR(cutoutCurve, CurvesWithin(contour, curves, kShrink), 0.01) << Dump(contour);
+      expected = others[k]();
+      if (!expected) expected = answer;
     }
+    if (!expected) {
+      ++boostHasNoAnswer;
+      continue;
+    }
+    EXPECT_NEAR(cut.Perimeter, expected->Room, 0.01) << Dump(contour);
+    EXPECT_NEAR(cut.CutoutPerimeter, expected->Cutouts + slits, 0.01) << Dump(contour);
+    if (curvesTold) {
+      EXPECT_NEAR(cutoutCurve, expected->Curves, 0.01) << Dump(contour);
+    }
+    if (HasFailure()) return;
+    ++perimetersCompared;
+    if (cut.CutoutPerimeter < contour.HolesPerimeter() - 0.01) ++holesMeet;
+    if (cut.Perimeter < contour.Perimeter() - 0.01) ++wallsRemoved;
+    if (!curvesTold) continue;
     ++curvesCompared;
     if (!curves.empty()) ++curved;
+    double whole = 0;
+    for (const HoleCurve& c : curves)
+      for (size_t k = 0; k + 1 < c.Points.size() || (c.Closed && k + 1 == c.Points.size()); ++k)
+        whole += CPointArray::PointDistance(c.Points[k], c.Points[(k + 1) % c.Points.size()]);
+    if (cutoutCurve < whole - 0.01) ++curvesCut;
   }
-  // Enough rooms must be valid polygons for the comparisons to mean something.
+  // Enough rooms must be valid polygons, and enough of them have holes that meet
+  // one another or the walls, for the comparisons to mean something.
   EXPECT_GE(areasCompared, rounds / 2);
+  EXPECT_GE(perimetersCompared, rounds / 2);
   EXPECT_GE(curvesCompared, rounds / 3);
   EXPECT_GE(curved, rounds / 20);
+  EXPECT_GE(holesMeet, rounds / 10);
+  EXPECT_GE(wallsRemoved, rounds / 10);
+  EXPECT_GE(curvesCut, rounds / 40);
+  EXPECT_LE(boostHasNoAnswer, rounds / 500);
   std::printf(
-      "rooms: %d; areas compared with Boost.Geometry: %d; curved lengths: %d, %d of them with curves of "
-      "holes; Boost.Geometry's first answer off: %d; shapes left inert: %d\n",
-      rounds, areasCompared, curvesCompared, curved, boostDisagrees, inert);
+      "rooms: %d; areas compared with Boost.Geometry: %d; perimeters: %d, %d of them with holes that meet others "
+      "or walls, %d with walls removed; curved lengths: %d, %d of them with curves of holes, %d with curves cut; "
+      "Boost.Geometry's first answer off: %d, no answer of its area: %d; shapes left inert: %d\n",
+      rounds, areasCompared, perimetersCompared, holesMeet, wallsRemoved, curvesCompared, curved, curvesCut,
+      boostDisagrees, boostHasNoAnswer, inert);
 }
 
 }  // namespace
