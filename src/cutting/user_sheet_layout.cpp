@@ -130,9 +130,10 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
         record.LineRaskroy.clear();
         break;
       }
-      PutStripsIntoFrames(laid.Strips, {record.KoefX, record.KoefY, source.TypeCalcUsadca, fromRight});
+      // Each strip framed along its own run, as it is cut from the roll.
+      PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, source.TypeCalcUsadca, fromRight});
       outlines->AppendAll(laid.SeamLines);
-      polotna->AppendAll(laid.Strips);
+      polotna->AppendAll(laid.TurnedStrips);
     }
   }
   target.UserPolotnoOutlines = std::move(outlines);

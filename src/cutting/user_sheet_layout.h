@@ -75,6 +75,9 @@ struct LaidPiece {
   std::unique_ptr<CPointArray> Contour;
   CFloatPointArrayArray SeamLines;  // room frame
   CFloatPointArrayArray Strips;     // room frame, before their strip frames
+  // The same strips in the turned frame, running along X as they are cut from the
+  // roll: their strip frames are made from these.
+  CFloatPointArrayArray TurnedStrips;
 };
 
 // Lays the strips of one piece; next is the number of the next seam point name and

@@ -483,8 +483,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         for (int k = 0; k < laid.Strips.GetCount(); ++k)
           print.Labels.push_back(record.MultiFactura->Material->Name.toStdString() + "/" +
                                  std::to_string(record.Width));
-        PutStripsIntoFrames(laid.Strips, {record.KoefX, record.KoefY, program.TypeCalcUsadca, fromRight});
-        framed.AppendAll(laid.Strips);
+        PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, program.TypeCalcUsadca, fromRight});
+        framed.AppendAll(laid.TurnedStrips);
       }
     }
     failures += CheckCover(regions, Clipper1Region(Clipper1Runs(*d.ResultContour)), 50);
