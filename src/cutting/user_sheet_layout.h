@@ -34,7 +34,9 @@ struct UserSheetTarget {
   std::unique_ptr<CPointArray>& ResultContour;
   std::unique_ptr<CPointArray>& RaskroyContour;                 // the seam points of the last piece laid
   std::unique_ptr<CFloatPointArrayArray>& UserPolotnoOutlines;  // the seam lines, room frame
-  CuttingResults& Cutting;                                      // RaskroyInnerContours, LampsLayout, Polotna
+  // RaskroyInnerContours, LampsLayout, Polotna, the film totals and StripFactura with
+  // StripTextures.
+  CuttingResults& Cutting;
 };
 
 // The source and target of a design that keeps these parts under these names.
@@ -62,7 +64,8 @@ bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& targe
 bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets, const CPointArray& resultContour,
                        const CVectorShovArray* previous);
 
-// The strips of every piece of every sheet. False when there are no sheets.
+// The strips of every piece of every sheet, with the film they take (the totals and
+// one strip-to-texture entry per strip). False when there are no sheets.
 bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& target);
 
 // One piece laid along its record.
