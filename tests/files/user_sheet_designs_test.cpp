@@ -127,29 +127,6 @@ class UserSheetDesigns : public ::testing::Test, public EditorFixture {
 
   // ------------------------------------------------------------ the checks
 
-  // The parts of `whole` that `covered` leaves, apart where they meet along no
-  // width: opened by a thousandth of a centimetre.
-  static std::vector<double> BareParts(const ClipperLib::Paths& whole, const ClipperLib::Paths& covered) {
-    constexpr double kApart = 0.001;
-    ClipperLib::ClipperOffset inward;
-    inward.AddPaths(Clipper1Combine(ClipperLib::ctDifference, whole, covered), ClipperLib::jtMiter,
-                    ClipperLib::etClosedPolygon);
-    ClipperLib::Paths shrunk;
-    inward.Execute(shrunk, -kApart * kClipper1Scale);
-    ClipperLib::ClipperOffset outward;
-    outward.AddPaths(shrunk, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
-    ClipperLib::PolyTree opened;
-    outward.Execute(opened, kApart * kClipper1Scale);
-    std::vector<double> parts;
-    for (const ClipperLib::PolyNode* node = opened.GetFirst(); node; node = node->GetNext()) {
-      if (node->IsHole()) continue;
-      double area = Clipper1Area(node->Contour);
-      for (const ClipperLib::PolyNode* hole : node->Childs) area -= Clipper1Area(hole->Contour);
-      parts.push_back(area);
-    }
-    return parts;
-  }
-
   // The pieces tile the ceiling: no overlap, nothing outside, and what is bare is
   // in parts the cleaning may leave out.
   std::string PiecesTileTheCeiling() const {
@@ -166,7 +143,7 @@ class UserSheetDesigns : public ::testing::Test, public EditorFixture {
     if (sum - Clipper1Area(covered) > 0.01) failures += "pieces overlap by " + Text(sum - Clipper1Area(covered)) + "; ";
     const double outside = Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, covered, whole));
     if (outside > 0.01) failures += "pieces reach " + Text(outside) + " outside; ";
-    for (const double part : BareParts(whole, covered))
+    for (const double part : Clipper1PartsApart(Clipper1Combine(ClipperLib::ctDifference, whole, covered)))
       if (!CUserPolotnoArray::IsZeroInSquareMetres(part - 0.001)) failures += Text(part) + " without a piece; ";
     return failures;
   }
