@@ -1,10 +1,11 @@
 // The area to pay of a ceiling laid in the user's film sheets, as a new user meets
 // it: the room typed in, several textures and then the user seams switched on, two
 // sheets drawn, the design saved and opened again, and the sheets printed. The
-// status bar, the client sheet, the drawing sheet and the art sheet print the area
-// the sheets' strips cost (the ceiling plus the charged waste of the film they take
-// from their rolls) and one texture line per texture of the sheets, the same before
-// and after the design is read back from its file.
+// status bar, the client sheet, the drawing sheet, the art sheet and the summary
+// export give the area the sheets' strips cost (the ceiling plus the charged waste
+// of the film they take from their rolls), and the sheets one texture line per
+// texture of the sheets, the same before and after the design is read back from its
+// file.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "model/user_sheet_commands.h"
 #include "print/art_sheet.h"
 #include "print/client_sheet.h"
+#include "print/summary_export.h"
 #include "production_fixture.h"
 
 namespace quodrel::test {
@@ -34,6 +36,7 @@ struct PrintedArea {
   std::string ClientArea;             // the client sheet's "Площадь:" value
   std::string DrawingArea;            // the drawing sheet's
   std::string ArtArea;                // the art sheet's
+  std::string Exported;               // the summary export's area to pay
   std::vector<std::string> Textures;  // the client sheet's texture lines
   std::vector<std::string> DrawingTextures;
 };
@@ -145,6 +148,7 @@ class UserSheetPayArea : public ::testing::Test, public ProductionFixture {
     RecordingCanvas art;
     DrawArtSheet(sheet, ArtSheetControls{controls, {}, {}, {}}, art, args);
     printed.ArtArea = After(Texts(art), "Площадь: ");
+    printed.Exported = WriteSummaryExport(d, program, false).split('\t').value(2).toStdString();
     return printed;
   }
 
@@ -181,6 +185,7 @@ TEST_F(UserSheetPayArea, EverySheetPrintsWhatTheSheetsStripsCostBeforeAndAfterAR
   EXPECT_EQ(before.ClientArea, area);
   EXPECT_EQ(before.DrawingArea, area);
   EXPECT_EQ(before.ArtArea.rfind(FloatToStr(pay).toStdString(), 0), 0u) << before.ArtArea;
+  EXPECT_EQ(before.Exported, FloatToStr(pay).toStdString());
   // One line per texture: the two sheets' and the remainder's (the document's).
   ASSERT_EQ(before.Textures.size(), 3u);
   for (const char* texture : {"MSD Premium", "Satin", "Matt"})
@@ -202,6 +207,7 @@ TEST_F(UserSheetPayArea, EverySheetPrintsWhatTheSheetsStripsCostBeforeAndAfterAR
   EXPECT_EQ(after.ClientArea, area);
   EXPECT_EQ(after.DrawingArea, area);
   EXPECT_EQ(after.ArtArea, before.ArtArea);
+  EXPECT_EQ(after.Exported, before.Exported);
   EXPECT_EQ(after.Textures, before.Textures);
   EXPECT_EQ(after.DrawingTextures, before.DrawingTextures);
 }
