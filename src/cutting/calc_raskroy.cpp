@@ -32,8 +32,6 @@ constexpr int kCaptionAttention = 5;  // "Внимание"
 constexpr int kMessageKoefTooLarge = 22;  // "Задан слишком большой коэффициент растяжения!"
 constexpr int kMessageTextureWidth = 30;  // "Выбранная фактура: %s\nШирина полотна: %s см"
 constexpr int kMessageSideMissing = 88;  // "Сторона с углом %s отсутствует! ..."
-constexpr int kTextPayArea = 106;        // "Площадь к оплате"
-constexpr int kTextSquareMetres = 29;    // "кв. м"
 constexpr char kDefaultSide[] = "AB";
 
 enum class RunResult { Done, SideMissing, TooManyStrips };
@@ -306,11 +304,6 @@ void LeaveEmptyLayout(LayoutTarget& out, LayoutRun& run) {
   out.RaskroyPoints = std::make_unique<CFloatPointArray>();
   out.ShovLines = std::make_unique<CFloatPointArrayArray>();
   out.Cutting.ClearLayout();
-}
-
-QString PayAreaText(double payArea, const LanguageTables& texts) {
-  return texts.LangTexts[kTextPayArea] + QStringLiteral("   ") + FloatToStr(payArea) + QLatin1Char(' ') +
-         texts.LangTexts[kTextSquareMetres];
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ void CuttingResults::ClearLayout() {
   Polotna = std::make_unique<CFloatPointArrayArray>();
   PolotnoSheets = std::make_unique<CFloatPointArrayArray>();
   StripFactura = std::make_unique<CIndexMultiFactureArray>();
+  StripTextures = std::make_unique<CMultiFacturaArray>();
   PolotnoPoints = std::make_unique<CFloatPointArray>();
   PolotnoPieces = std::make_unique<CFloatPointArrayArray>();
   PrintShovLines = std::make_unique<CFloatPointArrayArray>();

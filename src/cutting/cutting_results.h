@@ -10,6 +10,7 @@
 #include "cutting/index_multi_facture.h"
 #include "geometry/point_array.h"
 #include "geometry/lamp.h"
+#include "settings/material_arrays.h"
 
 namespace quodrel {
 
@@ -32,6 +33,9 @@ struct CuttingResults {
   std::unique_ptr<CFloatPointArrayArray> PolotnoSheets;
   // Several textures: one entry per piece; empty otherwise.
   std::unique_ptr<CIndexMultiFactureArray> StripFactura;
+  // The textures the entries name in the user-seams mode, the pieces' own (the
+  // automatic layouts name the document's texture list).
+  std::unique_ptr<CMultiFacturaArray> StripTextures;
   // One label per piece side: its midpoint (layout frame) named with the side's
   // length at film size, rounded to 0.1.
   std::unique_ptr<CFloatPointArray> PolotnoPoints;

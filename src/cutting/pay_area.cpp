@@ -2,8 +2,16 @@
 
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
+#include "settings/language_tables.h"
 
 namespace quodrel {
+
+namespace {
+
+constexpr int kTextPayArea = 106;      // "Площадь к оплате"
+constexpr int kTextSquareMetres = 29;  // "кв. м"
+
+}  // namespace
 
 double ComputePayArea(const PayAreaInput& in) {
   double filmSizeArea = 0;
@@ -16,6 +24,11 @@ double ComputePayArea(const PayAreaInput& in) {
   const double free = in.NotPayS * 10000;
   const double paid = waste >= free ? (waste - free) * (0.01 * in.ProcPay) : 0;
   return RoundTo((in.TotalArea + paid) * 0.0001, -2);
+}
+
+QString PayAreaText(double payArea, const LanguageTables& texts) {
+  return texts.LangTexts[kTextPayArea] + QStringLiteral("   ") + FloatToStr(payArea) + QLatin1Char(' ') +
+         texts.LangTexts[kTextSquareMetres];
 }
 
 }  // namespace quodrel

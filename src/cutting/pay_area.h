@@ -1,9 +1,12 @@
 #pragma once
 // The area to be paid for a layout.
 
+#include <QString>
+
 namespace quodrel {
 
 class CPointArray;
+struct LanguageTables;
 
 struct PayAreaInput {
   const CPointArray* Contour = nullptr;  // the ceiling, room size
@@ -20,5 +23,8 @@ struct PayAreaInput {
 // waste (the strips' area less the ceiling's outer area at film size) beyond the
 // free allowance.
 double ComputePayArea(const PayAreaInput& in);
+
+// The status bar's text for it: "Площадь к оплате   13.13 кв. м".
+QString PayAreaText(double payArea, const LanguageTables& texts);
 
 }  // namespace quodrel

@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kOnEdge = 1e-6;
 constexpr double kMeet = 0.01;  // parts left out that come this close meet
+// A corner this close to another edge of its own ring touches it: the layout turns
+// and rounds each piece to 0.01, which could move the two across each other.
+constexpr double kTouch = 0.02;
 
 ClipPolygon ToClip(const CFloatPointArrayArray& lists) {
   ClipPolygon polygon;
@@ -145,17 +148,43 @@ bool SamePlace(const CFloatPoint& a, const CFloatPoint& b) {
   return SameValue(a.X, b.X, kOnEdge) && SameValue(a.Y, b.Y, kOnEdge);
 }
 
+// The ring's corners, each corner that touches another edge of the ring inside it
+// (within kTouch: the ring passes that point twice) added to that edge as well.
+std::vector<CFloatPoint> WithTouchesOnEdges(const CFloatPointArray& ring) {
+  std::vector<CFloatPoint> points;
+  const int n = ring.GetCount();
+  for (int i = 0; i < n; ++i) {
+    const CFloatPoint& a = *ring[i];
+    const CFloatPoint& b = *ring[(i + 1) % n];
+    points.push_back(a);
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0) continue;
+    std::vector<std::pair<double, const CFloatPoint*>> touches;
+    for (const CFloatPoint* p : ring) {
+      if (SamePlace(*p, a) || SamePlace(*p, b)) continue;
+      const double t = ((p->X - a.X) * dx + (p->Y - a.Y) * dy) / length2;
+      if (t > 0 && t < 1 && std::hypot(a.X + t * dx - p->X, a.Y + t * dy - p->Y) <= kTouch) touches.push_back({t, p});
+    }
+    std::sort(touches.begin(), touches.end(), [](const auto& u, const auto& v) { return u.first < v.first; });
+    for (const auto& touch : touches) points.push_back(*touch.second);
+  }
+  return points;
+}
+
 // The loops of a ring that passes a point more than once, each passing it once:
 // the parts of a region that meet in a point only, or a hole the ring runs around.
 std::vector<std::unique_ptr<CFloatPointArray>> SplitAtPinches(const CFloatPointArray& ring) {
   std::vector<std::unique_ptr<CFloatPointArray>> loops;
+  std::vector<CFloatPoint> points = WithTouchesOnEdges(ring);
   std::vector<CFloatPoint*> path;
   const auto closeLoop = [&loops](const std::vector<CFloatPoint*>& points, size_t begin) {
     auto loop = std::make_unique<CFloatPointArray>();
     for (size_t i = begin; i < points.size(); ++i) loop->AddPoint(points[i]->X, points[i]->Y, {}, false);
     loops.push_back(std::move(loop));
   };
-  for (CFloatPoint* p : ring) {
+  for (CFloatPoint& point : points) {
+    CFloatPoint* p = &point;
     const auto same = std::find_if(path.begin(), path.end(), [p](const CFloatPoint* q) { return SamePlace(*p, *q); });
     if (same == path.end()) {
       path.push_back(p);
@@ -167,6 +196,20 @@ std::vector<std::unique_ptr<CFloatPointArray>> SplitAtPinches(const CFloatPointA
   }
   closeLoop(path, 0);
   return loops;
+}
+
+// Puts each vertex of the ring that the naming takes for a corner of the ceiling or
+// of its inner contours (0.1) onto that corner, so that no piece has two vertices of
+// one name a little apart: the strips, named the same way, would join them.
+void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling) {
+  for (CFloatPoint* p : ring) {
+    const CPoint* corner = ceiling.FindByCoords(p->X, p->Y);
+    if (!corner) corner = ceiling.InnerContours->FindByCoords(p->X, p->Y);
+    if (corner) {
+      p->X = corner->X;
+      p->Y = corner->Y;
+    }
+  }
 }
 
 // Whether p lies in the triangle a b c or on its edges (and is none of its corners).
@@ -356,23 +399,20 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
   for (size_t c = 0; c < contours; ++c) {
     std::unique_ptr<CFloatPointArray> list = ListOf(inside.Contours[c]);
     if (list->GetCount() < 3) continue;
-    if (c < inside.HoleFlags.size() && inside.HoleFlags[c] != 0) {
-      // Holes meeting in a point are holes of their own.
-      for (std::unique_ptr<CFloatPointArray>& loop : SplitAtPinches(*list))
-        if (loop->GetCount() >= 3) holes.push_back(std::move(loop));
-      continue;
-    }
-    // A loop turning the other way than the ring as a whole runs around a hole.
+    PutOntoCorners(*list, *BaseContour);
+    // Parts that meet in a point are parts of their own. A loop turning the other
+    // way than the ring as a whole runs around a hole when the ring is an outline,
+    // and is a part of the region enclosed by a hole (an island) when it is a hole.
+    const bool hole = c < inside.HoleFlags.size() && inside.HoleFlags[c] != 0;
     const double sense = TwiceSignedArea(list->Entries(), 0, list->Entries().size());
     for (std::unique_ptr<CFloatPointArray>& loop : SplitAtPinches(*list)) {
       if (loop->GetCount() < 3) continue;
       const double area = TwiceSignedArea(loop->Entries(), 0, loop->Entries().size());
       if (area == 0) continue;
-      if ((area < 0) != (sense < 0)) {
+      if (((area < 0) != (sense < 0)) != hole)
         holes.push_back(std::move(loop));
-        continue;
-      }
-      pieces.Add(std::move(loop));
+      else
+        pieces.Add(std::move(loop));
     }
   }
   for (const std::unique_ptr<CFloatPointArray>& hole : holes) {

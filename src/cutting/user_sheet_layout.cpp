@@ -5,6 +5,7 @@
 #include "cutting/cutting_results.h"
 #include "cutting/layout_frame.h"
 #include "cutting/strip_frames.h"
+#include "cutting/user_sheet_film.h"
 #include "geometry/lamp.h"
 #include "geometry/shared_functions.h"
 #include "settings/materials.h"
@@ -116,6 +117,7 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
   const int corners = target.ResultContour ? target.ResultContour->GetCount() : 0;
   int next = std::max(corners, HighestPieceName(*sheets)) + 1;
   const bool fromRight = (source.TypeRaskroy == 0 && !source.Inverted) || (source.TypeRaskroy == 1 && source.Inverted);
+  UserSheetFilm film;
 
   for (CUserPolotno* sheet : *sheets) {
     if (!sheet->Pieces) continue;
@@ -130,13 +132,16 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
         record.LineRaskroy.clear();
         break;
       }
-      PutStripsIntoFrames(laid.Strips, {record.KoefX, record.KoefY, source.TypeCalcUsadca, fromRight});
+      // Each strip framed along its own run, as it is cut from the roll.
+      PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, source.TypeCalcUsadca, fromRight});
+      film.AddPiece(laid.TurnedStrips, laid.Strips, record);
       outlines->AppendAll(laid.SeamLines);
-      polotna->AppendAll(laid.Strips);
+      polotna->AppendAll(laid.TurnedStrips);
     }
   }
   target.UserPolotnoOutlines = std::move(outlines);
   target.Cutting.Polotna = std::move(polotna);
+  film.MoveInto(target.Cutting);
   target.RaskroyContour = std::move(seamPoints);
   return true;
 }

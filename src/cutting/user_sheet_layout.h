@@ -34,7 +34,9 @@ struct UserSheetTarget {
   std::unique_ptr<CPointArray>& ResultContour;
   std::unique_ptr<CPointArray>& RaskroyContour;                 // the seam points of the last piece laid
   std::unique_ptr<CFloatPointArrayArray>& UserPolotnoOutlines;  // the seam lines, room frame
-  CuttingResults& Cutting;                                      // RaskroyInnerContours, LampsLayout, Polotna
+  // RaskroyInnerContours, LampsLayout, Polotna, the film totals and StripFactura with
+  // StripTextures.
+  CuttingResults& Cutting;
 };
 
 // The source and target of a design that keeps these parts under these names.
@@ -62,7 +64,8 @@ bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& targe
 bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets, const CPointArray& resultContour,
                        const CVectorShovArray* previous);
 
-// The strips of every piece of every sheet. False when there are no sheets.
+// The strips of every piece of every sheet, with the film they take (the totals and
+// one strip-to-texture entry per strip). False when there are no sheets.
 bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& target);
 
 // One piece laid along its record.
@@ -75,6 +78,9 @@ struct LaidPiece {
   std::unique_ptr<CPointArray> Contour;
   CFloatPointArrayArray SeamLines;  // room frame
   CFloatPointArrayArray Strips;     // room frame, before their strip frames
+  // The same strips in the turned frame, running along X as they are cut from the
+  // roll: their strip frames are made from these.
+  CFloatPointArrayArray TurnedStrips;
 };
 
 // Lays the strips of one piece; next is the number of the next seam point name and

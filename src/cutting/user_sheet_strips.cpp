@@ -86,6 +86,8 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
   laid.SeamLines.AppendAll(*lines);
   StripPieces strips =
       MakeStripPieces({&contour, laid.SeamPoints.get(), SeamHeights(*laid.SeamPoints), w, w, w, {}, false});
+  CFloatPointArrayArray turned(&strips.Pieces);
+  laid.TurnedStrips.AppendAll(turned);
   laid.Strips.AppendAll(strips.Pieces);
   if (theta != 0) {
     contour.Rotate(theta, false);

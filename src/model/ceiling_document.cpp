@@ -83,6 +83,10 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   MarkModified();
 }
 
+const CMultiFacturaArray* CeilingDocument::StripTextures() const {
+  return MultiFacturaMode && UserSeams ? Cutting.StripTextures.get() : MultiFactura.get();
+}
+
 void CeilingDocument::MarkModified() {
   if (Modified) return;
   DocumentName = QStringLiteral("* ") + DocumentName;

@@ -110,6 +110,9 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   std::unique_ptr<CFloatPointArrayArray> ShovLines;  // none
   // Everything else a cutting layout leaves (strips, labels, totals).
   CuttingResults Cutting;
+  // The textures the layout's strip-to-texture entries name: the pieces' own in the
+  // user-seams mode, else the texture list (null when there is none).
+  const CMultiFacturaArray* StripTextures() const;
   // The production sheets that change the layout (the sheet switches of the print page).
   bool SheetUnified = false;     // "Единый раскрой"
   bool SheetCoordTable = false;  // the coordinate-table sheet

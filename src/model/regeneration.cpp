@@ -3,6 +3,8 @@
 #include "art/image_edit.h"
 #include "cutting/curve_perimeter.h"
 #include "cutting/layout_options.h"
+#include "cutting/pay_area.h"
+#include "cutting/strip_width.h"
 #include "cutting/user_sheet_layout.h"
 #include "geometry/point_array.h"
 #include "measure/status_bar_text.h"
@@ -115,7 +117,18 @@ bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recomp
   UserSheetTarget target = UserSheetTargetOf(doc);
   const bool laid = CalcRaskroyUserSheets(source, target, recompute);
   s.Touch(DocumentChange::Layout | DocumentChange::Result);
-  return laid;
+  if (!laid) return false;
+  // The film is measured against the ceiling at film size with the document's
+  // coefficients, as the automatic layouts measure it.
+  const ShrinkKoefs k = ReadShrinkKoefs(doc.KoefRasXText, doc.KoefRasYText, params.KoefType);
+  doc.Cutting.ShrinkKoefX = k.Kx;
+  doc.Cutting.ShrinkKoefY = k.Ky;
+  if (params.ActivePage >= 3) {
+    doc.Cutting.PayArea = ComputePayArea({doc.ResultContour.get(), k.Kx, k.Ky, params.TypeCalcUsadca,
+                                          doc.Cutting.PolotnaArea, doc.TotalArea, params.NotPayS, params.ProcPay});
+    s.SetMessage(PayAreaText(doc.Cutting.PayArea, s.Texts()));
+  }
+  return true;
 }
 
 CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {

@@ -36,7 +36,10 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& scope, int activePage);
 // The layout of the user film sheets (the user-seam mode of several textures): the
 // sheets are bound to the ceiling and their strips laid; recomputed (turned, cut
 // anew, the remainder sheet remade) when asked or when the ceiling changed since.
-// Nothing without a built contour. True when strips were laid.
+// The film totals and the per-texture entries follow the sheets' strips, and on the
+// area-calculation pages and after (params.ActivePage 3 or more) the area to pay
+// with them, shown in the status bar as the automatic layouts show it. Nothing
+// without a built contour. True when strips were laid.
 bool RegenerateUserSheets(EditScope& scope, const CuttingParams& params, bool recompute);
 
 // The perimeter of the ceiling and of its cut-outs. The perimeter is that of the

@@ -214,10 +214,11 @@ void ClientSheetPainter::Details() {
 void ClientSheetPainter::Areas() {
   const CPointArray& result = *doc_.ResultContour;
   const QString m2 = QLatin1Char(' ') + Text(kTextSquareMetres);
-  if (c_.MultiFactura && doc_.MultiFactura && !doc_.MultiFactura->IsEmpty()) {
+  const CMultiFacturaArray* textures = doc_.StripTextures();
+  if (c_.MultiFactura && textures && !textures->IsEmpty()) {
     const PayRule pay{sheet_.Settings.Program.NotPayS, sheet_.Settings.Program.ProcPay,
                       sheet_.Settings.Program.VisibleRealPlochad};
-    for (const QString& line : TextureLines(TextureStripsOf(doc_), *doc_.MultiFactura, pay, sheet_.Tables)) {
+    for (const QString& line : TextureLines(TextureStripsOf(doc_), *textures, pay, sheet_.Tables)) {
       Out(L, line);
       y += h;
     }

@@ -24,7 +24,7 @@ FilmSheetTableInput FilmSheetTableInputOf(const CeilingDocument& doc, const Prog
   in.TypeSortXY = program.TypeSortXY;
   in.MultiFactura = doc.MultiFacturaMode;
   in.StripFactura = doc.Cutting.StripFactura.get();
-  in.Textures = doc.MultiFactura.get();
+  in.Textures = doc.StripTextures();
   in.Tables = &tables;
   return in;
 }

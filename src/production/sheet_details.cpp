@@ -108,11 +108,12 @@ void SheetDetailLines::SeamDirection(const LayoutChoices& choices) {
 }
 
 void SheetDetailLines::TextureAreas() {
-  if (!MultiTexture()) return;
+  const CMultiFacturaArray* textures = doc_.StripTextures();
+  if (!doc_.MultiFacturaMode || !textures || textures->IsEmpty()) return;
   const ProgramSettings& p = in_.Sheet.Settings.Program;
   static const CIndexMultiFactureArray kNone;
   const CIndexMultiFactureArray& strips = doc_.Cutting.StripFactura ? *doc_.Cutting.StripFactura : kNone;
-  for (const QString& line : TextureAreaLines(SumTextureAreas(strips, p.NotPayS, p.ProcPay), doc_.MultiFactura.get(),
+  for (const QString& line : TextureAreaLines(SumTextureAreas(strips, p.NotPayS, p.ProcPay), textures,
                                               p.VisibleRealPlochad, in_.Sheet.Tables)) {
     Text(f_.L, y_, line);
     y_ += lh_;

@@ -185,6 +185,30 @@ TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
   EXPECT_NEAR(piece.Area(true), 200 * 300 - 50 * 100, 1e-6);
 }
 
+TEST_F(UserSheetsTest, PartsMeetingInAPointOrAlmostArePiecesOfTheirOwn) {
+  // A triangle hanging from above the room with its tip on the floor, or closer to
+  // it than the layout's rounding of a turned piece (0.01) can keep apart, leaves
+  // the remainder in two pieces; a tip further up leaves one.
+  const struct {
+    double tip;
+    int pieces;
+  } cases[] = {{0, 2}, {0.005, 2}, {0.5, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    const auto triangle = MakeContour({{100, 310}, {300, 310}, {200, c.tip}});
+    ASSERT_TRUE(sheets_->AddSheet(std::make_unique<CUserPolotno>(*triangle)));
+    ASSERT_TRUE(AddRemainderSheet(UserSheetSource(), *sheets_, *ceiling_, nullptr));
+    const CUserPolotno& rest = *sheets_->Last();
+    ASSERT_EQ(rest.Pieces->GetCount(), c.pieces);
+    double area = 0;
+    for (const CFloatPointArray* piece : *rest.Pieces) area += piece->Area(true);
+    // The room less the triangle, less the neck under a tip that almost touches.
+    const double triangleArea = 100 * (300 - c.tip) * (300 - c.tip) / (310 - c.tip);
+    EXPECT_NEAR(area, 400 * 300 - triangleArea, c.pieces == 2 ? 400 * c.tip / 2 + 1e-6 : 1e-6);
+  }
+}
+
 TEST_F(UserSheetsTest, DifferenceDropsSliversAndVerticesOfNoArea) {
   CFloatPointArrayArray a;
   a.Add(std::make_unique<CFloatPointArray>());

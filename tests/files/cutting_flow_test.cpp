@@ -472,7 +472,61 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       ++refusedLayouts_;
       return "not laid; ";
     }
-    return d.MultiFacturaMode && d.UserSeams ? CheckUserSheets(d, print) : CheckStrips(d, print);
+    return d.MultiFacturaMode && d.UserSeams ? CheckUserSheets(d, print) + CheckUserSheetFilm(d, print)
+                                             : CheckStrips(d, print);
+  }
+
+  // The user's sheets: every strip framed at film size fits its piece's roll, and the
+  // area to pay is the ceiling plus the charged part of the waste: the film the
+  // strips take (each one's length at film size times its piece's roll) less the
+  // ceiling's outline at film size (the document's coefficients). The area to pay
+  // goes into the print, so a design read back must give the same.
+  std::string CheckUserSheetFilm(const CeilingDocument& d, LayoutPrint& print) const {
+    std::string failures;
+    const int formula = program.TypeCalcUsadca;
+    const auto toFilm = [formula](double v, double k) { return formula == 0 ? v / (1 + k) : v * (1 - k); };
+    int next = d.ResultContour->GetCount();
+    for (const CUserPolotno* sheet : *d.UserPolotna)
+      for (const CFloatPointArray* piece : *sheet->Pieces)
+        for (const CFloatPoint* p : *piece) next = std::max(next, PointNumberByName(p->Name));
+    ++next;
+    double film = 0;
+    std::vector<double> rolls;
+    for (const CUserPolotno* sheet : *d.UserPolotna)
+      for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
+        const CVectorShov& record = *(*sheet->Shovs)[j];
+        const LaidPiece laid = LayPiece(*(*sheet->Pieces)[j], record, formula, next);
+        for (const CFloatPointArray* strip : laid.TurnedStrips) {
+          CFloatPoint min, max;
+          strip->BoundingBox(min, max);
+          film += toFilm(max.X - min.X, record.KoefX) * record.Width;
+          rolls.push_back(record.Width);
+        }
+      }
+    const CFloatPointArrayArray& strips = *d.Cutting.Polotna;
+    for (int i = 0; i < strips.GetCount() && static_cast<size_t>(i) < rolls.size(); ++i) {
+      CFloatPoint min, max;
+      strips[i]->BoundingBox(min, max);
+      if (max.Y - min.Y > rolls[static_cast<size_t>(i)] + 0.01)
+        failures += "framed strip " + std::to_string(i) + " is " + std::to_string(max.Y - min.Y) + " on a roll of " +
+                    std::to_string(rolls[static_cast<size_t>(i)]) + "; ";
+    }
+    // The ceiling: its outline less the union of its holes.
+    const ClipperLib::Paths runs = Clipper1Runs(*d.ResultContour);
+    std::vector<ClipperLib::Paths> holes;
+    for (size_t r = 1; r < runs.size(); ++r) holes.push_back(Clipper1Region({runs[r]}));
+    const ClipperLib::Paths outline = Clipper1Region({runs[0]});
+    const double ceiling = Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, outline, Clipper1Union(holes)));
+    const double kx = TextToFloat(d.KoefRasXText);
+    const double ky = TextToFloat(d.KoefRasYText);
+    const double waste = film - toFilm(toFilm(Clipper1Area(outline), kx), ky);
+    const double free = program.NotPayS * 10000;
+    const double paid = waste >= free ? (waste - free) * program.ProcPay * 0.01 : 0;
+    const double pay = RoundTo((ceiling + paid) * 0.0001, -2);
+    if (std::fabs(d.Cutting.PayArea - pay) > 0.0101)
+      failures += "area to pay " + std::to_string(d.Cutting.PayArea) + " for " + std::to_string(pay) + "; ";
+    print.Labels.push_back("area to pay " + std::to_string(d.Cutting.PayArea));
+    return failures;
   }
 
   // One texture or several: the pieces (layout frame, room size) tile the ceiling
@@ -542,8 +596,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         for (int k = 0; k < laid.Strips.GetCount(); ++k)
           print.Labels.push_back(record.MultiFactura->Material->Name.toStdString() + "/" +
                                  std::to_string(record.Width));
-        PutStripsIntoFrames(laid.Strips, {record.KoefX, record.KoefY, program.TypeCalcUsadca, fromRight});
-        framed.AppendAll(laid.Strips);
+        PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, program.TypeCalcUsadca, fromRight});
+        framed.AppendAll(laid.TurnedStrips);
       }
     }
     failures += CheckCover(regions, LessHoles(*d.ResultContour), 50);
@@ -637,7 +691,14 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         if ((high - low) / kClipper1Scale <= narrow + 1e-6) continue;
       }
       uncovered += area;
-      if (sliver > 0 && area >= sliver) failures += std::to_string(area) + " uncovered; ";
+      // Parts of the pieces' cover: apart where they meet along no width, each left
+      // out while it rounds to 0.00 m² (50 cm² too, halves going to even).
+      if (sliver > 0 && area >= sliver) {
+        ClipperLib::Paths part{node->Contour};
+        for (const ClipperLib::PolyNode* hole : node->Childs) part.push_back(hole->Contour);
+        for (const double apart : Clipper1PartsApart(part))
+          if (apart > sliver + 0.001) failures += std::to_string(apart) + " uncovered; ";
+      }
     }
     if (sliver == 0 && uncovered > tolerance) failures += std::to_string(uncovered) + " uncovered; ";
     return failures;

@@ -79,6 +79,30 @@ inline double Clipper1Area(const ClipperLib::Paths& region) {
   return std::fabs(area) / (kClipper1Scale * kClipper1Scale);
 }
 
+// The areas of the parts of a resolved region, apart where they meet along no width
+// (pieces computed separately share their edges only up to rounding, which joins
+// the parts they leave between them by corridors of no area): the region opened by
+// a thousandth of a centimetre, each part less its holes.
+inline std::vector<double> Clipper1PartsApart(const ClipperLib::Paths& region) {
+  constexpr double kApart = 0.001;
+  ClipperLib::ClipperOffset inward;
+  inward.AddPaths(region, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+  ClipperLib::Paths shrunk;
+  inward.Execute(shrunk, -kApart * kClipper1Scale);
+  ClipperLib::ClipperOffset outward;
+  outward.AddPaths(shrunk, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+  ClipperLib::PolyTree opened;
+  outward.Execute(opened, kApart * kClipper1Scale);
+  std::vector<double> parts;
+  for (const ClipperLib::PolyNode* node = opened.GetFirst(); node; node = node->GetNext()) {
+    if (node->IsHole()) continue;
+    double area = Clipper1Area(node->Contour);
+    for (const ClipperLib::PolyNode* hole : node->Childs) area -= Clipper1Area(hole->Contour);
+    parts.push_back(area);
+  }
+  return parts;
+}
+
 // Whether two edges of the run that do not follow each other cross inside both.
 template <class Point>
 bool CrossesItself(const std::vector<Point>& run) {
