@@ -1,5 +1,6 @@
 #include "cutting/hole_regions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <numeric>
@@ -93,6 +94,20 @@ bool Overlap(const CPointArray& a, const CPointArray& b) {
   return ResultArea(Combine(ClipIntersection, RingPolygon(a), RingPolygon(b))) > kOverlapArea;
 }
 
+// The two rings have the same corners, in the same order round, from any start.
+bool SameCorners(const CPointArray& a, const CPointArray& b) {
+  const int n = a.GetCount();
+  if (n != b.GetCount() || n == 0) return false;
+  const auto same = [](const CPoint* p, const CPoint* q) { return p->X == q->X && p->Y == q->Y; };
+  for (int start = 0; start < n; ++start) {
+    if (!same(a[0], b[start])) continue;
+    bool all = true;
+    for (int k = 1; k < n && all; ++k) all = same(a[k], b[(start + k) % n]);
+    if (all) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 HoleRegions::HoleRegions(const CPointArray& contour) : contour_(contour) {
@@ -149,8 +164,14 @@ void HoleRegions::FindGroups() {
 void HoleRegions::JoinGroup(Group& group) {
   const COptionPointArray& inner = *contour_.InnerContours;
   ClipPolygon joined = RingPolygon(*inner[group.Members.front()]);
-  for (size_t k = 1; k < group.Members.size(); ++k)
-    if (!ClipPolygons(ClipUnion, joined, RingPolygon(*inner[group.Members[k]]), joined)) throw std::bad_alloc();
+  for (size_t k = 1; k < group.Members.size(); ++k) {
+    // A cut-out repeated adds nothing, and its edges lying on the earlier ones would
+    // only give the clipper coincident edges to resolve.
+    const CPointArray& ring = *inner[group.Members[k]];
+    const bool repeated = std::any_of(group.Members.begin(), group.Members.begin() + static_cast<std::ptrdiff_t>(k),
+                                      [&](int m) { return SameCorners(*inner[m], ring); });
+    if (!repeated && !ClipPolygons(ClipUnion, joined, RingPolygon(ring), joined)) throw std::bad_alloc();
+  }
 
   // A group that covers no more than one of its members is that member, as listed.
   const double area = ResultArea(joined);

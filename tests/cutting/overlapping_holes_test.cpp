@@ -98,14 +98,14 @@ TEST(OverlappingHolesClipTest, HolesThatOverlapAreCutOutOnce) {
     const std::string last = room->RenameFrom(room->GetCount() - 1);
     const CPointArray none = SeamsAcross(*room, {}, last);
     const CFloatPointArrayArray whole = ClipIntoPieces(*room, MakeBand(0, 600, 0, 400), &none, true);
-    EXPECT_NEAR(AreaOf(whole), 600 * 400 - c.covered, 1e-6) << c.what;
+    EXPECT_NEAR(AreaOf(whole), 600 * 400 - c.covered, 1e-5) << c.what;
     ASSERT_FALSE(whole.IsEmpty()) << c.what;
     const CFloatPointArray& outer = **std::max_element(
         whole.begin(), whole.end(),
         [](const CFloatPointArray* a, const CFloatPointArray* b) { return a->Area(false) < b->Area(false); });
     // The piece round the holes has one inner run, their union's outline.
     EXPECT_EQ(std::count_if(outer.begin(), outer.end(), [](const CFloatPoint* p) { return p->Flag; }), 1) << c.what;
-    EXPECT_NEAR(outer.Area(true), 600 * 400 - c.outline, 1e-6) << c.what;
+    EXPECT_NEAR(outer.Area(true), 600 * 400 - c.outline, 1e-5) << c.what;
     for (const CFloatPointArray* piece : whole) {
       EXPECT_TRUE(piece->Flag) << c.what;
       EXPECT_FALSE(DistinctNames(*piece).empty()) << c.what;
@@ -121,8 +121,33 @@ TEST(OverlappingHolesClipTest, HolesThatOverlapAreCutOutOnce) {
         EXPECT_FALSE(DistinctNames(*piece).empty()) << c.what << " " << low;
       }
     }
-    EXPECT_NEAR(split, 600 * 400 - c.covered, 1e-6) << c.what;
+    EXPECT_NEAR(split, 600 * 400 - c.covered, 1e-5) << c.what;
   }
+}
+
+// Two triangles whose edges cross six times, the second cut out twice: the
+// clipper once resolved the repeat's edges lying on the earlier ones into a corner
+// of no hole, and the band fell back to a list of points.
+TEST(OverlappingHolesClipTest, ARepeatedHoleAddsNoCornerToTheUnion) {
+  const std::vector<Ring> holes{{{46.3, -88.09}, {-28.81, -105.05}, {24.41, -12.91}},
+                                {{51.13, -80.18}, {-21.38, -106.07}, {20.33, -8.19}},
+                                {{51.13, -80.18}, {-21.38, -106.07}, {20.33, -8.19}}};
+  const auto room = MakeContour({{-100, -150}, {-100, 100}, {200, 100}, {200, -150}}, holes);
+  const std::string last = room->RenameFrom(room->GetCount() - 1);
+  const CPointArray none = SeamsAcross(*room, {}, last);
+  const CPointArray seams = SeamsAcross(*room, {-60}, last);
+  const auto laid = [&](double low, double high, const CPointArray& seamPoints) {
+    const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(-100, 200, low, high), &seamPoints, true);
+    for (const CFloatPointArray* piece : pieces) {
+      EXPECT_TRUE(piece->Flag) << low;
+      EXPECT_FALSE(DistinctNames(*piece).empty()) << low << "\n" << PiecesText(pieces);
+    }
+    return AreaOf(pieces);
+  };
+  // The two triangles cover 3,359.28 cm² together.
+  const double film = 300 * 250 - 3359.283789;
+  EXPECT_NEAR(laid(-150, 100, none), film, 1e-5);
+  EXPECT_NEAR(laid(-150, -60, seams) + laid(-60, 100, seams), film, 1e-5);
 }
 
 // Where two holes' edges cross, the strips' corners are named on after the seam

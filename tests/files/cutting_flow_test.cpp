@@ -678,26 +678,18 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     double uncovered = 0;
     for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
       if (node->IsHole()) continue;
-      ClipperLib::Path outline = node->Contour;
-      double area = Clipper1Area(outline);
+      double area = Clipper1Area(node->Contour);
       for (const ClipperLib::PolyNode* hole : node->Childs) area -= Clipper1Area(hole->Contour);
       if (area <= 1e-6) continue;
-      // A strip of no more than `narrow` along Y, dropped as too narrow (the runs
-      // along an edge and back that Clipper 1 leaves cleaned off first).
-      ClipperLib::CleanPolygon(outline);
-      if (narrow > 0 && !outline.empty()) {
-        ClipperLib::cInt low = outline.front().Y, high = outline.front().Y;
-        for (const ClipperLib::IntPoint& p : outline) low = std::min(low, p.Y), high = std::max(high, p.Y);
-        if ((high - low) / kClipper1Scale <= narrow + 1e-6) continue;
-      }
-      uncovered += area;
-      // Parts of the pieces' cover: apart where they meet along no width, each left
-      // out while it rounds to 0.00 m² (50 cm² too, halves going to even).
-      if (sliver > 0 && area >= sliver) {
-        ClipperLib::Paths part{node->Contour};
-        for (const ClipperLib::PolyNode* hole : node->Childs) part.push_back(hole->Contour);
-        for (const double apart : Clipper1PartsApart(part))
-          if (apart > sliver + 0.001) failures += std::to_string(apart) + " uncovered; ";
+      // Each part apart where the parts meet along no width: a strip of no more than
+      // `narrow` along Y was dropped as too narrow; a part of the pieces' cover is
+      // left out while it rounds to 0.00 m² (50 cm² too, halves going to even).
+      ClipperLib::Paths region{node->Contour};
+      for (const ClipperLib::PolyNode* hole : node->Childs) region.push_back(hole->Contour);
+      for (const Clipper1Part& part : Clipper1Parts(region)) {
+        if (narrow > 0 && part.Height <= narrow + 0.002) continue;
+        uncovered += part.Area;
+        if (sliver > 0 && part.Area > sliver + 0.001) failures += std::to_string(part.Area) + " uncovered; ";
       }
     }
     if (sliver == 0 && uncovered > tolerance) failures += std::to_string(uncovered) + " uncovered; ";

@@ -79,11 +79,17 @@ inline double Clipper1Area(const ClipperLib::Paths& region) {
   return std::fabs(area) / (kClipper1Scale * kClipper1Scale);
 }
 
-// The areas of the parts of a resolved region, apart where they meet along no width
-// (pieces computed separately share their edges only up to rounding, which joins
-// the parts they leave between them by corridors of no area): the region opened by
-// a thousandth of a centimetre, each part less its holes.
-inline std::vector<double> Clipper1PartsApart(const ClipperLib::Paths& region) {
+// A part of a region: its area less its holes, and its extent along Y.
+struct Clipper1Part {
+  double Area = 0;
+  double Height = 0;
+};
+
+// The parts of a resolved region, apart where they meet along no width (pieces
+// computed separately share their edges only up to rounding, which joins the parts
+// they leave between them by corridors of no area): the region opened by a
+// thousandth of a centimetre, each part less its holes.
+inline std::vector<Clipper1Part> Clipper1Parts(const ClipperLib::Paths& region) {
   constexpr double kApart = 0.001;
   ClipperLib::ClipperOffset inward;
   inward.AddPaths(region, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
@@ -93,14 +99,25 @@ inline std::vector<double> Clipper1PartsApart(const ClipperLib::Paths& region) {
   outward.AddPaths(shrunk, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   ClipperLib::PolyTree opened;
   outward.Execute(opened, kApart * kClipper1Scale);
-  std::vector<double> parts;
+  std::vector<Clipper1Part> parts;
   for (const ClipperLib::PolyNode* node = opened.GetFirst(); node; node = node->GetNext()) {
-    if (node->IsHole()) continue;
-    double area = Clipper1Area(node->Contour);
-    for (const ClipperLib::PolyNode* hole : node->Childs) area -= Clipper1Area(hole->Contour);
-    parts.push_back(area);
+    if (node->IsHole() || node->Contour.empty()) continue;
+    Clipper1Part part;
+    part.Area = Clipper1Area(node->Contour);
+    for (const ClipperLib::PolyNode* hole : node->Childs) part.Area -= Clipper1Area(hole->Contour);
+    ClipperLib::cInt low = node->Contour.front().Y, high = low;
+    for (const ClipperLib::IntPoint& p : node->Contour) low = std::min(low, p.Y), high = std::max(high, p.Y);
+    part.Height = static_cast<double>(high - low) / kClipper1Scale;
+    parts.push_back(part);
   }
   return parts;
+}
+
+// The areas of the parts of a resolved region (as Clipper1Parts).
+inline std::vector<double> Clipper1PartsApart(const ClipperLib::Paths& region) {
+  std::vector<double> areas;
+  for (const Clipper1Part& part : Clipper1Parts(region)) areas.push_back(part.Area);
+  return areas;
 }
 
 // Whether two edges of the run that do not follow each other cross inside both.
