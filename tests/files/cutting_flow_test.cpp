@@ -675,6 +675,12 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     difference.AddPaths(covered, ClipperLib::ptClip, true);
     ClipperLib::PolyTree tree;
     difference.Execute(ClipperLib::ctDifference, tree, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+    // Where pieces run along a wall only up to rounding, Clipper 1 may give a part
+    // twice, once the wrong way round; the signed sum is what is left uncovered.
+    double left = 0;
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext())
+      left += ClipperLib::Area(node->Contour) / (kClipper1Scale * kClipper1Scale);
+    if (left <= (sliver > 0 ? sliver : tolerance)) return failures;
     double uncovered = 0;
     for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
       if (node->IsHole()) continue;
@@ -684,9 +690,15 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       // Each part apart where the parts meet along no width: a strip of no more than
       // `narrow` along Y was dropped as too narrow; a part of the pieces' cover is
       // left out while it rounds to 0.00 m² (50 cm² too, halves going to even).
+      // A part that the opening makes bigger than it is (a spike of its outline along
+      // a hole of its own) is taken whole.
       ClipperLib::Paths region{node->Contour};
       for (const ClipperLib::PolyNode* hole : node->Childs) region.push_back(hole->Contour);
-      for (const Clipper1Part& part : Clipper1Parts(region)) {
+      std::vector<Clipper1Part> parts = Clipper1Parts(region);
+      double opened = 0;
+      for (const Clipper1Part& part : parts) opened += part.Area;
+      if (opened > area + 1e-3) parts = {{area, Clipper1Height(node->Contour)}};
+      for (const Clipper1Part& part : parts) {
         if (narrow > 0 && part.Height <= narrow + 0.002) continue;
         uncovered += part.Area;
         if (sliver > 0 && part.Area > sliver + 0.001) failures += std::to_string(part.Area) + " uncovered; ";

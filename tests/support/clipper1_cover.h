@@ -79,6 +79,14 @@ inline double Clipper1Area(const ClipperLib::Paths& region) {
   return std::fabs(area) / (kClipper1Scale * kClipper1Scale);
 }
 
+// The extent of the path along Y.
+inline double Clipper1Height(const ClipperLib::Path& path) {
+  if (path.empty()) return 0;
+  ClipperLib::cInt low = path.front().Y, high = low;
+  for (const ClipperLib::IntPoint& p : path) low = std::min(low, p.Y), high = std::max(high, p.Y);
+  return static_cast<double>(high - low) / kClipper1Scale;
+}
+
 // A part of a region: its area less its holes, and its extent along Y.
 struct Clipper1Part {
   double Area = 0;
@@ -105,9 +113,7 @@ inline std::vector<Clipper1Part> Clipper1Parts(const ClipperLib::Paths& region) 
     Clipper1Part part;
     part.Area = Clipper1Area(node->Contour);
     for (const ClipperLib::PolyNode* hole : node->Childs) part.Area -= Clipper1Area(hole->Contour);
-    ClipperLib::cInt low = node->Contour.front().Y, high = low;
-    for (const ClipperLib::IntPoint& p : node->Contour) low = std::min(low, p.Y), high = std::max(high, p.Y);
-    part.Height = static_cast<double>(high - low) / kClipper1Scale;
+    part.Height = Clipper1Height(node->Contour);
     parts.push_back(part);
   }
   return parts;
