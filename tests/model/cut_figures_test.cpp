@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "room_fixtures.h"
 #include "measure_fixture.h"
 #include "model/shape_commands.h"
 #include "shapes/shape_panel.h"
@@ -24,16 +25,7 @@ class CutFigures : public testing::Test, public test::MeasureFixture {
   // The L-shaped room A(0,0) B(0,400) C(300,400) D(300,200) E(500,200) F(500,0).
   void TypeSixCorners() {
     StartRoom(6);
-    for (const auto& [name, length] : {std::pair{"AB", 400.0},
-                                       {"BC", 300.0},
-                                       {"CD", 200.0},
-                                       {"DE", 200.0},
-                                       {"EF", 200.0},
-                                       {"AF", 500.0},
-                                       {"AC", 500.0},
-                                       {"AD", 360.555},
-                                       {"AE", 538.516}})
-      Type(name, length);
+    for (const auto& [name, length] : test::SixCornerRoomLengths()) Type(name, length);
     ASSERT_TRUE(doc.IsBuilt);
   }
 

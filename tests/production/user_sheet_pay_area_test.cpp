@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "room_fixtures.h"
 #include "cutting/layout_options.h"
 #include "cutting/strip_width.h"
 #include "files/project_file.h"
@@ -58,20 +59,11 @@ class UserSheetPayArea : public ::testing::Test, public ProductionFixture {
     controls.MultiFactura = true;
   }
 
-  // The six-corner room as the user typed it, in the film of the first
+  // The six-corner room as a user types it, in the film of the first
   // texture.
   void TypeRoom() {
     StartRoom(6);
-    for (const auto& [name, length] : {std::pair{"AB", 400.0},
-                                       {"BC", 300.0},
-                                       {"CD", 200.0},
-                                       {"DE", 200.0},
-                                       {"EF", 200.0},
-                                       {"AF", 500.0},
-                                       {"AC", 500.0},
-                                       {"AD", 360.555},
-                                       {"AE", 538.516}})
-      Type(name, length);
+    for (const auto& [name, length] : SixCornerRoomLengths()) Type(name, length);
     ChooseFilm();
     doc.CurrentMaterial = std::make_unique<CMaterial>(*state.Materials[0]);
   }

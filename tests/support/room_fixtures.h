@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/line_array.h"
@@ -12,6 +13,15 @@
 #include "geometry/shared_functions.h"
 
 namespace quodrel::test {
+
+// The L-shaped room A(0,0) B(0,400) C(300,400) D(300,200) E(500,200) F(500,0) as
+// a user types it: its sides, then the diagonals from A.
+inline const std::vector<std::pair<const char*, double>>& SixCornerRoomLengths() {
+  static const std::vector<std::pair<const char*, double>> lengths{{"AB", 400.0}, {"BC", 300.0},   {"CD", 200.0},
+                                                                   {"DE", 200.0}, {"EF", 200.0},   {"AF", 500.0},
+                                                                   {"AC", 500.0}, {"AD", 360.555}, {"AE", 538.516}};
+  return lengths;
+}
 
 struct Corner {
   double x;
