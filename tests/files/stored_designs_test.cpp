@@ -1,8 +1,9 @@
 // The project files kept under tests/files/designs read to the corners, names,
 // areas and perimeters that the table beside them records: the document's
 // figures, the status bar, the perimeter lines of the client-kind sheets, the
-// summary export line, and the stored records that name corners (the reference
-// side, the user sheets' pieces, the lamps' sides). The files were written by
+// summary export line, the stored records that name corners (the reference
+// side, the user sheets' pieces, the lamps' sides), and the figures of the layout
+// of every placement type. The files were written by
 // the program before the shapes learnt to leave out what cuts nothing; most of
 // them are designs of version 1.25:
 // - sample_0 to sample_3: the samples of the file tests (the rectangle, a design
@@ -28,7 +29,9 @@
 #include "editor_fixture.h"
 #include "files/project_file.h"
 #include "geometry/point_array.h"
+#include "cutting/layout_choices.h"
 #include "measure/status_bar_text.h"
+#include "model/layout_commands.h"
 #include "model/regeneration.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
@@ -67,6 +70,30 @@ QString Records(const CeilingDocument& doc) {
   return QString::fromStdString(text);
 }
 
+// The layout of every placement type on the area-calculation page, in the design's
+// film or, when the catalogue does not know it, in a roll of 200 cm stretched by 7 %:
+// whether it is laid, the area to pay (m²), the strips' film (cm²) and its length
+// (cm), and the number of strips.
+QString Layouts(DocumentEditor& editor) {
+  editor.Run([](EditScope& s) {
+    if (s.Doc.CurrentMaterial) return;
+    s.Doc.CurrentMaterial = std::make_unique<CMaterial>();
+    s.Doc.CurrentMaterial->Width = 200;
+    s.Doc.KoefRasXText = s.Doc.KoefRasYText = QStringLiteral("0.07");
+    s.Doc.KoefRasX = s.Doc.KoefRasY = 0.07;
+  });
+  std::string text = "Layouts";
+  for (int type = 1; type <= 6; ++type) {
+    ChangeLayoutChoices(editor, 3, [type](LayoutChoices& d) { SetPlacementType(d, type, nullptr); });
+    const bool laid = MakeLayout(editor, 3).Layout.Laid;
+    const CuttingResults& c = editor.Document().Cutting;
+    text += " " + std::to_string(type) + ":" + (laid ? "laid" : "not laid") + " " + Number(c.PayArea) + " " +
+            Number(c.PolotnaArea) + " " + Number(c.FilmArea) + " " + Number(c.FilmLength) + " " +
+            std::to_string(c.Polotna ? c.Polotna->GetCount() : 0) + ";";
+  }
+  return QString::fromStdString(text);
+}
+
 // What a design reads to, one line per item.
 QStringList ResultsOf(const QString& file) {
   QFile f(DesignsDir() + '/' + file);
@@ -97,7 +124,7 @@ QStringList ResultsOf(const QString& file) {
   lines << QString::fromStdString("Outline" + Ring(*doc.ResultContour));
   for (const CPointArray* inner : *doc.ResultContour->InnerContours)
     lines << QString::fromStdString("Hole" + Ring(*inner));
-  return lines;
+  return lines << Layouts(fixture.editor);
 }
 
 TEST(StoredDesigns, ReadToTheRecordedCornersNamesAndAreas) {
