@@ -106,6 +106,30 @@ class OtherProjectTest : public ::testing::Test {
  protected:
   OtherProjectPolygon Read(const QByteArray& bytes) { return ReadPolygonFromProjectFile(bytes, prompter, texts); }
 
+  // The tool of the panel run over the 400 x 300 rectangle, taking the other file
+  // (written to path first); nothingTaken tells whether the document was left
+  // without another ceiling.
+  OtherCeilingOutcome TakeFromFile(const QString& path, const QByteArray& other, ShapePanelValues panel,
+                                   bool& nothingTaken) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(other);
+    file.close();
+    test::SampleCatalogue catalogue;
+    ProjectReadResult room =
+        ReadProjectBytes(test::Utf16File(test::MinimalRectangleLines()), catalogue.View, test::TestSettings());
+    EXPECT_TRUE(room.Ok());
+    ProgramSettings program;
+    UserSettings user;
+    DocumentEditor editor{EditorEnvironment{program, user, texts}};
+    editor.OpenDocument(std::move(room.Document));
+    panel.Raznost1 = panel.Raznost2 = panel.Raznost3 = "0";
+    prompter.QueueFile(path);
+    const OtherCeilingOutcome taken = TakeOtherCeiling(editor, prompter, panel, kMinusCeilingFilter);
+    nothingTaken = editor.Document().FigurePoints == nullptr;
+    return taken;
+  }
+
   LanguageTables texts = Russian();
   ScriptedPrompter prompter;
 };
@@ -161,33 +185,21 @@ TEST_F(OtherProjectTest, FewerThanThreeCornersAreNoCeiling) {
     const QStringList lines = whole.mid(0, xy + 1 + 2 * corners) + whole.mid(end);
     EXPECT_EQ(Read(test::Utf16File(lines)).Outcome, OtherProjectOutcome::NoDrawing);
 
-    const QString path = dir.filePath(QString("corners%1.qdr").arg(corners));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(test::Utf16File(lines));
-    file.close();
-    test::SampleCatalogue catalogue;
-    ProjectReadResult room = ReadProjectBytes(test::Utf16File(whole), catalogue.View, test::TestSettings());
-    ASSERT_TRUE(room.Ok());
-    ProgramSettings program;
-    UserSettings user;
-    DocumentEditor editor{EditorEnvironment{program, user, texts}};
-    editor.OpenDocument(std::move(room.Document));
     ShapePanelValues panel;
     panel.Tool = ShapeTool::PolygonFile;
     panel.NameP1 = "A";
     panel.NameP2 = "B";
-    panel.Raznost1 = panel.Raznost2 = panel.Raznost3 = "0";
-    prompter.QueueFile(path);
+    bool nothingTaken = false;
     QElapsedTimer clock;
     clock.start();
-    const OtherCeilingOutcome taken = TakeOtherCeiling(editor, prompter, panel, kMinusCeilingFilter);
+    const OtherCeilingOutcome taken =
+        TakeFromFile(dir.filePath(QString("corners%1.qdr").arg(corners)), test::Utf16File(lines), panel, nothingTaken);
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(taken.Taken);
     ASSERT_EQ(taken.Messages.size(), 1u);
     EXPECT_EQ(taken.Messages[0].text,
               "В указанном файле чертеж не построен!\nОткрыть можно только построенные чертежи!");
-    EXPECT_EQ(editor.Document().FigurePoints, nullptr);
+    EXPECT_TRUE(nothingTaken);
   }
 }
 
@@ -220,29 +232,16 @@ TEST_F(OtherProjectTest, ShapesThatLeaveFewerThanThreeCornersAreNoCeiling) {
     EXPECT_EQ(shown[0].text, refused[0].text);
 
     // The tool shows the same refusal and takes nothing.
-    const QString path = dir.filePath(QString::fromLatin1(form.form) + ".qdr");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(form.file(2));
-    file.close();
-    test::SampleCatalogue catalogue;
-    ProjectReadResult room =
-        ReadProjectBytes(test::Utf16File(test::MinimalRectangleLines()), catalogue.View, test::TestSettings());
-    ASSERT_TRUE(room.Ok());
-    ProgramSettings program;
-    UserSettings user;
-    DocumentEditor editor{EditorEnvironment{program, user, texts}};
-    editor.OpenDocument(std::move(room.Document));
     ShapePanelValues panel;
     panel.Tool = ShapeTool::RazPotolok;
     panel.NameP1 = panel.NameP2 = "A";
-    panel.Raznost1 = panel.Raznost2 = panel.Raznost3 = "0";
-    prompter.QueueFile(path);
-    const OtherCeilingOutcome taken = TakeOtherCeiling(editor, prompter, panel, kMinusCeilingFilter);
+    bool nothingTaken = false;
+    const OtherCeilingOutcome taken =
+        TakeFromFile(dir.filePath(QString::fromLatin1(form.form) + ".qdr"), form.file(2), panel, nothingTaken);
     EXPECT_FALSE(taken.Taken);
     ASSERT_EQ(taken.Messages.size(), 1u);
     EXPECT_EQ(taken.Messages[0].text, refused[0].text);
-    EXPECT_EQ(editor.Document().FigurePoints, nullptr);
+    EXPECT_TRUE(nothingTaken);
   }
   EXPECT_TRUE(prompter.Messages().empty());  // no question about levels
 }

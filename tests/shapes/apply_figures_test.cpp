@@ -8,6 +8,7 @@ namespace quodrel {
 namespace {
 
 using test::Dump;
+using test::Shape;
 
 // One application's results.
 struct Applied {
@@ -31,12 +32,6 @@ Applied Apply(CPointArray contour, CFigureArray& shapes, int count, const ApplyC
   a.Contour = Dump(contour);
   a.ExtraContours = extra.GetCount();
   return a;
-}
-
-CFigure* Shape(const char* name, int type, int placement, std::array<double, 6> params) {
-  auto* shape = new CFigure(name, type, placement, 0);
-  shape->Params = params;
-  return shape;
 }
 
 // A list of the kinds that change the contour today, with a lamp among them.

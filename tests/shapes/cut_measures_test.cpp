@@ -15,6 +15,7 @@ namespace quodrel {
 namespace {
 
 using test::AddHole;
+using test::Shape;
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -109,13 +110,6 @@ double LengthOfSides(const CPointArray& ring, int first, int last, double minX, 
     if (to > from) length += CPointArray::PointDistance(CFloatPoint(a), CFloatPoint(b)) * (to - from);
   }
   return length;
-}
-
-CFigure* Shape(const char* name, int type, int placement, std::array<double, 6> params, int points = 0) {
-  auto* shape = new CFigure(name, type, placement, 0);
-  shape->Params = params;
-  shape->CountPoint = points;
-  return shape;
 }
 
 struct Applied {

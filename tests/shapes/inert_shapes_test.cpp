@@ -15,6 +15,7 @@ namespace quodrel {
 namespace {
 
 using test::Dump;
+using test::Shape;
 
 struct Applied {
   CPointArray Contour;
@@ -34,13 +35,6 @@ Applied Apply(CPointArray contour, CFigureArray& shapes, const DesignVersion& de
   a.Contour = std::move(contour);
   a.ExtraContours = extra.GetCount();
   return a;
-}
-
-CFigure* Shape(const char* name, int type, int placement, std::array<double, 6> params, int countPoint = 0) {
-  auto* shape = new CFigure(name, type, placement, 0);
-  shape->Params = params;
-  shape->CountPoint = countPoint;
-  return shape;
 }
 
 bool EveryCornerNamed(const CPointArray& contour) {

@@ -3,6 +3,7 @@
 // corners in order, with their names and coordinates, so a failed comparison
 // shows where the contours differ.
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -10,10 +11,20 @@
 
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
+#include "shapes/figure.h"
 
 namespace quodrel::test {
 
 using Corners = std::initializer_list<std::pair<double, double>>;
+
+// A shape of the kind and placement at the corner, with its parameters and count
+// of points; the caller's list takes it over.
+inline CFigure* Shape(const char* name, int type, int placement, std::array<double, 6> params, int points = 0) {
+  auto* shape = new CFigure(name, type, placement, 0);
+  shape->Params = params;
+  shape->CountPoint = points;
+  return shape;
+}
 
 // A contour with the corners A, B, C, ... at the points.
 inline CPointArray Contour(Corners corners) {
