@@ -122,7 +122,7 @@ TEST_F(SettingsMainWindowTest, WithoutASettingsFolderOkSavesIntoTheUsersFolderOn
   QFile::remove(JoinPath(ConfigDir(), "Settings.ini"));
 }
 
-TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheOrderPageReloads) {
+TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureListsReload) {
   TDMFactura* db = w_->PageOf<OrderPage>().FacturaDatabase();
   ASSERT_NE(db, nullptr);
   const size_t textures = db->VisibleTextures().size();
@@ -135,6 +135,8 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheOrderPage
   });
   Trigger("BBOpenListFactura");
   EXPECT_EQ(w_->PageOf<OrderPage>().Factura().CBFactura.Items.size(), static_cast<qsizetype>(textures - 1));
+  // The ribbon's list too: its blank item and the textures left.
+  EXPECT_EQ(w_->Ribbon()->Require<QComboBox>("dxMaterial").count(), static_cast<int>(textures));
 }
 
 // After an import in the catalogue window every texture and colour list of the main
@@ -163,8 +165,11 @@ TEST_F(SettingsMainWindowTest, AfterAnImportEveryTextureListShowsTheImportedCata
   };
   // The several-textures panel and the user sheets are shown (the cutting page's
   // panel with its user-sheet page).
-  Doc(*w_).MultiFacturaMode = true;
-  Doc(*w_).UserSeams = true;
+  w_->Editor().Run([](EditScope& s) {
+    s.Doc.MultiFacturaMode = true;
+    s.Doc.UserSeams = true;
+    s.Touch(DocumentChange::LayoutChoices);
+  });
 
   // The shipped catalogue: the document takes "Матовый" with "Слоновая кость", the
   // panels "Глянцевый" with "Красный" and "Сатиновый" with "Светло-серый".
