@@ -1,9 +1,10 @@
 // Writes the seeds of the fuzz targets besides the project-file readers and the
 // importers into folder/<target>: the tests' sample files and the designs that once
 // hung (open_design, other_polygon), an art block with a picture, texts and a ruler
-// (art_block), a small catalogue (exchange_file), settings files (settings) and a
-// panel of every shape tool (shape_panel). The inputs the fuzzers once failed on
-// are kept beside these in fuzz/seeds/<target>.
+// (art_block), a small catalogue and the same with names the catalogue refuses or
+// keeps (exchange_file), settings files (settings) and a panel of every shape tool
+// (shape_panel). The inputs the fuzzers once failed on are kept beside these in
+// fuzz/seeds/<target>.
 
 #include <QBuffer>
 #include <QDir>
@@ -61,12 +62,52 @@ QByteArray ArtBlock() {
   return bytes.Data();
 }
 
-QByteArray Catalogue() {
+std::vector<ExchangeTexture> CatalogueTextures() {
   std::vector<ExchangeTexture> textures(2);
-  textures[0] = {QStringLiteral("7"), QStringLiteral("MSD"), 320, 0.07, 0.07,
+  textures[0] = {QStringLiteral("7"),
+                 QStringLiteral("MSD"),
+                 320,
+                 0.07,
+                 0.07,
                  {{QStringLiteral("Белый"), 0xFFFFFF, true}, {QStringLiteral("Без цвета"), std::nullopt, false}}};
   textures[1] = {QStringLiteral("8"), QStringLiteral("Сатин"), 270.5, 0.06, 0.05, {}};
-  return ExchangeFileBytes(textures);
+  return textures;
+}
+
+QByteArray Catalogue() { return ExchangeFileBytes(CatalogueTextures()); }
+
+// The small catalogue with one name changed: the first texture's, or its first
+// colour's. The names the catalogue refuses (control characters, U+FEFF, U+FFFE,
+// U+FFFF, half of a surrogate pair, over 510 units) and some it keeps.
+std::vector<std::pair<QString, QByteArray>> CataloguesWithNames() {
+  const QString x = QStringLiteral("x");
+  const std::pair<const char*, QString> names[] = {
+      {"tab", QString::fromUtf16(u"Мат\tовый")},
+      {"carriage_return", QString::fromUtf16(u"Слоновая\rкость")},
+      {"c1_control", x + QChar(0x0098)},
+      {"bom_first", QChar(0xFEFF) + QString::fromUtf16(u"Матовый")},
+      {"bom_inside", QString::fromUtf16(u"Мат\uFEFFовый")},
+      {"fffe", x + QChar(0xFFFE)},
+      {"ffff", QChar(0xFFFF) + x},
+      {"lone_high_surrogate", x + QChar(0xD83D)},
+      {"lone_low_surrogate", QChar(0xDE00) + x},
+      {"too_long", QString(kCatalogueNameLimit + 1, u'n')},
+      {"longest", QString(kCatalogueNameLimit, u'n')},
+      {"surrogate_pair", QString::fromUtf16(u"Матовый \U0001F600")},
+      {"separators", QString::fromUtf16(u"Слоновая\u00A0кость\u2028\u200B")},
+  };
+  std::vector<std::pair<QString, QByteArray>> files;
+  for (const auto& [what, name] : names) {
+    for (const bool colour : {false, true}) {
+      std::vector<ExchangeTexture> textures = CatalogueTextures();
+      (colour ? textures[0].Colors[0].Name : textures[0].Name) = name;
+      files.emplace_back(QStringLiteral("name_%1_%2.fact")
+                             .arg(QLatin1String(what), colour ? QStringLiteral("colour") : QStringLiteral("texture")),
+                         ExchangeFileBytes(textures));
+    }
+  }
+  files.emplace_back(QStringLiteral("byte_order_mark.fact"), QByteArray("\xFF\xFE", 2) + Catalogue());
+  return files;
 }
 
 QByteArray SettingsIni(IniFile::Encoding encoding) {
@@ -85,7 +126,8 @@ QByteArray Panels() {
   QByteArray text;
   for (int tool = 1; tool <= static_cast<int>(ShapeTool::RazPotolok); ++tool) {
     if (!text.isEmpty()) text += "--\n";
-    text += "Tool=" + QByteArray::number(tool) + "\nNamePoint=B\nNamePoint2=C\nCountPoint=12\n"
+    text += "Tool=" + QByteArray::number(tool) +
+            "\nNamePoint=B\nNamePoint2=C\nCountPoint=12\n"
             "L1=50\nL2=20\nL3=30\nA=40\nB=60\nC=30\nP1=B\nP2=C\nEL1=100\nEL2=120\n"
             "PolyName=B\nPolyCount=3\nPolyL1=50\nPolyL2=20\nPolyL3=0\nLines=AB:100 BC:100 AC:100\n"
             "NameP1=A\nNameP2=B\nRaznost1=10\nRaznost2=10\nRaznost3=10\nOther=0 0 0 100 100 100 100 0\n";
@@ -116,6 +158,7 @@ int main(int argc, char** argv) {
   ok = ok && Put(folder, "art_block", "texts_8bit", test::AnsiFile({"VerArt", "1", "Для клиента", "0", "0", "0"}));
   ok = ok && Put(folder, "exchange_file", "catalogue.fact", Catalogue());
   ok = ok && Put(folder, "exchange_file", "empty.fact", "0\n");
+  for (const auto& [name, bytes] : CataloguesWithNames()) ok = ok && Put(folder, "exchange_file", name, bytes);
   ok = ok && Put(folder, "settings", "Settings.ini", SettingsIni(IniFile::Encoding::Cp1251));
   ok = ok && Put(folder, "settings", "Settings_utf16.ini", SettingsIni(IniFile::Encoding::Utf16Le));
   ok = ok && Put(folder, "settings", "registry.ini",

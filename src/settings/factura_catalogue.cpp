@@ -6,7 +6,6 @@
 
 #include "platform/numbers.h"
 #include "settings/factura_database.h"
-#include "settings/factura_exchange.h"
 #include "settings/factura_sql.h"
 #include "settings/material_arrays.h"
 
@@ -110,13 +109,6 @@ std::optional<int> ColorValueOf(const QVariant& stored) {
   if (!TextToInt(text, &n))
     throw EFacturaDatabase(QStringLiteral("The colour value \"%1\" is not a whole number").arg(text));
   return static_cast<int>(n);
-}
-
-CatalogueNameFault CatalogueNameFaultOf(const QString& name) {
-  for (const QChar c : name)
-    if (c.category() == QChar::Other_Control) return CatalogueNameFault::ControlCharacter;
-  if (name.size() > kExchangeLineLimit) return CatalogueNameFault::TooLong;
-  return CatalogueNameFault::None;
 }
 
 std::vector<QString> MovedOrder(std::vector<QString> ids, int row, bool up) {

@@ -64,12 +64,6 @@ QString FillMaterials(CMaterialArray& list, const std::vector<FacturaRow>& rows)
 // EFacturaDatabase for a value that is no whole number.
 std::optional<int> ColorValueOf(const QVariant& stored);
 
-// Why the editor window refuses a texture or colour name that is not empty: a
-// control character (a line feed, a tab, ...), or more characters than a line of
-// the exchange file holds.
-enum class CatalogueNameFault { None, ControlCharacter, TooLong };
-CatalogueNameFault CatalogueNameFaultOf(const QString& name);
-
 // The order of a list after its entry at row moves one place up (or down); the
 // list unchanged when the entry cannot move that way.
 std::vector<QString> MovedOrder(std::vector<QString> ids, int row, bool up);

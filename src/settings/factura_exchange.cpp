@@ -21,9 +21,9 @@ class LineSource {
  public:
   explicit LineSource(const QByteArray& bytes) : text_(FromUtf16Le(bytes)) {}
 
-  // The next line; nothing (with the reason) at the end of the file or for a line
-  // that is too long.
-  std::optional<QString> Next(const char* what, QString* error) {
+  // The next line; nothing (with the reason) at the end of the file or, unless the
+  // caller checks the length itself, for a line that is too long.
+  std::optional<QString> Next(const char* what, QString* error, bool limited = true) {
     ++number_;
     if (pos_ >= text_.size()) {
       *error =
@@ -34,7 +34,7 @@ class LineSource {
     if (end < 0) end = text_.size();
     QString line = text_.mid(pos_, end - pos_);
     pos_ = end + 1;
-    if (line.size() > kExchangeLineLimit) {
+    if (limited && line.size() > kExchangeLineLimit) {
       *error = QStringLiteral("Line %1 (%2) holds more than %3 characters.")
                    .arg(number_)
                    .arg(QLatin1String(what))
@@ -76,27 +76,23 @@ QString Refused(const LineSource& src, const char* what, const QString& text) {
   return QStringLiteral("Line %1 (%2) is not valid: \"%3\".").arg(src.Number()).arg(QLatin1String(what), text);
 }
 
-// Whether the catalogue keeps the name as it is: its text goes through UTF-8, and on
-// the way U+FFFE, U+FFFF and half of a surrogate pair are replaced.
-bool Storable(const QString& name) {
-  for (qsizetype i = 0; i < name.size(); ++i) {
-    const char16_t c = name[i].unicode();
-    if (c == 0xFFFE || c == 0xFFFF) return false;
-    if (QChar::isHighSurrogate(c) && i + 1 < name.size() && QChar::isLowSurrogate(name[i + 1].unicode())) {
-      ++i;
-      continue;
-    }
-    if (QChar::isSurrogate(c)) return false;
+// What the name rule refuses, as the parser's reasons say it.
+QString NameFaultText(CatalogueNameFault fault) {
+  switch (fault) {
+    case CatalogueNameFault::None: break;
+    case CatalogueNameFault::ControlCharacter: return QStringLiteral("a control character");
+    case CatalogueNameFault::NotKept:
+      return QStringLiteral(
+          "a character the catalogue cannot keep (U+FEFF, U+FFFE, U+FFFF or half of a surrogate pair)");
+    case CatalogueNameFault::TooLong: return QStringLiteral("more than %1 characters").arg(kCatalogueNameLimit);
   }
-  return true;
+  return QString();
 }
 
-// What the import would refuse in a value written as one line; names are also held
-// to what the catalogue keeps.
-std::optional<ExchangeValueFault> ValueFault(const QString& value, bool name) {
-  if (value.contains(u'\n')) return ExchangeValueFault::LineFeed;
-  if (value.size() > kExchangeLineLimit) return ExchangeValueFault::TooLong;
-  if (name && !Storable(value)) return ExchangeValueFault::NotKept;
+// What the import would refuse in an identifier written as one line.
+std::optional<CatalogueNameFault> IdentifierFault(const QString& id) {
+  if (id.contains(u'\n')) return CatalogueNameFault::ControlCharacter;
+  if (id.size() > kExchangeLineLimit) return CatalogueNameFault::TooLong;
   return std::nullopt;
 }
 
@@ -105,10 +101,12 @@ std::optional<ExchangeValueFault> ValueFault(const QString& value, bool name) {
 std::optional<UnwritableEntry> FindUnwritableEntry(const std::vector<ExchangeTexture>& textures) {
   for (size_t i = 0; i < textures.size(); ++i) {
     const ExchangeTexture& t = textures[i];
-    if (const auto fault = ValueFault(t.ID, false)) return UnwritableEntry{i, std::nullopt, true, *fault};
-    if (const auto fault = ValueFault(t.Name, true)) return UnwritableEntry{i, std::nullopt, false, *fault};
+    if (const auto fault = IdentifierFault(t.ID)) return UnwritableEntry{i, std::nullopt, true, *fault};
+    if (const auto fault = CatalogueNameFaultOf(t.Name); fault != CatalogueNameFault::None)
+      return UnwritableEntry{i, std::nullopt, false, fault};
     for (size_t j = 0; j < t.Colors.size(); ++j)
-      if (const auto fault = ValueFault(t.Colors[j].Name, true)) return UnwritableEntry{i, j, false, *fault};
+      if (const auto fault = CatalogueNameFaultOf(t.Colors[j].Name); fault != CatalogueNameFault::None)
+        return UnwritableEntry{i, j, false, fault};
   }
   return std::nullopt;
 }
@@ -143,9 +141,12 @@ QByteArray ExchangeFileBytes(const std::vector<ExchangeTexture>& textures) {
   return w.Data();
 }
 
-std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& bytes, QString* error) {
+std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& bytes, QString* error,
+                                                              std::optional<RefusedExchangeName>* refusedName) {
   QString reason;
   if (!error) error = &reason;
+  std::optional<RefusedExchangeName> unused;
+  if (!refusedName) refusedName = &unused;
   if (bytes.size() % 2 != 0) {
     *error = QStringLiteral("The file is not UTF-16 text: its length is odd.");
     return std::nullopt;
@@ -157,15 +158,15 @@ std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& 
     if (!IsWholeNumber(*line, n) || *n < 0 || *n > 1000000) return *error = Refused(src, what, *line), false;
     return true;
   };
-  const auto name = [&](const char* what, QString* value) {
-    const auto line = src.Next(what, error);
+  // A name line: the texture's own, or a colour's of the texture named.
+  const auto name = [&](const char* what, QString* value, const QString* texture) {
+    const auto line = src.Next(what, error, false);
     if (!line) return false;
-    if (!Storable(*line)) {
-      *error = QStringLiteral(
-                   "Line %1 (%2) holds a character the catalogue cannot keep "
-                   "(U+FFFE, U+FFFF or half of a surrogate pair).")
-                   .arg(src.Number())
-                   .arg(QLatin1String(what));
+    if (const CatalogueNameFault fault = CatalogueNameFaultOf(*line); fault != CatalogueNameFault::None) {
+      *error =
+          QStringLiteral("Line %1 (%2) holds %3.").arg(src.Number()).arg(QLatin1String(what), NameFaultText(fault));
+      *refusedName = texture ? RefusedExchangeName{src.Number(), *texture, *line, fault}
+                             : RefusedExchangeName{src.Number(), *line, std::nullopt, fault};
       return false;
     }
     *value = *line;
@@ -186,14 +187,14 @@ std::optional<std::vector<ExchangeTexture>> ParseExchangeFile(const QByteArray& 
     const auto id = src.Next("texture identifier", error);
     if (!id) return std::nullopt;
     texture.ID = *id;
-    if (!name("texture name", &texture.Name)) return std::nullopt;
+    if (!name("texture name", &texture.Name, nullptr)) return std::nullopt;
     long long c = 0;
     if (!real("width", &texture.Width) || !real("X coefficient", &texture.KoefX) ||
         !real("Y coefficient", &texture.KoefY) || !count("number of colours", &c))
       return std::nullopt;
     for (long long j = 0; j < c; ++j) {
       ExchangeColor colour;
-      if (!name("colour name", &colour.Name)) return std::nullopt;
+      if (!name("colour name", &colour.Name, &texture.Name)) return std::nullopt;
       const auto value = src.Next("colour value", error);
       if (!value) return std::nullopt;
       if (!value->isEmpty()) {

@@ -48,5 +48,40 @@ TEST_F(CatalogueClosed, WithoutAnImportTheIdentifiersStay) {
   EXPECT_EQ(doc.CurrentColor->ID, red);
 }
 
+// The several-textures and user-sheet lists keep their textures (by name and width)
+// and colours (by name) where the new catalogue still holds them; the ribbon lists
+// the new catalogue and shows the document's texture.
+TEST_F(CatalogueClosed, ThePanelsKeepWhatTheNewCatalogueStillHolds) {
+  auto ctx = Ctx();
+  state.CBFacturaMF.Select(0);  // "Satin" 320
+  LoadFacturaColorsMF(ctx, *state.Materials[0]);
+  state.CBColorFacturaMF.Select(1);  // "Red"
+  state.CBFacturaUserPol.Select(1);  // "Satin" 270
+  LoadUserPolotnoColors(ctx, *state.Materials[1]);
+
+  // The new catalogue: "Satin" 320 with its colours the other way round, "Satin"
+  // 270 gone, a new "Matt".
+  std::vector<ExchangeTexture> textures = ReadVisibleCatalogue(*db);
+  ASSERT_EQ(textures.size(), 2u);
+  std::swap(textures[0].Colors[0], textures[0].Colors[1]);
+  textures[1] = {"", "Matt", 270, 0.06, 0.06, {{"Grey", 0x808080, false}}};
+  ReplaceCatalogue(*db, textures);
+  FacturaCatalogueClosed(ctx, true);
+
+  EXPECT_EQ(state.CBFacturaMF.Items, (QStringList{"Satin", "Matt"}));
+  EXPECT_EQ(state.CBFacturaMF.ItemIndex, 0);
+  EXPECT_EQ(state.CBColorFacturaMF.Items, (QStringList{"Red", "Белый"}));
+  EXPECT_EQ(state.CBColorFacturaMF.ItemIndex, 0);
+  EXPECT_EQ(state.MultiFacturaColors.GetCount(), 2);
+  EXPECT_EQ(state.CBFacturaUserPol.ItemIndex, -1);
+  EXPECT_TRUE(state.CBColorUserPol.Items.isEmpty());
+  EXPECT_TRUE(state.UserPolotnoColors.IsEmpty());
+
+  EXPECT_EQ(state.dxMaterial.Items, (QStringList{"", "Satin (320, X=0.07, Y=0.07)", "Matt (270, X=0.06, Y=0.06)"}));
+  EXPECT_EQ(state.dxMaterial.ItemIndex, 1);
+  EXPECT_EQ(doc.CurrentColor->Name, "Red");
+  EXPECT_EQ(state.CBColorFactura.ItemIndex, 0);  // "Red", where it now stands
+}
+
 }  // namespace
 }  // namespace quodrel

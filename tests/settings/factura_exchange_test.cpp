@@ -112,7 +112,8 @@ TEST_F(ExchangeFile, AFileThatIsNotAnExchangeFileIsRefusedWhole) {
 }
 
 // Names come back from the catalogue exactly as the file holds them, code unit for
-// code unit; a name the catalogue cannot keep so refuses the file.
+// code unit; a name the catalogue's name rule refuses refuses the file, which names
+// the first such name, its texture and its line.
 TEST_F(ExchangeFile, NamesAreKeptExactlyOrTheFileIsRefused) {
   const auto with = [](int line, const QString& name) {
     QStringList lines = kSatinLines;
@@ -121,9 +122,10 @@ TEST_F(ExchangeFile, NamesAreKeptExactlyOrTheFileIsRefused) {
   };
   const QString x = QStringLiteral("x");
   const QString unusual[] = {
-      QString::fromUtf16(u"Сатин \U0001F600"),  // a surrogate pair
-      QChar(0xFDD0) + x,                        // a non-character the catalogue keeps
-      QString(QChar(0xFFFD)) + QChar(0x0098),
+      QString::fromUtf16(u"Сатин \U0001F600"),          // a surrogate pair
+      QChar(0xFDD0) + x,                                // a non-character the catalogue keeps
+      QString::fromUtf16(u"\uFFFD\u00A0\u2028\u200B"),  // no control characters (Cc)
+      QString(kCatalogueNameLimit, u'n'),
   };
   for (const QString& name : unusual) {
     FillSatin();
@@ -137,21 +139,57 @@ TEST_F(ExchangeFile, NamesAreKeptExactlyOrTheFileIsRefused) {
     EXPECT_EQ(db->VisibleColors(textures[0].ID)[1].Name, name);
   }
 
-  const QString refused[] = {QString(QChar(0xFFFE)), QChar(0xFFFF) + x, QChar(0xD800) + x, x + QChar(0xDC00),
-                             QString(QChar(0xDC00)) + QChar(0xD800)};
-  for (const QString& name : refused) {
+  const struct {
+    QString name;
+    CatalogueNameFault fault;
+  } refused[] = {
+      {QString::fromUtf16(u"Мат\tовый"), CatalogueNameFault::ControlCharacter},
+      {QString::fromUtf16(u"Слоновая\rкость"), CatalogueNameFault::ControlCharacter},
+      {x + QChar(0x0098), CatalogueNameFault::ControlCharacter},  // a control character beyond ASCII
+      {QString(QChar(0)), CatalogueNameFault::ControlCharacter},
+      {QChar(0xFEFF) + QString::fromUtf16(u"Матовый"), CatalogueNameFault::NotKept},
+      {QString::fromUtf16(u"Мат\uFEFFовый"), CatalogueNameFault::NotKept},
+      {QString(QChar(0xFFFE)), CatalogueNameFault::NotKept},
+      {QChar(0xFFFF) + x, CatalogueNameFault::NotKept},
+      {QChar(0xD800) + x, CatalogueNameFault::NotKept},
+      {x + QChar(0xDC00), CatalogueNameFault::NotKept},
+      {QString(QChar(0xDC00)) + QChar(0xD800), CatalogueNameFault::NotKept},
+      {QString(kCatalogueNameLimit + 1, u'n'), CatalogueNameFault::TooLong},
+  };
+  for (const auto& c : refused) {
     for (const int line : {2, 10}) {  // a texture's name, a colour's name
+      SCOPED_TRACE(testing::Message() << c.name.left(20).toStdString() << " on line " << line + 1);
       QString error;
-      EXPECT_FALSE(ParseExchangeFile(with(line, name), &error)) << line;
+      std::optional<RefusedExchangeName> named;
+      EXPECT_FALSE(ParseExchangeFile(with(line, c.name), &error, &named));
       EXPECT_TRUE(error.contains(line == 2 ? "texture name" : "colour name")) << error.toStdString();
+      ASSERT_TRUE(named);
+      EXPECT_EQ(named->Line, line + 1);
+      EXPECT_EQ(named->Fault, c.fault);
+      EXPECT_EQ(named->Texture, line == 2 ? c.name : QString("Satin"));
+      EXPECT_EQ(named->Colour, line == 2 ? std::nullopt : std::optional<QString>(c.name));
     }
   }
+  // Only the first refused name is given.
+  QStringList two = kSatinLines;
+  two[7] = "Мат\tовый";
+  two[10] = "Red\r";
+  std::optional<RefusedExchangeName> named;
+  EXPECT_FALSE(ParseExchangeFile(Utf16Lines(two), nullptr, &named));
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->Line, 8);
+  // A byte-order mark before the file is no name: its count line holds no number.
+  named.reset();
+  QString error;
+  EXPECT_FALSE(ParseExchangeFile(QByteArray("\xFF\xFE", 2) + Utf16Lines(kSatinLines), &error, &named));
+  EXPECT_FALSE(named);
+  EXPECT_TRUE(error.startsWith("Line 1 (number of textures) is not valid")) << error.toStdString();
 }
 
 // The export writes a name as one line, so a line feed in a name (from an old or
-// foreign database) would shift every later value: such an entry, and anything
-// else the import refuses, is found before the file is written. What the import
-// takes (a name of 510 characters, other control characters) is written.
+// foreign database) would shift every later value: such an entry, and every name
+// the import refuses, is found before the file is written. What the import takes
+// (a name of 510 characters) is written.
 TEST_F(ExchangeFile, WhatTheImportWouldRefuseIsFoundBeforeTheFileIsWritten) {
   FillSatin();
   const std::vector<ExchangeTexture> satin = ReadVisibleCatalogue(*db);
@@ -164,24 +202,29 @@ TEST_F(ExchangeFile, WhatTheImportWouldRefuseIsFoundBeforeTheFileIsWritten) {
     std::optional<UnwritableEntry> found;
   } cases[] = {
       {"a line feed in a texture name", [](ExchangeTexture& t) { t.Name = "Sat\nin"; },
-       UnwritableEntry{0, std::nullopt, false, ExchangeValueFault::LineFeed}},
+       UnwritableEntry{0, std::nullopt, false, CatalogueNameFault::ControlCharacter}},
       {"a line feed in a colour name", [](ExchangeTexture& t) { t.Colors[1].Name = "Red\n"; },
-       UnwritableEntry{0, 1, false, ExchangeValueFault::LineFeed}},
+       UnwritableEntry{0, 1, false, CatalogueNameFault::ControlCharacter}},
       {"a texture name too long", [&](ExchangeTexture& t) { t.Name = longest + u'n'; },
-       UnwritableEntry{0, std::nullopt, false, ExchangeValueFault::TooLong}},
+       UnwritableEntry{0, std::nullopt, false, CatalogueNameFault::TooLong}},
       {"a colour name too long", [&](ExchangeTexture& t) { t.Colors[0].Name = longest + u'n'; },
-       UnwritableEntry{0, 0, false, ExchangeValueFault::TooLong}},
+       UnwritableEntry{0, 0, false, CatalogueNameFault::TooLong}},
       {"a colour name the catalogue cannot keep", [](ExchangeTexture& t) { t.Colors[0].Name = QChar(0xFFFF); },
-       UnwritableEntry{0, 0, false, ExchangeValueFault::NotKept}},
+       UnwritableEntry{0, 0, false, CatalogueNameFault::NotKept}},
       {"a line feed in an identifier", [](ExchangeTexture& t) { t.ID = "7\n8"; },
-       UnwritableEntry{0, std::nullopt, true, ExchangeValueFault::LineFeed}},
+       UnwritableEntry{0, std::nullopt, true, CatalogueNameFault::ControlCharacter}},
       {"names of the longest length",
        [&](ExchangeTexture& t) {
          t.Name = longest;
          t.Colors[1].Name = longest;
        },
        std::nullopt},
-      {"other control characters", [](ExchangeTexture& t) { t.Name = "Sat\tin\r"; }, std::nullopt},
+      {"a tab in a texture name", [](ExchangeTexture& t) { t.Name = "Sat\tin"; },
+       UnwritableEntry{0, std::nullopt, false, CatalogueNameFault::ControlCharacter}},
+      {"a carriage return in a colour name", [](ExchangeTexture& t) { t.Colors[1].Name = "Red\r"; },
+       UnwritableEntry{0, 1, false, CatalogueNameFault::ControlCharacter}},
+      {"a byte-order mark before a texture name", [](ExchangeTexture& t) { t.Name = QChar(0xFEFF) + t.Name; },
+       UnwritableEntry{0, std::nullopt, false, CatalogueNameFault::NotKept}},
   };
   for (const Case& c : cases) {
     std::vector<ExchangeTexture> textures = satin;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
-#include "settings/factura_exchange.h"
+#include "settings/catalogue_names.h"
 #include "ui/dialogs/dialog_parts.h"
 #include "ui/dialogs/edit_factura_dialog_controls.h"
 
@@ -153,13 +153,14 @@ void TfmEditFactura::Warn(const char* key, int number) {
   prompt_.Warning(textOf_(QString::fromLatin1(key)).arg(number), textOf_(QStringLiteral("IDS_1")));
 }
 
-// A name the catalogue would keep but could not carry through its exchange file:
-// warned about, and false.
+// A name the catalogue's name rule refuses (the import and the export refuse the
+// same): warned about, and true.
 bool TfmEditFactura::NameRefused(const QString& name) {
   switch (CatalogueNameFaultOf(name)) {
     case CatalogueNameFault::None: return false;
     case CatalogueNameFault::ControlCharacter: Warn("IDS_NameControl"); return true;
-    case CatalogueNameFault::TooLong: Warn("IDS_NameTooLong", kExchangeLineLimit); return true;
+    case CatalogueNameFault::NotKept: Warn("IDS_NameNotKept"); return true;
+    case CatalogueNameFault::TooLong: Warn("IDS_NameTooLong", kCatalogueNameLimit); return true;
   }
   return false;
 }

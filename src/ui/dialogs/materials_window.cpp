@@ -15,6 +15,7 @@
 #include "platform/progress.h"
 #include "platform/prompter.h"
 #include "platform/safe_save.h"
+#include "settings/catalogue_names.h"
 #include "settings/factura_catalogue.h"
 #include "settings/factura_database.h"
 #include "settings/factura_exchange.h"
@@ -62,31 +63,42 @@ std::vector<QString> IdsOf(const CColorFacturaArray& list) {
   return ids;
 }
 
-// A name as a message shows it: control characters as spaces, a long one cut short.
+// A name as a message shows it: what the name rule refuses as spaces, a long one
+// cut short.
 QString Shown(const QString& name) {
   constexpr qsizetype kShownLength = 60;
-  QString shown = name.left(kShownLength);
-  for (QChar& c : shown)
-    if (c.category() == QChar::Other_Control) c = u' ';
+  const QString shown = PrintableName(name.left(kShownLength));
   return name.size() > kShownLength ? shown + QChar(0x2026) : shown;
+}
+
+// Why the name rule refuses a name, as the window says it.
+QString NameFaultText(CatalogueNameFault fault, const std::function<QString(const char*)>& text) {
+  switch (fault) {
+    case CatalogueNameFault::None: break;
+    case CatalogueNameFault::ControlCharacter: return text("IDS_NameControl");
+    case CatalogueNameFault::NotKept: return text("IDS_NameNotKept");
+    case CatalogueNameFault::TooLong: return text("IDS_NameTooLong").arg(kCatalogueNameLimit);
+  }
+  return QString();
 }
 
 // Why the export refuses the catalogue: the entry named, then the reason.
 QString UnwritableText(const std::vector<ExchangeTexture>& textures, const UnwritableEntry& entry,
                        const std::function<QString(const char*)>& text) {
-  QString reason;
-  if (entry.Identifier) {
-    reason = text("IDS_ExportIdentifier").arg(kExchangeLineLimit);
-  } else {
-    switch (entry.Fault) {
-      case ExchangeValueFault::LineFeed: reason = text("IDS_ExportLineFeed"); break;
-      case ExchangeValueFault::TooLong: reason = text("IDS_ExportTooLong").arg(kExchangeLineLimit); break;
-      case ExchangeValueFault::NotKept: reason = text("IDS_ExportNotKept"); break;
-    }
-  }
+  const QString reason =
+      entry.Identifier ? text("IDS_ExportIdentifier").arg(kExchangeLineLimit) : NameFaultText(entry.Fault, text);
   const ExchangeTexture& texture = textures[entry.Texture];
   if (!entry.Colour) return text("IDS_ExportTextureRefused").arg(Shown(texture.Name), reason);
   return text("IDS_ExportColourRefused").arg(Shown(texture.Colors[*entry.Colour].Name), Shown(texture.Name), reason);
+}
+
+// Why the import refuses a file for one of its names: the texture (or colour and
+// texture) named with its line, then the reason.
+QString RefusedNameText(const RefusedExchangeName& refused, const std::function<QString(const char*)>& text) {
+  const QString reason = NameFaultText(refused.Fault, text);
+  const QString line = QString::number(refused.Line);
+  if (!refused.Colour) return text("IDS_ImportTextureRefused").arg(Shown(refused.Texture), line, reason);
+  return text("IDS_ImportColourRefused").arg(Shown(*refused.Colour), Shown(refused.Texture), line, reason);
 }
 
 }  // namespace
@@ -441,10 +453,14 @@ void TfmSPMaterials::ImportCatalogue() {
     env_.Prompt.Error(Text("IDS_ImportFailed") + QStringLiteral("\n") + file.errorString(), Text("IDS_Error"));
     return;
   }
+  // The whole file is read and checked before anything of the catalogue changes.
   QString reason;
-  const auto textures = ParseExchangeFile(file.readAll(), &reason);
+  std::optional<RefusedExchangeName> refusedName;
+  const auto textures = ParseExchangeFile(file.readAll(), &reason, &refusedName);
   if (!textures) {
-    env_.Prompt.Error(Text("IDS_ImportRefused") + QStringLiteral("\n") + reason, Text("IDS_Error"));
+    env_.Prompt.Error(refusedName ? RefusedNameText(*refusedName, [this](const char* key) { return Text(key); })
+                                  : Text("IDS_ImportRefused") + QStringLiteral("\n") + reason,
+                      Text("IDS_Error"));
     return;
   }
 

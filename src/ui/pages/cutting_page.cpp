@@ -144,6 +144,8 @@ void CuttingPage::Refresh(DocumentChanges changes) {
     ShowCuttingValues();
     ShowOffsetCaptions();
     ShowOffsetIndicators();
+  } else if (changes & DocumentChange::Film) {
+    multiFactura_->ShowDocument();  // the panels' texture and colour lists
   }
 }
 

@@ -159,12 +159,16 @@ TEST_F(MaterialsWindowTest, TheEditorRefusesWhatItMustNotStore) {
   EXPECT_EQ(editor.findChild<QLineEdit*>("TName")->text(), "A");
 }
 
-// Names from the pages hold no control character and fit a line of the exchange
-// file; a name of the longest length passes on both pages.
-TEST_F(MaterialsWindowTest, ThePagesRefuseControlCharactersAndOverLongNames) {
+// Names from the pages are names the import and the export take: no control
+// character, no U+FEFF, U+FFFE, U+FFFF or half of a surrogate pair, and they fit a
+// line of the exchange file; a name of the longest length passes on both pages.
+TEST_F(MaterialsWindowTest, ThePagesRefuseWhatTheImportAndTheExportRefuse) {
   const QString longest(kExchangeLineLimit, u'n');
   const QString tooLong = "Название не должно быть длиннее 510 знаков!";
   const QString control = "Название не должно содержать управляющих знаков (перевод строки, табуляцию и т. п.)!";
+  const QString notKept =
+      "Название не должно содержать служебных знаков, которые справочник не может сохранить (например, невидимую "
+      "метку U+FEFF)!";
   const struct {
     TfmEditFactura::Page page;
     QString name;
@@ -179,6 +183,15 @@ TEST_F(MaterialsWindowTest, ThePagesRefuseControlCharactersAndOverLongNames) {
       {TfmEditFactura::kColorPage, longest + u'n', tooLong},
       {TfmEditFactura::kColorPage, longest, {}},
       {TfmEditFactura::kColorPage, QString::fromUtf16(u"Слоновая кость\u00A0\u2028"), {}},
+      {TfmEditFactura::kTexturePage, QString::fromUtf16(u"Мат\tовый"), control},
+      {TfmEditFactura::kColorPage, QString::fromUtf16(u"Слоновая\rкость"), control},
+      {TfmEditFactura::kTexturePage, QChar(0xFEFF) + QString("Матовый"), notKept},
+      {TfmEditFactura::kColorPage, QString::fromUtf16(u"Бел\uFEFFый"), notKept},
+      {TfmEditFactura::kTexturePage, QString::fromUtf16(u"Матовый\uFFFE"), notKept},
+      {TfmEditFactura::kColorPage, QString::fromUtf16(u"\uFFFFБелый"), notKept},
+      {TfmEditFactura::kTexturePage, QString("Red") + QChar(0xD83D), notKept},
+      {TfmEditFactura::kColorPage, QChar(0xDE00) + QString("Red"), notKept},
+      {TfmEditFactura::kTexturePage, QString::fromUtf16(u"Матовый \U0001F600"), {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.left(20).toStdString());
@@ -262,14 +275,23 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   EXPECT_TRUE(QFileInfo(dir_.path()).isDir());
 
   // A refused file changes nothing and says why: a cut file, and a colour name the
-  // catalogue could not keep as it is (U+FFFF).
+  // catalogue could not keep as it is (U+FFFF), named with its texture and line.
   const QString before = Dump();
   QByteArray unkept = bytes;
   ASSERT_TRUE(unkept.contains(QByteArray("R\0e\0d\0", 6)));
   unkept.replace(QByteArray("R\0e\0d\0", 6), QByteArray("R\0e\0\xFF\xFF", 6));
-  for (const QByteArray& content : {bytes.left(bytes.size() - 8), unkept}) {
+  const struct {
+    QByteArray content;
+    QString message;  // its beginning
+  } refusals[] = {
+      {bytes.left(bytes.size() - 8), "Файл не является справочником фактур; справочник не изменен.\n"},
+      {unkept,
+       "Справочник фактур не изменен: цвет «Re » фактуры «Satin» в строке 8 файла нельзя импортировать.\n"
+       "Название содержит служебный знак, который справочник не может сохранить (например, невидимую метку U+FEFF)."},
+  };
+  for (const auto& refusal : refusals) {
     const QString bad = dir_.path() + "/bad.fact";
-    ASSERT_TRUE(SaveFileAtomically(bad, content));
+    ASSERT_TRUE(SaveFileAtomically(bad, refusal.content));
     prompter.ClearRecords();
     prompter.QueueButton(PromptButton::Yes);
     prompter.QueueFile(bad);
@@ -279,8 +301,7 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
     EXPECT_EQ(prompter.Messages()[0].caption, "Внимание");
     EXPECT_TRUE(prompter.Messages()[0].text.contains("Продолжить импорт справочника фактур?"));
     EXPECT_EQ(prompter.Messages()[1].icon, PromptIcon::Error);
-    EXPECT_TRUE(prompter.Messages()[1].text.startsWith("Файл не является справочником фактур; справочник не изменен."))
-        << prompter.Messages()[1].text.toStdString();
+    EXPECT_TRUE(prompter.Messages()[1].text.startsWith(refusal.message)) << prompter.Messages()[1].text.toStdString();
     EXPECT_FALSE(w->Imported());
   }
 
@@ -304,9 +325,78 @@ TEST_F(MaterialsWindowTest, ImportAndExportThroughTheWindow) {
   EXPECT_NE(db->VisibleTextures()[0].ID, id);
 }
 
-// A name holding a line feed (from an old or foreign database) is refused by the
-// export and named, and nothing is written: a file already there stays as it was.
-// Names of the longest length go out and come back in.
+// A file holding a name the pages refuse is refused whole, before any row is
+// deleted: the catalogue stays exactly as it was, and the message names the first
+// refused texture (or colour and texture) and its line. The refused names stand in
+// the second texture, after one the import would take.
+TEST_F(MaterialsWindowTest, TheImportRefusesAFileWithANameThePagesRefuse) {
+  FacturaCatalogue cat(*db);
+  cat.AddColor(cat.AddTexture({"Матовый", 320, 0.07, 0.07}), {"Белый", 0xFFFFFF, true});
+  cat.HideTexture(cat.AddTexture({"Скрытый", 100, 0.1, 0.1}));
+  auto w = Open();
+  const QString before = Dump();
+
+  // Line 12 holds the second texture's name, line 17 its colour's.
+  const auto file = [](const QString& texture, const QString& colour) {
+    std::vector<ExchangeTexture> textures(2);
+    textures[0] = {"1", "Satin", 320, 0.07, 0.07, {{"Red", 255, false}}};
+    textures[1] = {"2", texture, 270, 0.06, 0.06, {{colour, std::nullopt, true}}};
+    return ExchangeFileBytes(textures);
+  };
+  const QString control = "\nНазвание содержит управляющий знак (перевод строки, табуляцию и т. п.).";
+  const QString notKept =
+      "\nНазвание содержит служебный знак, который справочник не может сохранить (например, невидимую метку U+FEFF).";
+  const struct {
+    QByteArray content;
+    QString message;
+  } cases[] = {
+      {file(QString::fromUtf16(u"Мат\tовый"), "Белый"),
+       "Справочник фактур не изменен: фактуру «Мат овый» в строке 12 файла нельзя импортировать." + control},
+      {file("Матовый", QString::fromUtf16(u"Слоновая\rкость")),
+       "Справочник фактур не изменен: цвет «Слоновая кость» фактуры «Матовый» в строке 17 файла нельзя "
+       "импортировать." +
+           control},
+      {file(QChar(0xFEFF) + QString("Матовый"), "Белый"),
+       "Справочник фактур не изменен: фактуру « Матовый» в строке 12 файла нельзя импортировать." + notKept},
+      {file("Матовый", QString::fromUtf16(u"Бел\uFEFFый")),
+       "Справочник фактур не изменен: цвет «Бел ый» фактуры «Матовый» в строке 17 файла нельзя импортировать." +
+           notKept},
+      {file("Матовый", QString("Red") + QChar(0xD83D)),
+       "Справочник фактур не изменен: цвет «Red » фактуры «Матовый» в строке 17 файла нельзя импортировать." + notKept},
+      {file(QString(kExchangeLineLimit + 1, u'n'), "Белый"),
+       "Справочник фактур не изменен: фактуру «" + QString(60, u'n') + QChar(0x2026) +
+           "» в строке 12 файла нельзя импортировать.\nНазвание длиннее 510 знаков."},
+      // The first refused name is the one named.
+      {file(QString::fromUtf16(u"Мат\tовый"), QString::fromUtf16(u"Слоновая\rкость")),
+       "Справочник фактур не изменен: фактуру «Мат овый» в строке 12 файла нельзя импортировать." + control},
+      // A byte-order mark before the file: its first line holds no count.
+      {QByteArray("\xFF\xFE", 2) + file("Матовый", "Белый"),
+       QString("Файл не является справочником фактур; справочник не изменен.\nLine 1 (number of textures) is not "
+               "valid: \"") +
+           QChar(0xFEFF) + "2\"."},
+  };
+  const QString path = dir_.path() + "/names.fact";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    ASSERT_TRUE(SaveFileAtomically(path, c.content));
+    prompter.ClearRecords();
+    prompter.QueueButton(PromptButton::Yes);
+    prompter.QueueFile(path);
+    w->ImportCatalogue();
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(w->Imported());
+    EXPECT_EQ(Rows(List(*w, "LBFactura")), QStringList{"Матовый (320)"});
+    ASSERT_EQ(prompter.Messages().size(), 2u);
+    EXPECT_EQ(prompter.Messages()[1].text, c.message);
+    EXPECT_EQ(prompter.Messages()[1].caption, "Ошибка");
+    EXPECT_EQ(prompter.Messages()[1].icon, PromptIcon::Error);
+  }
+}
+
+// A name the import would refuse (a line feed, a tab, a carriage return, a U+FEFF,
+// from an old or foreign database) is refused by the export and named, and nothing
+// is written: a file already there stays as it was. Names of the longest length go
+// out and come back in.
 TEST_F(MaterialsWindowTest, TheExportWritesNothingItsImportWouldRefuse) {
   // Satin with its colour Red, then Matt with White.
   const auto fill = [this](const QString& satin, const QString& red) {
@@ -340,10 +430,19 @@ TEST_F(MaterialsWindowTest, TheExportWritesNothingItsImportWouldRefuse) {
   } cases[] = {
       {"Satin\nmatt", "Red",
        "Справочник фактур не сохранен: фактуру «Satin matt» нельзя записать в файл.\n"
-       "Название содержит перевод строки."},
+       "Название содержит управляющий знак (перевод строки, табуляцию и т. п.)."},
       {"Satin", "Red\n\nlight",
        "Справочник фактур не сохранен: цвет «Red  light» фактуры «Satin» нельзя записать в файл.\n"
-       "Название содержит перевод строки."},
+       "Название содержит управляющий знак (перевод строки, табуляцию и т. п.)."},
+      {QString::fromUtf16(u"Мат\tовый"), "Red",
+       "Справочник фактур не сохранен: фактуру «Мат овый» нельзя записать в файл.\n"
+       "Название содержит управляющий знак (перевод строки, табуляцию и т. п.)."},
+      {"Satin", QString::fromUtf16(u"Слоновая\rкость"),
+       "Справочник фактур не сохранен: цвет «Слоновая кость» фактуры «Satin» нельзя записать в файл.\n"
+       "Название содержит управляющий знак (перевод строки, табуляцию и т. п.)."},
+      {QString::fromUtf16(u"Мат\uFEFFовый"), "Red",
+       "Справочник фактур не сохранен: фактуру «Мат овый» нельзя записать в файл.\n"
+       "Название содержит служебный знак, который справочник не может сохранить (например, невидимую метку U+FEFF)."},
       {QString(kExchangeLineLimit + 1, u'x'), "Red",
        "Справочник фактур не сохранен: фактуру «" + QString(60, u'x') + QChar(0x2026) +
            "» нельзя записать в файл.\nНазвание длиннее 510 знаков."},

@@ -11,6 +11,7 @@
 #include "settings_cipher_test_util.h"
 #include "print/print_template.h"
 #include "settings/factura_database.h"
+#include "settings/factura_exchange.h"
 #include "settings/language_dispatcher.h"
 #include "ui/dialogs/materials_window.h"
 #include "ui/dialogs/options_dialog.h"
@@ -121,7 +122,7 @@ TEST_F(SettingsMainWindowTest, WithoutASettingsFolderOkSavesIntoTheUsersFolderOn
   QFile::remove(JoinPath(ConfigDir(), "Settings.ini"));
 }
 
-TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheOrderPageReloads) {
+TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureListsReload) {
   TDMFactura* db = w_->PageOf<OrderPage>().FacturaDatabase();
   ASSERT_NE(db, nullptr);
   const size_t textures = db->VisibleTextures().size();
@@ -134,6 +135,110 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheOrderPage
   });
   Trigger("BBOpenListFactura");
   EXPECT_EQ(w_->PageOf<OrderPage>().Factura().CBFactura.Items.size(), static_cast<qsizetype>(textures - 1));
+  // The ribbon's list too: its blank item and the textures left.
+  EXPECT_EQ(w_->Ribbon()->Require<QComboBox>("dxMaterial").count(), static_cast<int>(textures));
+}
+
+// After an import in the catalogue window every texture and colour list of the main
+// window shows the imported catalogue: the ribbon's, the order page's, the
+// several-textures panel's and the user sheets'. A texture chosen on the ribbon is
+// then the imported one. The document's texture, which the imported catalogue no
+// longer holds (its width changed), is kept, and so is its colour.
+TEST_F(SettingsMainWindowTest, AfterAnImportEveryTextureListShowsTheImportedCatalogue) {
+  TDMFactura* db = w_->PageOf<OrderPage>().FacturaDatabase();
+  ASSERT_NE(db, nullptr);
+  const auto combo = [this](const char* name) {
+    auto* box = w_->findChild<QComboBox*>(QString::fromLatin1(name));
+    EXPECT_NE(box, nullptr) << name;
+    return box;
+  };
+  const auto items = [](QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    return texts;
+  };
+  const auto pick = [](QComboBox* box, const QString& text) {
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  };
+  // The several-textures panel and the user sheets are shown (the cutting page's
+  // panel with its user-sheet page).
+  w_->Editor().Run([](EditScope& s) {
+    s.Doc.MultiFacturaMode = true;
+    s.Doc.UserSeams = true;
+    s.Touch(DocumentChange::LayoutChoices);
+  });
+
+  // The shipped catalogue: the document takes "Матовый" with "Слоновая кость", the
+  // panels "Глянцевый" with "Красный" and "Сатиновый" with "Светло-серый".
+  pick(combo("CBFactura"), "Матовый");
+  pick(combo("CBColorFactura"), "Слоновая кость");
+  pick(combo("CBFacturaMF"), "Глянцевый");
+  pick(combo("CBColorFacturaMF"), "Красный");
+  pick(combo("CBFacturaUserPol"), "Сатиновый (320, X=0.07, Y=0.07)");
+  pick(combo("CBColorUserPol"), "Светло-серый");
+  const CMaterial before = *w_->Document().CurrentMaterial;
+  ASSERT_EQ(before.Name, "Матовый");
+
+  // The imported catalogue: "Матовый" now 330 wide, "Сатиновый" gone, "Глянцевый"
+  // without its red, a new "Тканевый".
+  std::vector<ExchangeTexture> textures(3);
+  textures[0] = {"1", "Матовый", 330, 0.07, 0.07, {{"Белый", 0xFFFFFF, true}, {"Слоновая кость", 15794175, true}}};
+  textures[1] = {"3", "Глянцевый", 320, 0.08, 0.08, {{"Белый", 0xFFFFFF, true}, {"Чёрный", 0, false}}};
+  textures[2] = {"9", "Тканевый", 510, 0, 0, {{"Белый", 0xFFFFFF, true}}};
+  const QString file = catalogueDir.filePath("imported.fact");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(ExchangeFileBytes(textures));
+  out.close();
+  prompter_.QueueButton(PromptButton::Yes);
+  prompter_.QueueFile(file);
+  QTimer::singleShot(0, [] {
+    auto* window = qobject_cast<TfmSPMaterials*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    window->findChild<QPushButton*>("cxBImport")->click();
+    EXPECT_TRUE(window->Imported());
+    window->findChild<QPushButton*>("BOk")->click();
+  });
+  Trigger("BBOpenListFactura");
+  const auto rows = db->VisibleTextures();
+  ASSERT_EQ(rows.size(), 3u);
+
+  const QStringList names{"Матовый", "Глянцевый", "Тканевый"};
+  const QStringList descriptions{"Матовый (330, X=0.07, Y=0.07)", "Глянцевый (320, X=0.08, Y=0.08)",
+                                 "Тканевый (510, X=0, Y=0)"};
+  EXPECT_EQ(items(combo("dxMaterial")), QStringList{""} + descriptions);
+  EXPECT_EQ(combo("dxMaterial")->currentIndex(), 0);  // the document's texture is not listed
+  EXPECT_EQ(items(combo("dxBEColorFactura")), QStringList{""});
+  EXPECT_EQ(items(combo("CBFactura")), names);
+  EXPECT_EQ(combo("CBFactura")->currentIndex(), -1);
+  EXPECT_EQ(items(combo("CBColorFactura")), QStringList{});
+  EXPECT_EQ(items(combo("CBFacturaMF")), names);
+  EXPECT_EQ(combo("CBFacturaMF")->currentText(), "Глянцевый");
+  EXPECT_EQ(items(combo("CBColorFacturaMF")), (QStringList{"Белый", "Чёрный"}));
+  EXPECT_EQ(combo("CBColorFacturaMF")->currentIndex(), -1);  // its red is gone
+  EXPECT_EQ(items(combo("CBFacturaUserPol")), descriptions);
+  EXPECT_EQ(combo("CBFacturaUserPol")->currentIndex(), -1);  // "Сатиновый" is gone
+  EXPECT_EQ(items(combo("CBColorUserPol")), QStringList{});
+
+  // The document keeps its texture and colour.
+  const CeilingDocument& doc = w_->Document();
+  ASSERT_TRUE(doc.CurrentMaterial && doc.CurrentColor);
+  EXPECT_EQ(doc.CurrentMaterial->ID, before.ID);
+  EXPECT_EQ(doc.CurrentMaterial->Width, 320);
+  EXPECT_EQ(doc.CurrentColor->Name, "Слоновая кость");
+
+  // "Матовый" chosen on the ribbon is the imported texture.
+  pick(combo("dxMaterial"), descriptions[0]);
+  EXPECT_EQ(doc.CurrentMaterial->ID, rows[0].ID);
+  EXPECT_EQ(doc.CurrentMaterial->Width, 330);
+  EXPECT_EQ(items(combo("dxBEColorFactura")), (QStringList{"", "Белый", "Слоновая кость"}));
+  EXPECT_EQ(combo("CBFactura")->currentIndex(), 0);
+  // The panels' lists take their colours from the imported catalogue.
+  pick(combo("CBFacturaUserPol"), descriptions[2]);
+  EXPECT_EQ(items(combo("CBColorUserPol")), QStringList{"Белый"});
 }
 
 }  // namespace
