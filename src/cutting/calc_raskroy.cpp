@@ -7,6 +7,7 @@
 #include "cutting/layout_frame.h"
 #include "cutting/layout_measures.h"
 #include "cutting/pay_area.h"
+#include "cutting/ring_crossings.h"
 #include "cutting/seam_lines.h"
 #include "cutting/seam_walk.h"
 #include "cutting/strip_bands.h"
@@ -75,13 +76,14 @@ class LayoutRun {
 
  private:
   // A fresh copy of the contour with shapes, the inner contours' corners named on
-  // from the outline, the seam points named on from those; and the ceiling the
-  // strips are cut from, the same without its needles.
+  // from the outline; the ceiling the strips are cut from, the same without its
+  // needles and with a corner where a ring crosses itself, named on from those; the
+  // seam points named on from all of them.
   void PrepareContour() {
     named_ = LayoutInput(*src_.ShapesContour);
-    const std::string startName = named_->RenameFrom(named_->GetCount() - 1);
+    const std::string lastName = named_->RenameFrom(named_->GetCount() - 1);
     contour_ = LayoutCeiling(*named_);
-    seamPoints_ = std::make_unique<CPointArray>(startName);
+    seamPoints_ = std::make_unique<CPointArray>(CornerSelfCrossings(*contour_, lastName));
   }
 
   // The turn that lays the strips along X, and half a turn more when the reference
