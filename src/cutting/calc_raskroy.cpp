@@ -207,8 +207,8 @@ class LayoutRun {
     out.FilmLength = totals.FilmLength;
 
     if (p_.ActivePage >= 3) {
-      out.PayArea = ComputePayArea({contour_.get(), kx, ky, p_.TypeCalcUsadca, out.PolotnaArea,
-                                    src_.TotalArea, p_.NotPayS, p_.ProcPay});
+      out.PayArea = ComputePayArea(
+          {contour_.get(), kx, ky, p_.TypeCalcUsadca, out.PolotnaArea, src_.TotalArea, p_.NotPayS, p_.ProcPay});
       payComputed_ = true;
     }
 
@@ -243,8 +243,8 @@ class LayoutRun {
   const ShrinkKoefs k_;
   const double w_;
   const double rollWidth_;
-  const bool multi_;                   // several textures
-  const std::vector<double>& widths_;  // the entries' strip widths
+  const bool multi_;                      // several textures
+  const std::vector<double>& widths_;     // the entries' strip widths
   std::unique_ptr<CPointArray> named_;    // the contour with every corner
   std::unique_ptr<CPointArray> contour_;  // the ceiling the strips are cut from
   std::unique_ptr<CPointArray> seamPoints_;

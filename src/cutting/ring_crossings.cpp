@@ -16,8 +16,8 @@ namespace {
 constexpr double kTouch = 1e-9;
 
 struct Crossing {
-  int Side = 0;   // the side the crossing lies on (from corner Side to the next)
-  double T = 0;   // how far along it, 0 to 1
+  int Side = 0;  // the side the crossing lies on (from corner Side to the next)
+  double T = 0;  // how far along it, 0 to 1
   double X = 0;
   double Y = 0;
   std::string Name;

@@ -40,6 +40,7 @@
 #include "model/multi_factura_commands.h"
 #include "model/user_sheet_commands.h"
 #include "project_samples.h"
+#include "random_wall_shapes.h"
 #include "shapes/figure.h"
 
 namespace quodrel::test {
@@ -162,6 +163,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         s.RegenerateNow();
       }
     });
+    DrawLevelOrMovedWall(random, editor, HolesFit);
   }
 
   // The rolls of the textures the sample catalogue does not know take widths of
