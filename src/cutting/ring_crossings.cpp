@@ -11,8 +11,8 @@ namespace quodrel {
 
 namespace {
 
-// A side's ends on the same side of the other side's line by less than this (cm)
-// touch it rather than cross it.
+// Two sides that meet closer than this (cm) to an end of one of them touch at that
+// corner rather than cross.
 constexpr double kTouch = 1e-9;
 
 struct Crossing {
@@ -39,33 +39,60 @@ bool CrossingOf(const CPoint& a, const CPoint& b, const CPoint& c, const CPoint&
   return t * lengthAB > kTouch && (1 - t) * lengthAB > kTouch && u * lengthCD > kTouch && (1 - u) * lengthCD > kTouch;
 }
 
+// A side's box.
+struct Span {
+  int Side = 0;
+  double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+};
+
+// Two sides that cross: i before j, t and u along each.
+struct CrossedSides {
+  int I = 0;
+  int J = 0;
+  double T = 0;
+  double U = 0;
+};
+
 std::string CornerRing(CPointArray& ring, std::string name) {
   const int n = ring.GetCount();
   if (n < 4) return name;  // three sides all meet at corners
-  std::vector<Crossing> crossings;
-  // Each side against the sides after it but its neighbours.
+  const auto corner = [&ring, n](int i) -> const CPoint& { return *ring.GetItem(i % n); };
+  std::vector<Span> spans;
+  spans.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const CPoint& a = *ring.GetItem(i);
-    const CPoint& b = *ring.GetItem((i + 1) % n);
-    const double minX = std::min(a.X, b.X), maxX = std::max(a.X, b.X);
-    const double minY = std::min(a.Y, b.Y), maxY = std::max(a.Y, b.Y);
-    for (int j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;
-      const CPoint& c = *ring.GetItem(j);
-      const CPoint& d = *ring.GetItem((j + 1) % n);
-      if (std::max(c.X, d.X) < minX || std::min(c.X, d.X) > maxX || std::max(c.Y, d.Y) < minY ||
-          std::min(c.Y, d.Y) > maxY)
-        continue;
+    const CPoint& a = corner(i);
+    const CPoint& b = corner(i + 1);
+    spans.push_back({i, std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
+  }
+  // The sides in the order of their boxes' left edges: a side's box can meet only
+  // those that start before it ends.
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& p, const Span& q) { return p.MinX != q.MinX ? p.MinX < q.MinX : p.Side < q.Side; });
+  std::vector<CrossedSides> crossed;
+  for (size_t k = 0; k < spans.size(); ++k) {
+    for (size_t m = k + 1; m < spans.size() && spans[m].MinX <= spans[k].MaxX; ++m) {
+      if (spans[m].MaxY < spans[k].MinY || spans[m].MinY > spans[k].MaxY) continue;
+      const int i = std::min(spans[k].Side, spans[m].Side);
+      const int j = std::max(spans[k].Side, spans[m].Side);
+      if (j == i + 1 || (i == 0 && j == n - 1)) continue;  // neighbours meet at their corner
       double t = 0, u = 0;
-      if (!CrossingOf(a, b, c, d, t, u)) continue;
-      name = CPointArray::NextName(name);
-      const double x = a.X + t * (b.X - a.X);
-      const double y = a.Y + t * (b.Y - a.Y);
-      crossings.push_back({i, t, x, y, name});
-      crossings.push_back({j, u, x, y, name});
+      if (CrossingOf(corner(i), corner(i + 1), corner(j), corner(j + 1), t, u)) crossed.push_back({i, j, t, u});
     }
   }
-  if (crossings.empty()) return name;
+  if (crossed.empty()) return name;
+  // Named in the order of the sides round the ring.
+  std::sort(crossed.begin(), crossed.end(),
+            [](const CrossedSides& p, const CrossedSides& q) { return p.I != q.I ? p.I < q.I : p.J < q.J; });
+  std::vector<Crossing> crossings;
+  for (const CrossedSides& c : crossed) {
+    name = CPointArray::NextName(name);
+    const CPoint& a = corner(c.I);
+    const CPoint& b = corner(c.I + 1);
+    const double x = a.X + c.T * (b.X - a.X);
+    const double y = a.Y + c.T * (b.Y - a.Y);
+    crossings.push_back({c.I, c.T, x, y, name});
+    crossings.push_back({c.J, c.U, x, y, name});
+  }
   std::sort(crossings.begin(), crossings.end(),
             [](const Crossing& p, const Crossing& q) { return p.Side != q.Side ? p.Side > q.Side : p.T > q.T; });
   // From the last side back, so that the indices of the sides before stay.

@@ -125,9 +125,9 @@ class LevelLayouts : public ::testing::Test, public EditorFixture {
     const auto told = [&](const char* what, double area) {
       if (area > tolerance) failures += std::to_string(area) + what;
     };
-    told(" cm² overlap; ", sum - Clipper1Area(covered));
-    told(" cm² bare; ", Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, d, covered)));
-    told(" cm² outside; ", Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, covered, d)));
+    told(" cm2 overlap; ", sum - Clipper1Area(covered));
+    told(" cm2 bare; ", Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, d, covered)));
+    told(" cm2 outside; ", Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, covered, d)));
     return failures;
   }
 
@@ -179,6 +179,7 @@ TEST_F(LevelLayouts, StripsTileTheCeilingAfterLevelsAndMovedWalls) {
 
   for (const WallDesign& w : {kStaircase, lRoom}) {
     const CalcRaskroyOutcome outcome = LayOut(w);
+    EXPECT_EQ(doc.InnerContours->GetCount(), 1) << w.What;  // the former course of CD, no hole
     EXPECT_TRUE(outcome.Done) << w.What;
     EXPECT_EQ(Failures(), "") << w.What;
   }

@@ -1,6 +1,8 @@
-// Needles of an outline, as the layouts leave them out of the ceiling they cut
-// their strips from: a corner whose two sides run back along each other goes (the
-// others keep their names), a corner of any real width stays.
+// The ceiling the automatic layouts cut their strips from, as levels leave it: a
+// corner whose two sides run back along each other (a needle) goes, the others
+// keep their names, and a corner of any real width stays; where a ring crosses
+// itself it gets a named corner on both sides, and a hole that does so is taken as
+// the loops it makes.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "cutting/outline_needles.h"
+#include "cutting/ring_crossings.h"
 #include "cutting_fixture.h"
 
 namespace quodrel::test {
@@ -36,7 +39,7 @@ struct NeedleCase {
   const char* Left;  // the corners left
 };
 
-TEST(OutlineNeedles, GoWhileCornersOfAnyWidthStay) {
+TEST(LayoutCeiling, NeedlesGoWhileCornersOfAnyWidthStay) {
   const NeedleCase cases[] = {
       // A level of side CD by 10 cm in a staircase: the wall FG runs back along the
       // step EF, and F goes.
@@ -76,6 +79,45 @@ TEST(OutlineNeedles, GoWhileCornersOfAnyWidthStay) {
   for (const NeedleCase& c : cases) {
     std::unique_ptr<CPointArray> contour = MakeContour(c.Outer, c.Inner);
     RemoveNeedles(*contour, 0.02);
+    EXPECT_EQ(Corners(*contour), c.Left) << c.What;
+  }
+}
+
+struct CrossingCase {
+  const char* What;
+  Ring Outer;
+  std::vector<Ring> Inner;
+  const char* Left;      // the corners then
+  const char* LastName;  // the last name given
+};
+
+TEST(LayoutCeiling, SelfCrossingsGetNamedCornersAndHolesFallIntoLoops) {
+  const CrossingCase cases[] = {
+      // The wall EF runs back over the wall CD it follows: both get corner H.
+      {"outline",
+       {{0, 0}, {0, 100}, {100, 100}, {100, 60}, {110, 60}, {90, 80}, {90, 0}},
+       {},
+       "A(0,0) B(0,100) C(100,100) H(100,70) D(100,60) E(110,60) H(100,70) F(90,80) G(90,0) ",
+       "H"},
+      // A hole like a bow tie: its two loops are holes of their own, each with the
+      // crossing's corner; a hole that crosses nothing keeps its corners.
+      {"hole",
+       {{0, 0}, {0, 300}, {300, 300}, {300, 0}},
+       {{{100, 100}, {200, 200}, {200, 100}, {100, 200}}, {{10, 10}, {10, 20}, {20, 20}}},
+       "A(0,0) B(0,300) C(300,300) D(300,0) | L(150,150) F(200,200) G(200,100) | E(100,100) L(150,150) H(100,200) "
+       "| I(10,10) J(10,20) K(20,20) ",
+       "L"},
+      // A ring touching itself where a corner lies on another side crosses nothing.
+      {"touching",
+       {{0, 0}, {0, 100}, {50, 100}, {50, 50}, {0, 50}, {60, 20}, {100, 0}},
+       {},
+       "A(0,0) B(0,100) C(50,100) D(50,50) E(0,50) F(60,20) G(100,0) ",
+       "G"},
+  };
+  for (const CrossingCase& c : cases) {
+    std::unique_ptr<CPointArray> contour = MakeContour(c.Outer, c.Inner);
+    const std::string last = contour->RenameFrom(contour->GetCount() - 1);
+    EXPECT_EQ(CornerSelfCrossings(*contour, last), c.LastName) << c.What;
     EXPECT_EQ(Corners(*contour), c.Left) << c.What;
   }
 }
