@@ -50,7 +50,7 @@ CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling) {
 }
 
 void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling) {
-  BaseContour = LayoutCeiling(*LayoutInput(ceiling));
+  BaseContour = LayoutInput(ceiling);
   BasePointCount = CornerCountWithInner(ceiling);
   if (!HasBase && BasePointCount >= 2 && ceiling.GetCount() >= 2) {
     BaseP1 = CFloatPoint(ceiling[0]->X, ceiling[0]->Y, ceiling[0]->Name);
@@ -174,7 +174,7 @@ std::unique_ptr<CPointArray> CUserPolotnoArray::OutlineOf(const CPointArray& dra
 }
 
 bool CUserPolotnoArray::IsStaleFor(const CPointArray& ceiling) const {
-  const std::unique_ptr<CPointArray> used = LayoutCeiling(*LayoutInput(ceiling));
+  const std::unique_ptr<CPointArray> used = LayoutInput(ceiling);
   if (!RecalcCeiling || !SameCorners(*RecalcCeiling, *used)) return true;
   const COptionPointArray& was = *RecalcCeiling->InnerContours;
   const COptionPointArray& now = *used->InnerContours;
