@@ -1,5 +1,6 @@
 #include "cutting/outline_needles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/point_array.h"

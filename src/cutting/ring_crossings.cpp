@@ -12,8 +12,8 @@ namespace quodrel {
 namespace {
 
 // Two sides that meet closer than this (cm) to an end of one of them touch at that
-// corner rather than cross.
-constexpr double kTouch = 1e-9;
+// corner rather than cross: the layout's input lies on a grid this fine.
+constexpr double kTouch = 1e-6;
 
 struct Crossing {
   int Side = 0;  // the side the crossing lies on (from corner Side to the next)
