@@ -1,13 +1,14 @@
-// Levels and moved walls before a layout, as users make them through the shape
-// panel. A level keeps its chain's end corners and steps out to the offset walls;
-// where the wall after a step runs back along it, the step is a needle of the
-// outline (or of a hole) lying on that wall, and where the wall runs back over the
-// level the ring crosses itself. Laid out after them, the strips of one texture and
-// of several tile the ceiling less its holes as Clipper 1 measures it (this program
-// does not use it): nothing bare, nothing outside, no overlap, no strip crossing
-// itself and every vertex named (no fallback strip). The extra contours the levels
-// keep are no holes. The drawing keeps every corner the shapes made, and a
-// reference side on the corner of a needle is found.
+// Levels before a layout, as users make them through the shape panel (the random
+// whole-flow test draws moved walls as well). A level keeps its chain's end corners
+// and steps out to the offset walls; where the wall after a step runs back along
+// it, the step is a needle of the outline (or of a hole) lying on that wall, and
+// where the wall runs back over the level the ring crosses itself. Laid out after
+// them, the strips of one texture and of several tile the ceiling less its holes
+// as Clipper 1 measures it (this program does not use it): nothing bare, nothing
+// outside, no overlap, no strip crossing itself and every vertex named (no
+// fallback strip). The extra contours the levels keep are no holes. The drawing
+// keeps every corner the shapes made, and a reference side on the corner of a
+// needle is found.
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ struct Entry {
   double Roll;     // the roll of its texture
 };
 
-// A room (corners from A) with its holes, one level or moved wall added through
-// the shape panel, and the layout's choices.
+// A room (corners from A) with its holes, one shape added through the shape panel
+// (a level), the program's options and the layout's choices.
 struct WallDesign {
   const char* What;
   Ring Outer;
@@ -48,7 +49,7 @@ struct WallDesign {
   const char* Offsets[2] = {"0", "0"};
   ProgramSettings Options{};
   bool Inverted = false;
-  const char* ShiftUp = "0";  // the seam shift up, or down when this is "0"
+  const char* ShiftUp = "0";  // the seam shifts ("0": none)
   const char* ShiftDown = "0";
 };
 
@@ -144,7 +145,7 @@ class LevelLayouts : public ::testing::Test, public EditorFixture {
   MultiFacturaPanel multiPanel;
 };
 
-// The staircase of the report with three cut-outs and a level of 10 cm on CD: the
+// The reported staircase with three cut-outs and a level of 10 cm on CD: the
 // new corner E steps back to D, now F, and the wall FG runs back along the step.
 const WallDesign kStaircase{
     "several textures on the staircase with a level on CD",
@@ -164,7 +165,7 @@ const WallDesign kStaircase{
     "HA",
     {"0", "91"}};
 
-TEST_F(LevelLayouts, StripsTileTheCeilingAfterLevelsAndMovedWalls) {
+TEST_F(LevelLayouts, ReportedDesignsTileTheCeiling) {
   WallDesign lRoom{"one texture on the L-room with a level on CD",
                    {{0, 0}, {0, 316.4}, {307.2, 316.4}, {307.2, 252.6}, {721.5, 252.6}, {721.5, 0}},
                    {},
