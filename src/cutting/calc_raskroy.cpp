@@ -7,6 +7,7 @@
 #include "cutting/layout_frame.h"
 #include "cutting/layout_measures.h"
 #include "cutting/pay_area.h"
+#include "cutting/ring_crossings.h"
 #include "cutting/seam_lines.h"
 #include "cutting/seam_walk.h"
 #include "cutting/strip_bands.h"
@@ -56,7 +57,7 @@ class LayoutRun {
 
   RunResult Run(const std::string& side, std::string& missingName) {
     PrepareContour();
-    ReferenceSide ref = FindReferenceSide(*contour_, side, TextToFloat(src_.Choices.OtstupP1Text),
+    ReferenceSide ref = FindReferenceSide(*named_, side, TextToFloat(src_.Choices.OtstupP1Text),
                                           TextToFloat(src_.Choices.OtstupP2Text));
     if (!ref.Found()) {
       missingName = ref.MissingName;
@@ -68,18 +69,21 @@ class LayoutRun {
 
   // The copy of the contour and the empty seam-point list, as a run leaves them
   // when the side is missing.
-  std::unique_ptr<CPointArray> TakeContour() { return std::move(contour_); }
+  std::unique_ptr<CPointArray> TakeContour() { return std::move(named_); }
   std::unique_ptr<CPointArray> TakeSeamPoints() { return std::move(seamPoints_); }
 
   bool PayAreaComputed() const { return payComputed_; }
 
  private:
   // A fresh copy of the contour with shapes, the inner contours' corners named on
-  // from the outline, the seam points named on from those.
+  // from the outline; the ceiling the strips are cut from, the same without its
+  // needles and with a corner where a ring crosses itself, named on from those; the
+  // seam points named on from all of them.
   void PrepareContour() {
-    contour_ = LayoutInput(*src_.ShapesContour);
-    const std::string startName = contour_->RenameFrom(contour_->GetCount() - 1);
-    seamPoints_ = std::make_unique<CPointArray>(startName);
+    named_ = LayoutInput(*src_.ShapesContour);
+    const std::string lastName = named_->RenameFrom(named_->GetCount() - 1);
+    contour_ = LayoutCeiling(*named_);
+    seamPoints_ = std::make_unique<CPointArray>(CornerSelfCrossings(*contour_, lastName));
   }
 
   // The turn that lays the strips along X, and half a turn more when the reference
@@ -91,10 +95,12 @@ class LayoutRun {
     const LayoutObjects objects{contour_.get(), inner_.get(), lamps_.get(), &up_};
     const double angle = LayoutAngle(src_.Choices.PlacementType, ref.S1, ref.S2);
     TurnLayoutObjects(objects, angle);
+    TurnLayoutObjects({named_.get()}, angle);
     ref.S1.Rotate(angle, false);
     ref.S2.Rotate(angle, false);
     if (NeedsHalfTurn(*contour_, ref.S1)) {
       TurnLayoutObjects(objects, -180);
+      TurnLayoutObjects({named_.get()}, -180);
       ref.S1.Rotate(-180, false);
       ref.S2.Rotate(-180, false);
     }
@@ -112,6 +118,7 @@ class LayoutRun {
     double y0 = FirstSeamY({src_.Choices.PlacementType, ref.S1.Y, ref.P1->Y, ref.P2->Y, min.Y, max.Y, w_});
     y0 += shift.Up ? offset : -offset;
     contour_->RoundCoords(-2);
+    named_->RoundCoords(-2);
     y0 = RoundTo(y0, -2);
     contour_->BoundingBox(min, max);
 
@@ -169,6 +176,7 @@ class LayoutRun {
     if (p_.TypeLineVector == 1) {
       std::swap(kx, ky);
       TurnLayoutObjects({contour_.get(), inner_.get(), lamps_.get(), &up_}, -90);
+      TurnLayoutObjects({named_.get()}, -90);
       raskroyPoints->Rotate(-90, false);
       shovLines->Rotate(-90, false);
       polotnoPoints->Rotate(-90, false);
@@ -176,7 +184,9 @@ class LayoutRun {
       if (p_.SheetUnified) polotna->Rotate(-90, false);
     }
 
-    out_.ResultContour = std::move(contour_);
+    // The drawing keeps every corner the user named; the measures take the ceiling
+    // the strips were cut from.
+    out_.ResultContour = std::move(named_);
     out_.RaskroyContour = std::move(seamPoints_);
     out_.RaskroyPoints = std::move(raskroyPoints);
     out_.ShovLines = std::move(shovLines);
@@ -197,13 +207,13 @@ class LayoutRun {
     out.FilmLength = totals.FilmLength;
 
     if (p_.ActivePage >= 3) {
-      out.PayArea = ComputePayArea({out_.ResultContour.get(), kx, ky, p_.TypeCalcUsadca, out.PolotnaArea,
-                                    src_.TotalArea, p_.NotPayS, p_.ProcPay});
+      out.PayArea = ComputePayArea(
+          {contour_.get(), kx, ky, p_.TypeCalcUsadca, out.PolotnaArea, src_.TotalArea, p_.NotPayS, p_.ProcPay});
       payComputed_ = true;
     }
 
     out.ShovLength =
-        CalcShovLength({out_.ResultContour.get(), out_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca, p_.TypeLineVector});
+        CalcShovLength({contour_.get(), out_.ShovLines.get(), kx, ky, p_.TypeCalcUsadca, p_.TypeLineVector});
     return true;
   }
 
@@ -233,9 +243,10 @@ class LayoutRun {
   const ShrinkKoefs k_;
   const double w_;
   const double rollWidth_;
-  const bool multi_;                   // several textures
-  const std::vector<double>& widths_;  // the entries' strip widths
-  std::unique_ptr<CPointArray> contour_;
+  const bool multi_;                      // several textures
+  const std::vector<double>& widths_;     // the entries' strip widths
+  std::unique_ptr<CPointArray> named_;    // the contour with every corner
+  std::unique_ptr<CPointArray> contour_;  // the ceiling the strips are cut from
   std::unique_ptr<CPointArray> seamPoints_;
   std::unique_ptr<COptionPointArray> inner_;
   std::unique_ptr<CLampArrayArray> lamps_;

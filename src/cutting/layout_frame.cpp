@@ -1,5 +1,6 @@
 #include "cutting/layout_frame.h"
 
+#include "cutting/outline_needles.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
 #include "geometry/lamp.h"
@@ -7,6 +8,9 @@
 namespace quodrel {
 
 namespace {
+
+// Needles narrower than this are no part of the ceiling the strips are cut from.
+constexpr double kNeedleWidth = 0.02;
 
 // The corner of the name in the outer ring, else in the first inner contour that
 // holds it, and the contour that holds it.
@@ -71,6 +75,12 @@ std::unique_ptr<CPointArray> LayoutInput(const CPointArray& contour) {
   auto copy = std::make_unique<CPointArray>(&contour);
   copy->RoundCoords(-6);
   return copy;
+}
+
+std::unique_ptr<CPointArray> LayoutCeiling(const CPointArray& input) {
+  auto ceiling = std::make_unique<CPointArray>(&input);
+  RemoveNeedles(*ceiling, kNeedleWidth);
+  return ceiling;
 }
 
 std::unique_ptr<COptionPointArray> CopyInnerContours(const COptionPointArray* source) {

@@ -49,6 +49,12 @@ struct LayoutObjects {
 // its file (which keeps fifteen of them) no longer change the layout.
 std::unique_ptr<CPointArray> LayoutInput(const CPointArray& contour);
 
+// The ceiling the strips are cut from: a copy of the layout input without its
+// needles (corners whose sides run back along each other; see RemoveNeedles)
+// narrower than twice the 0.01 cm the layout rounds its corners to. The corners
+// left keep their names.
+std::unique_ptr<CPointArray> LayoutCeiling(const CPointArray& input);
+
 // Deep copies of the document's extra contours and lamp groups, for the layout frame.
 std::unique_ptr<COptionPointArray> CopyInnerContours(const COptionPointArray* source);
 std::unique_ptr<CLampArrayArray> CopyLampGroups(const CLampArrayArray* source);

@@ -1,6 +1,7 @@
 // The cutting layout as a user makes it, over random designs: star-shaped and
 // staircase rooms (a fifth of them one or two strips across) with holes cut out,
-// some of them repeated or overlapping others, every program option at random and
+// some of them repeated or overlapping others, a level or a moved wall in a third
+// of them (random_wall_shapes.h), every program option at random and
 // the strip optimiser on now and then, laid from one texture, from the list of
 // several textures (0 to 5 entries on rolls of 150 to 500 cm, typed widths among
 // them that the rolls do not give) or from 1 to 5 user film sheets, with every
@@ -40,6 +41,7 @@
 #include "model/multi_factura_commands.h"
 #include "model/user_sheet_commands.h"
 #include "project_samples.h"
+#include "random_wall_shapes.h"
 #include "shapes/figure.h"
 
 namespace quodrel::test {
@@ -162,6 +164,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
         s.RegenerateNow();
       }
     });
+    DrawLevelOrMovedWall(random, editor, HolesFit);
   }
 
   // The rolls of the textures the sample catalogue does not know take widths of
