@@ -85,8 +85,8 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
   if (turned)
     for (int i = 0; i < sheets.GetCount() && static_cast<size_t>(i) < before.size(); ++i)
       before[static_cast<size_t>(i)].PutRecordsInPieceOrder(*sheets[i], turn);
-  const CVectorShovArray* previous = remainder && !turned ? remainder->Shovs.get() : nullptr;
-  if (!AddRemainderSheet(source, sheets, resultContour, previous) || !remainder || !turned) return;
+  if (!AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr) || !turned)
+    return;
   CUserPolotno& added = *sheets.Last();
   remainderBefore.PutRecordsInPieceOrder(added, turn);
   for (CVectorShov* record : *added.Shovs) TakeTexture(*record, *added.Shovs->Template);

@@ -41,6 +41,7 @@
 #include "model/user_sheet_commands.h"
 #include "project_samples.h"
 #include "shapes/figure.h"
+#include "turn_keeps_layout.h"
 
 namespace quodrel::test {
 namespace {
@@ -748,8 +749,11 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     if (m == 1 || m == 2) ChooseSeveralTextures(random);
     if (m >= 3) ChooseUserSheets(random);
     std::string failures = failures_ + LayCheckAndReopen("laid");
+    const bool keepsLayout = HasNoCutouts(doc);
+    const LayoutBeforeTurn laid = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
     TurnContour(editor, false);
     failures += LayCheckAndReopen("turned");
+    if (keepsLayout) failures += Prefixed("turned", TurnChanges(laid, doc, program.TypeCalcUsadca, 90));
     return failures;
   }
 
