@@ -44,7 +44,6 @@ int NamedPoints(const CPointArray& seamPoints) {
 LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca, int& next) {
   LaidPiece laid;
   CPointArray contour = PieceContour(piece);
-  JoinTouchingRings(contour);
   laid.SeamPoints = std::make_unique<CPointArray>();
   const double w = StripWidthInRoom(record.Width, record.KoefY, typeCalcUsadca);
   // The shift is taken off by the roll's own width.
@@ -59,10 +58,9 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
   double theta = DirectionFromUp(ref.S1, ref.S2);
   if (record.TypeRaskroy == 0) theta -= 90;
   laid.Theta = theta;
-  if (theta != 0) {
-    contour.Rotate(-theta, false);
-    ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);
-  }
+  if (theta != 0) contour.Rotate(-theta, false);
+  JoinTouchingRings(contour);
+  ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);
 
   CFloatPoint min, max;
   contour.BoundingBox(min, max);

@@ -98,7 +98,10 @@ std::string TurnChanges(const LayoutBeforeTurn& before, const CeilingDocument& a
   if (std::fabs(after.Cutting.PayArea - before.PayArea) > 0.0101)
     failures += "the area to pay went from " + std::to_string(before.PayArea) + " to " +
                 std::to_string(after.Cutting.PayArea) + "; ";
-  if (std::fabs(after.Cutting.PolotnaArea - before.PolotnaArea) > 1e-5 * before.PolotnaArea + 1)
+  // Each strip's length may change by the rounding of its two ends to 0.01 in its
+  // own frame, on a roll of up to 5 m.
+  const int strips = after.Cutting.Polotna ? after.Cutting.Polotna->GetCount() : 0;
+  if (std::fabs(after.Cutting.PolotnaArea - before.PolotnaArea) > strips * 0.03 * 500 + 1)
     failures += "the film went from " + Area(before.PolotnaArea) + " to " + Area(after.Cutting.PolotnaArea) + "; ";
   if (before.Sheets.empty()) return failures;
   if (!after.UserPolotna || after.UserPolotna->GetCount() != static_cast<int>(before.Sheets.size()))
