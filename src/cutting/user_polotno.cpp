@@ -30,8 +30,9 @@ bool SameCorners(const CPointArray& a, const CPointArray& b) {
 // first side points nearest to straight up. The clipper starts its contours at
 // their lowest corners and the cleaning of a difference goes round each from its
 // first, so that in the room frame a turned design could lose another sliver; in
-// this frame a turn by a quarter leaves the same. A drawing never turned has its
-// first side pointing up, and is cut in the room frame itself.
+// this frame a turn by a quarter leaves the same, and a design read back from its
+// file is cut as it was shown. A drawing built from its first side (A at the
+// origin, B straight above it) is cut in the room frame itself.
 //
 // The angle (degrees, a multiple of -90) that turns the room frame into it; the
 // side's direction is taken at a millionth of a degree, so that a drawing turned by

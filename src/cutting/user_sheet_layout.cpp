@@ -68,11 +68,11 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
   for (CUserPolotno* sheet : sheets) sheet->IsRemainder = false;
   // The pieces as they lie now, when they were ever computed (a list just read has
   // none), so that their records can follow them through a turn.
+  const bool computed = sheets.RecalcCeiling != nullptr;
   std::vector<PiecesBeforeTurn> before;
-  if (sheets.RecalcCeiling)
+  if (computed)
     for (const CUserPolotno* sheet : sheets) before.emplace_back(*sheet);
-  const PiecesBeforeTurn remainderBefore =
-      remainder && sheets.RecalcCeiling ? PiecesBeforeTurn(*remainder) : PiecesBeforeTurn();
+  const PiecesBeforeTurn remainderBefore = remainder && computed ? PiecesBeforeTurn(*remainder) : PiecesBeforeTurn();
   const double turnBefore = sheets.Turn;
   if (resultContour.GetCount() >= 2) {
     const CPoint& p0 = *resultContour[0];
@@ -81,7 +81,7 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
   }
   sheets.RecalcUserSheets();
   const double turn = sheets.Turn - turnBefore;
-  const bool turned = turn != 0 && !before.empty();
+  const bool turned = turn != 0 && computed;
   if (turned)
     for (int i = 0; i < sheets.GetCount() && static_cast<size_t>(i) < before.size(); ++i)
       before[static_cast<size_t>(i)].PutRecordsInPieceOrder(*sheets[i], turn);
