@@ -51,16 +51,18 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
 
   ReferenceSide ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);
   if (!ref.Found()) return laid;
-  laid.SideFound = true;
-  // A roll that gives no strip width lays nothing (the walk could never move on).
-  if (!IsUsableStripWidth(w)) return laid;
-
   double theta = DirectionFromUp(ref.S1, ref.S2);
   if (record.TypeRaskroy == 0) theta -= 90;
-  laid.Theta = theta;
+  // The rings are joined where the strips are cut, in the frame the side gives, so
+  // that how the drawing lies does not decide how touching holes join.
   if (theta != 0) contour.Rotate(-theta, false);
   JoinTouchingRings(contour);
   ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);
+  if (!ref.Found()) return laid;
+  laid.SideFound = true;
+  laid.Theta = theta;
+  // A roll that gives no strip width lays nothing (the walk could never move on).
+  if (!IsUsableStripWidth(w)) return laid;
 
   CFloatPoint min, max;
   contour.BoundingBox(min, max);
