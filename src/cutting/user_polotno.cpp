@@ -1,10 +1,12 @@
 #include "cutting/user_polotno.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cutting/layout_frame.h"
 #include "cutting/side_direction.h"
 #include "geometry/list_item_moves.h"
+#include "platform/numbers.h"
 
 namespace quodrel {
 
@@ -23,7 +25,52 @@ bool SameCorners(const CPointArray& a, const CPointArray& b) {
   return true;
 }
 
+// The sheets before a sheet are taken off it in a frame that turns with the
+// drawing: the one of the four quarter turns of the room frame where the ceiling's
+// first side points nearest to straight up. The clipper starts its contours at
+// their lowest corners and the cleaning of a difference goes round each from its
+// first, so that in the room frame a turned design could lose another sliver; in
+// this frame a turn by a quarter leaves the same, and a design read back from its
+// file is cut as it was shown. A drawing built from its first side (A at the
+// origin, B straight above it) is cut in the room frame itself.
+//
+// The angle (degrees, a multiple of -90) that turns the room frame into it; the
+// side's direction is taken at a millionth of a degree, so that a drawing turned by
+// a quarter comes back into the same frame.
+double SubtractionFrame(const CPointArray& ceiling) {
+  if (ceiling.GetCount() < 2) return 0;
+  const double direction =
+      DirectionFromUp(CFloatPoint(ceiling[0]->X, ceiling[0]->Y), CFloatPoint(ceiling[1]->X, ceiling[1]->Y));
+  const double quarters = std::floor((RoundTo(direction, -6) + 45) / 90);
+  if (!std::isfinite(quarters)) return 0;
+  return -90 * std::fmod(quarters, 4);
+}
+
+// Every point at a millionth of a centimetre: the last digits a turn leaves go.
+void RoundToMillionths(CFloatPointArrayArray& lists) {
+  for (CFloatPointArray* list : lists)
+    for (CFloatPoint* p : *list) {
+      p->X = RoundTo(p->X, -6);
+      p->Y = RoundTo(p->Y, -6);
+    }
+}
+
+// The contour as point lists turned by the angle.
+CFloatPointArrayArray ListsInFrame(const CPointArray& contour, double angle) {
+  CFloatPointArrayArray lists = contour.ToFloatContours();
+  if (angle == 0) return lists;
+  lists.Rotate(angle, false);
+  RoundToMillionths(lists);
+  return lists;
+}
+
 }  // namespace
+
+void LeftOutParts::Turn(double angle) {
+  if (angle == 0) return;
+  for (Part& part : parts_)
+    for (CFloatPoint& corner : part.Corners) corner.Rotate(angle, false);
+}
 
 void CVectorShovArray::FitCount(int count) {
   if (count < 0) count = 0;
@@ -69,9 +116,16 @@ bool CUserPolotnoArray::PlaceSheet(CUserPolotno& sheet, int before) const {
   LeftOutParts leftOut;
   for (int j = 0; j < before; ++j) leftOut.AddAll(GetItem(j)->LeftOut);
   const size_t earlier = leftOut.Count();
-  CFloatPointArrayArray rest = sheet.Contour->ToFloatContours();
+  const double frame = SubtractionFrame(*BaseContour);
+  CFloatPointArrayArray rest = ListsInFrame(*sheet.Contour, frame);
+  leftOut.Turn(frame);
   for (int j = before - 1; j >= 0 && !rest.IsEmpty(); --j)
-    rest = SubtractSheets(rest, GetItem(j)->Contour->ToFloatContours(), leftOut);
+    rest = SubtractSheets(rest, ListsInFrame(*GetItem(j)->Contour, frame), leftOut);
+  leftOut.Turn(-frame);
+  if (frame != 0) {
+    rest.Rotate(-frame, false);
+    RoundToMillionths(rest);
+  }
   sheet.LeftOut = leftOut.Since(earlier);
   if (rest.IsEmpty()) return false;
   CFloatPointArrayArray pieces = BuildSheetSeams(rest);

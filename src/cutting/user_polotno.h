@@ -46,6 +46,8 @@ class LeftOutParts {
   size_t Count() const { return parts_.size(); }
   // The parts added after the first `count`.
   LeftOutParts Since(size_t count) const;
+  // Every part turned about the origin by the angle (degrees).
+  void Turn(double angle);
 
  private:
   struct Part {

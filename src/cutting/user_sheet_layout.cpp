@@ -6,6 +6,7 @@
 #include "cutting/layout_frame.h"
 #include "cutting/strip_frames.h"
 #include "cutting/user_sheet_film.h"
+#include "cutting/user_sheet_turn.h"
 #include "geometry/lamp.h"
 #include "geometry/shared_functions.h"
 #include "settings/materials.h"
@@ -41,6 +42,15 @@ bool IsRemainderOf(const CPointArray& polygon, const CPointArray& resultContour)
   return true;
 }
 
+// The remainder's record keeps what was chosen for its piece, in the remainder's
+// texture (the model's).
+void TakeTexture(CVectorShov& record, const CVectorShov& model) {
+  record.MultiFactura = std::make_unique<CMultiFactura>(*model.MultiFactura);
+  record.Width = model.Width;
+  record.KoefX = model.KoefX;
+  record.KoefY = model.KoefY;
+}
+
 // The last sheet of a list never computed (one just read) is the remainder when it
 // is the remainder rectangle of this ceiling.
 void RecogniseRemainder(CUserPolotnoArray& sheets, const CPointArray& resultContour) {
@@ -56,13 +66,30 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
   if (sheets.HasRemainderSheet()) remainder = sheets.Take(sheets.GetCount() - 1);
   // A sheet that no longer comes last was the remainder once; it is the user's now.
   for (CUserPolotno* sheet : sheets) sheet->IsRemainder = false;
+  // The pieces as they lie now, when they were ever computed (a list just read has
+  // none), so that their records can follow them through a turn.
+  const bool computed = sheets.RecalcCeiling != nullptr;
+  std::vector<PiecesBeforeTurn> before;
+  if (computed)
+    for (const CUserPolotno* sheet : sheets) before.emplace_back(*sheet);
+  const PiecesBeforeTurn remainderBefore = remainder && computed ? PiecesBeforeTurn(*remainder) : PiecesBeforeTurn();
+  const double turnBefore = sheets.Turn;
   if (resultContour.GetCount() >= 2) {
     const CPoint& p0 = *resultContour[0];
     const CPoint& p1 = *resultContour[1];
     sheets.LayoutSheets(CFloatPoint(p0.X, p0.Y), CFloatPoint(p1.X, p1.Y));
   }
   sheets.RecalcUserSheets();
-  AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr);
+  const double turn = sheets.Turn - turnBefore;
+  const bool turned = turn != 0 && computed;
+  if (turned)
+    for (int i = 0; i < sheets.GetCount() && static_cast<size_t>(i) < before.size(); ++i)
+      before[static_cast<size_t>(i)].PutRecordsInPieceOrder(*sheets[i], turn);
+  if (!AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr) || !turned)
+    return;
+  CUserPolotno& added = *sheets.Last();
+  remainderBefore.PutRecordsInPieceOrder(added, turn);
+  for (CVectorShov* record : *added.Shovs) TakeTexture(*record, *added.Shovs->Template);
 }
 
 // The highest number among the names of the pieces' vertices.
@@ -98,10 +125,7 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
   for (int j = 0; j < previous->GetCount() && j < added->Shovs->GetCount(); ++j) {
     CVectorShov& record = *(*added->Shovs)[j];
     record = *(*previous)[j];
-    record.MultiFactura = std::make_unique<CMultiFactura>(*model.MultiFactura);
-    record.Width = model.Width;
-    record.KoefX = model.KoefX;
-    record.KoefY = model.KoefY;
+    TakeTexture(record, model);
   }
   // A side the new pieces lack becomes their first two vertices again.
   sheets.NameSeams(sheets.GetCount() - 1);

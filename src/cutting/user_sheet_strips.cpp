@@ -44,7 +44,6 @@ int NamedPoints(const CPointArray& seamPoints) {
 LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca, int& next) {
   LaidPiece laid;
   CPointArray contour = PieceContour(piece);
-  JoinTouchingRings(contour);
   laid.SeamPoints = std::make_unique<CPointArray>();
   const double w = StripWidthInRoom(record.Width, record.KoefY, typeCalcUsadca);
   // The shift is taken off by the roll's own width.
@@ -52,17 +51,18 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
 
   ReferenceSide ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);
   if (!ref.Found()) return laid;
-  laid.SideFound = true;
-  // A roll that gives no strip width lays nothing (the walk could never move on).
-  if (!IsUsableStripWidth(w)) return laid;
-
   double theta = DirectionFromUp(ref.S1, ref.S2);
   if (record.TypeRaskroy == 0) theta -= 90;
+  // The rings are joined where the strips are cut, in the frame the side gives, so
+  // that how the drawing lies does not decide how touching holes join.
+  if (theta != 0) contour.Rotate(-theta, false);
+  JoinTouchingRings(contour);
+  ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);
+  if (!ref.Found()) return laid;
+  laid.SideFound = true;
   laid.Theta = theta;
-  if (theta != 0) {
-    contour.Rotate(-theta, false);
-    ref = FindReferenceSide(contour, record.LineRaskroy, record.OtstupP1, record.OtstupP2);
-  }
+  // A roll that gives no strip width lays nothing (the walk could never move on).
+  if (!IsUsableStripWidth(w)) return laid;
 
   CFloatPoint min, max;
   contour.BoundingBox(min, max);

@@ -9,10 +9,12 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "cutting/cutting_results.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
+#include "geometry/shared_functions.h"
 #include "clipper1_cover.h"
 #include "cutting_fixture.h"
 #include "settings/materials.h"
@@ -198,6 +200,150 @@ TEST(UserSheetLayoutTest, RingsMeetingAlongAnEdgeLeaveNoSlivers) {
       EXPECT_NEAR(cover.Union, cover.Sum, area * 1e-4) << c.what << " lean " << lean;
     }
   }
+}
+
+// Pieces as the layout hands them over, each much longer across its side than the
+// roll is wide and a little narrower along it, laid with every placement type along
+// that side: every strip, across its own run (along the side, or across it for the
+// strips parallel to it) at film size, is at most the roll wide, and the strips
+// tile the piece. The run is measured from the side itself, not from the layout's
+// turn.
+TEST(UserSheetLayoutTest, StripsOfLongPiecesFitTheirRollsInEveryPlacementType) {
+  struct Corner {
+    const char* Name;
+    double X, Y;
+  };
+  const struct {
+    std::vector<Corner> Piece;
+    const char* Side;
+    double Roll;
+    double Koef;
+  } cases[] = {
+      {{{"A", 0, 0},
+        {"A1", -70, -125.06},
+        {"E1", -70, -110},
+        {"D1", -120, -110},
+        {"Z", -120, 160},
+        {"Y", -500.07, 160},
+        {"E", -463.3, 223.5},
+        {"F", -191.4, 263.9}},
+       "YE",
+       281,
+       0.07},
+      {{{"D", 326.4, 716.1},
+        {"C1", 341.33, 660},
+        {"B1", -190, 660},
+        {"A1", -190, 498.95},
+        {"R", -210, 500},
+        {"Q", -210, 480},
+        {"Z", -190, 481.05},
+        {"Y", -190, 460},
+        {"J", -278.82, 460},
+        {"O", -300.63, 512.97},
+        {"C", -182.5, 798.3}},
+       "DC1",
+       313,
+       0.07},
+      {{{"G", 83.9, 503.1},
+        {"H", 186.3, 458.6},
+        {"I", 248.9, 323},
+        {"J", 225.2, 177.1},
+        {"K", 153.8, 56.9},
+        {"A", 0, 0},
+        {"B", -139.2, 39.4},
+        {"N", -139.72, 40},
+        {"M", 20, 40},
+        {"L", 20, 510.89}},
+       "GH",
+       335,
+       0},
+  };
+  for (const auto& c : cases)
+    for (const int formula : {0, 1})
+      for (int type = 0; type < 6; ++type) {
+        CFloatPointArray piece;
+        for (const Corner& corner : c.Piece) piece.AddPoint(corner.X, corner.Y, corner.Name, false);
+        CVectorShov record;
+        record.LineRaskroy = c.Side;
+        record.Width = c.Roll;
+        record.KoefX = record.KoefY = c.Koef;
+        record.TypeRaskroy = type;
+        int next = 100;
+        const LaidPiece laid = LayPiece(piece, record, formula, next);
+        const std::string where =
+            std::string(c.Side) + " type " + std::to_string(type + 1) + " formula " + std::to_string(formula);
+        ASSERT_TRUE(laid.SideFound) << where;
+        ASSERT_FALSE(laid.Strips.IsEmpty()) << where;
+        // The unit vector across the strips' run: along the side, or across it.
+        std::string first, second;
+        SplitLineName(c.Side, first, second);
+        const auto named = [&piece](const std::string& name) -> const CFloatPoint* {
+          for (const CFloatPoint* p : piece)
+            if (p->Name == name) return p;
+          return nullptr;
+        };
+        const CFloatPoint* p1 = named(first);
+        const CFloatPoint* p2 = named(second);
+        ASSERT_TRUE(p1 && p2) << where;
+        const double length = std::hypot(p2->X - p1->X, p2->Y - p1->Y);
+        double ux = (p2->X - p1->X) / length, uy = (p2->Y - p1->Y) / length;
+        if (type == 0) std::tie(ux, uy) = std::pair(-uy, ux);
+        for (const CFloatPointArray* strip : laid.Strips) {
+          double low = INFINITY, high = -INFINITY;
+          for (const CFloatPoint* p : *strip) {
+            low = std::min(low, p->X * ux + p->Y * uy);
+            high = std::max(high, p->X * ux + p->Y * uy);
+          }
+          const double film = formula == 0 ? (high - low) / (1 + c.Koef) : (high - low) * (1 - c.Koef);
+          EXPECT_LE(film, c.Roll + 0.01) << where;
+        }
+        const StripCover cover = CoverOf(laid.Strips);
+        const double area = piece.Area(true);
+        EXPECT_NEAR(cover.Sum, area, area * 1e-4) << where;
+        EXPECT_NEAR(cover.Union, cover.Sum, area * 1e-4) << where;
+      }
+}
+
+// Found by the random whole flow: the remainder's piece round two small holes that
+// meet in a point (left by a sheet whose outline crosses itself), laid along JK
+// with the strips parallel to it. Turned by a quarter, its middle strip came out
+// as one strip or as two, depending on the turn: the laying may not depend on how
+// the drawing lies.
+TEST(UserSheetLayoutTest, APieceRoundHolesMeetingInAPointLaysTheSameStripsHoweverTurned) {
+  const struct {
+    const char* Name;
+    double X, Y;
+    bool StartsRing = false;
+  } corners[] = {
+      {"E", -357.36, 564.14},     {"F", -182.58, 565.86}, {"G", 106.87, 560.16},    {"H", 99.52, 300.41},
+      {"I", 244.59, 90.27},       {"J", -62.78, 25.14},   {"K", -147.44, -302.38},  {"L", -400.24, -272.52},
+      {"A", -584.62, -175.23},    {"B", -514.76, 177.77}, {"C", -744.32, 457.02},   {"D", -540.53, 597.89},
+      {"Q", -264, 97.2529, true}, {"S", -407.5, 95.36},   {"R", -264, 94},          {"U", 4.9, 100.8, true},
+      {"T", -264, 100.8},         {"Q", -264, 97.2529},   {"P", -234, -27.4, true}, {"O", -454.6, -27.4},
+      {"N", -454.6, -120.9},      {"M", -234, -120.9},
+  };
+  CVectorShov record;
+  record.LineRaskroy = "JK";
+  record.Width = 270;
+  record.KoefX = record.KoefY = 0.06;
+  std::vector<std::string> laid;
+  for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
+    CFloatPointArray piece;
+    for (const auto& c : corners) (*piece[piece.AddPoint(c.X, c.Y, c.Name, false)]).Flag = c.StartsRing;
+    piece.Rotate(turn, false);
+    int next = 100;
+    LaidPiece strips = LayPiece(piece, record, 0, next);
+    std::vector<std::string> areas;
+    for (const CFloatPointArray* strip : strips.TurnedStrips)
+      areas.push_back(std::to_string(std::lround(strip->Area(true))));
+    std::sort(areas.begin(), areas.end());
+    std::string text;
+    for (const std::string& area : areas) text += area + " ";
+    laid.push_back(text);
+  }
+  EXPECT_EQ(laid[1], laid[0]);
+  EXPECT_EQ(laid[2], laid[0]);
+  EXPECT_EQ(laid[3], laid[0]);
 }
 
 // A star-shaped concave room of n corners around (0, 0) with up to two holes.

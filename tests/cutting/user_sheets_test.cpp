@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "cutting/side_direction.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
+#include "cutting/user_sheet_turn.h"
 #include "cutting_fixture.h"
 #include "settings/materials.h"
 
@@ -300,6 +302,48 @@ TEST_F(UserSheetsTest, ShrinkWorksOnCopies) {
   EXPECT_NEAR(max.Y, 270, 1e-9);
   (*sheets_)[0]->Pieces->BoundingBox(min, max);
   EXPECT_DOUBLE_EQ(max.Y, 300);
+}
+
+// A sheet's records follow its pieces through a turn: the recomputation lists the
+// turned pieces in another order and names their vertices anew. Each record goes to
+// the piece its own turned into, its side to the new names of the same corners in
+// the same order; a piece nothing turned into takes the template with its first
+// two vertices as its side; the record of a piece that is gone goes with it.
+TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
+  const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
+    auto list = std::make_unique<CFloatPointArray>();
+    for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
+    return list;
+  };
+  CUserPolotno sheet;
+  sheet.Pieces->Add(piece({{"A", 0, 0}, {"B", 0, 100}, {"E", 50, 100}, {"F", 50, 0}}));
+  sheet.Pieces->Add(piece({{"F", 50, 0}, {"E", 50, 100}, {"C", 120, 100}, {"D", 120, 0}}));
+  sheet.Pieces->Add(piece({{"G", 200, 0}, {"H", 200, 30}, {"I", 230, 0}}));
+  sheet.Shovs->Template->TypeRaskroy = 3;
+  for (const char* side : {"EF", "CD", "GH"}) {
+    sheet.Shovs->AddCopy(*sheet.Shovs->Template);
+    sheet.Shovs->Last()->LineRaskroy = side;
+    sheet.Shovs->Last()->TypeRaskroy = sheet.Shovs->GetCount();
+  }
+  const PiecesBeforeTurn before(sheet);
+
+  // Turned by 90 degrees ((x, y) to (y, -x)): the second piece comes first, named
+  // anew; the triangle is gone and a new square has come.
+  sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
+  sheet.Pieces->Add(piece({{"K", 0, -120}, {"L", 0, -50}, {"M", 100, -50}, {"N", 100, -120}}));
+  sheet.Pieces->Add(piece({{"M", 100, -50}, {"L", 0, -50}, {"A", 0, 0}, {"B", 100, 0}}));
+  sheet.Pieces->Add(piece({{"P", 300, 0}, {"Q", 300, 10}, {"R", 310, 10}, {"S", 310, 0}}));
+  before.PutRecordsInPieceOrder(sheet, 90);
+
+  ASSERT_EQ(sheet.Shovs->GetCount(), 3);
+  // CD: C (120, 100) is now (100, -120), N; D (120, 0) is (0, -120), K.
+  EXPECT_EQ((*sheet.Shovs)[0]->LineRaskroy, "NK");
+  EXPECT_EQ((*sheet.Shovs)[0]->TypeRaskroy, 2);
+  // EF: E (50, 100) is now (100, -50), M; F (50, 0) is (0, -50), L.
+  EXPECT_EQ((*sheet.Shovs)[1]->LineRaskroy, "ML");
+  EXPECT_EQ((*sheet.Shovs)[1]->TypeRaskroy, 1);
+  EXPECT_EQ((*sheet.Shovs)[2]->LineRaskroy, "PQ");
+  EXPECT_EQ((*sheet.Shovs)[2]->TypeRaskroy, 3);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "project_samples.h"
 #include "random_wall_shapes.h"
 #include "shapes/figure.h"
+#include "turn_keeps_layout.h"
 
 namespace quodrel::test {
 namespace {
@@ -751,8 +752,11 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     if (m == 1 || m == 2) ChooseSeveralTextures(random);
     if (m >= 3) ChooseUserSheets(random);
     std::string failures = failures_ + LayCheckAndReopen("laid");
+    const bool keepsLayout = HasNoCutouts(doc);
+    const LayoutBeforeTurn laid = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
     TurnContour(editor, false);
     failures += LayCheckAndReopen("turned");
+    if (keepsLayout) failures += Prefixed("turned", TurnChanges(laid, doc, program.TypeCalcUsadca, 90));
     return failures;
   }
 

@@ -1,0 +1,141 @@
+#include "turn_keeps_layout.h"
+
+#include <cmath>
+#include <memory>
+
+#include "clipper1_cover.h"
+#include "cutting/cutting_results.h"
+#include "cutting/user_polotno.h"
+#include "cutting/user_sheet_layout.h"
+#include "model/ceiling_document.h"
+#include "shapes/figure.h"
+
+namespace quodrel::test {
+
+namespace {
+
+double Perimeter(const CFloatPointArray& piece) {
+  double length = 0;
+  const ClipperLib::Paths runs = Clipper1Runs(piece);
+  for (const ClipperLib::Path& run : runs)
+    for (size_t i = 0; i < run.size(); ++i) {
+      const ClipperLib::IntPoint& a = run[i];
+      const ClipperLib::IntPoint& b = run[(i + 1) % run.size()];
+      length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y)) / kClipper1Scale;
+    }
+  return length;
+}
+
+// The two lie on each other but for a seam of 0.01 cm along the outline (the
+// strips are rounded to 0.01 in their own frames).
+bool Alike(const CFloatPointArray& a, const CFloatPointArray& b) {
+  const ClipperLib::Paths ra = Clipper1Region(Clipper1Runs(a));
+  const ClipperLib::Paths rb = Clipper1Region(Clipper1Runs(b));
+  const double apart = Clipper1Area(Clipper1Combine(ClipperLib::ctXor, ra, rb));
+  return apart <= 0.01 * std::max(Perimeter(a), Perimeter(b)) + 0.01;
+}
+
+CFloatPointArray Copy(const CFloatPointArray& piece) {
+  CFloatPointArray copy;
+  for (const CFloatPoint* p : piece) copy.AddPointCopy(*p, false);
+  return copy;
+}
+
+// The strips the record lays in the piece, room frame.
+CFloatPointArrayArray StripsOf(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca) {
+  int next = 10000;
+  LaidPiece laid = LayPiece(piece, record, typeCalcUsadca, next);
+  CFloatPointArrayArray strips;
+  strips.AppendAll(laid.Strips);
+  return strips;
+}
+
+std::string Area(double cm2) { return std::to_string(std::lround(cm2)) + " cm²"; }
+
+// The strips after the turn against those before it, turned.
+std::string StripChanges(const CFloatPointArrayArray& before, const CFloatPointArrayArray& after, double turn) {
+  if (before.GetCount() != after.GetCount())
+    return std::to_string(after.GetCount()) + " strips for " + std::to_string(before.GetCount());
+  CFloatPointArrayArray turned(&before);
+  turned.Rotate(turn, false);
+  std::vector<bool> taken(static_cast<size_t>(turned.GetCount()), false);
+  for (const CFloatPointArray* strip : after) {
+    bool found = false;
+    for (int k = 0; k < turned.GetCount() && !found; ++k)
+      if (!taken[static_cast<size_t>(k)] && Alike(*turned[k], *strip)) found = taken[static_cast<size_t>(k)] = true;
+    if (!found) return "a strip of " + Area(strip->Area(true)) + " is new";
+  }
+  return {};
+}
+
+}  // namespace
+
+bool HasNoCutouts(const CeilingDocument& d) {
+  for (const CFigure* shape : *d.DopForms)
+    if (shape->Placement == epCut) return false;
+  return true;
+}
+
+LayoutBeforeTurn LayoutBeforeTurnOf(const CeilingDocument& d, int typeCalcUsadca) {
+  LayoutBeforeTurn before;
+  before.PayArea = d.Cutting.PayArea;
+  before.PolotnaArea = d.Cutting.PolotnaArea;
+  if (!(d.MultiFacturaMode && d.UserSeams) || !d.UserPolotna) return before;
+  for (const CUserPolotno* sheet : *d.UserPolotna) {
+    before.Sheets.emplace_back();
+    for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*sheet->Pieces)[j];
+      before.Sheets.back().push_back({Copy(piece), StripsOf(piece, *(*sheet->Shovs)[j], typeCalcUsadca)});
+    }
+  }
+  return before;
+}
+
+std::string TurnChanges(const LayoutBeforeTurn& before, const CeilingDocument& after, int typeCalcUsadca, double turn) {
+  std::string failures;
+  // The area to pay is rounded to 0.01 m²: film lengths equal up to the rounding of
+  // coordinates may fall on either side of a rounding step.
+  if (std::fabs(after.Cutting.PayArea - before.PayArea) > 0.0101)
+    failures += "the area to pay went from " + std::to_string(before.PayArea) + " to " +
+                std::to_string(after.Cutting.PayArea) + "; ";
+  // Each strip's length may change by the rounding of its two ends to 0.01 in its
+  // own frame, on a roll of up to 5 m.
+  const int strips = after.Cutting.Polotna ? after.Cutting.Polotna->GetCount() : 0;
+  if (std::fabs(after.Cutting.PolotnaArea - before.PolotnaArea) > strips * 0.03 * 500 + 1)
+    failures += "the film went from " + Area(before.PolotnaArea) + " to " + Area(after.Cutting.PolotnaArea) + "; ";
+  if (before.Sheets.empty()) return failures;
+  if (!after.UserPolotna || after.UserPolotna->GetCount() != static_cast<int>(before.Sheets.size()))
+    return failures + "the sheets changed; ";
+  for (int i = 0; i < after.UserPolotna->GetCount(); ++i) {
+    const CUserPolotno& sheet = *(*after.UserPolotna)[i];
+    const std::vector<LayoutBeforeTurn::Piece>& pieces = before.Sheets[static_cast<size_t>(i)];
+    const std::string where = "sheet " + std::to_string(i + 1) + ": ";
+    if (sheet.Pieces->GetCount() != static_cast<int>(pieces.size())) {
+      failures +=
+          where + std::to_string(sheet.Pieces->GetCount()) + " pieces for " + std::to_string(pieces.size()) + "; ";
+      continue;
+    }
+    std::vector<bool> taken(pieces.size(), false);
+    for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
+      size_t k = 0;
+      for (; k < pieces.size(); ++k) {
+        if (taken[k]) continue;
+        CFloatPointArray turned = Copy(pieces[k].Outline);
+        turned.Rotate(turn, false);
+        if (Alike(turned, piece)) break;
+      }
+      if (k == pieces.size()) {
+        failures += where + "the piece of " + Area(piece.Area(true)) + " is new; ";
+        continue;
+      }
+      taken[k] = true;
+      const std::string strips =
+          StripChanges(pieces[k].Strips, StripsOf(piece, *(*sheet.Shovs)[j], typeCalcUsadca), turn);
+      if (!strips.empty()) failures += where + "the piece of " + Area(piece.Area(true)) + ": " + strips + "; ";
+    }
+  }
+  return failures;
+}
+
+}  // namespace quodrel::test

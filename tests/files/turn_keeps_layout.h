@@ -1,0 +1,41 @@
+#pragma once
+// What a turn of the drawing by 90 degrees must leave as it was in a design without
+// cut-outs: the area to pay, the film, and in user film sheets every piece with the
+// strips laid along its record (turned with the drawing). Pieces and strips are
+// compared by Clipper 1, which this program does not use.
+
+#include <string>
+#include <vector>
+
+#include "cutting/vector_shov.h"
+#include "geometry/float_point_array.h"
+
+namespace quodrel {
+class CeilingDocument;
+}
+
+namespace quodrel::test {
+
+struct LayoutBeforeTurn {
+  double PayArea = 0;
+  double PolotnaArea = 0;
+  // In user film sheets, per sheet: its pieces and the strips each one's record lays
+  // (room frame).
+  struct Piece {
+    CFloatPointArray Outline;
+    CFloatPointArrayArray Strips;
+  };
+  std::vector<std::vector<Piece>> Sheets;
+};
+
+// The design has no cut-out among its shapes.
+bool HasNoCutouts(const CeilingDocument& d);
+
+// The layout the editor made last, as the turn must keep it.
+LayoutBeforeTurn LayoutBeforeTurnOf(const CeilingDocument& d, int typeCalcUsadca);
+
+// How the layout made after a turn by `turn` degrees differs from the one before
+// ("" when it is the same up to the rounding of coordinates).
+std::string TurnChanges(const LayoutBeforeTurn& before, const CeilingDocument& after, int typeCalcUsadca, double turn);
+
+}  // namespace quodrel::test

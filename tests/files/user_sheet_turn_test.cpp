@@ -1,0 +1,299 @@
+// A design in user film sheets turned by 90 degrees through the editor's commands:
+// each piece keeps the strip-laying record the user gave it (its side the same two
+// corners under their new names), so that its strips and the area to pay stay as
+// they were; saved and reopened, the sheets come back as they were shown.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "cutting_fixture.h"
+#include "editor_fixture.h"
+#include "cutting/cutting_results.h"
+#include "cutting/strip_frames.h"
+#include "cutting/user_polotno.h"
+#include "cutting/user_sheet_layout.h"
+#include "files/project_file.h"
+#include "geometry/shared_functions.h"
+#include "model/layout_commands.h"
+#include "model/measure_commands.h"
+#include "model/user_sheet_commands.h"
+#include "project_samples.h"
+#include "turn_keeps_layout.h"
+
+namespace quodrel::test {
+namespace {
+
+constexpr int kPage = 3;  // the area-calculation page
+
+Ring Rectangle(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}; }
+
+std::string Place(double x, double y) {
+  std::ostringstream out;
+  out << "(" << RoundTo(x, -1) << "," << RoundTo(y, -1) << ")";
+  return out.str();
+}
+
+// A sheet drawn over the room, of a texture of that roll and stretch.
+struct DrawnSheet {
+  Ring Polygon;
+  double Roll = 0;
+  double Koef = 0;
+};
+
+// A piece given its record through the ribbon: the piece of the sheet (-1: the
+// remainder) at that place in its list, or (Piece -1) the one of about that area
+// (0: any) that has both corners of the side.
+struct PieceChoice {
+  int Sheet = -1;
+  int Piece = -1;
+  std::string Side;
+  int Button = 1;  // placement type 1 to 6
+  double Area = 0;
+  double ShiftUp = 0;
+  double OffsetP1 = 0;
+};
+
+struct TurnDesign {
+  const char* Name;
+  Ring Room;
+  double Roll;  // the document's texture, of the remainder
+  double Koef;
+  const char* KoefX;  // the document's stretch
+  const char* KoefY;
+  int Formula;  // TypeCalcUsadca
+  std::vector<DrawnSheet> Sheets;
+  std::vector<PieceChoice> Choices;
+  double PayArea;  // m², before and after the turn and once reopened
+};
+
+class UserSheetTurnTest : public ::testing::Test, public EditorFixture {
+ protected:
+  int Texture(double roll, double koef) {
+    for (int i = 0; i < state.Materials.GetCount(); ++i)
+      if (state.Materials[i]->Width == roll && state.Materials[i]->KoefY == koef) return i;
+    auto* m = new CMaterial;
+    m->ID = QString::number(state.Materials.GetCount() + 100);
+    m->Name = QStringLiteral("Roll ") + QString::number(roll);
+    m->Width = roll;
+    m->KoefX = m->KoefY = koef;
+    state.Materials.Add(m);
+    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
+    return state.Materials.GetCount() - 1;
+  }
+
+  UserSheetContext Sheets() { return {editor, state, prompter, texts, panel}; }
+
+  void Draw(const TurnDesign& d) {
+    program.TypeCalcUsadca = d.Formula;
+    program.IgnorPolMinWidth = true;
+    const int k = Texture(d.Roll, d.Koef);
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& doc = s.Doc;
+      doc.Points = MakeContour(d.Room);
+      doc.PointCount = static_cast<int>(d.Room.size());
+      doc.IsBuilt = true;
+      doc.CurrentMaterial = std::make_unique<CMaterial>(*state.Materials[k]);
+      doc.CurrentColor = std::make_unique<CColorFactura>();
+      doc.KoefRasXText = QString::fromLatin1(d.KoefX);
+      doc.KoefRasYText = QString::fromLatin1(d.KoefY);
+      doc.KoefRasX = TextToFloat(doc.KoefRasXText);
+      doc.KoefRasY = TextToFloat(doc.KoefRasYText);
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
+    auto c = Sheets();
+    SwitchOnUserSeams(c);
+    for (const DrawnSheet& sheet : d.Sheets) {
+      for (const auto& [x, y] : sheet.Polygon) doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
+      state.CBFacturaUserPol.Select(Texture(sheet.Roll, sheet.Koef));
+      AddUserSheet(c);
+    }
+    for (const PieceChoice& choice : d.Choices) Choose(choice);
+    MakeLayout(editor, kPage);
+  }
+
+  void Choose(const PieceChoice& choice) {
+    std::string first, second;
+    SplitLineName(choice.Side, first, second);
+    const int i = choice.Sheet < 0 ? doc.UserPolotna->GetCount() - 1 : choice.Sheet;
+    const CUserPolotno& s = *(*doc.UserPolotna)[i];
+    for (int j = 0; j < s.Pieces->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*s.Pieces)[j];
+      if (choice.Piece >= 0 && j != choice.Piece) continue;
+      if (choice.Area > 0 && std::fabs(piece.Area(true) - choice.Area) > 1) continue;
+      bool hasFirst = false, hasSecond = false;
+      for (const CFloatPoint* p : piece) hasFirst |= p->Name == first, hasSecond |= p->Name == second;
+      if (!hasFirst || !hasSecond) continue;
+      panel.SelectedPolotnoIndex = i;
+      panel.SelectedPieceIndex = j;
+      ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
+        SetReferenceSide(d, choice.Side, record);
+        SetPlacementType(d, choice.Button, record);
+        if (choice.ShiftUp > 0) SetSeamShift(d, true, QString::number(choice.ShiftUp), record);
+        if (choice.OffsetP1 > 0) SetPointOffset(d, 1, QString::number(choice.OffsetP1), record);
+      });
+      return;
+    }
+    ADD_FAILURE() << "no piece has the side " << choice.Side;
+  }
+
+  // Every piece of the document as the user sees it, by sheet and area (cm²,
+  // rounded), from the frame `turn` degrees back: the places of its side's corners,
+  // its placement type and roll, and its strips as they are cut.
+  static std::string Pieces(const CeilingDocument& d, int formula, double turn) {
+    std::map<std::pair<int, long>, std::string> views;
+    int next = 1000;
+    for (int i = 0; i < d.UserPolotna->GetCount(); ++i) {
+      const CUserPolotno& sheet = *(*d.UserPolotna)[i];
+      for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
+        CFloatPointArray piece;
+        for (const CFloatPoint* p : *(*sheet.Pieces)[j]) piece.AddPointCopy(*p, false);
+        const CVectorShov& record = *(*sheet.Shovs)[j];
+        LaidPiece laid = LayPiece(piece, record, formula, next);
+        PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, formula, false});
+        piece.Rotate(-turn, false);
+        std::string first, second;
+        SplitLineName(record.LineRaskroy, first, second);
+        std::string view = "side ";
+        for (const std::string& name : {first, second})
+          for (const CFloatPoint* p : piece)
+            if (p->Name == name) {
+              view += Place(p->X, p->Y);
+              break;
+            }
+        view += " type " + std::to_string(record.TypeRaskroy + 1) + " roll " + std::to_string(record.Width);
+        for (const CFloatPointArray* strip : laid.TurnedStrips) {
+          view += " [";
+          for (const CFloatPoint* p : *strip) view += Place(p->X, p->Y);
+          view += "]";
+        }
+        views[{i, std::lround(piece.Area(true))}] = view;
+      }
+    }
+    std::string text;
+    for (const auto& [key, view] : views)
+      text += "sheet " + std::to_string(key.first + 1) + ", " + std::to_string(key.second) + " cm²: " + view + "\n";
+    return text;
+  }
+
+  // The records of the pieces in their order, with the places of their sides.
+  static std::string RecordsInOrder(const CeilingDocument& d) {
+    std::string text;
+    for (const CUserPolotno* sheet : *d.UserPolotna) {
+      for (int j = 0; j < sheet->Pieces->GetCount(); ++j) {
+        const CFloatPointArray& piece = *(*sheet->Pieces)[j];
+        const CVectorShov& record = *(*sheet->Shovs)[j];
+        text += std::to_string(std::lround(piece.Area(true))) + " " + record.LineRaskroy + " " +
+                std::to_string(record.TypeRaskroy + 1) + "; ";
+      }
+      text += "| ";
+    }
+    return text;
+  }
+
+  FacturaState state;
+  UserSheetPanel panel;
+  SampleCatalogue catalogue;
+};
+
+const TurnDesign kDesigns[] = {
+    // Four sheets over a room of 14 corners, each piece given its side and
+    // placement through the ribbon. Turned, the pieces came in another order while
+    // the records stayed at their places, renamed to other sides: the area to pay
+    // went from 10.32 to 16.14 m².
+    {"records moved onto other pieces",
+     {{0, 0},
+      {24.6, -53.1},
+      {-13.8, -77.5},
+      {-55.1, -124.6},
+      {-105, -89.8},
+      {-123.8, -56.4},
+      {-157.2, -31.6},
+      {-169.7, 6.7},
+      {-173.5, 53.7},
+      {-152, 99.5},
+      {-102.8, 96.8},
+      {-63.2, 77},
+      {-7.9, 90},
+      {-3.6, 32.9}},
+     437,
+     0,
+     "0",
+     "0",
+     0,
+     {{Rectangle(-170, -100, 40, -70), 252, 0},
+      {Rectangle(-120, -90, -100, 100), 409, 0},
+      {Rectangle(-150, 0, -40, 120), 252, 0},
+      {{{-170, -30}, {-65, 90}, {40, -30}}, 252, 0}},
+     {{0, -1, "QR", 5},
+      {1, -1, "ST", 4},
+      {2, -1, "XY", 1, 5022},
+      {2, -1, "B1V", 1, 2957},
+      {3, -1, "AD1", 3, 4736},
+      {3, -1, "I1J1", 1, 1044},
+      {-1, -1, "NC1", 5},
+      {-1, -1, "B1A1", 4},
+      {-1, -1, "GH1", 3},
+      {-1, -1, "RT", 6},
+      {-1, -1, "PO", 3}},
+     10.32},
+    // Found by the random whole flow: turned, the cleaning of the sheets'
+    // differences took another sliver off the third sheet, whose piece of 58 cm²
+    // then had no like before the turn.
+    {"a sliver cleaned off another way once turned",
+     {{55.25, -25.64}, {322.78, 144.85}, {408.88, 9.74}, {309.89, -53.35}, {363.19, -136.99}, {194.65, -244.39}},
+     362,
+     0.05,
+     "0.08",
+     "0.07",
+     1,
+     {{{{243.2, 11.2}, {172.8, -194.5}, {102.4, 11.2}}, 362, 0.05},
+      {Rectangle(326.2, -238.3, 26, -110.5), 270, 0.06},
+      {Rectangle(334.3, -274, 128.6, -103), 320, 0.07}},
+     {{0, 0, "JG", 1, 0, 0, 107.9},
+      {1, 0, "QK", 1, 0, 277.8},
+      {2, 0, "OR", 1},
+      {2, 1, "TK", 1},
+      {-1, 0, "SB1", 2},
+      {-1, 1, "CD", 5}},
+     0},
+};
+
+TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
+  for (const TurnDesign& d : kDesigns) {
+    SCOPED_TRACE(d.Name);
+    editor.ResetDocument(QStringLiteral("Новый.qdr"));
+    Draw(d);
+    if (d.PayArea > 0) {
+      EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, d.PayArea);
+    }
+    const std::string drawn = Pieces(doc, program.TypeCalcUsadca, 0);
+    const LayoutBeforeTurn before = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
+
+    TurnContour(editor, false);
+    MakeLayout(editor, kPage);
+    if (d.PayArea > 0) {
+      EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, d.PayArea);
+    }
+    EXPECT_EQ(Pieces(doc, program.TypeCalcUsadca, 90), drawn);
+    EXPECT_EQ(TurnChanges(before, doc, program.TypeCalcUsadca, 90), "");
+    const std::string shown = RecordsInOrder(doc);
+    const double pay = doc.Cutting.PayArea;
+
+    const ProjectReadResult read = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, TestSettings());
+    ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
+    DocumentEditor reopened{EditorEnvironment{program, user, texts}};
+    reopened.OpenDocument(std::unique_ptr<CeilingDocument>(const_cast<ProjectReadResult&>(read).Document.release()));
+    MakeLayout(reopened, kPage);
+    EXPECT_DOUBLE_EQ(reopened.Document().Cutting.PayArea, pay);
+    EXPECT_EQ(RecordsInOrder(reopened.Document()), shown);
+    EXPECT_EQ(Pieces(reopened.Document(), program.TypeCalcUsadca, 90), drawn);
+  }
+}
+
+}  // namespace
+}  // namespace quodrel::test
