@@ -62,6 +62,43 @@ bool Inside(const CPointArray& contour, double x, double y) {
   return true;
 }
 
+// Where the segment a-b crosses the edges of the rings, as t from 0 (a) to 1 (b), in
+// order, with 0 and 1.
+std::vector<double> Crossings(const CFloatPoint& a, const CFloatPoint& b,
+                              const std::vector<const CPointArray*>& rings) {
+  std::vector<double> cuts{0, 1};
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  for (const CPointArray* ring : rings) {
+    const int n = ring->GetCount();
+    for (int i = 0; i < n; ++i) {
+      const CPoint& p = *(*ring)[i];
+      const CPoint& q = *(*ring)[(i + 1) % n];
+      const double ex = q.X - p.X, ey = q.Y - p.Y;
+      const double denominator = dx * ey - dy * ex;
+      if (denominator == 0) continue;
+      const double t = ((p.X - a.X) * ey - (p.Y - a.Y) * ex) / denominator;
+      const double u = ((p.X - a.X) * dy - (p.Y - a.Y) * dx) / denominator;
+      if (t > 0 && t < 1 && u >= 0 && u <= 1) cuts.push_back(t);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  return cuts;
+}
+
+// The point at t along a-b: a or b themselves at the ends, else a new point named
+// after the end it lies within 0.1 of (the walk's own tolerance).
+CFloatPoint PointAt(const CFloatPoint& a, const CFloatPoint& b, double t) {
+  if (t <= 0) return a;
+  if (t >= 1) return b;
+  CFloatPoint p(a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y));
+  const auto near = [&p](const CFloatPoint& end) { return std::hypot(p.X - end.X, p.Y - end.Y) < 0.1; };
+  if (near(a))
+    p.Name = a.Name;
+  else if (near(b))
+    p.Name = b.Name;
+  return p;
+}
+
 using Interval = std::pair<double, double>;
 
 // The values of t in [0, 1] where the linear value v0 + t (v1 - v0) lies in [low, high].
@@ -74,8 +111,8 @@ Interval Within(double v0, double v1, double low, double high) {
   return {std::max(t1, 0.0), std::min(t2, 1.0)};
 }
 
-// The part of the segment a-b (as t from 0 to 1) that lies within `across` of the
-// line of c-d and beside c-d (up to `margin` past its ends); empty when none.
+// The part of the segment e (as t from 0 to 1) that lies within `across` of the
+// line of the segment f and beside f (up to `margin` past its ends); empty when none.
 Interval Beside(const Segment& e, const Segment& f, double across, double margin) {
   const double fx = f.B.X - f.A.X, fy = f.B.Y - f.A.Y;
   const double length = std::hypot(fx, fy);
@@ -140,9 +177,10 @@ std::vector<Interval> Joined(std::vector<Interval> parts) {
 // The measure of what the intervals `in` cover and `out` do not.
 double CoveredOutside(const std::vector<Interval>& in, const std::vector<Interval>& out) {
   double measure = 0;
+  const std::vector<Interval> cuts = Joined(out);
   for (const Interval& part : Joined(in)) {
     double left = part.second - part.first;
-    for (const Interval& cut : Joined(out))
+    for (const Interval& cut : cuts)
       left -= std::max(0.0, std::min(part.second, cut.second) - std::max(part.first, cut.first));
     measure += left;
   }
@@ -161,23 +199,37 @@ void AddRingEdges(const CFloatPointArray& piece, std::vector<Segment>& edges) {
 }  // namespace
 
 CFloatPointArrayArray SeamPartsInside(const CFloatPointArrayArray& lines, const CPointArray& contour) {
+  std::vector<const CPointArray*> rings{&contour};
+  for (const CPointArray* inner : *contour.InnerContours)
+    if (inner->GetCount() >= 3) rings.push_back(inner);
   CFloatPointArrayArray parts;
   for (const CFloatPointArray* line : lines) {
     std::unique_ptr<CFloatPointArray> run;
+    const auto close = [&]() {
+      if (run) parts.Add(std::move(run));
+    };
     for (int i = 0; i + 1 < line->GetCount(); ++i) {
       const CFloatPoint& a = *(*line)[i];
       const CFloatPoint& b = *(*line)[i + 1];
-      if (!Inside(contour, (a.X + b.X) / 2, (a.Y + b.Y) / 2)) {
-        if (run) parts.Add(std::move(run));
-        continue;
+      // Two seam points that lie closer than the walk tells apart may stand for a
+      // line that crosses a corner of a hole: the segment is cut where it crosses.
+      const std::vector<double> cuts = Crossings(a, b, rings);
+      for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        if (cuts[k + 1] - cuts[k] <= 1e-12) continue;  // crossed at a corner
+        const CFloatPoint from = PointAt(a, b, cuts[k]);
+        const CFloatPoint to = PointAt(a, b, cuts[k + 1]);
+        if (!Inside(contour, (from.X + to.X) / 2, (from.Y + to.Y) / 2)) {
+          close();
+          continue;
+        }
+        if (!run) {
+          run = std::make_unique<CFloatPointArray>();
+          run->AddPointCopy(from, false);
+        }
+        run->AddPointCopy(to, false);
       }
-      if (!run) {
-        run = std::make_unique<CFloatPointArray>();
-        run->AddPointCopy(a, false);
-      }
-      run->AddPointCopy(b, false);
     }
-    if (run) parts.Add(std::move(run));
+    close();
   }
   return parts;
 }

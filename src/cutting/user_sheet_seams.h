@@ -23,11 +23,15 @@ struct LaidPiece;
 // The parts of the lines inside the contour (its outer ring less its inner contours
 // of three corners or more): each line's points taken in order, a run of them as
 // long as the segments joining them lie inside; a segment outside, across a hole or
-// along an edge ends a run. The points keep their names.
+// along an edge ends a run. A segment is cut where it crosses an edge (the seam
+// walk takes crossings within 0.1 of each other for one, so a line can cut off the
+// corner of a hole between two of its points). The points keep their names; a cut
+// takes the name of the point within 0.1 of it, if any.
 CFloatPointArrayArray SeamPartsInside(const CFloatPointArrayArray& lines, const CPointArray& contour);
 
 class UserSheetSeams {
  public:
+  // An edge of the ceiling or of a piece, from A to B.
   struct Edge {
     CFloatPoint A;
     CFloatPoint B;

@@ -35,13 +35,15 @@ constexpr double kSeamStray = 0.01;
 constexpr double kOffEdge = 1e-4;
 // A piece meets the pieces of the other sheets where its outline runs within
 // kMeetingGap of them (the cleaning of the sheets leaves slivers of no area between
-// pieces that meet) and kOffWall or more inside the ceiling.
+// pieces that meet) and kOffWall or more inside the ceiling (closer, it runs along
+// the wall: a piece's corner can lie that far off a wall it stands on).
 constexpr double kMeetingGap = 1;
-constexpr double kOffWall = 1e-4;
+constexpr double kOffWall = 0.005;
 // The seam length may differ from the measure by its rounding (0.01) and where a
-// line where sheets meet runs into a wall at a slant: the layout takes its last
-// stretch within 0.005 of the wall to run along it.
-constexpr double kLengthTolerance = 0.5;
+// line where sheets meet runs into a wall: the measure leaves out its last stretch
+// within kOffWall of the wall, the layout only a stretch 0.05 long or more (a line
+// meeting the wall at a slant of about 6 degrees).
+constexpr double kLengthTolerance = 0.3;
 
 Paths Offset(const Paths& region, double by, ClipperLib::JoinType join = ClipperLib::jtMiter) {
   // Sharp corners stay sharp; round ones within a thousandth of a centimetre.

@@ -231,6 +231,20 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
     if (alongAB) EXPECT_GT(Covered(seam, seams), 0.95) << stage;
   }
 
+  // The cutting view as the page shows it, 900 × 1000 pixels.
+  static QImage CuttingViewPicture(const CeilingDocument& d) {
+    ChartAxes axes;
+    axes.SetSize(900, 1000);
+    FitChart3(d, axes);
+    QImage picture(900, 1000, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    CuttingViewState view;
+    view.UserPolotnoOutlines = d.UserPolotnoOutlines.get();
+    DrawCuttingLayout(painter, axes, d, DrawingOptions(), ViewInteraction(), view);
+    return picture;
+  }
+
   ProductionSheetInput InputOf(const CeilingDocument& d) {
     settings.Program = program;
     return ProductionInputOf(SheetContext{d, settings, texts, {}, {}}, sources);
@@ -321,6 +335,8 @@ TEST_F(UserSheetSeams, EachRingAndTheSeamAreDrawnAndMeasuredBeforeAndAfterAReope
   PlaceRoom();
   Check(editor, "laid");
   EXPECT_EQ(PrintedSeamLength(doc), "2.99 м");
+  SavePicture(CuttingViewPicture(doc), QStringLiteral("user_sheet_seams_view.png"));
+  SavePicture(Picture(0), QStringLiteral("user_sheet_seams_drawing.png"));
   const double length = doc.Cutting.ShovLength;
 
   ProjectFileSettings reading;
