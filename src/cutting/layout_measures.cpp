@@ -42,7 +42,9 @@ double ShrunkSegmentLength(const CFloatPoint& p1, const CFloatPoint& p2, double 
   return std::sqrt(dx * dx + dy * dy);
 }
 
-double CalcShovLength(const ShovLengthInput& in) {
+double CalcShovLength(const ShovLengthInput& in) { return RoundTo(SeamBandLength(in), -2); }
+
+double SeamBandLength(const ShovLengthInput& in) {
   if (!in.Contour || !in.ShovLines) return 0;
   CPointArray contour(in.Contour);
   contour.ApplyShrink(in.Kx, in.Ky, in.Formula, false);
@@ -67,7 +69,7 @@ double CalcShovLength(const ShovLengthInput& in) {
     const double s2 = CoveredLength(holes, band2, alongY);
     total += s1 < s2 ? s1 : s2;
   }
-  return RoundTo(total, -2);
+  return total;
 }
 
 }  // namespace quodrel

@@ -26,5 +26,7 @@ struct ShovLengthInput {
 // of the two 1 cm bands lying 1 to 2 cm either side of it, clipped with the ceiling,
 // measured along the seam. Works on copies; the inputs are not changed.
 double CalcShovLength(const ShovLengthInput& in);
+// The same, not rounded.
+double SeamBandLength(const ShovLengthInput& in);
 
 }  // namespace quodrel

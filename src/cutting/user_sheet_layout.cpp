@@ -7,6 +7,7 @@
 #include "cutting/strip_frames.h"
 #include "cutting/user_sheet_film.h"
 #include "cutting/user_sheet_turn.h"
+#include "cutting/user_sheet_seams.h"
 #include "geometry/lamp.h"
 #include "geometry/shared_functions.h"
 #include "settings/materials.h"
@@ -142,6 +143,8 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
   int next = std::max(corners, HighestPieceName(*sheets)) + 1;
   const bool fromRight = (source.TypeRaskroy == 0 && !source.Inverted) || (source.TypeRaskroy == 1 && source.Inverted);
   UserSheetFilm film;
+  const CPointArray noCeiling;
+  UserSheetSeams seams(target.ResultContour ? *target.ResultContour : noCeiling, *sheets, source.TypeCalcUsadca);
 
   for (CUserPolotno* sheet : *sheets) {
     if (!sheet->Pieces) continue;
@@ -159,13 +162,17 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
       // Each strip framed along its own run, as it is cut from the roll.
       PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, source.TypeCalcUsadca, fromRight});
       film.AddPiece(laid.TurnedStrips, laid.Strips, record);
-      outlines->AppendAll(laid.SeamLines);
+      CFloatPointArrayArray inside =
+          laid.Contour ? SeamPartsInside(laid.SeamLines, *laid.Contour) : CFloatPointArrayArray();
+      seams.AddPiece(sheets->IndexOf(sheet), *(*sheet->Pieces)[j], laid, inside, record);
+      outlines->AppendAll(inside);
       polotna->AppendAll(laid.TurnedStrips);
     }
   }
   target.UserPolotnoOutlines = std::move(outlines);
   target.Cutting.Polotna = std::move(polotna);
   film.MoveInto(target.Cutting);
+  target.Cutting.ShovLength = seams.Length();
   target.RaskroyContour = std::move(seamPoints);
   return true;
 }

@@ -33,9 +33,9 @@ struct UserSheetTarget {
   std::unique_ptr<CUserPolotnoArray>& UserPolotna;
   std::unique_ptr<CPointArray>& ResultContour;
   std::unique_ptr<CPointArray>& RaskroyContour;                 // the seam points of the last piece laid
-  std::unique_ptr<CFloatPointArrayArray>& UserPolotnoOutlines;  // the seam lines, room frame
+  std::unique_ptr<CFloatPointArrayArray>& UserPolotnoOutlines;  // the seams inside the pieces, room frame
   // RaskroyInnerContours, LampsLayout, Polotna, the film totals and StripFactura with
-  // StripTextures.
+  // StripTextures, the seam length.
   CuttingResults& Cutting;
 };
 
@@ -65,7 +65,8 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
                        const CVectorShovArray* previous);
 
 // The strips of every piece of every sheet, with the film they take (the totals and
-// one strip-to-texture entry per strip). False when there are no sheets.
+// one strip-to-texture entry per strip), the seams inside the pieces and the seam
+// length. False when there are no sheets.
 bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& target);
 
 // One piece laid along its record.

@@ -3,6 +3,7 @@
 #include "drawing/view_interaction.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include "cutting/known_corner.h"
@@ -29,6 +30,21 @@ struct SheetVertex {
   QPoint Pixel;
   CFloatPoint Model;
 };
+
+// The piece as its rings, each closed on its own; what its inner rings enclose is
+// not filled.
+QPainterPath RingsOf(const ChartAxes& axes, const CFloatPointArray& piece) {
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  for (const RingSpan& ring : piece.Rings()) {
+    if (ring.Count() < 2) continue;
+    QPolygon polygon;
+    for (int i = ring.First; i < ring.End; ++i) polygon << axes.ToPixel(piece[i]->X, piece[i]->Y);
+    path.addPolygon(polygon);
+    path.closeSubpath();
+  }
+  return path;
+}
 
 }  // namespace
 
@@ -64,11 +80,11 @@ void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocum
         painter.setBrush(QBrush(ColourOf(colour), Qt::SolidPattern));
       else
         painter.setBrush(Qt::NoBrush);
-      const QPolygon polygon = PixelsOf(axes, piece);
-      painter.drawPolygon(polygon);
+      const QPainterPath rings = RingsOf(axes, piece);
+      painter.drawPath(rings);
       if (state && s == state->SelectedPolotnoIndex && p == state->SelectedPieceIndex) {
         painter.setBrush(QBrush(ColourOf(kColourSelectedHatch), Qt::DiagCrossPattern));
-        painter.drawPolygon(polygon);
+        painter.drawPath(rings);
       }
       for (const CFloatPoint* v : piece) {
         const QPoint at = axes.ToPixel(v->X, v->Y);

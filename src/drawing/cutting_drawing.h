@@ -24,9 +24,10 @@ struct CuttingViewState {
 // The seam runs of the automatic layout: at every point its name (when seamNames)
 // and a blue square, then the dotted outline of the run.
 void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray* runs, bool seamNames);
-// The pieces of the user film sheets in dotted blue, filled with their texture's
-// colour and the selected piece hatched (state given), or outlines only (none);
-// with names, the points that are no corner already known get a square and name.
+// The pieces of the user film sheets in dotted blue, each ring of a piece closed on
+// its own, filled with their texture's colour but for their inner rings and the
+// selected piece hatched (state given), or outlines only (none); with names, the
+// points that are no corner already known get a square and name.
 void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, const CuttingViewState* state,
                     bool names);
 // The region of a user sheet being drawn: grey, hatched, blue squares with names.

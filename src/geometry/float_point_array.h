@@ -18,6 +18,13 @@ struct ClipPolygon;
 
 double SegmentLength(const CFloatPoint& p1, const CFloatPoint& p2);
 
+// One ring of a point list: its points from First up to End (not included).
+struct RingSpan {
+  int First = 0;
+  int End = 0;
+  int Count() const { return End - First; }
+};
+
 class CFloatPointArray : public CObectArray<CFloatPoint> {
  public:
   // False on the pieces the cutting layout gathers from corners lying between two
@@ -66,6 +73,9 @@ class CFloatPointArray : public CObectArray<CFloatPoint> {
   // Shoelace area of the outer ring (the whole list without withParts) less the
   // areas of the flagged inner rings (withParts).
   double Area(bool withParts) const;
+  // The rings of the list in order: the outer ring, then each inner part (none for
+  // an empty list). Each is closed on its own: no edge joins two rings.
+  std::vector<RingSpan> Rings() const;
   // Heron's formula on the three distances.
   static double TriangleArea(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c);
 };

@@ -100,6 +100,21 @@ double CFloatPointArray::Area(bool withParts) const {
   return area;
 }
 
+std::vector<RingSpan> CFloatPointArray::Rings() const {
+  const std::vector<CFloatPoint*>& points = Entries();
+  std::vector<RingSpan> rings;
+  if (points.empty()) return rings;
+  size_t begin = 0;
+  size_t end = OuterRingEnd(points);
+  while (true) {
+    rings.push_back({static_cast<int>(begin), static_cast<int>(end)});
+    if (end >= points.size()) return rings;
+    begin = end;
+    end = begin + 1;
+    while (end < points.size() && !points[end]->Flag) ++end;
+  }
+}
+
 double CFloatPointArray::TriangleArea(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
   return TriangleAreaOfSides(SegmentLength(a, b), SegmentLength(b, c), SegmentLength(c, a));
 }

@@ -124,6 +124,15 @@ class CeilingPrinter {
     for (int i = 0; i + 1 < pixels.size(); ++i) DashedLine(pixels[i], pixels[i + 1]);
     if (closed && pixels.size() > 1) DashedLine(pixels.last(), pixels.first());
   }
+  // Each ring of a piece dashed and closed on its own (a cut line of two points once).
+  void PieceRings(const CFloatPointArray& piece) {
+    for (const RingSpan& ring : piece.Rings()) {
+      QPolygon pixels;
+      for (int i = ring.First; i < ring.End; ++i) pixels << Map(piece[i]->X, piece[i]->Y);
+      for (int i = 0; i + 1 < pixels.size(); ++i) DashedLine(pixels[i], pixels[i + 1]);
+      if (pixels.size() > 2) DashedLine(pixels.last(), pixels.first());
+    }
+  }
   bool SeamNames() const { return f_.SideView && f_.LabelSeamPoints && in_.NamePoint; }
 
   // --- layers
@@ -204,7 +213,7 @@ class CeilingPrinter {
       const CUserPolotno& sheet = *sheets[s];
       if (!sheet.Pieces) continue;
       for (const CFloatPointArray* piece : *sheet.Pieces) {
-        DashedRun(*piece, true);
+        PieceRings(*piece);
         if (!SeamNames()) continue;
         for (const CFloatPoint* v : *piece) {
           if (IsKnownCorner(in_.Contour, in_.UserPolotna, s, v->X, v->Y)) continue;

@@ -32,6 +32,7 @@ CeilingPrintInput CeilingInputOf(const CeilingDocument& doc, const ProgramSettin
   in.ShovLines = doc.ShovLines.get();
   in.PrintShovLines = doc.Cutting.PrintShovLines.get();
   in.UserPolotna = doc.UserPolotna.get();
+  in.UserPolotnoOutlines = doc.UserPolotnoOutlines.get();
   in.RaskroyPoints = doc.RaskroyPoints.get();
   in.RaskroyInnerContours = doc.Cutting.RaskroyInnerContours.get();
   in.LampsLayout = doc.Cutting.LampsLayout.get();

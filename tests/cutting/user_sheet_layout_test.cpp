@@ -81,7 +81,9 @@ TEST(UserSheetLayoutTest, WithoutSheetsTheRemainderCoversTheCeilingInTheDocument
   EXPECT_EQ(record.MultiFactura->Color->Name, QStringLiteral("White"));
   EXPECT_EQ(record.Width, 320);
   EXPECT_FALSE(d.Cutting.Polotna->IsEmpty());
-  EXPECT_FALSE(d.UserPolotnoOutlines->IsEmpty());
+  // One strip across (342.4 cm in the room): its only seam line runs along the wall it
+  // is laid from, and is no seam.
+  EXPECT_TRUE(d.UserPolotnoOutlines->IsEmpty());
 
   // A layout of the same ceiling keeps the sheets; a user's choice on the
   // remainder survives a recomputation.

@@ -44,6 +44,7 @@
 #include "random_wall_shapes.h"
 #include "shapes/figure.h"
 #include "turn_keeps_layout.h"
+#include "user_seam_checks.h"
 
 namespace quodrel::test {
 namespace {
@@ -476,8 +477,11 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       ++refusedLayouts_;
       return "not laid; ";
     }
-    return d.MultiFacturaMode && d.UserSeams ? CheckUserSheets(d, print) + CheckUserSheetFilm(d, print)
-                                             : CheckStrips(d, print);
+    if (d.MultiFacturaMode && d.UserSeams) {
+      print.Labels.push_back("seam length " + std::to_string(d.Cutting.ShovLength));
+      return CheckUserSheets(d, print) + CheckUserSheetFilm(d, print) + CheckUserSheetSeams(d, program.TypeCalcUsadca);
+    }
+    return CheckStrips(d, print);
   }
 
   // The user's sheets: every strip framed at film size fits its piece's roll, and the
