@@ -55,6 +55,11 @@ void ReadMeasuredLines(ReadContext& ctx) {
 void ReadShapes(ReadContext& ctx, int count) {
   CeilingDocument& doc = ctx.Doc;
   ReadShapeRecords(*doc.DopForms, ctx.In, count, *doc.LampGroups);
+  // A lamp shape counts the lamps its groups hold, whatever count the file stored.
+  for (int i = 0; i < doc.DopForms->GetCount(); ++i) {
+    CFigure* shape = doc.DopForms->GetItem(i);
+    if (shape->Type == tfLamp) shape->CountPoint = doc.LampGroups->CountLampsOf(i);
+  }
   // The anchors of the cut-outs placed by hand: the centre of each one's points.
   for (const CFigure* shape : *doc.DopForms) {
     if (shape->TypeOtstup != 2 || !shape->Points || shape->Points->IsEmpty()) continue;
@@ -69,6 +74,7 @@ void SetCornerCount(CeilingDocument& doc) { SetCountPoints(doc, doc.PointCount <
 
 // The seam-mode line, when there is one; on is the multi-texture switch read before.
 void ReadSeamMode(ReadContext& ctx, bool on, bool userOn) {
+  if (ctx.In.AtFileEnd()) return;
   const qsizetype start = ctx.In.Position();
   const QString line = ctx.In.Text(kLineLimit);
   CeilingDocument& doc = ctx.Doc;
@@ -95,7 +101,7 @@ void Construct(ReadContext& ctx) {
 // both coordinates.
 bool ReadCornerBlock(ReadContext& ctx, LineForm form) {
   CeilingDocument& doc = ctx.Doc;
-  LineSource in(ctx.In.Reader(), form);
+  LineSource in = ctx.In.InForm(form);
   const int next = ReadXYBlock(*doc.Points, in);
   doc.BaseArea = doc.Points->Area();
   return next == doc.Points->GetCount() + 1;
@@ -164,13 +170,17 @@ bool SaveProjectFile(CeilingDocument& doc, const QString& path, SaveFailure* fai
 
 namespace {
 
+// Reads with whole lines only: the bodies say where the file may end. padded: the
+// last byte was added to make the length even.
 template <class Body>
-ProjectReadResult ReadGuarded(const QByteArray& bytes, LineForm form, const ProjectCatalogue& catalogue,
+ProjectReadResult ReadGuarded(const QByteArray& bytes, bool padded, LineForm form, const ProjectCatalogue& catalogue,
                               const ProjectFileSettings& settings, Body body) {
   ProjectReadResult result;
   auto doc = NewDocument(settings);
   ByteReader reader(bytes);
   LineSource in(reader, form);
+  in.SetWholeLinesOnly(true);
+  in.SetPaddedLastByte(padded);
   ReadContext ctx{in, *doc, catalogue, settings, result};
   try {
     body(ctx);
@@ -220,6 +230,8 @@ void ReadCurrentBody(ReadContext& ctx) {
   doc.MultiFacturaBinding = in.Int(kLineLimit);
   ReadMultiTextureRecords(ctx);
   in.Text(kLineLimit);  // "</AutoMultiFact>"
+  // The file may end after this line, after the user sheets and after the seam
+  // mode: a probe finds nothing there.
   if (in.Probe(QStringLiteral("<UserMultiFact>"), kLineLimit)) {
     doc.UserPolotna = std::make_unique<CUserPolotnoArray>();
     ReadUserSheetRecords(ctx);
@@ -227,7 +239,10 @@ void ReadCurrentBody(ReadContext& ctx) {
   }
   ReadSeamMode(ctx, on, true);
 
-  // The corners: from the file after "draw=true", else from the measurements.
+  // The corners: from the file after "draw=true", else from the measurements. From
+  // here on the file may end anywhere: a missing or short corner block is made up
+  // by the construction.
+  in.SetWholeLinesOnly(false);
   if (!in.Probe(QStringLiteral("draw=true"), kLineLimit)) {
     Construct(ctx);
     return;
@@ -249,7 +264,9 @@ void ReadOldBody(ReadContext& ctx) {
   ReadOldLeadingBlocks(ctx);
   ReadMeasuredLines(ctx);
 
-  if (!in.AtEnd()) {
+  // The file may end before the shape count, and before each of the optional blocks
+  // that follow the shapes.
+  if (!in.AtFileEnd()) {
     const int k = in.Int(kLineLimit);
     ReadShapes(ctx, k < 0 ? 0 : k);
   }
@@ -261,7 +278,9 @@ void ReadOldBody(ReadContext& ctx) {
   const OldTextureBlock legacy = ReadOldMaterialBlock(ctx);
   ReadSeamMode(ctx, multi.On, legacy.On);
 
-  // The corners: constructed, then replaced by the block when it has them all.
+  // The corners: constructed, then replaced by the block when it has them all; the
+  // file may end anywhere in the block.
+  in.SetWholeLinesOnly(false);
   Construct(ctx);
   if (!doc.IsBuilt || !doc.Points) return;
   if (!ReadCornerBlock(ctx, LineForm::Ansi)) Construct(ctx);
@@ -271,21 +290,22 @@ void ReadOldBody(ReadContext& ctx) {
 
 ProjectReadResult ReadProjectFile(const QByteArray& bytes, const ProjectCatalogue& catalogue,
                                   const ProjectFileSettings& settings) {
-  return ReadGuarded(bytes, LineForm::Utf16, catalogue, settings, ReadCurrentBody);
+  return ReadGuarded(bytes, false, LineForm::Utf16, catalogue, settings, ReadCurrentBody);
 }
 
 ProjectReadResult ReadProjectFileOld(const QByteArray& bytes, const ProjectCatalogue& catalogue,
                                      const ProjectFileSettings& settings) {
-  return ReadGuarded(bytes, LineForm::Ansi, catalogue, settings, ReadOldBody);
+  return ReadGuarded(bytes, false, LineForm::Ansi, catalogue, settings, ReadOldBody);
 }
 
 ProjectReadResult ReadProjectBytes(QByteArray bytes, const ProjectCatalogue& catalogue,
                                    const ProjectFileSettings& settings) {
-  if (bytes.size() % 2 != 0) bytes.append('\n');
+  const bool padded = bytes.size() % 2 != 0;
+  if (padded) bytes.append('\n');
   ByteReader probe(bytes);
   LineSource first(probe, LineForm::Utf16);
   if (first.Text(kLineLimit) == QLatin1String("VerFile")) return ReadProjectFile(bytes, catalogue, settings);
-  return ReadProjectFileOld(bytes, catalogue, settings);
+  return ReadGuarded(bytes, padded, LineForm::Ansi, catalogue, settings, ReadOldBody);
 }
 
 ProjectReadResult ReadProjectPath(const QString& path, const ProjectCatalogue& catalogue,

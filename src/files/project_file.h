@@ -2,8 +2,13 @@
 // The project file as a whole: the writer of the current UTF-16 form and the two
 // readers (the current form and its 8-bit predecessor). Readers fill a new document
 // from the reset state; a damaged file is one failure result and leaves nothing
-// half-read behind. Saving writes the file atomically and changes the document's
-// file state only when the file was written.
+// half-read behind. A file cut short is damaged unless it ends where a whole file
+// of an older version may: the current form after the texture list, after the user
+// sheets, after the seam mode, or anywhere from the draw line on (the corners are
+// then constructed); the 8-bit form before the shape count, before each optional
+// block after the shapes, or anywhere in its corner block. The byte 0x0A written
+// after the last line is no line. Saving writes the file atomically and changes the
+// document's file state only when the file was written.
 
 #include <QByteArray>
 #include <QString>

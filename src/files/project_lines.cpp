@@ -20,11 +20,15 @@ QString KeepChars(QString line, int n) {
 }  // namespace
 
 std::optional<QString> LineSource::Next(int n) {
+  if (wholeLinesOnly_ && AtFileEnd()) throw EDamagedProject("the file ends where a value is due");
   const QByteArray& data = reader_.Data();
   qsizetype pos = reader_.Position();
   const qsizetype size = data.size();
   if (form_ == LineForm::Utf16) {
-    if (pos + 2 > size) return std::nullopt;
+    if (pos + 2 > size) {
+      if (wholeLinesOnly_) throw EDamagedProject("the file ends inside a line");
+      return std::nullopt;
+    }
     QString line;
     bool ended = false;
     while (pos + 2 <= size) {
@@ -37,6 +41,7 @@ std::optional<QString> LineSource::Next(int n) {
       }
       line.append(QChar(unit));
     }
+    if (wholeLinesOnly_ && !ended) throw EDamagedProject("the file ends inside a line");
     reader_.Seek(pos);
     if (!ended) line.chop(1);
     return KeepChars(std::move(line), n);
@@ -44,6 +49,9 @@ std::optional<QString> LineSource::Next(int n) {
   if (pos >= size) return std::nullopt;
   const qsizetype start = pos;
   while (pos < size && data[pos] != '\n') ++pos;
+  // A line ended only by the padded byte is cut short.
+  if (wholeLinesOnly_ && (pos == size || (paddedLastByte_ && pos == size - 1)))
+    throw EDamagedProject("the file ends inside a line");
   std::string bytes(data.constData() + start, static_cast<size_t>(pos - start));
   if (pos < size) {
     ++pos;
@@ -76,11 +84,28 @@ int LineSource::Color(int n) {
 }
 
 bool LineSource::Probe(const QString& tag, int n) {
+  if (wholeLinesOnly_ && AtFileEnd()) return false;
   const qsizetype start = Position();
   const auto line = Next(n);
   if (line && *line == tag) return true;
   Seek(start);
   return false;
+}
+
+bool LineSource::AtFileEnd() const {
+  const QByteArray& data = reader_.Data();
+  const qsizetype pos = Position();
+  const qsizetype left = BytesLeft();
+  if (left <= 0) return true;
+  if (form_ == LineForm::Ansi) return left == 1 && paddedLastByte_ && data[pos] == '\n';
+  return (left == 1 && data[pos] == '\n') || (left == 2 && data[pos] == '\n' && data[pos + 1] == '\n');
+}
+
+LineSource LineSource::InForm(LineForm form) const {
+  LineSource other(reader_, form);
+  other.wholeLinesOnly_ = wholeLinesOnly_;
+  other.paddedLastByte_ = paddedLastByte_;
+  return other;
 }
 
 void LineSource::RequireLines(long long count, int linesEach) const {

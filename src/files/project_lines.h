@@ -46,7 +46,8 @@ class LineSource {
   double Real(int n);
   // A colour value: white for an empty line, else a strict integer.
   int Color(int n);
-  // Reads one line; when it is not tag, goes back to where it began.
+  // Reads one line; when it is not tag, goes back to where it began. With whole
+  // lines only, the end of the file is no tag (nothing is read there).
   bool Probe(const QString& tag, int n);
   // A count of items of which each takes at least linesEach lines: damage when the
   // rest of the data cannot hold them or the count exceeds max; a negative count is
@@ -60,6 +61,20 @@ class LineSource {
   // Skips bytes up to and including the next byte 0x0A.
   void SkipPastLineFeedByte();
 
+  // Whole lines only (where the file may not end): a line that the end of the data
+  // cuts short, without a line feed of its own, is damage, and so is a value read
+  // where the file has ended. Off (the default), such reads give what there is.
+  void SetWholeLinesOnly(bool on) { wholeLinesOnly_ = on; }
+  // The last byte of the data was added to make its length even: it ends no 8-bit
+  // line.
+  void SetPaddedLastByte(bool padded) { paddedLastByte_ = padded; }
+  // The file has ended: nothing is left but the byte 0x0A written after the last
+  // UTF-16 line (alone, or as the unit U+0A0A it makes with the byte padded on), or
+  // the padded byte after the last 8-bit line.
+  bool AtFileEnd() const;
+  // A source of the other form reading on from the same place, by the same rules.
+  LineSource InForm(LineForm form) const;
+
   // The bytes under this source (another form may read on from the same place).
   ByteReader& Reader() const { return reader_; }
   qsizetype Position() const { return reader_.Position(); }
@@ -70,6 +85,8 @@ class LineSource {
  private:
   ByteReader& reader_;
   LineForm form_;
+  bool wholeLinesOnly_ = false;
+  bool paddedLastByte_ = false;
 };
 
 class LineSink {

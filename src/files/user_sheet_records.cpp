@@ -86,7 +86,7 @@ void WriteRecords(const CVectorShovArray& list, LineSink& out) {
 
 void ReadRecords(CVectorShovArray& list, ReadContext& ctx) {
   // The count is an 8-bit line wherever it falls; the UTF-16 lines go on after it.
-  LineSource bytes(ctx.In.Reader(), LineForm::Ansi);
+  LineSource bytes = ctx.In.InForm(LineForm::Ansi);
   const int count = bytes.Int(kN);
   if (count < 0) throw EDamagedProject("a negative record count");
   ctx.In.RequireLines(static_cast<long long>(count) + 1, kRecordLines);

@@ -156,6 +156,13 @@ int CLampArrayArray::CountLamps() const {
   return count;
 }
 
+int CLampArrayArray::CountLampsOf(int figureIndex) const {
+  int count = 0;
+  for (const CLampArray* group : *this)
+    if (group->FigureIndex == figureIndex) count += group->GetCount();
+  return count;
+}
+
 void CLampArrayArray::Rotate(double angle, bool radians) {
   for (CLampArray* group : *this)
     for (CLamp* lamp : *group) lamp->Rotate(angle, radians);

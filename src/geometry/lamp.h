@@ -79,6 +79,8 @@ class CLampArrayArray : public CObectArray<CLampArray> {
   // Removes the first group of the shape; the other groups keep their indices.
   void RemoveGroup(int figureIndex);
   int CountLamps() const;
+  // The lamps of the groups of the shape at figureIndex.
+  int CountLampsOf(int figureIndex) const;
 
   // Turns every lamp (and its feet) about the origin.
   void Rotate(double angle, bool radians);

@@ -50,10 +50,14 @@ bool DeleteLamp(DocumentEditor& editor, const CLamp* lamp) {
     group->Remove(const_cast<CLamp*>(lamp));
     const int index = group->FigureIndex;
     CFigure* shape = index >= 0 && index < doc.DopForms->GetCount() ? doc.DopForms->GetItem(index) : nullptr;
-    if (shape && shape->CountPoint == 1)
-      DeleteFigure(editor, index);  // the shape, its emptied group, the later groups' indices
-    else if (shape)
-      --shape->CountPoint;
+    if (shape && shape->Type == tfLamp) {
+      // The shape counts the lamps left, whatever count it had.
+      const int left = doc.LampGroups->CountLampsOf(index);
+      if (left == 0)
+        DeleteFigure(editor, index);  // the shape, its emptied group, the later groups' indices
+      else
+        shape->CountPoint = left;
+    }
     Renumber(*doc.LampGroups);
     s.Touch(DocumentChange::Shapes | DocumentChange::Lamps);
     s.MarkModified();

@@ -17,8 +17,8 @@ void MoveLamp(DocumentEditor& editor, CLamp* lamp, double x, double y);
 // (x, y) (binding 1 and 2 in turn); false when no wall takes it.
 bool BindLampToWall(DocumentEditor& editor, CLamp* lamp, double x, double y);
 
-// Takes the lamp out of its group; a lamp shape left without lamps goes with its
-// group. All lamps are then numbered 1 to N in group order, and each group's
+// Takes the lamp out of its group; its lamp shape then counts the lamps left, and
+// one left without lamps goes with its group. All lamps are then numbered 1 to N in group order, and each group's
 // number offset becomes the count so far plus one. False when no group holds it.
 bool DeleteLamp(DocumentEditor& editor, const CLamp* lamp);
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "cutting/user_polotno.h"
 #include "platform/text_codec.h"
 
 namespace quodrel::test {
@@ -209,6 +210,7 @@ std::unique_ptr<CFigure> Shape(int type) {
   return shape;
 }
 
+// The lamp shape (kind 16) holds both groups, and counts their lamps.
 void AddLamps(CeilingDocument& doc) {
   const int sizes[] = {3, 2};
   int number = 1;
@@ -227,6 +229,7 @@ void AddLamps(CeilingDocument& doc) {
     }
     doc.LampGroups->Add(std::move(group));
   }
+  doc.DopForms->GetItem(16)->CountPoint = number - 1;
 }
 
 }  // namespace
@@ -307,6 +310,38 @@ std::unique_ptr<CeilingDocument> GeneratedDocument(const GeneratedOptions& optio
 
 ProjectFileSettings TestSettings() { return ProjectFileSettings(); }
 
+QByteArray UserSheetsFile() {
+  const ProjectReadResult read = ReadProjectFile(Utf16File(MinimalRectangleLines()), {}, TestSettings());
+  CeilingDocument& doc = *read.Document;
+  doc.MultiFacturaMode = true;
+  doc.UserSeams = true;
+  doc.UserPolotna = std::make_unique<CUserPolotnoArray>();
+  const double halves[2][4] = {{-10, -10, 200.25, 310}, {200.25, -10, 410, 310}};
+  const int records[2] = {2, 11};
+  for (int k = 0; k < 2; ++k) {
+    const auto& [x1, y1, x2, y2] = halves[k];
+    CPointArray polygon;
+    polygon.AddAutoNamedXY(x1, y1, false);
+    polygon.AddAutoNamedXY(x1, y2, false);
+    polygon.AddAutoNamedXY(x2, y2, false);
+    polygon.AddAutoNamedXY(x2, y1, false);
+    doc.UserPolotna->AppendFromContour(polygon);
+    for (int i = 0; i < records[k]; ++i) {
+      CVectorShov record;
+      record.LineRaskroy = i % 2 ? "BC" : "AB";
+      *record.MultiFactura->Material = {"7", "MSD", 320, 0.07, 0.07, 0};
+      record.MultiFactura->Color->Name = QStringLiteral("White");
+      record.Width = 320 - i;
+      record.TypeRaskroy = i % 6;
+      record.OtstupP1 = 1.5 * i;
+      record.OtstupLine = 20;
+      record.OtstupLineUp = i % 2 == 0;
+      doc.UserPolotna->Last()->Shovs->AddCopy(record);
+    }
+  }
+  return WriteProjectFile(doc);
+}
+
 std::vector<QByteArray> SampleFiles() {
   std::vector<QByteArray> files{Utf16File(MinimalRectangleLines())};
   for (bool odd : {false, true}) {
@@ -315,6 +350,7 @@ std::vector<QByteArray> SampleFiles() {
     options.Built = !odd;
     files.push_back(WriteProjectFile(*GeneratedDocument(options)));
   }
+  files.push_back(UserSheetsFile());
   QByteArray old = AnsiFile({"Иван", "Печать", "Адрес", "123"});
   const QByteArray logo = SampleBmp(2, 1, false);
   old += AnsiFile({QString::number(logo.size())}) + logo + "\n";

@@ -54,7 +54,13 @@ std::unique_ptr<CeilingDocument> GeneratedDocument(const GeneratedOptions& optio
 // The program's reading settings for the tests.
 ProjectFileSettings TestSettings();
 
-// The sample files of the tests (current and 8-bit), for the robustness checks.
+// The rectangle in user-seam mode with two film sheets over it: one of two pieces,
+// one of eleven records, whose two-digit 8-bit count leaves everything after it at
+// odd byte offsets. As the program writes it.
+QByteArray UserSheetsFile();
+
+// The sample files of the tests (current and 8-bit), for the robustness checks; the
+// 8-bit one is the last.
 std::vector<QByteArray> SampleFiles();
 
 }  // namespace quodrel::test

@@ -79,6 +79,23 @@ TEST_F(LampCommands, TheLastLampOfAShapeTakesTheShapeAndItsGroupAlong) {
   EXPECT_TRUE(doc.Modified);
 }
 
+TEST_F(LampCommands, AShapeCountsTheLampsLeftWhateverCountItHad) {
+  // Counts as an older file may store them: none for two lamps, five for two.
+  for (const int stored : {0, 5}) {
+    SCOPED_TRACE(stored);
+    doc.DopForms->Clear();
+    doc.LampGroups->FreeAll();
+    AddLampShapes({2});
+    doc.DopForms->GetItem(0)->CountPoint = stored;
+    ASSERT_TRUE(DeleteLamp(editor, doc.LampGroups->FindByNumber("1")));
+    ASSERT_EQ(doc.DopForms->GetCount(), 1);
+    EXPECT_EQ(doc.DopForms->GetItem(0)->CountPoint, 1);
+    ASSERT_TRUE(DeleteLamp(editor, doc.LampGroups->FindByNumber("1")));
+    EXPECT_EQ(doc.DopForms->GetCount(), 0);
+    EXPECT_EQ(doc.LampGroups->GetCount(), 0);
+  }
+}
+
 TEST_F(LampCommands, MovingAndBindingALampKeepItsWallDistancesAndMarkTheDocument) {
   AddLampShapes({1});
   CLamp* lamp = doc.LampGroups->GetItem(0)->GetItem(0);  // (200, 150)

@@ -10,10 +10,12 @@
 #include <QSpinBox>
 
 #include "shapes_page_fixture.h"
+#include "geometry/lamp.h"
 #include "shapes/cutout_builders.h"
 #include "shapes/figure.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
+#include "ui/shell/project_files.h"
 
 namespace quodrel {
 namespace {
@@ -128,6 +130,32 @@ TEST_F(ShapesPageTest, DeletingTheOnlyShapeResetsTheTools) {
   EXPECT_FALSE(Panel(*w).EditButton()->isEnabled());
   EXPECT_FALSE(Panel(*w).DeleteButton()->isEnabled());
   EXPECT_EQ(w->Document().ResultContour->GetCount(), 4);
+}
+
+// The 8-bit sample stores its group of two lamps with a lamp count of 0: the list
+// counts the lamps the group holds, and the group goes with its last lamp.
+TEST_F(ShapesPageTest, ALampGroupListsTheLampsItHoldsWhateverCountItsFileStored) {
+  auto w = StartShapes();
+  if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
+  ASSERT_TRUE(w->Files().OpenProjectFile(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/sample_3.qdr")));
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  const CeilingDocument& doc = w->Document();
+  QListWidget* list = Panel(*w).List();
+  ASSERT_EQ(list->count(), 1);
+  ASSERT_EQ(doc.LampGroups->CountLamps(), 2);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Группа светильников (2шт)");
+
+  Shapes(*w).SelectLamp(doc.LampGroups->FindByNumber("1"));
+  Shapes(*w).DeleteSelectedLamp();
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Группа светильников (1шт)");
+  EXPECT_EQ(doc.DopForms->GetItem(0)->CountPoint, 1);
+
+  Shapes(*w).SelectLamp(doc.LampGroups->FindByNumber("1"));
+  Shapes(*w).DeleteSelectedLamp();
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_EQ(doc.DopForms->GetCount(), 0);
+  EXPECT_EQ(doc.LampGroups->GetCount(), 0);
 }
 
 TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {

@@ -19,8 +19,10 @@
 #include <unistd.h>
 
 #include "built_room_fixture.h"
+#include "cut_files.h"
 #include "files/project_file.h"
 #include "platform/folders.h"
+#include "project_samples.h"
 #include "settings/user_settings.h"
 #include "time_limit.h"
 #include "ui/shell/project_files.h"
@@ -223,6 +225,47 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
       EXPECT_EQ(QFileInfo(path).lastModified(), time);
     }
   }
+}
+
+// A design in user film sheets cut inside the line that closes its texture list
+// is refused: the design on screen stays, and Save writes it whole. Cut right after
+// that line, it opens without its sheets, its corners made from the measurements.
+TEST_F(ProjectCommands, ADesignCutShortIsRefusedAndTheOpenDesignKeepsItsSheets) {
+  const QString a = dir_.filePath("sheets.qdr");
+  Put(a, test::UserSheetsFile());
+  auto w = Start();
+  if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
+  ASSERT_TRUE(w->Files().OpenProjectFile(a));
+  ASSERT_NE(w->Document().UserPolotna, nullptr);
+  ASSERT_EQ(w->Document().UserPolotna->GetCount(), 2);
+  ASSERT_TRUE(w->Files().SaveProject());
+  const QByteArray saved = Content(a);
+  const QString title = w->windowTitle();
+
+  const test::LinePlace texturesEnd = test::FindLine(saved, "</AutoMultiFact>");
+  ASSERT_GT(texturesEnd.Middle, 0);
+  const QString cut = dir_.filePath("cut.qdr");
+  Put(cut, saved.left(texturesEnd.Middle));
+  prompter_.ClearRecords();
+  EXPECT_FALSE(w->Files().OpenProjectFile(cut));
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Файл поврежден! Открыть не возможно!");
+  EXPECT_EQ(prompter_.Messages()[0].caption, "Ошибка");
+  ASSERT_NE(w->Document().UserPolotna, nullptr);
+  EXPECT_EQ(w->Document().UserPolotna->GetCount(), 2);
+  EXPECT_EQ(w->Document().FileName, a);
+  EXPECT_EQ(w->windowTitle(), title);
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
+  ASSERT_TRUE(w->Files().SaveProject());
+  EXPECT_EQ(Content(a), saved);
+
+  Put(cut, saved.left(texturesEnd.End));
+  prompter_.ClearRecords();
+  ASSERT_TRUE(w->Files().OpenProjectFile(cut));
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_TRUE(!w->Document().UserPolotna || w->Document().UserPolotna->IsEmpty());
+  EXPECT_TRUE(w->Document().IsBuilt);
+  EXPECT_EQ(w->Document().Points->GetCount(), 4);
 }
 
 TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
