@@ -22,6 +22,7 @@ namespace {
 QImage DecodeWorkingCopy(const QByteArray& bytes, const QSize& size) {
   DecodedPicture work = DecodePicture(bytes, PictureKind::Art, nullptr, size);
   if (!work.Ok() || work.Image.size() != size) return {};
+  LayOntoWhite(work.Image);  // as the picture itself is
   work.Image.convertTo(QImage::Format_RGB32);
   return std::move(work.Image);
 }

@@ -5,7 +5,9 @@
 
 #include "cutting/layout_choices.h"
 #include "files/import_common.h"
+#include "files/order_blocks.h"
 #include "measure/corner_count.h"
+#include "model/order_header_edit.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -113,7 +115,13 @@ QString FilmDescription(const QString& first, const QString& second, const QStri
 void ReadNewMat(NewMatLines& in, CeilingDocument& doc, ProjectReadResult& result, const ProjectFileSettings& settings) {
   OrderHeader::Holders& ribbon = doc.Order.Ribbon;
   in.Skip(11);
-  doc.OrderDateText = in.Text();       // 12
+  // 12: the order date as its editor takes it, the date of the order page, the
+  // ribbon and the sheets; a line that holds no date stays the ribbon's text.
+  const QString dateLine = in.Text();
+  if (const QDate date = DateOfLine(dateLine); date.isValid())
+    SetOrderDate(doc, date);
+  else
+    doc.OrderDateText = dateLine;
   ribbon.Client = in.Text();           // 13
   const QString addressA = in.Text();  // 14
   const QString addressB = in.Text();  // 15
@@ -141,6 +149,7 @@ void ReadNewMat(NewMatLines& in, CeilingDocument& doc, ProjectReadResult& result
   in.Skip(3);
 
   doc.PointCount = n;
+  ShowImportedCornerCount(doc, n);
   doc.Points = std::make_unique<CPointArray>();
   for (int i = 0; i < n; ++i) {
     const double x = in.Real();

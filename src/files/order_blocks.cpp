@@ -43,7 +43,7 @@ QString GarpunLine(const CeilingDocument& doc) {
 
 void SetHolderDate(CeilingDocument& doc, const QString& text) {
   doc.OrderDateText = text;
-  const QDate date = QDate::fromString(text, kDateFormat);
+  const QDate date = DateOfLine(text);
   if (date.isValid()) doc.Order.Ribbon.DateZakaz = date;
 }
 
@@ -133,7 +133,7 @@ void ReadCardRest(ReadContext& ctx) {
   order.NumZakaz = in.Text(kLineLimit);
   if (!IsBlank(order.NumZakaz)) order.Ribbon.NumZakaz = order.NumZakaz;
   doc.CardDateText = in.Text(kLineLimit);
-  const QDate date = QDate::fromString(doc.CardDateText, kDateFormat);
+  const QDate date = DateOfLine(doc.CardDateText);
   if (date.isValid()) order.DateZakaz = date;
   if (!IsBlank(doc.CardDateText)) SetHolderDate(doc, doc.CardDateText);
   order.Company = in.Text(kLineLimit);
@@ -180,6 +180,8 @@ void ReadCardRest(ReadContext& ctx) {
 }
 
 }  // namespace
+
+QDate DateOfLine(const QString& line) { return QDate::fromString(line, kDateFormat); }
 
 QString OrderDateLine(const CeilingDocument& doc) {
   return doc.OrderDateText.isEmpty() ? doc.Order.Ribbon.DateZakaz.toString(kDateFormat) : doc.OrderDateText;

@@ -2,6 +2,8 @@
 // The order block (the ribbon's order header with the film texture and colour) and
 // the order-card block (the order page), with their lookups in the catalogue.
 
+#include <QDate>
+
 #include "files/read_context.h"
 
 namespace quodrel {
@@ -16,6 +18,10 @@ void ReadOrderBlockOld(ReadContext& ctx);
 void WriteOrderCardBlock(const CeilingDocument& doc, LineSink& out);
 void ReadOrderCardBlock(ReadContext& ctx);
 void ReadOrderCardBlockOld(ReadContext& ctx);
+
+// The date a date line holds (day, month and year as 05.06.2026); invalid when the
+// line holds none.
+QDate DateOfLine(const QString& line);
 
 // The order date of the ribbon and of the order page as they are written.
 QString OrderDateLine(const CeilingDocument& doc);

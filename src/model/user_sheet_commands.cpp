@@ -7,6 +7,7 @@
 #include "settings/language_tables.h"
 #include "settings/material_arrays.h"
 #include "settings/program_settings.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel {
 
@@ -55,13 +56,29 @@ CUserPolotno* SheetAt(const CeilingDocument& doc, int i) {
   return doc.UserPolotna->GetItem(i);
 }
 
-// The polygon of an outline edit goes back to its sheet.
-void EndOutlineEdit(CeilingDocument& doc, UserSheetPanel& panel) {
+// A sheet's polygon crosses or touches itself: the message given instead of taking
+// it, with the sheet's number for an edited outline.
+PromptMessage CrossedOutline(const LanguageTables& texts, int message, const QString& sheet = {}) {
+  PromptMessage m;
+  m.text = sheet.isEmpty() ? texts.Messages.GetText(message) : texts.Messages.FormatText(message, sheet);
+  m.caption = texts.Captions.GetText(kCaptionWarning);
+  m.icon = PromptIcon::Warning;
+  return m;
+}
+
+// The polygon of an outline edit goes back to its sheet. One that crosses or
+// touches itself is refused with a message: the sheet keeps its outline.
+void EndOutlineEdit(EditScope& s, UserSheetPanel& panel) {
+  CeilingDocument& doc = s.Doc;
   CUserPolotno* sheet = SheetAt(doc, panel.EditedSheet);
   const CPointArray* drawn = doc.UserPolotnoPoints.get();
   if (sheet && drawn && drawn->GetCount() > 2) {
-    sheet->Outline = doc.UserPolotna->OutlineOf(*drawn);
-    sheet->Contour = std::make_unique<CPointArray>(drawn);
+    if (IsSimpleRing(*drawn)) {
+      sheet->Outline = doc.UserPolotna->OutlineOf(*drawn);
+      sheet->Contour = std::make_unique<CPointArray>(drawn);
+    } else {
+      s.Report(CrossedOutline(s.Texts(), kMessageSheetOutlineKept, QString::number(panel.EditedSheet + 1)));
+    }
   }
   panel.EditedSheet = -1;
 }
@@ -125,6 +142,8 @@ CommandResult SwitchOnUserSeams(UserSheetContext& c) {
 CommandResult AddUserSheet(UserSheetContext& c) {
   const CeilingDocument& current = c.Editor.Document();
   if (!current.UserPolotnoPoints || current.UserPolotnoPoints->GetCount() <= 2) return {};
+  if (!IsSimpleRing(*current.UserPolotnoPoints))
+    return c.Editor.Run([](EditScope& s) { s.Report(CrossedOutline(s.Texts(), kMessageSheetCrossesItself)); });
   const CMaterial* texture = ChosenTexture(c.State);
   if (!texture) return {};
   return c.Editor.Run([&](EditScope& s) {
@@ -189,7 +208,7 @@ CommandResult ApplyUserSheetTexture(UserSheetContext& c) {
         GiveTexture(*records[node.Piece], *texture, colour);
       }
     }
-    EndOutlineEdit(s.Doc, c.Panel);
+    EndOutlineEdit(s, c.Panel);
     NewPolygon(s.Doc, c.Panel);
     SheetsChanged(s);
   });

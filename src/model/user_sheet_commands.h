@@ -67,7 +67,9 @@ CommandResult SwitchOnUserSeams(UserSheetContext& c);
 
 // Adds the drawn polygon (3 points or more) as a sheet of the chosen texture and
 // colour, below the sheets before it and above the remainder; a new empty polygon
-// is left to draw the next one. Nothing without a chosen texture.
+// is left to draw the next one. Nothing without a chosen texture. A polygon that
+// crosses or touches itself (other than where neighbouring sides meet) is refused
+// with a message and stays to be put right.
 CommandResult AddUserSheet(UserSheetContext& c);
 // Asks (message 115) and on Yes removes every sheet: the remainder then covers the
 // whole ceiling.
@@ -78,7 +80,8 @@ CommandResult MoveUserSheetDown(UserSheetContext& c);
 CommandResult DeleteUserSheet(UserSheetContext& c);
 // Gives the chosen texture and colour to the selected piece, or to the selected
 // sheet's template and every piece of it; an outline being edited goes back to
-// its sheet.
+// its sheet, unless it crosses or touches itself: then the sheet keeps the outline
+// it had, with a message.
 CommandResult ApplyUserSheetTexture(UserSheetContext& c);
 // The selected node's sheet: a copy of its outline becomes the drawn polygon.
 CommandResult EditUserSheetOutline(UserSheetContext& c);

@@ -262,8 +262,10 @@ DecodedPicture Decode(QIODevice& device, PictureKind kind, const char* format, c
   }
   if (narrowed)
     image = narrowed->Take();
-  else if (rgb24 && image.format() != QImage::Format_RGB888)
+  else if (rgb24 && image.format() != QImage::Format_RGB888) {
+    LayOntoWhite(image);
     image.convertTo(QImage::Format_RGB888);
+  }
   // A container whose pixels need not be the size of its header (an icon) is held
   // to the budget too.
   if (!FitsPictureBudget(kind, image.size())) {
@@ -284,6 +286,21 @@ DecodedPicture DecodeBytes(const QByteArray& bytes, PictureKind kind, const char
 }
 
 }  // namespace
+
+void LayOntoWhite(QImage& picture) {
+  if (!picture.hasAlphaChannel()) return;
+  // Over white, a premultiplied pixel gains what its alpha leaves uncovered.
+  picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb p = row[x];
+      const int uncovered = 255 - qAlpha(p);
+      row[x] = qRgb(qRed(p) + uncovered, qGreen(p) + uncovered, qBlue(p) + uncovered);
+    }
+  }
+  picture.reinterpretAsFormat(QImage::Format_RGB32);
+}
 
 DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* format, const QSize& scaledSize) {
   return Decode(device, kind, format, scaledSize, false);

@@ -51,9 +51,13 @@ DecodedPicture DecodePicture(QIODevice& device, PictureKind kind, const char* fo
 DecodedPicture DecodePicture(const QByteArray& bytes, PictureKind kind, const char* format = nullptr,
                              const QSize& scaledSize = QSize());
 // The picture at its own size as 24-bit RGB (QImage::Format_RGB888), the pixels
-// those of DecodePicture's image converted. A 32-bit picture is narrowed in the
-// buffer the reader filled.
+// those of DecodePicture's image converted, its transparent parts laid onto white
+// (LayOntoWhite). A 32-bit picture is narrowed in the buffer the reader filled.
 DecodedPicture DecodePictureRgb24(const QByteArray& bytes, PictureKind kind);
+// A picture with transparency becomes 32-bit RGB (QImage::Format_RGB32) laid onto
+// white: a transparent pixel is white, a half transparent one half its colour and
+// half white. A picture without transparency stays as it is.
+void LayOntoWhite(QImage& picture);
 // The picture in the file at path; a file that cannot be opened is no picture.
 DecodedPicture DecodePictureFile(const QString& path, PictureKind kind, const char* format = nullptr);
 

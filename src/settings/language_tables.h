@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;     // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 132;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 134;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;   // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;  // the interface texts
 
@@ -36,6 +36,9 @@ inline constexpr int kMessageShapeThroughRoom = 128;    // "%s" moves a wall thr
 inline constexpr int kMessageShapeTooFar = 129;         // "%s" reaches further than 10 km
 inline constexpr int kMessageShapeTooManyPoints = 130;  // "%s" has more than 1000 points
 inline constexpr int kMessageShapesLeftOut = 131;       // these shapes are left without effect: %s
+// The program's own messages of the user film sheets.
+inline constexpr int kMessageSheetCrossesItself = 132;  // the drawn sheet crosses or touches itself: not added
+inline constexpr int kMessageSheetOutlineKept = 133;    // sheet %s keeps its outline: the new one crosses itself
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

@@ -5,8 +5,11 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
 #include <cmath>
 
+#include "art/art_renderer.h"
+#include "art_fixture.h"
 #include "files/art_block.h"
 #include "platform/progress.h"
 #include "settings/language_dispatcher.h"
@@ -288,6 +291,94 @@ TEST(ArtBlock, SaveOpenSaveIsIdenticalForALaidOutImage) {
   ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
   ASSERT_EQ(read.Document->Images->GetCount(), 1);
   EXPECT_EQ(test::FirstDifference(WriteProjectFile(*read.Document), first), "");
+}
+
+// A picture with transparency is laid onto white once, when it is taken in: the
+// design stores what was shown, and draws it the same after a reopen.
+TEST(ArtBlock, APictureWithTransparencyIsTakenInOnWhiteAndStoredAsShown) {
+  // Three columns of 400 x 800 pixels: opaque red; transparent, black beneath in the
+  // upper half and red in the lower; blue at half opacity. Large enough for a
+  // working copy of its own.
+  constexpr int kW = 1200, kH = 800;
+  QImage png(kW, kH, QImage::Format_ARGB32);
+  png.fill(Qt::transparent);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      if (x < kW / 3)
+        png.setPixel(x, y, qRgba(200, 30, 30, 255));
+      else if (x >= 2 * kW / 3)
+        png.setPixel(x, y, qRgba(0, 0, 255, 128));
+      else if (y >= kH / 2)
+        png.setPixel(x, y, qRgba(255, 0, 0, 0));
+    }
+  test::PictureFiles files;
+  const QString path = files.Write(QStringLiteral("logo.png"), png, "png");
+
+  // Taken in as the art page does, 240 x 160 cm over the middle of the room.
+  std::unique_ptr<CeilingDocument> doc = test::GeneratedDocument({});
+  auto image = std::make_unique<CImageEdit>();
+  ASSERT_TRUE(image->SetupFromFile(path, 240, 160, kW, kH));
+  ASSERT_FALSE(image->WorkImage.isNull());
+  image->Points[0] = test::UpVector();
+  image->MoveTo(80, 230, false, true);
+  doc->Images->Add(std::move(image));
+
+  const std::unique_ptr<CPointArray> room = test::RectangleRoom();
+  const auto drawn = [&room](const CImageArray& images) {
+    QImage sheet(400, 300, QImage::Format_RGB32);
+    sheet.fill(Qt::gray);
+    QPainter painter(&sheet);
+    ArtScene scene;
+    scene.Contour = room.get();
+    scene.Images = &images;
+    scene.UpVector = test::UpVector();
+    DrawArtImages(painter, CFloatPoint(0, 0), CFloatPoint(400, 300), scene);
+    return sheet;
+  };
+  const ProjectReadResult read = ReadProjectBytes(WriteProjectFile(*doc), {}, test::TestSettings());
+  ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
+  ASSERT_EQ(read.Document->Images->GetCount(), 1);
+  const CImageEdit& before = *doc->Images->GetItem(0);
+  const CImageEdit& after = *read.Document->Images->GetItem(0);
+  const QImage shown = drawn(*doc->Images);
+  const QImage reopened = drawn(*read.Document->Images);
+  if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty()) {
+    shown.save(folder + QStringLiteral("/transparent_picture_taken_in.png"));
+    reopened.save(folder + QStringLiteral("/transparent_picture_reopened.png"));
+  }
+
+  // The middle of each column and half, in the picture, its working copy and the
+  // room drawn (the picture's pixel (x, y) lies at cm (80 + x / 5, 230 - y / 5)).
+  const struct {
+    const char* where;
+    QPoint pixel;
+    QRgb colour;
+  } cases[] = {
+      {"opaque", {200, 400}, qRgb(200, 30, 30)},
+      {"transparent over black", {600, 200}, qRgb(255, 255, 255)},
+      {"transparent over red", {600, 600}, qRgb(255, 255, 255)},
+      {"half transparent", {1000, 400}, qRgb(127, 127, 255)},
+  };
+  // A JPEG keeps a colour to a few steps.
+  const auto near = [](QRgb a, QRgb b, int steps) {
+    return std::abs(qRed(a) - qRed(b)) <= steps && std::abs(qGreen(a) - qGreen(b)) <= steps &&
+           std::abs(qBlue(a) - qBlue(b)) <= steps;
+  };
+  const auto text = [](QRgb c) { return QColor(c).name().toStdString(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const QRgb taken = before.Image.pixel(c.pixel);
+    EXPECT_TRUE(near(taken, c.colour, 1)) << text(taken);
+    EXPECT_TRUE(near(after.Image.pixel(c.pixel), taken, 6)) << text(after.Image.pixel(c.pixel));
+    for (const CImageEdit* image : {&before, &after}) {
+      const QImage& work = image->WorkImage;
+      const QPoint at(c.pixel.x() * work.width() / kW, c.pixel.y() * work.height() / kH);
+      EXPECT_TRUE(near(work.pixel(at), taken, 6)) << text(work.pixel(at));
+    }
+    const QPoint onSheet(80 + c.pixel.x() / 5, 300 - (230 - c.pixel.y() / 5));
+    EXPECT_TRUE(near(shown.pixel(onSheet), reopened.pixel(onSheet), 6))
+        << text(shown.pixel(onSheet)) << " " << text(reopened.pixel(onSheet));
+  }
 }
 
 // What a progress display was told.

@@ -7,6 +7,7 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "files/order_blocks.h"
 #include "import_samples.h"
 #include "import_tables.h"
 
@@ -29,6 +30,8 @@ TEST(ImportNewMat, ConvexQuadrilateralGivesItsSidesAndOneDiagonalAndIsBuilt) {
   EXPECT_EQ(LinesOf(*doc.Lines), expected);
   EXPECT_TRUE(doc.IsBuilt);
   EXPECT_EQ(doc.PointCount, 4);
+  EXPECT_EQ(doc.CountPoints, 4);
+  EXPECT_EQ(doc.LastCornerName, "D");
   EXPECT_NEAR(doc.BaseArea, doc.Points->Area(), 1e-9);
   EXPECT_NEAR(doc.BaseArea, 125500, 5);
 
@@ -38,7 +41,6 @@ TEST(ImportNewMat, ConvexQuadrilateralGivesItsSidesAndOneDiagonalAndIsBuilt) {
   EXPECT_EQ(ribbon.TelClient, "555-12");  // no ", " for the empty second number
   EXPECT_EQ(ribbon.CommentClient, "Для клиента");
   EXPECT_EQ(ribbon.Comment, "Для цеха");
-  EXPECT_EQ(doc.OrderDateText, "12.05.2020");
   EXPECT_EQ(doc.PlacementType, 2);
   EXPECT_EQ(doc.LineRaskroy, "AB");
   ASSERT_EQ(read.Warnings.size(), 1u);
@@ -51,19 +53,22 @@ TEST(ImportNewMat, LinesFollowTheShapeOfTheRoom) {
     const char* room;
     test::Corners points;
     std::vector<std::string> names;
+    QString lastCorner;  // as after building the same corners
   } cases[] = {
-      {"triangle", {{0, 0}, {0, 300}, {400, 0}}, {"AB", "BC", "AC"}},
+      {"triangle", {{0, 0}, {0, 300}, {400, 0}}, {"AB", "BC", "AC"}, "C"},
       // The diagonals of an L-shaped room stay inside it: FB crosses the wall DE,
       // so the first ear is B.
       {"L shape",
        {{0, 0}, {0, 400}, {200, 400}, {200, 200}, {500, 200}, {500, 0}},
-       {"AB", "BC", "CD", "DE", "EF", "AF", "AC", "AD", "AE"}},
+       {"AB", "BC", "CD", "DE", "EF", "AF", "AC", "AD", "AE"},
+       "F"},
       // B, D and F on one line: FB passes through the reflex corner D, so A is no
       // ear (the crossing test alone, which leaves out the ends of the sides, took
       // it and the triangulation stalled).
       {"L shape with a corner on a diagonal",
        {{0, 0}, {0, 300}, {200, 300}, {200, 150}, {400, 150}, {400, 0}},
-       {"AB", "BC", "CD", "DE", "EF", "AF", "AC", "AD", "AE"}},
+       {"AB", "BC", "CD", "DE", "EF", "AF", "AC", "AD", "AE"},
+       "F"},
   };
   for (const auto& c : cases) {
     test::NewMatSample sample;
@@ -75,9 +80,36 @@ TEST(ImportNewMat, LinesFollowTheShapeOfTheRoom) {
     for (const CLine* line : *read.Document->Lines) names.push_back(line->Name);
     EXPECT_EQ(names, c.names) << c.room;
     EXPECT_TRUE(read.Document->IsBuilt) << c.room;
+    EXPECT_EQ(read.Document->LastCornerName, c.lastCorner) << c.room;
     CPointArray room;
     for (const auto& [x, y] : c.points) room.AddPoint("", x, y);
     EXPECT_NEAR(read.Document->BaseArea, room.Area(), 5) << c.room;
+  }
+}
+
+// The file's order date is the date of the order page, of the ribbon and of the
+// sheets, and is saved as read; a line that holds no date leaves today's date.
+TEST(ImportNewMat, TheOrderDateIsTheFilesDate) {
+  const QDate today = QDate::currentDate();
+  const struct {
+    QString line;
+    QDate date;
+    QString saved;
+  } cases[] = {
+      {"05.06.2026", QDate(2026, 6, 5), "05.06.2026"},
+      {"29.02.2024", QDate(2024, 2, 29), "29.02.2024"},
+      {"вчера", today, "вчера"},
+  };
+  for (const auto& c : cases) {
+    test::NewMatSample sample;
+    sample.Date = c.line;
+    const ProjectReadResult read = ImportNewMatFile(sample.Bytes(), test::TestSettings());
+    ASSERT_TRUE(read.Ok()) << c.line.toStdString();
+    const CeilingDocument& doc = *read.Document;
+    const std::string date = c.date.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(doc.Order.DateZakaz.toString(Qt::ISODate).toStdString(), date) << "the order page";
+    EXPECT_EQ(doc.Order.Ribbon.DateZakaz.toString(Qt::ISODate).toStdString(), date) << "the ribbon and the sheets";
+    EXPECT_EQ(OrderDateLine(doc), c.saved);
   }
 }
 

@@ -40,7 +40,7 @@ QByteArray NewMatSample::Bytes() const {
   QStringList lines;
   for (int i = 1; i <= 42; ++i) lines << QStringLiteral("x%1").arg(i);
   const auto at = [&lines](int line) -> QString& { return lines[line - 1]; };
-  at(12) = QStringLiteral("12.05.2020");
+  at(12) = Date;
   at(13) = Client;
   at(14) = AddressA;
   at(15) = AddressB;

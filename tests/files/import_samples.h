@@ -16,6 +16,7 @@ using Corners = std::vector<std::pair<double, double>>;
 
 // A NewMat file: Windows-1251 lines ended by CR LF.
 struct NewMatSample {
+  QString Date = QStringLiteral("12.05.2020");
   QString Client = QStringLiteral("Петров");
   QString AddressA = QStringLiteral("Ленина 5");
   QString AddressB = QStringLiteral("кв. 7");

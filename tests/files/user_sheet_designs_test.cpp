@@ -21,6 +21,7 @@
 #include "geometry/shared_functions.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
+#include "model/regeneration.h"
 #include "model/user_sheet_commands.h"
 
 namespace quodrel::test {
@@ -94,12 +95,33 @@ class UserSheetDesigns : public ::testing::Test, public EditorFixture {
     SwitchOnUserSeams(c);
     for (const DrawnSheet& sheet : d.Sheets) {
       for (const auto& [x, y] : sheet.Polygon) doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
-      state.CBFacturaUserPol.Select(Texture(sheet.Roll, d.Koef));
-      AddUserSheet(c);
+      const int k = Texture(sheet.Roll, d.Koef);
+      state.CBFacturaUserPol.Select(k);
+      if (!AddUserSheet(c).Messages.empty()) PutRefusedSheet(*state.Materials[k]);
     }
     for (const PieceChoice& choice : d.Choices) Choose(choice);
     if (d.Turned) TurnContour(editor, false);
     MakeLayout(editor, kPage);
+  }
+
+  // A sheet that crosses itself is refused when it is drawn, but a design saved
+  // before may hold one: it goes in before the remainder as a project reader puts
+  // it, and the sheets are laid again.
+  void PutRefusedSheet(const CMaterial& texture) {
+    editor.Run([&](EditScope& s) {
+      CUserPolotnoArray& sheets = *s.Doc.UserPolotna;
+      std::unique_ptr<CUserPolotno> remainder;
+      if (sheets.HasRemainderSheet()) remainder = sheets.Take(sheets.GetCount() - 1);
+      sheets.AppendFromContour(*s.Doc.UserPolotnoPoints);
+      CVectorShov& model = *sheets.Last()->Shovs->Template;
+      model.MultiFactura->Assign(texture, CColorFactura());
+      model.Width = texture.Width;
+      model.KoefX = texture.KoefX;
+      model.KoefY = texture.KoefY;
+      if (remainder) sheets.Add(std::move(remainder));
+      s.Doc.UserPolotnoPoints = std::make_unique<CPointArray>();
+      RegenerateUserSheets(s, CuttingParams::FromSettings(s.Program()), true);
+    });
   }
 
   void Choose(const PieceChoice& choice) {
@@ -319,8 +341,9 @@ const SheetDesign kDesigns[] = {
      {{{{-720, 300}, {-655, 20}, {-590, 300}}, 496}},
      {{-1, "DR", 1, 22.9}},
      false},
-    // A sheet crossing itself: its two parts and a third sheet enclose part of the
-    // remainder, which the turned drawing gave as a hole of the remainder.
+    // A sheet crossing itself (refused when drawn, kept by a design saved before):
+    // its two parts and a third sheet enclose part of the remainder, which the
+    // turned drawing gave as a hole of the remainder.
     {"an island of the remainder enclosed by sheets, turned",
      {{0, 0}, {-58.6, -968.7}, {-894.2, -887.5}, {-893.1, 39.4}},
      {},

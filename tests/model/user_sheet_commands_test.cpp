@@ -9,6 +9,7 @@
 #include "cutting/layout_choices.h"
 #include "cutting/user_polotno.h"
 #include "factura_fixture.h"
+#include "model/drawn_sheet_commands.h"
 #include "model/factura_loaders.h"
 #include "model/user_sheet_commands.h"
 #include "model/user_sheet_tree.h"
@@ -120,9 +121,96 @@ TEST_F(UserSheetCommands, AddWithoutATextureOrWithoutAPolygonChangesNothing) {
   Choose("Satin");
   doc.UserPolotnoPoints = std::make_unique<CPointArray>();
   Draw({{0, 0}, {0, 300}});  // two points are no sheet
-  AddUserSheet(c);
+  EXPECT_TRUE(AddUserSheet(c).Messages.empty());
   EXPECT_EQ(Sheets(), 1);
   EXPECT_FALSE(doc.Modified);
+}
+
+// Points pressed on the cutting view, each one command of the drawing tool.
+void Press(DocumentEditor& editor, const std::vector<std::pair<double, double>>& points) {
+  for (const auto& [x, y] : points) AddDrawnSheetPoint(editor, std::nullopt, x, y);
+}
+
+// The column of AddColumn(-10, 200) runs clockwise; four points inside it pressed
+// after its corners in the same sense make a ring inside a ring whose joins cross,
+// the other way round a notch.
+const std::vector<std::pair<double, double>> kInnerClockwise = {{50, 50}, {50, 250}, {150, 250}, {150, 50}};
+const std::vector<std::pair<double, double>> kInnerAnticlockwise = {{150, 50}, {150, 250}, {50, 250}, {50, 50}};
+
+TEST_F(UserSheetCommands, ADrawnSheetThatCrossesOrTouchesItselfIsNotAdded) {
+  AddColumn(-10, 200);
+  using Points = std::vector<std::pair<double, double>>;
+  Points ringInRing = {{-10, -10}, {-10, 310}, {200, 310}, {200, -10}};
+  ringInRing.insert(ringInRing.end(), kInnerClockwise.begin(), kInnerClockwise.end());
+  const struct {
+    const char* name;
+    Points points;
+  } cases[] = {
+      {"crossed", {{100, -10}, {300, 310}, {300, -10}, {100, 310}}},
+      {"a ring inside a ring", ringInRing},
+      {"a corner on another side", {{-10, -10}, {-10, 310}, {300, 310}, {-10, 150}, {300, -10}}},
+      {"a side along another", {{100, 0}, {100, 300}, {300, 300}, {300, 200}, {100, 200}, {100, 100}, {300, 100}}},
+  };
+  Choose("Matt");
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    doc.UserPolotnoPoints = std::make_unique<CPointArray>();
+    Press(editor, k.points);
+    ASSERT_EQ(doc.UserPolotnoPoints->GetCount(), static_cast<int>(k.points.size()));
+    doc.Modified = false;
+    const CommandResult result = AddUserSheet(c);
+    ASSERT_EQ(result.Messages.size(), 1u);
+    EXPECT_EQ(result.Messages[0].text, "Слой не добавлен: его контур пересекает или касается сам себя!");
+    EXPECT_EQ(result.Messages[0].caption, "Предупреждение");
+    EXPECT_EQ(Sheets(), 2);
+    EXPECT_FALSE(doc.Modified);
+    // The polygon stays as drawn, to be put right.
+    EXPECT_EQ(doc.UserPolotnoPoints->GetCount(), static_cast<int>(k.points.size()));
+  }
+
+  // The same points round a notch are a sheet.
+  doc.UserPolotnoPoints = std::make_unique<CPointArray>();
+  Press(editor, {{210, -10}, {210, 310}, {390, 310}, {390, -10}});
+  EXPECT_TRUE(AddUserSheet(c).Messages.empty());
+  EXPECT_EQ(Sheets(), 3);
+}
+
+TEST_F(UserSheetCommands, AnEditedOutlineThatCrossesItselfGoesBackToWhatItWas) {
+  AddColumn(-10, 200);
+  for (const int edited : {0, 1}) {  // the column, then the remainder after it
+    SCOPED_TRACE(edited);
+    const CPointArray outline(Sheet(edited).Outline.get());
+    const double area = PieceArea(edited, 0);
+    panel.Node = UserSheetNode{edited, -1};
+    EditUserSheetOutline(c);
+    ASSERT_EQ(doc.UserPolotnoPoints->GetCount(), 4);
+    // Both run clockwise, as does the remainder: the points pressed inside after
+    // their corners make a ring inside a ring whose joins cross.
+    Press(editor, kInnerClockwise);
+    ASSERT_EQ(doc.UserPolotnoPoints->GetCount(), 8);
+    const CommandResult result = ApplyUserSheetTexture(c);
+    ASSERT_EQ(result.Messages.size(), 1u);
+    EXPECT_EQ(result.Messages[0].text, QStringLiteral("Контур слоя %1 не изменен: новый контур пересекает или касается "
+                                                      "сам себя!")
+                                           .arg(edited + 1));
+    ASSERT_EQ(Sheet(edited).Outline->GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ((*Sheet(edited).Outline)[i]->X, outline[i]->X) << i;
+      EXPECT_EQ((*Sheet(edited).Outline)[i]->Y, outline[i]->Y) << i;
+    }
+    EXPECT_EQ(Sheet(edited).Contour->GetCount(), 4);
+    EXPECT_NEAR(PieceArea(edited, 0), area, 1e-6);
+    EXPECT_TRUE(doc.UserPolotnoPoints->IsEmpty());  // the edit ended
+  }
+
+  // The column's corners followed by the points the other way round cut a notch
+  // out of it: taken.
+  panel.Node = UserSheetNode{0, -1};
+  EditUserSheetOutline(c);
+  Press(editor, kInnerAnticlockwise);
+  EXPECT_TRUE(ApplyUserSheetTexture(c).Messages.empty());
+  EXPECT_EQ(Sheet(0).Outline->GetCount(), 8);
+  EXPECT_LT(PieceArea(0, 0), 200 * 300 - 100 * 200);
 }
 
 TEST_F(UserSheetCommands, RemoveAllAsksAndOnYesLeavesTheRemainderOverTheCeiling) {

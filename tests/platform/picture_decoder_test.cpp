@@ -80,7 +80,8 @@ TEST(PictureDecoder, GivesWhatTheReaderGivesInEveryPixelFormat) {
 // The 24-bit decoding narrows a 32-bit JPEG in the reader's own buffer: every row
 // length (the last pixels of a row come after the groups of four), the colour space,
 // texts and resolution the file carries, and pictures of other pixel formats must
-// come out as the image's own conversion makes them.
+// come out as the image's own conversion makes them, one with transparency laid
+// onto white first.
 TEST(PictureDecoder, TwentyFourBitPicturesAreTheConversionOfThePicture) {
   QImage tagged = Drawing(301, 7, QImage::Format_RGB32);
   tagged.setColorSpace(QColorSpace::DisplayP3);
@@ -102,8 +103,18 @@ TEST(PictureDecoder, TwentyFourBitPicturesAreTheConversionOfThePicture) {
       {Encoded(Drawing(67, 45, QImage::Format_RGB888), "bmp"), "bmp"},
   };
   for (const Case& c : cases) {
-    const QImage expected = QImage::fromData(c.bytes).convertToFormat(QImage::Format_RGB888);
+    QImage expected = QImage::fromData(c.bytes);
     ASSERT_FALSE(expected.isNull()) << c.label;
+    if (expected.hasAlphaChannel()) {
+      // Painted over white (the copy keeps what the file carries besides pixels).
+      QImage onWhite = expected.convertToFormat(QImage::Format_RGB32);
+      onWhite.fill(Qt::white);
+      QPainter painter(&onWhite);
+      painter.drawImage(0, 0, expected);
+      painter.end();
+      expected = onWhite;
+    }
+    expected.convertTo(QImage::Format_RGB888);
     const DecodedPicture decoded = DecodePictureRgb24(c.bytes, PictureKind::Art);
     ASSERT_TRUE(decoded.Ok()) << c.label;
     const QImage& image = decoded.Image;

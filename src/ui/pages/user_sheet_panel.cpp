@@ -2,12 +2,14 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <utility>
 
 #include "model/document_editor.h"
 #include "settings/language_tables.h"
@@ -80,8 +82,21 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   connect(tmpDel, &QToolButton::clicked, this, [this] { AbandonDrawnSheet(); });
   connect(editOutline_, &QToolButton::clicked, this, [this] { EditUserSheetOutline(); });
   connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
-    if (!showing_) SelectUserSheetNode();
+    if (showing_) return;
+    selectionChangedSincePress_ = true;
+    SelectUserSheetNode();
   });
+  // A press on the node selected already (as the tree selects one when it is
+  // rebuilt, after an open) changes no selection: the press shows that node.
+  tree_->viewport()->installEventFilter(this);
+  connect(tree_, &QTreeWidget::itemPressed, this, [this] {
+    if (!std::exchange(selectionChangedSincePress_, false)) SelectUserSheetNode();
+  });
+}
+
+bool UserSheetPanelWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonPress) selectionChangedSincePress_ = false;
+  return QWidget::eventFilter(watched, event);
 }
 
 UserSheetContext UserSheetPanelWidget::Context() {

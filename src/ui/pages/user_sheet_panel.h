@@ -39,6 +39,9 @@ class UserSheetPanelWidget : public QWidget {
 
   UserSheetPanel& State() { return panel_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // The sheets or the drawn polygon changed: the cutting view repaints.
   void SheetsChanged();
@@ -59,6 +62,8 @@ class UserSheetPanelWidget : public QWidget {
   QToolButton* drawingEnded_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   bool showing_ = false;
+  // Set when the selection changed since the last press on the tree began.
+  bool selectionChangedSincePress_ = false;
 };
 
 }  // namespace quodrel

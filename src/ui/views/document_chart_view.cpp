@@ -26,6 +26,8 @@ DocumentChartView::DocumentChartView(DocumentEditor& editor, DrawingOptions* opt
       interaction_(OwnIfNone(interaction, ownInteraction_)),
       tools_(editor, *options_, *interaction_, kind, kind == kBaseView ? &zoom_ : nullptr) {
   SetMouseHandler(this);
+  // A view made after a design was opened shows it as one made before it would.
+  Axes().Bottom.SetInverted(doc_.Inverted);
   connect(&editor, &DocumentEditor::Changed, this, [this](DocumentChanges changes) {
     Refresh(changes);
     update();

@@ -26,6 +26,7 @@ void ShapesView::Refresh(DocumentChanges changes) {
   ViewInteraction& state = Interaction();
   const bool replaced = changes == DocumentChange::Everything || (changes & DocumentChange::NewMeasurement);
   state.ForgetLampsNotIn(replaced ? nullptr : doc_.LampGroups.get());
+  if (changes & DocumentChange::Mirror) ShowMirrorState();
 }
 
 void ShapesView::FitChart2() {

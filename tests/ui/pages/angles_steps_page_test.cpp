@@ -13,6 +13,7 @@
 #include "geometry/point_array.h"
 #include "measure/value_line.h"
 #include "ui/views/base_drawing_view.h"
+#include "ui/views/shapes_view.h"
 
 namespace quodrel {
 namespace {
@@ -126,7 +127,9 @@ TEST_F(AnglesAndSteps, MirrorAndTurnMarkTheDocument) {
   ASSERT_FALSE(invert->isChecked());
   invert->trigger();  // down, and applied to the views
   EXPECT_TRUE(doc.Inverted);
-  EXPECT_TRUE(Chart1(*w)->Axes().Bottom.Inverted());
+  ShapesView& shapes = *w->PageOf<ShapesPage>().Chart2();
+  for (const ChartAxes* axes : {&Chart1(*w)->Axes(), &shapes.Axes(), &Chart3(*w)->Axes()})
+    EXPECT_TRUE(axes->Bottom.Inverted());
   EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(w->Ribbon()->DocumentName(), "* room.tvr");
   ExpectAt(doc, 2, 400, 300);  // only the views are mirrored
@@ -145,6 +148,7 @@ TEST_F(AnglesAndSteps, MirrorAndTurnMarkTheDocument) {
   // A new document shows the views unmirrored again.
   w->ResetDocument();
   EXPECT_FALSE(Chart1(*w)->Axes().Bottom.Inverted());
+  EXPECT_FALSE(shapes.Axes().Bottom.Inverted());
 }
 
 }  // namespace

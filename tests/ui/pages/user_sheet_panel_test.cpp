@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 
 #include "cutting/user_polotno.h"
 #include "layout_room.h"
+#include "ui/shell/project_files.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/pages/page_rules.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -86,6 +88,12 @@ class UserSheetPanelTest : public MainWindowFixture {
     tree_->clearSelection();
     item->setSelected(true);
   }
+  // A click on the node with the mouse.
+  void Click(int sheet, int piece) {
+    QTreeWidgetItem* item = tree_->topLevelItem(sheet)->child(piece);
+    QTest::mouseClick(tree_->viewport(), Qt::LeftButton, Qt::NoModifier, tree_->visualItemRect(item).center());
+  }
+  QString TextureShown() { return Find<QComboBox>("CBFacturaUserPol")->currentText(); }
   // Types into an offset edit, then leaves it.
   void TypeAndLeave(const char* name, const QString& keys) {
     QLineEdit* edit = Edit(name);
@@ -203,6 +211,44 @@ TEST_F(UserSheetPanelTest, AClickOnAPieceShowsItsSidesAndPlacementOnTheRibbon) {
     QDir().mkpath(folder);
     EXPECT_TRUE(w_->grab().save(folder + "/user_sheets.png"));
   }
+}
+
+// After a reopen the rebuilt tree selects the first piece without showing it; a
+// click on that piece, as on any other, shows its texture as before the save.
+TEST_F(UserSheetPanelTest, AClickedPieceShowsItsTextureAfterAReopen) {
+  ChooseTexture(1);
+  DrawAndAdd(-20, 150);
+  ChooseTexture(0);
+  DrawAndAdd(150, 250);
+  QStringList before;
+  for (const int sheet : {0, 1}) {
+    Click(sheet, 0);
+    ASSERT_EQ(Selected(), std::pair(sheet, 0));
+    before << TextureShown();
+  }
+  ASSERT_FALSE(before[0].isEmpty());
+  ASSERT_NE(before[0], before[1]);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("sheets.qdr"));
+  ASSERT_TRUE(w_->Files().WriteProject(path));
+  // Opened in a window started anew.
+  w_ = Start();
+  w_->resize(1400, 900);
+  w_->show();
+  ASSERT_TRUE(w_->Files().OpenProjectFile(path, false));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  tree_ = Find<QTreeWidget>("TVMFUser");
+  ASSERT_EQ(Roots(), (QStringList{"Слой1", "Слой2", "Слой3"}));
+  ASSERT_EQ(Selected(), std::pair(0, 0));
+  for (const int sheet : {0, 1, 0}) {
+    Click(sheet, 0);
+    EXPECT_EQ(Selected(), std::pair(sheet, 0));
+    EXPECT_EQ(TextureShown().toStdString(), before[sheet].toStdString()) << sheet;
+  }
+  // The ribbon's controls write into the piece clicked.
+  TypeAndLeave("dxBEOtstupP1", "8");
+  EXPECT_EQ(Record(0, 0).OtstupP1, 8);
 }
 
 }  // namespace

@@ -25,8 +25,11 @@
 #include "project_samples.h"
 #include "settings/user_settings.h"
 #include "time_limit.h"
-#include "ui/shell/project_files.h"
+#include "ui/pages/art_page.h"
 #include "ui/pages/order_page.h"
+#include "ui/shell/project_files.h"
+#include "ui/views/art_view.h"
+#include "ui/views/shapes_view.h"
 
 namespace quodrel {
 namespace {
@@ -502,6 +505,60 @@ TEST_F(ProjectCommands, TheCommandLineOpensItsFileAtStartWithoutAsking) {
     EXPECT_TRUE(w->grab().save(folder + "/opened_from_command_line.png"));
     w->Ribbon()->SelectTab(kPageBaseDrawing);
     SaveShot(*w, "opened_base_drawing.png");
+  }
+}
+
+// A mirrored design named on the command line is opened before the drawing pages
+// are made: they show it mirrored all the same, exactly as when it is opened from
+// the menu.
+TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
+  const auto shown = [](TfmMain& w) {
+    w.resize(1280, 720);
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.MakePages();  // as the first picture does
+  };
+  // The four drawing views: whether each is mirrored, and what the base drawing and
+  // the shapes view show once their tabs are chosen (the cutting and art tabs want
+  // a texture these designs do not find in the catalogue).
+  const auto mirrored = [](TfmMain& w) {
+    return std::vector<bool>{
+        Chart1(w)->Axes().Bottom.Inverted(), w.PageOf<ShapesPage>().Chart2()->Axes().Bottom.Inverted(),
+        Chart3(w)->Axes().Bottom.Inverted(), w.PageOf<ArtPage>().ChartArt()->Axes().Bottom.Inverted()};
+  };
+  const auto pictures = [](TfmMain& w) {
+    std::vector<QImage> images;
+    for (const int tab : {kPageBaseDrawing, kPageShapes}) {
+      EXPECT_TRUE(w.Ribbon()->SelectTab(tab));
+      QWidget* view = tab == kPageBaseDrawing ? static_cast<QWidget*>(Chart1(w)) : w.PageOf<ShapesPage>().Chart2();
+      images.push_back(view->grab().toImage());
+    }
+    return images;
+  };
+  for (const char* name : {"sample_3.qdr", "sample_1.qdr"}) {
+    SCOPED_TRACE(name);
+    const QString path = QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/") + QString::fromLatin1(name);
+    auto fromMenu = Start();
+    shown(*fromMenu);
+    ASSERT_TRUE(fromMenu->Files().OpenProjectFile(path, false));
+    ASSERT_TRUE(fromMenu->Document().Inverted);
+    EXPECT_EQ(mirrored(*fromMenu), std::vector<bool>(4, true));
+    const std::vector<QImage> expected = pictures(*fromMenu);
+    fromMenu.reset();
+
+    auto atStart = StartUnpainted(QLocale(QLocale::Russian, QLocale::Russia), {path});
+    shown(*atStart);
+    ASSERT_TRUE(atStart->Document().Inverted);
+    EXPECT_FALSE(atStart->Document().Modified);
+    EXPECT_EQ(mirrored(*atStart), std::vector<bool>(4, true));
+    const std::vector<QImage> actual = pictures(*atStart);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) EXPECT_TRUE(actual[i] == expected[i]) << "view " << i;
+    if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_TRUE(actual[i].save(QStringLiteral("%1/opened_at_start_%2_%3.png").arg(folder).arg(name).arg(i)));
+    }
   }
 }
 
