@@ -105,28 +105,34 @@ std::string SeamName(const CPointArray& contour, const CPoint& seam) {
   return corner ? corner->Name : std::string();
 }
 
-// The name of the first corner at the point (0.1); a seam point within kSamePlace
-// wins over such a corner unless the corner lies within kSamePlace too: where a
-// corner lies beside a seam (closer than 0.1 without lying on it), the seam's
-// crossings beside it keep their own names instead of taking the corner's, which
-// would make them duplicates and cut them out of the piece. So does a named
-// crossing of two holes' edges within kSamePlace, after the seam points. Failing a
-// corner, the seam point at the point (0.1), then the first point of any list
-// within kSamePlace; empty when none.
+// The corner within kSamePlace of the point: the outer ring, then each inner
+// contour in turn.
+const CPoint* CornerNear(const CPointArray& contour, double x, double y) {
+  if (const CPoint* c = PointNear(contour, x, y)) return c;
+  for (const CPointArray* inner : *contour.InnerContours)
+    if (const CPoint* c = PointNear(*inner, x, y)) return c;
+  return nullptr;
+}
+
+// The name of the corner the point lies on (kSamePlace): two corners closer than
+// 0.1 (a wall cut just short of a corner by a user's sheet) keep their own names
+// instead of both taking the first one's, which would cut the second out of the
+// piece with the sliver of film it bounds. Failing that, a seam point within
+// kSamePlace wins over the first corner at the point (0.1): where a corner lies
+// beside a seam (closer than 0.1 without lying on it), the seam's crossings beside
+// it keep their own names instead of taking the corner's, which would make them
+// duplicates and cut them out of the piece. So does a named crossing of two holes'
+// edges within kSamePlace, after the seam points. Failing a corner, the seam point
+// at the point (0.1); empty when none.
 std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, const CPointArray& crossings, double x,
                    double y) {
-  const CPoint* corner = CornerAt(contour, x, y);
-  if (corner && SameValue(corner->X, x, kSamePlace) && SameValue(corner->Y, y, kSamePlace)) return corner->Name;
+  if (const CPoint* c = CornerNear(contour, x, y)) return c->Name;
   if (seamPoints)
     if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(contour, *c);
   if (const CPoint* c = PointNear(crossings, x, y); c && !c->Name.empty()) return c->Name;
-  if (corner) return corner->Name;
+  if (const CPoint* corner = CornerAt(contour, x, y)) return corner->Name;
   if (seamPoints)
     if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(contour, *c);
-  std::vector<const CPointArray*> lists{&contour};
-  for (const CPointArray* inner : *contour.InnerContours) lists.push_back(inner);
-  for (const CPointArray* list : lists)
-    if (const CPoint* c = PointNear(*list, x, y)) return c->Name;
   return {};
 }
 

@@ -212,6 +212,38 @@ void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling) {
   }
 }
 
+// Puts back into the ring every corner of the ceiling or of its holes that lies on
+// one of its edges between the edge's ends. The clipper leaves out a corner inside
+// a horizontal run of edges but keeps one on any other edge, so that without this a
+// piece would hold such a corner or not as the drawing is turned, and a reference
+// side naming it would be lost with the turn.
+void PutBackCornersOnEdges(CFloatPointArray& ring, const CPointArray& ceiling) {
+  std::vector<const CPointArray*> rings{&ceiling};
+  for (const CPointArray* inner : *ceiling.InnerContours)
+    if (inner->GetCount() >= 3) rings.push_back(inner);
+  for (int i = 0; i < ring.GetCount(); ++i) {
+    const CFloatPoint a = *ring[i];
+    const CFloatPoint b = *ring.NextCyclic(i);
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0) continue;
+    std::vector<std::pair<double, const CPoint*>> between;
+    for (const CPointArray* corners : rings)
+      for (const CPoint* c : *corners) {
+        const CFloatPoint p(c->X, c->Y);
+        const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2;
+        if (t > 0 && t < 1 && !SamePlace(p, a) && !SamePlace(p, b) &&
+            std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y) <= kOnEdge)
+          between.push_back({t, c});
+      }
+    std::sort(between.begin(), between.end(), [](const auto& u, const auto& v) { return u.first < v.first; });
+    for (const auto& [t, c] : between) {
+      if (SamePlace(CFloatPoint(c->X, c->Y), *ring[i])) continue;  // a corner listed twice
+      ring.Insert(++i, std::make_unique<CFloatPoint>(c->X, c->Y));
+    }
+  }
+}
+
 // Whether p lies in the triangle a b c or on its edges (and is none of its corners).
 bool InTriangle(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
   if (SamePlace(p, a) || SamePlace(p, b) || SamePlace(p, c)) return false;
@@ -400,6 +432,7 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
     std::unique_ptr<CFloatPointArray> list = ListOf(inside.Contours[c]);
     if (list->GetCount() < 3) continue;
     PutOntoCorners(*list, *BaseContour);
+    PutBackCornersOnEdges(*list, *BaseContour);
     // Parts that meet in a point are parts of their own. A loop turning the other
     // way than the ring as a whole runs around a hole when the ring is an outline,
     // and is a part of the region enclosed by a hole (an island) when it is a hole.

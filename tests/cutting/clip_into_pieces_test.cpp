@@ -89,14 +89,30 @@ TEST(ClipIntoPiecesTest, UnnamedVertexMakesTheNamedPointsOfTheBandOnePiece) {
   EXPECT_EQ(plain[0]->GetCount(), 4);
 }
 
-TEST(ClipIntoPiecesTest, VerticesOfOneCornerKeepTheFirstAndShortPiecesGo) {
-  // B and C lie 0.04 apart: both vertices take the name B; the second goes.
-  const auto room = MakeContour({{0, 0}, {0, 300}, {0.04, 300}, {400, 0}});
-  const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 0, 300), nullptr, false);
-  ASSERT_EQ(pieces.GetCount(), 1);
-  std::vector<std::string> names = Names(*pieces[0]);
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "D"}));
+// Vertices closer than 0.1 to a corner take its name and the later one goes when
+// they are one place to the layout (0.001: the clipper's arithmetic, a corner given
+// twice); a corner of its own there keeps its name, and with it the sliver of film
+// it bounds (a wall cut just short of a corner by a user's sheet: two corners 0.09
+// apart that fall into one 0.1 cell once the piece is turned to its strips).
+TEST(ClipIntoPiecesTest, VerticesOfOneCornerKeepTheFirstAndCloseCornersTheirOwn) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<double, double>> ring;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"one place", {{0, 0}, {0, 300}, {0.0004, 300}, {400, 0}}, {"A", "B", "D"}},
+      {"corners 0.04 apart", {{0, 0}, {0, 300}, {0.04, 300}, {400, 0}}, {"A", "B", "C", "D"}},
+      {"corners 0.09 apart in one cell", {{0, 0}, {133.37, 299.35}, {133.39, 299.43}, {400, 0}}, {"A", "B", "C", "D"}},
+  };
+  for (const auto& c : cases) {
+    const auto room = MakeContour(c.ring);
+    const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 0, 300), nullptr, false);
+    ASSERT_EQ(pieces.GetCount(), 1) << c.what;
+    std::vector<std::string> names = Names(*pieces[0]);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_NEAR(pieces[0]->Area(true), room->Area(), 0.1) << c.what;
+  }
 }
 
 // A corner beside the band's edge, closer than 0.1 without lying on it: the edge's

@@ -348,6 +348,35 @@ TEST(UserSheetLayoutTest, APieceRoundHolesMeetingInAPointLaysTheSameStripsHoweve
   EXPECT_EQ(laid[3], laid[0]);
 }
 
+// Found by the random whole flow: a sheet's edge passes 0.07 above a corner of the
+// ceiling and cuts it off, so its piece has two corners 0.09 apart (Q, R). Laid
+// along OP, the piece turned to its strips has them in one 0.1 cell; the strip
+// still runs through both, and the strips cover the whole piece.
+TEST(UserSheetLayoutTest, APieceWithTwoCornersCloserThanATenthIsCoveredWhole) {
+  const struct {
+    const char* Name;
+    double X, Y;
+  } corners[] = {
+      {"O", -41.16, -96.4},        {"P", -38.6, -105.109774},   {"L", -38.6, -148.94233},
+      {"Q", -39.68672085, -150.7}, {"R", -39.77248992, -150.7}, {"F", -72.86, -96.19},
+      {"S", -105, -87.29573948},   {"T", -105, -46.342747},     {"U", -103.8546288, -45.43115233},
+  };
+  CFloatPointArray piece;
+  for (const auto& c : corners) piece.AddPoint(c.X, c.Y, c.Name, false);
+  CVectorShov record;
+  record.LineRaskroy = "OP";
+  record.Width = 262;
+  record.KoefX = record.KoefY = 0.05;
+  int next = 22;
+  const LaidPiece laid = LayPiece(piece, record, 0, next);
+  ASSERT_TRUE(laid.SideFound);
+  ASSERT_EQ(laid.Strips.GetCount(), 1);
+  const StripCover cover = CoverOf(laid.Strips);
+  EXPECT_EQ(cover.Fallback, 0);
+  EXPECT_NEAR(cover.Sum, laid.Contour->Area(), 0.01);
+  EXPECT_NEAR(cover.Union, cover.Sum, 0.01);
+}
+
 // A star-shaped concave room of n corners around (0, 0) with up to two holes.
 std::unique_ptr<CPointArray> RandomRoom(std::mt19937& random) {
   std::uniform_int_distribution<int> corners(5, 14);

@@ -178,6 +178,28 @@ TEST_F(UserSheetsTest, SheetOverOverlappingHolesLeavesOutWhatTheyCoverOnce) {
   }
 }
 
+// A corner of the ceiling or of a hole in a straight run of its sides (a level's
+// ends leave such corners) is a vertex of the piece over it however the drawing
+// lies: the clipper drops one inside a horizontal run only, so a turn by a quarter
+// took it out of the piece, and with it a reference side that named it.
+TEST_F(UserSheetsTest, CornersInAStraightRunAreVerticesOfThePieceHoweverTurned) {
+  const Ring room{{0, 0}, {0, 300}, {250, 300}, {400, 300}, {400, 180}, {400, 0}};
+  const Ring hole{{100, 100}, {100, 150}, {200, 150}, {200, 100}, {160, 100}};
+  for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
+    ceiling_ = MakeContour(room, {hole});
+    ceiling_->Rotate(turn, false);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    CPointArray cover;
+    for (const auto& [x, y] : Ring{{-10, -10}, {-10, 310}, {410, 310}, {410, -10}}) cover.AddPoint({}, x, y);
+    cover.Rotate(turn, false);
+    ASSERT_TRUE(sheets_->AddSheet(std::make_unique<CUserPolotno>(cover))) << turn;
+    ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1) << turn;
+    std::set<std::string> names;
+    for (const CFloatPoint* p : *(*(*sheets_)[0]->Pieces)[0]) names.insert(p->Name);
+    EXPECT_EQ(names, (std::set<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"})) << turn;
+  }
+}
+
 TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
   ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
   sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
