@@ -70,6 +70,26 @@ TEST(MeasureCut, HolesThatMeetCountWhatTheyCutOnce) {
   }
 }
 
+// Two cut-outs built edge to edge on a slant, their corners rounded to 0.0001: they
+// share 6 cm of a side, overlapping there by 0.00003 cm or lying a hair apart,
+// and that stretch counts on neither (7 x 8 and 7 x 10 cm: 30 + 34 - 2 x 6).
+TEST(MeasureCut, CutOutsBuiltEdgeToEdgeMeetAlongTheSideTheyShare) {
+  const Points first{{-7.372, 52.9779}, {-13.5104, 49.6132}, {-17.3557, 56.6284}, {-11.2173, 59.9931}};
+  const Points second{{-1.6885, 44.6895}, {-7.8268, 41.3248}, {-12.6335, 50.0939}, {-6.4951, 53.4585}};
+  // The second moved 0.0008 cm off the first, across the side they share.
+  Points apart = second;
+  for (auto& [x, y] : apart) x += 0.0004, y -= 0.0007;
+  for (const Points& other : {second, apart}) {
+    CPointArray room = test::Contour({{-100, -100}, {-100, 200}, {200, 200}, {200, -100}});
+    AddRing(room, first);
+    AddRing(room, other);
+    const CutMeasures cut = MeasureCut(room);
+    EXPECT_NEAR(cut.CutoutPerimeter, 52, 0.002);
+    EXPECT_NEAR(cut.CutArea, 126, 0.01);  // what lies between the sides is cut too
+    EXPECT_NEAR(cut.Perimeter, 1200, 1e-9);
+  }
+}
+
 // Holes apart from one another and within the walls give the plain sums to the
 // last digit, also where their boxes overlap or a hole touches a wall at a corner;
 // a slit counts twice its length, whatever it crosses.
