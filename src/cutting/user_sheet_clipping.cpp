@@ -5,8 +5,8 @@
 #include <cmath>
 #include <new>
 
-#include "cutting/hole_regions.h"
 #include "cutting/user_polotno.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
 #include "platform/numbers.h"
@@ -379,11 +379,12 @@ CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayAr
 CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayArray& rest) const {
   CFloatPointArrayArray pieces;
   if (!BaseContour || rest.IsEmpty()) return pieces;
-  // Holes that overlap are left out once, as the union of each group.
-  const HoleRegions holeRegions(*BaseContour);
+  // The ceiling less its holes: holes that meet are left out once, as the union of
+  // each group, and the part of a hole outside the walls covers nothing.
+  const CeilingRegion region(*BaseContour);
   ClipPolygon ceiling;
-  if (holeRegions.Joined()) {
-    ceiling = holeRegions.Operand();
+  if (!region.Plain()) {
+    ceiling = region.Operand();
   } else {
     CFloatPointArrayArray rings = BaseContour->ToFloatContours();
     for (int k = rings.GetCount() - 1; k >= 0; --k)

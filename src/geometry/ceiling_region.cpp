@@ -77,8 +77,8 @@ double ContourArea(const std::vector<ClipVertex>& v) {
 double ResultArea(const ClipPolygon& result) {
   double area = 0;
   for (size_t c = 0; c < result.Contours.size(); ++c)
-    area += (c < result.HoleFlags.size() && result.HoleFlags[c] != 0 ? -1 : 1) *
-            ContourArea(result.Contours[c].Vertices);
+    area +=
+        (c < result.HoleFlags.size() && result.HoleFlags[c] != 0 ? -1 : 1) * ContourArea(result.Contours[c].Vertices);
   return area;
 }
 
@@ -117,7 +117,6 @@ Projection Project(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint
   const double c = std::clamp(t, 0.0, 1.0);
   return {t, std::hypot(p.X - a.X - c * dx, p.Y - a.Y - c * dy)};
 }
-
 
 }  // namespace
 
@@ -237,7 +236,8 @@ bool ShareAStretch(const std::vector<CFloatPoint>& a, const std::vector<CFloatPo
 // The hole lies within the outline, touching it at points at most.
 bool LiesInside(const rings::Ring& outline, const CPointArray& hole) {
   const rings::Ring ring(hole);
-  return (rings::WithinOutline(outline, ring) || rings::TouchesOnly(outline, ring)) && !rings::AlongAWall(outline, ring);
+  return (rings::WithinOutline(outline, ring) || rings::TouchesOnly(outline, ring)) &&
+         !rings::AlongAWall(outline, ring);
 }
 
 }  // namespace
@@ -326,6 +326,7 @@ void CeilingRegion::FindGroups(std::vector<Hole>& holes) {
 
 void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
   asMember_.resize(groups_.size(), false);
+  closedIn_.resize(groups_.size());
   const COptionPointArray& inner = *contour_.InnerContours;
   const auto holeOf = [&holes](int index) -> const Hole& {
     return *std::find_if(holes.begin(), holes.end(), [index](const Hole& h) { return h.Index == index; });
@@ -360,10 +361,15 @@ void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
   CornerIndex corners;
   for (int m : group.Members) corners.Add(*inner[m]);
   corners.Sort();
+  // Every contour is an edge of the ceiling, the film closed in included.
+  std::vector<std::vector<CFloatPoint>>& edges = closedIn_[static_cast<size_t>(&group - groups_.data())];
   for (size_t c = 0; c < group.Union.Contours.size(); ++c) {
-    if (group.Union.HoleFlags[c] != 0) continue;
     std::vector<CFloatPoint> ring = Named(group.Union.Contours[c], corners);
-    if (ring.size() >= 3) group.Rings.push_back(std::move(ring));
+    if (ring.size() < 3) continue;
+    if (group.Union.HoleFlags[c] == 0)
+      group.Rings.push_back(std::move(ring));
+    else
+      edges.push_back(std::move(ring));
   }
 }
 
@@ -450,6 +456,7 @@ void CeilingRegion::BuildEdges() {
     const Group& group = groups_[static_cast<size_t>(g)];
     if (group.Where == Lies::OnWalls || !StartsGroup(i)) continue;
     for (const std::vector<CFloatPoint>& ring : group.Rings) add(ring);
+    for (const std::vector<CFloatPoint>& ring : closedIn_[static_cast<size_t>(g)]) add(ring);
   }
 }
 
@@ -475,6 +482,8 @@ void CeilingRegion::NameCrossings(const CPointArray& seamPoints) {
   for (Group& group : groups_)
     for (std::vector<CFloatPoint>& ring : group.Rings) rename(ring);
   for (std::vector<CFloatPoint>& ring : outer_) rename(ring);
+  for (std::vector<std::vector<CFloatPoint>>& rings : closedIn_)
+    for (std::vector<CFloatPoint>& ring : rings) rename(ring);
   for (CPointArray* ring : *edges_.InnerContours)
     for (CPoint* p : *ring)
       if (p->Name.empty())

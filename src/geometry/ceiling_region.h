@@ -80,8 +80,9 @@ class CeilingRegion {
   // the groups apart and inside, and the open lines and points of the contour.
   const CPointArray& Edges() const { return plain_ ? contour_ : edges_; }
 
-  // The corners of the ceiling that are no corner of the contour or of a hole: where
-  // the edges of holes cross one another or a wall. Unnamed until NameCrossings.
+  // The corners of the ceiling that are no named corner of the contour or of a hole:
+  // where the edges of holes cross one another or a wall (and the corners without a
+  // name on the rings worked out). Unnamed until NameCrossings.
   const CPointArray& Crossings() const { return crossings_; }
   // Names the crossings on after the names of the seam points, as the seam points
   // are named on after the corners.
@@ -103,6 +104,8 @@ class CeilingRegion {
   std::vector<int> groupOf_;  // per inner contour
   std::vector<Group> groups_;
   std::vector<bool> asMember_;  // per group: an inside group that is one of its members
+  // per group inside: the rings of film its union closes in, named
+  std::vector<std::vector<std::vector<CFloatPoint>>> closedIn_;
   std::vector<std::vector<CFloatPoint>> outer_;
   ClipPolygon operand_;
   CPointArray edges_;

@@ -203,8 +203,8 @@ CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurv
       continue;
     }
     covered += AreaOf(group.Taken);
-    if (placed && std::all_of(group.Members.begin(), group.Members.end(),
-                              [&inner](int k) { return Placed(*inner.GetItem(k)); }))
+    if (placed &&
+        std::all_of(group.Members.begin(), group.Members.end(), [&inner](int k) { return Placed(*inner.GetItem(k)); }))
       parts.push_back({group.Members, group.Taken});
   }
   if (std::fabs(covered - holesArea) > kSameArea) {
