@@ -82,10 +82,48 @@ double ResultArea(const ClipPolygon& result) {
   return area;
 }
 
+// Removes from the contour the corners where it turns back on itself (the tip of
+// a spike of no width, which the clipper leaves where the sides of holes lie
+// exactly along each other) and corners repeated, until none is left.
+void RemoveSpikes(std::vector<ClipVertex>& v) {
+  // Up to the clipper's arithmetic (cm).
+  constexpr double kNoWidth = 1e-9;
+  const auto same = [](const ClipVertex& a, const ClipVertex& b) {
+    return std::fabs(a.X - b.X) <= kNoWidth && std::fabs(a.Y - b.Y) <= kNoWidth;
+  };
+  const auto turnsBack = [](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+    const double ux = b.X - a.X, uy = b.Y - a.Y, wx = c.X - b.X, wy = c.Y - b.Y;
+    return ux * wx + uy * wy < 0 &&
+           std::fabs(ux * wy - uy * wx) <= kNoWidth * std::max(std::hypot(ux, uy), std::hypot(wx, wy));
+  };
+  for (size_t k = 0; v.size() >= 3 && k < v.size();) {
+    const size_t n = v.size();
+    const ClipVertex& a = v[(k + n - 1) % n];
+    const ClipVertex& c = v[(k + 1) % n];
+    if (same(v[k], c) || turnsBack(a, v[k], c)) {
+      v.erase(v.begin() + static_cast<std::ptrdiff_t>(k));
+      k = k > 0 ? k - 1 : 0;
+    } else {
+      ++k;
+    }
+  }
+}
+
 ClipPolygon Combine(ClipOperation op, const ClipPolygon& a, const ClipPolygon& b) {
   ClipPolygon result;
   if (!ClipPolygons(op, a, b, result)) throw std::bad_alloc();
-  return result;
+  // What is left of a contour with fewer than three corners has no area.
+  ClipPolygon cleaned;
+  for (size_t c = 0; c < result.Contours.size(); ++c) {
+    ClipContour& contour = result.Contours[c];
+    RemoveSpikes(contour.Vertices);
+    if (contour.Vertices.size() < 3) continue;
+    contour.VertexCount = static_cast<int>(contour.Vertices.size());
+    cleaned.Contours.push_back(std::move(contour));
+    cleaned.HoleFlags.push_back(c < result.HoleFlags.size() ? result.HoleFlags[c] : 0);
+  }
+  cleaned.ContourCount = static_cast<int>(cleaned.Contours.size());
+  return cleaned;
 }
 
 // The two rings have the same corners, in the same order round, from any start.
@@ -160,15 +198,38 @@ struct CeilingRegion::Hole {
 
 namespace {
 
-// Puts the corners of `ring` within `meet` of an earlier ring's corner onto it.
+// The distance of p from the line through a and b.
+double OffLine(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  const double length = Distance(a, b);
+  if (length == 0) return Distance(p, a);
+  return std::fabs((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / length;
+}
+
+// A side of the ring from its corner k runs along the line through a and b: the
+// corner's neighbour on that side lies within `meet` of the line too. (Sides that
+// only cross there, or touch at a point, do not.)
+bool RunsAlong(const std::vector<CFloatPoint>& ring, size_t k, const CFloatPoint& a, const CFloatPoint& b,
+               double meet) {
+  const size_t n = ring.size();
+  return OffLine(ring[(k + 1) % n], a, b) <= meet || OffLine(ring[(k + n - 1) % n], a, b) <= meet;
+}
+
+// Puts the corners of `ring` within `meet` of an earlier ring's corner onto it,
+// where a side of each runs along a side of the other.
 void SnapCorners(std::vector<CFloatPoint>& ring, const std::vector<CFloatPoint>& earlier, double meet) {
-  for (CFloatPoint& v : ring)
-    for (const CFloatPoint& u : earlier)
-      if (Distance(u, v) <= meet) {
-        v.X = u.X;
-        v.Y = u.Y;
-        break;
-      }
+  const size_t m = earlier.size();
+  for (size_t k = 0; k < ring.size(); ++k) {
+    CFloatPoint& v = ring[k];
+    for (size_t j = 0; j < m; ++j) {
+      const CFloatPoint& u = earlier[j];
+      if (Distance(u, v) > meet) continue;
+      if (!RunsAlong(ring, k, u, earlier[(j + 1) % m], meet) && !RunsAlong(ring, k, u, earlier[(j + m - 1) % m], meet))
+        continue;
+      v.X = u.X;
+      v.Y = u.Y;
+      break;
+    }
+  }
 }
 
 // A corner of another ring that becomes a corner of an edge of this one.
@@ -178,9 +239,9 @@ struct Insertion {
   CFloatPoint Point;
 };
 
-// The corners of `source` within `meet` of an edge of `target` (not of its ends):
-// each becomes a corner of that edge, so that sides that nearly lie along each
-// other run between the same corners.
+// The corners of `source` within `meet` of an edge of `target` (not of its ends),
+// a side of theirs running along that edge: each becomes a corner of the edge, so
+// that sides that lie along each other run between the same corners.
 void FindInsertions(const std::vector<CFloatPoint>& target, const std::vector<CFloatPoint>& source, double meet,
                     std::vector<Insertion>& out) {
   const size_t n = target.size();
@@ -188,11 +249,12 @@ void FindInsertions(const std::vector<CFloatPoint>& target, const std::vector<CF
     const CFloatPoint& a = target[e];
     const CFloatPoint& b = target[(e + 1) % n];
     const Box box{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-    for (const CFloatPoint& v : source) {
+    for (size_t k = 0; k < source.size(); ++k) {
+      const CFloatPoint& v = source[k];
       if (v.X < box.MinX - meet || v.X > box.MaxX + meet || v.Y < box.MinY - meet || v.Y > box.MaxY + meet) continue;
       if (Distance(v, a) <= meet || Distance(v, b) <= meet) continue;
       const Projection p = Project(v, a, b);
-      if (p.T <= 0 || p.T >= 1 || p.Off > meet) continue;
+      if (p.T <= 0 || p.T >= 1 || p.Off > meet || !RunsAlong(source, k, a, b, meet)) continue;
       out.push_back({e, p.T, v});
     }
   }
