@@ -147,6 +147,33 @@ TEST_F(CutOutsAcrossWalls, OneTextureCoversTheCeilingAndTakesNoFilmForThePartOut
   EXPECT_NEAR(doc.Cutting.PolotnaArea, film, 1e-6);
 }
 
+// A wall moved through a cut-out: the cut-out now reaches past the wall, and the
+// strip of wall the move leaves behind (kept among the extra contours) is no hole.
+TEST_F(CutOutsAcrossWalls, AWallMovedThroughACutOutLeavesItAcrossTheWall) {
+  PlaceRoom(kRectangle, {}, 320, "0");
+  ShapePanelValues rect;
+  rect.Tool = ShapeTool::RectCut;
+  rect.NamePoint = "B";
+  rect.L1 = "100", rect.L2 = "30", rect.L3 = "30", rect.A = "60", rect.B = "40";  // y from 270 down to 230
+  ASSERT_TRUE(AddFigure(editor, rect).Done);
+  ShapePanelValues moved;
+  moved.Tool = ShapeTool::MoveLine;
+  moved.P1 = "B", moved.P2 = "C", moved.EL2 = "50";  // wall BC to y = 250
+  ASSERT_TRUE(AddFigure(editor, moved).Done);
+  ASSERT_EQ(doc.InnerContours->GetCount(), 1);
+  CFloatPoint min, max;
+  doc.ResultContour->BoundingBox(min, max);
+  ASSERT_NEAR(max.Y, 250, 1e-6);
+  for (const int type : {1, 2, 4}) {
+    Choose(type, "AB");
+    EXPECT_EQ(StripFaults(), "") << type;
+    // The strips of a room 400 x 250 less the 60 x 20 cm of the cut-out inside.
+    double area = 0;
+    for (const CFloatPointArray* piece : *doc.Cutting.PolotnoSheets) area += piece->Area(true);
+    EXPECT_NEAR(area, 400 * 250 - 60 * 20, 1e-6) << type;
+  }
+}
+
 // Two designs of several textures with a cut-out on a wall or over a corner: no
 // square metre bare, nothing outside, no strip crossing itself.
 TEST_F(CutOutsAcrossWalls, SeveralTexturesCoverTheCeilingLessItsHoles) {

@@ -424,6 +424,7 @@ struct Boundary {
   double Room = 0;     // along the outline
   double Cutouts = 0;  // the rest
   double Curves = 0;   // the part of the rest along the curves of holes
+  double Met = 0;      // the sides of slivers narrower than kSidesMeet, left out of Cutouts
 };
 
 // A straight piece of a contour or a curve.
@@ -568,6 +569,7 @@ Boundary BoundaryOf(const BMulti& ceiling, const CPointArray& contour, const std
       reach = std::max(reach, to);
     }
     const double length = bg::distance(p, q) * (1 - met);
+    b.Met += bg::distance(p, q) * met;
     double curve = 0;
     for (const Stretch& s : curved)
       if (const auto span = Along(p, q, s)) curve += span->second - span->first;
@@ -702,12 +704,16 @@ TEST(RandomShapes, NamedFiniteCornersAndTheAreaPerimetersAndCurvesOfWhatIsCut) {
 
     BMulti ceiling;
     if (!CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling)) continue;
-    if (std::fabs(area - bg::area(ceiling)) > 0.01) {
+    // A sliver between sides that meet is cut: it holds at most its length times
+    // kSidesMeet (its two sides counted in Met).
+    const double slivers = BoundaryOf(ceiling, contour, {}).Met * kSidesMeet / 2;
+    if (std::fabs(area - bg::area(ceiling)) > 0.01 + slivers) {
       ++boostDisagrees;
       BMulti shrunk;
       const double other =
           CeilingBefore(contour, contour.InnerContours->GetCount(), shrunk, kShrink) ? bg::area(shrunk) : -1;
-      if (std::fabs(area - other) > 0.01) ASSERT_NEAR(area, CeilingAreaOtherWay(contour), 0.01) << Dump(contour);
+      if (std::fabs(area - other) > 0.01 + slivers)
+        ASSERT_NEAR(area, CeilingAreaOtherWay(contour), 0.01 + slivers) << Dump(contour);
     }
     ++areasCompared;
 
