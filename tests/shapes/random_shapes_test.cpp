@@ -482,8 +482,9 @@ std::vector<Stretch> StretchesOf(const std::vector<std::pair<std::vector<CFloatP
 }
 
 // The part of p -> q (as fractions along it) that lies within kSidesMeet of the
-// segment a -> b running the other way, nearly along it: where the two are the
-// sides of a sliver of D.
+// segment a -> b running the other way, nearly along it, on the side of D (the
+// right of a ring as Boost.Geometry turns them): where the two are the sides of a
+// sliver of D. (The two sides of a sliver of a hole, a slit in the film, stay.)
 constexpr double kSidesMeet = 1e-3;
 std::optional<std::pair<double, double>> AlongtheOtherWay(const BPoint& p, const BPoint& q, const BPoint& a,
                                                           const BPoint& b) {
@@ -511,6 +512,7 @@ std::optional<std::pair<double, double>> AlongtheOtherWay(const BPoint& p, const
   const double s1 = ((q.x() - a.x()) * vx + (q.y() - a.y()) * vy) / lv;
   if (!within(s0, s1 - s0, lv, true) || !within(-s0, -(s1 - s0), 0, true)) return std::nullopt;
   if (hi <= lo) return std::nullopt;
+  if (off((lo + hi) / 2) > 0) return std::nullopt;  // p -> q on the left of a -> b: a sliver of a hole
   return std::pair(lo, hi);
 }
 
