@@ -295,9 +295,20 @@ bool ShareAStretch(const std::vector<CFloatPoint>& a, const std::vector<CFloatPo
   return false;
 }
 
-// The hole lies within the outline, touching it at points at most.
+// The hole lies within the outline, touching it at points at most. A hole whose
+// box comes near no wall is inside when one of its corners is.
 bool LiesInside(const rings::Ring& outline, const CPointArray& hole) {
   const rings::Ring ring(hole);
+  const rings::Box& box = ring.Bounds;
+  const double near = rings::kAlongWall;
+  bool clear = true;
+  for (size_t k = 0; k < outline.Points.size() && clear; ++k) {
+    const CFloatPoint& a = outline.At(k);
+    const CFloatPoint& b = outline.After(k);
+    clear = std::max(a.X, b.X) + near < box.MinX || std::min(a.X, b.X) - near > box.MaxX ||
+            std::max(a.Y, b.Y) + near < box.MinY || std::min(a.Y, b.Y) - near > box.MaxY;
+  }
+  if (clear) return rings::Locate(outline, ring.At(0)) == rings::Where::Inside;
   return (rings::WithinOutline(outline, ring) || rings::TouchesOnly(outline, ring)) &&
          !rings::AlongAWall(outline, ring);
 }
