@@ -2,9 +2,11 @@
 // The ceiling less its holes: the outline less the union of its holes (the inner
 // contours of three corners or more that hold some area), worked out in one place
 // for the measures of what is cut and for every layout of strips and sheets. The
-// part of a hole outside the walls cuts nothing. Holes whose sides come within a
-// given distance of each other meet there, so that the stretch they share is no
-// edge of the ceiling. The contour and its hole list are read, never changed.
+// part of a hole outside the walls cuts nothing. Holes whose sides run along each
+// other within a given distance meet there (a corner of one near a side of the
+// other becomes a corner of both), so that the stretch they share is no edge of
+// the ceiling; sides that only cross, or touch at a point, stay as they are. The
+// contour and its hole list are read, never changed.
 //
 // The holes fall into groups: the holes that overlap or share a stretch of side,
 // directly or through others. A group lies
