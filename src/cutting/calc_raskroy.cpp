@@ -21,6 +21,7 @@
 #include "settings/language_tables.h"
 #include "cutting/cutting_results.h"
 #include "cutting/layout_choices.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/lamp.h"
 #include "settings/material_arrays.h"
 
@@ -127,13 +128,14 @@ class LayoutRun {
     const bool up = multi_ && src_.Choices.MultiFacturaBinding == 1;
     const double width0 = multi_ && !widths_.empty() ? widths_.front() : w_;
     const double start = up ? StartBelowCeiling(y0, min.Y, width0) : StartAboveCeiling(y0, max.Y, width0);
-    const SeamWalk walk = WalkSeams(*contour_, start, {w_, multi_ ? &widths_ : nullptr, up}, *seamPoints_);
+    CeilingRegion region(*contour_, kHolesMeetInLayout);
+    const SeamWalk walk = WalkSeams(region, start, {w_, multi_ ? &widths_ : nullptr, up}, *seamPoints_);
     if (!walk.Complete) return false;
     const std::vector<SeamStep>& steps = walk.Steps;
     OrderSeamPoints(*seamPoints_);
+    region.NameCrossings(*seamPoints_);
 
-    StripBandsInput bands{contour_.get(),      seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, {},
-                          p_.PrintProizvRotate};
+    StripBandsInput bands{&region, seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, {}, p_.PrintProizvRotate};
     if (multi_) {
       const std::vector<BandFilm> films = BandFilms(steps, bands.Heights, up);
       bands.HTop = films.front().Height;

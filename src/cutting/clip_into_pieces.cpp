@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "cutting/hole_regions.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
 #include "geometry/point_array.h"
@@ -121,64 +121,94 @@ const CPoint* CornerNear(const CPointArray& contour, double x, double y) {
 // kSamePlace wins over the first corner at the point (0.1): where a corner lies
 // beside a seam (closer than 0.1 without lying on it), the seam's crossings beside
 // it keep their own names instead of taking the corner's, which would make them
-// duplicates and cut them out of the piece. So does a named crossing of two holes'
-// edges within kSamePlace, after the seam points. Failing a corner, the seam point
-// at the point (0.1); empty when none.
+// duplicates and cut them out of the piece. So does a named crossing of edges of
+// holes and walls within kSamePlace, after the seam points (a corner of the
+// outline without a name is one such crossing). Failing a corner, the seam point
+// at the point (0.1), then the first point of any list within kSamePlace; empty
+// when none.
 std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, const CPointArray& crossings, double x,
                    double y) {
-  if (const CPoint* c = CornerNear(contour, x, y)) return c->Name;
+  if (const CPoint* c = CornerNear(contour, x, y); c && !c->Name.empty()) return c->Name;
   if (seamPoints)
     if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(contour, *c);
   if (const CPoint* c = PointNear(crossings, x, y); c && !c->Name.empty()) return c->Name;
   if (const CPoint* corner = CornerAt(contour, x, y)) return corner->Name;
   if (seamPoints)
     if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(contour, *c);
+  std::vector<const CPointArray*> lists{&contour};
+  for (const CPointArray* inner : *contour.InnerContours) lists.push_back(inner);
+  for (const CPointArray* list : lists)
+    if (const CPoint* c = PointNear(*list, x, y)) return c->Name;
   return {};
 }
 
-void NameVertices(CFloatPointArrayArray& pieces, const HoleRegions& holes, const CPointArray* seamPoints) {
+void NameVertices(CFloatPointArrayArray& pieces, const CeilingRegion& region, const CPointArray* seamPoints) {
   for (CFloatPointArray* piece : pieces)
-    for (CFloatPoint* p : *piece) p->Name = NameAt(holes.Contour(), seamPoints, holes.Crossings(), p->X, p->Y);
+    for (CFloatPoint* p : *piece) p->Name = NameAt(region.Contour(), seamPoints, region.Crossings(), p->X, p->Y);
+}
+
+struct Box {
+  double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  bool Overlaps(const Box& o) const { return MinX <= o.MaxX && o.MinX <= MaxX && MinY <= o.MaxY && o.MinY <= MaxY; }
+};
+
+Box BoxOf(const CFloatPointArray& points) {
+  CFloatPoint min, max;
+  points.BoundingBox(min, max);
+  return {min.X, min.Y, max.X, max.Y};
+}
+
+// Whether the clipper finds something common to the piece and the polygon; pieces
+// whose boxes do not meet the polygon's have nothing in common with it.
+bool Meet(const CFloatPointArray& piece, const Box& pieceBox, const ClipPolygon& polygon, const Box& box) {
+  return pieceBox.Overlaps(box) && Intersection(PiecePolygon(piece), polygon).ContourCount != 0;
 }
 
 // The holes lying within the band's height go into the piece they meet as inner
 // runs; a piece made of the hole's own corners is that hole itself and goes. A
-// group of overlapping holes goes in as the outline of its union, where its first
-// member is listed.
-void FoldHoles(CFloatPointArrayArray& pieces, const HoleRegions& holes, double low, double high) {
-  std::vector<ClipPolygon> holePolygons;
+// group of holes that meet goes in as the outline of its union, where its first
+// member is listed; the holes on the walls have shaped the outline already.
+void FoldHoles(CFloatPointArrayArray& pieces, const CeilingRegion& region, double low, double high) {
+  std::vector<const ClipPolygon*> holePolygons;
+  std::vector<ClipPolygon> listed;
   std::vector<CFloatPointArray> holeRuns;
-  const COptionPointArray& inner = *holes.Contour().InnerContours;
+  std::vector<Box> holeBoxes;
+  const COptionPointArray& inner = *region.Contour().InnerContours;
+  listed.reserve(static_cast<size_t>(inner.GetCount()));
+  const auto inBand = [low, high](double y) { return InBand(y, low, high); };
   for (int i = 0; i < inner.GetCount(); ++i) {
-    const int group = holes.GroupOf(i);
-    if (group >= 0) {
-      if (!holes.StartsGroup(i)) continue;
-      for (const std::vector<CFloatPoint>& ring : holes.Rings(group)) {
-        if (!std::all_of(ring.begin(), ring.end(), [&](const CFloatPoint& p) { return InBand(p.Y, low, high); }))
-          continue;
+    const int g = region.GroupOf(i);
+    const CeilingRegion::Group* group = g >= 0 ? &region.Groups()[static_cast<size_t>(g)] : nullptr;
+    if (group && group->Where != CeilingRegion::Lies::Apart) {
+      if (group->Where == CeilingRegion::Lies::OnWalls || !region.StartsGroup(i)) continue;
+      for (const std::vector<CFloatPoint>& ring : group->Rings) {
+        if (!std::all_of(ring.begin(), ring.end(), [&](const CFloatPoint& p) { return inBand(p.Y); })) continue;
         CFloatPointArray run;
         for (const CFloatPoint& p : ring) run.AddPoint(p.X, p.Y, p.Name, false);
-        holePolygons.push_back(holes.Region(group));
+        holePolygons.push_back(&group->Union);
+        holeBoxes.push_back(BoxOf(run));
         holeRuns.push_back(std::move(run));
       }
       continue;
     }
     const CPointArray* ring = inner[i];
-    const bool whole =
-        std::all_of(ring->begin(), ring->end(), [&](const CPoint* c) { return InBand(c->Y, low, high); });
+    const bool whole = std::all_of(ring->begin(), ring->end(), [&](const CPoint* c) { return inBand(c->Y); });
     if (!whole || ring->IsEmpty()) continue;
     // The whole ring, a corner it passes twice (holes meeting in a point) twice.
     CFloatPointArray run;
     for (const CPoint* c : *ring) run.AddPoint(c->X, c->Y, c->Name, false);
-    holePolygons.push_back(PiecePolygon(run));
+    listed.push_back(PiecePolygon(run));
+    holePolygons.push_back(&listed.back());
+    holeBoxes.push_back(BoxOf(run));
     holeRuns.push_back(std::move(run));
   }
   if (holeRuns.empty()) return;
   for (int p = 0; p < pieces.GetCount();) {
     CFloatPointArray& piece = *pieces[p];
+    const Box pieceBox = BoxOf(piece);
     bool isHole = false;
     for (size_t h = 0; h < holeRuns.size(); ++h) {
-      if (Intersection(PiecePolygon(piece), holePolygons[h]).ContourCount == 0) continue;
+      if (!Meet(piece, pieceBox, *holePolygons[h], holeBoxes[h])) continue;
       if (!AppendHole(piece, holeRuns[h])) {
         isHole = true;
         break;
@@ -199,9 +229,10 @@ void FoldIslands(CFloatPointArrayArray& pieces, const std::vector<const CFloatPo
     const int i = pieces.IndexOf(island);
     if (i < 0) continue;  // a hole of the contour, folded already
     const ClipPolygon polygon = PiecePolygon(*island);
+    const Box box = BoxOf(*island);
     for (CFloatPointArray* piece : pieces) {
       if (piece == island || std::find(islands.begin(), islands.end(), piece) != islands.end()) continue;
-      if (Intersection(PiecePolygon(*piece), polygon).ContourCount == 0) continue;
+      if (!Meet(*piece, BoxOf(*piece), polygon, box)) continue;
       AppendHole(*piece, *island);
       break;
     }
@@ -311,19 +342,17 @@ CPointArray MakeBand(double minX, double maxX, double low, double high) {
 
 CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band, const CPointArray* seamPoints,
                                      bool fallback) {
-  HoleRegions holes(contour);
-  if (holes.Joined() && seamPoints) holes.NameCrossings(*seamPoints);
-  return ClipIntoPieces(holes, band, seamPoints, fallback);
+  CeilingRegion region(contour, kHolesMeetInLayout);
+  if (seamPoints) region.NameCrossings(*seamPoints);
+  return ClipIntoPieces(region, band, seamPoints, fallback);
 }
 
-CFloatPointArrayArray ClipIntoPieces(const HoleRegions& holes, const CPointArray& band, const CPointArray* seamPoints,
-                                     bool fallback) {
-  const CPointArray& contour = holes.Contour();
-  ClipPolygon listed;
-  if (!holes.Joined()) contour.ToClipPolygon(listed, true, true);
+CFloatPointArrayArray ClipIntoPieces(const CeilingRegion& region, const CPointArray& band,
+                                     const CPointArray* seamPoints, bool fallback) {
+  const CPointArray& contour = region.Contour();
   ClipPolygon clip;
   band.ToClipPolygon(clip, true, true);
-  const ClipPolygon result = Intersection(holes.Joined() ? holes.Operand() : listed, clip);
+  const ClipPolygon result = Intersection(region.Operand(), clip);
   CFloatPointArrayArray pieces;
   pieces.AddFromClipResult(result.ContourCount, result.Contours);
   if (pieces.IsEmpty()) return pieces;
@@ -331,10 +360,10 @@ CFloatPointArrayArray ClipIntoPieces(const HoleRegions& holes, const CPointArray
   for (size_t c = 0; c < result.HoleFlags.size() && c < static_cast<size_t>(pieces.GetCount()); ++c)
     if (result.HoleFlags[c] != 0) islands.push_back(pieces[static_cast<int>(c)]);
 
-  NameVertices(pieces, holes, seamPoints);
+  NameVertices(pieces, region, seamPoints);
   CFloatPoint bandMin, bandMax;
   band.BoundingBox(bandMin, bandMax);
-  FoldHoles(pieces, holes, bandMin.Y, bandMax.Y);
+  FoldHoles(pieces, region, bandMin.Y, bandMax.Y);
   FoldIslands(pieces, islands);
   AddOpenLines(pieces, contour, seamPoints, bandMin, bandMax);
 

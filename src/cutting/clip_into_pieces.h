@@ -8,8 +8,8 @@
 
 namespace quodrel {
 
+class CeilingRegion;
 class CPointArray;
-class HoleRegions;
 
 // The pieces of the band inside the contour and outside its holes, in the
 // clipper's order; possibly none. contour: the ceiling with its inner contours
@@ -18,16 +18,18 @@ class HoleRegions;
 // seamPoints: searched for names after the contour (may be null). With fallback
 // set, a result with an unnamed vertex is replaced by one list of the named points
 // lying between the band's first two corners' heights (its Flag cleared).
-// Holes that overlap are cut round once, as one region (HoleRegions); the points
-// where their edges cross are named on after the seam points.
+// What is cut is the ceiling less its holes (CeilingRegion, its sides meeting as
+// in a layout's frame): holes that meet are cut round once, as one region, and
+// the part of a hole outside the walls cuts nothing; the points where edges of
+// holes cross one another or a wall are named on after the seam points.
 // Memory running out inside the clipper throws std::bad_alloc.
 CFloatPointArrayArray ClipIntoPieces(const CPointArray& contour, const CPointArray& band, const CPointArray* seamPoints,
                                      bool fallback);
 
-// The same with the contour's holes sorted out once for many bands; the crossings
-// take their names from `holes` (none until it has named them).
-CFloatPointArrayArray ClipIntoPieces(const HoleRegions& holes, const CPointArray& band, const CPointArray* seamPoints,
-                                     bool fallback);
+// The same with the ceiling less its holes worked out once for many bands; the
+// crossings take their names from `region` (none until it has named them).
+CFloatPointArrayArray ClipIntoPieces(const CeilingRegion& region, const CPointArray& band,
+                                     const CPointArray* seamPoints, bool fallback);
 
 // A band over the contour's width: (minX, low), (minX, high), (maxX, high), (maxX, low).
 CPointArray MakeBand(double minX, double maxX, double low, double high);

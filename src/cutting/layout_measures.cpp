@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cutting/clip_into_pieces.h"
-#include "cutting/hole_regions.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/float_point_array.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
@@ -13,9 +13,9 @@ namespace quodrel {
 namespace {
 
 // The pieces' total extent along the seam.
-double CoveredLength(const HoleRegions& holes, const CPointArray& band, bool alongY) {
+double CoveredLength(const CeilingRegion& region, const CPointArray& band, bool alongY) {
   double sum = 0;
-  const CFloatPointArrayArray pieces = ClipIntoPieces(holes, band, nullptr, false);
+  const CFloatPointArrayArray pieces = ClipIntoPieces(region, band, nullptr, false);
   for (const CFloatPointArray* piece : pieces) {
     CFloatPoint min, max;
     piece->BoundingBox(min, max);
@@ -51,7 +51,7 @@ double SeamBandLength(const ShovLengthInput& in) {
   CFloatPointArrayArray runs(in.ShovLines);
   runs.ApplyShrink(in.Kx, in.Ky, in.Formula, false);
   const bool alongY = in.TypeLineVector == 1;
-  const HoleRegions holes(contour);
+  const CeilingRegion region(contour, kHolesMeetInLayout);
 
   double total = 0;
   for (const CFloatPointArray* run : runs) {
@@ -65,8 +65,8 @@ double SeamBandLength(const ShovLengthInput& in) {
       band1 = BandOf(min.X, min.Y + 1, min.X, min.Y + 2, max.X, min.Y + 2, max.X, min.Y + 1);
       band2 = BandOf(min.X, min.Y - 1, min.X, min.Y - 2, max.X, min.Y - 2, max.X, min.Y - 1);
     }
-    const double s1 = CoveredLength(holes, band1, alongY);
-    const double s2 = CoveredLength(holes, band2, alongY);
+    const double s1 = CoveredLength(region, band1, alongY);
+    const double s2 = CoveredLength(region, band2, alongY);
     total += s1 < s2 ? s1 : s2;
   }
   return total;

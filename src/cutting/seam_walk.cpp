@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "cutting/clip_into_pieces.h"
-#include "cutting/hole_regions.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/point_array.h"
 
 namespace quodrel {
@@ -20,10 +19,10 @@ constexpr double kLeastTexturedArea = 100;
 constexpr double kMostSeamLines = 2000;
 
 // Whether the strip between two lines holds film enough to take a texture of its own.
-bool TakesTexture(const HoleRegions& holes, const CPointArray& seamPoints, double minX, double maxX, double y1,
+bool TakesTexture(const CeilingRegion& region, const CPointArray& seamPoints, double minX, double maxX, double y1,
                   double y2) {
   const CPointArray band = MakeBand(minX, maxX, std::min(y1, y2), std::max(y1, y2));
-  const CFloatPointArrayArray pieces = ClipIntoPieces(holes, band, &seamPoints, false);
+  const CFloatPointArrayArray pieces = ClipIntoPieces(region, band, &seamPoints, false);
   if (pieces.IsEmpty()) return false;
   return !(pieces.GetCount() == 1 && pieces[0]->Area(false) < kLeastTexturedArea);
 }
@@ -62,7 +61,8 @@ double MostSeamLines(double minY, double maxY, double yStart, const SeamWalkFilm
 
 }  // namespace
 
-SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints) {
+SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints) {
+  const CPointArray& contour = region.Contour();
   CFloatPoint min, max;
   contour.BoundingBox(min, max);
   // Any two points of the line do; the contour's width keeps the parallel test of
@@ -78,9 +78,6 @@ SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm
     walk.Complete = false;
     return walk;
   }
-  // Only several textures clip the strips during the walk.
-  std::optional<HoleRegions> holes;
-  if (entries > 0) holes.emplace(contour);
   double y = yStart;
   int entry = 0;
   bool found = true;
@@ -93,7 +90,7 @@ SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm
     found = false;
     ++lines;
     const CFloatPointArray crossings =
-        contour.SegmentIntersections(CFloatPoint(x1, y), CFloatPoint(x2, y), false, false, false, false);
+        region.Edges().SegmentIntersections(CFloatPoint(x1, y), CFloatPoint(x2, y), false, false, false, false);
     for (const CFloatPoint* c : crossings) {
       found = true;
       if (seamPoints.FindByCoords(c->X, c->Y)) continue;
@@ -102,7 +99,7 @@ SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm
     }
     const SeamStep step = NextStep(film, entry, y);
     // Once the entries are used up the count no longer matters.
-    if (entry < entries && TakesTexture(*holes, seamPoints, min.X, max.X, step.From, step.To)) ++entry;
+    if (entry < entries && TakesTexture(region, seamPoints, min.X, max.X, step.From, step.To)) ++entry;
     walk.Steps.push_back(step);
     y = step.To;
   }

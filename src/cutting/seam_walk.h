@@ -1,11 +1,13 @@
 #pragma once
 // The seam walk: seam lines y = const one strip width apart, from beyond the
-// ceiling across it; their crossings with the contour are the seam points.
+// ceiling across it; their crossings with the edges of the ceiling less its holes
+// are the seam points.
 
 #include <vector>
 
 namespace quodrel {
 
+class CeilingRegion;
 class CPointArray;
 
 // One step of the walk: from the line at From to the next line at To, one strip
@@ -36,8 +38,9 @@ struct SeamWalk {
 };
 
 // Walks lines from yStart by the strip widths: downwards, or upwards with Up.
-// Every crossing of a line with an edge of the contour or of its inner contours (an
-// edge along the line gives none, an edge's end counts) that seamPoints does not
+// Every crossing of a line with an edge of the ceiling less its holes, or with an
+// open line or point of the contour (an edge along the line gives none, an edge's
+// end counts; the part of a hole outside the walls has no edge) that seamPoints does not
 // hold yet (0.1) is added to seamPoints with its edge's name as label: unnamed when
 // the outer ring has a corner there (0.1), else with the next automatic name. The
 // walk tries two lines at least and stops at the first line after that which
@@ -47,7 +50,7 @@ struct SeamWalk {
 // to, and the document's width once the entries are used up. A step's strip moves
 // the walk on to the next entry unless it holds no film, or only one piece smaller
 // than 100 cm².
-SeamWalk WalkSeams(const CPointArray& contour, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints);
+SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints);
 
 // Sorts the seam points top to bottom and left to right, and their names into
 // reading order.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cutting/clip_into_pieces.h"
-#include "cutting/hole_regions.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/point_array.h"
 
 namespace quodrel {
@@ -21,13 +21,11 @@ double HeightOf(const CFloatPointArray& piece) {
 StripPieces MakeStripPieces(const StripBandsInput& in) {
   StripPieces strips;
   CFloatPoint min, max;
-  in.Contour->BoundingBox(min, max);
-  HoleRegions holes(*in.Contour);
-  if (holes.Joined() && in.SeamPoints) holes.NameCrossings(*in.SeamPoints);
+  in.Region->Contour().BoundingBox(min, max);
   size_t bandIndex = 0;
   const auto clipBand = [&](double low, double high) {
     const CPointArray band = MakeBand(min.X, max.X, low, high);
-    CFloatPointArrayArray pieces = ClipIntoPieces(holes, band, in.SeamPoints, true);
+    CFloatPointArrayArray pieces = ClipIntoPieces(*in.Region, band, in.SeamPoints, true);
     const int texture = bandIndex < in.BandTextures.size() ? in.BandTextures[bandIndex] : -1;
     ++bandIndex;
     strips.Textures.insert(strips.Textures.end(), static_cast<size_t>(pieces.GetCount()), texture);

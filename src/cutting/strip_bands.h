@@ -8,10 +8,12 @@
 
 namespace quodrel {
 
+class CeilingRegion;
 class CPointArray;
 
 struct StripBandsInput {
-  const CPointArray* Contour = nullptr;     // layout frame, with its inner contours
+  // The ceiling less its holes, in the layout frame, its crossings named.
+  const CeilingRegion* Region = nullptr;
   const CPointArray* SeamPoints = nullptr;  // ordered seam points
   std::vector<double> Heights;              // seam heights, top first
   double HTop = 0;                          // height of the band above the top seam
@@ -36,7 +38,8 @@ struct StripPieces {
 
 // The band pieces, in band order. A band at the top is [ys0, ys0 + HTop] (from the
 // contour's bottom when there is no seam), one band lies between each two seam
-// heights, and the bottom band is [ysLast - HBottom, ysLast]. With TurnBottom, and
+// heights, and the bottom band is [ysLast - HBottom, ysLast], each over the width
+// of the contour. With TurnBottom, and
 // pieces above the bottom band, its pieces whose height is not W are marked to be
 // turned.
 StripPieces MakeStripPieces(const StripBandsInput& in);

@@ -98,6 +98,7 @@ CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling) {
 
 void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling) {
   BaseContour = LayoutInput(ceiling);
+  ceiling_ = CeilingOf(*BaseContour);
   BasePointCount = CornerCountWithInner(ceiling);
   if (!HasBase && BasePointCount >= 2 && ceiling.GetCount() >= 2) {
     BaseP1 = CFloatPoint(ceiling[0]->X, ceiling[0]->Y, ceiling[0]->Name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cutting/vector_shov.h"
+#include "geometry/clip_polygon.h"
 #include "geometry/float_point_array.h"
 #include "geometry/point_array.h"
 
@@ -151,6 +152,9 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
 
   // A piece holds no area: below 50 cm² (rounded to 0.01 m²).
   static bool HasZeroArea(const CFloatPointArray& piece);
+  // The ceiling less its holes as the clipper's operand: the part of a hole outside
+  // the walls covers nothing, holes that meet are left out once.
+  static ClipPolygon CeilingOf(const CPointArray& ceiling);
   // Square metres at two decimals are 0: below 50 cm².
   static bool IsZeroInSquareMetres(double areaCm2);
 
@@ -160,6 +164,8 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // and the parts they meet stay below 50 cm² (others stay). False when nothing is
   // left of the sheet.
   bool PlaceSheet(CUserPolotno& sheet, int before) const;
+
+  ClipPolygon ceiling_;  // CeilingOf(*BaseContour), made with it
 };
 
 }  // namespace quodrel

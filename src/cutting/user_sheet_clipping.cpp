@@ -5,8 +5,8 @@
 #include <cmath>
 #include <new>
 
-#include "cutting/hole_regions.h"
 #include "cutting/user_polotno.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
 #include "platform/numbers.h"
@@ -408,21 +408,21 @@ CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayAr
   return cleaned;
 }
 
+ClipPolygon CUserPolotnoArray::CeilingOf(const CPointArray& ceiling) {
+  // Holes that meet are left out once, as the union of each group, and the part of
+  // a hole outside the walls covers nothing.
+  const CeilingRegion region(ceiling);
+  if (!region.Plain()) return region.Operand();
+  CFloatPointArrayArray rings = ceiling.ToFloatContours();
+  for (int k = rings.GetCount() - 1; k >= 0; --k)
+    if (rings[k]->GetCount() < 3) rings.Delete(k);
+  return ToClip(rings);
+}
+
 CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayArray& rest) const {
   CFloatPointArrayArray pieces;
   if (!BaseContour || rest.IsEmpty()) return pieces;
-  // Holes that overlap are left out once, as the union of each group.
-  const HoleRegions holeRegions(*BaseContour);
-  ClipPolygon ceiling;
-  if (holeRegions.Joined()) {
-    ceiling = holeRegions.Operand();
-  } else {
-    CFloatPointArrayArray rings = BaseContour->ToFloatContours();
-    for (int k = rings.GetCount() - 1; k >= 0; --k)
-      if (rings[k]->GetCount() < 3) rings.Delete(k);
-    ceiling = ToClip(rings);
-  }
-  const ClipPolygon inside = Clip(ClipIntersection, ceiling, ToClip(rest));
+  const ClipPolygon inside = Clip(ClipIntersection, ceiling_, ToClip(rest));
 
   // The outer contours are the pieces; every hole (of the ceiling or between the
   // sheets) is an inner part of the smallest piece around it.

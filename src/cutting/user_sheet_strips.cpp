@@ -11,6 +11,7 @@
 #include "cutting/strip_bands.h"
 #include "cutting/strip_width.h"
 #include "cutting/user_sheet_layout.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/shared_functions.h"
 #include "platform/numbers.h"
 
@@ -74,18 +75,20 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
 
   // The seam points are named on from next, shared by every piece of the run.
   laid.SeamPoints = std::make_unique<CPointArray>(next > 1 ? PointNameByNumber(next - 1) : std::string());
+  CeilingRegion region(contour, kHolesMeetInLayout);
   // A walk cut short would cover part of the piece: the piece lays nothing.
-  if (!WalkSeams(contour, y, {w, nullptr, false}, *laid.SeamPoints).Complete) {
+  if (!WalkSeams(region, y, {w, nullptr, false}, *laid.SeamPoints).Complete) {
     laid.SeamPoints = std::make_unique<CPointArray>();
     return laid;
   }
   next += NamedPoints(*laid.SeamPoints);
   OrderSeamPoints(*laid.SeamPoints);
+  region.NameCrossings(*laid.SeamPoints);
 
   std::unique_ptr<CFloatPointArrayArray> lines = GroupPointsByY(laid.SeamPoints.get());
   laid.SeamLines.AppendAll(*lines);
   StripPieces strips =
-      MakeStripPieces({&contour, laid.SeamPoints.get(), SeamHeights(*laid.SeamPoints), w, w, w, {}, false});
+      MakeStripPieces({&region, laid.SeamPoints.get(), SeamHeights(*laid.SeamPoints), w, w, w, {}, false});
   CFloatPointArrayArray turned(&strips.Pieces);
   laid.TurnedStrips.AppendAll(turned);
   laid.Strips.AppendAll(strips.Pieces);

@@ -4,24 +4,22 @@
 #include <cmath>
 
 #include "geometry/clip_polygon.h"
+#include "geometry/ceiling_region.h"
 #include "geometry/clipper.h"
 #include "geometry/point_array.h"
+#include "geometry/ring_relations.h"
 #include "shapes/cut_boundary.h"
-#include "shapes/ring_relations.h"
 
 namespace quodrel {
 
 namespace {
 
-using rings::AlongAWall;
 using rings::Box;
 using rings::Locate;
 using rings::Ring;
 using rings::SegmentsMeet;
 using rings::SegmentWithin;
-using rings::TouchesOnly;
 using rings::Where;
-using rings::WithinOutline;
 
 // Areas that agree to this (cm²) are the same area: the clipper's own rounding
 // stays far below it for any room the program draws.
@@ -53,17 +51,12 @@ double AreaOf(const ClipPolygon& polygon) {
   return area;
 }
 
-// The part of the outline that the rings cover, each point once (and, when asked,
-// that part itself); false when the clipper ran out of memory.
-bool CoveredArea(const CPointArray& outline, const std::vector<const CPointArray*>& rings, double& covered,
-                 ClipPolygon* taken = nullptr) {
-  ClipPolygon united = RingPolygon(*rings.front());
-  for (size_t k = 1; k < rings.size(); ++k)
-    if (!ClipPolygons(ClipUnion, united, RingPolygon(*rings[k]), united)) return false;
+// The part of the outline that the ring covers; false when the clipper ran out of
+// memory.
+bool CoveredArea(const CPointArray& outline, const CPointArray& ring, double& covered) {
   ClipPolygon common;
-  if (!ClipPolygons(ClipIntersection, RingPolygon(outline), united, common)) return false;
+  if (!ClipPolygons(ClipIntersection, RingPolygon(outline), RingPolygon(ring), common)) return false;
   covered = AreaOf(common);
-  if (taken) *taken = std::move(common);
   return true;
 }
 
@@ -122,40 +115,6 @@ void AddStretches(const ContourCurve& curve, std::vector<CurveStretch>& stretche
   for (size_t k = 0; k + 1 < p.size(); ++k) stretches.push_back({p[k], p[k + 1]});
   if (curve.Closed && p.size() > 2) stretches.push_back({p.back(), p.front()});
 }
-
-// The holes that cut (three corners or more and some area), by their index among
-// the inner contours, in groups: holes whose boxes overlap, directly or through
-// others, are one group.
-struct HoleGroups {
-  std::vector<int> Index;
-  std::vector<Ring> Shapes;
-  std::vector<std::vector<size_t>> Members;  // of each group, positions in Index
-
-  explicit HoleGroups(const CPointArray& contour) {
-    const COptionPointArray& inner = *contour.InnerContours;
-    for (int k = 0; k < inner.GetCount(); ++k) {
-      const CPointArray& ring = *inner.GetItem(k);
-      if (ring.GetCount() < 3 || !(ring.Area() > 0)) continue;
-      Index.push_back(k);
-      Shapes.emplace_back(ring);
-    }
-    std::vector<size_t> group(Index.size());
-    for (size_t k = 0; k < group.size(); ++k) group[k] = k;
-    const auto root = [&](size_t k) {
-      while (group[k] != k) k = group[k] = group[group[k]];
-      return k;
-    };
-    for (size_t a = 0; a < Index.size(); ++a)
-      for (size_t b = a + 1; b < Index.size(); ++b)
-        if (Shapes[a].Bounds.Overlaps(Shapes[b].Bounds)) group[root(a)] = root(b);
-    for (size_t g = 0; g < Index.size(); ++g) {
-      if (root(g) != g) continue;
-      Members.emplace_back();
-      for (size_t k = 0; k < Index.size(); ++k)
-        if (root(k) == g) Members.back().push_back(k);
-    }
-  }
-};
 
 // A group of holes that meet one another or the outline, with what they take
 // from the outline.
@@ -231,31 +190,22 @@ CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurv
   m.CutoutPerimeter = contour.HolesPerimeter();
   for (const ContourCurve& curve : holeCurves) m.CutoutCurves += CurveAlone(contour, curve);
   if (contour.GetCount() < 3) return m;
-  const HoleGroups holes(contour);
-  if (holes.Index.empty()) return m;
+  const CeilingRegion region(contour);
+  if (region.Groups().empty()) return m;
 
-  const Ring outline(contour);
   const bool placed = Placed(contour);
   std::vector<TakenPart> parts;
   double covered = 0;
-  for (const std::vector<size_t>& members : holes.Members) {
-    const Ring& alone = holes.Shapes[members.front()];
-    if (members.size() == 1 && (WithinOutline(outline, alone) || TouchesOnly(outline, alone)) &&
-        !AlongAWall(outline, alone)) {
-      covered += contour.InnerContours->GetItem(holes.Index[members.front()])->Area();
+  for (const CeilingRegion::Group& group : region.Groups()) {
+    const COptionPointArray& inner = *contour.InnerContours;
+    if (group.Where == CeilingRegion::Lies::Apart) {
+      covered += inner.GetItem(group.Members.front())->Area();
       continue;
     }
-    TakenPart part;
-    std::vector<const CPointArray*> rings;
-    for (size_t k : members) {
-      part.Rings.push_back(holes.Index[k]);
-      rings.push_back(contour.InnerContours->GetItem(holes.Index[k]));
-    }
-    double area = 0;
-    if (!CoveredArea(contour, rings, area, &part.Taken)) return m;
-    covered += area;
-    if (placed && std::all_of(rings.begin(), rings.end(), [](const CPointArray* r) { return Placed(*r); }))
-      parts.push_back(std::move(part));
+    covered += AreaOf(group.Taken);
+    if (placed &&
+        std::all_of(group.Members.begin(), group.Members.end(), [&inner](int k) { return Placed(*inner.GetItem(k)); }))
+      parts.push_back({group.Members, group.Taken});
   }
   if (std::fabs(covered - holesArea) > kSameArea) {
     m.Area = contour.Area() - covered;
@@ -271,7 +221,7 @@ bool CoversNothingOf(const CPointArray& outline, const CPointArray& ring) {
   for (const CPoint* p : ring)
     if (Locate(room, CFloatPoint(p->X, p->Y)) == Where::Inside) return false;
   double covered = 0;
-  if (!CoveredArea(outline, {&ring}, covered)) return false;
+  if (!CoveredArea(outline, ring, covered)) return false;
   return covered < kNothingCovered;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/ceiling_region.h"
 #include "geometry/clip_polygon.h"
 
 namespace quodrel {
@@ -64,11 +65,12 @@ double Shared(const std::vector<Span>& a, const std::vector<Span>& b) {
   return length;
 }
 
+// A box wide enough for the farthest a piece may lie from another it runs along.
 struct Box {
   double MinX, MinY, MaxX, MaxY;
   static Box Of(const CFloatPoint& a, const CFloatPoint& b) {
-    return {std::min(a.X, b.X) - kOnLine, std::min(a.Y, b.Y) - kOnLine, std::max(a.X, b.X) + kOnLine,
-            std::max(a.Y, b.Y) + kOnLine};
+    return {std::min(a.X, b.X) - kHolesMeet, std::min(a.Y, b.Y) - kHolesMeet, std::max(a.X, b.X) + kHolesMeet,
+            std::max(a.Y, b.Y) + kHolesMeet};
   }
   bool Overlaps(const Box& o) const { return MaxX >= o.MinX && o.MaxX >= MinX && MaxY >= o.MinY && o.MaxY >= MinY; }
 };
@@ -87,11 +89,11 @@ double DistanceToLine(const CFloatPoint& p, const Piece& line) {
   return std::fabs((line.B.X - line.A.X) * (p.Y - line.A.Y) - (line.B.Y - line.A.Y) * (p.X - line.A.X)) / line.Length;
 }
 
-// Where the piece runs along the other one (its ends on the other's line): as
-// distances from the piece's start, and from the other's start when asked.
-bool Along(const Piece& piece, const Piece& other, Span& onPiece, Span* onOther = nullptr) {
+// Where the piece runs along the other one (its ends within `near` of the other's
+// line): as distances from the piece's start, and from the other's start when asked.
+bool Along(const Piece& piece, const Piece& other, Span& onPiece, Span* onOther = nullptr, double near = kOnLine) {
   if (piece.Length == 0 || other.Length == 0 || !piece.Bounds.Overlaps(other.Bounds)) return false;
-  if (DistanceToLine(piece.A, other) > kOnLine || DistanceToLine(piece.B, other) > kOnLine) return false;
+  if (DistanceToLine(piece.A, other) > near || DistanceToLine(piece.B, other) > near) return false;
   const double ux = (piece.B.X - piece.A.X) / piece.Length, uy = (piece.B.Y - piece.A.Y) / piece.Length;
   const double t0 = (other.A.X - piece.A.X) * ux + (other.A.Y - piece.A.Y) * uy;
   const double t1 = (other.B.X - piece.A.X) * ux + (other.B.Y - piece.A.Y) * uy;
@@ -155,8 +157,9 @@ CutBoundary MeasureCutBoundary(const ClipPolygon& taken, const std::vector<CFloa
       const double alongWall = Join(wall);
       boundary.Cutout += std::max(0.0, edge.Length - alongWall);
       curve.clear();
+      // The sides of holes that meet another's run within kHolesMeet of it.
       for (const Piece& c : cutoutCurves)
-        if (Along(edge, c, span)) curve.push_back(span);
+        if (Along(edge, c, span, nullptr, kHolesMeet)) curve.push_back(span);
       if (!curve.empty()) boundary.CutoutCurves += std::max(0.0, Join(curve) - Shared(curve, wall));
     }
   }

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "geometry/float_point.h"
+#include "geometry/ring_relations.h"
 
 namespace quodrel {
 
 struct ClipPolygon;
 
-// A side closer to a line than this (cm) runs along it: the corners of holes are
-// kept to 0.0001 cm, so a cut-out placed against a wall has its side this close.
-inline constexpr double kAlongWall = 1e-4;
+using rings::kAlongWall;
 
 // A straight piece of a curve: its two ends.
 struct CurveStretch {

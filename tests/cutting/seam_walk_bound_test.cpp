@@ -11,6 +11,7 @@
 #include "cutting/seam_walk.h"
 #include "cutting/user_sheet_layout.h"
 #include "cutting_fixture.h"
+#include "geometry/ceiling_region.h"
 #include "time_limit.h"
 
 namespace quodrel::test {
@@ -20,7 +21,7 @@ TEST(SeamWalkBound, ALongRoomIsWalkedToItsFoot) {
   // 48 m in strips of 50 cm: every seam height down to the floor.
   const auto room = MakeContour({{0, 0}, {0, 4800}, {100, 4800}, {100, 0}});
   CPointArray seams;
-  const SeamWalk walk = WalkSeams(*room, 4850, {50, nullptr, false}, seams);
+  const SeamWalk walk = WalkSeams(CeilingRegion(*room), 4850, {50, nullptr, false}, seams);
   EXPECT_TRUE(walk.Complete);
   EXPECT_EQ(walk.Steps.size(), 99u);  // 97 heights from 4800 to 0, the line above and the one below
   OrderSeamPoints(seams);
@@ -33,7 +34,7 @@ TEST(SeamWalkBound, ACornerFarOutIsNotWalked) {
   const auto room = MakeContour({{0, 0}, {0, 8.6e16}, {3.25, 312.35}, {400, 312.35}, {400, 0}});
   const auto walk = [&] {
     CPointArray seams;
-    return WalkSeams(*room, 8.6e16 + 100, {321, nullptr, false}, seams);
+    return WalkSeams(CeilingRegion(*room), 8.6e16 + 100, {321, nullptr, false}, seams);
   };
   ASSERT_TRUE(EndsWithin(HangBudget(), [&] { (void)walk(); }));
   const SeamWalk far = walk();

@@ -24,6 +24,7 @@
 #include <sstream>
 
 #include "clipper1_cover.h"
+#include "cut_out_draws.h"
 #include "cutting_fixture.h"
 #include "random_rooms.h"
 #include "editor_fixture.h"
@@ -747,6 +748,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     std::mt19937 random(seed);
     failures_.clear();
     PlaceDesign(random);
+    AddDrawnCutouts(seed);
     if (HolesOverlap(*doc.DopFormsContour)) ++overlappingHoles_;
     std::uniform_int_distribution<int> mode(0, 4);
     const int m = mode(random);
@@ -762,6 +764,20 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     failures += LayCheckAndReopen("turned");
     if (keepsLayout) failures += Prefixed("turned", TurnChanges(laid, doc, program.TypeCalcUsadca, 90));
     return failures;
+  }
+
+  // A cut-out across a wall, and cut-outs built edge to edge (cut_out_draws.h), from
+  // a generator of their own.
+  void AddDrawnCutouts(unsigned seed) {
+    std::mt19937 random(seed ^ 0x5eed1e55u);
+    DrawnCutouts drawn = DrawCutouts(random, *doc.Points);
+    acrossAWall_ += drawn.AcrossAWall;
+    edgeToEdge_ += drawn.EdgeToEdge;
+    editor.Run([&](EditScope& s) {
+      for (std::unique_ptr<CFigure>& shape : drawn.Shapes) s.Doc.DopForms->Add(std::move(shape));
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
   }
 
   // ------------------------------------------------------------ designs users reported
@@ -864,6 +880,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
   int cutBack_ = 0;
   int refusedLayouts_ = 0;
   int overlappingHoles_ = 0;  // designs with holes that overlap
+  int acrossAWall_ = 0;       // designs with a cut-out across a wall
+  int edgeToEdge_ = 0;        // designs with cut-outs built edge to edge
 };
 
 TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
@@ -882,9 +900,12 @@ TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
     EXPECT_GT(refusedWidths_, 0);
     EXPECT_GT(cutBack_, 0);
     EXPECT_GT(overlappingHoles_, 0);
+    EXPECT_GT(acrossAWall_, 0);
+    EXPECT_GT(edgeToEdge_, 0);
   }
   std::cout << rounds << " rounds, " << failed << " failed; widths refused " << refusedWidths_ << ", cut back "
-            << cutBack_ << ", holes overlapping in " << overlappingHoles_ << "\n";
+            << cutBack_ << ", holes overlapping in " << overlappingHoles_ << ", across a wall in " << acrossAWall_
+            << ", edge to edge in " << edgeToEdge_ << "\n";
 }
 
 // Layouts of several textures with the strip optimiser on: every turned strip is

@@ -19,6 +19,18 @@
 // - every_kind_of_shape: ordinary values for the common kinds, with a lamp;
 // - huge_values: parameters of 1e300 and a circle of 20,000 points.
 //
+// The layouts are laid on the ceiling less its holes: the part of a cut-out past a
+// wall takes no film and adds no strip. That changed the layout figures of the two
+// designs whose cut-outs reach past a wall and whose strips it touched:
+// - ellipse_after_changed_corners: the ellipse crosses the slanted wall BC, and the
+//   strips of types 1, 3 and 6 no longer cover its part outside the room (less
+//   film, one strip less for type 3);
+// - rounded_corners_and_cutouts: a rectangle and a circle across the top wall;
+//   the strips were lists of points (the outline's first corner has no name, and
+//   the holes were cut round as listed), and now cover the whole ceiling less its
+//   holes as strips do (more film, and a strip more for types 2 to 6).
+// Every other figure is as it was.
+//
 // QUODREL_WRITE_DESIGN_RESULTS=1 writes the table anew from the program as it is.
 
 #include <gtest/gtest.h>

@@ -70,6 +70,73 @@ TEST(MeasureCut, HolesThatMeetCountWhatTheyCutOnce) {
   }
 }
 
+// Two cut-outs built edge to edge on a slant, their corners rounded to 0.0001: they
+// share 6 cm of a side, overlapping there by 0.00003 cm or lying a hair apart,
+// and that stretch counts on neither (7 x 8 and 7 x 10 cm: 30 + 34 - 2 x 6).
+TEST(MeasureCut, CutOutsBuiltEdgeToEdgeMeetAlongTheSideTheyShare) {
+  const Points first{{-7.372, 52.9779}, {-13.5104, 49.6132}, {-17.3557, 56.6284}, {-11.2173, 59.9931}};
+  const Points second{{-1.6885, 44.6895}, {-7.8268, 41.3248}, {-12.6335, 50.0939}, {-6.4951, 53.4585}};
+  // The second moved 0.0008 cm off the first, across the side they share.
+  Points apart = second;
+  for (auto& [x, y] : apart) x += 0.0004, y -= 0.0007;
+  for (const Points& other : {second, apart}) {
+    CPointArray room = test::Contour({{-100, -100}, {-100, 200}, {200, 200}, {200, -100}});
+    AddRing(room, first);
+    AddRing(room, other);
+    const CutMeasures cut = MeasureCut(room);
+    EXPECT_NEAR(cut.CutoutPerimeter, 52, 0.002);
+    EXPECT_NEAR(cut.CutArea, 126, 0.01);  // what lies between the sides is cut too
+    EXPECT_NEAR(cut.Perimeter, 1200, 1e-9);
+  }
+}
+
+// Cases the random shapes found. Rectangles built edge to edge, two of them sharing
+// a side exactly: the union of the holes keeps no spike of no width along it,
+// which would count the side twice. Two ellipses of 15 corners, the second moved
+// 0.3 cm along the first, so that one side of each runs within 0.0012 cm of one of
+// the other: the curved part of the cut-out is the whole of it.
+TEST(MeasureCut, CasesTheRandomShapesFound) {
+  {
+    CPointArray room = test::Contour({{506.5, 302.6},
+                                      {359.8, 76.5},
+                                      {144.8, -43.6},
+                                      {-56, 276.3},
+                                      {-31.9, 577.1},
+                                      {167.2, 719.8},
+                                      {475.2, 681.2},
+                                      {588.1, 386.7}});
+    AddRing(room, {{485.1012, 314.8153}, {426.045, 223.7954}, {355.1586, 269.7885}, {414.2148, 360.8084}});
+    AddRing(room, {{477.595, 384.8206}, {396.6084, 301.3528}, {366.7524, 330.3214}, {447.7389, 413.7891}});
+    AddRing(room, {{396.6084, 301.3528}, {374.116, 278.1713}, {325.2411, 325.5934}, {347.7335, 348.7749}});
+    AddRing(room, {{376.8433, 275.5252}, {313.6139, 210.3586}, {289.8582, 233.4081}, {353.0876, 298.5747}});
+    AddRing(room, {{317.4894, 206.5983}, {237.4081, 124.0635}, {186.8825, 173.0872}, {266.9638, 255.6219}});
+    EXPECT_NEAR(MeasureCut(room).CutoutPerimeter, 1049.9466, 0.01);  // Boost.Geometry's
+  }
+  CPointArray room =
+      test::Contour({{508.9, 112.8}, {201.6, 104.7}, {98.7, 220.3}, {25.5, 408.1}, {401.3, 752.1}, {504.9, 565.4}});
+  AddRing(room, {{500.5029, 112.5787}, {404.2364, 110.0412}, {386.1031, 139.3914}});
+  const Points first{{50.3481, 296.7286},  {45.912, 309.8699},   {50.3449, 327.9539},  {62.881, 347.8567},
+                     {81.355, 366.1403},   {102.5758, 379.6466}, {122.8778, 386.0425}, {138.7539, 384.2232},
+                     {147.4619, 374.503},  {147.4976, 358.5608}, {138.8548, 339.1506}, {123.0264, 319.6251},
+                     {102.7466, 303.3571}, {81.5184, 293.1566},  {63.0088, 290.7858}};
+  const Points second{{50.1487, 296.9526},  {45.7125, 310.094},   {50.1454, 328.178},   {62.6816, 348.0808},
+                      {81.1556, 366.3644},  {102.3763, 379.8707}, {122.6783, 386.2666}, {138.5544, 384.4473},
+                      {147.2625, 374.7271}, {147.2981, 358.7849}, {138.6553, 339.3746}, {122.8269, 319.8492},
+                      {102.5471, 303.5812}, {81.319, 293.3807},   {62.8093, 291.0098}};
+  std::vector<ContourCurve> curves;
+  for (const Points& ellipse : {first, second}) {
+    AddRing(room, ellipse);
+    ContourCurve curve{room.InnerContours->GetCount() - 1, {}, true, 0};
+    for (const auto& [x, y] : ellipse) curve.Points.emplace_back(x, y);
+    for (size_t k = 0; k < curve.Points.size(); ++k)
+      curve.Length += CPointArray::PointDistance(curve.Points[k], curve.Points[(k + 1) % curve.Points.size()]);
+    curves.push_back(std::move(curve));
+  }
+  const CutMeasures cut = MeasureCut(room, curves);
+  EXPECT_NEAR(cut.CutoutCurves, 240.3886, 0.01);           // Boost.Geometry's
+  EXPECT_NEAR(cut.CutoutPerimeter, 240.3886 + 152, 0.01);  // the triangle along wall AB: 248.3 less 96.3
+}
+
 // Holes apart from one another and within the walls give the plain sums to the
 // last digit, also where their boxes overlap or a hole touches a wall at a corner;
 // a slit counts twice its length, whatever it crosses.

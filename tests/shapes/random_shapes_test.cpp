@@ -1,13 +1,17 @@
 // Random rooms with one to eight shapes of every kind, and in many of them the
 // cut-outs users make again and again (one added twice, one moved a little over
-// another, one against or past a wall), applied as a design of this version: no
+// another, one against or past a wall, rectangles built edge to edge), applied as
+// a design of this version: no
 // corner is left unnamed or at a place that is no number, and what is cut is
 // Boost.Geometry's D, the outline less the union of the holes: the area is D's,
 // the room's perimeter the part of D's boundary along the outline, the cut-outs'
 // perimeter the rest of it (with the slits as their closed perimeters), and the
 // curved length of the cut-outs the part of that rest along the circles,
-// ellipses, arcs and rounded corners of holes.
-// QUODREL_RANDOM_ROUNDS sets the number of rooms (300 unless set).
+// ellipses, arcs and rounded corners of holes. Sides of holes within 0.001 cm of
+// each other meet: a sliver of D between them narrower than that (two cut-outs
+// built edge to edge on a slant, their corners rounded) is no part of its boundary.
+// QUODREL_RANDOM_ROUNDS sets the number of rooms (300 unless set), QUODREL_RANDOM_FIRST
+// the first of them (to run a failing round on its own).
 
 // Boost.Geometry rounds to a grid of its own in its set operations unless told not
 // to; on these rooms that alone strays by a few hundredths of a cm².
@@ -50,6 +54,8 @@ int Rounds() {
   const int rounds = qEnvironmentVariableIntValue("QUODREL_RANDOM_ROUNDS", &ok);
   return ok && rounds > 0 ? rounds : 300;
 }
+
+int FirstRound() { return std::max(qEnvironmentVariableIntValue("QUODREL_RANDOM_FIRST"), 0); }
 
 class Dice {
  public:
@@ -180,6 +186,24 @@ void AddUsersCutouts(Dice& dice, int corners, CFigureArray& shapes) {
     } else {
       shapes.Add(Cutout(dice, corners, dice.Chance(0.5) ? dice.Real(0, 20) : dice.Real(150, 400), dice.Real(0, 30)));
     }
+  }
+}
+
+// Rectangle cut-outs built edge to edge from a corner of the room: two to four,
+// each one's first side moved on along the wall by the width of the one before,
+// now and then up to 10 cm nearer the wall or further from it.
+void AddEdgeToEdgeCutouts(Dice& dice, int corners, CFigureArray& shapes) {
+  auto rect = std::make_unique<CFigure>(dice.Corner(corners), tfRect, epCut, 0);
+  const double l2 = dice.Real(5, 80);
+  rect->Params = {dice.Real(0, 150), l2, l2, dice.Real(20, 120), dice.Real(20, 120), 0};
+  for (int k = dice.Int(1, 3); k >= 0; --k) {
+    auto next = std::make_unique<CFigure>(*rect);
+    next->Params[0] = RoundTo(rect->Params[0] + rect->Params[3], -1);
+    if (dice.Chance(0.3)) next->Params[1] = next->Params[2] = std::max(0.0, rect->Params[1] + dice.Real(-10, 10));
+    next->Params[3] = dice.Real(20, 120);
+    next->Params[4] = dice.Real(20, 120);
+    shapes.Add(std::move(rect));
+    rect = std::move(next);
   }
 }
 
@@ -400,6 +424,7 @@ struct Boundary {
   double Room = 0;     // along the outline
   double Cutouts = 0;  // the rest
   double Curves = 0;   // the part of the rest along the curves of holes
+  double Met = 0;      // the sides of slivers narrower than kSidesMeet, left out of Cutouts
 };
 
 // A straight piece of a contour or a curve.
@@ -456,9 +481,45 @@ std::vector<Stretch> StretchesOf(const std::vector<std::pair<std::vector<CFloatP
   return stretches;
 }
 
+// The part of p -> q (as fractions along it) that lies within kSidesMeet of the
+// segment a -> b running the other way, nearly along it, on the side of D (the
+// right of a ring as Boost.Geometry turns them): where the two are the sides of a
+// sliver of D. (The two sides of a sliver of a hole, a slit in the film, stay.)
+constexpr double kSidesMeet = 1e-3;
+std::optional<std::pair<double, double>> AlongtheOtherWay(const BPoint& p, const BPoint& q, const BPoint& a,
+                                                          const BPoint& b) {
+  const double ux = q.x() - p.x(), uy = q.y() - p.y(), vx = b.x() - a.x(), vy = b.y() - a.y();
+  const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+  if (lu == 0 || lv == 0 || ux * vx + uy * vy >= 0) return std::nullopt;
+  if (std::fabs(ux * vy - uy * vx) > 1e-3 * lu * lv) return std::nullopt;  // more than about 0.06 degrees apart
+  // The distance of p + t (q - p) from the line a -> b is linear in t.
+  const auto off = [&](double t) { return (vx * (p.y() + t * uy - a.y()) - vy * (p.x() + t * ux - a.x())) / lv; };
+  double lo = 0, hi = 1;
+  const double d0 = off(0), d1 = off(1);
+  const auto within = [&](double d, double slope, double bound, bool upper) {
+    // Keeps the t where d + slope t <= bound (upper) or >= -bound.
+    if (slope == 0) return upper ? d <= bound : d >= -bound;
+    const double t = ((upper ? bound : -bound) - d) / slope;
+    if ((slope > 0) == upper)
+      hi = std::min(hi, t);
+    else
+      lo = std::max(lo, t);
+    return true;
+  };
+  if (!within(d0, d1 - d0, kSidesMeet, true) || !within(d0, d1 - d0, kSidesMeet, false)) return std::nullopt;
+  // ... and where it lies beside a -> b.
+  const double s0 = ((p.x() - a.x()) * vx + (p.y() - a.y()) * vy) / lv;
+  const double s1 = ((q.x() - a.x()) * vx + (q.y() - a.y()) * vy) / lv;
+  if (!within(s0, s1 - s0, lv, true) || !within(-s0, -(s1 - s0), 0, true)) return std::nullopt;
+  if (hi <= lo) return std::nullopt;
+  if (off((lo + hi) / 2) > 0) return std::nullopt;  // p -> q on the left of a -> b: a sliver of a hole
+  return std::pair(lo, hi);
+}
+
 // D's boundary piece by piece: what runs along a side of the outline is the
 // room's (once, a sliver's two sides cancelling), the rest the cut-outs', and of
-// that what runs along a curve curved.
+// that what runs along a curve curved; where two pieces of the rest are the sides
+// of a sliver narrower than kSidesMeet, neither counts.
 Boundary BoundaryOf(const BMulti& ceiling, const CPointArray& contour, const std::vector<HoleCurve>& curves) {
   std::vector<CFloatPoint> corners;
   for (const CPoint* p : contour) corners.emplace_back(p);
@@ -468,26 +529,54 @@ Boundary BoundaryOf(const BMulti& ceiling, const CPointArray& contour, const std
   const std::vector<Stretch> curved = StretchesOf(lines);
   std::vector<std::vector<std::pair<double, double>>> onSides(sides.size());
   Boundary b;
+  // The pieces of D's boundary along no side of the outline.
+  std::vector<Stretch> rest;
   const auto measure = [&](const auto& ring) {
     for (size_t k = 0; k + 1 < ring.size(); ++k) {
       const BPoint& p = ring[k];
       const BPoint& q = ring[k + 1];
-      double room = 0, curve = 0;
+      double room = 0;
       for (size_t s = 0; s < sides.size(); ++s)
         if (const auto span = Along(p, q, sides[s])) {
           room += span->second - span->first;
           onSides[s].push_back(*span);
         }
+      if (room == 0) {
+        rest.push_back({p, q});
+        continue;
+      }
+      double curve = 0;
       for (const Stretch& s : curved)
         if (const auto span = Along(p, q, s)) curve += span->second - span->first;
-      const double rest = std::max(0.0, bg::distance(p, q) - room);
-      b.Cutouts += rest;
-      b.Curves += std::min(rest, curve);
+      const double left = std::max(0.0, bg::distance(p, q) - room);
+      b.Cutouts += left;
+      b.Curves += std::min(left, curve);
     }
   };
   for (const BPolygon& polygon : ceiling) {
     measure(polygon.outer());
     for (const auto& inner : polygon.inners()) measure(inner);
+  }
+  for (size_t k = 0; k < rest.size(); ++k) {
+    const BPoint& p = rest[k].A;
+    const BPoint& q = rest[k].B;
+    std::vector<std::pair<double, double>> beside;
+    for (size_t j = 0; j < rest.size(); ++j)
+      if (j != k)
+        if (const auto span = AlongtheOtherWay(p, q, rest[j].A, rest[j].B)) beside.push_back(*span);
+    std::sort(beside.begin(), beside.end());
+    double met = 0, reach = 0;
+    for (const auto& [from, to] : beside) {
+      met += std::max(0.0, to - std::max(from, reach));
+      reach = std::max(reach, to);
+    }
+    const double length = bg::distance(p, q) * (1 - met);
+    b.Met += bg::distance(p, q) * met;
+    double curve = 0;
+    for (const Stretch& s : curved)
+      if (const auto span = Along(p, q, s)) curve += span->second - span->first;
+    b.Cutouts += length;
+    b.Curves += std::min(length, curve);
   }
   for (const auto& spans : onSides) b.Room += OddLength(spans);
   b.Area = bg::area(ceiling);
@@ -565,14 +654,17 @@ bool CurvesStand(const CPointArray& contour, const std::vector<HoleCurve>& curve
 
 TEST(RandomShapes, NamedFiniteCornersAndTheAreaPerimetersAndCurvesOfWhatIsCut) {
   const int rounds = Rounds();
+  const int first = FirstRound();
   Dice dice(20250607);
   int areasCompared = 0, perimetersCompared = 0, curvesCompared = 0, inert = 0, boostDisagrees = 0, curved = 0;
   int holesMeet = 0, wallsRemoved = 0, curvesCut = 0, boostHasNoAnswer = 0;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < first + rounds; ++round) {
     const CPointArray room = RandomRoom(dice);
     CFigureArray shapes;
     for (int k = dice.Int(1, 8); k > 0; --k) shapes.Add(RandomShape(dice, room.GetCount()));
     if (dice.Chance(0.5)) AddUsersCutouts(dice, room.GetCount(), shapes);
+    if (dice.Chance(0.3)) AddEdgeToEdgeCutouts(dice, room.GetCount(), shapes);
+    if (round < first) continue;
     const int count = shapes.GetCount();
     SCOPED_TRACE("round " + std::to_string(round));
 
@@ -614,12 +706,16 @@ TEST(RandomShapes, NamedFiniteCornersAndTheAreaPerimetersAndCurvesOfWhatIsCut) {
 
     BMulti ceiling;
     if (!CeilingBefore(contour, contour.InnerContours->GetCount(), ceiling)) continue;
-    if (std::fabs(area - bg::area(ceiling)) > 0.01) {
+    // A sliver between sides that meet is cut: it holds at most its length times
+    // kSidesMeet (its two sides counted in Met).
+    const double slivers = BoundaryOf(ceiling, contour, {}).Met * kSidesMeet / 2;
+    if (std::fabs(area - bg::area(ceiling)) > 0.01 + slivers) {
       ++boostDisagrees;
       BMulti shrunk;
       const double other =
           CeilingBefore(contour, contour.InnerContours->GetCount(), shrunk, kShrink) ? bg::area(shrunk) : -1;
-      if (std::fabs(area - other) > 0.01) ASSERT_NEAR(area, CeilingAreaOtherWay(contour), 0.01) << Dump(contour);
+      if (std::fabs(area - other) > 0.01 + slivers)
+        ASSERT_NEAR(area, CeilingAreaOtherWay(contour), 0.01 + slivers) << Dump(contour);
     }
     ++areasCompared;
 

@@ -1,8 +1,8 @@
 #pragma once
 // How points, segments and rings lie against a ring: inside, outside or on its
 // edge, where a segment crosses it, whether a hole lies within the outline, only
-// touches it or runs along one of its walls. The measures of what holes cut out of
-// a ceiling are made of these.
+// touches it or runs along one of its walls. What holes cut out of a ceiling is
+// worked out from these.
 
 #include <algorithm>
 #include <vector>
@@ -17,6 +17,9 @@ namespace rings {
 
 // A point this close to an edge (cm) lies on it.
 inline constexpr double kOnEdge = 1e-6;
+// A side closer to a line than this (cm) runs along it: the corners of holes are
+// kept to 0.0001 cm, so a cut-out placed against a wall has its side this close.
+inline constexpr double kAlongWall = 1e-4;
 
 struct Box {
   double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;

@@ -1,10 +1,9 @@
-#include "shapes/ring_relations.h"
+#include "geometry/ring_relations.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/point_array.h"
-#include "shapes/cut_boundary.h"
 
 namespace quodrel::rings {
 
