@@ -218,9 +218,10 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
           << stage << ": " << s.From.x() << "," << s.From.y() << " to " << s.To.x() << "," << s.To.y();
       if (s.By == DrawnBy::Polyline) {
         seams.push_back(line);
-        if (alongAB)
+        if (alongAB) {
           EXPECT_EQ(Covered(line, {seam}), 1)
               << stage << ": a seam from " << s.From.x() << "," << s.From.y() << " to " << s.To.x() << "," << s.To.y();
+        }
         continue;
       }
       ++pieceSegments;
@@ -228,7 +229,9 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
                                              << " to " << s.To.x() << "," << s.To.y();
     }
     EXPECT_GT(pieceSegments, 0) << stage;
-    if (alongAB) EXPECT_GT(Covered(seam, seams), 0.95) << stage;
+    if (alongAB) {
+      EXPECT_GT(Covered(seam, seams), 0.95) << stage;
+    }
   }
 
   // The cutting view as the page shows it, 900 × 1000 pixels.
@@ -279,6 +282,11 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
     const auto map = [&](double x, double y) { return QPointF(x0 + sx * x, y0 + sy * y); };
     const PixelDesign picture = PixelDesignOf(d, map);
     const QLineF seam(map(Seam(d).x1(), Seam(d).y1()), map(Seam(d).x2(), Seam(d).y2()));
+    // The seams the layout drew, for a design not laid along AB.
+    std::vector<QLineF> laidSeams;
+    for (const CFloatPointArray* line : *d.UserPolotnoOutlines)
+      for (int i = 0; i + 1 < line->GetCount(); ++i)
+        laidSeams.emplace_back(map((*line)[i]->X, (*line)[i]->Y), map((*line)[i + 1]->X, (*line)[i + 1]->Y));
     std::vector<QLineF> dashes;
     const double longestDash = canvas.CmToPixels(0.5) + 1;
     for (const CanvasOp& op : polylines) {
@@ -289,11 +297,15 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
       EXPECT_FALSE(CrossesAHole(dash, picture, kNearPrinted))
           << stage << ": " << op.Points[0].x() << "," << op.Points[0].y() << " to " << op.Points[1].x() << ","
           << op.Points[1].y();
-      EXPECT_TRUE(AlongARing(dash, picture, kNearPrinted) || (alongAB && Covered(dash, {seam}, kNearPrinted) == 1))
+      const bool alongTheSeam = alongAB ? Covered(dash, {seam}, kNearPrinted) == 1
+                                        : Covered(dash, laidSeams, kNearPrinted) == 1;
+      EXPECT_TRUE(AlongARing(dash, picture, kNearPrinted) || alongTheSeam)
           << stage << ": " << op.Points[0].x() << "," << op.Points[0].y() << " to " << op.Points[1].x() << ","
           << op.Points[1].y();
     }
-    if (alongAB) EXPECT_GT(Covered(seam, dashes, kNearPrinted), 0.5) << stage;
+    if (alongAB) {
+      EXPECT_GT(Covered(seam, dashes, kNearPrinted), 0.5) << stage;
+    }
   }
 
   // The seam length as the cutting sheet prints it ("Длина швов").
@@ -348,11 +360,13 @@ TEST_F(UserSheetSeams, EachRingAndTheSeamAreDrawnAndMeasuredBeforeAndAfterAReope
   Check(reopened, "reopened");
   EXPECT_EQ(reopened.Document().Cutting.ShovLength, length);
 
-  // Turned, the pieces are drawn as they lie.
+  // Turned, the pieces and their seams are drawn as they lie, and the seam keeps its
+  // length.
   TurnContour(editor, false);
   ASSERT_TRUE(MakeLayout(editor, kCuttingPage).Layout.Laid);
   CheckCuttingView(doc, "turned", false);
   CheckDrawingSheet(doc, "turned", false);
+  EXPECT_NEAR(doc.Cutting.ShovLength, length, 0.02);
 }
 
 }  // namespace
