@@ -55,6 +55,46 @@ bool SameOutline(const CFloatPointArray& a, const CFloatPointArray& b) {
   return !a.IsEmpty() && !b.IsEmpty() && EveryVertexOn(a, b) && EveryVertexOn(b, a);
 }
 
+// The area and the centre of the outer ring of a piece (up to its first flagged
+// vertex after the first).
+struct Footprint {
+  double Area = 0;
+  double X = 0;
+  double Y = 0;
+};
+
+Footprint FootprintOf(const CFloatPointArray& piece) {
+  int end = 1;
+  while (end < piece.GetCount() && !piece[end]->Flag) ++end;
+  Footprint f;
+  double twice = 0;
+  for (int i = 0; i < end; ++i) {
+    const CFloatPoint& a = *piece[i];
+    const CFloatPoint& b = *piece[i + 1 < end ? i + 1 : 0];
+    const double cross = a.X * b.Y - b.X * a.Y;
+    twice += cross;
+    f.X += (a.X + b.X) * cross;
+    f.Y += (a.Y + b.Y) * cross;
+  }
+  if (std::fabs(twice) < 1e-9) return f;
+  f.Area = std::fabs(twice) / 2;
+  f.X /= 3 * twice;
+  f.Y /= 3 * twice;
+  return f;
+}
+
+// The two pieces are one piece whose outline changed a little: a cut-out made
+// anew on the turned ceiling puts its corners elsewhere along its curve. Their
+// areas differ by at most a tenth and their centres lie within a tenth of the
+// piece's size of each other.
+bool NearlySameOutline(const CFloatPointArray& a, const CFloatPointArray& b) {
+  const Footprint fa = FootprintOf(a);
+  const Footprint fb = FootprintOf(b);
+  const double larger = std::fmax(fa.Area, fb.Area);
+  if (!(larger > 0) || std::fabs(fa.Area - fb.Area) > 0.1 * larger) return false;
+  return std::hypot(fa.X - fb.X, fa.Y - fb.Y) <= 0.1 * std::sqrt(larger);
+}
+
 // The first vertex of the name, in ring order, as the layout looks a side's corner
 // up; -1 when there is none.
 int IndexNamed(const CFloatPointArray& piece, const std::string& name) {
@@ -105,19 +145,32 @@ void PiecesBeforeTurn::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn) 
   if (!sheet.Pieces || !sheet.Shovs) return;
   CFloatPointArrayArray turned(&pieces_);
   turned.Rotate(turn, false);
+  const int count = sheet.Pieces->GetCount();
   std::vector<bool> taken(static_cast<size_t>(turned.GetCount()), false);
+  // The earlier piece each piece turned from: the same outline first, then, for the
+  // pieces left, one whose outline changed only a little.
+  std::vector<int> from(static_cast<size_t>(count), -1);
+  for (const bool exactly : {true, false})
+    for (int j = 0; j < count; ++j) {
+      if (from[static_cast<size_t>(j)] >= 0) continue;
+      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
+      for (int k = 0; k < turned.GetCount(); ++k) {
+        if (taken[static_cast<size_t>(k)]) continue;
+        if (!(exactly ? SameOutline(*turned[k], piece) : NearlySameOutline(*turned[k], piece))) continue;
+        taken[static_cast<size_t>(k)] = true;
+        from[static_cast<size_t>(j)] = k;
+        break;
+      }
+    }
   std::vector<std::unique_ptr<CVectorShov>> records;
-  for (const CFloatPointArray* piece : *sheet.Pieces) {
+  for (int j = 0; j < count; ++j) {
+    const CFloatPointArray* piece = (*sheet.Pieces)[j];
     auto record = std::make_unique<CVectorShov>(*sheet.Shovs->Template);
     record->LineRaskroy.clear();
-    for (int k = 0; k < turned.GetCount(); ++k) {
-      if (taken[static_cast<size_t>(k)] || !SameOutline(*turned[k], *piece)) continue;
-      taken[static_cast<size_t>(k)] = true;
-      if (static_cast<size_t>(k) < records_.size()) {
-        *record = records_[static_cast<size_t>(k)];
-        record->LineRaskroy = TurnedSide(record->LineRaskroy, *pieces_[k], *turned[k], *piece);
-      }
-      break;
+    const int k = from[static_cast<size_t>(j)];
+    if (k >= 0 && static_cast<size_t>(k) < records_.size()) {
+      *record = records_[static_cast<size_t>(k)];
+      record->LineRaskroy = TurnedSide(record->LineRaskroy, *pieces_[k], *turned[k], *piece);
     }
     if (record->LineRaskroy.empty() && piece->GetCount() >= 2)
       record->LineRaskroy = (*piece)[0]->Name + (*piece)[1]->Name;

@@ -23,8 +23,11 @@ class PiecesBeforeTurn {
 
   // The sheet's records in the order of its pieces recomputed after the sheets were
   // turned by `turn` degrees about the origin: the record of the piece that turned
-  // into each one, its side named by the new names of its two corners; a piece no
-  // earlier piece turned into takes a copy of the template. A side whose corners
+  // into each one, its side named by the new names of its two corners. A piece
+  // whose outline no earlier outline turned matches takes the record of an earlier
+  // piece left over of nearly its area and centre (a cut-out made anew on the
+  // turned ceiling puts its corners elsewhere along its curve); a piece with
+  // neither takes a copy of the template. A side whose corners
   // are not on the piece becomes the piece's first two vertices.
   void PutRecordsInPieceOrder(CUserPolotno& sheet, double turn) const;
 

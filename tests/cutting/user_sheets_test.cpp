@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -366,6 +367,64 @@ TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners
   EXPECT_EQ((*sheet.Shovs)[1]->TypeRaskroy, 1);
   EXPECT_EQ((*sheet.Shovs)[2]->LineRaskroy, "PQ");
   EXPECT_EQ((*sheet.Shovs)[2]->TypeRaskroy, 3);
+}
+
+// A cut-out on a wall is made anew on the turned ceiling, its corners elsewhere
+// along its curve: the piece it notches no longer has its old outline turned, but
+// keeps its record (its roll and placement) and its side, while a piece of another
+// size left over takes none of it.
+TEST(PiecesBeforeTurnTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
+  // A 200 × 100 piece from (0, 0) with a half circle of radius 30 cut into its top
+  // side at x = 100, in `corners` steps starting half a step in when `shifted`.
+  const auto notched = [](bool shifted, double turn) {
+    auto list = std::make_unique<CFloatPointArray>();
+    list->AddPoint(0, 0, "A", false);
+    list->AddPoint(0, 100, "B", false);
+    list->AddPoint(70, 100, "C", false);
+    const int corners = 12;
+    for (int k = 1; k < corners; ++k) {
+      const double angle = M_PI * (k + (shifted ? 0.5 : 0)) / corners;
+      if (angle >= M_PI) break;
+      list->AddPoint(100 - 30 * std::cos(angle), 100 - 30 * std::sin(angle), "P" + std::to_string(k), false);
+    }
+    list->AddPoint(130, 100, "D", false);
+    list->AddPoint(200, 100, "E", false);
+    list->AddPoint(200, 0, "F", false);
+    list->Rotate(turn, false);
+    return list;
+  };
+  const auto square = [](double x, double size, double turn) {
+    auto list = std::make_unique<CFloatPointArray>();
+    list->AddPoint(x, 0, "G", false);
+    list->AddPoint(x, size, "H", false);
+    list->AddPoint(x + size, size, "I", false);
+    list->AddPoint(x + size, 0, "J", false);
+    list->Rotate(turn, false);
+    return list;
+  };
+  CUserPolotno sheet;
+  sheet.Pieces->Add(notched(false, 0));
+  sheet.Pieces->Add(square(300, 80, 0));
+  sheet.Shovs->Template->Width = 50;
+  for (const char* side : {"EF", "HI"}) {
+    sheet.Shovs->AddCopy(*sheet.Shovs->Template);
+    sheet.Shovs->Last()->LineRaskroy = side;
+    sheet.Shovs->Last()->Width = sheet.Shovs->GetCount() * 100;
+  }
+  const PiecesBeforeTurn before(sheet);
+
+  // After the turn the square comes first, now half its size; the notched piece's
+  // curve has its corners half a step on.
+  sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
+  sheet.Pieces->Add(square(300, 40, 90));
+  sheet.Pieces->Add(notched(true, 90));
+  before.PutRecordsInPieceOrder(sheet, 90);
+
+  ASSERT_EQ(sheet.Shovs->GetCount(), 2);
+  EXPECT_EQ((*sheet.Shovs)[0]->LineRaskroy, "GH");
+  EXPECT_EQ((*sheet.Shovs)[0]->Width, sheet.Shovs->Template->Width);
+  EXPECT_EQ((*sheet.Shovs)[1]->LineRaskroy, "EF");
+  EXPECT_EQ((*sheet.Shovs)[1]->Width, 100);
 }
 
 }  // namespace

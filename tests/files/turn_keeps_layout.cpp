@@ -71,8 +71,13 @@ std::string StripChanges(const CFloatPointArrayArray& before, const CFloatPointA
 }  // namespace
 
 bool HasNoCutouts(const CeilingDocument& d) {
-  for (const CFigure* shape : *d.DopForms)
-    if (shape->Placement == epCut) return false;
+  for (const CFigure* shape : *d.DopForms) {
+    // Circles, ellipses, polygons and cut-outs placed by hand always cut a hole;
+    // triangles and rectangles when placed as cut-outs.
+    const bool alwaysCuts = shape->Type == tfCircle || shape->Type == tfEllipse || shape->Type == tfPolygon ||
+                            shape->Type == tfPolygonFile || shape->Type == tfManualCut;
+    if (alwaysCuts || shape->Placement == epCut) return false;
+  }
   return true;
 }
 

@@ -297,8 +297,8 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
       EXPECT_FALSE(CrossesAHole(dash, picture, kNearPrinted))
           << stage << ": " << op.Points[0].x() << "," << op.Points[0].y() << " to " << op.Points[1].x() << ","
           << op.Points[1].y();
-      const bool alongTheSeam = alongAB ? Covered(dash, {seam}, kNearPrinted) == 1
-                                        : Covered(dash, laidSeams, kNearPrinted) == 1;
+      const bool alongTheSeam =
+          alongAB ? Covered(dash, {seam}, kNearPrinted) == 1 : Covered(dash, laidSeams, kNearPrinted) == 1;
       EXPECT_TRUE(AlongARing(dash, picture, kNearPrinted) || alongTheSeam)
           << stage << ": " << op.Points[0].x() << "," << op.Points[0].y() << " to " << op.Points[1].x() << ","
           << op.Points[1].y();
