@@ -174,6 +174,9 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
   film.MoveInto(target.Cutting);
   target.Cutting.ShovLength = seams.Length();
   target.RaskroyContour = std::move(seamPoints);
+  // The sheets' layout is the design's layout: the workshop's sheets print it, also
+  // when no automatic layout was made since the design was opened.
+  target.Cutting.IsRaskroyDone = true;
   return true;
 }
 

@@ -359,6 +359,7 @@ TEST_F(UserSheetSeams, EachRingAndTheSeamAreDrawnAndMeasuredBeforeAndAfterAReope
   reopened.OpenDocument(std::move(read.Document));
   Check(reopened, "reopened");
   EXPECT_EQ(reopened.Document().Cutting.ShovLength, length);
+  EXPECT_EQ(PrintedSeamLength(reopened.Document()), "2.99 м");
 
   // Turned, the pieces and their seams are drawn as they lie, and the seam keeps its
   // length.
@@ -367,6 +368,7 @@ TEST_F(UserSheetSeams, EachRingAndTheSeamAreDrawnAndMeasuredBeforeAndAfterAReope
   CheckCuttingView(doc, "turned", false);
   CheckDrawingSheet(doc, "turned", false);
   EXPECT_NEAR(doc.Cutting.ShovLength, length, 0.02);
+  EXPECT_EQ(PrintedSeamLength(doc), "2.99 м");
 }
 
 }  // namespace
