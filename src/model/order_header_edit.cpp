@@ -24,6 +24,13 @@ void TakeFilmCoefficients(CeilingDocument& doc, Prompter& prompter, const Langua
   prompter.AskEach(doc.SetStretchCoefficientYText(FloatToStr(doc.CurrentMaterial->KoefY), texts).Messages);
 }
 
+// A date chosen anew is the date the design stores: the date lines its file gave
+// go with the dates they replace.
+void StoreHolderDate(CeilingDocument& doc, const QDate& date) {
+  if (doc.Order.Ribbon.DateZakaz != date) doc.OrderDateText.clear();
+  Store(doc, doc.Order.Ribbon.DateZakaz, date);
+}
+
 }  // namespace
 
 void SetOrderNumber(CeilingDocument& doc, const QString& text) {
@@ -32,8 +39,9 @@ void SetOrderNumber(CeilingDocument& doc, const QString& text) {
 }
 
 void SetOrderDate(CeilingDocument& doc, const QDate& date) {
+  if (doc.Order.DateZakaz != date) doc.CardDateText.clear();
   doc.Order.DateZakaz = date;
-  Store(doc, doc.Order.Ribbon.DateZakaz, date);
+  StoreHolderDate(doc, date);
 }
 
 void SetOrderCompany(CeilingDocument& doc, const QString& text) {
@@ -59,7 +67,7 @@ void SetOrderHolder(CeilingDocument& doc, QString OrderHeader::Holders::*field, 
   Store(doc, doc.Order.Ribbon.*field, text);
 }
 
-void SetOrderHolderDate(CeilingDocument& doc, const QDate& date) { Store(doc, doc.Order.Ribbon.DateZakaz, date); }
+void SetOrderHolderDate(CeilingDocument& doc, const QDate& date) { StoreHolderDate(doc, date); }
 
 void StoreCornerCount(CeilingDocument& doc, int count) { Store(doc, doc.CountPoints, count); }
 

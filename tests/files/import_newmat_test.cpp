@@ -8,6 +8,8 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "files/order_blocks.h"
+#include "files/project_file.h"
+#include "model/order_header_edit.h"
 #include "import_samples.h"
 #include "import_tables.h"
 
@@ -110,6 +112,30 @@ TEST(ImportNewMat, TheOrderDateIsTheFilesDate) {
     EXPECT_EQ(doc.Order.DateZakaz.toString(Qt::ISODate).toStdString(), date) << "the order page";
     EXPECT_EQ(doc.Order.Ribbon.DateZakaz.toString(Qt::ISODate).toStdString(), date) << "the ribbon and the sheets";
     EXPECT_EQ(OrderDateLine(doc), c.saved);
+  }
+}
+
+// A date the user chooses after an import or an open is the date the design saves,
+// in place of the line its file gave.
+TEST(ImportNewMat, ADateChosenAfterTheImportIsTheDateSaved) {
+  for (const QString line : {QStringLiteral("05.06.2026"), QStringLiteral("вчера")}) {
+    test::NewMatSample sample;
+    sample.Date = line;
+    ProjectReadResult read = ImportNewMatFile(sample.Bytes(), test::TestSettings());
+    ASSERT_TRUE(read.Ok());
+    CeilingDocument& doc = *read.Document;
+    SetOrderDate(doc, QDate(2026, 12, 1));
+    EXPECT_EQ(OrderDateLine(doc), "01.12.2026") << line.toStdString();
+    SetOrderHolderDate(doc, QDate(2026, 12, 2));
+    EXPECT_EQ(OrderDateLine(doc), "02.12.2026") << line.toStdString();
+
+    // Saved, reopened and given another date, it saves that date.
+    ProjectReadResult reopened = ReadProjectBytes(WriteProjectFile(doc), {}, test::TestSettings());
+    ASSERT_TRUE(reopened.Ok());
+    SetOrderDate(*reopened.Document, QDate(2026, 12, 3));
+    const ProjectReadResult again = ReadProjectBytes(WriteProjectFile(*reopened.Document), {}, test::TestSettings());
+    ASSERT_TRUE(again.Ok());
+    EXPECT_EQ(again.Document->Order.Ribbon.DateZakaz, QDate(2026, 12, 3)) << line.toStdString();
   }
 }
 
