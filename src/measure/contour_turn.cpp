@@ -38,4 +38,9 @@ void TurnBaseContour(Measurements& m, CLampArrayArray* lamps) {
   m.UpVector.Rotate(kTurnAngle, false);
 }
 
+void TurnHandPlacedCutouts(CFigureArray& shapes) {
+  for (CFigure* shape : shapes)
+    if (shape->Type == tfManualCut && shape->Points) shape->Points->Rotate(kTurnAngle, false);
+}
+
 }  // namespace quodrel

@@ -26,4 +26,8 @@ std::optional<PromptMessage> TurnQuestion(const CFigureArray* shapes, const Lang
 // Turns the corners, the lamps (when given) and the up direction by 90 degrees.
 void TurnBaseContour(Measurements& m, CLampArrayArray* lamps);
 
+// Turns the cut-outs placed by hand, whose corners are where the user dropped
+// them in the drawing, with it: the other shapes are placed from the corners.
+void TurnHandPlacedCutouts(CFigureArray& shapes);
+
 }  // namespace quodrel

@@ -207,6 +207,8 @@ CommandResult TurnContour(DocumentEditor& editor, bool dropShapes) {
       s.Touch(DocumentChange::Shapes);
     }
     TurnBaseContour(s.Doc, s.Doc.LampGroups.get());
+    if (s.Doc.DopForms) TurnHandPlacedCutouts(*s.Doc.DopForms);
+    if (s.Doc.FigureAnchors) s.Doc.FigureAnchors->Rotate(90, false);
     s.Touch(DocumentChange::Corners | DocumentChange::NewContour);
     s.Rebuild(Stage::Result);
     s.MarkModified();

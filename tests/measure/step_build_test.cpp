@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "geometry/line_array.h"
@@ -11,6 +12,7 @@
 #include "geometry/lamp.h"
 #include "measure/contour_turn.h"
 #include "model/measure_commands.h"
+#include "shapes/manual_cut_hit_test.h"
 
 namespace quodrel {
 namespace {
@@ -225,6 +227,34 @@ TEST_F(ContourTurn, ASubtractedCeilingIsDroppedOnlyWhenTheUserAgrees) {
   EXPECT_EQ(Turn(), TurnOutcome::Turned);
   EXPECT_TRUE(prompter.Asked().empty());
   EXPECT_EQ(doc.DopForms->Count(), 1);
+}
+
+// A cut-out placed by hand lies where the user dropped it in the drawing: it turns
+// with the drawing, its anchor too, and stays in the room.
+TEST_F(ContourTurn, ACutOutPlacedByHandTurnsWithTheDrawing) {
+  BuildRectangle();
+  auto cutout = std::make_unique<CFigure>("A", tfManualCut, epNone, 0);
+  cutout->TypeOtstup = kManualCutOffset;
+  cutout->Points = std::make_unique<CPointArray>();
+  for (const auto& [x, y] : {std::pair{100.0, 100.0}, {100.0, 150.0}, {150.0, 150.0}, {150.0, 100.0}})
+    cutout->Points->AddAutoNamedXY(x, y, false);
+  doc.DopForms->Add(std::move(cutout));
+  doc.FigureAnchors->AddPoint(125, 125, "", false);
+
+  EXPECT_EQ(Turn(), TurnOutcome::Turned);
+  const CPointArray& hole = *doc.DopForms->GetItem(0)->Points;
+  EXPECT_NEAR(hole[0]->X, 100, 1e-9);
+  EXPECT_NEAR(hole[0]->Y, -100, 1e-9);
+  EXPECT_NEAR(hole[2]->X, 150, 1e-9);
+  EXPECT_NEAR(hole[2]->Y, -150, 1e-9);
+  EXPECT_NEAR((*doc.FigureAnchors)[0]->X, 125, 1e-9);
+  EXPECT_NEAR((*doc.FigureAnchors)[0]->Y, -125, 1e-9);
+  // The ceiling keeps its hole, turned.
+  ASSERT_EQ(doc.ResultContour->InnerContours->GetCount(), 1);
+  const CPointArray& cut = *(*doc.ResultContour->InnerContours)[0];
+  double minY = 0;
+  for (const CPoint* p : cut) minY = std::min(minY, p->Y);
+  EXPECT_NEAR(minY, -150, 1e-9);
 }
 
 }  // namespace
