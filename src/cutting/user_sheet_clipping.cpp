@@ -198,14 +198,51 @@ std::vector<std::unique_ptr<CFloatPointArray>> SplitAtPinches(const CFloatPointA
   return loops;
 }
 
+// The distance from p to the segment a-b.
+double DistanceToSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0;
+  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+}
+
+// Where the point lies against the ring of corners, a point within `near` of its
+// sides on it.
+Side SideOfCorners(const CPointArray& ring, const CFloatPoint& p, double near) {
+  const int n = ring.GetCount();
+  bool inside = false;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const CFloatPoint a(ring[i]->X, ring[i]->Y);
+    const CFloatPoint b(ring[j]->X, ring[j]->Y);
+    if (DistanceToSegment(p, a, b) <= near) return Side::On;
+    if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
+  }
+  return inside ? Side::Inside : Side::Outside;
+}
+
+// Whether a corner of the ceiling or of a hole lies in the ceiling less its holes
+// or on its edges: not outside the walls (the corner of a hole across a wall) and
+// not inside a hole (a wall's corner in a hole, a corner of a hole in the one built
+// against it).
+bool InCeilingLessHoles(const CPointArray& ceiling, const CPoint& corner) {
+  constexpr double kNear = 1e-3;
+  const CFloatPoint p(corner.X, corner.Y);
+  if (ceiling.GetCount() >= 3 && SideOfCorners(ceiling, p, kNear) == Side::Outside) return false;
+  for (const CPointArray* hole : *ceiling.InnerContours)
+    if (hole->GetCount() >= 3 && SideOfCorners(*hole, p, kNear) == Side::Inside) return false;
+  return true;
+}
+
 // Puts each vertex of the ring that the naming takes for a corner of the ceiling or
 // of its inner contours (0.1) onto that corner, so that no piece has two vertices of
-// one name a little apart: the strips, named the same way, would join them.
+// one name a little apart: the strips, named the same way, would join them. A
+// corner outside the ceiling less its holes is left where it is: the vertex there
+// is where a side of the piece leaves it.
 void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling) {
   for (CFloatPoint* p : ring) {
     const CPoint* corner = ceiling.FindByCoords(p->X, p->Y);
     if (!corner) corner = ceiling.InnerContours->FindByCoords(p->X, p->Y);
-    if (corner) {
+    if (corner && InCeilingLessHoles(ceiling, *corner)) {
       p->X = corner->X;
       p->Y = corner->Y;
     }
@@ -303,14 +340,6 @@ void CleanDifference(std::vector<std::unique_ptr<CFloatPointArray>>& lists, cons
       if (!removed) ++pos;
     }
   }
-}
-
-// The distance from p to the segment a-b.
-double DistanceToSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
-  const double dx = b.X - a.X, dy = b.Y - a.Y;
-  const double length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0;
-  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
 }
 
 // Whether p lies inside the ring (even-odd).

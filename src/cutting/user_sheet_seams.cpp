@@ -187,6 +187,22 @@ double CoveredOutside(const std::vector<Interval>& in, const std::vector<Interva
   return measure;
 }
 
+// The parts of the segment e (as t from 0 to 1) that lie outside the contour's
+// outer ring or inside one of its holes, or run along their edges: a piece's edge
+// there is no line where it meets another piece, as across the sliver of a hole
+// that the cleaning of the sheets left in a piece.
+std::vector<Interval> OutsideCeiling(const Segment& e, const CPointArray& contour,
+                                     const std::vector<const CPointArray*>& rings) {
+  std::vector<Interval> outside;
+  const std::vector<double> cuts = Crossings(e.A, e.B, rings);
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double middle = (cuts[k] + cuts[k + 1]) / 2;
+    if (!Inside(contour, e.A.X + middle * (e.B.X - e.A.X), e.A.Y + middle * (e.B.Y - e.A.Y)))
+      outside.push_back({cuts[k], cuts[k + 1]});
+  }
+  return outside;
+}
+
 // The edges of every ring of three points or more of the list.
 void AddRingEdges(const CFloatPointArray& piece, std::vector<Segment>& edges) {
   for (const RingSpan& ring : piece.Rings()) {
@@ -235,7 +251,10 @@ CFloatPointArrayArray SeamPartsInside(const CFloatPointArrayArray& lines, const 
 }
 
 UserSheetSeams::UserSheetSeams(const CPointArray& ceiling, const CUserPolotnoArray& sheets, int formula)
-    : formula_(formula) {
+    : ceiling_(ceiling), formula_(formula) {
+  rings_.push_back(&ceiling);
+  for (const CPointArray* inner : *ceiling.InnerContours)
+    if (inner->GetCount() >= 3) rings_.push_back(inner);
   const auto addRing = [this](const CPointArray& ring) {
     const int n = ring.GetCount();
     for (int i = 0; i < n; ++i) {
@@ -292,6 +311,8 @@ void UserSheetSeams::AddPiece(int sheet, const CFloatPointArray& piece, const La
       const Interval part = Beside(e, wall, kAlongWall, kAlongWall);
       if ((part.second - part.first) * length >= kLeastAlong) along.push_back(part);
     }
+    if (ceiling_.GetCount() >= 3)
+      for (const Interval& part : OutsideCeiling(e, ceiling_, rings_)) along.push_back(part);
     const double share = CoveredOutside(meets, along);
     if (share <= 0) continue;
     const CFloatPoint& a = *turned[static_cast<int>(2 * k)];

@@ -7,7 +7,8 @@
 // strips run along X), and of the lines where the pieces of different sheets meet,
 // each line once: half of it with each of the two pieces, at its film size. Pieces
 // meet where their edges lie within a centimetre of each other (the cleaning of the
-// sheets leaves slivers of no area between them) away from the walls.
+// sheets leaves slivers of no area between them) inside the ceiling less its holes,
+// away from the walls.
 
 #include <vector>
 
@@ -53,6 +54,8 @@ class UserSheetSeams {
   double Length() const;
 
  private:
+  const CPointArray& ceiling_;
+  std::vector<const CPointArray*> rings_;      // its outline and its holes
   std::vector<Edge> walls_;                    // the edges of the ceiling and its holes
   std::vector<std::vector<Edge>> sheetEdges_;  // the edges of each sheet's pieces
   int formula_;

@@ -36,6 +36,10 @@ struct SheetOf {
 // A 100 × 100 cut-out on the lines y = 200 and x = 200.
 const Ring kHole = {{150, 150}, {150, 250}, {250, 250}, {250, 150}};
 const Ring kLeftHalf = {{-10, -10}, {-10, 310}, {200, 310}, {200, -10}};
+// A narrow cut-out whose tip reaches 0.06 past the line x = 200: the piece left of
+// the line holds a sliver of it, from the points where its sides cross the line
+// 0.017 apart down along its side.
+const Ring kTip = {{200.06, 150}, {130, 60}, {130, 40}};
 
 TEST(UserSheetSeamLength, SeamsInsideThePiecesAndLinesWhereSheetsMeet) {
   const struct {
@@ -59,6 +63,9 @@ TEST(UserSheetSeamLength, SeamsInsideThePiecesAndLinesWhereSheetsMeet) {
       {"two sheets", {}, {{kLeftHalf}}, 500, 0, 0, 300, 0},
       {"a sheet along three walls", {}, {{{{0, 0}, {0, 300}, {200, 300}, {200, 0}}}}, 500, 0, 0, 300, 0},
       {"two sheets meeting across a cut-out", {kHole}, {{kLeftHalf}}, 500, 0, 0, 200, 0},
+      // The line less the 0.017 the cut-out takes of it; the piece's edge that runs
+      // from the line into the cut-out, beside the sliver, meets nothing.
+      {"two sheets meeting at the tip of a cut-out", {kTip}, {{kLeftHalf}}, 500, 0, 0, 299.98, 0},
       // The line is 300 / 1.07 long in the sheet's film and 300 in the remainder's:
       // half of each.
       {"films of two stretches", {}, {{kLeftHalf, 500, 0.07}}, 500, 0, 0, 290.19, 0},

@@ -201,6 +201,31 @@ TEST_F(UserSheetsTest, CornersInAStraightRunAreVerticesOfThePieceHoweverTurned) 
   }
 }
 
+// A cut-out across a wall whose corners lie just outside it, closer to the wall
+// than the naming of the vertices reaches (0.1): the piece keeps the vertices where
+// the cut-out's sides cross the wall, and leaves the ceiling nowhere.
+TEST_F(UserSheetsTest, PieceStaysInsideAWallThatACutOutCrossesJustPastItsCorners) {
+  const struct {
+    Ring hole;
+    double covered;
+  } cases[] = {
+      {{{-0.05, 100}, {-0.05, 150}, {20, 150}, {20, 100}}, 20 * 50},
+      {{{100, 280}, {100, 300.08}, {160, 300.08}, {160, 280}}, 60 * 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.covered);
+    ceiling_ = MakeContour(kRoom, {c.hole});
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 410, 310)));
+    ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1);
+    const CFloatPointArray& piece = *(*(*sheets_)[0]->Pieces)[0];
+    for (const CFloatPoint* p : piece) {
+      EXPECT_TRUE(p->X >= 0 && p->X <= 400 && p->Y >= 0 && p->Y <= 300) << p->Name << "(" << p->X << "," << p->Y << ")";
+    }
+    EXPECT_NEAR(piece.Area(true), 400 * 300 - c.covered, 1e-6);
+  }
+}
+
 TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
   ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
   sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
