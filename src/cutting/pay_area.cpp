@@ -1,5 +1,6 @@
 #include "cutting/pay_area.h"
 
+#include "geometry/ceiling_region.h"
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
 #include "settings/language_tables.h"
@@ -18,7 +19,7 @@ double ComputePayArea(const PayAreaInput& in) {
   if (in.Contour) {
     CPointArray atFilmSize(in.Contour);
     atFilmSize.ApplyShrink(in.Kx, in.Ky, in.Formula, false);
-    filmSizeArea = atFilmSize.Area();
+    filmSizeArea = EnclosedArea(atFilmSize);
   }
   const double waste = in.PolotnaArea - filmSizeArea;
   const double free = in.NotPayS * 10000;

@@ -20,8 +20,8 @@ struct PayAreaInput {
 };
 
 // Square metres rounded to 0.01: the ceiling's area plus the charged part of the
-// waste (the strips' area less the ceiling's outer area at film size) beyond the
-// free allowance.
+// waste (the strips' area less the area the ceiling's outline encloses at film
+// size) beyond the free allowance.
 double ComputePayArea(const PayAreaInput& in);
 
 // The status bar's text for it: "Площадь к оплате   13.13 кв. м".

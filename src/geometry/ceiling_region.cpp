@@ -158,6 +158,18 @@ Projection Project(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint
 
 }  // namespace
 
+double EnclosedArea(const CPointArray& ring) {
+  const double shoelace = ring.Area();
+  // Three corners never cross.
+  if (ring.GetCount() <= 3) return shoelace;
+  ClipPolygon read;
+  ring.ToClipPolygon(read, true, false);
+  ClipPolygon region;
+  if (!ClipPolygons(ClipUnion, read, ClipPolygon(), region)) return shoelace;
+  const double area = ResultArea(region);
+  return std::fabs(area - shoelace) > kOverlapArea ? area : shoelace;
+}
+
 // The corners of some rings, found by their place.
 class CeilingRegion::CornerIndex {
  public:

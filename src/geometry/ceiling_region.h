@@ -32,6 +32,13 @@ inline constexpr double kHolesMeet = 1e-3;
 // 0.01 cm: sides that met before lie up to about 0.015 cm apart there.
 inline constexpr double kHolesMeetInLayout = 0.02;
 
+// The area the ring encloses as the clipper and every layout read it, even-odd:
+// its shoelace area, unless its sides cross (where a level's step runs back over
+// the wall after it); then a part the ring goes round once counts whichever way
+// round it runs, and a part it goes round twice (a step's corner lying over the
+// room) not at all. Only the ring itself is read, not its inner contours.
+double EnclosedArea(const CPointArray& ring);
+
 class CeilingRegion {
  public:
   enum class Lies { Apart, Inside, OnWalls };

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "geometry/ceiling_region.h"
 #include "model/ceiling_document.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
@@ -40,7 +41,7 @@ FilmMeasures MeasureAtFilmSize(const CeilingDocument& doc, const ProgramSettings
   if (!doc.ResultContour) return m;
   CPointArray film(doc.ResultContour.get());
   film.ApplyShrink(doc.Cutting.ShrinkKoefX, doc.Cutting.ShrinkKoefY, program.TypeCalcUsadca, false);
-  m.OutlineArea = film.Area();
+  m.OutlineArea = EnclosedArea(film);
   m.Cut = MeasureCut(film);
   return m;
 }

@@ -110,6 +110,10 @@ bool Placed(const CPointArray& ring) {
   return std::none_of(ring.begin(), ring.end(), [](const CPoint* p) { return p->HasUnsetCoords(); });
 }
 
+// The area the ring encloses as the layouts cut it (EnclosedArea); one with
+// corners not placed yet keeps its shoelace area.
+double EnclosedRingArea(const CPointArray& ring) { return Placed(ring) ? EnclosedArea(ring) : ring.Area(); }
+
 void AddStretches(const ContourCurve& curve, std::vector<CurveStretch>& stretches) {
   const std::vector<CFloatPoint>& p = curve.Points;
   for (size_t k = 0; k + 1 < p.size(); ++k) stretches.push_back({p[k], p[k + 1]});
@@ -184,7 +188,8 @@ CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurv
                        const std::vector<ContourCurve>& wallCurves) {
   CutMeasures m;
   const double holesArea = contour.InnerContours->TotalArea();
-  m.Area = contour.Area() - holesArea;
+  const double outlineArea = EnclosedRingArea(contour);
+  m.Area = outlineArea - holesArea;
   m.CutArea = holesArea;
   m.Perimeter = contour.Perimeter();
   m.CutoutPerimeter = contour.HolesPerimeter();
@@ -199,7 +204,7 @@ CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurv
   for (const CeilingRegion::Group& group : region.Groups()) {
     const COptionPointArray& inner = *contour.InnerContours;
     if (group.Where == CeilingRegion::Lies::Apart) {
-      covered += inner.GetItem(group.Members.front())->Area();
+      covered += EnclosedRingArea(*inner.GetItem(group.Members.front()));
       continue;
     }
     covered += AreaOf(group.Taken);
@@ -208,7 +213,7 @@ CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurv
       parts.push_back({group.Members, group.Taken});
   }
   if (std::fabs(covered - holesArea) > kSameArea) {
-    m.Area = contour.Area() - covered;
+    m.Area = outlineArea - covered;
     m.CutArea = covered;
   }
   if (!parts.empty()) MeasureBoundary(contour, parts, holeCurves, wallCurves, m);

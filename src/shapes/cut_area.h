@@ -38,13 +38,15 @@ struct CutMeasures {
 
 // Measures D: a point covered by several holes is counted once, a hole's side
 // along a wall (within kAlongWall) removes that wall and counts nowhere, slits
-// and rings without area cut nothing. Holes that lie within the outline, clear of
-// its walls, and meet no other hole give the plain measures to the last digit:
-// the outline's area less the holes' areas, the outline's perimeter, the holes'
-// perimeters, and each curve of a hole as far as it runs inside the outline and
-// outside the inner contours before its own (at its reported length where it
-// does so whole); so do holes whose figures agree with those to 0.000001, and a
-// contour with corners not placed yet.
+// and rings without area cut nothing, and a ring that crosses itself (the
+// outline or a hole after a level) is read even-odd, as the layouts cut it
+// (EnclosedArea). Holes that lie within the outline, clear of its walls, and meet
+// no other hole give the plain measures to the last digit: the outline's area
+// less the holes' areas, the outline's perimeter, the holes' perimeters, and each
+// curve of a hole as far as it runs inside the outline and outside the inner
+// contours before its own (at its reported length where it does so whole); so do
+// holes whose figures agree with those to 0.000001, and a contour with corners
+// not placed yet.
 CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurve>& holeCurves = {},
                        const std::vector<ContourCurve>& wallCurves = {});
 

@@ -327,6 +327,24 @@ TEST_F(CuttingTest, PayAreaOnlyFromTheAreaCalculationPageOn) {
   EXPECT_EQ(doc_.Cutting.PayArea, shown);
 }
 
+// A level on BC by 20, with CD (the wall after C) running back across the step:
+// the outline crosses itself at (190,320), and the loop (190,320) (200,320) C,
+// 100 cm² of the room that the ring goes round twice, is no ceiling as the
+// layouts read it (even-odd). The waste is the film less
+// what the outline encloses that way, 146,300 cm²: with all of it charged and no
+// stretch, the area to pay is the film laid.
+TEST_F(CuttingTest, PayAreaReadsAnOutlineThatCrossesItselfEvenOdd) {
+  SetRoom({{0, 0}, {0, 300}, {0, 320}, {200, 320}, {200, 300}, {150, 400}, {400, 400}, {400, 0}});
+  SetTexture(320, "0");
+  doc_.TotalArea = 146300;
+  params_.NotPayS = 0;
+  params_.ProcPay = 100;
+  params_.ActivePage = 3;
+  ASSERT_TRUE(Lay().PayAreaComputed);
+  EXPECT_GT(doc_.Cutting.PolotnaArea, 146300);
+  EXPECT_EQ(doc_.Cutting.PayArea, RoundTo(doc_.Cutting.PolotnaArea * 0.0001, -2));
+}
+
 TEST_F(CuttingTest, PreconditionsChangeNothingAndSayNothing) {
   SetRoom(kRectangle);
   ASSERT_TRUE(Lay().Done);

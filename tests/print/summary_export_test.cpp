@@ -112,6 +112,23 @@ TEST(SummaryExport, TheFilmIsWhatIsCut) {
   EXPECT_EQ(f[7], "16.2");  // 13.6 of the room and 2.6 of the cut-outs
 }
 
+// An outline that a level made cross itself (BC moved 20 out, CD running back
+// across the step at C) encloses 146,300 cm² as the layouts read it, even-odd:
+// the loop of 100 cm² it goes round twice is left out. The waste is the film
+// less that, and the ceiling's area is that, as nothing is cut out.
+TEST(SummaryExport, AnOutlineThatCrossesItselfIsReadEvenOdd) {
+  Room room;
+  room.doc.ResultContour =
+      Contour({{0, 0}, {0, 300}, {0, 320}, {200, 320}, {200, 300}, {150, 400}, {400, 400}, {400, 0}});
+  room.doc.TotalArea = 146300;
+  room.doc.Cutting.PolotnaArea = 156300;
+  room.program.NotPayS = 0;
+  room.program.ProcPay = 100;
+  const QStringList f = FieldsOf(WriteSummaryExport(room.doc, room.program, false));
+  EXPECT_EQ(f[2], "15.63");
+  EXPECT_EQ(f[6], "14.63");
+}
+
 TEST(SummaryExport, ExtraCornersBeyondFourNeverBelowZero) {
   const auto shape = [](int type, int placement, int count) {
     auto s = std::make_unique<CFigure>();

@@ -159,6 +159,45 @@ TEST(MeasureCut, HolesApartGiveThePlainSumsAndSlitsCountAsTheirLength) {
   EXPECT_NEAR(crossed.Area, 110000, 1e-9);
 }
 
+// A level keeps the end corners of its chain and steps out to the offset walls;
+// where the corner at an end is sharper than the step, the ring crosses itself.
+// What is cut is what the ring encloses as every layout reads it, even-odd. On
+// the triangle hole E(100,100) F(100,200) G(200,250), EF moved 20 into it, the
+// step at E leaves the triangle below GE: the hole is the loop E (120,100)
+// (120,130) of 300 cm² and the rest of the triangle, 3,300 cm², not their signed
+// sum of 3,000. On the outline, BC moved 20 out, CD (the wall after C) runs back
+// across the step: the loop (190,320) (200,320) C of 100 cm², which the ring goes
+// round twice, lies in the room as well and is left out.
+TEST(MeasureCut, ARingALevelMakesCrossItselfIsReadEvenOddAsTheLayoutsReadIt) {
+  struct Case {
+    const char* What;
+    CPointArray Room;
+    const char *From, *To;
+    const char* Ring;  // the contour the level leaves
+    double Area;
+  };
+  Case cases[] = {
+      {"a hole", test::Room(), "E", "F",
+       "A(0,0) B(0,300) C(400,300) D(400,0) | E(100,100) F(120,100) G(120,200) H(100,200) I(200,250)", 120000 - 3600},
+      {"the outline", test::Contour({{0, 0}, {0, 300}, {200, 300}, {150, 400}, {400, 400}, {400, 0}}), "B", "C",
+       "A(0,0) B(0,300) C(0,320) D(200,320) E(200,300) F(150,400) G(400,400) H(400,0)", 142500 + 20 * 200 - 2 * 100},
+  };
+  AddHole(cases[0].Room, {{100, 100}, {100, 200}, {200, 250}});
+  for (Case& c : cases) {
+    CFigureArray shapes;
+    CFigure* level = Shape(c.From, tfUroven, epNone, {20});
+    level->Name2 = c.To;
+    shapes.Add(level);
+    double curves = 0, cutoutCurves = 0;
+    int added = 0;
+    COptionPointArray extra;
+    const double area = ApplyFigures(c.Room, shapes, 1, curves, cutoutCurves, added, extra, {});
+    EXPECT_EQ(test::Dump(c.Room), c.Ring) << c.What;
+    EXPECT_NEAR(area, c.Area, 1e-6) << c.What;
+    EXPECT_NEAR(MeasureCut(c.Room).Area, c.Area, 1e-6) << c.What;
+  }
+}
+
 // The length of the sides of the ring from corner first to corner last (the last
 // one joined to the first when last is the count) within minX <= x <= maxX.
 double LengthOfSides(const CPointArray& ring, int first, int last, double minX, double maxX) {
