@@ -201,6 +201,22 @@ TEST_F(UserSheetsTest, CornersInAStraightRunAreVerticesOfThePieceHoweverTurned) 
   }
 }
 
+TEST_F(UserSheetsTest, AnEdgePassingJustBesideACornerStaysWhereTheSheetEnds) {
+  // The sheet's edge y = 50 meets wall DE 0.04 cm below corner D: the piece ends
+  // there, named after D, and does not reach over its edge into the remainder.
+  ceiling_ = MakeContour({{0, 0}, {0, 100}, {100, 100}, {110, 50.04}, {100, 0}});
+  sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 120, 50)));
+  ASSERT_TRUE(AddRemainderSheet(UserSheetSource(), *sheets_, *ceiling_, nullptr));
+  ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1);
+  const CFloatPointArray& piece = *(*(*sheets_)[0]->Pieces)[0];
+  CFloatPoint min, max;
+  piece.BoundingBox(min, max);
+  EXPECT_EQ(max.Y, 50);
+  EXPECT_NEAR(piece.Area(true), 50 * 100 + 50 * 10 * (50 / 50.04) / 2, 1e-6);
+  EXPECT_EQ(std::count_if(piece.begin(), piece.end(), [](const CFloatPoint* p) { return p->Name == "D"; }), 1);
+}
+
 TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
   ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
   sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
