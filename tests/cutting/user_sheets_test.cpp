@@ -217,6 +217,25 @@ TEST_F(UserSheetsTest, AnEdgePassingJustBesideACornerStaysWhereTheSheetEnds) {
   EXPECT_EQ(std::count_if(piece.begin(), piece.end(), [](const CFloatPoint* p) { return p->Name == "D"; }), 1);
 }
 
+TEST_F(UserSheetsTest, ANeedleOfTheOutlineDoesNotSplitASheet) {
+  // A level's step that the next wall runs back along: the outline goes up from E to
+  // F and back down past E, 0.003 cm beside it. The needle bounds no film, so the
+  // sheet across it is one piece, turned or not.
+  const Ring room{{0, 0}, {0, 300}, {400, 300}, {400, 0}, {200, 0}, {200, 100}, {200.004, -50}};
+  for (const double turn : {0.0, 90.0}) {
+    ceiling_ = MakeContour(room);
+    ceiling_->Rotate(turn, false);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    const auto sheet = MakeContour({{150, -60}, {150, 50}, {410, 50}, {410, -60}});
+    sheet->Rotate(turn, false);
+    ASSERT_TRUE(sheets_->AddSheet(std::make_unique<CUserPolotno>(*sheet))) << turn;
+    ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1) << turn;
+    // Right of the needle down to DE; left of it down to the slanted wall GA.
+    EXPECT_NEAR((*(*sheets_)[0]->Pieces)[0]->Area(true), 200 * 50 + 50 * 50 + (200 * 200 - 150 * 150) / 8.0, 0.1)
+        << turn;
+  }
+}
+
 TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
   ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
   sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
