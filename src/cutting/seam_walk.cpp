@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cutting/clip_into_pieces.h"
 #include "geometry/ceiling_region.h"
@@ -59,6 +60,19 @@ double MostSeamLines(double minY, double maxY, double yStart, const SeamWalkFilm
   return std::ceil(span / narrowest) + 3;
 }
 
+// The lowest and the highest Y of the ceiling's outline as the holes on the walls
+// leave it: a hole across a wall can take the contour's top or bottom corner away.
+std::pair<double, double> CeilingHeights(const CeilingRegion& region, const CFloatPoint& min, const CFloatPoint& max) {
+  if (region.Plain() || region.OuterRings().empty()) return {min.Y, max.Y};
+  double low = max.Y, high = min.Y;
+  for (const std::vector<CFloatPoint>& ring : region.OuterRings())
+    for (const CFloatPoint& p : ring) {
+      low = std::min(low, p.Y);
+      high = std::max(high, p.Y);
+    }
+  return {low, high};
+}
+
 }  // namespace
 
 SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints) {
@@ -78,16 +92,21 @@ SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFil
     walk.Complete = false;
     return walk;
   }
+  // A line short of the ceiling crosses nothing, and the walk goes on to reach it.
+  const std::pair<double, double> ends = CeilingHeights(region, min, max);
+  const auto beforeCeiling = [&film, &ends](double y) { return film.Up ? y < ends.first : y > ends.second; };
   double y = yStart;
   int entry = 0;
   bool found = true;
+  bool shortOfCeiling = true;
   int lines = 0;
-  while (found || lines <= 1) {
+  while (found || lines <= 1 || shortOfCeiling) {
     if (lines >= most) {
       walk.Complete = false;
       break;
     }
     found = false;
+    shortOfCeiling = beforeCeiling(y);
     ++lines;
     const CFloatPointArray crossings =
         region.Edges().SegmentIntersections(CFloatPoint(x1, y), CFloatPoint(x2, y), false, false, false, false);

@@ -44,7 +44,8 @@ struct SeamWalk {
 // hold yet (0.1) is added to seamPoints with its edge's name as label: unnamed when
 // the outer ring has a corner there (0.1), else with the next automatic name. The
 // walk tries two lines at least and stops at the first line after that which
-// crosses nothing.
+// crosses nothing and has reached the ceiling (its outline as the holes on the walls
+// leave it).
 //
 // With several textures the step takes the width of the entry the walk has come
 // to, and the document's width once the entries are used up. A step's strip moves

@@ -98,7 +98,10 @@ CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling) {
 
 void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling) {
   BaseContour = LayoutInput(ceiling);
-  ceiling_ = CeilingOf(*BaseContour);
+  // A needle of the outline (a level's step the next wall runs back along) bounds
+  // no film: the pieces on either side of it are one piece, however the drawing is
+  // turned and rounded.
+  ceiling_ = CeilingOf(*LayoutCeiling(*BaseContour));
   BasePointCount = CornerCountWithInner(ceiling);
   if (!HasBase && BasePointCount >= 2 && ceiling.GetCount() >= 2) {
     BaseP1 = CFloatPoint(ceiling[0]->X, ceiling[0]->Y, ceiling[0]->Name);

@@ -165,7 +165,7 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // left of the sheet.
   bool PlaceSheet(CUserPolotno& sheet, int before) const;
 
-  ClipPolygon ceiling_;  // CeilingOf(*BaseContour), made with it
+  ClipPolygon ceiling_;  // CeilingOf the base contour without its needles, made with it
 };
 
 }  // namespace quodrel

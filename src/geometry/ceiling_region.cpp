@@ -217,13 +217,39 @@ double OffLine(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b)
   return std::fabs((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / length;
 }
 
+// The side from v to w runs along the segment a-b (v lying near it): where the two
+// lie side by side, over more than `meet`, the side stays within `meet` of the
+// segment's line. A side longer than the segment may leave the line past the
+// segment's end: the rounding of corners turns long sides a little.
+bool SideRunsAlong(const CFloatPoint& v, const CFloatPoint& w, const CFloatPoint& a, const CFloatPoint& b,
+                   double meet) {
+  const double length = Distance(a, b);
+  if (length == 0) return false;
+  const double ux = (b.X - a.X) / length, uy = (b.Y - a.Y) / length;
+  const double sv = (v.X - a.X) * ux + (v.Y - a.Y) * uy;
+  const double sw = (w.X - a.X) * ux + (w.Y - a.Y) * uy;
+  const double from = std::max(std::min(sv, sw), 0.0);
+  const double to = std::min(std::max(sv, sw), length);
+  if (to - from <= meet || sw == sv) return false;
+  const auto offAt = [&](double s) {
+    const double t = (s - sv) / (sw - sv);
+    const CFloatPoint p(v.X + t * (w.X - v.X), v.Y + t * (w.Y - v.Y));
+    return OffLine(p, a, b);
+  };
+  return offAt(from) <= meet && offAt(to) <= meet;
+}
+
 // A side of the ring from its corner k runs along the line through a and b: the
-// corner's neighbour on that side lies within `meet` of the line too. (Sides that
-// only cross there, or touch at a point, do not.)
+// corner's neighbour on that side lies within `meet` of the line too, or the side
+// runs along the segment a-b where the two lie side by side. (Sides that only cross
+// there, or touch at a point, do not.)
 bool RunsAlong(const std::vector<CFloatPoint>& ring, size_t k, const CFloatPoint& a, const CFloatPoint& b,
                double meet) {
   const size_t n = ring.size();
-  return OffLine(ring[(k + 1) % n], a, b) <= meet || OffLine(ring[(k + n - 1) % n], a, b) <= meet;
+  const CFloatPoint& after = ring[(k + 1) % n];
+  const CFloatPoint& before = ring[(k + n - 1) % n];
+  return OffLine(after, a, b) <= meet || OffLine(before, a, b) <= meet || SideRunsAlong(ring[k], after, a, b, meet) ||
+         SideRunsAlong(ring[k], before, a, b, meet);
 }
 
 // Puts the corners of `ring` within `meet` of an earlier ring's corner onto it,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "cutting/first_seam.h"
@@ -28,6 +29,25 @@ TEST(SeamWalkBound, ALongRoomIsWalkedToItsFoot) {
   const std::vector<double> heights = SeamHeights(seams);
   ASSERT_EQ(heights.size(), 97u);
   EXPECT_EQ(heights.back(), 0);
+}
+
+TEST(SeamWalkBound, AWalkGoesOnToACeilingCutBackByACutOutAcrossItsEnd) {
+  // The cut-out takes the apex C away: the ceiling ends 40 cm short of it, and the
+  // line through C crosses nothing yet. Walked down from above, and the room turned
+  // upside down walked up from below.
+  for (const double s : {1.0, -1.0}) {
+    const auto room = MakeContour({{0, 0}, {0, 200 * s}, {200, 300 * s}, {400, 200 * s}, {400, 0}},
+                                  {{{150, 260 * s}, {150, 330 * s}, {250, 330 * s}, {250, 260 * s}}});
+    CeilingRegion region(*room);
+    ASSERT_FALSE(region.Plain());
+    CPointArray seams;
+    const SeamWalk walk = WalkSeams(region, 400 * s, {100, nullptr, s < 0}, seams);
+    EXPECT_TRUE(walk.Complete);
+    OrderSeamPoints(seams);
+    std::vector<double> heights = SeamHeights(seams);
+    if (s < 0) std::reverse(heights.begin(), heights.end());
+    EXPECT_EQ(heights, (std::vector<double>{200 * s, 100 * s, 0})) << s;
+  }
 }
 
 TEST(SeamWalkBound, ACornerFarOutIsNotWalked) {

@@ -226,6 +226,41 @@ TEST_F(UserSheetsTest, PieceStaysInsideAWallThatACutOutCrossesJustPastItsCorners
   }
 }
 
+TEST_F(UserSheetsTest, AnEdgePassingJustBesideACornerStaysWhereTheSheetEnds) {
+  // The sheet's edge y = 50 meets wall DE 0.04 cm below corner D: the piece ends
+  // there, named after D, and does not reach over its edge into the remainder.
+  ceiling_ = MakeContour({{0, 0}, {0, 100}, {100, 100}, {110, 50.04}, {100, 0}});
+  sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 120, 50)));
+  ASSERT_TRUE(AddRemainderSheet(UserSheetSource(), *sheets_, *ceiling_, nullptr));
+  ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1);
+  const CFloatPointArray& piece = *(*(*sheets_)[0]->Pieces)[0];
+  CFloatPoint min, max;
+  piece.BoundingBox(min, max);
+  EXPECT_EQ(max.Y, 50);
+  EXPECT_NEAR(piece.Area(true), 50 * 100 + 50 * 10 * (50 / 50.04) / 2, 1e-6);
+  EXPECT_EQ(std::count_if(piece.begin(), piece.end(), [](const CFloatPoint* p) { return p->Name == "D"; }), 1);
+}
+
+TEST_F(UserSheetsTest, ANeedleOfTheOutlineDoesNotSplitASheet) {
+  // A level's step that the next wall runs back along: the outline goes up from E to
+  // F and back down past E, 0.003 cm beside it. The needle bounds no film, so the
+  // sheet across it is one piece, turned or not.
+  const Ring room{{0, 0}, {0, 300}, {400, 300}, {400, 0}, {200, 0}, {200, 100}, {200.004, -50}};
+  for (const double turn : {0.0, 90.0}) {
+    ceiling_ = MakeContour(room);
+    ceiling_->Rotate(turn, false);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    const auto sheet = MakeContour({{150, -60}, {150, 50}, {410, 50}, {410, -60}});
+    sheet->Rotate(turn, false);
+    ASSERT_TRUE(sheets_->AddSheet(std::make_unique<CUserPolotno>(*sheet))) << turn;
+    ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1) << turn;
+    // Right of the needle down to DE; left of it down to the slanted wall GA.
+    EXPECT_NEAR((*(*sheets_)[0]->Pieces)[0]->Area(true), 200 * 50 + 50 * 50 + (200 * 200 - 150 * 150) / 8.0, 0.1)
+        << turn;
+  }
+}
+
 TEST_F(UserSheetsTest, SheetPartlyOverAHoleGoesRoundIt) {
   ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
   sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);

@@ -66,6 +66,8 @@ const Roll kRolls[] = {{"MSD", 320, 0.07, true},
                        {"Gloss", 150, 0.08, false},
                        {"Wide", 500, 0.07, false}};
 const char* const kCoefficients[] = {"0", "0.05", "0.07", "0.08"};
+// The widest crack between holes built edge to edge that the layouts close (cm).
+constexpr double kCrackBetweenHoles = 0.02;
 
 enum class Mode { OneTexture, SeveralTextures, UserSheets };
 
@@ -700,10 +702,13 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       // `narrow` along Y was dropped as too narrow; a part of the pieces' cover is
       // left out while it rounds to 0.00 m² (50 cm² too, halves going to even).
       // A part that the opening makes bigger than it is (a spike of its outline along
-      // a hole of its own) is taken whole.
+      // a hole of its own) is taken whole. Holes built edge to edge whose corners
+      // the rounding to 0.01 cm moved leave cracks up to 0.02 cm wide between them
+      // here, which the layouts take as closed (the sides meet): no film, and no
+      // path from one part to another.
       ClipperLib::Paths region{node->Contour};
       for (const ClipperLib::PolyNode* hole : node->Childs) region.push_back(hole->Contour);
-      std::vector<Clipper1Part> parts = Clipper1Parts(region);
+      std::vector<Clipper1Part> parts = Clipper1Parts(region, kCrackBetweenHoles / 2);
       double opened = 0;
       for (const Clipper1Part& part : parts) opened += part.Area;
       if (opened > area + 1e-3) parts = {{area, Clipper1Height(node->Contour)}};

@@ -157,21 +157,28 @@ TEST(CeilingRegion, SidesThatComeCloseMeet) {
   Ring rounded1 = first, rounded2 = second;
   for (Ring* ring : {&rounded1, &rounded2})
     for (auto& [x, y] : *ring) x = RoundTo(x, -2), y = RoundTo(y, -2);
+  // Rounded to 0.01 cm, a side 56 cm long that runs along a shorter one for 16 cm
+  // ends 0.021 cm off that one's line: the two still meet where they lie side by side.
+  const Ring shorter{{539.97, 502.07}, {583.01, 466.09}, {567.88, 447.98}, {524.84, 483.97}};
+  const Ring longer{{578.14, 460.26}, {605.37, 437.48}, {569.52, 394.6}, {542.28, 417.37}};
   const struct {
     const char* what;
     Ring a, b;
     double meet;
-  } cases[] = {{"overlapping", first, second, kHolesMeet},
-               {"apart", first, apart, kHolesMeet},
-               {"rounded", rounded1, rounded2, kHolesMeetInLayout}};
+    double length;  // of the union's outline
+  } cases[] = {{"overlapping", first, second, kHolesMeet, 52},
+               {"apart", first, apart, kHolesMeet, 52},
+               {"rounded", rounded1, rounded2, kHolesMeetInLayout, 52},
+               {"a long side", shorter, longer, kHolesMeetInLayout, 310.19}};
   for (const auto& c : cases) {
-    const CPointArray contour = Contour(Rectangle(-100, -100, 200, 200), {c.a, c.b});
+    const CPointArray contour = Contour(Rectangle(-100, -100, 700, 700), {c.a, c.b});
     const CeilingRegion region(contour, c.meet);
     ASSERT_EQ(region.Groups().size(), 1u) << c.what;
     const CeilingRegion::Group& group = region.Groups().front();
     EXPECT_TRUE(group.Where == CeilingRegion::Lies::Inside) << c.what;
     ASSERT_EQ(group.Rings.size(), 1u) << c.what;
-    EXPECT_NEAR(RingLength(group.Rings.front()), 52, 0.05) << c.what;
+    EXPECT_NEAR(RingLength(group.Rings.front()), c.length, 0.05) << c.what;
+    EXPECT_TRUE(region.Crossings().IsEmpty()) << c.what;
   }
   // Sides further apart than that stay apart.
   Ring far = second;

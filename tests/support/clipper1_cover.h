@@ -95,18 +95,17 @@ struct Clipper1Part {
 
 // The parts of a resolved region, apart where they meet along no width (pieces
 // computed separately share their edges only up to rounding, which joins the parts
-// they leave between them by corridors of no area): the region opened by a
-// thousandth of a centimetre, each part less its holes.
-inline std::vector<Clipper1Part> Clipper1Parts(const ClipperLib::Paths& region) {
-  constexpr double kApart = 0.001;
+// they leave between them by corridors of no area): the region opened by `apart`
+// (a thousandth of a centimetre unless given), each part less its holes.
+inline std::vector<Clipper1Part> Clipper1Parts(const ClipperLib::Paths& region, double apart = 0.001) {
   ClipperLib::ClipperOffset inward;
   inward.AddPaths(region, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   ClipperLib::Paths shrunk;
-  inward.Execute(shrunk, -kApart * kClipper1Scale);
+  inward.Execute(shrunk, -apart * kClipper1Scale);
   ClipperLib::ClipperOffset outward;
   outward.AddPaths(shrunk, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   ClipperLib::PolyTree opened;
-  outward.Execute(opened, kApart * kClipper1Scale);
+  outward.Execute(opened, apart * kClipper1Scale);
   std::vector<Clipper1Part> parts;
   for (const ClipperLib::PolyNode* node = opened.GetFirst(); node; node = node->GetNext()) {
     if (node->IsHole() || node->Contour.empty()) continue;
