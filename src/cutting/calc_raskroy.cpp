@@ -135,7 +135,8 @@ class LayoutRun {
     OrderSeamPoints(*seamPoints_);
     region.NameCrossings(*seamPoints_);
 
-    StripBandsInput bands{&region, seamPoints_.get(), SeamHeights(*seamPoints_), w_, w_, w_, {}, p_.PrintProizvRotate};
+    StripBandsInput bands{&region, seamPoints_.get(),   BandHeights(*seamPoints_, walk), w_, w_, w_,
+                          {},      p_.PrintProizvRotate};
     if (multi_) {
       const std::vector<BandFilm> films = BandFilms(steps, bands.Heights, up);
       bands.HTop = films.front().Height;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "cutting/clip_into_pieces.h"
@@ -92,21 +93,23 @@ SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFil
     walk.Complete = false;
     return walk;
   }
-  // A line short of the ceiling crosses nothing, and the walk goes on to reach it.
+  // A line short of the ceiling crosses nothing, and the walk goes on to reach it;
+  // so does a line between two parts of a ceiling that a cut-out across a corner
+  // splits (the tip of the corner beyond it), and the walk goes on to the far part.
   const std::pair<double, double> ends = CeilingHeights(region, min, max);
-  const auto beforeCeiling = [&film, &ends](double y) { return film.Up ? y < ends.first : y > ends.second; };
+  const auto pastCeiling = [&film, &ends](double y) { return film.Up ? y > ends.second : y < ends.first; };
   double y = yStart;
   int entry = 0;
   bool found = true;
-  bool shortOfCeiling = true;
+  bool notPast = true;
   int lines = 0;
-  while (found || lines <= 1 || shortOfCeiling) {
+  while (found || lines <= 1 || notPast) {
     if (lines >= most) {
       walk.Complete = false;
       break;
     }
     found = false;
-    shortOfCeiling = beforeCeiling(y);
+    notPast = !pastCeiling(y);
     ++lines;
     const CFloatPointArray crossings =
         region.Edges().SegmentIntersections(CFloatPoint(x1, y), CFloatPoint(x2, y), false, false, false, false);
@@ -116,6 +119,7 @@ SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFil
       const bool onCorner = contour.FindByCoords(c->X, c->Y) != nullptr;
       seamPoints.AddAutoNamed(*c, onCorner, c->Name);
     }
+    if (!found && y >= ends.first && y <= ends.second) walk.EmptyLines.push_back(y);
     const SeamStep step = NextStep(film, entry, y);
     // Once the entries are used up the count no longer matters.
     if (entry < entries && TakesTexture(region, seamPoints, min.X, max.X, step.From, step.To)) ++entry;
@@ -136,6 +140,14 @@ std::vector<double> SeamHeights(const CPointArray& seamPoints) {
     const double y = seamPoints.Entries()[static_cast<size_t>(i)]->Y;
     if (i == 0 || y != seamPoints.Entries()[static_cast<size_t>(i - 1)]->Y) heights.push_back(y);
   }
+  return heights;
+}
+
+std::vector<double> BandHeights(const CPointArray& seamPoints, const SeamWalk& walk) {
+  std::vector<double> heights = SeamHeights(seamPoints);
+  if (walk.EmptyLines.empty()) return heights;
+  heights.insert(heights.end(), walk.EmptyLines.begin(), walk.EmptyLines.end());
+  std::sort(heights.begin(), heights.end(), std::greater<>());
   return heights;
 }
 

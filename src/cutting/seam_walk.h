@@ -35,6 +35,9 @@ struct SeamWalkFilm {
 struct SeamWalk {
   std::vector<SeamStep> Steps;
   bool Complete = true;
+  // The lines within the ceiling's heights that cross nothing: they run between
+  // parts of a ceiling that a cut-out across a corner splits off.
+  std::vector<double> EmptyLines;
 };
 
 // Walks lines from yStart by the strip widths: downwards, or upwards with Up.
@@ -44,8 +47,8 @@ struct SeamWalk {
 // hold yet (0.1) is added to seamPoints with its edge's name as label: unnamed when
 // the outer ring has a corner there (0.1), else with the next automatic name. The
 // walk tries two lines at least and stops at the first line after that which
-// crosses nothing and has reached the ceiling (its outline as the holes on the walls
-// leave it).
+// crosses nothing and lies past the far end of the ceiling (its outline as the
+// holes on the walls leave it, which may fall into parts).
 //
 // With several textures the step takes the width of the entry the walk has come
 // to, and the document's width once the entries are used up. A step's strip moves
@@ -60,6 +63,11 @@ void OrderSeamPoints(CPointArray& seamPoints);
 // The seam heights, top first: the Y of each ordered seam point whose Y differs from
 // the point before it.
 std::vector<double> SeamHeights(const CPointArray& seamPoints);
+
+// The heights the strips are cut at, top first: the seam heights and the walk's
+// lines that cross nothing, so that a part of the ceiling that lies between two
+// such lines, crossed by none, is cut as the strip between them.
+std::vector<double> BandHeights(const CPointArray& seamPoints, const SeamWalk& walk);
 
 // The texture and the height of every band of a layout, top band first, then one
 // band between each two seam heights from the top down, then the bottom band: each

@@ -77,7 +77,8 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
   laid.SeamPoints = std::make_unique<CPointArray>(next > 1 ? PointNameByNumber(next - 1) : std::string());
   CeilingRegion region(contour, kHolesMeetInLayout);
   // A walk cut short would cover part of the piece: the piece lays nothing.
-  if (!WalkSeams(region, y, {w, nullptr, false}, *laid.SeamPoints).Complete) {
+  const SeamWalk walk = WalkSeams(region, y, {w, nullptr, false}, *laid.SeamPoints);
+  if (!walk.Complete) {
     laid.SeamPoints = std::make_unique<CPointArray>();
     return laid;
   }
@@ -88,7 +89,7 @@ LaidPiece LayPiece(const CFloatPointArray& piece, const CVectorShov& record, int
   std::unique_ptr<CFloatPointArrayArray> lines = GroupPointsByY(laid.SeamPoints.get());
   laid.SeamLines.AppendAll(*lines);
   StripPieces strips =
-      MakeStripPieces({&region, laid.SeamPoints.get(), SeamHeights(*laid.SeamPoints), w, w, w, {}, false});
+      MakeStripPieces({&region, laid.SeamPoints.get(), BandHeights(*laid.SeamPoints, walk), w, w, w, {}, false});
   CFloatPointArrayArray turned(&strips.Pieces);
   laid.TurnedStrips.AppendAll(turned);
   laid.Strips.AppendAll(strips.Pieces);

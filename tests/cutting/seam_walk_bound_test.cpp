@@ -13,6 +13,7 @@
 #include "cutting/user_sheet_layout.h"
 #include "cutting_fixture.h"
 #include "geometry/ceiling_region.h"
+#include "region_cover.h"
 #include "time_limit.h"
 
 namespace quodrel::test {
@@ -48,6 +49,43 @@ TEST(SeamWalkBound, AWalkGoesOnToACeilingCutBackByACutOutAcrossItsEnd) {
     if (s < 0) std::reverse(heights.begin(), heights.end());
     EXPECT_EQ(heights, (std::vector<double>{200 * s, 100 * s, 0})) << s;
   }
+}
+
+// A cut-out across both walls of the apex C leaves its tip apart: a triangle from
+// y = 290 to C, over a gap down to y = 275 where the rest of the ceiling begins.
+const Ring kApexRoom = {{0, 0}, {0, 200}, {200, 300}, {400, 200}, {400, 0}};
+const std::vector<Ring> kCutBelowTheApex = {{{150, 260}, {150, 290}, {250, 290}, {250, 260}}};
+
+TEST(SeamWalkBound, AWalkGoesOnPastAGapBelowATipACutOutLeavesApart) {
+  // The line at 280 lies in the gap and crosses nothing: the walk goes on to the
+  // rest of the ceiling, and the line stays a height the strips are cut at, so the
+  // strip above it holds the tip.
+  const auto room = MakeContour(kApexRoom, kCutBelowTheApex);
+  CeilingRegion region(*room);
+  CPointArray seams;
+  const SeamWalk walk = WalkSeams(region, 380, {100, nullptr, false}, seams);
+  EXPECT_TRUE(walk.Complete);
+  EXPECT_EQ(walk.EmptyLines, std::vector<double>{280});
+  OrderSeamPoints(seams);
+  EXPECT_EQ(SeamHeights(seams), (std::vector<double>{180, 80}));
+  EXPECT_EQ(BandHeights(seams, walk), (std::vector<double>{280, 180, 80}));
+}
+
+// The layout of that room in every placement type, from the wall the tip stands
+// over and from one beside it, narrow pieces kept: the strips tile the ceiling,
+// the tip too.
+TEST_F(CuttingTest, TheTipACutOutAcrossACornerLeavesApartIsLaid) {
+  SetRoom(kApexRoom, kCutBelowTheApex);
+  SetTexture(95, "0");
+  params_.IgnorPolMinWidth = false;
+  for (const char* side : {"EA", "AB"})
+    for (int type = 1; type <= 6; ++type) {
+      SCOPED_TRACE(std::string(side) + " type " + std::to_string(type));
+      doc_.LineRaskroy = side;
+      doc_.PlacementType = type;
+      ASSERT_TRUE(Lay().Done);
+      EXPECT_EQ(CoverFaults(MeasureRegionCover(*doc_.Cutting.PolotnoSheets, *doc_.ResultContour), 0.01), "");
+    }
 }
 
 TEST(SeamWalkBound, ACornerFarOutIsNotWalked) {
