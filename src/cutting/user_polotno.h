@@ -138,6 +138,11 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // positions alone; reference sides that name no two vertices of their piece
   // become the pieces' first two vertex names.
   void NameSeams(int s);
+  // The corner of the ceiling or of one of its inner contours that a vertex of a
+  // piece at (x, y) stands for: the corner it lies on (0.001), else the first at
+  // the point (0.1), the outer ring first. Where two corners lie within 0.1 of each
+  // other (holes built edge to edge), each vertex on one keeps its own.
+  static const CPoint* CeilingCornerAt(const CPointArray& ceiling, double x, double y);
   // The first point of the pieces of the first n sheets (all when n < 0) at (x, y) (0.01).
   CFloatPoint* FindPoint(double x, double y, int n) const;
   // The pieces of every sheet brought to film size (copies; the sheets keep theirs).

@@ -234,20 +234,16 @@ bool InCeilingLessHoles(const CPointArray& ceiling, const CPoint& corner) {
 }
 
 // Puts the vertices of the ring that the naming takes for one corner of the ceiling
-// or of its inner contours (0.1) onto that corner where the ring has two or more of
-// them, so that no piece has two vertices of one name a little apart: the strips,
-// named the same way, would join them. A vertex that is the only one beside its
-// corner stays where it is: moved, its edges would reach into the pieces beside. So
-// does one beside a corner outside the ceiling less its holes: the vertex there is
-// where a side of the piece leaves it.
+// or of its inner contours (CeilingCornerAt) onto that corner where the ring has
+// two or more of them, so that no piece has two vertices of one name a little
+// apart: the strips, named the same way, would join them. A vertex that is the only
+// one beside its corner stays where it is: moved, its edges would reach into the
+// pieces beside. So does one beside a corner outside the ceiling less its holes:
+// the vertex there is where a side of the piece leaves it.
 void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling) {
   std::vector<const CPoint*> corners;
   corners.reserve(static_cast<size_t>(ring.GetCount()));
-  for (const CFloatPoint* p : ring) {
-    const CPoint* corner = ceiling.FindByCoords(p->X, p->Y);
-    if (!corner) corner = ceiling.InnerContours->FindByCoords(p->X, p->Y);
-    corners.push_back(corner);
-  }
+  for (const CFloatPoint* p : ring) corners.push_back(CUserPolotnoArray::CeilingCornerAt(ceiling, p->X, p->Y));
   for (size_t k = 0; k < corners.size(); ++k) {
     const CPoint* corner = corners[k];
     if (!corner || std::count(corners.begin(), corners.end(), corner) < 2) continue;

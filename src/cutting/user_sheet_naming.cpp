@@ -8,10 +8,13 @@ namespace quodrel {
 
 namespace {
 
-// The corner of the ceiling or of one of its inner contours at the point (0.1).
-const CPoint* CeilingCornerAt(const CPointArray& ceiling, double x, double y) {
-  if (const CPoint* c = ceiling.FindByCoords(x, y)) return c;
-  return ceiling.InnerContours->FindByCoords(x, y);
+// A vertex this close to a corner lies on it (the clipper's arithmetic).
+constexpr double kOnCorner = 0.001;
+
+const CPoint* CornerOn(const CPointArray& ring, double x, double y) {
+  for (const CPoint* c : ring)
+    if (SameValue(c->X, x, kOnCorner) && SameValue(c->Y, y, kOnCorner)) return c;
+  return nullptr;
 }
 
 // The side names two vertices of the piece (a side recomputed pieces lack, as after
@@ -30,6 +33,14 @@ bool NamesSideOf(const CFloatPointArray& piece, const std::string& side) {
 }
 
 }  // namespace
+
+const CPoint* CUserPolotnoArray::CeilingCornerAt(const CPointArray& ceiling, double x, double y) {
+  if (const CPoint* c = CornerOn(ceiling, x, y)) return c;
+  for (const CPointArray* inner : *ceiling.InnerContours)
+    if (const CPoint* c = CornerOn(*inner, x, y)) return c;
+  if (const CPoint* c = ceiling.FindByCoords(x, y)) return c;
+  return ceiling.InnerContours->FindByCoords(x, y);
+}
 
 CFloatPoint* CUserPolotnoArray::FindPoint(double x, double y, int n) const {
   const int sheets = n < 0 ? GetCount() : std::min(n, GetCount());

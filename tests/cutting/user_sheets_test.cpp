@@ -242,6 +242,24 @@ TEST_F(UserSheetsTest, AnEdgePassingJustBesideACornerStaysWhereTheSheetEnds) {
   EXPECT_EQ(std::count_if(piece.begin(), piece.end(), [](const CFloatPoint* p) { return p->Name == "D"; }), 1);
 }
 
+// Holes built edge to edge whose corners on the side they share lie 0.08 apart,
+// both at (150, 150) to the naming's 0.1: the piece round them keeps each corner
+// where it is, under its own name, so that its edge from the taller hole's corner
+// does not cut across that hole from the shorter one's.
+TEST_F(UserSheetsTest, CornersOfHolesBuiltEdgeToEdgeCloserThanTheNamingKeepTheirPlaces) {
+  ceiling_ = MakeContour(kRoom, {{{150, 100}, {150, 149.96}, {200, 149.96}, {200, 100}},
+                                 {{100, 100}, {100, 150.04}, {150, 150.04}, {150, 100}}});
+  sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+  ASSERT_TRUE(sheets_->AddSheet(Rectangle(-10, -10, 410, 310)));
+  ASSERT_EQ((*sheets_)[0]->Pieces->GetCount(), 1);
+  const CFloatPointArray& piece = *(*(*sheets_)[0]->Pieces)[0];
+  EXPECT_NEAR(piece.Area(true), 400 * 300 - 50 * 49.96 - 50 * 50.04, 1e-6);
+  std::set<std::string> corners;
+  for (const CFloatPoint* p : piece)
+    if (p->X == 150 && p->Y > 149) corners.insert(p->Name + "(" + std::to_string(p->Y).substr(0, 6) + ")");
+  EXPECT_EQ(corners, (std::set<std::string>{"F(149.96)", "K(150.04)"}));
+}
+
 TEST_F(UserSheetsTest, ANeedleOfTheOutlineDoesNotSplitASheet) {
   // A level's step that the next wall runs back along: the outline goes up from E to
   // F and back down past E, 0.003 cm beside it. The needle bounds no film, so the

@@ -39,6 +39,11 @@ constexpr double kOffEdge = 1e-4;
 // the wall: a piece's corner can lie that far off a wall it stands on).
 constexpr double kMeetingGap = 1;
 constexpr double kOffWall = 0.005;
+// Round joins of an offset are chords of their arcs within this, and its edges lie
+// on whole units of Clipper 1: the region near the other sheets reaches this much
+// further, so that an edge exactly kMeetingGap from another sheet (sheets drawn at
+// 0.1 cm leave such gaps) meets it however the drawing is turned.
+constexpr double kArcTolerance = 0.001;
 // The seam length may differ from the measure by its rounding (0.01) and where a
 // line where sheets meet runs into a wall: the measure leaves out its last stretch
 // within kOffWall of the wall, the layout only a stretch 0.05 long or more (a line
@@ -47,7 +52,7 @@ constexpr double kLengthTolerance = 0.3;
 
 Paths Offset(const Paths& region, double by, ClipperLib::JoinType join = ClipperLib::jtMiter) {
   // Sharp corners stay sharp; round ones within a thousandth of a centimetre.
-  ClipperLib::ClipperOffset offset(100, 0.001 * kClipper1Scale);
+  ClipperLib::ClipperOffset offset(100, kArcTolerance * kClipper1Scale);
   offset.AddPaths(region, join, ClipperLib::etClosedPolygon);
   Paths out;
   offset.Execute(out, by * kClipper1Scale);
@@ -221,8 +226,9 @@ std::string CheckUserSheetSeams(const CeilingDocument& d, int formula) {
     for (const CUserPolotno* other : *d.UserPolotna)
       if (other != sheet)
         for (const CFloatPointArray* piece : *other->Pieces) others.push_back(Clipper1Region(Clipper1Runs(*piece)));
-    nearOthers.push_back(Clipper1Combine(ClipperLib::ctIntersection,
-                                         Offset(Clipper1Union(others), kMeetingGap, ClipperLib::jtRound), offWalls));
+    nearOthers.push_back(
+        Clipper1Combine(ClipperLib::ctIntersection,
+                        Offset(Clipper1Union(others), kMeetingGap + kArcTolerance, ClipperLib::jtRound), offWalls));
   }
   int next = d.ResultContour->GetCount();
   for (const CUserPolotno* sheet : *d.UserPolotna)
