@@ -9,6 +9,7 @@
 #include "geometry/ceiling_region.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
+#include "geometry/ring_place.h"
 #include "platform/numbers.h"
 
 namespace quodrel {
@@ -200,24 +201,7 @@ std::vector<std::unique_ptr<CFloatPointArray>> SplitAtPinches(const CFloatPointA
 
 // The distance from p to the segment a-b.
 double DistanceToSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
-  const double dx = b.X - a.X, dy = b.Y - a.Y;
-  const double length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0;
-  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
-}
-
-// Where the point lies against the ring of corners, a point within `near` of its
-// sides on it.
-Side SideOfCorners(const CPointArray& ring, const CFloatPoint& p, double near) {
-  const int n = ring.GetCount();
-  bool inside = false;
-  for (int i = 0, j = n - 1; i < n; j = i++) {
-    const CFloatPoint a(ring[i]->X, ring[i]->Y);
-    const CFloatPoint b(ring[j]->X, ring[j]->Y);
-    if (DistanceToSegment(p, a, b) <= near) return Side::On;
-    if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
-  }
-  return inside ? Side::Inside : Side::Outside;
+  return quodrel::DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y);
 }
 
 // Whether a corner of the ceiling or of a hole lies in the ceiling less its holes
@@ -226,10 +210,9 @@ Side SideOfCorners(const CPointArray& ring, const CFloatPoint& p, double near) {
 // against it).
 bool InCeilingLessHoles(const CPointArray& ceiling, const CPoint& corner) {
   constexpr double kNear = 1e-3;
-  const CFloatPoint p(corner.X, corner.Y);
-  if (ceiling.GetCount() >= 3 && SideOfCorners(ceiling, p, kNear) == Side::Outside) return false;
+  if (ceiling.GetCount() >= 3 && PlaceInRing(ceiling, corner.X, corner.Y, kNear) == RingPlace::Outside) return false;
   for (const CPointArray* hole : *ceiling.InnerContours)
-    if (hole->GetCount() >= 3 && SideOfCorners(*hole, p, kNear) == Side::Inside) return false;
+    if (hole->GetCount() >= 3 && PlaceInRing(*hole, corner.X, corner.Y, kNear) == RingPlace::Inside) return false;
   return true;
 }
 

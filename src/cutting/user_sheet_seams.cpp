@@ -10,6 +10,7 @@
 #include "cutting/user_sheet_layout.h"
 #include "cutting/vector_shov.h"
 #include "geometry/point_array.h"
+#include "geometry/ring_place.h"
 #include "geometry/shared_functions.h"
 #include "platform/numbers.h"
 
@@ -32,33 +33,12 @@ constexpr double kMeetingGap = 1;
 
 using Segment = UserSheetSeams::Edge;
 
-double DistanceToSegment(double x, double y, const CPoint& a, const CPoint& b) {
-  const double dx = b.X - a.X, dy = b.Y - a.Y;
-  const double length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / length2, 0.0, 1.0) : 0;
-  return std::hypot(x - a.X - t * dx, y - a.Y - t * dy);
-}
-
-enum class Place { Outside, OnEdge, Inside };
-
-Place PlaceInRing(const CPointArray& ring, double x, double y) {
-  bool inside = false;
-  const int n = ring.GetCount();
-  for (int i = 0, j = n - 1; i < n; j = i++) {
-    const CPoint& a = *ring[i];
-    const CPoint& b = *ring[j];
-    if (DistanceToSegment(x, y, a, b) <= kOnEdge) return Place::OnEdge;
-    if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
-  }
-  return inside ? Place::Inside : Place::Outside;
-}
-
 // Whether the point lies inside the contour's outer ring and outside its holes,
 // on none of their edges.
 bool Inside(const CPointArray& contour, double x, double y) {
-  if (PlaceInRing(contour, x, y) != Place::Inside) return false;
+  if (PlaceInRing(contour, x, y, kOnEdge) != RingPlace::Inside) return false;
   for (const CPointArray* inner : *contour.InnerContours)
-    if (inner->GetCount() >= 3 && PlaceInRing(*inner, x, y) != Place::Outside) return false;
+    if (inner->GetCount() >= 3 && PlaceInRing(*inner, x, y, kOnEdge) != RingPlace::Outside) return false;
   return true;
 }
 

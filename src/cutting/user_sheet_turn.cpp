@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cutting/user_polotno.h"
+#include "geometry/ring_place.h"
 #include "geometry/shared_functions.h"
 
 namespace quodrel {
@@ -16,15 +17,6 @@ namespace {
 // kept at 0.0001 and the pieces are their crossings with the ceiling; a crossing
 // of nearly parallel edges may slide along them, but stays on both.
 constexpr double kOnOutline = 0.01;
-
-double DistanceToSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
-  const double dx = b.X - a.X;
-  const double dy = b.Y - a.Y;
-  const double length2 = dx * dx + dy * dy;
-  double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0;
-  t = std::fmax(0.0, std::fmin(1.0, t));
-  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
-}
 
 // The distance from the point to the nearest edge of any ring of the piece (a ring
 // of one point is that point).
@@ -37,7 +29,7 @@ double DistanceToOutline(const CFloatPoint& p, const CFloatPointArray& piece) {
     while (end < n && !piece[end]->Flag) ++end;
     for (int i = start; i < end; ++i) {
       const int next = i + 1 < end ? i + 1 : start;
-      least = std::fmin(least, DistanceToSegment(p, *piece[i], *piece[next]));
+      least = std::fmin(least, DistanceToSegment(p.X, p.Y, piece[i]->X, piece[i]->Y, piece[next]->X, piece[next]->Y));
     }
     start = end;
   }
