@@ -15,7 +15,7 @@ packages=(
   libbenchmark-dev libpolyclipping-dev libboost-dev
   clang libclang-rt-dev clang-format
   fonts-wine fonts-liberation2 fontconfig
-  poppler-utils xvfb
+  poppler-utils xvfb ccache
 )
 
 missing=()
