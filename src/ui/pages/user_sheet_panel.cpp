@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -29,6 +30,11 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   grid->setContentsMargins(0, 0, 0, 0);
   texture_ = new QComboBox(this);
   texture_->setObjectName(QString::fromLatin1(kSheetTexture));
+  // A texture that left the catalogue is shown by its name (ShowTexture), as text,
+  // not as a hint.
+  QPalette names = texture_->palette();
+  names.setColor(QPalette::PlaceholderText, names.color(QPalette::ButtonText));
+  texture_->setPalette(names);
   colour_ = new QComboBox(this);
   colour_->setObjectName(QString::fromLatin1(kSheetColour));
   colour_->setEditable(true);

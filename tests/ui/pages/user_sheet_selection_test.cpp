@@ -342,7 +342,7 @@ TEST_F(UserSheetSelectionTest, AfterAddTheNewPieceIsHighlightedHatchedShownAndEd
 // shown and edited.
 TEST_F(UserSheetSelectionTest, EveryCommandKeepsTheHighlightedHatchedShownAndEditedPieceOne) {
   Action("dxBBUserMF")->trigger();
-  const int rounds = RandomRounds(2);
+  const int rounds = RandomRounds(4);
   const int first = RandomFirstRound();
   for (int round = first; round < first + rounds; ++round) {
     std::mt19937 random(static_cast<unsigned>(round) * 7919u + 17u);
