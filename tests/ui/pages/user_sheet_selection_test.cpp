@@ -217,7 +217,7 @@ class UserSheetSelectionTest : public MainWindowFixture {
     std::vector<Node> small;
     const std::vector<Node> hatched = Hatched(&small);
     const bool told = piece && Piece(h) && std::find(small.begin(), small.end(), h) == small.end();
-    if (piece && told)
+    if (told)
       EXPECT_EQ(hatched, std::vector<Node>{h}) << "highlighted " << Text(h);
     else
       EXPECT_TRUE(hatched.empty()) << "highlighted " << Text(h) << ", hatched " << Text(hatched.front());
