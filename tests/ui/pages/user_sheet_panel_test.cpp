@@ -307,8 +307,8 @@ class UserSheetCatalogueTest : public MainWindowFixture {
 // is that name alone (its colour is one typed, for the reader).
 TEST_F(UserSheetCatalogueTest, APieceWhoseTextureLeftTheCatalogueShowsItsStoredName) {
   ImportRenamed(QStringLiteral("Тканевый"), QStringLiteral("Тканевый Новый"));
-  ASSERT_TRUE(
-      w_->Files().OpenProjectFile(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/open_then_turn.qdr"), false));
+  ASSERT_TRUE(w_->Files().OpenProjectFile(
+      QStringLiteral(QUODREL_SOURCE_DIR "/tests/ui/pages/designs/open_then_turn.qdr"), false));
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
   auto* tree = w_->findChild<QTreeWidget*>(QStringLiteral("TVMFUser"));
   ASSERT_EQ(tree->topLevelItemCount(), 3);
