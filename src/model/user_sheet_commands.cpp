@@ -83,14 +83,21 @@ void EndOutlineEdit(EditScope& s, UserSheetPanel& panel) {
   panel.EditedSheet = -1;
 }
 
-// The selected piece follows its sheet when sheets change places: from one place
-// to another, or gone (to -1), the sheets after it moving one place up.
+// A selected node the sheets no longer have is dropped, so that it cannot come
+// back when sheets are added.
+void KeepSelection(const CeilingDocument& doc, UserSheetPanel& panel) {
+  if (panel.Node && !HasNode(doc, *panel.Node)) panel.Node.reset();
+}
+
+// The selection follows its sheet when sheets change places: from one place to
+// another, or gone (to -1: nothing is selected), the sheets after it moving one
+// place up.
 void FollowSheet(UserSheetPanel& panel, int from, int to) {
-  int& selected = panel.SelectedPolotnoIndex;
-  if (selected < 0) return;
+  if (!panel.Node) return;
+  int& selected = panel.Node->Sheet;
   if (to < 0) {
     if (selected == from)
-      panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
+      panel.Node.reset();
     else if (selected > from)
       --selected;
   } else if (selected == from) {
@@ -108,20 +115,36 @@ CommandResult OnSelectedSheet(UserSheetContext& c, int (*action)(CUserPolotnoArr
   return c.Editor.Run([&](EditScope& s) {
     if (s.Doc.UserPolotna) FollowSheet(c.Panel, i, action(*s.Doc.UserPolotna, i));
     SheetsChanged(s);
+    KeepSelection(s.Doc, c.Panel);
   });
 }
 
 }  // namespace
 
-CVectorShov* SelectedShov(CeilingDocument& doc, UserSheetPanel& panel) {
-  const CUserPolotno* sheet = SheetAt(doc, panel.SelectedPolotnoIndex);
-  const int j = panel.SelectedPieceIndex;
-  if (sheet && sheet->Shovs && j >= 0 && j < sheet->Shovs->GetCount()) return sheet->Shovs->GetItem(j);
-  panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
-  return nullptr;
+bool HasNode(const CeilingDocument& doc, const UserSheetNode& node) {
+  const CUserPolotno* sheet = SheetAt(doc, node.Sheet);
+  if (!sheet) return false;
+  return node.IsSheet() || (sheet->Shovs && node.Piece < sheet->Shovs->GetCount());
 }
 
-CommandResult ChangeSelectedShov(DocumentEditor& editor, UserSheetPanel& panel, int activePage,
+std::optional<UserSheetNode> SelectedPiece(const CeilingDocument& doc, const UserSheetPanel& panel) {
+  if (!doc.MultiFacturaMode || !doc.UserSeams || !panel.Node || panel.Node->IsSheet()) return std::nullopt;
+  if (!HasNode(doc, *panel.Node)) return std::nullopt;
+  return panel.Node;
+}
+
+CVectorShov* SelectedShov(CeilingDocument& doc, const UserSheetPanel& panel) {
+  const std::optional<UserSheetNode> piece = SelectedPiece(doc, panel);
+  return piece ? SheetAt(doc, piece->Sheet)->Shovs->GetItem(piece->Piece) : nullptr;
+}
+
+std::optional<UserSheetNode> FirstPiece(const CeilingDocument& doc) {
+  const UserSheetNode first{0, 0};
+  if (HasNode(doc, first)) return first;
+  return std::nullopt;
+}
+
+CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& panel, int activePage,
                                  const std::function<void(LayoutChoices&, CVectorShov*)>& change) {
   return editor.Run([&](EditScope& s) {
     change(s.Doc, SelectedShov(s.Doc, panel));
@@ -136,6 +159,7 @@ CommandResult SwitchOnUserSeams(UserSheetContext& c) {
     s.Doc.UserSeams = true;
     NewPolygon(s.Doc, c.Panel);
     SheetsChanged(s);
+    if (!c.Panel.Node || !HasNode(s.Doc, *c.Panel.Node)) c.Panel.Node = FirstPiece(s.Doc);
   });
 }
 
@@ -157,11 +181,14 @@ CommandResult AddUserSheet(UserSheetContext& c) {
     auto sheet = std::make_unique<CUserPolotno>(*doc.UserPolotnoPoints);
     sheet->Outline = sheets.OutlineOf(*doc.UserPolotnoPoints);
     GiveTexture(*sheet->Shovs->Template, *texture, ChosenColour(c.State));
-    sheets.AddSheet(std::move(sheet));
+    const int added = sheets.GetCount();
+    const bool taken = sheets.AddSheet(std::move(sheet));
     if (remainder) sheets.Add(std::move(remainder));
-    c.Panel.SheetJustAdded = true;
     NewPolygon(doc, c.Panel);
     SheetsChanged(s);
+    // The new sheet's first piece; a sheet not taken leaves the selection as it was.
+    if (taken) c.Panel.Node = UserSheetNode{added, 0};
+    KeepSelection(doc, c.Panel);
   });
 }
 
@@ -171,8 +198,8 @@ CommandResult ClearUserSheets(UserSheetContext& c) {
   if (answer != PromptButton::Yes) return {};
   return c.Editor.Run([&](EditScope& s) {
     if (s.Doc.UserPolotna) s.Doc.UserPolotna->Clear();
-    c.Panel.SelectedPolotnoIndex = c.Panel.SelectedPieceIndex = -1;
     SheetsChanged(s);
+    c.Panel.Node = FirstPiece(s.Doc);
   });
 }
 
@@ -211,6 +238,7 @@ CommandResult ApplyUserSheetTexture(UserSheetContext& c) {
     EndOutlineEdit(s, c.Panel);
     NewPolygon(s.Doc, c.Panel);
     SheetsChanged(s);
+    KeepSelection(s.Doc, c.Panel);
   });
 }
 

@@ -27,13 +27,11 @@ struct UserSheetNode {
 
 // The page's own state (the window's, not the design's).
 struct UserSheetPanel {
-  std::optional<UserSheetNode> Node;  // the node selected in the tree
-  // The piece whose record the ribbon's strip-laying controls show and edit; -1
-  // none. Held as positions: the records themselves go with every recomputation.
-  int SelectedPolotnoIndex = -1;
-  int SelectedPieceIndex = -1;
-  // Set by add: the next tree rebuild selects the new sheet's first piece.
-  bool SheetJustAdded = false;
+  // The node selected in the tree: the page's one selection. The piece it names
+  // (SelectedPiece) is the one the cutting view hatches and whose record the
+  // ribbon's strip-laying controls show and edit. Held as positions: the records
+  // themselves go with every recomputation.
+  std::optional<UserSheetNode> Node;
   // The sheet whose outline the drawn polygon is (after "edit"); -1 while a new
   // sheet is drawn.
   int EditedSheet = -1;
@@ -50,31 +48,41 @@ struct UserSheetContext {
   UserSheetPanel& Panel;
 };
 
-// The record of the selected piece, or none when the selection no longer names a
-// piece of the sheets (the selection is then dropped).
-CVectorShov* SelectedShov(CeilingDocument& doc, UserSheetPanel& panel);
+// The selected node when it is a piece with a record, in the user-seam mode; none
+// otherwise (a sheet's own node, a node the sheets no longer have, another mode).
+std::optional<UserSheetNode> SelectedPiece(const CeilingDocument& doc, const UserSheetPanel& panel);
+// Its record, or none.
+CVectorShov* SelectedShov(CeilingDocument& doc, const UserSheetPanel& panel);
+// Whether the tree has the node: a sheet, or a piece that has a record.
+bool HasNode(const CeilingDocument& doc, const UserSheetNode& node);
+// The node selected when none was chosen: the first piece of the first sheet, as
+// in a design just opened; none without one.
+std::optional<UserSheetNode> FirstPiece(const CeilingDocument& doc);
 
 // A strip-laying control of the ribbon changed (reference side, placement type, an
 // offset): change writes the document's layout choices and the selected piece's
 // record, none when the selection no longer names a piece; then the layout is made
 // again for the page shown and the document marked modified, all in one command.
-CommandResult ChangeSelectedShov(DocumentEditor& editor, UserSheetPanel& panel, int activePage,
+CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& panel, int activePage,
                                  const std::function<void(LayoutChoices&, CVectorShov*)>& change);
 
 // The user seams are switched on: the ruler tool is the window's; here the mode,
-// an empty polygon to draw, the layout made again, the document modified.
+// an empty polygon to draw, the layout made again, the document modified. The
+// node selected stays when the sheets still have it, else the first piece is.
 CommandResult SwitchOnUserSeams(UserSheetContext& c);
 
 // Adds the drawn polygon (3 points or more) as a sheet of the chosen texture and
 // colour, below the sheets before it and above the remainder; a new empty polygon
 // is left to draw the next one. Nothing without a chosen texture. A polygon that
 // crosses or touches itself (other than where neighbouring sides meet) is refused
-// with a message and stays to be put right.
+// with a message and stays to be put right. The new sheet's first piece is then
+// the one selected.
 CommandResult AddUserSheet(UserSheetContext& c);
 // Asks (message 115) and on Yes removes every sheet: the remainder then covers the
-// whole ceiling.
+// whole ceiling, and its first piece is the one selected.
 CommandResult ClearUserSheets(UserSheetContext& c);
-// The sheet of the selected node moves up, down, or is deleted.
+// The sheet of the selected node moves up, down, or is deleted. The selection
+// moves with its sheet; a deleted sheet leaves nothing selected.
 CommandResult MoveUserSheetUp(UserSheetContext& c);
 CommandResult MoveUserSheetDown(UserSheetContext& c);
 CommandResult DeleteUserSheet(UserSheetContext& c);

@@ -1,6 +1,7 @@
 #include "model/user_sheet_tree.h"
 
 #include "cutting/user_polotno.h"
+#include "model/ceiling_document.h"
 #include "model/factura_loaders.h"
 #include "platform/text_codec.h"
 #include "settings/material_arrays.h"
@@ -14,39 +15,19 @@ QString UserSheetPieceText(const CVectorShov& record) {
   return pair.Color->Name + QStringLiteral(", ") + texture;
 }
 
-UserSheetTree RebuildUserPolotnoTree(const CUserPolotnoArray* sheets, UserSheetPanel& panel, const QString& word) {
-  // The node selected before: its parent (-1 for a sheet) and its own index.
-  int p = 0;
-  int s = 0;
-  if (panel.Node) {
-    p = panel.Node->IsSheet() ? -1 : panel.Node->Sheet;
-    s = panel.Node->IsSheet() ? panel.Node->Sheet : panel.Node->Piece;
-  }
+UserSheetTree RebuildUserPolotnoTree(const CeilingDocument& doc, const UserSheetPanel& panel, const QString& word) {
   UserSheetTree tree;
-  if (!sheets) {
-    panel.Node.reset();
-    return tree;
-  }
-  const int count = sheets->GetCount();
-  const int added = sheets->HasRemainderSheet() ? count - 2 : count - 1;
-  for (int i = 0; i < count; ++i) {
+  const CUserPolotnoArray* sheets = doc.UserPolotna.get();
+  if (!sheets) return tree;
+  for (int i = 0; i < sheets->GetCount(); ++i) {
     const CUserPolotno& sheet = *sheets->GetItem(i);
     UserSheetTreeRoot root;
     root.Text = word + QString::number(i + 1);
-    if (!panel.SheetJustAdded && p == -1 && s == i) tree.Selected = UserSheetNode{i, -1};
     const int records = sheet.Shovs ? sheet.Shovs->GetCount() : 0;
-    for (int j = 0; j < records; ++j) {
-      root.Children << UserSheetPieceText(*(*sheet.Shovs)[j]);
-      if (panel.SheetJustAdded && i == added) {
-        tree.Selected = UserSheetNode{i, j};
-        panel.SheetJustAdded = false;
-      } else if (!panel.SheetJustAdded && p == i && s == j) {
-        tree.Selected = UserSheetNode{i, j};
-      }
-    }
+    for (int j = 0; j < records; ++j) root.Children << UserSheetPieceText(*(*sheet.Shovs)[j]);
     tree.Roots.push_back(root);
   }
-  panel.Node = tree.Selected;
+  if (panel.Node && HasNode(doc, *panel.Node)) tree.Selected = panel.Node;
   return tree;
 }
 
@@ -72,29 +53,31 @@ struct EditEventsLock {
 
 }  // namespace
 
+UserPieceShown ShownUserPiece(const CeilingDocument& doc, const UserSheetPanel& panel) {
+  UserPieceShown shown;
+  if (!doc.MultiFacturaMode || !doc.UserSeams || !panel.Node || !HasNode(doc, *panel.Node)) return shown;
+  shown.Sheet = panel.Node->IsSheet();
+  if (shown.Sheet) return shown;
+  const CUserPolotno& sheet = *doc.UserPolotna->GetItem(panel.Node->Sheet);
+  const int j = panel.Node->Piece;
+  const CVectorShov& record = *(*sheet.Shovs)[j];
+  shown.Piece = true;
+  if (sheet.Pieces && j < sheet.Pieces->GetCount()) shown.Sides = SidesOf(*(*sheet.Pieces)[j]);
+  shown.Side = FromCp1251(record.LineRaskroy);
+  shown.TypeButton = record.TypeRaskroy >= 0 && record.TypeRaskroy <= 5 ? record.TypeRaskroy : -1;
+  return shown;
+}
+
 UserPieceShown SelectUserSheetNode(UserSheetContext& c, TDMFactura* database, std::optional<UserSheetNode> node) {
   UserSheetPanel& panel = c.Panel;
-  UserPieceShown shown;
   panel.Node = node;
-  panel.SelectedPolotnoIndex = panel.SelectedPieceIndex = -1;
   EditEventsLock lock(panel);
   c.Editor.Run([&](EditScope& s) {
-    const CUserPolotnoArray* sheets = s.Doc.UserPolotna.get();
-    if (!node || node->IsSheet() || !sheets || node->Sheet >= sheets->GetCount()) return;
-    const CUserPolotno& sheet = *sheets->GetItem(node->Sheet);
-    if (!sheet.Shovs || node->Piece >= sheet.Shovs->GetCount()) return;
-    panel.SelectedPolotnoIndex = node->Sheet;
-    panel.SelectedPieceIndex = node->Piece;
-    const CVectorShov& record = *(*sheet.Shovs)[node->Piece];
-    if (sheet.Pieces && node->Piece < sheet.Pieces->GetCount()) shown.Sides = SidesOf(*(*sheet.Pieces)[node->Piece]);
-    shown.Side = FromCp1251(record.LineRaskroy);
-    shown.TypeButton = record.TypeRaskroy >= 0 && record.TypeRaskroy <= 5 ? record.TypeRaskroy : -1;
-    // The ribbon's side and placement type are the document's choices: they now
-    // hold the piece's, so the next change of a control starts from them.
-    s.Doc.LineRaskroy = record.LineRaskroy;
-    if (shown.TypeButton >= 0) s.Doc.PlacementType = shown.TypeButton + 1;
+    // The ribbon shows the selection's record (or the document's choices).
     s.Touch(DocumentChange::LayoutChoices);
-
+    const std::optional<UserSheetNode> piece = SelectedPiece(s.Doc, panel);
+    if (!piece) return;
+    const CVectorShov& record = *(*s.Doc.UserPolotna->GetItem(piece->Sheet)->Shovs)[piece->Piece];
     FacturaState& state = c.State;
     const CMaterial& texture = *record.MultiFactura->Material;
     const int k = state.Materials.IndexOfNameWidth(texture.Name, texture.Width);
@@ -107,7 +90,7 @@ UserPieceShown SelectUserSheetNode(UserSheetContext& c, TDMFactura* database, st
     state.CBColorUserPol.Select(j);
     if (j < 0) state.CBColorUserPol.Text = colour;
   });
-  return shown;
+  return ShownUserPiece(c.Editor.Document(), panel);
 }
 
 void ChooseUserSheetTexture(UserSheetContext& c, TDMFactura* database, int k) {

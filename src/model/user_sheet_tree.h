@@ -11,7 +11,7 @@
 
 namespace quodrel {
 
-class CUserPolotnoArray;
+class CeilingDocument;
 class CVectorShov;
 class TDMFactura;
 
@@ -29,22 +29,26 @@ struct UserSheetTree {
 QString UserSheetPieceText(const CVectorShov& record);
 
 // Rebuilds the tree; word is the one in front of a sheet's number (the language
-// tables' UserSheetWord). The node selected before stays selected where it still is
-// (a piece of sheet 0 when none was); after an add, the new sheet's first piece (the
-// sheet before the remainder). The panel's node follows.
-UserSheetTree RebuildUserPolotnoTree(const CUserPolotnoArray* sheets, UserSheetPanel& panel, const QString& word);
+// tables' UserSheetWord). The panel's selected node is the one selected, when the
+// sheets still have it.
+UserSheetTree RebuildUserPolotnoTree(const CeilingDocument& doc, const UserSheetPanel& panel, const QString& word);
 
-// What the ribbon shows of the clicked piece.
+// What the ribbon's strip-laying controls show of the selection in the user-seam
+// mode: the selected piece's record (its sides, its side and its placement
+// button), or for a sheet's own node no sides.
 struct UserPieceShown {
+  bool Sheet = false;   // a sheet's own node is selected: the side list is empty
+  bool Piece = false;   // a piece is selected: what follows is its record
   QStringList Sides;    // the reference-side combo's items
   QString Side;         // and its text
   int TypeButton = -1;  // the placement button pressed (0..5), -1 none
 };
+UserPieceShown ShownUserPiece(const CeilingDocument& doc, const UserSheetPanel& panel);
 
-// A click on the tree (none: no node). A piece becomes the selection and its
-// record is shown: sides, placement type, texture (by name and width, else as
-// text) with its colours loaded, colour (by name, else as text). A sheet or no
-// node selects no piece and shows an empty side list.
+// A click on the tree (none: no node): the node becomes the selection. For a
+// piece, the page's texture (by name and width, else its name as text) with its
+// colours loaded, and its colour (by name, else as text), are the record's.
+// Returns what the ribbon then shows.
 UserPieceShown SelectUserSheetNode(UserSheetContext& c, TDMFactura* database, std::optional<UserSheetNode> node);
 
 // The user chose texture k on the page: its colours are listed.

@@ -459,8 +459,7 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     const int t = type(random);
     const QString by = QString::number(RoundTo(offset(random), -1));
     const int shift = dice(random);
-    sheetPanel.SelectedPolotnoIndex = i;
-    sheetPanel.SelectedPieceIndex = j;
+    sheetPanel.Node = UserSheetNode{i, j};
     ChangeSelectedShov(editor, sheetPanel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
       SetPlacementType(d, t, record);
       SetReferenceSide(d, side, record);

@@ -135,8 +135,7 @@ class UserSheetDesigns : public ::testing::Test, public EditorFixture {
       for (const CFloatPoint* p : piece)
         hasFirst = hasFirst || p->Name == first, hasSecond = hasSecond || p->Name == second;
       if (!hasFirst || !hasSecond) continue;
-      panel.SelectedPolotnoIndex = i;
-      panel.SelectedPieceIndex = j;
+      panel.Node = UserSheetNode{i, j};
       ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
         SetReferenceSide(d, choice.Side, record);
         SetPlacementType(d, choice.TypeButton, record);

@@ -128,8 +128,7 @@ class UserSheetTurnTest : public ::testing::Test, public EditorFixture {
       bool hasFirst = false, hasSecond = false;
       for (const CFloatPoint* p : piece) hasFirst |= p->Name == first, hasSecond |= p->Name == second;
       if (!hasFirst || !hasSecond) continue;
-      panel.SelectedPolotnoIndex = i;
-      panel.SelectedPieceIndex = j;
+      panel.Node = UserSheetNode{i, j};
       ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
         SetReferenceSide(d, choice.Side, record);
         SetPlacementType(d, choice.Button, record);

@@ -54,7 +54,7 @@ class UserSheetCommands : public ::testing::Test, public FacturaFixture {
   int Sheets() const { return doc.UserPolotna ? doc.UserPolotna->GetCount() : 0; }
   const CUserPolotno& Sheet(int i) const { return *doc.UserPolotna->GetItem(i); }
   const CVectorShov& Record(int i, int j) const { return *(*Sheet(i).Shovs)[j]; }
-  UserSheetTree Tree() { return RebuildUserPolotnoTree(doc.UserPolotna.get(), panel, texts.UserSheetWord); }
+  UserSheetTree Tree() { return RebuildUserPolotnoTree(doc, panel, texts.UserSheetWord); }
   double PieceArea(int i, int j) const { return (*Sheet(i).Pieces)[j]->Area(true); }
 
   QString satin, matt;
@@ -90,7 +90,6 @@ TEST_F(UserSheetCommands, AnAddedSheetLiesAboveTheRemainderAndTheTreeSelectsIt) 
   EXPECT_EQ(tree.Roots[1].Text, "Слой2");
   EXPECT_EQ(tree.Roots[0].Children, QStringList{"Белый, Satin"});
   EXPECT_EQ(tree.Selected, (UserSheetNode{0, 0}));
-  EXPECT_FALSE(panel.SheetJustAdded);
 
   // A second sheet can be drawn; the tree then selects it, before the remainder.
   AddColumn(200, 300);
@@ -280,8 +279,8 @@ TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {
   EXPECT_EQ(Record(0, 0).OtstupP1, before);
   EXPECT_EQ(doc.OtstupP1Text, "25");  // the document's own choice changes all the same
   EXPECT_TRUE(doc.Modified);
-  EXPECT_EQ(panel.SelectedPolotnoIndex, -1);
-  EXPECT_EQ(panel.SelectedPieceIndex, -1);
+  EXPECT_FALSE(panel.Node);  // nothing is selected
+  EXPECT_FALSE(Tree().Selected);
 
   // A piece still there takes the change.
   SelectUserSheetNode(c, db.get(), UserSheetNode{0, 0});
@@ -337,16 +336,84 @@ TEST_F(UserSheetCommands, TheRibbonsControlsWriteTheSelectedPiecesRecordInOneCom
   EXPECT_EQ(doc.OtstupUpText, "0");
 }
 
-TEST_F(UserSheetCommands, AClickOnAPieceMakesItsSideAndPlacementTheDocumentsChoices) {
+// The ribbon shows the clicked piece's record; the whole ceiling's choices stay
+// the document's until a control is changed.
+TEST_F(UserSheetCommands, AClickOnAPieceShowsItsRecordAndLeavesTheDocumentsChoices) {
   AddColumn(-10, 200);
   CVectorShov& record = *(*doc.UserPolotna->GetItem(0)->Shovs)[0];
   record.TypeRaskroy = 5;
   record.LineRaskroy = "CD";
   doc.Modified = false;
+  const int placement = doc.PlacementType;
+  const std::string side = doc.LineRaskroy;
   SelectUserSheetNode(c, db.get(), UserSheetNode{0, 0});
-  EXPECT_EQ(doc.PlacementType, 6);
-  EXPECT_EQ(doc.LineRaskroy, "CD");
+  const UserPieceShown shown = ShownUserPiece(doc, panel);
+  EXPECT_TRUE(shown.Piece);
+  EXPECT_EQ(shown.TypeButton, 5);
+  EXPECT_EQ(shown.Side, "CD");
+  EXPECT_EQ(doc.PlacementType, placement);
+  EXPECT_EQ(doc.LineRaskroy, side);
   EXPECT_FALSE(doc.Modified);  // a click is no edit
+}
+
+// After add, up, down, delete, apply and clear, the node the tree selects is the
+// piece whose record the ribbon shows and its controls change.
+TEST_F(UserSheetCommands, TheRibbonEditsThePieceTheTreeSelectsAfterEveryCommand) {
+  const auto type = [](int n) {
+    return [n](LayoutChoices& choices, CVectorShov* shov) { SetPlacementType(choices, n, shov); };
+  };
+  // The one piece selected: the tree's node, what the ribbon shows, what it edits
+  // (none for a sheet's own node).
+  const auto expectOne = [&](const char* step, std::optional<UserSheetNode> node) {
+    SCOPED_TRACE(step);
+    const std::optional<UserSheetNode> piece = node && !node->IsSheet() ? node : std::nullopt;
+    EXPECT_EQ(Tree().Selected, node);
+    EXPECT_EQ(SelectedPiece(doc, panel), piece);
+    std::vector<int> before;
+    for (int i = 0; i < Sheets(); ++i)
+      for (int j = 0; j < Sheet(i).Shovs->GetCount(); ++j) before.push_back(Record(i, j).TypeRaskroy);
+    const int n = before.empty() || before[0] == 2 ? 4 : 3;
+    ChangeSelectedShov(editor, panel, kCuttingPage, type(n));
+    size_t k = 0;
+    for (int i = 0; i < Sheets(); ++i)
+      for (int j = 0; j < Sheet(i).Shovs->GetCount(); ++j, ++k) {
+        const bool selected = piece == UserSheetNode{i, j};
+        EXPECT_EQ(Record(i, j).TypeRaskroy, selected ? n - 1 : before[k]) << i << " " << j;
+        if (selected) EXPECT_EQ(ShownUserPiece(doc, panel).TypeButton, n - 1);
+      }
+  };
+  // Entering the user seams selected the remainder's piece.
+  expectOne("entered", UserSheetNode{0, 0});
+  AddColumn(-10, 100);
+  AddColumn(100, 200, "Matt");
+  SelectUserSheetNode(c, db.get(), UserSheetNode{1, 0});
+  expectOne("clicked", UserSheetNode{1, 0});
+  AddColumn(200, 300);
+  expectOne("added after a click", UserSheetNode{2, 0});
+  MoveUserSheetUp(c);
+  expectOne("up", UserSheetNode{1, 0});
+  MoveUserSheetDown(c);
+  expectOne("down", UserSheetNode{2, 0});
+  Choose("Matt");
+  ApplyUserSheetTexture(c);
+  expectOne("applied", UserSheetNode{2, 0});
+  EditUserSheetOutline(c);
+  expectOne("outline edited", UserSheetNode{2, 0});
+  AbandonDrawnSheet(c);
+  SelectUserSheetNode(c, db.get(), UserSheetNode{3, 0});  // the remainder
+  AddColumn(300, 350);
+  expectOne("added with the remainder selected", UserSheetNode{3, 0});
+  DeleteUserSheet(c);
+  expectOne("deleted", std::nullopt);
+  SelectUserSheetNode(c, db.get(), UserSheetNode{0, -1});
+  expectOne("a sheet's node", UserSheetNode{0, -1});
+  prompter.QueueButton(PromptButton::Yes);
+  ClearUserSheets(c);
+  expectOne("cleared", UserSheetNode{0, 0});
+  // A selection that the sheets no longer have (the design replaced) shows and
+  // edits nothing.
+  panel.Node = UserSheetNode{5, 0};
+  expectOne("gone", std::nullopt);
 }
 
 TEST_F(UserSheetCommands, AClickOnAPieceShowsItsRecord) {
@@ -365,15 +432,16 @@ TEST_F(UserSheetCommands, AClickOnAPieceShowsItsRecord) {
   EXPECT_EQ(shown.TypeButton, 3);
   EXPECT_EQ(state.CBFacturaUserPol.ItemIndex, TextureIndex("Satin"));
   EXPECT_EQ(state.CBColorUserPol.Text, "Белый");
-  EXPECT_EQ(panel.SelectedPolotnoIndex, 0);
-  EXPECT_EQ(panel.SelectedPieceIndex, 0);
+  EXPECT_EQ(SelectedPiece(doc, panel), (UserSheetNode{0, 0}));
   EXPECT_FALSE(panel.LockEditEvents);
 
   // A sheet's node: no sides, no piece.
   shown = SelectUserSheetNode(c, db.get(), UserSheetNode{0, -1});
+  EXPECT_TRUE(shown.Sheet);
+  EXPECT_FALSE(shown.Piece);
   EXPECT_TRUE(shown.Sides.isEmpty());
   EXPECT_EQ(shown.TypeButton, -1);
-  EXPECT_EQ(panel.SelectedPieceIndex, -1);
+  EXPECT_FALSE(SelectedPiece(doc, panel));
   EXPECT_EQ(SelectedShov(doc, panel), nullptr);
   EXPECT_FALSE(panel.LockEditEvents);
 }

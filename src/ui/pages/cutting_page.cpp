@@ -10,14 +10,16 @@
 #include "cutting/layout_choices.h"
 #include "cutting/vector_shov.h"
 #include "drawing/view_zoom.h"
+#include "model/ceiling_document.h"
 #include "model/document_editor.h"
 #include "model/cutting_choice_commands.h"
 #include "model/layout_commands.h"
-#include "model/user_sheet_commands.h"
+#include "model/user_sheet_tree.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
 #include "settings/startup_steps.h"
+#include "shapes/corner_combos.h"
 #include "ui/pages/cutting_page_controls.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/pages/offset_key_filter.h"
@@ -81,25 +83,45 @@ CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageC
     ConnectOffsetEdit(up ? kSeamShiftUp : kSeamShiftDown,
                       [this, up](const QString& text) { ChangeSeamShift(up, text); });
 
+  // The view hatches the piece selected in the sheet tree, read when it paints.
   UserSheetPanelWidget* sheets = multiFactura_->UserSheets();
-  sheets->SetPieceShower([this](const UserPieceShown& shown) { ShowUserPiece(shown); });
-  connect(sheets, &UserSheetPanelWidget::SheetsChanged, this, [this, sheets] {
-    chart3_->State().SelectedPolotnoIndex = sheets->State().SelectedPolotnoIndex;
-    chart3_->State().SelectedPieceIndex = sheets->State().SelectedPieceIndex;
-    chart3_->update();
+  chart3_->SetSelectedPieceSource([this, sheets] {
+    const std::optional<UserSheetNode> piece = SelectedPiece(ctx_.Editor.Document(), sheets->State());
+    return piece ? std::pair{piece->Sheet, piece->Piece} : std::pair{-1, -1};
   });
+  connect(sheets, &UserSheetPanelWidget::SheetsChanged, chart3_, [this] { chart3_->update(); });
 }
 
-// A piece clicked in the sheet tree: its sides and placement type on the ribbon.
-void CuttingPage::ShowUserPiece(const UserPieceShown& shown) {
-  QComboBox& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
-  {
-    const QSignalBlocker quiet(&side);
+// The side combo and the placement buttons show the record of the piece selected
+// in the sheet tree, else the document's choices; a sheet's own node lists no
+// sides, and the ceiling's sides come back once no piece or sheet is selected.
+void CuttingPage::ShowReferenceSide() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  const UserPieceShown shown = ShownUserPiece(doc, UserSheetState());
+  auto& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
+  const QSignalBlocker quiet(&side);
+  if (shown.Piece || shown.Sheet) {
+    QStringList items;
+    for (int i = 0; i < side.count(); ++i) items << side.itemText(i);
+    if (items != shown.Sides) {
+      side.clear();
+      side.addItems(shown.Sides);
+    }
+    sidesOfSheets_ = true;
+  } else if (sidesOfSheets_ && doc.ResultContour) {
     side.clear();
-    side.addItems(shown.Sides);
-    side.setCurrentText(shown.Side);
+    side.addItems(CornerComboItemsOf(*doc.ResultContour).AllSides);
+    sidesOfSheets_ = false;
   }
-  for (int n = 0; n < 6; ++n) ctx_.Ribbon.RequireAction(N(kPlacementTypes[n])).setChecked(n == shown.TypeButton);
+  const QString text = ShownReferenceSide();
+  if (side.currentText() != text) side.setEditText(text);
+  const int type = shown.Piece ? shown.TypeButton : doc.PlacementType - 1;
+  for (int n = 0; n < 6; ++n) ctx_.Ribbon.RequireAction(N(kPlacementTypes[n])).setChecked(n == type);
+}
+
+QString CuttingPage::ShownReferenceSide() {
+  const UserPieceShown shown = ShownUserPiece(ctx_.Editor.Document(), UserSheetState());
+  return shown.Piece ? shown.Side : FromCp1251(ctx_.Editor.Document().LineRaskroy);
 }
 
 void CuttingPage::SwitchMultiTexture() {
@@ -139,7 +161,10 @@ void CuttingPage::ConnectOffsetEdit(const char* name, std::function<void(const Q
 // ---------------------------------------------------------------- refresh
 
 void CuttingPage::Refresh(DocumentChanges changes) {
-  if (changes == DocumentChange::Everything) lockOtstupLineEvents_ = false;
+  if (changes == DocumentChange::Everything) {
+    lockOtstupLineEvents_ = false;
+    multiFactura_->UserSheets()->SelectFirstPiece();
+  }
   if (changes & (DocumentChange::LayoutChoices | DocumentChange::Layout)) {
     ShowCuttingValues();
     ShowOffsetCaptions();
@@ -163,21 +188,19 @@ void CuttingPage::ShowCuttingValues() {
     edit->setProperty("quodrelValue", e.value);
     ShowQuietly(edit, e.value);
   }
-  auto& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
-  if (side.currentText() != FromCp1251(doc.LineRaskroy)) side.setEditText(FromCp1251(doc.LineRaskroy));
-  ctx_.Ribbon.RequireAction(N(kPlacementTypes.at(doc.PlacementType - 1))).setChecked(true);
   for (const LayoutSwitch& s : kSwitches) {
     QAction& action = ctx_.Ribbon.RequireAction(N(s.Name));
     const QSignalBlocker quiet(&action);
     action.setChecked(doc.*s.Field);
   }
   multiFactura_->ShowDocument();
+  ShowReferenceSide();
   chart3_->update();
 }
 
 void CuttingPage::ShowOffsetCaptions() {
   const PointOffsetCaptions captions =
-      OffsetCaptions(ctx_.Editor.Document().LineRaskroy, ctx_.Tables.LangTexts[kTextPointOffset]);
+      OffsetCaptions(ToCp1251(ShownReferenceSide()), ctx_.Tables.LangTexts[kTextPointOffset]);
   SetTextByKey(&ctx_.Window, N(kPointOffsetEdits[0]), captions.First);
   SetTextByKey(&ctx_.Window, N(kPointOffsetEdits[1]), captions.Second);
 }
@@ -217,7 +240,7 @@ UserSheetPanel& CuttingPage::UserSheetState() { return multiFactura_->UserSheets
 void CuttingPage::SetReferenceSideText(const QString& text) {
   auto& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
   if (side.currentText() != text) side.setEditText(text);
-  if (ToCp1251(text) != ctx_.Editor.Document().LineRaskroy) ChangeReferenceSide(text);
+  if (text != ShownReferenceSide()) ChangeReferenceSide(text);
 }
 
 void CuttingPage::ChangeReferenceSide(const QString& text) {

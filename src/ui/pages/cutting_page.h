@@ -17,7 +17,6 @@ class CuttingView;
 class CVectorShov;
 class MultiFacturaPanelWidget;
 struct LayoutChoices;
-struct UserPieceShown;
 struct UserSheetPanel;
 
 class CuttingPage : public PageController {
@@ -62,8 +61,6 @@ class CuttingPage : public PageController {
   // The reference-side combo steps to its next item (the window's shortcut).
   void StepReferenceSide();
   void FitChart3();
-  // A piece clicked in the sheet tree: its sides and placement type on the ribbon.
-  void ShowUserPiece(const UserPieceShown& shown);
 
  private:
   void ConnectOffsetEdit(const char* name, std::function<void(const QString&)> handler);
@@ -72,11 +69,15 @@ class CuttingPage : public PageController {
   void ChangeChoices(const std::function<void(LayoutChoices&, CVectorShov*)>& change);
   UserSheetPanel& UserSheetState();
   void ShowCuttingValues();
+  void ShowReferenceSide();
+  // The side the side combo shows: the selected piece's, else the document's.
+  QString ShownReferenceSide();
   void ShowOffsetCaptions();
 
   CuttingView* chart3_ = nullptr;
   MultiFacturaPanelWidget* multiFactura_ = nullptr;
   bool lockOtstupLineEvents_ = false;  // set while a seam-shift edit's handler runs
+  bool sidesOfSheets_ = false;         // the side combo lists a piece's sides (or none, for a sheet)
 };
 
 }  // namespace quodrel

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -29,6 +30,11 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   grid->setContentsMargins(0, 0, 0, 0);
   texture_ = new QComboBox(this);
   texture_->setObjectName(QString::fromLatin1(kSheetTexture));
+  // A texture that left the catalogue is shown by its name (ShowTexture), as text,
+  // not as a hint.
+  QPalette names = texture_->palette();
+  names.setColor(QPalette::PlaceholderText, names.color(QPalette::ButtonText));
+  texture_->setPalette(names);
   colour_ = new QComboBox(this);
   colour_->setObjectName(QString::fromLatin1(kSheetColour));
   colour_->setEditable(true);
@@ -146,13 +152,20 @@ void UserSheetPanelWidget::SelectUserSheetNode() {
   }
   UserSheetContext c = Context();
   OrderPage& order = OrderPageOf(ctx_.Window);
-  const UserPieceShown shown = quodrel::SelectUserSheetNode(c, order.FacturaDatabase(), node);
+  quodrel::SelectUserSheetNode(c, order.FacturaDatabase(), node);
   showing_ = true;
-  ShowFacturaSelector(texture_, order.Factura().CBFacturaUserPol);
+  ShowTexture(order.Factura().CBFacturaUserPol);
   ShowFacturaSelector(colour_, order.Factura().CBColorUserPol);
   showing_ = false;
-  if (showPiece_) showPiece_(shown);
   emit SheetsChanged();
+}
+
+void UserSheetPanelWidget::SelectFirstPiece() { panel_.Node = FirstPiece(ctx_.Editor.Document()); }
+
+// A texture that is none of the list's (it left the catalogue) shows its name.
+void UserSheetPanelWidget::ShowTexture(const FacturaSelector& selector) {
+  ShowFacturaSelector(texture_, selector);
+  texture_->setPlaceholderText(selector.ItemIndex < 0 ? selector.Text : QString());
 }
 
 void UserSheetPanelWidget::ChooseUserSheetTexture(int k) {
@@ -179,9 +192,9 @@ void UserSheetPanelWidget::ShowDocument() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   const FacturaState& state = OrderPageOf(ctx_.Window).Factura();
   showing_ = true;
-  ShowFacturaSelector(texture_, state.CBFacturaUserPol);
+  ShowTexture(state.CBFacturaUserPol);
   ShowFacturaSelector(colour_, state.CBColorUserPol);
-  const UserSheetTree tree = RebuildUserPolotnoTree(doc.UserPolotna.get(), panel_, ctx_.Tables.UserSheetWord);
+  const UserSheetTree tree = RebuildUserPolotnoTree(doc, panel_, ctx_.Tables.UserSheetWord);
   // A click on the tree changes the document, whose notice comes back here while
   // the tree is still handling the click: the items stay when the shape of the
   // tree is the same, so the tree never loses the item it is working on.

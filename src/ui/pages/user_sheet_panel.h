@@ -3,7 +3,6 @@
 // the next sheet, the commands on the sheets and the tree of sheets and pieces.
 
 #include <QWidget>
-#include <functional>
 
 #include "model/user_sheet_tree.h"
 
@@ -22,8 +21,8 @@ class UserSheetPanelWidget : public QWidget {
 
   // Rebuilds the tree and the page's selectors from the document.
   void ShowDocument();
-  // The piece clicked is shown on the ribbon by this (the cutting page's).
-  void SetPieceShower(std::function<void(const UserPieceShown&)> shower) { showPiece_ = std::move(shower); }
+  // A new or opened document: its first piece is the one selected.
+  void SelectFirstPiece();
 
   void SwitchOnUserSeams();
   void AddUserSheet();
@@ -38,6 +37,7 @@ class UserSheetPanelWidget : public QWidget {
   void ChooseUserSheetTexture(int k);
 
   UserSheetPanel& State() { return panel_; }
+  const UserSheetPanel& State() const { return panel_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,10 +52,10 @@ class UserSheetPanelWidget : public QWidget {
   // releases "edit" when it changed the sheets.
   void RunCommand(CommandResult (*command)(UserSheetContext&), bool endsDrawing = false);
   void Done(const CommandResult& result);
+  void ShowTexture(const FacturaSelector& selector);
 
   PageContext& ctx_;
   UserSheetPanel panel_;
-  std::function<void(const UserPieceShown&)> showPiece_;
   QComboBox* texture_ = nullptr;
   QComboBox* colour_ = nullptr;
   QToolButton* editOutline_ = nullptr;

@@ -11,6 +11,9 @@ CuttingView::CuttingView(DocumentEditor& editor, DrawingOptions* options, ViewIn
   setObjectName(QStringLiteral("Chart3"));
   SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) {
     state_.UserPolotnoOutlines = doc_.UserPolotnoOutlines.get();
+    const std::pair<int, int> selected = selectedPiece_ ? selectedPiece_() : std::pair{-1, -1};
+    state_.SelectedPolotnoIndex = selected.first;
+    state_.SelectedPieceIndex = selected.second;
     DrawCuttingLayout(painter, axes, doc_, Options(), Interaction(), state_);
   });
 }

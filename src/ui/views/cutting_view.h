@@ -2,6 +2,9 @@
 // The cutting view (Chart3): a document view that paints the cutting layout and
 // drives the layout view's mouse tools (panning, rulers).
 
+#include <functional>
+#include <utility>
+
 #include "drawing/cutting_drawing.h"
 #include "ui/views/document_chart_view.h"
 
@@ -13,7 +16,11 @@ class CuttingView : public DocumentChartView {
   explicit CuttingView(DocumentEditor& editor, DrawingOptions* options = nullptr,
                        ViewInteraction* interaction = nullptr, QWidget* parent = nullptr);
 
-  CuttingViewState& State() { return state_; }
+  // What the view painted with last.
+  const CuttingViewState& State() const { return state_; }
+  // Where the view finds, when it paints, the sheet and piece selected in the sheet
+  // tree ((-1, -1): none); none hatched without it.
+  void SetSelectedPieceSource(std::function<std::pair<int, int>()> source) { selectedPiece_ = std::move(source); }
 
   // Fits the axes to the result contour (the art page's axes too, when given) and
   // repaints; nothing changes when the contour is missing or not placed.
@@ -25,6 +32,7 @@ class CuttingView : public DocumentChartView {
 
  private:
   CuttingViewState state_;
+  std::function<std::pair<int, int>()> selectedPiece_;
 };
 
 }  // namespace quodrel

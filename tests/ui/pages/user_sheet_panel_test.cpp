@@ -4,9 +4,12 @@
 // follow every step.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -15,6 +18,10 @@
 
 #include "cutting/user_polotno.h"
 #include "layout_room.h"
+#include "platform/registry.h"
+#include "settings/factura_database.h"
+#include "settings/factura_exchange.h"
+#include "ui/dialogs/materials_window.h"
 #include "ui/shell/project_files.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/pages/page_rules.h"
@@ -249,6 +256,79 @@ TEST_F(UserSheetPanelTest, AClickedPieceShowsItsTextureAfterAReopen) {
   // The ribbon's controls write into the piece clicked.
   TypeAndLeave("dxBEOtstupP1", "8");
   EXPECT_EQ(Record(0, 0).OtstupP1, 8);
+}
+
+// A catalogue of its own, in which the user renames a texture.
+class UserSheetCatalogueTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    ASSERT_TRUE(Registry().WriteString("PathFactura", catalogueDir_.path()));
+    w_ = Start();
+    w_->resize(1400, 900);
+    w_->show();
+  }
+  void TearDown() override {
+    w_.reset();
+    Registry().WriteString("PathFactura", QString());
+  }
+
+  // The catalogue window imports the exchange file of the catalogue as it is, but
+  // for the texture renamed.
+  void ImportRenamed(const QString& from, const QString& to) {
+    std::vector<ExchangeTexture> textures = ReadVisibleCatalogue(*w_->PageOf<OrderPage>().FacturaDatabase());
+    bool renamed = false;
+    for (ExchangeTexture& t : textures)
+      if (t.Name == from) t.Name = to, renamed = true;
+    ASSERT_TRUE(renamed);
+    const QString file = catalogueDir_.filePath(QStringLiteral("renamed.fact"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(ExchangeFileBytes(textures));
+    out.close();
+    prompter_.QueueButton(PromptButton::Yes);
+    prompter_.QueueFile(file);
+    QTimer::singleShot(0, [] {
+      auto* window = qobject_cast<TfmSPMaterials*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr);
+      window->findChild<QPushButton*>("cxBImport")->click();
+      EXPECT_TRUE(window->Imported());
+      window->findChild<QPushButton*>("BOk")->click();
+    });
+    w_->Ribbon()->RequireAction(QStringLiteral("BBOpenListFactura")).trigger();
+  }
+
+  QTemporaryDir catalogueDir_;
+  std::unique_ptr<TfmMain> w_;
+};
+
+// A sheet whose texture left the catalogue (renamed there) shows the texture's
+// stored name in the page's texture box when its piece is clicked; its tree label
+// is that name alone (its colour is one typed, for the reader).
+TEST_F(UserSheetCatalogueTest, APieceWhoseTextureLeftTheCatalogueShowsItsStoredName) {
+  ImportRenamed(QStringLiteral("Тканевый"), QStringLiteral("Тканевый Новый"));
+  ASSERT_TRUE(w_->Files().OpenProjectFile(
+      QStringLiteral(QUODREL_SOURCE_DIR "/tests/ui/pages/designs/open_then_turn.qdr"), false));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  auto* tree = w_->findChild<QTreeWidget*>(QStringLiteral("TVMFUser"));
+  ASSERT_EQ(tree->topLevelItemCount(), 3);
+  QTreeWidgetItem* piece = tree->topLevelItem(1)->child(0);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->text(0), "Тканевый");
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(piece).center());
+  ASSERT_TRUE(piece->isSelected());
+
+  auto* box = w_->findChild<QComboBox*>(QStringLiteral("CBFacturaUserPol"));
+  // What the box shows: its item, or the text given for none.
+  const QString shown = box->currentIndex() >= 0 ? box->currentText() : box->placeholderText();
+  EXPECT_EQ(shown, "Тканевый");
+  EXPECT_EQ(box->findText(QStringLiteral("Тканевый ("), Qt::MatchStartsWith), -1);  // listed under its new name only
+
+  // A piece whose texture is listed shows it and no other text.
+  QTreeWidgetItem* listed = tree->topLevelItem(0)->child(0);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(listed).center());
+  ASSERT_GE(box->currentIndex(), 0);
+  EXPECT_TRUE(box->currentText().startsWith(QStringLiteral("Сатиновый (")));
 }
 
 }  // namespace
