@@ -15,14 +15,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <random>
-#include <sstream>
 
 #include "clipper1_cover.h"
 #include "measure_fixture.h"
 #include "random_rooms.h"
 #include "cutting/index_multi_facture.h"
 #include "cutting/layout_choices.h"
+#include "cutting/piece_rings.h"
 #include "cutting/strip_width.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
@@ -69,6 +70,7 @@ double Stretch(double kx, double ky, int formula) {
 struct StripFilm {
   int Texture = -1;
   double Film = 0;       // reference, film size
+  double Region = 0;     // the region its runs bound read even-odd, film size
   double Room = 0;       // reference, room size
   double Roll = 0;       // its length times its roll's width (the layout's)
   double PieceArea = 0;  // the layout's film
@@ -123,6 +125,7 @@ std::vector<StripFilm> StripFilms(const CeilingDocument& d, int formula) {
     if (e->Key >= 0 && e->Key < c.Polotna->GetCount()) {
       const CFloatPointArray& strip = *(*c.Polotna)[e->Key];
       s.Film = ReferenceArea(strip);
+      s.Region = Clipper1Area(Clipper1Region(Clipper1Runs(strip)));
       s.Perimeter = Perimeter(strip);
       s.Rings = static_cast<int>(strip.Rings().size());
       const auto [kx, ky] =
@@ -181,7 +184,7 @@ std::vector<LineFigures> ExpectedFigures(const std::vector<StripFilm>& strips, c
   for (const Sums& g : groups)
     if (g.Texture != -1) lines.push_back(figures(g));
   for (const Sums& g : groups)
-    if (g.Texture == -1 && g.Room > 0.5) lines.push_back(figures(g));
+    if (g.Texture == -1 && g.Room > 0) lines.push_back(figures(g));
   return lines;
 }
 
@@ -193,7 +196,19 @@ struct Printed {
   QStringList Drawing;  // the drawing sheet's ("Рисунок")
   QString Status;       // the area to pay on the status bar
   std::vector<StripFilm> Strips;
+  // What the strips cover, by the reference: the ceiling less the union of its
+  // holes, or in user sheets their pieces (the sheets leave slivers of the ceiling
+  // under 50 cm² out).
+  double Covered = 0;
 };
+
+// The area of the ceiling less the union of its holes, by the reference.
+double CeilingArea(const CPointArray& contour) {
+  const ClipperLib::Paths runs = Clipper1Runs(contour);
+  std::vector<ClipperLib::Paths> holes;
+  for (size_t r = 1; r < runs.size(); ++r) holes.push_back({runs[r]});
+  return Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, {runs[0]}, Clipper1Union(holes)));
+}
 
 bool IsTextureLine(const QString& text) {
   return text.startsWith(QStringLiteral("Фактура: ")) || text.startsWith(QStringLiteral("Площадь базовой фактуры: "));
@@ -219,6 +234,14 @@ class TextureAreaTurn : public ::testing::Test, public MeasureFixture {
       if (IsTextureLine(op.Text)) printed.Drawing << op.Text;
     printed.Status = holder.Message();
     printed.Strips = StripFilms(holder.Document(), program.TypeCalcUsadca);
+    const CeilingDocument& d = holder.Document();
+    if (d.MultiFacturaMode && d.UserSeams && d.UserPolotna) {
+      for (const CUserPolotno* sheet : *d.UserPolotna)
+        if (sheet->Pieces)
+          for (const CFloatPointArray* piece : *sheet->Pieces) printed.Covered += ReferenceArea(*piece);
+    } else if (d.ResultContour) {
+      printed.Covered = CeilingArea(*d.ResultContour);
+    }
     return printed;
   }
 
@@ -249,9 +272,19 @@ class TextureAreaTurn : public ::testing::Test, public MeasureFixture {
                       FloatToStr(e.Room).toStdString() + "); ";
       }
     }
+    // The strips cover the ceiling: each one's room is the room it takes.
+    double room = 0, perimeter = 0;
+    for (const StripFilm& s : p.Strips) room += s.RoomArea, perimeter += s.Perimeter;
+    if (std::fabs(room - p.Covered) > 0.01 * perimeter + 1)
+      failures += "the strips cover " + std::to_string(room) + " cm² of " + std::to_string(p.Covered) + "; ";
     for (const StripFilm& s : p.Strips) {
       // Clipper 1 rounds every corner to a millionth of a centimetre.
       const double slackCm2 = 1e-5 * s.Perimeter + 1e-6;
+      // The cut-outs lie inside the outline and apart: the outline less each of them
+      // is the region the runs bound.
+      if (std::fabs(s.Region - s.Film) > slackCm2)
+        failures +=
+            "a strip's runs bound " + std::to_string(s.Region) + " cm², its rings " + std::to_string(s.Film) + "; ";
       if (std::fabs(s.PieceArea - s.Film) > slackCm2 || std::fabs(s.RoomArea - s.Room) > 2 * slackCm2 + 1e-6 * s.Room)
         failures += "a strip of " + std::to_string(s.Film) + " cm² of film (" + std::to_string(s.Room) +
                     " in the room) counts " + std::to_string(s.PieceArea) + " (" + std::to_string(s.RoomArea) + "); ";
@@ -264,10 +297,14 @@ class TextureAreaTurn : public ::testing::Test, public MeasureFixture {
   // rounding of its corners to 0.01 cm in its frame.
   static std::string Changes(const Printed& a, const Printed& b, double slack) {
     std::string failures;
-    if (a.Status != b.Status) failures += "the status bar went from " + a.Status.toStdString() + "; ";
+    // The area to pay of the status bar (the figure before "кв. м").
+    const auto pay = [](const QString& status) { return status.section(QLatin1Char(' '), -3, -3).toDouble(); };
+    if (std::fabs(pay(a.Status) - pay(b.Status)) > slack || a.Status.isEmpty() != b.Status.isEmpty())
+      failures += "the status bar went from \"" + a.Status.toStdString() + "\" to \"" + b.Status.toStdString() + "\"; ";
     for (const auto& [x, y] : {std::pair{&a.Client, &b.Client}, {&a.Drawing, &b.Drawing}}) {
       if (x->size() != y->size()) {
-        failures += "the lines went from " + x->join(" | ").toStdString() + " to " + y->join(" | ").toStdString();
+        failures +=
+            "the lines went from " + x->join(" | ").toStdString() + " to " + y->join(" | ").toStdString() + "; ";
         continue;
       }
       for (qsizetype i = 0; i < x->size(); ++i) {
@@ -322,6 +359,7 @@ TEST_F(TextureAreaTurn, UserSheetsPrintTheSameTextureLinesAtEveryTurnAndAfterARe
   const auto holes = std::find_if(opened.Strips.begin(), opened.Strips.end(),
                                   [](const StripFilm& s) { return std::fabs(s.RoomArea - 60046.8) < 0.1; });
   ASSERT_NE(holes, opened.Strips.end());
+  EXPECT_EQ(holes->Rings, 3);
   EXPECT_NEAR(holes->PieceArea, 60046.8 / (1.07 * 1.07), 0.1);
 
   for (int turn = 1; turn <= 4; ++turn) {
@@ -416,6 +454,308 @@ TEST_F(TextureAreaTurn, SeveralTexturesPrintTheSameTextureLinesAtEveryTurnAndAft
   EXPECT_EQ(again.Drawing, lines);
   EXPECT_EQ(Changes(laid, again, 0), "");
   EXPECT_EQ(AgainstReference(again, 0), "");
+}
+
+// ------------------------------------------------------------ random designs
+
+struct Roll {
+  const char* Name;
+  double Width;
+  double Koef;
+};
+const Roll kRolls[] = {{"Тканевый", 320, 0.07},
+                       {"Глянцевый", 270, 0.06},
+                       {"Матовый", 200, 0.05},
+                       {"Сатиновый", 150, 0.08},
+                       {"Широкий", 500, 0.07}};
+const char* const kCoefficients[] = {"0", "0.05", "0.07", "0.08"};
+
+// The least distance from a corner of one ring to an edge of the other, both ways.
+double Distance(const Ring& a, const Ring& b) {
+  const auto toEdges = [](const std::pair<double, double>& p, const Ring& ring) {
+    double least = 1e300;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const auto& [ux, uy] = ring[i];
+      const auto& [vx, vy] = ring[(i + 1) % ring.size()];
+      const double dx = vx - ux, dy = vy - uy;
+      const double length2 = dx * dx + dy * dy;
+      const double t = length2 > 0 ? std::clamp(((p.first - ux) * dx + (p.second - uy) * dy) / length2, 0.0, 1.0) : 0;
+      least = std::min(least, std::hypot(p.first - ux - t * dx, p.second - uy - t * dy));
+    }
+    return least;
+  };
+  double least = 1e300;
+  for (const auto& p : a) least = std::min(least, toEdges(p, b));
+  for (const auto& p : b) least = std::min(least, toEdges(p, a));
+  return least;
+}
+
+ClipperLib::Paths PathOf(const Ring& ring) {
+  ClipperLib::Paths path(1);
+  for (const auto& [x, y] : ring) path[0].push_back(Clipper1Point(x, y));
+  return path;
+}
+
+// A rectangle, a triangle or a circle of 12 to 24 corners, 16 to 100 cm across,
+// turned at random, its middle somewhere in the box.
+Ring RandomHole(std::mt19937& random, const CFloatPoint& min, const CFloatPoint& max) {
+  std::uniform_real_distribution<double> x(min.X, max.X), y(min.Y, max.Y), size(8, 50), part(0.4, 1);
+  std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+  std::uniform_int_distribution<int> kind(0, 2), corners(12, 24);
+  const double cx = x(random), cy = y(random), r = size(random), a = turn(random);
+  std::vector<std::pair<double, double>> local;
+  switch (kind(random)) {
+    case 0: {
+      const double h = r * part(random);
+      local = {{-r, -h}, {-r, h}, {r, h}, {r, -h}};
+      break;
+    }
+    case 1:
+      for (int k = 0; k < 3; ++k) {
+        const double t = -2 * M_PI * k / 3 + (part(random) - 0.7) * 0.8;
+        const double d = r * part(random);
+        local.push_back({d * std::cos(t), d * std::sin(t)});
+      }
+      break;
+    default:
+      for (int k = 0, n = corners(random); k < n; ++k)
+        local.push_back({r * std::cos(-2 * M_PI * k / n), r * std::sin(-2 * M_PI * k / n)});
+  }
+  Ring hole;
+  for (const auto& [u, v] : local)
+    hole.push_back(
+        {RoundTo(cx + u * std::cos(a) - v * std::sin(a), -2), RoundTo(cy + u * std::sin(a) + v * std::cos(a), -2)});
+  return hole;
+}
+
+class RandomTextureAreaTurn : public TextureAreaTurn {
+ protected:
+  void SetUp() override {
+    for (const Roll& r : kRolls) {
+      auto* m = new CMaterial;
+      m->ID = QString::number(state.Materials.GetCount() + 100);
+      m->Name = QString::fromUtf8(r.Name);
+      m->Width = r.Width;
+      m->KoefX = m->KoefY = r.Koef;
+      state.Materials.Add(m);
+    }
+    state.CBFacturaMF.SetItems(NamesOf(state.Materials));
+    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
+  }
+
+  // A star of 4 to 12 corners 2.5 to 7 m from its middle, or now and then a
+  // staircase, with 1 to 5 cut-outs inside it, 2 cm or more from its walls and
+  // from one another; the program's options at random.
+  void PlaceDesign(std::mt19937& random) {
+    editor.ResetDocument(QStringLiteral("Новый.qdr"));
+    std::uniform_int_distribution<int> coin(0, 1), dice(0, 4), corners(4, 12), holes(1, 5);
+    std::uniform_int_distribution<int> rolls(0, std::size(kRolls) - 1);
+    std::uniform_int_distribution<int> coefficients(0, std::size(kCoefficients) - 1);
+    std::uniform_real_distribution<double> turn(0, 2 * M_PI), shift(-300, 300);
+    const bool staircase = dice(random) == 0;
+    const double a = staircase && coin(random) ? 0 : turn(random);
+    const double dx = shift(random), dy = shift(random);
+    const Ring outer =
+        staircase ? RandomStaircase(random, a, dx, dy) : RandomRoom(random, corners(random), a, dx, dy, 250, 700);
+    const CMaterial& roll = *state.Materials[rolls(random)];
+    const QString kx = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    const QString ky = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    program.TypeCalcUsadca = coin(random);
+    program.TypeNamePolotna = coin(random);
+    program.PrintProizvRotate = coin(random);
+    program.TypeRaskroy = coin(random);
+    program.TypeLineVector = dice(random) == 0;
+    // Every strip is kept, however narrow, so that the strips cover the ceiling.
+    program.IgnorPolMinWidth = false;
+    const bool inverted = coin(random);
+
+    std::vector<Ring> cuts;
+    CFloatPoint min, max;
+    const ClipperLib::Paths room = PathOf(outer);
+    for (int h = holes(random), tries = 0; h > 0 && tries < 40; ++tries) {
+      CFloatPointArray box;
+      for (const auto& [x, y] : outer) box.AddPoint(x, y, {}, false);
+      box.BoundingBox(min, max);
+      const Ring hole = RandomHole(random, min, max);
+      if (Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, PathOf(hole), room)) > 0) continue;
+      if (Distance(hole, outer) < 2) continue;
+      const bool apart = std::all_of(cuts.begin(), cuts.end(), [&hole](const Ring& other) {
+        return Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, PathOf(hole), PathOf(other))) == 0 &&
+               Distance(hole, other) >= 2;
+      });
+      if (!apart) continue;
+      cuts.push_back(hole);
+      --h;
+    }
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& d = s.Doc;
+      d.Points = MakeContour(outer);
+      d.PointCount = static_cast<int>(outer.size());
+      d.IsBuilt = true;
+      d.Inverted = inverted;
+      d.CurrentMaterial = std::make_unique<CMaterial>(roll);
+      d.CurrentColor = std::make_unique<CColorFactura>();
+      d.KoefRasXText = kx;
+      d.KoefRasYText = ky;
+      d.KoefRasX = TextToFloat(kx);
+      d.KoefRasY = TextToFloat(ky);
+      for (const Ring& hole : cuts) {
+        auto cut = std::make_unique<CFigure>("A", tfManualCut, epCut, 0);
+        cut->TypeOtstup = kManualCutOffset;
+        cut->Points = std::make_unique<CPointArray>();
+        for (const auto& [x, y] : hole) cut->Points->AddAutoNamedXY(x, y, false);
+        d.DopForms->Add(std::move(cut));
+      }
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
+  }
+
+  // The texture list of 1 to 4 entries, of the roll's own width or narrower, bound
+  // from the top or the bottom; a placement type and a side at random.
+  void ChooseSeveralTextures(std::mt19937& random) {
+    std::uniform_int_distribution<int> coin(0, 1), entries(1, 4), type(1, 6);
+    std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
+    std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
+    std::uniform_real_distribution<double> part(0.4, 1);
+    const int t = type(random);
+    const int i = corner(random);
+    const std::string side = CPointArray::NameOfIndex(i) + CPointArray::NameOfIndex((i + 1) % doc.Points->GetCount());
+    ChangeLayoutChoices(editor, kCuttingPage, [&](LayoutChoices& d) {
+      SetPlacementType(d, t, nullptr);
+      SetReferenceSide(d, side, nullptr);
+    });
+    SwitchMultiTextureMode(editor, kCuttingPage, true);
+    SetTextureBinding(editor, kCuttingPage, coin(random));
+    MultiFacturaContext list{editor, state, nullptr, prompter, texts, multiPanel, kCuttingPage};
+    for (int e = entries(random); e > 0; --e) {
+      const CMaterial& m = *state.Materials[rolls(random)];
+      state.CBFacturaMF.Select(state.Materials.IndexOf(&m));
+      const double widest = StripWidthInRoom(m.Width, doc.KoefRasY, program.TypeCalcUsadca);
+      multiPanel.WidthText = coin(random) ? QString() : QString::number(RoundTo(widest * part(random), -2));
+      AddTextureEntry(list);
+    }
+  }
+
+  // 1 to 3 sheets drawn over the room (some reaching out of it), each of a texture
+  // of its own, and the remainder.
+  void ChooseUserSheets(std::mt19937& random) {
+    SwitchMultiTextureMode(editor, kCuttingPage, true);
+    UserSheetContext c{editor, state, prompter, texts, sheetPanel};
+    SwitchOnUserSeams(c);
+    CFloatPoint min, max;
+    doc.ResultContour->BoundingBox(min, max);
+    std::uniform_real_distribution<double> x(min.X - 60, max.X + 60), y(min.Y - 60, max.Y + 60);
+    std::uniform_int_distribution<int> sheets(1, 3), shape(0, 2);
+    std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
+    for (int s = sheets(random); s > 0; --s) {
+      const double x1 = RoundTo(x(random), -1), x2 = RoundTo(x(random), -1);
+      const double y1 = RoundTo(y(random), -1), y2 = RoundTo(y(random), -1);
+      std::vector<std::pair<double, double>> polygon;
+      switch (shape(random)) {
+        case 0: polygon = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}; break;
+        case 1: polygon = {{x1, y1}, {(x1 + x2) / 2, y2}, {x2, y1}}; break;
+        default: polygon = {{x1, y1}, {x1 + (x2 - x1) * 0.2, y2}, {x2, RoundTo(y(random), -1)}, {x2, y1}}; break;
+      }
+      for (const auto& [px, py] : polygon) AddDrawnSheetPoint(editor, std::nullopt, px, py);
+      state.CBFacturaUserPol.Select(rolls(random));
+      AddUserSheet(c);
+      if (doc.UserPolotnoPoints && doc.UserPolotnoPoints->GetCount() > 0) AbandonDrawnSheet(c);
+    }
+  }
+
+  // The film of every piece of the user's sheets (room size) against the reference,
+  // and the pieces' films, smallest first, with their perimeters.
+  std::string PieceFilms(const CeilingDocument& d, std::vector<std::pair<double, double>>& films) const {
+    std::string failures;
+    if (!(d.MultiFacturaMode && d.UserSeams) || !d.UserPolotna) return failures;
+    for (const CUserPolotno* sheet : *d.UserPolotna) {
+      if (!sheet->Pieces) continue;
+      for (const CFloatPointArray* piece : *sheet->Pieces) {
+        const double film = FilmAreaOf(*piece), reference = ReferenceArea(*piece);
+        const double perimeter = Perimeter(*piece);
+        if (std::fabs(film - reference) > 1e-5 * perimeter + 1e-6)
+          failures += "a piece of " + std::to_string(reference) + " cm² counts " + std::to_string(film) + "; ";
+        films.emplace_back(film, perimeter);
+      }
+    }
+    std::sort(films.begin(), films.end());
+    return failures;
+  }
+
+  static std::string SamePieces(const std::vector<std::pair<double, double>>& a,
+                                const std::vector<std::pair<double, double>>& b) {
+    if (a.size() != b.size()) return std::to_string(b.size()) + " pieces for " + std::to_string(a.size()) + "; ";
+    std::string failures;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::fabs(a[i].first - b[i].first) > 0.01 * a[i].second + 0.5)
+        failures += "a piece went from " + std::to_string(a[i].first) + " to " + std::to_string(b[i].first) + " cm²; ";
+    return failures;
+  }
+
+  static std::string Prefixed(const std::string& where, const std::string& failures) {
+    return failures.empty() ? failures : where + ": " + failures;
+  }
+
+  // One random design laid out, printed, turned four times and printed after each
+  // turn, then saved, reopened and printed; the failures found.
+  std::string Round(unsigned seed) {
+    std::mt19937 random(seed);
+    PlaceDesign(random);
+    std::uniform_int_distribution<int> coin(0, 1);
+    const bool user = coin(random);
+    if (user)
+      ChooseUserSheets(random);
+    else
+      ChooseSeveralTextures(random);
+    // The figures are printed to 0.01 m²: equal areas may round either way.
+    constexpr double kSlack = 0.01 + 1e-9;
+    const Printed laid = Print(editor);
+    std::vector<std::pair<double, double>> pieces;
+    std::string failures = Prefixed("laid", AgainstReference(laid, kSlack) + PieceFilms(doc, pieces));
+    const bool holesInStrips =
+        std::any_of(laid.Strips.begin(), laid.Strips.end(), [](const StripFilm& s) { return s.Rings > 1; });
+    if (holesInStrips) ++(user ? userRounds_ : listRounds_);
+    for (int turn = 1; turn <= 4; ++turn) {
+      TurnContour(editor, false);
+      const Printed turned = Print(editor);
+      std::vector<std::pair<double, double>> now;
+      std::string changes = Changes(laid, turned, kSlack) + AgainstReference(turned, kSlack);
+      changes += PieceFilms(doc, now);
+      changes += SamePieces(pieces, now);
+      failures += Prefixed("turn " + std::to_string(turn), changes);
+    }
+    const std::unique_ptr<DocumentEditor> reopened = Reopened();
+    const Printed again = Print(*reopened);
+    std::vector<std::pair<double, double>> now;
+    std::string changes = Changes(laid, again, kSlack) + AgainstReference(again, kSlack);
+    changes += PieceFilms(reopened->Document(), now);
+    changes += SamePieces(pieces, now);
+    failures += Prefixed("reopened", changes);
+    return failures;
+  }
+
+  FacturaState state;
+  MultiFacturaPanel multiPanel;
+  UserSheetPanel sheetPanel;
+  int listRounds_ = 0;  // designs of several textures with a strip round a cut-out
+  int userRounds_ = 0;  // the same in user sheets
+};
+
+TEST_F(RandomTextureAreaTurn, NoTurnOrReopenChangesATextureLineOrAStripsFilm) {
+  const int rounds = RandomRounds(40);
+  const int first = RandomFirstRound();
+  int failed = 0;
+  for (int round = first; round < first + rounds; ++round) {
+    const std::string failures = Round(20260868u + static_cast<unsigned>(round));
+    if (failures.empty()) continue;
+    if (++failed <= 20) ADD_FAILURE() << "round " << round << ": " << failures;
+  }
+  EXPECT_EQ(failed, 0) << "of " << rounds << " rounds";
+  // Most designs have a strip round a cut-out.
+  EXPECT_GE(listRounds_ + userRounds_, rounds / 2);
+  std::cout << "[ rounds   ] " << rounds << ": " << listRounds_ << " of several textures and " << userRounds_
+            << " of user sheets with a strip round a cut-out; " << failed << " failed\n";
 }
 
 }  // namespace
