@@ -9,7 +9,7 @@ class CIndexMultiFacture {
   int Value = -1;        // index into the multi-texture list (-1 none), or a run's strip count
   double RollArea = 0;   // strip length times the roll width of its texture
   double RoomArea = 0;   // area the strip covers at room size, holes subtracted
-  double PieceArea = 0;  // area of the strip polygon at film size, all its points one run
+  double PieceArea = 0;  // area the strip takes at film size, holes subtracted
   double Length = 0;     // the strip's length (extent along X) at film size
 
   CIndexMultiFacture() = default;

@@ -8,6 +8,7 @@
 
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
+#include "geometry/float_point_array.h"
 #include "geometry/point_array.h"
 
 namespace quodrel {
@@ -113,6 +114,8 @@ std::vector<std::unique_ptr<CPointArray>> Join(const std::vector<const CPointArr
 }
 
 }  // namespace
+
+double FilmAreaOf(const CFloatPointArray& piece) { return piece.Area(true); }
 
 void JoinTouchingRings(CPointArray& contour) {
   COptionPointArray& inner = *contour.InnerContours;

@@ -1,6 +1,7 @@
 #include "cutting/strip_factura.h"
 
 #include "cutting/index_multi_facture.h"
+#include "cutting/piece_rings.h"
 #include "cutting/multi_factura_widths.h"
 #include "cutting/strip_width.h"
 #include "geometry/float_point_array.h"
@@ -51,11 +52,11 @@ FilmTotals ComputeTexturedTotals(const CFloatPointArrayArray& strips, const std:
     if (!e) e = index[index.AddEntry(i, texture)];
     e->Length = length;
     e->RollArea = length * h;
-    e->PieceArea = strip.Area(false);
+    e->PieceArea = FilmAreaOf(strip);
     CFloatPointArray room;
     for (const CFloatPoint* p : strip) room.AddPointCopy(*p, false);
     room.ApplyShrink(k.Kx, k.Ky, k.Formula, true);
-    e->RoomArea = room.Area(true);
+    e->RoomArea = FilmAreaOf(room);
   }
   return totals;
 }

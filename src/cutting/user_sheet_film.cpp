@@ -2,6 +2,7 @@
 
 #include "cutting/cutting_results.h"
 #include "cutting/index_multi_facture.h"
+#include "cutting/piece_rings.h"
 #include "cutting/vector_shov.h"
 #include "geometry/float_point_array.h"
 #include "settings/material_arrays.h"
@@ -39,8 +40,8 @@ void UserSheetFilm::AddPiece(const CFloatPointArrayArray& framed, const CFloatPo
     CIndexMultiFacture& e = *(*index_)[index_->AddEntry(strips_++, texture)];
     e.Length = length;
     e.RollArea = length * record.Width;
-    e.PieceArea = framed[i]->Area(false);
-    e.RoomArea = i < room.GetCount() ? room[i]->Area(true) : 0;
+    e.PieceArea = FilmAreaOf(*framed[i]);
+    e.RoomArea = i < room.GetCount() ? FilmAreaOf(*room[i]) : 0;
   }
 }
 
