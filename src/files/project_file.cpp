@@ -90,10 +90,13 @@ void ReadSeamMode(ReadContext& ctx, bool on, bool userOn) {
   }
 }
 
+// The corners from the measurements. Lengths that put a corner beyond the reach of
+// any room come from a damaged file: the editor takes none such.
 void Construct(ReadContext& ctx) {
   static const LanguageTables kNoTexts;
-  BuildContour(ctx.Doc, ctx.Settings.Program, ctx.Settings.Texts ? *ctx.Settings.Texts : kNoTexts,
-               ProgressSink::Null());
+  const BuildReport report = BuildContour(ctx.Doc, ctx.Settings.Program,
+                                          ctx.Settings.Texts ? *ctx.Settings.Texts : kNoTexts, ProgressSink::Null());
+  if (report.BeyondReach) throw EDamagedProject("the lengths put a corner beyond the reach of any room");
   ctx.Doc.BaseArea = ctx.Doc.IsBuilt && ctx.Doc.Points ? ctx.Doc.Points->Area() : 0;
 }
 
