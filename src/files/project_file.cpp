@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "files/art_block.h"
+#include "files/lamp_records.h"
 #include "files/line_records.h"
 #include "files/old_leading_blocks.h"
 #include "files/order_blocks.h"
@@ -55,6 +56,7 @@ void ReadMeasuredLines(ReadContext& ctx) {
 void ReadShapes(ReadContext& ctx, int count) {
   CeilingDocument& doc = ctx.Doc;
   ReadShapeRecords(*doc.DopForms, ctx.In, count, *doc.LampGroups);
+  AttachLampGroups(*doc.DopForms, *doc.LampGroups);
   // A lamp shape counts the lamps its groups hold, whatever count the file stored.
   for (int i = 0; i < doc.DopForms->GetCount(); ++i) {
     CFigure* shape = doc.DopForms->GetItem(i);
