@@ -46,7 +46,9 @@ void AddFilmWarning(ProjectReadResult& result, const ProjectFileSettings& settin
 
 void ConstructImportedContour(CeilingDocument& doc, const ProjectFileSettings& settings) {
   static const LanguageTables kNoTexts;
-  BuildContour(doc, settings.Program, settings.Texts ? *settings.Texts : kNoTexts, ProgressSink::Null());
+  const BuildReport report =
+      BuildContour(doc, settings.Program, settings.Texts ? *settings.Texts : kNoTexts, ProgressSink::Null());
+  if (report.BeyondReach) throw EDamagedProject("the lengths put a corner beyond the reach of any room");
   doc.BaseArea = doc.IsBuilt && doc.Points ? doc.Points->Area() : 0;
 }
 

@@ -41,7 +41,8 @@ void AddFilmWarning(ProjectReadResult& result, const ProjectFileSettings& settin
                     const QString& width);
 
 // Constructs the corners from the measured lines with the building driver; the
-// base area follows a built contour.
+// base area follows a built contour. Lengths that would put a corner beyond
+// kFarthestCorner are damage (EDamagedProject): the file is refused.
 void ConstructImportedContour(CeilingDocument& doc, const ProjectFileSettings& settings);
 
 // The corner-count editor takes the count (at least 3), with its change handling.

@@ -1,5 +1,10 @@
 #include "files/lamp_records.h"
 
+#include <deque>
+#include <vector>
+
+#include "files/shape_records.h"
+
 namespace quodrel {
 
 namespace {
@@ -59,6 +64,31 @@ void ReadLampRecords(CLampArrayArray& groups, LineSource& in) {
 void ReadInlineLampGroups(CLampArrayArray& groups, LineSource& in, int n) {
   const bool sideNames = in.Probe(QStringLiteral("Ver4"), n);
   ReadGroups(groups, in, n, sideNames);
+}
+
+void AttachLampGroups(CFigureArray& shapes, CLampArrayArray& groups) {
+  const auto isLampShape = [&](int i) { return i >= 0 && i < shapes.GetCount() && shapes[i]->Type == kLampShapeType; };
+  std::vector<bool> named(static_cast<size_t>(shapes.GetCount()), false);
+  std::vector<CLampArray*> strays;
+  for (CLampArray* group : groups) {
+    if (isLampShape(group->FigureIndex))
+      named[static_cast<size_t>(group->FigureIndex)] = true;
+    else
+      strays.push_back(group);
+  }
+  std::deque<int> free;
+  for (int i = 0; i < shapes.GetCount(); ++i)
+    if (isLampShape(i) && !named[static_cast<size_t>(i)]) free.push_back(i);
+  for (CLampArray* group : strays) {
+    if (!free.empty()) {
+      group->FigureIndex = free.front();
+      free.pop_front();
+    } else if (group->IsEmpty()) {
+      groups.Remove(group);
+    } else {
+      group->FigureIndex = shapes.Add(new CFigure(std::string(), kLampShapeType, epNone, 0));
+    }
+  }
 }
 
 }  // namespace quodrel

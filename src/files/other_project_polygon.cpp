@@ -52,6 +52,7 @@ void ApplyOtherShapes(CPointArray& contour, ReadShapes& read) {
 std::unique_ptr<CPointArray> ReadCorners(LineSource& in, int max) {
   auto contour = std::make_unique<CPointArray>();
   for (int i = 0; i < max; ++i) {
+    if (in.AtFileEnd()) break;
     const auto x = in.Next(kLineLimit);
     if (!x || x->isEmpty() || *x == QLatin1String("</XY>")) break;
     const QString y = in.Text(kLineLimit);
@@ -81,8 +82,8 @@ OtherProjectPolygon Taken(std::unique_ptr<CPointArray> contour, ReadShapes& read
 
 // Reads lines until one equals tag; false at the end of the data.
 bool SkipTo(LineSource& in, const QString& tag) {
-  while (const auto line = in.Next(kLineLimit))
-    if (*line == tag) return true;
+  while (!in.AtFileEnd())
+    if (in.Next(kLineLimit) == tag) return true;
   return false;
 }
 
@@ -109,6 +110,9 @@ OtherProjectPolygon ReadCurrent(const QByteArray& bytes, Prompter& prompter, con
   OtherProjectPolygon out;
   ByteReader reader(bytes);
   LineSource in(reader, LineForm::Utf16);
+  // No value is taken from a line that the end of the data cuts short: such a file
+  // is damaged.
+  in.SetWholeLinesOnly(true);
   in.Text(kLineLimit);  // "VerFile"
   ReadShapes read;
   read.Version.Major = ToCp1251(in.Text(kLineLimit));
@@ -144,6 +148,7 @@ OtherProjectPolygon ReadOld(const QByteArray& bytes) {
   OtherProjectPolygon out;
   ByteReader reader(bytes);
   LineSource in(reader, LineForm::Ansi);
+  in.SetWholeLinesOnly(true);
   // The header and order blocks are read by the project reader's own block readers
   // into a scratch document that is dropped.
   CeilingDocument scratch;
@@ -163,7 +168,7 @@ OtherProjectPolygon ReadOld(const QByteArray& bytes) {
   in.RequireLines(n - 1, 2);
   CLineArray lines;
   ReadLineRecords(lines, in, in.Count(kLineLimit, kLineRecordLines, true));
-  if (!in.AtEnd()) {
+  if (!in.AtFileEnd()) {
     const int k = in.Int(kLineLimit);
     ReadShapeRecords(read.Shapes, in, k < 0 ? 0 : k, read.LampGroups);
   }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "files/art_block.h"
+#include "files/lamp_records.h"
 #include "files/line_records.h"
 #include "files/old_leading_blocks.h"
 #include "files/order_blocks.h"
@@ -55,6 +56,7 @@ void ReadMeasuredLines(ReadContext& ctx) {
 void ReadShapes(ReadContext& ctx, int count) {
   CeilingDocument& doc = ctx.Doc;
   ReadShapeRecords(*doc.DopForms, ctx.In, count, *doc.LampGroups);
+  AttachLampGroups(*doc.DopForms, *doc.LampGroups);
   // A lamp shape counts the lamps its groups hold, whatever count the file stored.
   for (int i = 0; i < doc.DopForms->GetCount(); ++i) {
     CFigure* shape = doc.DopForms->GetItem(i);
@@ -90,21 +92,27 @@ void ReadSeamMode(ReadContext& ctx, bool on, bool userOn) {
   }
 }
 
+// The corners from the measurements. Lengths that put a corner beyond the reach of
+// any room come from a damaged file: the editor takes none such.
 void Construct(ReadContext& ctx) {
   static const LanguageTables kNoTexts;
-  BuildContour(ctx.Doc, ctx.Settings.Program, ctx.Settings.Texts ? *ctx.Settings.Texts : kNoTexts,
-               ProgressSink::Null());
+  const BuildReport report = BuildContour(ctx.Doc, ctx.Settings.Program,
+                                          ctx.Settings.Texts ? *ctx.Settings.Texts : kNoTexts, ProgressSink::Null());
+  if (report.BeyondReach) throw EDamagedProject("the lengths put a corner beyond the reach of any room");
   ctx.Doc.BaseArea = ctx.Doc.IsBuilt && ctx.Doc.Points ? ctx.Doc.Points->Area() : 0;
 }
 
-// Reads the corner block in the form the header chose; true when every corner got
-// both coordinates.
-bool ReadCornerBlock(ReadContext& ctx, LineForm form) {
+// Reads the corner block in the form the header chose.
+XYBlockRead ReadCornerBlock(ReadContext& ctx, LineForm form) {
   CeilingDocument& doc = ctx.Doc;
   LineSource in = ctx.In.InForm(form);
-  const int next = ReadXYBlock(*doc.Points, in);
+  const XYBlockRead read = ReadXYBlock(*doc.Points, in);
   doc.BaseArea = doc.Points->Area();
-  return next == doc.Points->GetCount() + 1;
+  return read;
+}
+
+bool AllCornersRead(const XYBlockRead& read, const CeilingDocument& doc) {
+  return read.Next == doc.Points->GetCount() + 1;
 }
 
 }  // namespace
@@ -230,8 +238,6 @@ void ReadCurrentBody(ReadContext& ctx) {
   doc.MultiFacturaBinding = in.Int(kLineLimit);
   ReadMultiTextureRecords(ctx);
   in.Text(kLineLimit);  // "</AutoMultiFact>"
-  // The file may end after this line, after the user sheets and after the seam
-  // mode: a probe finds nothing there.
   if (in.Probe(QStringLiteral("<UserMultiFact>"), kLineLimit)) {
     doc.UserPolotna = std::make_unique<CUserPolotnoArray>();
     ReadUserSheetRecords(ctx);
@@ -239,17 +245,23 @@ void ReadCurrentBody(ReadContext& ctx) {
   }
   ReadSeamMode(ctx, on, true);
 
-  // The corners: from the file after "draw=true", else from the measurements. From
-  // here on the file may end anywhere: a missing or short corner block is made up
-  // by the construction.
-  in.SetWholeLinesOnly(false);
+  // The corners: from the file after "draw=true", else from the measurements. The
+  // file goes on to its draw line: a design cut short before it would come back
+  // with its corners made from the measurements, not where they were (a turned
+  // design unturned under its turned sheets, lamps and cut-outs; corners moved by
+  // hand back where the lengths put them).
+  if (in.AtFileEnd()) throw EDamagedProject("the file ends before its draw line");
   if (!in.Probe(QStringLiteral("draw=true"), kLineLimit)) {
     Construct(ctx);
     return;
   }
+  // After the draw line the block is there to its closing line: a block that the
+  // end of the file cuts short is damage, not a design to build again.
   doc.IsBuilt = true;
   doc.Points = std::make_unique<CPointArray>(doc.PointCount, 0);
-  if (!ReadCornerBlock(ctx, unicodeFile ? LineForm::Utf16 : LineForm::Ansi)) Construct(ctx);
+  const XYBlockRead read = ReadCornerBlock(ctx, unicodeFile ? LineForm::Utf16 : LineForm::Ansi);
+  if (!read.Closed) throw EDamagedProject("the corner block ends before its closing line");
+  if (!AllCornersRead(read, doc)) Construct(ctx);
 }
 
 void ReadOldBody(ReadContext& ctx) {
@@ -278,12 +290,14 @@ void ReadOldBody(ReadContext& ctx) {
   const OldTextureBlock legacy = ReadOldMaterialBlock(ctx);
   ReadSeamMode(ctx, multi.On, legacy.On);
 
-  // The corners: constructed, then replaced by the block when it has them all; the
-  // file may end anywhere in the block.
-  in.SetWholeLinesOnly(false);
+  // The corners: constructed, then replaced by the block when it has them all. The
+  // block is optional, but one the end of the file cuts short before its last
+  // corner is damage; its closing line may be missing.
   Construct(ctx);
   if (!doc.IsBuilt || !doc.Points) return;
-  if (!ReadCornerBlock(ctx, LineForm::Ansi)) Construct(ctx);
+  const XYBlockRead read = ReadCornerBlock(ctx, LineForm::Ansi);
+  if (read.Begun && read.CutShort) throw EDamagedProject("the corner block ends before its last corner");
+  if (!AllCornersRead(read, doc)) Construct(ctx);
 }
 
 }  // namespace

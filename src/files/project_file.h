@@ -3,12 +3,13 @@
 // readers (the current form and its 8-bit predecessor). Readers fill a new document
 // from the reset state; a damaged file is one failure result and leaves nothing
 // half-read behind. A file cut short is damaged unless it ends where a whole file
-// of an older version may: the current form after the texture list, after the user
-// sheets, after the seam mode, or anywhere from the draw line on (the corners are
-// then constructed); the 8-bit form before the shape count, before each optional
-// block after the shapes, or anywhere in its corner block. The byte 0x0A written
-// after the last line is no line. Saving writes the file atomically and changes the
-// document's file state only when the file was written.
+// of its form may: the current form with its draw line "draw=false", or with the
+// corner block after "draw=true" up to its closing line "</XY>"; the 8-bit form
+// before the shape count, before each optional block after the shapes, without a
+// corner block, or after the last corner of its block. No value is read from a line
+// that the end of the file cuts short. The byte 0x0A written after the last line is
+// no line. Saving writes the file atomically and changes the document's file state
+// only when the file was written.
 
 #include <QByteArray>
 #include <QString>

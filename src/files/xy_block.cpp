@@ -6,11 +6,29 @@ namespace quodrel {
 
 namespace {
 
-// A coordinate line: nothing for an empty line or the end, kUnset for no number.
-std::optional<double> Coordinate(LineSource& in) {
-  const auto line = in.Next(kLineLimit);
+const QString& ClosingLine() {
+  static const QString line = QStringLiteral("</XY>");
+  return line;
+}
+
+// The next line of the block; nothing at the end of the file.
+std::optional<QString> BlockLine(LineSource& in) {
+  if (in.AtFileEnd()) return std::nullopt;
+  return in.Next(kLineLimit);
+}
+
+// A coordinate of the line: nothing for an empty line or no line, kUnset for no
+// number.
+std::optional<double> Coordinate(const std::optional<QString>& line) {
   if (!line || line->isEmpty()) return std::nullopt;
   return TextToFloat(*line);
+}
+
+// Reads on to the closing line; false when the file ends first.
+bool ReadToClosingLine(LineSource& in) {
+  while (const auto line = BlockLine(in))
+    if (*line == ClosingLine()) return true;
+  return false;
 }
 
 }  // namespace
@@ -21,25 +39,41 @@ void WriteXYBlock(const CPointArray& points, LineSink& out) {
     out.Real(point->X);
     out.Real(point->Y);
   }
-  out.Text(QStringLiteral("</XY>"));
+  out.Text(ClosingLine());
 }
 
-int ReadXYBlock(CPointArray& points, LineSource& in) {
+XYBlockRead ReadXYBlock(CPointArray& points, LineSource& in) {
+  XYBlockRead read;
   if (in.Unicode())
-    in.Next(kLineLimit);
+    read.Begun = BlockLine(in).has_value();
   else
-    in.Probe(QStringLiteral("<XY>"), kLineLimit);
+    read.Begun = in.Probe(QStringLiteral("<XY>"), kLineLimit);
+  // The next coordinate line: nothing at the end of the file or at the closing line.
+  const auto next = [&]() -> std::optional<QString> {
+    const auto line = BlockLine(in);
+    if (!line) {
+      read.CutShort = true;
+      return std::nullopt;
+    }
+    read.Begun = true;
+    if (*line == ClosingLine()) {
+      read.Closed = true;
+      return std::nullopt;
+    }
+    return line;
+  };
   const int n = points.GetCount();
-  for (int i = 0; i < n; ++i) {
-    const auto x = Coordinate(in);
-    if (!x) return i + 1;
-    if (IsUnset(*x)) return i + 1;
-    const auto y = Coordinate(in);
-    if (!y) return i + 1;
-    if (IsUnset(*y)) return i + 1;
+  int i = 0;
+  for (; i < n; ++i) {
+    const auto x = Coordinate(next());
+    if (!x || IsUnset(*x)) break;
+    const auto y = Coordinate(next());
+    if (!y || IsUnset(*y)) break;
     points.SetCoords(i, *x, *y);
   }
-  return n + 1;
+  read.Next = i + 1;
+  if (!read.Closed && !read.CutShort) read.Closed = ReadToClosingLine(in);
+  return read;
 }
 
 }  // namespace quodrel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/circle_build.h"
+#include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "measure/measure_texts.h"
@@ -55,6 +56,30 @@ void UnplaceNonFiniteCorners(CPointArray& contour) {
 // An area that rounds to 0.01 cm² or more; corners on one line give none, also
 // when the arithmetic leaves a trace.
 bool HasArea(const CPointArray& contour) { return RoundTo(contour.Area(), -2) > 0; }
+
+// The longest measured line, the likeliest to be mistyped; none without lengths.
+std::string LongestLineName(const CLineArray& lines) {
+  const CLine* longest = nullptr;
+  for (const CLine* line : lines)
+    if (line->Length < kUnset && (!longest || line->Length > longest->Length)) longest = line;
+  return longest ? longest->Name : std::string();
+}
+
+PromptMessage BeyondReachWarning(const CLineArray& lines, const LanguageTables& texts) {
+  PromptMessage message;
+  message.text = texts.Messages.FormatText(kMessageBadLength, FromCp1251(LongestLineName(lines)));
+  message.caption = texts.Captions.GetText(kCaptionWarning);
+  message.icon = PromptIcon::Warning;
+  message.buttons = PromptButton::Ok;
+  return message;
+}
+
+// The corners the driver keeps: a complete contour moved to its place (corner A at
+// the origin, AB upright) first.
+bool PlacedBeyondReach(CPointArray& contour) {
+  if (UnplacedNames(contour).empty()) NormaliseContour(contour);
+  return HasCornerBeyondReach(contour);
+}
 
 PromptMessage NotClosedWarning(const LanguageTables& texts) {
   PromptMessage message;
@@ -117,6 +142,15 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
   progress.Finish();
   m.Inverted = wasInverted;
 
+  if (PlacedBeyondReach(*m.Points)) {
+    m.Points = std::make_unique<CPointArray>(n, 0);
+    m.UpVector = CFloatPoint(0, 50);
+    report.Outcome = BuildOutcome::Unplaced;
+    report.Unplaced = UnplacedNames(*m.Points);
+    report.BeyondReach = true;
+    report.Messages.push_back(BeyondReachWarning(*m.Lines, texts));
+    return report;
+  }
   report.Unplaced = UnplacedNames(*m.Points);
   if (!report.Unplaced.empty()) {
     report.Outcome = BuildOutcome::Unplaced;
@@ -134,6 +168,21 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
   m.IsBuilt = true;
   report.Outcome = BuildOutcome::Built;
   return report;
+}
+
+bool BuildWouldReachBeyond(const Measurements& m, const CLineArray& lines, const ProgramSettings& program) {
+  const int n = m.PointCount;
+  if (n == 0 || lines.GetCount() < 2 * n - 3) return false;
+  // A placed corner lies no farther from corner A than the lengths that lead to it.
+  double total = 0;
+  for (const CLine* line : lines)
+    if (line->Length < kUnset) total += line->Length;
+  if (total <= kFarthestCorner) return false;
+  CLineArray trial;
+  for (const CLine* line : lines) trial.AddLineCopy(*line);
+  BuildCandidate chosen = ConstructContour(trial, n, program.ErrorType);
+  UnplaceNonFiniteCorners(*chosen.Contour);
+  return PlacedBeyondReach(*chosen.Contour);
 }
 
 }  // namespace quodrel

@@ -37,6 +37,9 @@ struct BuildReport {
   BuildOutcome Outcome = BuildOutcome::NotTriggered;
   // Unplaced: the names of the unplaced corners, each followed by a blank.
   std::string Unplaced;
+  // Unplaced: the lengths would have put a corner beyond kFarthestCorner, so none
+  // was placed.
+  bool BeyondReach = false;
   // What to tell the user, in order (the triangles that could still be used, the
   // contour that does not close).
   std::vector<PromptMessage> Messages;
@@ -44,9 +47,17 @@ struct BuildReport {
 
 // The driver (BuildContour). Replaces the corners; sets IsBuilt for a complete
 // contour (and clears it otherwise). The mirror switch is off while the contour is
-// constructed and stays off when the driver does not run.
+// constructed and stays off when the driver does not run. Lengths that would put a
+// corner beyond kFarthestCorner leave every corner unplaced, with the warning that
+// the longest line's length is wrong.
 BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const LanguageTables& texts,
                          ProgressSink& progress);
+
+// True when the driver, given lines in place of the measured ones, would put a
+// corner beyond kFarthestCorner, with the auto-build switch on or off (an opened
+// file builds its corners). Nothing changes; the construction is tried only when
+// the lengths together reach that far.
+bool BuildWouldReachBeyond(const Measurements& m, const CLineArray& lines, const ProgramSettings& program);
 
 // One construction of the cascade and its judgement.
 struct BuildCandidate {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/contour_reach.h"
 #include "geometry/float_point_array.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
+#include "measure/building_driver.h"
 #include "measure/corner_count.h"
 #include "measure/measurements.h"
 #include "measure/quick_build.h"
@@ -18,7 +20,25 @@ namespace quodrel {
 namespace {
 
 constexpr int kZeroRadiusMessage = 9;  // IDS_185 "Радиус окружности не может быть равен нулю!"
-constexpr int kWarningCaption = 0;  // IDS_3 "Предупреждение"
+constexpr int kNoEllipseMessage = 58;  // IDS_234 "Не удалось построить эллипс!"
+constexpr int kWarningCaption = 0;     // IDS_3 "Предупреждение"
+
+PromptMessage EllipseWarning(const LanguageTables& texts, int message) {
+  PromptMessage warning;
+  warning.text = texts.Messages.GetText(message);
+  warning.caption = texts.Captions.GetText(kWarningCaption);
+  warning.icon = PromptIcon::Warning;
+  warning.buttons = PromptButton::Ok;
+  return warning;
+}
+
+// The corners as the building driver leaves them: corner A at the origin, AB
+// upright.
+bool BuiltBeyondReach(const CPointArray& corners) {
+  CPointArray built(&corners);
+  NormaliseContour(built);
+  return HasCornerBeyondReach(built);
+}
 
 double LengthBetween(const CPoint* a, const CPoint* b) {
   return RoundTo(SegmentLength(CFloatPoint(a), CFloatPoint(b)), -2);
@@ -78,13 +98,14 @@ EllipsePlan PlanCurvedCeiling(const Measurements& m, const LanguageTables& texts
   if (r1 != 0 || r2 != 0) plan.Corners = cornersOf(count, r1, r2);
   if (!plan.Corners || plan.Corners->Count() < 3) {
     plan.Corners.reset();
-    PromptMessage warning;
-    warning.text = texts.Messages.GetText(kZeroRadiusMessage);
-    warning.caption = texts.Captions.GetText(kWarningCaption);
-    warning.icon = PromptIcon::Warning;
-    warning.buttons = PromptButton::Ok;
-    plan.Refusal = warning;
+    plan.Refusal = EllipseWarning(texts, kZeroRadiusMessage);
     plan.Outcome = EllipseOutcome::ZeroRadius;
+    return plan;
+  }
+  if (BuiltBeyondReach(*plan.Corners)) {
+    plan.Corners.reset();
+    plan.Refusal = EllipseWarning(texts, kNoEllipseMessage);
+    plan.Outcome = EllipseOutcome::BeyondReach;
     return plan;
   }
   if (r2FromR1) plan.R2Text = FloatToStr(r1);

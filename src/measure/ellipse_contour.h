@@ -39,16 +39,18 @@ std::unique_ptr<CPointArray> HalfEllipseCorners(int count, double r1, double r2)
 // distance of the two corners rounded to 0.01: 2n - 3 lines for n corners.
 std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners);
 
-enum class EllipseOutcome { Built, CountTooSmall, ZeroRadius };
+enum class EllipseOutcome { Built, CountTooSmall, ZeroRadius, BeyondReach };
 
 // "Построить Эллипс" (building the ellipse) checks the count and radius texts
 // before anything changes: a count above kMaxCornerCount counts as that many
 // corners, a count below 3 stops silently, two zero radii (or
 // radii so small that fewer than three corners stay apart) are refused with the
-// warning. Otherwise one zero radius takes the other's value (a circle).
+// warning. Otherwise one zero radius takes the other's value (a circle). Radii that
+// would put a corner of the built contour (corner A at the origin, AB upright)
+// beyond kFarthestCorner are refused with "Не удалось построить эллипс!".
 struct EllipsePlan {
   EllipseOutcome Outcome = EllipseOutcome::CountTooSmall;
-  std::optional<PromptMessage> Refusal;  // ZeroRadius: the warning
+  std::optional<PromptMessage> Refusal;  // ZeroRadius, BeyondReach: the warning
   std::unique_ptr<CPointArray> Corners;  // Built: the corners of the ellipse
   std::optional<QString> R1Text;         // a radius text that takes the other's value
   std::optional<QString> R2Text;

@@ -1,7 +1,9 @@
 #include "measure/line_entry.h"
 
+#include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "measure/building_driver.h"
 #include "measure/measure_texts.h"
 #include "measure/measurements.h"
 #include "platform/numbers.h"
@@ -21,6 +23,20 @@ std::optional<PromptMessage> NewLineRefusal(const Measurements& m, const CLine& 
   return std::nullopt;
 }
 
+// The measured lines with the entered length: the line at index changed, or a new
+// one appended (index -1).
+std::unique_ptr<CLineArray> LinesWithEntry(const CLineArray& lines, int index, const std::string& name, double length) {
+  auto entered = std::make_unique<CLineArray>();
+  for (const CLine* line : lines) entered->AddLineCopy(*line);
+  if (index >= 0) {
+    entered->GetItem(index)->Length = length;
+    entered->GetItem(index)->CalcLength = length;
+  } else {
+    entered->AddLine(name, length, false);
+  }
+  return entered;
+}
+
 }  // namespace
 
 PromptMessage LineWarning(const LanguageTables& texts, int messageId, const std::string& name) {
@@ -33,7 +49,7 @@ PromptMessage LineWarning(const LanguageTables& texts, int messageId, const std:
 }
 
 LineEntryResult EnterLine(Measurements& m, const std::string& name, const QString& lengthText,
-                          const LanguageTables& texts) {
+                          const LanguageTables& texts, const ProgramSettings& program) {
   CLineArray& lines = *m.Lines;
   LineEntryResult result;
   double length = 0;
@@ -49,14 +65,16 @@ LineEntryResult EnterLine(Measurements& m, const std::string& name, const QStrin
     result.Action = LineEntryAction::Deleted;
     return result;
   }
-  // Below 0 no length is measured; from the unset value on, the number is no length
-  // at all (and far ones leave the corners nowhere).
-  if (!isNumber || length < 0 || length >= kUnset) {
+  // Below 0 no length is measured; beyond the reach of any room the number is a
+  // mistake, and so is one that would build a corner out there.
+  const auto refuseLength = [&] {
     result.Messages.push_back(LineWarning(texts, kMessageBadLength, name));
     result.Action = LineEntryAction::Refused;
     return result;
-  }
+  };
+  if (!isNumber || length < 0 || length > kFarthestCorner) return refuseLength();
   if (i >= 0) {
+    if (BuildWouldReachBeyond(m, *LinesWithEntry(lines, i, name, length), program)) return refuseLength();
     CLine* line = lines.GetItem(i);
     result.Edit = {name, line->Length, length};
     line->Length = length;
@@ -69,6 +87,7 @@ LineEntryResult EnterLine(Measurements& m, const std::string& name, const QStrin
     result.Action = LineEntryAction::Refused;
     return result;
   }
+  if (BuildWouldReachBeyond(m, *LinesWithEntry(lines, -1, name, length), program)) return refuseLength();
   lines.AddLine(name, length, false);
   result.Edit = {name, -1, length};
   result.Action = LineEntryAction::Added;

@@ -14,6 +14,7 @@ namespace quodrel {
 
 struct LanguageTables;
 struct Measurements;
+struct ProgramSettings;
 
 enum class LineEntryAction {
   MovedOn,  // no length for a side or an unknown name: nothing changed
@@ -21,7 +22,8 @@ enum class LineEntryAction {
   Changed,  // an existing line took the length
   Added,    // a new diagonal was appended
   Refused,  // told why (unknown corner, same corner twice, no number, a length below
-            // 0 or not below the unset value): nothing changed
+            // 0 or beyond kFarthestCorner, a length that builds a corner beyond it):
+            // nothing changed
 };
 
 // A change of a measured length, as the undo stack records it: old -1 = the line
@@ -45,9 +47,10 @@ struct LineEntryResult {
 
 // name: the line as typed (corner names in either order); lengthText: the length
 // edit's text. A length of 0 counts as no length. Lines at positions below the
-// corner count are sides and are never deleted.
+// corner count are sides and are never deleted. A length that the building driver
+// would turn into a corner beyond kFarthestCorner is refused like a wrong one.
 LineEntryResult EnterLine(Measurements& m, const std::string& name, const QString& lengthText,
-                          const LanguageTables& texts);
+                          const LanguageTables& texts, const ProgramSettings& program);
 
 // A warning box (warning caption) with the message formatted with a corner or
 // line name.

@@ -69,7 +69,7 @@ CommandResult StartCornerCount(DocumentEditor& editor, const QString& lastCorner
 LineEntryOutcome EnterLine(DocumentEditor& editor, const std::string& name, const QString& lengthText) {
   LineEntryOutcome out;
   out.Command = editor.Run([&](EditScope& s) {
-    out.Entry = quodrel::EnterLine(s.Doc, name, lengthText, s.Texts());
+    out.Entry = quodrel::EnterLine(s.Doc, name, lengthText, s.Texts(), s.Program());
     s.Report(out.Entry.Messages);
     if (out.Entry.ChangedLines()) TakeLineEdit(s, out.Entry.Edit);
   });

@@ -1,5 +1,8 @@
 #include "model/shape_commands.h"
 
+#include <limits>
+
+#include "geometry/contour_reach.h"
 #include "geometry/float_point.h"
 #include "geometry/line_array.h"
 #include "platform/numbers.h"
@@ -42,6 +45,10 @@ CFloatPoint AnchorOf(const CPointArray& points) {
   points.BoundingBox(min, max);
   return CFloatPoint(min.X + (max.X - min.X) * 0.5, min.Y + (max.Y - min.Y) * 0.5);
 }
+
+// What a builder's code means for a hole that was made: no code of its failures, so
+// the message of a failure is the tool's own "could not build".
+constexpr double kHoleMadeCode = std::numeric_limits<double>::quiet_NaN();
 
 // The hole a builder made on the work contour; none when it made none.
 std::unique_ptr<CPointArray> MadeHole(const CPointArray& work) {
@@ -120,6 +127,8 @@ std::optional<PromptMessage> AddManualCut(EditScope& s, const ShapePanelValues& 
     const double code = BuildHole(panel.Tool, *doc.FigureWorkContour, build, kManualCutOffset);
     hole = MadeHole(*doc.FigureWorkContour);
     if (!hole) return ManualCutFailure(panel.Tool, code, s.Texts());
+    // A hole reaching beyond any room could not be opened again once saved.
+    if (HasCornerBeyondReach(*hole)) return ManualCutFailure(panel.Tool, kHoleMadeCode, s.Texts());
   }
   figure->TypeOtstup = kManualCutOffset;
   const CFloatPoint anchor = AnchorOf(*hole);
@@ -321,6 +330,7 @@ std::optional<PromptMessage> TurnIntoManualCut(EditScope& s, int index, const Sh
   const double code = BuildHole(panel.Tool, work, f, f.TypeOtstup);
   std::unique_ptr<CPointArray> hole = MadeHole(work);
   if (!hole) return ManualCutFailure(panel.Tool, code, s.Texts());
+  if (HasCornerBeyondReach(*hole)) return ManualCutFailure(panel.Tool, kHoleMadeCode, s.Texts());
   const bool wasManual = f.TypeOtstup == kManualCutOffset;
   const CFloatPoint anchor = AnchorOf(*hole);
   f.Points = std::move(hole);

@@ -1,6 +1,7 @@
 #include "cut_files.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 #include "platform/text_codec.h"
@@ -29,17 +30,29 @@ std::vector<qsizetype> CutPlaces(const QByteArray& bytes) {
     if (utf16 || (bytes[p - 1] == '\n' && bytes[p] != '\0')) ends.push_back(p);
   }
   std::set<qsizetype> places(ends.begin(), ends.end());
+  const qsizetype block = FindLine(bytes, QStringLiteral("<XY>")).Start;
+  // The last line that holds a value: the corner block's last coordinate, or the
+  // last line before the closing line of the file.
+  qsizetype lastValueLine = -1;
   qsizetype start = 0;
   for (const qsizetype end : ends) {
     const QByteArray line = bytes.mid(start, end - start - 1);
     const bool utf16 = line.endsWith('\n') && line.size() % 2 == 1;
     const QString text = utf16 ? FromUtf16Le(line.chopped(1)) : FromCp1251(line);
-    if (IsTagLine(text)) {
+    const bool inBlock = block >= 0 && start >= block;
+    if (IsTagLine(text) || inBlock) {
       const qsizetype middle = start + (end - start) / 4 * 2;
       places.insert(middle);
       places.insert(middle + 1);
     }
+    if (!IsTagLine(text)) lastValueLine = start;
     start = end;
+  }
+  // Inside the last value line, after every byte: every digit a cut can leave.
+  if (lastValueLine >= 0) {
+    const auto next = std::upper_bound(ends.begin(), ends.end(), lastValueLine);
+    const qsizetype end = next == ends.end() ? size : *next;
+    for (qsizetype p = lastValueLine + 1; p < end; ++p) places.insert(p);
   }
   return {places.begin(), places.end()};
 }

@@ -10,9 +10,10 @@
 namespace quodrel::test {
 
 // Where a file is cut, in ascending order, none at its start or end: at the end of
-// every line, UTF-16 or 8-bit, whatever its byte parity, and in the middle of every
+// every line, UTF-16 or 8-bit, whatever its byte parity; in the middle of every
 // tag line (a marker such as "</AutoMultiFact>", a version tag, the seam mode, the
-// draw line), at a whole character and one byte further.
+// draw line) and of every line of the corner block, at a whole character and one
+// byte further; and after every byte of the last line that holds a value.
 std::vector<qsizetype> CutPlaces(const QByteArray& bytes);
 
 // The start, middle and end (after its line feed) of the first line whose text is

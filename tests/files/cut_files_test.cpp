@@ -1,14 +1,16 @@
 // Project files cut short, opened as the open command opens them: cut where a file
-// may end, the design opens as far as the file goes (the corners made from the
-// measurements when their block is missing or short); cut anywhere else, inside a
-// block it started or inside a line, the file is refused rather than read as a
-// design short of that block.
+// of its form may end, the design opens as far as the file goes (an 8-bit file
+// without its corner block takes its corners from the measurements); cut anywhere
+// else, inside a block it started, inside a line, before the draw line of the
+// current form or inside a corner block, the file is refused rather than read as a
+// design short of what it held.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "cut_files.h"
 #include "files/open_project.h"
@@ -23,14 +25,17 @@ struct Design {
   QByteArray Bytes;
 };
 
-// The designs kept under tests/files/designs and the samples of the file tests.
+// The designs kept under tests/files/designs and tests/files/sheet_designs (turned
+// designs in user film sheets) and the samples of the file tests.
 std::vector<Design> StoredDesigns() {
   std::vector<Design> designs;
-  const QDir folder(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs"));
-  for (const QString& name : folder.entryList({QStringLiteral("*.qdr")}, QDir::Files, QDir::Name)) {
-    QFile file(folder.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    designs.push_back({name, file.readAll()});
+  for (const char* kept : {"designs", "sheet_designs"}) {
+    const QDir folder(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/") + QLatin1String(kept));
+    for (const QString& name : folder.entryList({QStringLiteral("*.qdr")}, QDir::Files, QDir::Name)) {
+      QFile file(folder.filePath(name));
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+      designs.push_back({name, file.readAll()});
+    }
   }
   int i = 0;
   for (const QByteArray& bytes : test::SampleFiles()) {
@@ -44,7 +49,9 @@ std::vector<Design> StoredDesigns() {
 
 // A place where the design may end: a cut there (or, onward, anywhere after it)
 // opens, and the design written back agrees with the whole one written back up to
-// the end of the line Through (empty: up to its draw line).
+// the end of the line Through (empty: to the end); its corners are those of the
+// whole design (made again from the measurements, to the last bits of rounding,
+// where the file ends before them).
 struct AllowedEnd {
   qsizetype At = -1;
   bool Onward = false;
@@ -53,34 +60,37 @@ struct AllowedEnd {
 
 std::vector<AllowedEnd> AllowedEnds(const QByteArray& bytes) {
   using test::FindLine;
+  const test::LinePlace blockEnd = FindLine(bytes, QStringLiteral("</XY>"));
   if (!bytes.startsWith(ToUtf16Le(QStringLiteral("VerFile\n")))) {
     // The 8-bit sample: before its shape count (after the last measured line,
-    // "500"), after its shapes (before the seam mode "MF0"), and anywhere in its
-    // corner block after that.
+    // "500"), after its shapes (before the seam mode "MF0"), after the seam mode
+    // (without a corner block), and after the last corner of its block.
     const test::LinePlace seam = FindLine(bytes, QStringLiteral("MF0"));
     return {{FindLine(bytes, QStringLiteral("500")).End, false, QStringLiteral("<DopForms>")},
             {seam.Start, false, QStringLiteral("</UserMultiFact>")},
-            {seam.End, true, QString()}};
+            {seam.End, false, QStringLiteral("draw=true")},
+            {blockEnd.Start, true, QString()}};
   }
-  std::vector<AllowedEnd> ends;
-  ends.push_back({FindLine(bytes, QStringLiteral("</AutoMultiFact>")).End, false, QStringLiteral("</AutoMultiFact>")});
-  const qsizetype sheets = FindLine(bytes, QStringLiteral("</UserMultiFact>")).End;
-  ends.push_back({sheets, false, QStringLiteral("</UserMultiFact>")});
-  for (const char* mode : {"MF0", "MF1", "MF2"}) {
-    const test::LinePlace seam = FindLine(bytes, QString::fromLatin1(mode));
-    if (seam.Start == sheets) ends.push_back({seam.End, false, QString()});
-  }
-  test::LinePlace draw = FindLine(bytes, QStringLiteral("draw=true"));
-  if (draw.Start < 0) draw = FindLine(bytes, QStringLiteral("draw=false"));
-  ends.push_back({draw.Start, true, QString()});
-  return ends;
+  // The current form: from the end of the line the writer ends it with ("</XY>" or
+  // "draw=false") on.
+  const qsizetype last = blockEnd.End > 0 ? blockEnd.End : FindLine(bytes, QStringLiteral("draw=false")).End;
+  return {{last, true, QString()}};
 }
 
 // How much of the written-back whole design a design cut at that end shares.
 qsizetype SharedLength(const QByteArray& whole, const AllowedEnd& end) {
   if (!end.Through.isEmpty()) return test::FindLine(whole, end.Through).End;
-  const test::LinePlace draw = test::FindLine(whole, QStringLiteral("draw=true"));
-  return draw.Start >= 0 ? draw.Start : test::FindLine(whole, QStringLiteral("draw=false")).Start;
+  return whole.size();
+}
+
+bool SameCorners(const CeilingDocument& a, const CeilingDocument& b) {
+  if (!a.Points || !b.Points || a.Points->GetCount() != b.Points->GetCount() || a.IsBuilt != b.IsBuilt) return false;
+  for (int i = 0; i < a.Points->GetCount(); ++i) {
+    const CPoint* p = a.Points->GetItem(i);
+    const CPoint* q = b.Points->GetItem(i);
+    if (p->Name != q->Name || std::fabs(p->X - q->X) > 1e-9 || std::fabs(p->Y - q->Y) > 1e-9) return false;
+  }
+  return true;
 }
 
 TEST(CutProjectFiles, EveryStoredDesignCutShortOpensAsFarAsItMayEndOrIsRefused) {
@@ -110,7 +120,6 @@ TEST(CutProjectFiles, EveryStoredDesignCutShortOpensAsFarAsItMayEndOrIsRefused) 
     const QByteArray written = WriteProjectFile(*whole.Read.Document);
     const std::vector<AllowedEnd> ends = AllowedEnds(design.Bytes);
     for (const AllowedEnd& end : ends) ASSERT_GT(end.At, 0) << name << ": a place where it may end is not found";
-    const qsizetype cornersEnd = test::FindLine(design.Bytes, QStringLiteral("</XY>")).End;
 
     for (const qsizetype at : test::CutPlaces(design.Bytes)) {
       ++cuts;
@@ -128,12 +137,13 @@ TEST(CutProjectFiles, EveryStoredDesignCutShortOpensAsFarAsItMayEndOrIsRefused) 
         continue;
       }
       ++opened;
+      // Every corner, sheet, shape and lamp where the whole design has it.
       const QByteArray again = WriteProjectFile(*outcome.Read.Document);
       const qsizetype shared = SharedLength(written, *allowed);
       if (shared <= 0 || again.left(shared) != written.left(shared))
         faults.push_back(where + ": differs from the whole design, " + test::FirstDifference(again, written));
-      else if (cornersEnd > 0 && at >= cornersEnd && again != written)
-        faults.push_back(where + ": short of the whole design, " + test::FirstDifference(again, written));
+      if (!SameCorners(*outcome.Read.Document, *whole.Read.Document))
+        faults.push_back(where + ": the corners are not where the whole design has them");
     }
   }
   for (size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];

@@ -189,6 +189,11 @@ TEST(ImportNewMat, DamagedFilesGiveNoDocument) {
       {"negative corner count", with([](auto& s) { s.Count = "-2"; })},
       {"file ends in the head", test::NewMatSample().Bytes().left(200)},
       {"file ends before the second side", test::NewMatSample().Bytes().chopped(15)},
+      // Measurements that would put a corner beyond the reach of any room.
+      {"corners 40 km apart", with([](auto& s) {
+         s.Points = {{0, 0}, {0, 3000000}, {4000000, 3000000}, {4000000, 0}};
+         s.Records.clear();
+       })},
   };
   for (const auto& c : cases) {
     const ProjectReadResult read = ImportNewMatFile(c.bytes, test::TestSettings());

@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "editor_fixture.h"
 #include "files/open_project.h"
+#include "geometry/lamp.h"
+#include "model/lamp_commands.h"
+#include "platform/text_codec.h"
 #include "project_samples.h"
+#include "shapes/figure.h"
 
 namespace quodrel {
 namespace {
@@ -134,6 +139,60 @@ TEST(OpenProject, DamagedAndUnreadableFilesFailWithoutADocumentAndChangeNothingO
   QFile::setPermissions(locked, QFileDevice::Permissions());
   if (!QFile(locked).open(QIODevice::ReadOnly)) {  // not when the tests run as root
     EXPECT_TRUE(OpenProjectFile(locked, {}, test::TestSettings()).Unreadable);
+  }
+}
+
+// A lamp group whose figure index names no shape (index 3 of one shape): the lamp
+// list and the drawing agree once the file is open. The group goes to the lamp
+// shape no group names; a group with no lamp shape left gets one of its own; each
+// lamp deleted counts its shape down.
+TEST(OpenProject, ALampGroupNamingNoLampShapeIsCountedUnderOne) {
+  QFile fixture(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/damaged_designs/lamp_group_without_shape.qdr"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  const QByteArray stored = fixture.readAll();
+  const QByteArray block = ToUtf16Le(QStringLiteral("VerLamp\n1\n0\n3\n1\n"));
+  ASSERT_TRUE(stored.contains(block));
+  QByteArray twoLamps = stored;
+  twoLamps.replace(block, ToUtf16Le(QStringLiteral("VerLamp\n1\n2\n3\n1\n1\n100\n150\n\n\n2\n200\n150\n\n\n")));
+  // The same two lamps in a second group, the first naming the lamp shape.
+  QByteArray secondGroup = stored;
+  secondGroup.replace(block, ToUtf16Le(QStringLiteral("VerLamp\n2\n0\n0\n0\n2\n3\n0\n1\n100\n150\n\n\n"
+                                                      "2\n200\n150\n\n\n")));
+
+  QTemporaryDir dir;
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QStringList listed;  // the list of shapes
+    int lamps;
+  } cases[] = {
+      {"as stored, without lamps", stored, {"Группа светильников (0шт)"}, 0},
+      {"with two lamps", twoLamps, {"Группа светильников (2шт)"}, 2},
+      {"in a second group", secondGroup, {"Группа светильников (0шт)", "Группа светильников (2шт)"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SampleCatalogue catalogue;
+    OpenOutcome outcome = OpenProjectFile(Put(dir, "lamps.qdr", c.bytes), catalogue.View, test::TestSettings());
+    ASSERT_TRUE(outcome.Read.Ok()) << outcome.Read.Failure.toStdString();
+    test::EditorFixture f;
+    f.editor.OpenDocument(std::move(outcome.Read.Document));
+    const CeilingDocument& doc = f.editor.Document();
+    const auto listed = [&] {
+      QStringList texts;
+      for (const CFigure* shape : *doc.DopForms) texts << shape->Description(f.texts.FormTexts);
+      return texts;
+    };
+    EXPECT_EQ(listed(), c.listed);
+    ASSERT_EQ(doc.LampGroups->CountLamps(), c.lamps);
+    if (c.lamps == 0) continue;
+    // Deleting the lamps drawn counts their shape down; the last one takes it along.
+    const int shapes = doc.DopForms->GetCount();
+    ASSERT_TRUE(DeleteLamp(f.editor, doc.LampGroups->FindByNumber("1")));
+    EXPECT_EQ(listed().last(), "Группа светильников (1шт)");
+    ASSERT_TRUE(DeleteLamp(f.editor, doc.LampGroups->FindByNumber("1")));
+    EXPECT_EQ(doc.DopForms->GetCount(), shapes - 1);
+    EXPECT_EQ(doc.LampGroups->CountLamps(), 0);
   }
 }
 

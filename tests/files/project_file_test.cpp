@@ -235,10 +235,12 @@ TEST(ProjectFile, LongTextsAreClampedAndShiftNothing) {
   lamp->Side1 = std::string(30, 'A');
   lamp->Side2 = "BC";
   lamps->Add(std::move(lamp));
+  lamps->FigureIndex = 0;
   doc.LampGroups->Add(std::move(lamps));
   auto shape = std::make_unique<CFigure>();
   shape->Name = std::string(60, 'Z');
   shape->Type = 16;
+  shape->CountPoint = 1;
   doc.DopForms->Add(std::move(shape));
 
   const QByteArray file = WriteProjectFile(doc);
@@ -254,7 +256,7 @@ TEST(ProjectFile, LongTextsAreClampedAndShiftNothing) {
   EXPECT_NEAR(readLamp->Y, 1e-123 / 3, 1e-135);
   EXPECT_EQ(readLamp->Side1, std::string(18, 'A'));
   EXPECT_EQ(readLamp->Side2, "BC");
-  EXPECT_EQ(WriteProjectFile(read), file);
+  EXPECT_EQ(WriteProjectFile(read), file) << test::FirstDifference(WriteProjectFile(read), file);
 }
 
 TEST(ProjectFile, OverlongLinesOfAForeignFileKeepTheirStartAndShiftNothing) {
@@ -289,12 +291,16 @@ TEST(ProjectFile, WithoutTheUnicodeLineTheCornersAreReadAsEightBitLines) {
   EXPECT_EQ(result.Document->Points->GetItem(2)->X, 400);
 }
 
+// A block of fewer corners than the contour, closed by "</XY>", gives way to the
+// measurements; one that the end of the file cuts short is damage.
 TEST(ProjectFile, ShortCornerBlockConstructsFromTheMeasurements) {
   QStringList lines = test::MinimalRectangleLines();
   const qsizetype xy = lines.indexOf("<XY>");
-  lines = lines.mid(0, xy + 5);  // two corners only, then the end
-  const ProjectReadResult result = Read(Utf16File(lines));
-  ASSERT_TRUE(result.Ok());
+  lines = lines.mid(0, xy + 5);  // two corners only
+  const ProjectReadResult cut = Read(Utf16File(lines));
+  EXPECT_FALSE(cut.Ok());
+  const ProjectReadResult result = Read(Utf16File(lines << "</XY>"));
+  ASSERT_TRUE(result.Ok()) << result.Failure.toStdString();
   EXPECT_TRUE(result.Document->IsBuilt);
   EXPECT_NEAR(result.Document->BaseArea, 120000, 1e-6);
 }

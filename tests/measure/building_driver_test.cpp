@@ -170,6 +170,26 @@ TEST_F(BuildingDriver, ACornerWithoutAFinitePositionIsNotPlaced) {
   EXPECT_TRUE(View().UnknownPointsVisible);
 }
 
+// Lengths that reach here by another way than the line entry (a design's lines
+// as an import or an older program left them) and would put a corner beyond the
+// reach of any room leave every corner unplaced, with the longest line named.
+TEST_F(BuildingDriver, LengthsThatBuildBeyondReachPlaceNoCorner) {
+  StartRoom(3);
+  for (CLine* line : *doc.Lines) line->Length = 5000000;
+  doc.Lines->GetItem(1)->Length = 5000001;
+  prompter.ClearRecords();
+  EXPECT_EQ(Build(), BuildOutcome::Unplaced);
+  EXPECT_FALSE(doc.IsBuilt);
+  for (const CPoint* corner : *doc.Points) EXPECT_TRUE(corner->IsUnknown()) << corner->Name;
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].text, "Длина стороны BC задана не верно!");
+  EXPECT_EQ(View().UnknownPoints, "Не рассчитанные точки: A B C ");
+
+  // Within reach the same triangle builds.
+  for (CLine* line : *doc.Lines) line->Length = 1000000;
+  EXPECT_EQ(Build(), BuildOutcome::Built);
+}
+
 TEST_F(BuildingDriver, ContoursAreNormalisedOnlyWhenANeedsIt) {
   CPointArray moved;
   moved.AddPoint("A", 10, 20);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "geometry/lamp.h"
@@ -151,6 +152,26 @@ TEST_F(EllipseCommandTest, RefusedInputChangesNothing) {
   EXPECT_EQ(prompter.Messages().size(), 1u);
   EXPECT_EQ(doc.EllipseR2Text, "0.01");
   ExpectPreviousCeilingKept();
+}
+
+// An ellipse whose corners would lie beyond the reach of any room once built (A at
+// the origin) is refused before anything changes; one just within it is built.
+TEST_F(EllipseCommandTest, AnEllipseBeyondReachIsRefused) {
+  for (const char* r2 : {"1000000000000", "600000"}) {
+    SCOPED_TRACE(r2);
+    prompter.ClearRecords();
+    EXPECT_EQ(Build(30, "0", r2), EllipseOutcome::BeyondReach);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, "Не удалось построить эллипс!");
+    EXPECT_EQ(prompter.Messages()[0].caption, "Предупреждение");
+    EXPECT_EQ(doc.EllipseR1Text, "0");
+    ExpectPreviousCeilingKept();
+  }
+  prompter.ClearRecords();
+  ASSERT_EQ(Build(30, "0", "400000"), EllipseOutcome::Built);
+  EXPECT_TRUE(prompter.Messages().empty());
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_FALSE(HasCornerBeyondReach(*doc.Points));
 }
 
 TEST_F(EllipseCommandTest, TheCornerCountIsCappedAsTheCornerCountIs) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "measure/value_line.h"
 #include "measure_fixture.h"
@@ -86,10 +87,12 @@ TEST_F(LineEntry, WrongNamesAndLengthsAreRefusedWithTheirMessage) {
        "Отрезок не может содержать две одинаковые вершины!\nПроверьте правильность ввода названия отрезка!"},
       {"AC", "4l0", "Длина стороны AC задана не верно!"},
       {"AB", "abc", "Длина стороны AB задана не верно!"},
-      // Lengths below 0, and from the unset value on, are no measured lengths.
+      // Lengths below 0, and beyond the reach of any room, are no measured lengths.
       {"AB", "-5", "Длина стороны AB задана не верно!"},
       {"AC", "-0.01", "Длина стороны AC задана не верно!"},
       {"BD", "-5", "Длина стороны BD задана не верно!"},
+      {"AB", "1000000.01", "Длина стороны AB задана не верно!"},
+      {"BD", "5000000", "Длина стороны BD задана не верно!"},
       {"AB", "10000000", "Длина стороны AB задана не верно!"},
       {"AB", "1e300", "Длина стороны AB задана не верно!"},
   };
@@ -108,10 +111,36 @@ TEST_F(LineEntry, WrongNamesAndLengthsAreRefusedWithTheirMessage) {
   EXPECT_FALSE(doc.Modified);
 }
 
-TEST_F(LineEntry, TheLargestLengthBelowTheUnsetValueIsTaken) {
-  EXPECT_EQ(Type("AB", "9999999.99").Action, LineEntryAction::Changed);
-  EXPECT_EQ(LengthOf("AB"), 9999999.99);
+TEST_F(LineEntry, TheReachOfAnyRoomIsTheLongestLengthTaken) {
+  EXPECT_EQ(Type("AB", "1000000").Action, LineEntryAction::Changed);
+  EXPECT_EQ(LengthOf("AB"), 1000000);
   EXPECT_TRUE(prompter.Asked().empty());
+}
+
+// Lengths each within reach that would build a corner beyond it are refused at the
+// line that would build it; the design stays as it was.
+TEST_F(LineEntry, ALengthThatWouldBuildACornerBeyondReachIsRefused) {
+  StartRoom(4);
+  // A rhombus of sides 10 km whose short diagonal is 20 cm: C would lie 20 km from A.
+  for (const char* side : {"AB", "BC", "CD", "AD"}) EXPECT_EQ(Type(side, "1000000").Action, LineEntryAction::Changed);
+  const int lines = doc.Lines->GetCount();
+  const int undoSteps = editor.UndoSteps().Count();
+  prompter.ClearRecords();
+  EXPECT_EQ(Type("BD", "20").Action, LineEntryAction::Refused);
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].text, "Длина стороны BD задана не верно!");
+  EXPECT_EQ(doc.Lines->GetCount(), lines);
+  EXPECT_EQ(editor.UndoSteps().Count(), undoSteps);
+  EXPECT_FALSE(doc.IsBuilt);
+
+  // A triangle of sides 10 km builds: its corners lie within reach.
+  prompter.QueueButton(PromptButton::No);  // the lengths typed are not kept
+  StartRoom(3);
+  prompter.ClearRecords();
+  for (const char* side : {"AB", "BC", "AC"}) Type(side, "1000000");
+  EXPECT_TRUE(prompter.Messages().empty());
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_FALSE(HasCornerBeyondReach(*doc.Points));
 }
 
 TEST_F(LineEntry, WithoutABuildThePerimetersShowZero) {

@@ -119,6 +119,39 @@ TEST_F(ShapeCommands, AManualCutOutThatCannotBeBuiltIsRefused) {
   EXPECT_EQ(doc.FigureAnchors->GetCount(), 0);
 }
 
+// A shape of the panel that would put a corner beyond the reach of any room is
+// refused with the tool's message, placed on a wall or by hand: saved, the design
+// could not be opened again.
+TEST_F(ShapeCommands, AShapeReachingBeyondAnyRoomIsRefused) {
+  struct Case {
+    const char* what;
+    ShapeTool tool;
+    int variant;  // 2: "Ручной вырез"
+    int message;
+  } cases[] = {
+      {"ellipse by hand", ShapeTool::Ellipse, 2, 58},  // "Не удалось построить эллипс!"
+      {"rectangle by hand", ShapeTool::RectCut, 2, 38},
+      {"ellipse from a corner", ShapeTool::Ellipse, 0, -1},
+      {"rectangle out of a wall", ShapeTool::RectOut, 0, -1},
+  };
+  const int corners = doc.ResultContour->GetCount();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShapePanelValues p = Panel(c.tool);
+    p.VariantBoxVisible = true, p.Variant = c.variant;
+    p.NamePoint = "A", p.CountPoint = 30;
+    p.L1 = "10", p.L2 = "10", p.A = "1000000000000", p.B = "1000000000000";
+    const ShapeCommandOutcome out = AddFigure(editor, p);
+    EXPECT_FALSE(out.Done);
+    ASSERT_EQ(out.Result.Messages.size(), 1u);
+    if (c.message >= 0) EXPECT_EQ(out.Result.Messages[0].text, MessageText(c.message));
+    EXPECT_EQ(doc.DopForms->GetCount(), 0);
+    EXPECT_EQ(doc.FigureAnchors->GetCount(), 0);
+    EXPECT_EQ(doc.ResultContour->GetCount(), corners);
+    EXPECT_FALSE(doc.Modified);
+  }
+}
+
 TEST_F(ShapeCommands, AManualCutOutGetsItsAnchorInTheMiddleOfItsOutline) {
   if (!CutoutBuildersMakeHoles()) GTEST_SKIP() << "waits for the cut-out builders";
   ShapePanelValues p = Panel(ShapeTool::RectCut);

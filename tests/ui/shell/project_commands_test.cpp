@@ -230,9 +230,11 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
   }
 }
 
-// A design in user film sheets cut inside the line that closes its texture list
-// is refused: the design on screen stays, and Save writes it whole. Cut right after
-// that line, it opens without its sheets, its corners made from the measurements.
+// A design in user film sheets cut inside the line that closes its texture list, or
+// right after it, is refused: the design on screen stays, and Save writes it whole.
+// So are designs cut inside their corner block: a turned one would otherwise come
+// back unturned under its turned sheets, and one cut inside its last coordinate
+// would take the digits left for the corner.
 TEST_F(ProjectCommands, ADesignCutShortIsRefusedAndTheOpenDesignKeepsItsSheets) {
   const QString a = dir_.filePath("sheets.qdr");
   Put(a, test::UserSheetsFile());
@@ -247,28 +249,45 @@ TEST_F(ProjectCommands, ADesignCutShortIsRefusedAndTheOpenDesignKeepsItsSheets) 
 
   const test::LinePlace texturesEnd = test::FindLine(saved, "</AutoMultiFact>");
   ASSERT_GT(texturesEnd.Middle, 0);
+  const QString damaged = QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/damaged_designs/");
   const QString cut = dir_.filePath("cut.qdr");
-  Put(cut, saved.left(texturesEnd.Middle));
-  prompter_.ClearRecords();
-  EXPECT_FALSE(w->Files().OpenProjectFile(cut));
-  ASSERT_EQ(prompter_.Messages().size(), 1u);
-  EXPECT_EQ(prompter_.Messages()[0].text, "Файл поврежден! Открыть не возможно!");
-  EXPECT_EQ(prompter_.Messages()[0].caption, "Ошибка");
-  ASSERT_NE(w->Document().UserPolotna, nullptr);
-  EXPECT_EQ(w->Document().UserPolotna->GetCount(), 2);
-  EXPECT_EQ(w->Document().FileName, a);
-  EXPECT_EQ(w->windowTitle(), title);
-  EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
+  struct Case {
+    const char* what;
+    QString path;
+    QByteArray bytes;  // written to the path first when not empty
+  } cases[] = {
+      {"inside the texture list's closing line", cut, saved.left(texturesEnd.Middle)},
+      {"after the texture list", cut, saved.left(texturesEnd.End)},
+      {"inside the last coordinate", damaged + "cut_in_last_corner.qdr", {}},
+      {"a turned design inside its corner block", damaged + "turned_cut_in_corner_block.qdr", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.bytes.isEmpty()) Put(c.path, c.bytes);
+    prompter_.ClearRecords();
+    EXPECT_FALSE(w->Files().OpenProjectFile(c.path));
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, "Файл поврежден! Открыть не возможно!");
+    EXPECT_EQ(prompter_.Messages()[0].caption, "Ошибка");
+    ASSERT_NE(w->Document().UserPolotna, nullptr);
+    EXPECT_EQ(w->Document().UserPolotna->GetCount(), 2);
+    EXPECT_EQ(w->Document().FileName, a);
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
+  }
   ASSERT_TRUE(w->Files().SaveProject());
   EXPECT_EQ(Content(a), saved);
 
-  Put(cut, saved.left(texturesEnd.End));
+  // The whole file the cut one was cut from opens with its last corner in place.
   prompter_.ClearRecords();
-  ASSERT_TRUE(w->Files().OpenProjectFile(cut));
+  ASSERT_TRUE(w->Files().OpenProjectFile(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/sheet_designs/"
+                                                                           "cut_in_last_corner_whole.qdr")));
   EXPECT_TRUE(prompter_.Messages().empty());
-  EXPECT_TRUE(!w->Document().UserPolotna || w->Document().UserPolotna->IsEmpty());
-  EXPECT_TRUE(w->Document().IsBuilt);
-  EXPECT_EQ(w->Document().Points->GetCount(), 4);
+  const CPoint* e = w->Document().Points->FindByName("E");
+  ASSERT_NE(e, nullptr);
+  EXPECT_NEAR(e->X, 0.0018, 1e-4);
+  EXPECT_NEAR(e->Y, -400, 1e-4);
+  EXPECT_NEAR(w->Document().Perimeter, 1469, 1);
 }
 
 TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {

@@ -1,0 +1,116 @@
+// The reach of any room on the base-drawing page: a length typed beyond it is
+// refused at its field, an ellipse that would build a corner beyond it is refused
+// with a message, and whatever the page builds and saves opens again as saved.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "built_room_fixture.h"
+#include "geometry/contour_reach.h"
+#include "platform/numbers.h"
+#include "ui/pages/measure_lines_panel.h"
+#include "ui/shell/project_files.h"
+
+namespace quodrel {
+namespace {
+
+class RoomReach : public test::BuiltRoomFixture {
+ protected:
+  // Saves the design under a new name, opens it again and checks that every corner
+  // came back where it was (to the 15 digits the file keeps).
+  void SaveAndReopen(TfmMain& w) {
+    const CPointArray before(w.Document().Points.get());
+    const QString path = dir_.filePath(QStringLiteral("room%1.qdr").arg(++saved_));
+    prompter_.ClearRecords();
+    prompter_.QueueFile(path);
+    ASSERT_TRUE(w.Files().SaveProjectAs());
+    ASSERT_TRUE(w.Files().OpenProjectFile(path));
+    EXPECT_TRUE(prompter_.Messages().empty());
+    const CPointArray& after = *w.Document().Points;
+    ASSERT_TRUE(w.Document().IsBuilt);
+    ASSERT_EQ(after.GetCount(), before.GetCount());
+    for (int i = 0; i < after.GetCount(); ++i) {
+      EXPECT_NEAR(after[i]->X, before[i]->X, 1e-6) << i;
+      EXPECT_NEAR(after[i]->Y, before[i]->Y, 1e-6) << i;
+    }
+  }
+
+  // Builds the ellipse of the quick-build group with its count and radii.
+  void BuildEllipse(TfmMain& w, int count, const char* r1, const char* r2) {
+    w.findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(count);
+    w.findChild<QLineEdit*>("dxBR1ByEllipse")->setText(r1);
+    w.findChild<QLineEdit*>("dxBR2ByEllipse")->setText(r2);
+    w.findChild<QAction*>("dxBBuildByCircle")->trigger();
+  }
+
+  QTemporaryDir dir_;
+  int saved_ = 0;
+};
+
+// The triangle of sides 50 km that used to be built and saved, then refused on
+// open: its first side is refused where it is typed. One of 10 km is built, saved
+// and opened again as it was.
+TEST_F(RoomReach, ALengthBeyondReachIsRefusedAtItsField) {
+  auto w = StartRoom("C");
+  MeasureLinesPanel* p = LinesPanel(*w);
+  prompter_.ClearRecords();
+  TypeEnter(*w, p->ELenLine, "5000000");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Длина стороны AB задана не верно!");
+  EXPECT_EQ(Doc(*w).Lines->FindByName("AB")->Length, kUnset);
+  EXPECT_EQ(p->SGLines->item(0, 2)->text(), "");
+
+  prompter_.ClearRecords();
+  for (int i = 0; i < 3; ++i) TypeEnter(*w, p->ELenLine, "1000000");
+  EXPECT_TRUE(prompter_.Messages().empty());
+  ASSERT_TRUE(Doc(*w).IsBuilt);
+  EXPECT_FALSE(HasCornerBeyondReach(*Doc(*w).Points));
+  SaveAndReopen(*w);
+}
+
+// "Построить Эллипс" with a radius of 10,000 km is refused and the rectangle on the
+// page stays; an ellipse within reach is built, saved and opened again.
+TEST_F(RoomReach, AnEllipseBeyondReachIsRefusedAndTheDesignStays) {
+  auto w = StartRectangle();
+  const CPointArray rectangle(Doc(*w).Points.get());
+  prompter_.ClearRecords();
+  BuildEllipse(*w, 30, "0", "1000000000000");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Не удалось построить эллипс!");
+  ASSERT_TRUE(Doc(*w).IsBuilt);
+  ASSERT_EQ(Doc(*w).Points->GetCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Doc(*w).Points->GetItem(i)->Y, rectangle[i]->Y) << i;
+  EXPECT_EQ(Doc(*w).Lines->GetCount(), 5);
+  EXPECT_EQ(LinesPanel(*w)->SGLines->rowCount(), 5);
+
+  prompter_.ClearRecords();
+  BuildEllipse(*w, 30, "0", "400000");
+  EXPECT_TRUE(prompter_.Messages().empty());
+  ASSERT_TRUE(Doc(*w).IsBuilt);
+  EXPECT_EQ(Doc(*w).PointCount, 30);
+  SaveAndReopen(*w);
+}
+
+// The two designs earlier builds saved beyond reach stay refused, and the design on
+// the page stays.
+TEST_F(RoomReach, DesignsSavedBeyondReachStayRefused) {
+  auto w = StartRectangle();
+  for (const char* name : {"saved_beyond_reach.qdr", "huge_ellipse.qdr"}) {
+    SCOPED_TRACE(name);
+    prompter_.ClearRecords();
+    prompter_.QueueButton(PromptButton::No);  // the rectangle is not saved
+    EXPECT_FALSE(w->Files().OpenProjectFile(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/damaged_designs/") +
+                                            QLatin1String(name)));
+    ASSERT_FALSE(prompter_.Messages().empty());
+    EXPECT_EQ(prompter_.Messages().back().text, "Файл поврежден! Открыть не возможно!");
+    EXPECT_EQ(Doc(*w).Points->GetCount(), 4);
+    EXPECT_TRUE(Doc(*w).IsBuilt);
+  }
+}
+
+}  // namespace
+}  // namespace quodrel
