@@ -7,19 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <sstream>
 
 #include "cutting_fixture.h"
 #include "editor_fixture.h"
 #include "cutting/cutting_results.h"
-#include "cutting/strip_frames.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
 #include "files/project_file.h"
 #include "geometry/shared_functions.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
+#include "model/shape_commands.h"
 #include "model/user_sheet_commands.h"
 #include "project_samples.h"
 #include "turn_keeps_layout.h"
@@ -30,12 +28,6 @@ namespace {
 constexpr int kPage = 3;  // the area-calculation page
 
 Ring Rectangle(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}; }
-
-std::string Place(double x, double y) {
-  std::ostringstream out;
-  out << "(" << RoundTo(x, -1) << "," << RoundTo(y, -1) << ")";
-  return out.str();
-}
 
 // A sheet drawn over the room, of a texture of that roll and stretch.
 struct DrawnSheet {
@@ -57,9 +49,21 @@ struct PieceChoice {
   double OffsetP1 = 0;
 };
 
+// A level or a moved wall added on the two-corner page of the shape panel: from
+// the first corner at offset 0 to the second at the offset.
+struct WallShape {
+  ShapeTool Tool;
+  const char* From;
+  const char* To;
+  const char* Offset;
+  bool VariantsShown = false;
+  int Variant = 0;
+};
+
 struct TurnDesign {
   const char* Name;
   Ring Room;
+  std::vector<WallShape> Shapes;
   double Roll;  // the document's texture, of the remainder
   double Koef;
   const char* KoefX;  // the document's stretch
@@ -105,6 +109,17 @@ class UserSheetTurnTest : public ::testing::Test, public EditorFixture {
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
+    for (const WallShape& shape : d.Shapes) {
+      ShapePanelValues values;
+      values.Tool = shape.Tool;
+      values.P1 = QString::fromLatin1(shape.From);
+      values.P2 = QString::fromLatin1(shape.To);
+      values.EL1 = QStringLiteral("0");
+      values.EL2 = QString::fromLatin1(shape.Offset);
+      values.VariantBoxVisible = shape.VariantsShown;
+      values.Variant = shape.Variant;
+      ASSERT_TRUE(AddFigure(editor, values).Done) << shape.From << shape.To;
+    }
     auto c = Sheets();
     SwitchOnUserSeams(c);
     for (const DrawnSheet& sheet : d.Sheets) {
@@ -139,45 +154,6 @@ class UserSheetTurnTest : public ::testing::Test, public EditorFixture {
       return;
     }
     ADD_FAILURE() << "no piece has the side " << choice.Side;
-  }
-
-  // Every piece of the document as the user sees it, by sheet and area (cm²,
-  // rounded), from the frame `turn` degrees back: the places of its side's corners,
-  // its placement type and roll, and its strips as they are cut.
-  static std::string Pieces(const CeilingDocument& d, int formula, double turn) {
-    std::map<std::pair<int, long>, std::string> views;
-    int next = 1000;
-    for (int i = 0; i < d.UserPolotna->GetCount(); ++i) {
-      const CUserPolotno& sheet = *(*d.UserPolotna)[i];
-      for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
-        CFloatPointArray piece;
-        for (const CFloatPoint* p : *(*sheet.Pieces)[j]) piece.AddPointCopy(*p, false);
-        const CVectorShov& record = *(*sheet.Shovs)[j];
-        LaidPiece laid = LayPiece(piece, record, formula, next);
-        PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, formula, false});
-        piece.Rotate(-turn, false);
-        std::string first, second;
-        SplitLineName(record.LineRaskroy, first, second);
-        std::string view = "side ";
-        for (const std::string& name : {first, second})
-          for (const CFloatPoint* p : piece)
-            if (p->Name == name) {
-              view += Place(p->X, p->Y);
-              break;
-            }
-        view += " type " + std::to_string(record.TypeRaskroy + 1) + " roll " + std::to_string(record.Width);
-        for (const CFloatPointArray* strip : laid.TurnedStrips) {
-          view += " [";
-          for (const CFloatPoint* p : *strip) view += Place(p->X, p->Y);
-          view += "]";
-        }
-        views[{i, std::lround(piece.Area(true))}] = view;
-      }
-    }
-    std::string text;
-    for (const auto& [key, view] : views)
-      text += "sheet " + std::to_string(key.first + 1) + ", " + std::to_string(key.second) + " cm²: " + view + "\n";
-    return text;
   }
 
   // The records of the pieces in their order, with the places of their sides.
@@ -220,6 +196,7 @@ const TurnDesign kDesigns[] = {
       {-63.2, 77},
       {-7.9, 90},
       {-3.6, 32.9}},
+     {},
      437,
      0,
      "0",
@@ -246,6 +223,7 @@ const TurnDesign kDesigns[] = {
     // then had no like before the turn.
     {"a sliver cleaned off another way once turned",
      {{55.25, -25.64}, {322.78, 144.85}, {408.88, 9.74}, {309.89, -53.35}, {363.19, -136.99}, {194.65, -244.39}},
+     {},
      362,
      0.05,
      "0.08",
@@ -271,7 +249,7 @@ TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
     if (d.PayArea > 0) {
       EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, d.PayArea);
     }
-    const std::string drawn = Pieces(doc, program.TypeCalcUsadca, 0);
+    const std::string drawn = SheetsAsShown(doc, program.TypeCalcUsadca, 0);
     const LayoutBeforeTurn before = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
 
     TurnContour(editor, false);
@@ -279,7 +257,7 @@ TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
     if (d.PayArea > 0) {
       EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, d.PayArea);
     }
-    EXPECT_EQ(Pieces(doc, program.TypeCalcUsadca, 90), drawn);
+    EXPECT_EQ(SheetsAsShown(doc, program.TypeCalcUsadca, 90), drawn);
     EXPECT_EQ(TurnChanges(before, doc, program.TypeCalcUsadca, 90), "");
     const std::string shown = RecordsInOrder(doc);
     const double pay = doc.Cutting.PayArea;
@@ -291,7 +269,15 @@ TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
     MakeLayout(reopened, kPage);
     EXPECT_DOUBLE_EQ(reopened.Document().Cutting.PayArea, pay);
     EXPECT_EQ(RecordsInOrder(reopened.Document()), shown);
-    EXPECT_EQ(Pieces(reopened.Document(), program.TypeCalcUsadca, 90), drawn);
+    EXPECT_EQ(SheetsAsShown(reopened.Document(), program.TypeCalcUsadca, 90), drawn);
+
+    // Every further turn keeps them too, back to where they were drawn.
+    for (const int turns : {2, 3, 4}) {
+      TurnContour(editor, false);
+      MakeLayout(editor, kPage);
+      EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, pay) << turns << " turns";
+      EXPECT_EQ(SheetsAsShown(doc, program.TypeCalcUsadca, 90 * turns), drawn) << turns << " turns";
+    }
   }
 }
 
