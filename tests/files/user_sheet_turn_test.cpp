@@ -239,6 +239,44 @@ const TurnDesign kDesigns[] = {
       {-1, 0, "SB1", 2},
       {-1, 1, "CD", 5}},
      0},
+    // A staircase with three sheets inside the room, one piece each, every record
+    // set through the ribbon. Turned, the records took the sides JK, LN, KQ and QS,
+    // one of them on another side of its piece: the area to pay went from 36.46 to
+    // 38.78 m².
+    {"records of pieces without cut-outs",
+     {{0, 0}, {0, 700.5}, {133.5, 700.5}, {133.5, 559.5}, {237.1, 559.5}, {237.1, 400.4}, {358.3, 400.4}, {358.3, 0}},
+     {},
+     312,
+     0,
+     "0",
+     "0",
+     0,
+     {{Rectangle(20, 320, 280, 680), 172, 0},
+      {Rectangle(20, 200, 150, 520), 420, 0},
+      {Rectangle(230, 180, 280, 320), 428, 0}},
+     {{0, 0, "IJ", 1}, {1, 0, "KP", 3}, {2, 0, "JQ", 2}, {-1, 0, "QJ", 1}},
+     36.46},
+    // A moved wall and two levels on the shape panel's two-corner page, and two
+    // sheets, the second reaching out of the room. Turned, the area to pay went from
+    // 37.38 to 39.62 m².
+    {"a moved wall and two levels",
+     {{0, 0}, {0, 100}, {100, 100}, {100, 200}, {0, 200}, {0, 300}, {300, 300}, {300, 0}},
+     {{ShapeTool::MoveLine, "E", "C", "12.5"},
+      {ShapeTool::Uroven, "E", "C", "12.5"},
+      {ShapeTool::Uroven, "F", "J", "149.99", true, 1}},
+     320,
+     0.07,
+     "0.07",
+     "0.07",
+     0,
+     {{{{278.69, 109.52}, {173.48, 39.99}, {60.66, 96.34}, {53.05, 222.22}, {158.26, 291.75}, {271.08, 235.4}},
+       320,
+       0.07},
+      {{{272.51, -49.72}, {167.3, -119.25}, {54.48, -62.9}, {46.87, 62.98}, {156.49, 59.52}, {200.41, 34.19}},
+       320,
+       0.07}},
+     {},
+     37.95},
 };
 
 TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
