@@ -495,12 +495,13 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
   for (int i = pieces.GetCount() - 1; i >= 0; --i) {
     std::vector<const CFloatPointArray*>& own = holesOf[static_cast<size_t>(i)];
     if (!HolesCutThrough(*pieces[i], own, kTouch)) continue;
+    const double sense = TwiceSignedArea(pieces[i]->Entries(), 0, pieces[i]->Entries().size());
     std::vector<std::unique_ptr<CFloatPointArray>> parts, partHoles;
     for (std::unique_ptr<CFloatPointArray>& walked : WalkParts(*pieces[i], own, kTouch))
       for (std::unique_ptr<CFloatPointArray>& loop : SplitAtPinches(*walked)) {
         const double area = loop->GetCount() < 3 ? 0 : TwiceSignedArea(loop->Entries(), 0, loop->Entries().size());
-        if (area > 0) parts.push_back(std::move(loop));
-        if (area < 0) partHoles.push_back(std::move(loop));
+        if (area == 0) continue;
+        ((area < 0) == (sense < 0) ? parts : partHoles).push_back(std::move(loop));
       }
     CFloatPointArrayArray split;
     for (std::unique_ptr<CFloatPointArray>& part : parts) split.Add(std::move(part));

@@ -139,6 +139,7 @@ std::vector<std::unique_ptr<CFloatPointArray>> WalkParts(const CFloatPointArray&
                                                          double touch) {
   std::vector<Ring> rings{RingOf(outline)};
   for (const CFloatPointArray* hole : holes) rings.push_back(RingOf(*hole));
+  const bool clockwise = TwiceSignedArea(rings[0]) < 0;
   // The region on the left of every edge.
   for (size_t r = 0; r < rings.size(); ++r)
     if ((TwiceSignedArea(rings[r]) < 0) == (r == 0)) std::reverse(rings[r].begin(), rings[r].end());
@@ -177,13 +178,13 @@ std::vector<std::unique_ptr<CFloatPointArray>> WalkParts(const CFloatPointArray&
   std::vector<std::unique_ptr<CFloatPointArray>> parts;
   for (size_t first = 0; first < edges.size(); ++first) {
     if (edges[first].Walked) continue;
-    auto part = std::make_unique<CFloatPointArray>();
+    Ring part;
     size_t e = first;
     for (size_t steps = 0; steps <= edges.size(); ++steps) {
       Edge& edge = edges[e];
       edge.Walked = true;
       const CFloatPoint& from = places[static_cast<size_t>(edge.From)];
-      part->AddPoint(from.X, from.Y, {}, false);
+      part.push_back(from);
       // Onto the edge that turns least clockwise from the way back.
       const CFloatPoint& at = places[static_cast<size_t>(edge.To)];
       int next = -1;
@@ -199,7 +200,12 @@ std::vector<std::unique_ptr<CFloatPointArray>> WalkParts(const CFloatPointArray&
       if (next < 0 || static_cast<size_t>(next) == first) break;
       e = static_cast<size_t>(next);
     }
-    if (part->GetCount() >= 3) parts.push_back(std::move(part));
+    if (part.size() < 3) continue;
+    // In the sense of the outline, as the clipper gives the other pieces.
+    if (clockwise) std::reverse(part.begin() + 1, part.end());
+    auto list = std::make_unique<CFloatPointArray>();
+    for (const CFloatPoint& p : part) list->AddPoint(p.X, p.Y, {}, false);
+    parts.push_back(std::move(list));
   }
   return parts;
 }

@@ -19,11 +19,12 @@ namespace quodrel {
 bool HolesCutThrough(const CFloatPointArray& outline, const std::vector<const CFloatPointArray*>& holes, double touch);
 
 // The boundaries of the parts of the region inside the outline and outside the
-// holes, each walked with the region on its left (an outline counterclockwise, a
-// hole clockwise): at a place where rings meet the walk turns onto the ring that
-// keeps to its part. A corner within `touch` of another ring's edge becomes a
-// corner of that edge first. A boundary may pass a place twice (a hole that meets
-// its part in one point): its loops are the part and that hole.
+// holes, each walked with the region on one side: at a place where rings meet the
+// walk turns onto the ring that keeps to its part. A part's boundary turns the way
+// the outline does, a hole's the other way. A corner within `touch` of another
+// ring's edge becomes a corner of that edge first. A boundary may pass a place
+// twice (a hole that meets its part in one point): its loops are the part and that
+// hole.
 std::vector<std::unique_ptr<CFloatPointArray>> WalkParts(const CFloatPointArray& outline,
                                                          const std::vector<const CFloatPointArray*>& holes,
                                                          double touch);

@@ -276,7 +276,36 @@ const TurnDesign kDesigns[] = {
        320,
        0.07}},
      {},
-     37.95},
+     36.31},
+    // Found by the random whole flow: two sheets meeting the first at two of its
+    // corners cut a triangle off the remainder. In one turn the clipper gave it as a
+    // hole in the remainder's piece, in the other as a piece of its own, its corners
+    // the other way round: the first point offset of its record ran along another
+    // side of it, and its strips changed with the turn.
+    {"a part of the remainder cut off at two corners",
+     {{-157.11, 64.38},
+      {38.3, 81.99},
+      {221.48, 162.44},
+      {590.35, 171.5},
+      {358.34, -152.16},
+      {332.52, -273.71},
+      {404.33, -618.83},
+      {98.78, -431.74},
+      {-149.76, -446.16},
+      {-91.82, -258.62},
+      {-167.19, -124.06}},
+     {},
+     500,
+     0.07,
+     "0.07",
+     "0.07",
+     0,
+     {{Rectangle(90.6, -404.8, 175.6, -271.4), 500, 0.07},
+      {{{203.8, -271.4}, {147.2, -268.6}, {90.6, -271.4}}, 500, 0.07},
+      {{{409.8, -404.8}, {292.7, -268.6}, {175.6, -404.8}}, 270, 0.06},
+      {{{409.8, -357.3}, {292.7, -404.8}, {175.6, -357.3}}, 200, 0.05}},
+     {{-1, -1, "VL", 6, 719, 0, 156.6}},
+     60.33},
 };
 
 TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
