@@ -14,14 +14,17 @@
 
 #include <QFile>
 #include <functional>
+#include <set>
 
 #include "editor_fixture.h"
 #include "cutting/cutting_results.h"
 #include "cutting/user_polotno.h"
 #include "files/open_project.h"
 #include "files/project_file.h"
+#include "geometry/shared_functions.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
+#include "model/user_sheet_commands.h"
 #include "project_samples.h"
 #include "turn_keeps_layout.h"
 
@@ -87,6 +90,48 @@ TEST_F(UserSheetOpenTurn, ATurnAtAnyMomentAfterOpeningTurnsTheSheetsWithTheCeili
     };
     for (const auto& flow : flows) EXPECT_EQ(After(flow.Steps, flow.Turns), laid) << flow.Flow;
   }
+}
+
+// A sheet drawn before the turn and added after it lies where it was drawn on the
+// ceiling (the part the sheets before it leave free): the turn takes the polygon
+// being drawn with it.
+TEST_F(UserSheetOpenTurn, ASheetDrawnBeforeATurnIsAddedWhereItWasDrawn) {
+  FacturaState state;
+  auto* texture = new CMaterial;
+  texture->ID = QStringLiteral("100");
+  texture->Name = QStringLiteral("Roll 270");
+  texture->Width = 270;
+  texture->KoefX = texture->KoefY = 0.06;
+  state.Materials.Add(texture);
+  state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
+  state.CBFacturaUserPol.Select(0);
+  UserSheetPanel panel;
+  UserSheetContext sheets{editor, state, prompter, texts, panel};
+  const auto draw = [&] {
+    for (const auto& [x, y] : {std::pair{50.0, 50.0}, {50.0, 200.0}, {250.0, 200.0}, {250.0, 50.0}})
+      doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
+  };
+  // Where the pieces of the new sheet, the third, lie on the ceiling as it was before
+  // the turn: their corners, at 0.1 cm, in order.
+  const auto added = [&](const std::function<void()>& steps) {
+    steps();
+    Layout();
+    std::set<std::pair<double, double>> corners;
+    if (!doc.UserPolotna || doc.UserPolotna->GetCount() < 3) return corners;
+    for (const CFloatPointArray* piece : *(*doc.UserPolotna)[2]->Pieces)
+      for (const CFloatPoint* p : *piece) {
+        CFloatPoint back = *p;
+        back.Rotate(-90, false);
+        corners.insert({RoundTo(back.X, -1) + 0.0, RoundTo(back.Y, -1) + 0.0});
+      }
+    return corners;
+  };
+  const std::set<std::pair<double, double>> drawnThenTurned =
+      added([&] { Open("open_then_turn.qdr"), Layout(), draw(), AddUserSheet(sheets), Turn(); });
+  EXPECT_EQ(doc.UserPolotna->GetCount(), 4);
+  EXPECT_EQ(drawnThenTurned, (std::set<std::pair<double, double>>{{50, 50}, {50, 200}, {215.4, 50}, {215.4, 200}}));
+  EXPECT_EQ(added([&] { Open("open_then_turn.qdr"), Layout(), draw(), Turn(), AddUserSheet(sheets); }),
+            drawnThenTurned);
 }
 
 }  // namespace
