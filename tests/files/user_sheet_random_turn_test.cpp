@@ -115,7 +115,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
 
   // A level or a moved wall on the shape panel's two-corner page, between two
   // corners of the contour with shapes (the same one twice: its whole ring), by 5 to
-  // 45 cm, or now and then by up to 2 m.
+  // 45 cm, or now and then by up to 2 m. It is taken back when it puts a corner more
+  // than 10 m beyond the room (walls nearly parallel to the moved one meet it far
+  // away): no room is that large.
   void DrawWallShape(std::mt19937& random) {
     const CPointArray& contour = *doc.DopFormsContour;
     std::vector<const CPoint*> corners(contour.begin(), contour.end());
@@ -131,7 +133,14 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     values.P2 = FromCp1251(corners[corner(random)]->Name);
     values.EL1 = QStringLiteral("0");
     values.EL2 = QString::number(RoundTo(dice(random) == 0 ? large(random) : small(random), -2));
-    AddFigure(editor, values);
+    if (!AddFigure(editor, values).Done) return;
+    CFloatPoint roomMin, roomMax, min, max;
+    doc.Points->BoundingBox(roomMin, roomMax);
+    doc.DopFormsContour->BoundingBox(min, max);
+    constexpr double kBeyond = 1000;
+    if (min.X < roomMin.X - kBeyond || min.Y < roomMin.Y - kBeyond || max.X > roomMax.X + kBeyond ||
+        max.Y > roomMax.Y + kBeyond)
+      DeleteFigure(editor, doc.DopForms->GetCount() - 1);
   }
 
   // A rectangle or a triangle cut out, placed from a corner along its side.
