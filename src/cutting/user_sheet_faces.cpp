@@ -113,10 +113,8 @@ void AddMeetings(const Ring& a, const Ring& b, double touch, std::vector<CFloatP
 double ClockwiseTurn(const CFloatPoint& p, const CFloatPoint& from, const CFloatPoint& to) {
   const double back = std::atan2(from.Y - p.Y, from.X - p.X);
   const double ahead = std::atan2(to.Y - p.Y, to.X - p.X);
-  double turn = back - ahead;
-  while (turn <= 0) turn += 2 * M_PI;
-  while (turn > 2 * M_PI) turn -= 2 * M_PI;
-  return turn;
+  const double turn = std::fmod(back - ahead, 2 * M_PI);
+  return turn <= 0 ? turn + 2 * M_PI : turn;
 }
 
 }  // namespace
@@ -162,18 +160,21 @@ std::vector<std::unique_ptr<CFloatPointArray>> WalkParts(const CFloatPointArray&
     int To;
     bool Walked = false;
   };
+  std::vector<std::vector<int>> placesOfRings;
+  for (const Ring& ring : rings) {
+    placesOfRings.emplace_back();
+    for (const CFloatPoint& p : ring) placesOfRings.back().push_back(placeOf(p));
+  }
   std::vector<Edge> edges;
-  std::vector<std::vector<int>> leaving;
-  for (const Ring& ring : rings)
+  std::vector<std::vector<int>> leaving(places.size());
+  for (const std::vector<int>& ring : placesOfRings)
     for (size_t i = 0; i < ring.size(); ++i) {
-      const int from = placeOf(ring[i]);
-      const int to = placeOf(ring[(i + 1) % ring.size()]);
+      const int from = ring[i];
+      const int to = ring[(i + 1) % ring.size()];
       if (from == to) continue;
-      if (leaving.size() < places.size()) leaving.resize(places.size());
       leaving[static_cast<size_t>(from)].push_back(static_cast<int>(edges.size()));
       edges.push_back({from, to});
     }
-  leaving.resize(places.size());
 
   std::vector<std::unique_ptr<CFloatPointArray>> parts;
   for (size_t first = 0; first < edges.size(); ++first) {
