@@ -6,6 +6,7 @@
 #include <new>
 
 #include "cutting/user_polotno.h"
+#include "cutting/user_sheet_faces.h"
 #include "geometry/ceiling_region.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
@@ -134,6 +135,25 @@ void AppendCutLine(CFloatPointArray& piece, const CFloatPoint& a, const CFloatPo
   }
 }
 
+// The holes inside each piece: each hole goes to the smallest piece around it.
+std::vector<std::vector<const CFloatPointArray*>> HolesOfPieces(
+    const CFloatPointArrayArray& pieces, const std::vector<std::unique_ptr<CFloatPointArray>>& holes) {
+  std::vector<std::vector<const CFloatPointArray*>> inside(static_cast<size_t>(pieces.GetCount()));
+  for (const std::unique_ptr<CFloatPointArray>& hole : holes) {
+    int best = -1;
+    double bestArea = 0;
+    for (int i = 0; i < pieces.GetCount(); ++i) {
+      const double area = pieces[i]->Area(true);
+      if (RingLiesIn(*hole, *pieces[i]) && (best < 0 || area < bestArea)) {
+        best = i;
+        bestArea = area;
+      }
+    }
+    if (best >= 0) inside[static_cast<size_t>(best)].push_back(hole.get());
+  }
+  return inside;
+}
+
 // Twice the signed area of the points from begin to end taken as a ring.
 double TwiceSignedArea(const std::vector<CFloatPoint*>& points, size_t begin, size_t end) {
   double twice = 0;
@@ -236,34 +256,39 @@ void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling) {
   }
 }
 
-// Puts back into the ring every corner of the ceiling or of its holes that lies on
-// one of its edges between the edge's ends. The clipper leaves out a corner inside
-// a horizontal run of edges but keeps one on any other edge, so that without this a
-// piece would hold such a corner or not as the drawing is turned, and a reference
-// side naming it would be lost with the turn.
-void PutBackCornersOnEdges(CFloatPointArray& ring, const CPointArray& ceiling) {
-  std::vector<const CPointArray*> rings{&ceiling};
+// Puts back into the ring every corner of the ceiling or of its holes, and every
+// corner of the sheet's rest, that lies on one of its edges between the edge's
+// ends. The clipper leaves out a corner inside a horizontal run of edges but keeps
+// one on any other edge, so that without this a piece would hold such a corner or
+// not as the drawing is turned, and a reference side naming it would be lost with
+// the turn (where two sheets meet on a side of the piece, say).
+void PutBackCornersOnEdges(CFloatPointArray& ring, const CPointArray& ceiling, const CFloatPointArrayArray& rest) {
+  std::vector<CFloatPoint> corners;
+  const auto addRing = [&corners](const CPointArray& corners8) {
+    for (const CPoint* c : corners8) corners.emplace_back(c->X, c->Y);
+  };
+  addRing(ceiling);
   for (const CPointArray* inner : *ceiling.InnerContours)
-    if (inner->GetCount() >= 3) rings.push_back(inner);
+    if (inner->GetCount() >= 3) addRing(*inner);
+  for (const CFloatPointArray* list : rest)
+    for (const CFloatPoint* p : *list) corners.emplace_back(p->X, p->Y);
   for (int i = 0; i < ring.GetCount(); ++i) {
     const CFloatPoint a = *ring[i];
     const CFloatPoint b = *ring.NextCyclic(i);
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double length2 = dx * dx + dy * dy;
     if (length2 == 0) continue;
-    std::vector<std::pair<double, const CPoint*>> between;
-    for (const CPointArray* corners : rings)
-      for (const CPoint* c : *corners) {
-        const CFloatPoint p(c->X, c->Y);
-        const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2;
-        if (t > 0 && t < 1 && !SamePlace(p, a) && !SamePlace(p, b) &&
-            std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y) <= kOnEdge)
-          between.push_back({t, c});
-      }
+    std::vector<std::pair<double, const CFloatPoint*>> between;
+    for (const CFloatPoint& p : corners) {
+      const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2;
+      if (t > 0 && t < 1 && !SamePlace(p, a) && !SamePlace(p, b) &&
+          std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y) <= kOnEdge)
+        between.push_back({t, &p});
+    }
     std::sort(between.begin(), between.end(), [](const auto& u, const auto& v) { return u.first < v.first; });
-    for (const auto& [t, c] : between) {
-      if (SamePlace(CFloatPoint(c->X, c->Y), *ring[i])) continue;  // a corner listed twice
-      ring.Insert(++i, std::make_unique<CFloatPoint>(c->X, c->Y));
+    for (const auto& [t, p] : between) {
+      if (SamePlace(*p, *ring[i])) continue;  // a corner listed twice
+      ring.Insert(++i, std::make_unique<CFloatPoint>(p->X, p->Y));
     }
   }
 }
@@ -448,7 +473,7 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
     std::unique_ptr<CFloatPointArray> list = ListOf(inside.Contours[c]);
     if (list->GetCount() < 3) continue;
     PutOntoCorners(*list, *BaseContour);
-    PutBackCornersOnEdges(*list, *BaseContour);
+    PutBackCornersOnEdges(*list, *BaseContour, rest);
     // Parts that meet in a point are parts of their own. A loop turning the other
     // way than the ring as a whole runs around a hole when the ring is an outline,
     // and is a part of the region enclosed by a hole (an island) when it is a hole.
@@ -464,18 +489,33 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
         pieces.Add(std::move(loop));
     }
   }
-  for (const std::unique_ptr<CFloatPointArray>& hole : holes) {
-    CFloatPointArray* best = nullptr;
-    double bestArea = 0;
-    for (CFloatPointArray* piece : pieces) {
-      const double area = piece->Area(true);
-      if (RingLiesIn(*hole, *piece) && (!best || area < bestArea)) {
-        best = piece;
-        bestArea = area;
+  // A piece whose holes cut it through falls into parts of their own, as it would
+  // come from the clipper in another turn of the drawing.
+  std::vector<std::vector<const CFloatPointArray*>> holesOf = HolesOfPieces(pieces, holes);
+  for (int i = pieces.GetCount() - 1; i >= 0; --i) {
+    std::vector<const CFloatPointArray*>& own = holesOf[static_cast<size_t>(i)];
+    if (!HolesCutThrough(*pieces[i], own, kTouch)) continue;
+    const double sense = TwiceSignedArea(pieces[i]->Entries(), 0, pieces[i]->Entries().size());
+    std::vector<std::unique_ptr<CFloatPointArray>> parts, partHoles;
+    for (std::unique_ptr<CFloatPointArray>& walked : WalkParts(*pieces[i], own, kTouch))
+      for (std::unique_ptr<CFloatPointArray>& loop : SplitAtPinches(*walked)) {
+        const double area = loop->GetCount() < 3 ? 0 : TwiceSignedArea(loop->Entries(), 0, loop->Entries().size());
+        if (area == 0) continue;
+        ((area < 0) == (sense < 0) ? parts : partHoles).push_back(std::move(loop));
       }
-    }
-    if (best) AppendInnerRun(*best, *hole);
+    CFloatPointArrayArray split;
+    for (std::unique_ptr<CFloatPointArray>& part : parts) split.Add(std::move(part));
+    const std::vector<std::vector<const CFloatPointArray*>> splitHoles = HolesOfPieces(split, partHoles);
+    for (int k = 0; k < split.GetCount(); ++k)
+      for (const CFloatPointArray* hole : splitHoles[static_cast<size_t>(k)]) AppendInnerRun(*split[k], *hole);
+    const int count = split.GetCount();
+    pieces.Delete(i);
+    for (int k = count - 1; k >= 0; --k) pieces.Insert(i, split.Take(k));
+    holesOf.erase(holesOf.begin() + i);
+    holesOf.insert(holesOf.begin() + i, static_cast<size_t>(count), {});
   }
+  for (int i = 0; i < pieces.GetCount(); ++i)
+    for (const CFloatPointArray* hole : holesOf[static_cast<size_t>(i)]) AppendInnerRun(*pieces[i], *hole);
 
   // The cut lines of the ceiling (inner contours of one or two corners).
   for (const CPointArray* inner : *BaseContour->InnerContours) {

@@ -180,6 +180,13 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
   return true;
 }
 
+void FitUserSheetsToCeiling(const UserSheetSource& source, CUserPolotnoArray& sheets) {
+  if (!source.ShapesContour) return;
+  const CPointArray& ceiling = *source.ShapesContour;
+  sheets.SetPotolok(ceiling);
+  if (sheets.IsStaleFor(ceiling)) Recompute(source, sheets, ceiling);
+}
+
 bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& target, bool recompute) {
   if (!source.ShapesContour) return false;
   target.ResultContour = std::make_unique<CPointArray>(source.ShapesContour);

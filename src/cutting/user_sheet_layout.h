@@ -57,6 +57,12 @@ UserSheetTarget UserSheetTargetOf(Design& d) {
 // Nothing happens without a contour with shapes. Returns true when strips were laid.
 bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& target, bool recompute);
 
+// Binds the sheets to the ceiling (the contour with shapes) and, when their pieces
+// were computed for another ceiling or never, turns them with it, recomputes them
+// and remakes the remainder sheet, as a layout does, without laying strips: the
+// sheets then lie on the ceiling as it is now. Nothing without a contour with shapes.
+void FitUserSheetsToCeiling(const UserSheetSource& source, CUserPolotnoArray& sheets);
+
 // Adds the remainder sheet: the rectangle 10 cm around the result contour's box, of
 // the document's texture and colour; its records take the reference sides, types
 // and offsets of previous (by position) when given. False when nothing was left

@@ -4,6 +4,7 @@
 #include "measure/measure_texts.h"
 #include "measure/status_bar_text.h"
 #include "model/regeneration.h"
+#include "model/user_sheet_commands.h"
 #include "settings/language_tables.h"
 #include "settings/program_settings.h"
 #include "shapes/inert_shape_texts.h"
@@ -145,6 +146,7 @@ CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> open
     s.Rebuild(Stage::Result);
     // The shapes of the file that take no effect are told once, now.
     s.RegenerateNow();
+    BindSheetsAsRead(doc_);
     if (!doc_.InertShapes.empty()) s.Report(InertShapesReport(*doc_.DopForms, doc_.InertShapes, s.Texts()));
   });
 }

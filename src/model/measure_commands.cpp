@@ -8,6 +8,7 @@
 #include "measure/quick_build.h"
 #include "measure/step_build.h"
 #include "model/order_header_edit.h"
+#include "model/user_sheet_commands.h"
 #include "platform/text_codec.h"
 
 namespace quodrel {
@@ -202,6 +203,8 @@ CommandResult SetMirror(DocumentEditor& editor, bool inverted) {
 
 CommandResult TurnContour(DocumentEditor& editor, bool dropShapes) {
   return editor.Run([&](EditScope& s) {
+    // The user's film sheets lie on the ceiling as it is shown, then turn with it.
+    FitUserSheets(s);
     if (dropShapes) {
       s.Doc.DopForms->Clear();
       s.Touch(DocumentChange::Shapes);
@@ -209,8 +212,12 @@ CommandResult TurnContour(DocumentEditor& editor, bool dropShapes) {
     TurnBaseContour(s.Doc, s.Doc.LampGroups.get());
     if (s.Doc.DopForms) TurnHandPlacedCutouts(*s.Doc.DopForms);
     if (s.Doc.FigureAnchors) s.Doc.FigureAnchors->Rotate(90, false);
+    // So does a user sheet being drawn or edited over the ceiling.
+    if (s.Doc.UserPolotnoPoints) s.Doc.UserPolotnoPoints->Rotate(90, false);
     s.Touch(DocumentChange::Corners | DocumentChange::NewContour);
     s.Rebuild(Stage::Result);
+    s.RegenerateNow();
+    FitUserSheets(s);
     s.MarkModified();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "cutting/layout_options.h"
 #include "cutting/user_polotno.h"
+#include "cutting/user_sheet_layout.h"
 #include "model/layout_commands.h"
 #include "model/regeneration.h"
 #include "settings/language_tables.h"
@@ -120,6 +121,21 @@ CommandResult OnSelectedSheet(UserSheetContext& c, int (*action)(CUserPolotnoArr
 }
 
 }  // namespace
+
+void FitUserSheets(EditScope& s) {
+  CeilingDocument& doc = s.Doc;
+  if (!doc.UserPolotna || doc.UserPolotna->IsEmpty()) return;
+  if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
+  const CuttingParams params = CuttingParams::FromSettings(s.Program());
+  FitUserSheetsToCeiling(UserSheetSourceOf(doc, params.TypeCalcUsadca, params.TypeRaskroy), *doc.UserPolotna);
+  s.Touch(DocumentChange::Layout);
+}
+
+void BindSheetsAsRead(CeilingDocument& doc) {
+  if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
+  if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
+  doc.UserPolotna->SetPotolok(*doc.DopFormsContour);
+}
 
 bool HasNode(const CeilingDocument& doc, const UserSheetNode& node) {
   const CUserPolotno* sheet = SheetAt(doc, node.Sheet);

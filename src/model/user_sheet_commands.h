@@ -66,6 +66,19 @@ std::optional<UserSheetNode> FirstPiece(const CeilingDocument& doc);
 CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& panel, int activePage,
                                  const std::function<void(LayoutChoices&, CVectorShov*)>& change);
 
+// The user's film sheets follow the ceiling as it is now: bound to it, and, when
+// their pieces were computed for another ceiling or never, turned with it and cut
+// into their pieces anew, without laying strips (FitUserSheetsToCeiling). The turn
+// of the drawing runs it before it turns the corners, so that sheets no layout has
+// placed yet (a design just opened) start from the ceiling they were drawn on, and
+// after, so that they turn with it. Nothing without sheets or a built contour.
+void FitUserSheets(EditScope& s);
+
+// Sheets read from a project file belong to the ceiling as it was read: an unbound
+// list is bound to the built contour with shapes, whose first side then gives the
+// direction every later turn of the sheets is measured from.
+void BindSheetsAsRead(CeilingDocument& doc);
+
 // The user seams are switched on: the ruler tool is the window's; here the mode,
 // an empty polygon to draw, the layout made again, the document modified. The
 // node selected stays when the sheets still have it, else the first piece is.

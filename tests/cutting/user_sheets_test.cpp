@@ -201,6 +201,61 @@ TEST_F(UserSheetsTest, CornersInAStraightRunAreVerticesOfThePieceHoweverTurned) 
   }
 }
 
+// Two sheets that meet at a corner on a side of the remainder's piece: that corner
+// is a vertex of the piece in every turn of the drawing (the clipper leaves out a
+// corner inside a horizontal run of edges), so that a side naming it is found.
+TEST_F(UserSheetsTest, ACornerWhereSheetsMeetOnASideOfAPieceIsAVertexHoweverTurned) {
+  for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
+    SCOPED_TRACE(turn);
+    ceiling_ = MakeContour(kRoom);
+    ceiling_->Rotate(turn, false);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    for (const Ring& drawn :
+         {Ring{{100, 150}, {100, 280}, {250, 280}, {250, 150}}, Ring{{150, 20}, {150, 150}, {250, 150}, {250, 20}}}) {
+      auto sheet = MakeContour(drawn);
+      sheet->Rotate(turn, false);
+      ASSERT_TRUE(sheets_->AddSheet(std::make_unique<CUserPolotno>(*sheet)));
+    }
+    ASSERT_TRUE(AddRemainderSheet(UserSheetSource(), *sheets_, *ceiling_, nullptr));
+    const CFloatPointArray& rest = *(*sheets_->Last()->Pieces)[0];
+    CFloatPoint corner(250, 150);
+    corner.Rotate(turn, false);
+    EXPECT_TRUE(std::any_of(rest.begin(), rest.end(), [&corner](const CFloatPoint* p) {
+      return std::fabs(p->X - corner.X) < 1e-6 && std::fabs(p->Y - corner.Y) < 1e-6;
+    }));
+  }
+}
+
+// A sheet whose tips touch two walls leaves the remainder in two parts that meet in
+// those two points: two pieces in every turn of the drawing, however the clipper
+// gives them (an outline with a hole that meets it in two places, or two outlines),
+// each turning the way the clipper's pieces do.
+TEST_F(UserSheetsTest, PartsMeetingInTwoPointsArePiecesOfTheirOwnHoweverTurned) {
+  for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
+    SCOPED_TRACE(turn);
+    ceiling_ = MakeContour(kRoom);
+    ceiling_->Rotate(turn, false);
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    auto diamond = MakeContour({{200, 0}, {100, 150}, {200, 300}, {300, 150}});
+    diamond->Rotate(turn, false);
+    ASSERT_TRUE(sheets_->AddSheet(std::make_unique<CUserPolotno>(*diamond)));
+    ASSERT_TRUE(AddRemainderSheet(UserSheetSource(), *sheets_, *ceiling_, nullptr));
+    const CUserPolotno& rest = *sheets_->Last();
+    ASSERT_EQ(rest.Pieces->GetCount(), 2);
+    const auto clockwise = [](const CFloatPointArray& ring) {
+      double twice = 0;
+      for (int i = 0; i < ring.GetCount(); ++i)
+        twice += ring[i]->X * ring.NextCyclic(i)->Y - ring.NextCyclic(i)->X * ring[i]->Y;
+      return twice < 0;
+    };
+    for (const CFloatPointArray* piece : *rest.Pieces) {
+      EXPECT_NEAR(piece->Area(true), 45000, 1e-6);
+      // The same sense as the sheet's piece, which the clipper gave.
+      EXPECT_EQ(clockwise(*piece), clockwise(*(*(*sheets_)[0]->Pieces)[0]));
+    }
+  }
+}
+
 // A cut-out across a wall whose corners lie just outside it, closer to the wall
 // than the naming of the vertices reaches (0.1): the piece keeps the vertices where
 // the cut-out's sides cross the wall, and leaves the ceiling nowhere.

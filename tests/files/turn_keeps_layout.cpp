@@ -1,12 +1,16 @@
 #include "turn_keeps_layout.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "clipper1_cover.h"
 #include "cutting/cutting_results.h"
+#include "cutting/strip_frames.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
+#include "geometry/shared_functions.h"
 #include "model/ceiling_document.h"
 #include "shapes/figure.h"
 
@@ -48,6 +52,13 @@ CFloatPointArrayArray StripsOf(const CFloatPointArray& piece, const CVectorShov&
   CFloatPointArrayArray strips;
   strips.AppendAll(laid.Strips);
   return strips;
+}
+
+// At 0.1 cm, -0 written as 0.
+std::string Place(double x, double y) {
+  std::ostringstream out;
+  out << "(" << RoundTo(x, -1) + 0.0 << "," << RoundTo(y, -1) + 0.0 << ")";
+  return out.str();
 }
 
 std::string Area(double cm2) { return std::to_string(std::lround(cm2)) + " cm²"; }
@@ -141,6 +152,43 @@ std::string TurnChanges(const LayoutBeforeTurn& before, const CeilingDocument& a
     }
   }
   return failures;
+}
+
+std::string SheetsAsShown(const CeilingDocument& d, int typeCalcUsadca, double turn) {
+  if (!d.UserPolotna) return {};
+  std::map<std::pair<int, long>, std::string> views;
+  int next = 1000;
+  for (int i = 0; i < d.UserPolotna->GetCount(); ++i) {
+    const CUserPolotno& sheet = *(*d.UserPolotna)[i];
+    if (!sheet.Pieces || !sheet.Shovs) continue;
+    for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
+      CFloatPointArray piece = Copy(*(*sheet.Pieces)[j]);
+      const CVectorShov& record = *(*sheet.Shovs)[j];
+      LaidPiece laid = LayPiece(piece, record, typeCalcUsadca, next);
+      PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, typeCalcUsadca, false});
+      piece.Rotate(-turn, false);
+      std::string first, second;
+      SplitLineName(record.LineRaskroy, first, second);
+      std::string view = "side ";
+      for (const std::string& name : {first, second})
+        for (const CFloatPoint* p : piece)
+          if (p->Name == name) {
+            view += Place(p->X, p->Y);
+            break;
+          }
+      view += " type " + std::to_string(record.TypeRaskroy + 1) + " roll " + std::to_string(record.Width);
+      for (const CFloatPointArray* strip : laid.TurnedStrips) {
+        view += " [";
+        for (const CFloatPoint* p : *strip) view += Place(p->X, p->Y);
+        view += "]";
+      }
+      views[{i, std::lround(piece.Area(true))}] = view;
+    }
+  }
+  std::string text;
+  for (const auto& [key, view] : views)
+    text += "sheet " + std::to_string(key.first + 1) + ", " + std::to_string(key.second) + " cm²: " + view + "\n";
+  return text;
 }
 
 }  // namespace quodrel::test

@@ -38,4 +38,11 @@ LayoutBeforeTurn LayoutBeforeTurnOf(const CeilingDocument& d, int typeCalcUsadca
 // ("" when it is the same up to the rounding of coordinates).
 std::string TurnChanges(const LayoutBeforeTurn& before, const CeilingDocument& after, int typeCalcUsadca, double turn);
 
+// Every piece of the user film sheets as the user sees it, by sheet and area (cm²,
+// rounded), from the frame `turn` degrees back: the places of its side's corners,
+// its placement type and roll, and its strips as they are cut (at 0.1 cm). Two
+// layouts alike give the same text, whatever the order of the pieces and the names
+// of their corners.
+std::string SheetsAsShown(const CeilingDocument& d, int typeCalcUsadca, double turn);
+
 }  // namespace quodrel::test

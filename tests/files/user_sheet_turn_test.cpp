@@ -7,19 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <sstream>
 
 #include "cutting_fixture.h"
 #include "editor_fixture.h"
 #include "cutting/cutting_results.h"
-#include "cutting/strip_frames.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
 #include "files/project_file.h"
 #include "geometry/shared_functions.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
+#include "model/shape_commands.h"
 #include "model/user_sheet_commands.h"
 #include "project_samples.h"
 #include "turn_keeps_layout.h"
@@ -30,12 +28,6 @@ namespace {
 constexpr int kPage = 3;  // the area-calculation page
 
 Ring Rectangle(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}; }
-
-std::string Place(double x, double y) {
-  std::ostringstream out;
-  out << "(" << RoundTo(x, -1) << "," << RoundTo(y, -1) << ")";
-  return out.str();
-}
 
 // A sheet drawn over the room, of a texture of that roll and stretch.
 struct DrawnSheet {
@@ -57,9 +49,21 @@ struct PieceChoice {
   double OffsetP1 = 0;
 };
 
+// A level or a moved wall added on the two-corner page of the shape panel: from
+// the first corner at offset 0 to the second at the offset.
+struct WallShape {
+  ShapeTool Tool;
+  const char* From;
+  const char* To;
+  const char* Offset;
+  bool VariantsShown = false;
+  int Variant = 0;
+};
+
 struct TurnDesign {
   const char* Name;
   Ring Room;
+  std::vector<WallShape> Shapes;
   double Roll;  // the document's texture, of the remainder
   double Koef;
   const char* KoefX;  // the document's stretch
@@ -105,6 +109,17 @@ class UserSheetTurnTest : public ::testing::Test, public EditorFixture {
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
+    for (const WallShape& shape : d.Shapes) {
+      ShapePanelValues values;
+      values.Tool = shape.Tool;
+      values.P1 = QString::fromLatin1(shape.From);
+      values.P2 = QString::fromLatin1(shape.To);
+      values.EL1 = QStringLiteral("0");
+      values.EL2 = QString::fromLatin1(shape.Offset);
+      values.VariantBoxVisible = shape.VariantsShown;
+      values.Variant = shape.Variant;
+      ASSERT_TRUE(AddFigure(editor, values).Done) << shape.From << shape.To;
+    }
     auto c = Sheets();
     SwitchOnUserSeams(c);
     for (const DrawnSheet& sheet : d.Sheets) {
@@ -138,45 +153,6 @@ class UserSheetTurnTest : public ::testing::Test, public EditorFixture {
       return;
     }
     ADD_FAILURE() << "no piece has the side " << choice.Side;
-  }
-
-  // Every piece of the document as the user sees it, by sheet and area (cm²,
-  // rounded), from the frame `turn` degrees back: the places of its side's corners,
-  // its placement type and roll, and its strips as they are cut.
-  static std::string Pieces(const CeilingDocument& d, int formula, double turn) {
-    std::map<std::pair<int, long>, std::string> views;
-    int next = 1000;
-    for (int i = 0; i < d.UserPolotna->GetCount(); ++i) {
-      const CUserPolotno& sheet = *(*d.UserPolotna)[i];
-      for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
-        CFloatPointArray piece;
-        for (const CFloatPoint* p : *(*sheet.Pieces)[j]) piece.AddPointCopy(*p, false);
-        const CVectorShov& record = *(*sheet.Shovs)[j];
-        LaidPiece laid = LayPiece(piece, record, formula, next);
-        PutStripsIntoFrames(laid.TurnedStrips, {record.KoefX, record.KoefY, formula, false});
-        piece.Rotate(-turn, false);
-        std::string first, second;
-        SplitLineName(record.LineRaskroy, first, second);
-        std::string view = "side ";
-        for (const std::string& name : {first, second})
-          for (const CFloatPoint* p : piece)
-            if (p->Name == name) {
-              view += Place(p->X, p->Y);
-              break;
-            }
-        view += " type " + std::to_string(record.TypeRaskroy + 1) + " roll " + std::to_string(record.Width);
-        for (const CFloatPointArray* strip : laid.TurnedStrips) {
-          view += " [";
-          for (const CFloatPoint* p : *strip) view += Place(p->X, p->Y);
-          view += "]";
-        }
-        views[{i, std::lround(piece.Area(true))}] = view;
-      }
-    }
-    std::string text;
-    for (const auto& [key, view] : views)
-      text += "sheet " + std::to_string(key.first + 1) + ", " + std::to_string(key.second) + " cm²: " + view + "\n";
-    return text;
   }
 
   // The records of the pieces in their order, with the places of their sides.
@@ -219,6 +195,7 @@ const TurnDesign kDesigns[] = {
       {-63.2, 77},
       {-7.9, 90},
       {-3.6, 32.9}},
+     {},
      437,
      0,
      "0",
@@ -245,6 +222,7 @@ const TurnDesign kDesigns[] = {
     // then had no like before the turn.
     {"a sliver cleaned off another way once turned",
      {{55.25, -25.64}, {322.78, 144.85}, {408.88, 9.74}, {309.89, -53.35}, {363.19, -136.99}, {194.65, -244.39}},
+     {},
      362,
      0.05,
      "0.08",
@@ -260,6 +238,73 @@ const TurnDesign kDesigns[] = {
       {-1, 0, "SB1", 2},
       {-1, 1, "CD", 5}},
      0},
+    // A staircase with three sheets inside the room, one piece each, every record
+    // set through the ribbon. Turned, the records took the sides JK, LN, KQ and QS,
+    // one of them on another side of its piece: the area to pay went from 36.46 to
+    // 38.78 m².
+    {"records of pieces without cut-outs",
+     {{0, 0}, {0, 700.5}, {133.5, 700.5}, {133.5, 559.5}, {237.1, 559.5}, {237.1, 400.4}, {358.3, 400.4}, {358.3, 0}},
+     {},
+     312,
+     0,
+     "0",
+     "0",
+     0,
+     {{Rectangle(20, 320, 280, 680), 172, 0},
+      {Rectangle(20, 200, 150, 520), 420, 0},
+      {Rectangle(230, 180, 280, 320), 428, 0}},
+     {{0, 0, "IJ", 1}, {1, 0, "KP", 3}, {2, 0, "JQ", 2}, {-1, 0, "QJ", 1}},
+     36.46},
+    // A moved wall and two levels on the shape panel's two-corner page, and two
+    // sheets, the second reaching out of the room. Turned, the area to pay went from
+    // 37.38 to 39.62 m².
+    {"a moved wall and two levels",
+     {{0, 0}, {0, 100}, {100, 100}, {100, 200}, {0, 200}, {0, 300}, {300, 300}, {300, 0}},
+     {{ShapeTool::MoveLine, "E", "C", "12.5"},
+      {ShapeTool::Uroven, "E", "C", "12.5"},
+      {ShapeTool::Uroven, "F", "J", "149.99", true, 1}},
+     320,
+     0.07,
+     "0.07",
+     "0.07",
+     0,
+     {{{{278.69, 109.52}, {173.48, 39.99}, {60.66, 96.34}, {53.05, 222.22}, {158.26, 291.75}, {271.08, 235.4}},
+       320,
+       0.07},
+      {{{272.51, -49.72}, {167.3, -119.25}, {54.48, -62.9}, {46.87, 62.98}, {156.49, 59.52}, {200.41, 34.19}},
+       320,
+       0.07}},
+     {},
+     36.31},
+    // Found by the random whole flow: two sheets meeting the first at two of its
+    // corners cut a triangle off the remainder. In one turn the clipper gave it as a
+    // hole in the remainder's piece, in the other as a piece of its own, its corners
+    // the other way round: the first point offset of its record ran along another
+    // side of it, and its strips changed with the turn.
+    {"a part of the remainder cut off at two corners",
+     {{-157.11, 64.38},
+      {38.3, 81.99},
+      {221.48, 162.44},
+      {590.35, 171.5},
+      {358.34, -152.16},
+      {332.52, -273.71},
+      {404.33, -618.83},
+      {98.78, -431.74},
+      {-149.76, -446.16},
+      {-91.82, -258.62},
+      {-167.19, -124.06}},
+     {},
+     500,
+     0.07,
+     "0.07",
+     "0.07",
+     0,
+     {{Rectangle(90.6, -404.8, 175.6, -271.4), 500, 0.07},
+      {{{203.8, -271.4}, {147.2, -268.6}, {90.6, -271.4}}, 500, 0.07},
+      {{{409.8, -404.8}, {292.7, -268.6}, {175.6, -404.8}}, 270, 0.06},
+      {{{409.8, -357.3}, {292.7, -404.8}, {175.6, -357.3}}, 200, 0.05}},
+     {{-1, -1, "VL", 6, 719, 0, 156.6}},
+     60.33},
 };
 
 TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
@@ -270,7 +315,7 @@ TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
     if (d.PayArea > 0) {
       EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, d.PayArea);
     }
-    const std::string drawn = Pieces(doc, program.TypeCalcUsadca, 0);
+    const std::string drawn = SheetsAsShown(doc, program.TypeCalcUsadca, 0);
     const LayoutBeforeTurn before = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
 
     TurnContour(editor, false);
@@ -278,7 +323,7 @@ TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
     if (d.PayArea > 0) {
       EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, d.PayArea);
     }
-    EXPECT_EQ(Pieces(doc, program.TypeCalcUsadca, 90), drawn);
+    EXPECT_EQ(SheetsAsShown(doc, program.TypeCalcUsadca, 90), drawn);
     EXPECT_EQ(TurnChanges(before, doc, program.TypeCalcUsadca, 90), "");
     const std::string shown = RecordsInOrder(doc);
     const double pay = doc.Cutting.PayArea;
@@ -290,7 +335,15 @@ TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
     MakeLayout(reopened, kPage);
     EXPECT_DOUBLE_EQ(reopened.Document().Cutting.PayArea, pay);
     EXPECT_EQ(RecordsInOrder(reopened.Document()), shown);
-    EXPECT_EQ(Pieces(reopened.Document(), program.TypeCalcUsadca, 90), drawn);
+    EXPECT_EQ(SheetsAsShown(reopened.Document(), program.TypeCalcUsadca, 90), drawn);
+
+    // Every further turn keeps them too, back to where they were drawn.
+    for (const int turns : {2, 3, 4}) {
+      TurnContour(editor, false);
+      MakeLayout(editor, kPage);
+      EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, pay) << turns << " turns";
+      EXPECT_EQ(SheetsAsShown(doc, program.TypeCalcUsadca, 90 * turns), drawn) << turns << " turns";
+    }
   }
 }
 

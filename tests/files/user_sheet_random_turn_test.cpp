@@ -1,0 +1,387 @@
+// Random designs in user film sheets through the turn of the drawing, as a user
+// makes them: star-shaped and staircase rooms, rectangle and triangle cut-outs now
+// and then (one across a wall among them), levels and moved walls in half of them
+// (now and then by up to 2 m, so that the outline crosses itself), 1 to 5 sheets of textures of their own, pieces given
+// other sides, placement types and offsets through the ribbon, a sheet moved now and then, every program option at
+// random; all through the editor's commands. Each design is
+// - laid out and turned by 90 degrees: the area to pay and the number of sheets stay
+//   as they were, and in a design without cut-outs every piece and its strips too;
+// - saved and read back: laid out, it is what was saved; turned at once, before any
+//   layout, it lays out what laying out first and then turning lays out, once or
+//   twice turned.
+//
+// QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
+// QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cmath>
+#include <iostream>
+#include <random>
+
+#include "clipper1_cover.h"
+#include "cut_out_draws.h"
+#include "cutting_fixture.h"
+#include "editor_fixture.h"
+#include "random_rooms.h"
+#include "cutting/cutting_results.h"
+#include "cutting/user_polotno.h"
+#include "files/project_file.h"
+#include "model/layout_commands.h"
+#include "model/measure_commands.h"
+#include "model/shape_commands.h"
+#include "platform/text_codec.h"
+#include "model/user_sheet_commands.h"
+#include "project_samples.h"
+#include "shapes/figure.h"
+#include "turn_keeps_layout.h"
+
+namespace quodrel::test {
+namespace {
+
+constexpr int kPage = 3;  // the area-calculation page
+
+struct Roll {
+  const char* Name;
+  double Width;
+  double Koef;
+};
+const Roll kRolls[] = {{"MSD", 320, 0.07}, {"Сатин", 270, 0.06}, {"Matt", 200, 0.05}, {"Wide", 500, 0.07}};
+const char* const kCoefficients[] = {"0", "0.05", "0.07"};
+
+class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
+ protected:
+  void SetUp() override {
+    for (const Roll& r : kRolls) {
+      auto* m = new CMaterial;
+      m->ID = QString::number(state.Materials.GetCount() + 100);
+      m->Name = QString::fromUtf8(r.Name);
+      m->Width = r.Width;
+      m->KoefX = m->KoefY = r.Koef;
+      state.Materials.Add(m);
+    }
+    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
+  }
+
+  // ------------------------------------------------------------ the design
+
+  // A star of 4 to 12 corners or a staircase, built, with the options at random; up
+  // to three cut-outs, and a level or a moved wall in about half of the designs.
+  void PlaceDesign(std::mt19937& random) {
+    editor.ResetDocument(QStringLiteral("Новый.qdr"));
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> dice(0, 4);
+    std::uniform_int_distribution<int> corners(4, 12);
+    std::uniform_real_distribution<double> turn(0, 2 * M_PI);
+    std::uniform_real_distribution<double> shift(-300, 300);
+    std::uniform_int_distribution<int> rolls(0, std::size(kRolls) - 1);
+    std::uniform_int_distribution<int> coefficients(0, std::size(kCoefficients) - 1);
+    const bool staircase = dice(random) == 0;
+    const double a = staircase && coin(random) ? 0 : turn(random);
+    const double dx = shift(random), dy = shift(random);
+    const Ring outer =
+        staircase ? RandomStaircase(random, a, dx, dy) : RandomRoom(random, corners(random), a, dx, dy, 200, 600);
+    const CMaterial& roll = *state.Materials[rolls(random)];
+    const QString kx = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    const QString ky = QString::fromLatin1(kCoefficients[coefficients(random)]);
+    program.TypeCalcUsadca = coin(random);
+    program.TypeRaskroy = coin(random);
+    program.IgnorPolMinWidth = coin(random);
+    const bool inverted = coin(random);
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& d = s.Doc;
+      d.Points = MakeContour(outer);
+      d.PointCount = static_cast<int>(outer.size());
+      d.IsBuilt = true;
+      d.Inverted = inverted;
+      d.CurrentMaterial = std::make_unique<CMaterial>(roll);
+      d.CurrentColor = std::make_unique<CColorFactura>();
+      d.KoefRasXText = kx;
+      d.KoefRasYText = ky;
+      d.KoefRasX = TextToFloat(kx);
+      d.KoefRasY = TextToFloat(ky);
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
+    std::uniform_int_distribution<int> cutouts(-2, 3);
+    for (int h = cutouts(random); h > 0; --h)
+      AddCutout(h == 1 && dice(random) == 0 ? CutoutAcrossAWall(random, *doc.Points) : RandomCutout(random));
+    if (coin(random)) {
+      std::uniform_int_distribution<int> shapes(1, 3);
+      for (int k = shapes(random); k > 0; --k) DrawWallShape(random);
+    }
+  }
+
+  // A level or a moved wall on the shape panel's two-corner page, between two
+  // corners of the contour with shapes (the same one twice: its whole ring), by 5 to
+  // 45 cm, or now and then by up to 2 m. It is taken back when it puts a corner more
+  // than 10 m beyond the room (walls nearly parallel to the moved one meet it far
+  // away): no room is that large.
+  void DrawWallShape(std::mt19937& random) {
+    const CPointArray& contour = *doc.DopFormsContour;
+    std::vector<const CPoint*> corners(contour.begin(), contour.end());
+    for (const CPointArray* inner : *contour.InnerContours)
+      if (inner->GetCount() >= 3) corners.insert(corners.end(), inner->begin(), inner->end());
+    std::uniform_int_distribution<size_t> corner(0, corners.size() - 1);
+    std::uniform_int_distribution<int> dice(0, 4);
+    std::uniform_real_distribution<double> small(5, 45);
+    std::uniform_real_distribution<double> large(50, 200);
+    ShapePanelValues values;
+    values.Tool = dice(random) < 2 ? ShapeTool::MoveLine : ShapeTool::Uroven;
+    values.P1 = FromCp1251(corners[corner(random)]->Name);
+    values.P2 = FromCp1251(corners[corner(random)]->Name);
+    values.EL1 = QStringLiteral("0");
+    values.EL2 = QString::number(RoundTo(dice(random) == 0 ? large(random) : small(random), -2));
+    if (!AddFigure(editor, values).Done) return;
+    CFloatPoint roomMin, roomMax, min, max;
+    doc.Points->BoundingBox(roomMin, roomMax);
+    doc.DopFormsContour->BoundingBox(min, max);
+    constexpr double kBeyond = 1000;
+    if (min.X < roomMin.X - kBeyond || min.Y < roomMin.Y - kBeyond || max.X > roomMax.X + kBeyond ||
+        max.Y > roomMax.Y + kBeyond)
+      DeleteFigure(editor, doc.DopForms->GetCount() - 1);
+  }
+
+  // A rectangle or a triangle cut out, placed from a corner along its side.
+  std::unique_ptr<CFigure> RandomCutout(std::mt19937& random) const {
+    const CPointArray& room = *doc.Points;
+    std::uniform_int_distribution<int> corner(0, room.GetCount() - 1);
+    std::uniform_real_distribution<double> along(0, 1);
+    std::uniform_real_distribution<double> inward(30, 300);
+    std::uniform_real_distribution<double> size(15, 100);
+    std::uniform_int_distribution<int> coin(0, 1);
+    const int i = corner(random);
+    const CPoint& a = *room[i];
+    const CPoint& b = *room[(i + 1) % room.GetCount()];
+    auto shape = std::make_unique<CFigure>();
+    shape->Name = a.Name;
+    shape->Placement = epCut;
+    shape->TypeOtstup = 0;
+    const double l1 = RoundTo(along(random) * std::hypot(b.X - a.X, b.Y - a.Y), -1);
+    const double l2 = RoundTo(inward(random), -1);
+    const double side = RoundTo(size(random), -1);
+    const double l3 = RoundTo(l2 + (along(random) - 0.5) * side, -1);
+    if (coin(random)) {
+      shape->Type = tfRect;
+      shape->Params = {l1, l2, l3, side, RoundTo(size(random), -1), 0};
+    } else {
+      shape->Type = tfTriangle;
+      const double second = RoundTo(size(random), -1);
+      const double third = RoundTo(std::max(std::fabs(side - second) + 5, size(random)), -1);
+      shape->Params = {l1, l2, l3, side, second, std::min(third, side + second - 5)};
+    }
+    return shape;
+  }
+
+  // The cut-out stays when every hole lies inside the room.
+  void AddCutout(std::unique_ptr<CFigure> shape) {
+    editor.Run([&](EditScope& s) {
+      s.Doc.DopForms->Add(std::move(shape));
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+      if (HolesInside(*s.Doc.DopFormsContour)) return;
+      s.Doc.DopForms->Delete(s.Doc.DopForms->GetCount() - 1);
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
+  }
+
+  static bool HolesInside(const CPointArray& contour) {
+    const ClipperLib::Paths outline{Clipper1Runs(contour)[0]};
+    for (const CPointArray* inner : *contour.InnerContours) {
+      if (inner->GetCount() < 3) return false;
+      ClipperLib::Paths hole(1);
+      for (const CPoint* c : *inner) hole[0].push_back(Clipper1Point(c->X, c->Y));
+      if (Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, hole, outline)) > 1e-6) return false;
+    }
+    return true;
+  }
+
+  // ------------------------------------------------------------ the sheets
+
+  UserSheetContext Sheets() { return {editor, state, prompter, texts, panel}; }
+
+  // 1 to 5 sheets drawn over the room (some reaching out of it), each of a texture
+  // of its own; then pieces given other placement types, sides and offsets, and a
+  // sheet moved now and then.
+  void DrawSheets(std::mt19937& random) {
+    auto c = Sheets();
+    SwitchOnUserSeams(c);
+    CFloatPoint min, max;
+    doc.ResultContour->BoundingBox(min, max);
+    // The sheets of half of the designs are drawn along a few lines only, so that
+    // they meet on their sides and at their corners, as users lay them side by side.
+    std::uniform_real_distribution<double> anyX(min.X - 60, max.X + 60);
+    std::uniform_real_distribution<double> anyY(min.Y - 60, max.Y + 60);
+    std::vector<double> xs, ys;
+    std::uniform_int_distribution<int> coin(0, 1);
+    if (coin(random))
+      for (int k = 0; k < 4; ++k) {
+        xs.push_back(RoundTo(anyX(random), -1));
+        ys.push_back(RoundTo(anyY(random), -1));
+      }
+    std::uniform_int_distribution<size_t> line(0, 3);
+    const auto x = [&](std::mt19937& r) { return xs.empty() ? anyX(r) : xs[line(r)]; };
+    const auto y = [&](std::mt19937& r) { return ys.empty() ? anyY(r) : ys[line(r)]; };
+    std::uniform_int_distribution<int> sheets(1, 5);
+    std::uniform_int_distribution<int> shape(0, 2);
+    std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
+    for (int s = sheets(random); s > 0; --s) {
+      const double x1 = RoundTo(x(random), -1), x2 = RoundTo(x(random), -1);
+      const double y1 = RoundTo(y(random), -1), y2 = RoundTo(y(random), -1);
+      Ring polygon;
+      switch (shape(random)) {
+        case 0: polygon = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}; break;
+        case 1: polygon = {{x1, y1}, {(x1 + x2) / 2, y2}, {x2, y1}}; break;
+        default: polygon = {{x1, y1}, {x1 + (x2 - x1) * 0.2, y2}, {x2, RoundTo(y(random), -1)}, {x2, y1}}; break;
+      }
+      for (const auto& [px, py] : polygon) doc.UserPolotnoPoints->AddAutoNamedXY(px, py, false);
+      state.CBFacturaUserPol.Select(rolls(random));
+      AddUserSheet(c);
+      if (doc.UserPolotnoPoints->GetCount() > 0) AbandonDrawnSheet(c);  // refused: drawn again
+    }
+    // Up to four pieces given records, or in two designs of seven as many as the
+    // sheets have pieces.
+    std::uniform_int_distribution<int> changes(-2, 4);
+    int count = changes(random);
+    if (count < 0) {
+      count = 0;
+      for (const CUserPolotno* sheet : *doc.UserPolotna) count += sheet->Pieces ? sheet->Pieces->GetCount() : 0;
+    }
+    for (int k = count; k > 0; --k) ChangeRandomPiece(random);
+    std::uniform_int_distribution<int> move(0, 5);
+    const int m = move(random);
+    if (m <= 1 && doc.UserPolotna && doc.UserPolotna->GetCount() > 1) {
+      std::uniform_int_distribution<int> sheet(0, doc.UserPolotna->GetCount() - 1);
+      panel.Node = UserSheetNode{sheet(random), -1};
+      if (m == 0)
+        MoveUserSheetUp(c);
+      else
+        MoveUserSheetDown(c);
+    }
+  }
+
+  // A random piece takes a placement type, a side of two of its corners that follow
+  // each other, and offsets.
+  void ChangeRandomPiece(std::mt19937& random) {
+    if (!doc.UserPolotna || doc.UserPolotna->IsEmpty()) return;
+    CUserPolotnoArray& sheets = *doc.UserPolotna;
+    std::uniform_int_distribution<int> sheet(0, sheets.GetCount() - 1);
+    const int i = sheet(random);
+    if (!sheets[i]->Pieces || sheets[i]->Pieces->IsEmpty()) return;
+    std::uniform_int_distribution<int> piece(0, sheets[i]->Pieces->GetCount() - 1);
+    const int j = piece(random);
+    const std::vector<CFloatPoint> run = OuterRun(*(*sheets[i]->Pieces)[j]);
+    std::uniform_int_distribution<int> corner(0, static_cast<int>(run.size()) - 1);
+    const size_t v = static_cast<size_t>(corner(random));
+    const std::string side = run[v].Name + run[(v + 1) % run.size()].Name;
+    std::uniform_int_distribution<int> type(1, 6);
+    std::uniform_int_distribution<int> dice(0, 3);
+    std::uniform_real_distribution<double> offset(0, 300);
+    const int t = type(random);
+    const QString by = QString::number(RoundTo(offset(random), -1));
+    const int shift = dice(random);
+    panel.SelectedPolotnoIndex = i;
+    panel.SelectedPieceIndex = j;
+    ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
+      SetPlacementType(d, t, record);
+      SetReferenceSide(d, side, record);
+      if (shift == 1) SetSeamShift(d, true, by, record);
+      if (shift == 2) SetPointOffset(d, 1, by, record);
+    });
+  }
+
+  // ------------------------------------------------------------ the flows
+
+  void Layout() { MakeLayout(editor, kPage); }
+  void Turn() { TurnContour(editor, false); }
+  bool Open(const QByteArray& bytes) {
+    ProjectReadResult read = ReadProjectBytes(bytes, catalogue.View, TestSettings());
+    if (!read.Ok()) return false;
+    editor.OpenDocument(std::move(read.Document));
+    return true;
+  }
+
+  // The figures a turn may not change: the area to pay and the number of sheets.
+  std::string Figures() const {
+    return "pay " + std::to_string(doc.Cutting.PayArea) + ", sheets " +
+           std::to_string(doc.UserPolotna ? doc.UserPolotna->GetCount() : 0);
+  }
+  // The figures and every piece with its strips, from the frame `turns` quarters back.
+  std::string Seen(int turns) const {
+    return Figures() + "\n" + SheetsAsShown(doc, program.TypeCalcUsadca, 90 * turns);
+  }
+
+  static std::string Compared(const std::string& flow, const std::string& expected, const std::string& actual) {
+    return expected == actual ? std::string() : flow + ":\n" + actual + "\nfor\n" + expected + "\n";
+  }
+
+  // One random design through the flows; its failures.
+  std::string Round(unsigned seed) {
+    std::mt19937 random(seed);
+    PlaceDesign(random);
+    if (doc.DopForms->FindUrovenOrMoveWall() >= 0) ++withWallShapes_;
+    if (!HasNoCutouts(doc)) ++withCutouts_;
+    DrawSheets(random);
+    Layout();
+    const std::string laid = Seen(0);
+    const double pay = doc.Cutting.PayArea;
+    const int sheets = doc.UserPolotna->GetCount();
+    const LayoutBeforeTurn before = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
+    const bool plain = HasNoCutouts(doc);
+    const QByteArray saved = WriteProjectFile(doc);
+
+    std::string failures;
+    Turn();
+    Layout();
+    // The area to pay is rounded to 0.01 m²: film lengths equal up to the rounding
+    // of coordinates may fall on either side of a rounding step.
+    if (std::fabs(doc.Cutting.PayArea - pay) > 0.0101 || doc.UserPolotna->GetCount() != sheets)
+      failures += Compared("turned", laid.substr(0, laid.find('\n')), Figures());
+    if (plain)
+      failures += Compared("turned, pieces and strips", "", TurnChanges(before, doc, program.TypeCalcUsadca, 90));
+
+    if (!Open(saved)) return failures + "not read back; ";
+    Layout();
+    failures += Compared("read back", laid, Seen(0));
+    for (const int turns : {1, 2}) {
+      if (!Open(saved)) return failures + "not read back; ";
+      Layout();
+      for (int k = 0; k < turns; ++k) Turn(), Layout();
+      const std::string laidFirst = Seen(turns);
+      if (!Open(saved)) return failures + "not read back; ";
+      for (int k = 0; k < turns; ++k) Turn();
+      Layout();
+      failures += Compared("read back and turned " + std::to_string(turns) + " times at once", laidFirst, Seen(turns));
+    }
+    return failures;
+  }
+
+  FacturaState state;
+  UserSheetPanel panel;
+  SampleCatalogue catalogue;
+  int withWallShapes_ = 0;  // designs with levels or moved walls
+  int withCutouts_ = 0;
+};
+
+TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLayingOutFirst) {
+  const int rounds = RandomRounds(60);
+  const int first = RandomFirstRound();
+  int failed = 0;
+  for (int round = first; round < first + rounds; ++round) {
+    const std::string failures = Round(20261400u + static_cast<unsigned>(round));
+    if (!failures.empty()) ++failed;
+    EXPECT_EQ(failures, "") << "round " << round;
+  }
+  EXPECT_EQ(failed, 0) << "of " << rounds << " rounds";
+  if (rounds >= 40) {
+    EXPECT_GT(withWallShapes_, rounds / 4);
+    EXPECT_GT(withCutouts_, rounds / 4);
+  }
+  std::cout << rounds << " rounds, " << failed << " failed; levels or moved walls in " << withWallShapes_
+            << ", cut-outs in " << withCutouts_ << "\n";
+}
+
+}  // namespace
+}  // namespace quodrel::test
