@@ -282,8 +282,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const int t = type(random);
     const QString by = QString::number(RoundTo(offset(random), -1));
     const int shift = dice(random);
-    panel.SelectedPolotnoIndex = i;
-    panel.SelectedPieceIndex = j;
+    panel.Node = UserSheetNode{i, j};
     ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
       SetPlacementType(d, t, record);
       SetReferenceSide(d, side, record);
