@@ -1,6 +1,7 @@
 #include "cutting/clip_into_pieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -145,6 +146,33 @@ std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, co
 void NameVertices(CFloatPointArrayArray& pieces, const CeilingRegion& region, const CPointArray* seamPoints) {
   for (CFloatPointArray* piece : pieces)
     for (CFloatPoint* p : *piece) p->Name = NameAt(region.Contour(), seamPoints, region.Crossings(), p->X, p->Y);
+}
+
+// The clipper leaves a vertex of no shape now and then where an edge of the band
+// runs along a wall: one repeated, or lying on the straight edge between its
+// neighbours, or the tip of a spike of no width. Such a vertex stands on no corner
+// and no seam point; it goes, so that the piece's outline is left as it is. Named
+// vertices stay as the clipper gives them.
+void RemoveShapelessVertices(CFloatPointArray& piece) {
+  // Up to the clipper's arithmetic (cm).
+  constexpr double kNoWidth = 1e-7;
+  std::vector<CFloatPoint*>& v = piece.Entries();
+  const auto shapeless = [](const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
+    const double ux = b.X - a.X, uy = b.Y - a.Y, wx = c.X - b.X, wy = c.Y - b.Y;
+    const double longest = std::max(std::hypot(ux, uy), std::hypot(wx, wy));
+    return longest <= kNoWidth || std::hypot(ux, uy) <= kNoWidth || std::hypot(wx, wy) <= kNoWidth ||
+           std::fabs(ux * wy - uy * wx) <= kNoWidth * longest;
+  };
+  for (size_t k = 0; v.size() > 3 && k < v.size();) {
+    const size_t n = v.size();
+    if (v[k]->Name.empty() && shapeless(*v[(k + n - 1) % n], *v[k], *v[(k + 1) % n])) {
+      delete v[k];
+      v.erase(v.begin() + static_cast<std::ptrdiff_t>(k));
+      k = k > 0 ? k - 1 : 0;
+    } else {
+      ++k;
+    }
+  }
 }
 
 struct Box {
@@ -307,26 +335,12 @@ void RemoveRepeatedNames(CFloatPointArray& piece, double low, double high) {
   points.swap(kept);
 }
 
-bool HasUnnamedVertex(const CFloatPointArrayArray& pieces) {
-  for (const CFloatPointArray* piece : pieces)
-    for (const CFloatPoint* p : *piece)
-      if (p->Name.empty()) return true;
-  return false;
-}
-
-// The named points between the two heights, in the order of the lists searched.
-std::unique_ptr<CFloatPointArray> FallbackPiece(const CPointArray& contour, const CPointArray* seamPoints, double low,
-                                                double high) {
-  auto piece = std::make_unique<CFloatPointArray>();
-  piece->Flag = false;
-  const auto take = [&](const CPointArray& points) {
-    for (const CPoint* c : points)
-      if (c->Y >= low && c->Y <= high) piece->AddPoint(c->X, c->Y, c->Name, true);
-  };
-  take(contour);
-  for (const CPointArray* inner : *contour.InnerContours) take(*inner);
-  if (seamPoints) take(*seamPoints);
-  return piece;
+// A vertex without a name that stands on no corner (a corner may have none: older
+// versions wrote the outline's first one so now and then).
+bool HasUnplacedVertex(const CFloatPointArray& piece, const CPointArray& contour) {
+  return std::any_of(piece.begin(), piece.end(), [&contour](const CFloatPoint* p) {
+    return p->Name.empty() && !CornerNear(contour, p->X, p->Y) && !CornerAt(contour, p->X, p->Y);
+  });
 }
 
 }  // namespace
@@ -361,19 +375,18 @@ CFloatPointArrayArray ClipIntoPieces(const CeilingRegion& region, const CPointAr
     if (result.HoleFlags[c] != 0) islands.push_back(pieces[static_cast<int>(c)]);
 
   NameVertices(pieces, region, seamPoints);
+  for (CFloatPointArray* piece : pieces) RemoveShapelessVertices(*piece);
   CFloatPoint bandMin, bandMax;
   band.BoundingBox(bandMin, bandMax);
   FoldHoles(pieces, region, bandMin.Y, bandMax.Y);
   FoldIslands(pieces, islands);
   AddOpenLines(pieces, contour, seamPoints, bandMin, bandMax);
 
-  if (fallback && HasUnnamedVertex(pieces) && band.GetCount() >= 2) {
-    pieces.Clear();
-    const double y1 = band.GetItem(0)->Y;
-    const double y2 = band.GetItem(1)->Y;
-    auto piece = FallbackPiece(contour, seamPoints, std::min(y1, y2), std::max(y1, y2));
-    if (!piece->IsEmpty()) pieces.Add(std::move(piece));
-  }
+  // A piece with a vertex that stands on no corner and no seam point is a fallback
+  // (its flag cleared); it stays as it is cut, within the ceiling less its holes.
+  if (fallback)
+    for (CFloatPointArray* piece : pieces)
+      if (HasUnplacedVertex(*piece, contour)) piece->Flag = false;
 
   for (CFloatPointArray* piece : pieces) RemoveRepeatedNames(*piece, bandMin.Y, bandMax.Y);
   for (int p = pieces.GetCount() - 1; p >= 0; --p)

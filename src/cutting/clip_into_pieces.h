@@ -16,8 +16,9 @@ class CPointArray;
 // (three or more corners: holes; one or two: open lines or points). band: a
 // four-corner rectangle (minX, low), (minX, high), (maxX, high), (maxX, low).
 // seamPoints: searched for names after the contour (may be null). With fallback
-// set, a result with an unnamed vertex is replaced by one list of the named points
-// lying between the band's first two corners' heights (its Flag cleared).
+// set, a piece with a vertex that stands on no corner and no seam point has its
+// Flag cleared; it stays as it is cut (no list of the band's named points, which
+// would reach past the ceiling and cross itself).
 // What is cut is the ceiling less its holes (CeilingRegion, its sides meeting as
 // in a layout's frame): holes that meet are cut round once, as one region, and
 // the part of a hole outside the walls cuts nothing; the points where edges of

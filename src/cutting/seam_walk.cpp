@@ -61,19 +61,6 @@ double MostSeamLines(double minY, double maxY, double yStart, const SeamWalkFilm
   return std::ceil(span / narrowest) + 3;
 }
 
-// The lowest and the highest Y of the ceiling's outline as the holes on the walls
-// leave it: a hole across a wall can take the contour's top or bottom corner away.
-std::pair<double, double> CeilingHeights(const CeilingRegion& region, const CFloatPoint& min, const CFloatPoint& max) {
-  if (region.Plain() || region.OuterRings().empty()) return {min.Y, max.Y};
-  double low = max.Y, high = min.Y;
-  for (const std::vector<CFloatPoint>& ring : region.OuterRings())
-    for (const CFloatPoint& p : ring) {
-      low = std::min(low, p.Y);
-      high = std::max(high, p.Y);
-    }
-  return {low, high};
-}
-
 }  // namespace
 
 SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints) {
@@ -96,7 +83,7 @@ SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFil
   // A line short of the ceiling crosses nothing, and the walk goes on to reach it;
   // so does a line between two parts of a ceiling that a cut-out across a corner
   // splits (the tip of the corner beyond it), and the walk goes on to the far part.
-  const std::pair<double, double> ends = CeilingHeights(region, min, max);
+  const std::pair<double, double> ends = region.Heights();
   const auto pastCeiling = [&film, &ends](double y) { return film.Up ? y > ends.second : y < ends.first; };
   double y = yStart;
   int entry = 0;

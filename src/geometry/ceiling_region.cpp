@@ -170,12 +170,29 @@ double EnclosedArea(const CPointArray& ring) {
   return std::fabs(area - shoelace) > kOverlapArea ? area : shoelace;
 }
 
-// The corners of some rings, found by their place.
+// The corners of some rings, found by their place, and their sides along the axes.
 class CeilingRegion::CornerIndex {
  public:
   void Add(const CPointArray& ring) {
     for (const CPoint* p : ring)
       if (!p->Name.empty()) entries_.push_back({p->X, p->Y, p->Name, entries_.size()});
+    const int n = ring.GetCount();
+    for (int k = 0; k < n && n >= 2; ++k) {
+      const CPoint& a = *ring[k];
+      const CPoint& b = *ring[(k + 1) % n];
+      if (a.X == b.X && a.Y != b.Y) alongY_.push_back({a.X, std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
+      if (a.Y == b.Y && a.X != b.X) alongX_.push_back({a.Y, std::min(a.X, b.X), std::max(a.X, b.X)});
+    }
+  }
+  // A point of a clipper result on a side along an axis, up to the clipper's
+  // arithmetic, is put on it: a band's edge along that side (a seam along a wall,
+  // the band's end at the wall across the strips) then meets it exactly, as the
+  // clipper meets the side itself, not once here and once there.
+  void PutOnSides(double& x, double& y) const {
+    for (const Side& s : alongY_)
+      if (std::fabs(x - s.At) <= kOnSide && y >= s.From - kOnSide && y <= s.To + kOnSide) x = s.At;
+    for (const Side& s : alongX_)
+      if (std::fabs(y - s.At) <= kOnSide && x >= s.From - kOnSide && x <= s.To + kOnSide) y = s.At;
   }
   void Sort() {
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.X < b.X; });
@@ -196,7 +213,15 @@ class CeilingRegion::CornerIndex {
     std::string Name;
     size_t Order;
   };
+  // A side along an axis: at one coordinate, from and to in the other.
+  struct Side {
+    double At, From, To;
+  };
+  // Up to the clipper's arithmetic (cm).
+  static constexpr double kOnSide = 1e-7;
   std::vector<Entry> entries_;
+  std::vector<Side> alongY_;
+  std::vector<Side> alongX_;
 };
 
 // A hole as the ceiling takes it: its listed ring, and the ring with its corners
@@ -381,6 +406,17 @@ CeilingRegion::CeilingRegion(const CPointArray& contour, double meet) : contour_
   for (Group& group : groups_) JoinGroup(group, holes);
   if (plain_) {
     contour.ToClipPolygon(operand_, true, true);
+    // A corner of the outline without a name (as older versions wrote the first one
+    // now and then) still bounds the ceiling: a line's crossings with its walls are
+    // found on the outline taken as a ring of its own, whatever its corners' names.
+    const bool unnamed = std::any_of(contour.begin(), contour.end(), [](const CPoint* c) { return c->Name.empty(); });
+    const bool set =
+        std::none_of(contour.begin(), contour.end(), [](const CPoint* c) { return c->X == kUnset || c->Y == kUnset; });
+    if (unnamed && set) {
+      outer_.push_back(PointsOf(contour));
+      BuildEdges();
+      ownEdges_ = true;
+    }
     return;
   }
   CutOutline();
@@ -455,6 +491,12 @@ void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
                                       [&](int m) { return SameCorners(*inner[m], ring); });
     if (!repeated) group.Union = Combine(ClipUnion, group.Union, RingPolygon(holeOf(group.Members[k]).Welded));
   }
+  CornerIndex corners;
+  for (int m : group.Members) corners.Add(*inner[m]);
+  corners.Sort();
+  for (ClipContour& c : group.Union.Contours)
+    for (ClipVertex& v : c.Vertices)
+      if (!corners.At(v.X, v.Y)) corners.PutOnSides(v.X, v.Y);
   ClipPolygon outline;
   contour_.ToClipPolygon(outline, true, false);
   group.Taken = Combine(ClipIntersection, outline, group.Union);
@@ -469,9 +511,6 @@ void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
     return;
   }
   asMember_[static_cast<size_t>(&group - groups_.data())] = false;
-  CornerIndex corners;
-  for (int m : group.Members) corners.Add(*inner[m]);
-  corners.Sort();
   // Every contour is an edge of the ceiling, the film closed in included.
   std::vector<std::vector<CFloatPoint>>& edges = closedIn_[static_cast<size_t>(&group - groups_.data())];
   for (size_t c = 0; c < group.Union.Contours.size(); ++c) {
@@ -512,11 +551,12 @@ void CeilingRegion::CutOutline() {
 std::vector<CFloatPoint> CeilingRegion::Named(const ClipContour& contour, const CornerIndex& corners) {
   std::vector<CFloatPoint> ring;
   ring.reserve(contour.Vertices.size());
-  for (const ClipVertex& v : contour.Vertices) {
+  for (ClipVertex v : contour.Vertices) {
     if (const std::string* name = corners.At(v.X, v.Y)) {
       ring.emplace_back(v.X, v.Y, *name);
       continue;
     }
+    corners.PutOnSides(v.X, v.Y);
     const CPoint* crossing = nullptr;
     for (const CPoint* c : crossings_)
       if (std::fabs(c->X - v.X) <= kOnCorner && std::fabs(c->Y - v.Y) <= kOnCorner) crossing = c;
@@ -569,6 +609,19 @@ void CeilingRegion::BuildEdges() {
     for (const std::vector<CFloatPoint>& ring : group.Rings) add(ring);
     for (const std::vector<CFloatPoint>& ring : closedIn_[static_cast<size_t>(g)]) add(ring);
   }
+}
+
+std::pair<double, double> CeilingRegion::Heights() const {
+  CFloatPoint min, max;
+  contour_.BoundingBox(min, max);
+  if (plain_ || outer_.empty()) return {min.Y, max.Y};
+  double low = max.Y, high = min.Y;
+  for (const std::vector<CFloatPoint>& ring : outer_)
+    for (const CFloatPoint& p : ring) {
+      low = std::min(low, p.Y);
+      high = std::max(high, p.Y);
+    }
+  return {low, high};
 }
 
 int CeilingRegion::GroupOf(int i) const {

@@ -17,6 +17,7 @@
 // - on the walls: holes of which one crosses a wall, runs along one or lies
 //   outside; the outline itself is cut back by their union.
 
+#include <utility>
 #include <vector>
 
 #include "geometry/clip_polygon.h"
@@ -84,10 +85,15 @@ class CeilingRegion {
   // when none cuts it), each point named as the rings of the groups are.
   const std::vector<std::vector<CFloatPoint>>& OuterRings() const { return outer_; }
 
+  // The lowest and the highest Y of the ceiling: of its outline as the holes on the
+  // walls leave it (a hole across a wall can take the outline's top or bottom
+  // corner away).
+  std::pair<double, double> Heights() const;
+
   // The edges a line across the ceiling meets: plain, the contour itself; else a
   // contour without corners whose inner contours are the outer rings, the rings of
   // the groups apart and inside, and the open lines and points of the contour.
-  const CPointArray& Edges() const { return plain_ ? contour_ : edges_; }
+  const CPointArray& Edges() const { return plain_ && !ownEdges_ ? contour_ : edges_; }
 
   // The corners of the ceiling that are no named corner of the contour or of a hole:
   // where the edges of holes cross one another or a wall (and the corners without a
@@ -110,6 +116,7 @@ class CeilingRegion {
   const CPointArray& contour_;
   const double meet_;
   bool plain_ = true;
+  bool ownEdges_ = false;     // plain, the edges taken apart from the contour
   std::vector<int> groupOf_;  // per inner contour
   std::vector<Group> groups_;
   std::vector<bool> asMember_;  // per group: an inside group that is one of its members
