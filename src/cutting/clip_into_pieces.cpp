@@ -93,59 +93,42 @@ const CPoint* PointNear(const CPointArray& points, double x, double y) {
   return nullptr;
 }
 
-// The corner at the point (0.1): the outer ring, then each inner contour in turn.
-const CPoint* CornerAt(const CPointArray& contour, double x, double y) {
-  if (const CPoint* c = contour.FindByCoords(x, y)) return c;
-  return contour.InnerContours->FindByCoords(x, y);
-}
-
-// A seam point's name; one lying on a corner has none and stands for the corner.
-std::string SeamName(const CPointArray& contour, const CPoint& seam) {
+// A seam point's name; one lying on a corner has none and stands for the corner
+// at the point (0.1: the outer ring, then each inner contour in turn).
+std::string SeamName(const CeilingRegion& region, const CPoint& seam) {
   if (!seam.Name.empty()) return seam.Name;
-  const CPoint* corner = CornerAt(contour, seam.X, seam.Y);
+  const CPoint* corner = region.CornerIndex().AtTenths(seam.X, seam.Y);
   return corner ? corner->Name : std::string();
 }
 
-// The corner within kSamePlace of the point: the outer ring, then each inner
-// contour in turn.
-const CPoint* CornerNear(const CPointArray& contour, double x, double y) {
-  if (const CPoint* c = PointNear(contour, x, y)) return c;
-  for (const CPointArray* inner : *contour.InnerContours)
-    if (const CPoint* c = PointNear(*inner, x, y)) return c;
-  return nullptr;
-}
-
-// The name of the corner the point lies on (kSamePlace): two corners closer than
-// 0.1 (a wall cut just short of a corner by a user's sheet) keep their own names
-// instead of both taking the first one's, which would cut the second out of the
-// piece with the sliver of film it bounds. Failing that, a seam point within
-// kSamePlace wins over the first corner at the point (0.1): where a corner lies
-// beside a seam (closer than 0.1 without lying on it), the seam's crossings beside
-// it keep their own names instead of taking the corner's, which would make them
-// duplicates and cut them out of the piece. So does a named crossing of edges of
-// holes and walls within kSamePlace, after the seam points (a corner of the
-// outline without a name is one such crossing). Failing a corner, the seam point
-// at the point (0.1), then the first point of any list within kSamePlace; empty
-// when none.
-std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, const CPointArray& crossings, double x,
-                   double y) {
-  if (const CPoint* c = CornerNear(contour, x, y); c && !c->Name.empty()) return c->Name;
+// The name of the corner the point lies on (kSamePlace; the first of the outer
+// ring, then of each inner contour in turn): two corners closer than 0.1 (a wall
+// cut just short of a corner by a user's sheet) keep their own names instead of
+// both taking the first one's, which would cut the second out of the piece with
+// the sliver of film it bounds. Failing that, a seam point within kSamePlace wins
+// over the first corner at the point (0.1): where a corner lies beside a seam
+// (closer than 0.1 without lying on it), the seam's crossings beside it keep their
+// own names instead of taking the corner's, which would make them duplicates and
+// cut them out of the piece. So does a named crossing of edges of holes and walls
+// within kSamePlace, after the seam points (a corner of the outline without a name
+// is one such crossing). Failing a corner, the seam point at the point (0.1);
+// empty when none. The corners and crossings are looked up by place, the seam
+// points (few, and more with every line of the walk) one by one.
+std::string NameAt(const CeilingRegion& region, const CPointArray* seamPoints, double x, double y) {
+  const CornerPlaces& corners = region.CornerIndex();
+  if (const CPoint* c = corners.Near(x, y, kSamePlace); c && !c->Name.empty()) return c->Name;
   if (seamPoints)
-    if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(contour, *c);
-  if (const CPoint* c = PointNear(crossings, x, y); c && !c->Name.empty()) return c->Name;
-  if (const CPoint* corner = CornerAt(contour, x, y)) return corner->Name;
+    if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(region, *c);
+  if (const CPoint* c = region.CrossingIndex().Near(x, y, kSamePlace); c && !c->Name.empty()) return c->Name;
+  if (const CPoint* corner = corners.AtTenths(x, y)) return corner->Name;
   if (seamPoints)
-    if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(contour, *c);
-  std::vector<const CPointArray*> lists{&contour};
-  for (const CPointArray* inner : *contour.InnerContours) lists.push_back(inner);
-  for (const CPointArray* list : lists)
-    if (const CPoint* c = PointNear(*list, x, y)) return c->Name;
+    if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(region, *c);
   return {};
 }
 
 void NameVertices(CFloatPointArrayArray& pieces, const CeilingRegion& region, const CPointArray* seamPoints) {
   for (CFloatPointArray* piece : pieces)
-    for (CFloatPoint* p : *piece) p->Name = NameAt(region.Contour(), seamPoints, region.Crossings(), p->X, p->Y);
+    for (CFloatPoint* p : *piece) p->Name = NameAt(region, seamPoints, p->X, p->Y);
 }
 
 // The clipper leaves a vertex of no shape now and then where an edge of the band
@@ -337,9 +320,10 @@ void RemoveRepeatedNames(CFloatPointArray& piece, double low, double high) {
 
 // A vertex without a name that stands on no corner (a corner may have none: older
 // versions wrote the outline's first one so now and then).
-bool HasUnplacedVertex(const CFloatPointArray& piece, const CPointArray& contour) {
-  return std::any_of(piece.begin(), piece.end(), [&contour](const CFloatPoint* p) {
-    return p->Name.empty() && !CornerNear(contour, p->X, p->Y) && !CornerAt(contour, p->X, p->Y);
+bool HasUnplacedVertex(const CFloatPointArray& piece, const CeilingRegion& region) {
+  const CornerPlaces& corners = region.CornerIndex();
+  return std::any_of(piece.begin(), piece.end(), [&corners](const CFloatPoint* p) {
+    return p->Name.empty() && !corners.Near(p->X, p->Y, kSamePlace) && !corners.AtTenths(p->X, p->Y);
   });
 }
 
@@ -386,7 +370,7 @@ CFloatPointArrayArray ClipIntoPieces(const CeilingRegion& region, const CPointAr
   // (its flag cleared); it stays as it is cut, within the ceiling less its holes.
   if (fallback)
     for (CFloatPointArray* piece : pieces)
-      if (HasUnplacedVertex(*piece, contour)) piece->Flag = false;
+      if (HasUnplacedVertex(*piece, region)) piece->Flag = false;
 
   for (CFloatPointArray* piece : pieces) RemoveRepeatedNames(*piece, bandMin.Y, bandMax.Y);
   for (int p = pieces.GetCount() - 1; p >= 0; --p)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 #include <numeric>
+#include <optional>
 
 #include "geometry/clipper.h"
 #include "geometry/ring_relations.h"
@@ -171,7 +172,7 @@ double EnclosedArea(const CPointArray& ring) {
 }
 
 // The corners of some rings, found by their place, and their sides along the axes.
-class CeilingRegion::CornerIndex {
+class CeilingRegion::NamedCorners {
  public:
   void Add(const CPointArray& ring) {
     for (const CPoint* p : ring)
@@ -277,13 +278,41 @@ bool RunsAlong(const std::vector<CFloatPoint>& ring, size_t k, const CFloatPoint
          SideRunsAlong(ring[k], before, a, b, meet);
 }
 
+// The corners of a ring in the order of their X, to find those within a stretch of
+// X without looking at all of them (holes of many hundred corners).
+class CornersByX {
+ public:
+  explicit CornersByX(const std::vector<CFloatPoint>& ring) : ring_(ring), order_(ring.size()) {
+    std::iota(order_.begin(), order_.end(), size_t{0});
+    std::sort(order_.begin(), order_.end(), [&ring](size_t a, size_t b) { return ring[a].X < ring[b].X; });
+  }
+  // The indices of the corners whose X lies within [from, to], ascending.
+  void Within(double from, double to, std::vector<size_t>& out) const {
+    out.clear();
+    auto it =
+        std::lower_bound(order_.begin(), order_.end(), from, [this](size_t k, double x) { return ring_[k].X < x; });
+    for (; it != order_.end() && ring_[*it].X <= to; ++it) out.push_back(*it);
+    std::sort(out.begin(), out.end());
+  }
+
+ private:
+  const std::vector<CFloatPoint>& ring_;
+  std::vector<size_t> order_;
+};
+
 // Puts the corners of `ring` within `meet` of an earlier ring's corner onto it,
 // where a side of each runs along a side of the other.
 void SnapCorners(std::vector<CFloatPoint>& ring, const std::vector<CFloatPoint>& earlier, double meet) {
   const size_t m = earlier.size();
+  const CornersByX byX(earlier);
+  std::vector<size_t> near;
   for (size_t k = 0; k < ring.size(); ++k) {
     CFloatPoint& v = ring[k];
-    for (size_t j = 0; j < m; ++j) {
+    // A corner further than `meet` along X lies further than `meet` (the stretch a
+    // little wider, past the rounding of its ends).
+    const double reach = meet * (1 + 1e-9) + 1e-12;
+    byX.Within(v.X - reach, v.X + reach, near);
+    for (const size_t j : near) {
       const CFloatPoint& u = earlier[j];
       if (Distance(u, v) > meet) continue;
       if (!RunsAlong(ring, k, u, earlier[(j + 1) % m], meet) && !RunsAlong(ring, k, u, earlier[(j + m - 1) % m], meet))
@@ -308,11 +337,14 @@ struct Insertion {
 void FindInsertions(const std::vector<CFloatPoint>& target, const std::vector<CFloatPoint>& source, double meet,
                     std::vector<Insertion>& out) {
   const size_t n = target.size();
+  const CornersByX byX(source);
+  std::vector<size_t> near;
   for (size_t e = 0; e < n; ++e) {
     const CFloatPoint& a = target[e];
     const CFloatPoint& b = target[(e + 1) % n];
     const Box box{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-    for (size_t k = 0; k < source.size(); ++k) {
+    byX.Within(box.MinX - meet, box.MaxX + meet, near);
+    for (const size_t k : near) {
       const CFloatPoint& v = source[k];
       if (v.X < box.MinX - meet || v.X > box.MaxX + meet || v.Y < box.MinY - meet || v.Y > box.MaxY + meet) continue;
       if (Distance(v, a) <= meet || Distance(v, b) <= meet) continue;
@@ -483,20 +515,32 @@ void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
     return;
   }
   group.Union = RingPolygon(holeOf(group.Members.front()).Welded);
+  bool combined = false;
   for (size_t k = 1; k < group.Members.size(); ++k) {
     // A cut-out repeated adds nothing, and its edges lying on the earlier ones would
     // only give the clipper coincident edges to resolve.
     const CPointArray& ring = *inner[group.Members[k]];
     const bool repeated = std::any_of(group.Members.begin(), group.Members.begin() + static_cast<std::ptrdiff_t>(k),
                                       [&](int m) { return SameCorners(*inner[m], ring); });
-    if (!repeated) group.Union = Combine(ClipUnion, group.Union, RingPolygon(holeOf(group.Members[k]).Welded));
+    if (repeated) continue;
+    group.Union = Combine(ClipUnion, group.Union, RingPolygon(holeOf(group.Members[k]).Welded));
+    combined = true;
   }
-  CornerIndex corners;
-  for (int m : group.Members) corners.Add(*inner[m]);
-  corners.Sort();
-  for (ClipContour& c : group.Union.Contours)
-    for (ClipVertex& v : c.Vertices)
-      if (!corners.At(v.X, v.Y)) corners.PutOnSides(v.X, v.Y);
+  // The members' corners, made when first needed.
+  std::optional<NamedCorners> named;
+  const auto corners = [&]() -> const NamedCorners& {
+    if (!named) {
+      named.emplace();
+      for (int m : group.Members) named->Add(*inner[m]);
+      named->Sort();
+    }
+    return *named;
+  };
+  // The points where the members' sides cross (a union of one member has none).
+  if (combined)
+    for (ClipContour& c : group.Union.Contours)
+      for (ClipVertex& v : c.Vertices)
+        if (!corners().At(v.X, v.Y)) corners().PutOnSides(v.X, v.Y);
   ClipPolygon outline;
   contour_.ToClipPolygon(outline, true, false);
   group.Taken = Combine(ClipIntersection, outline, group.Union);
@@ -514,7 +558,7 @@ void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
   // Every contour is an edge of the ceiling, the film closed in included.
   std::vector<std::vector<CFloatPoint>>& edges = closedIn_[static_cast<size_t>(&group - groups_.data())];
   for (size_t c = 0; c < group.Union.Contours.size(); ++c) {
-    std::vector<CFloatPoint> ring = Named(group.Union.Contours[c], corners);
+    std::vector<CFloatPoint> ring = Named(group.Union.Contours[c], corners());
     if (ring.size() < 3) continue;
     if (group.Union.HoleFlags[c] == 0)
       group.Rings.push_back(std::move(ring));
@@ -533,7 +577,7 @@ void CeilingRegion::CutOutline() {
   }
   ClipPolygon left;
   contour_.ToClipPolygon(left, true, false);
-  CornerIndex corners;
+  NamedCorners corners;
   corners.Add(contour_);
   for (const Group* group : cutting) {
     left = Combine(ClipDifference, left, group->Union);
@@ -548,7 +592,7 @@ void CeilingRegion::CutOutline() {
 
 // The contour's points put back on the corners of the rings they stand on; the
 // others are crossings, each listed once.
-std::vector<CFloatPoint> CeilingRegion::Named(const ClipContour& contour, const CornerIndex& corners) {
+std::vector<CFloatPoint> CeilingRegion::Named(const ClipContour& contour, const NamedCorners& corners) {
   std::vector<CFloatPoint> ring;
   ring.reserve(contour.Vertices.size());
   for (ClipVertex v : contour.Vertices) {
@@ -622,6 +666,17 @@ std::pair<double, double> CeilingRegion::Heights() const {
       high = std::max(high, p.Y);
     }
   return {low, high};
+}
+
+const CornerPlaces& CeilingRegion::CornerIndex() const {
+  if (!cornerIndex_) cornerIndex_ = std::make_unique<CornerPlaces>(contour_);
+  return *cornerIndex_;
+}
+
+const CornerPlaces& CeilingRegion::CrossingIndex() const {
+  if (!crossingIndex_)
+    crossingIndex_ = std::make_unique<CornerPlaces>(std::vector<const CPoint*>(crossings_.begin(), crossings_.end()));
+  return *crossingIndex_;
 }
 
 int CeilingRegion::GroupOf(int i) const {

@@ -17,10 +17,12 @@
 // - on the walls: holes of which one crosses a wall, runs along one or lies
 //   outside; the outline itself is cut back by their union.
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "geometry/clip_polygon.h"
+#include "geometry/corner_places.h"
 #include "geometry/float_point.h"
 #include "geometry/point_array.h"
 
@@ -103,13 +105,18 @@ class CeilingRegion {
   // are named on after the corners.
   void NameCrossings(const CPointArray& seamPoints);
 
+  // The corners of the contour and of its inner contours, and the crossings, found
+  // by their place (made when first asked for).
+  const CornerPlaces& CornerIndex() const;
+  const CornerPlaces& CrossingIndex() const;
+
  private:
   struct Hole;
-  class CornerIndex;
+  class NamedCorners;
   void FindGroups(std::vector<Hole>& holes);
   void JoinGroup(Group& group, const std::vector<Hole>& holes);
   void CutOutline();
-  std::vector<CFloatPoint> Named(const ClipContour& contour, const CornerIndex& corners);
+  std::vector<CFloatPoint> Named(const ClipContour& contour, const NamedCorners& corners);
   void BuildOperand();
   void BuildEdges();
 
@@ -126,6 +133,8 @@ class CeilingRegion {
   ClipPolygon operand_;
   CPointArray edges_;
   CPointArray crossings_;
+  mutable std::unique_ptr<CornerPlaces> cornerIndex_;
+  mutable std::unique_ptr<CornerPlaces> crossingIndex_;
 };
 
 }  // namespace quodrel
