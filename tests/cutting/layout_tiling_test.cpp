@@ -306,17 +306,22 @@ Ring CutoutAcrossTheWall(std::mt19937& random, const Ring& room, size_t i) {
   return ring;
 }
 
-// A cut-out across the wall the strips are laid from, in random rooms with
+// A cut-out across the wall the strips are laid from, in random rooms of 4 to 6
+// corners (the wall then mostly at the room's edge across the strips) with
 // triangles, rectangles and open lines inside: for every placement type, one
 // texture and several (bound from the top or from the bottom), the strips tile the
 // ceiling less the union of its holes as Clipper 1 measures it: nothing bare,
 // nothing outside, no overlap, no strip crossing itself, every vertex named.
+// QUODREL_RANDOM_ROUNDS sets the number of rooms (80), QUODREL_RANDOM_FIRST the
+// first one laid out.
 TEST_F(LayoutTilingTest, StripsTileTheCeilingWithACutOutAcrossTheReferenceWall) {
   std::mt19937 random(20261214);
   std::uniform_int_distribution<int> roll(150, 500), entries(1, 4);
   std::uniform_real_distribution<double> part(0.3, 1.0);
+  const int rooms = RandomRounds(80);
+  const int first = RandomFirstRound();
   int layouts = 0;
-  for (int room = 0; room < 80; ++room) {
+  for (int room = 0; room < first + rooms; ++room) {
     std::uniform_real_distribution<double> turn(0, 2 * M_PI), shift(-300, 300);
     std::uniform_int_distribution<int> corners(4, 6);
     const double dx = shift(random), dy = shift(random);
@@ -343,6 +348,7 @@ TEST_F(LayoutTilingTest, StripsTileTheCeilingWithACutOutAcrossTheReferenceWall) 
       m.Reserved = RoundTo(m.Width * 1.07 * part(random), -2);
       doc_.MultiFactura->Add(new CMultiFactura(m, CColorFactura()));
     }
+    if (room < first) continue;
     for (int type = 1; type <= 6; ++type)
       for (int mode : {0, 1, 2}) {
         doc_.PlacementType = type;
@@ -354,7 +360,7 @@ TEST_F(LayoutTilingTest, StripsTileTheCeilingWithACutOutAcrossTheReferenceWall) 
             << "room " << room << ", type " << type << ", mode " << mode << ", side " << doc_.LineRaskroy;
       }
   }
-  EXPECT_EQ(layouts, 1440);
+  EXPECT_EQ(layouts, rooms * 18);
 }
 
 // The middle band is exactly one strip width tall: its piece runs from AB over to
