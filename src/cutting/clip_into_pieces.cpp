@@ -81,12 +81,6 @@ bool AppendHole(CFloatPointArray& piece, const CFloatPointArray& ring) {
   return true;
 }
 
-// A clipper vertex lies where its corner or seam point lies, up to the rounding of
-// the seam points (0.0001) and the clipper's arithmetic. Coordinates rounded to 0.1
-// miss such a pair when the two fall on either side of a rounding boundary
-// (-344.34996 against -344.35), so a point this close counts as the same place.
-constexpr double kSamePlace = 0.001;
-
 const CPoint* PointNear(const CPointArray& points, double x, double y) {
   for (const CPoint* c : points)
     if (SameValue(c->X, x, kSamePlace) && SameValue(c->Y, y, kSamePlace)) return c;

@@ -11,6 +11,13 @@ namespace quodrel {
 class CeilingRegion;
 class CPointArray;
 
+// A clipper vertex lies where its corner or seam point lies, up to the rounding of
+// the seam points (0.0001) and the clipper's arithmetic. Coordinates rounded to 0.1
+// miss such a pair when the two fall on either side of a rounding boundary
+// (-344.34996 against -344.35), so a point this close counts as the same place;
+// the seam points are told apart as closely.
+inline constexpr double kSamePlace = 0.001;
+
 // The pieces of the band inside the contour and outside its holes, in the
 // clipper's order; possibly none. contour: the ceiling with its inner contours
 // (three or more corners: holes; one or two: open lines or points). band: a

@@ -363,6 +363,51 @@ TEST_F(LayoutTilingTest, StripsTileTheCeilingWithACutOutAcrossTheReferenceWall) 
   EXPECT_EQ(layouts, rooms * 18);
 }
 
+// Rooms the random layouts above found, with a corner just past a seam line (0.02
+// and 0.04 cm): its two walls cross the line a hair apart (0.06 and 0.09 cm), and
+// each crossing is a corner of the strips on either side. Taken as one seam point,
+// the strip above lost a sliver along the longer wall (4.7 cm²), or the strip below
+// had a corner on no seam point.
+TEST_F(LayoutTilingTest, ACornerJustPastASeamLine) {
+  struct Found {
+    const char* What;
+    Ring Outer;
+    std::vector<Ring> Inner;
+    double Roll;
+    int Type;
+    const char* Side;
+  };
+  const Found rooms[] = {
+      {"a sliver left bare",
+       {{471.89, -298.42}, {-101.4, -505}, {0, 0}, {167.75, 569.74}, {801.54, 328}, {523.24, -70.66}},
+       {{{132.58, -122.01}, {181.58, -51.66}},
+        {{352.16, -110.08}, {385.25, -63.6}, {418.33, -98.46}},
+        {{161.14, 453.29}, {110.2, 468.29}, {119.65, 500.4}, {170.6, 485.4}}},
+       316,
+       1,
+       "CD"},
+      {"a strip with a corner on no seam point",
+       {{-304.59, -1142.02}, {-1019, -585.68}, {-713.55, 3.65}, {0, 0}, {167.33, -616.21}},
+       {{{-495.08, -690.97}, {-468.57, -653.5}},
+        {{-521, -481.01}, {-455.61, -423.47}},
+        {{167.08, -541.6},  {166.1, -547.78},  {163.26, -553.36}, {158.83, -557.79}, {153.25, -560.63},
+         {147.07, -561.61}, {140.89, -560.63}, {135.31, -557.79}, {130.88, -553.36}, {128.04, -547.78},
+         {127.06, -541.6},  {128.04, -535.42}, {130.88, -529.84}, {135.31, -525.42}, {140.89, -522.57},
+         {147.07, -521.6},  {153.25, -522.57}, {158.83, -525.42}, {163.26, -529.84}, {166.1, -535.42}}},
+       219,
+       4,
+       "DE"},
+  };
+  for (const Found& r : rooms) {
+    SetRoom(r.Outer, r.Inner);
+    SetTexture(r.Roll, "0.07");
+    doc_.PlacementType = r.Type;
+    doc_.LineRaskroy = r.Side;
+    ASSERT_TRUE(Lay().Done) << r.What;
+    EXPECT_EQ(CoverFaults(MeasureRegionCover(*doc_.Cutting.PolotnoSheets, *doc_.ResultContour), 0.01), "") << r.What;
+  }
+}
+
 // The middle band is exactly one strip width tall: its piece runs from AB over to
 // BD and back along the seams, and must not cross itself.
 TEST_F(LayoutTilingTest, FiveCornerRoomOneStripWidthTall) {
