@@ -4,7 +4,9 @@
 // remainder (goal: each layout under 100 ms in a release build). The time must
 // grow with the corners of the hole, not with their square. Also two holes users
 // met: an L-room of 4 x 3 m with a circle of 1,215 corners mostly past a wall, and
-// a sliver of 1,051 corners in a room of 400 x 300 m.
+// a sliver of 1,051 corners in a room of 400 x 300 m. And a design users made
+// through the editor's commands: three ellipse cut-outs of 645 corners one over
+// another, a level, and two user film sheets (goal: each layout under 30 ms).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,7 +17,12 @@
 #include "geometry/point_array.h"
 #include "model/document_editor.h"
 #include "model/layout_commands.h"
+#include "model/measure_commands.h"
+#include "model/shape_commands.h"
+#include "model/user_sheet_commands.h"
+#include "platform/scripted_prompter.h"
 #include "settings/language_tables.h"
+#include "settings/material_arrays.h"
 #include "settings/program_settings.h"
 #include "settings/user_settings.h"
 
@@ -116,6 +123,103 @@ BENCHMARK(BM_ManyCornerHole)
     ->ArgsProduct({{kOneTexture, kThreeTextures, kUserSheets}, {kCircleInside, kCircleAcross}, {250, 1000}})
     ->ArgsProduct({{kOneTexture, kThreeTextures, kUserSheets}, {kLRoomCircleOutside, kHugeRoomSliver}, {0}})
     ->Unit(benchmark::kMillisecond);
+
+// The room A(0,0) B(0,600) C(800,600) D(800,0) with three ellipse cut-outs of 645
+// corners (5 x 3.6 m, in the middle of the room) one over another, a level of 20 cm
+// on wall BC, and the user seams with two sheets: the left half of the room and
+// its upper right part, each added as the page adds it (which lays the sheets out).
+struct CoincidentEllipses {
+  ProgramSettings program;
+  UserSettings user;
+  LanguageTables texts;
+  ScriptedPrompter prompter;
+  DocumentEditor editor{{program, user, texts}};
+  FacturaState state;
+  UserSheetPanel panel;
+
+  CoincidentEllipses() {
+    auto* roll = new CMaterial;
+    roll->ID = QStringLiteral("1");
+    roll->Name = QStringLiteral("Roll 320");
+    roll->Width = 320;
+    roll->KoefX = roll->KoefY = 0.07;
+    state.Materials.Add(roll);
+    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& d = s.Doc;
+      d.Points = std::make_unique<CPointArray>();
+      const double room[4][2] = {{0, 0}, {0, 600}, {800, 600}, {800, 0}};
+      for (int i = 0; i < 4; ++i) d.Points->AddPoint(CPointArray::NameOfIndex(i), room[i][0], room[i][1]);
+      d.PointCount = 4;
+      d.IsBuilt = true;
+      d.CurrentMaterial = std::make_unique<CMaterial>(*roll);
+      d.CurrentColor = std::make_unique<CColorFactura>();
+      d.KoefRasXText = d.KoefRasYText = QStringLiteral("0.07");
+      d.KoefRasX = d.KoefRasY = 0.07;
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
+    ShapePanelValues ellipse;
+    ellipse.Tool = ShapeTool::Ellipse;
+    ellipse.NamePoint = "B";
+    ellipse.CountPoint = 645;
+    ellipse.L1 = "400", ellipse.L2 = "50", ellipse.A = "250", ellipse.B = "180";
+    for (int k = 0; k < 3; ++k) AddFigure(editor, ellipse);
+    ShapePanelValues level;
+    level.Tool = ShapeTool::Uroven;
+    level.P1 = "B", level.EL1 = "0", level.P2 = "C", level.EL2 = "20";
+    AddFigure(editor, level);
+    UserSheetContext c = Context();
+    SwitchOnUserSeams(c);
+  }
+
+  UserSheetContext Context() { return {editor, state, prompter, texts, panel}; }
+
+  void AddSheets() {
+    CeilingDocument& doc = const_cast<CeilingDocument&>(editor.Document());
+    const double boxes[2][4] = {{-10, -10, 440, 660}, {360, 200, 810, 660}};
+    for (const auto& box : boxes) {
+      for (const auto& [x, y] : {std::pair{box[0], box[1]}, {box[0], box[3]}, {box[2], box[3]}, {box[2], box[1]}})
+        doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
+      state.CBFacturaUserPol.Select(0);
+      UserSheetContext c = Context();
+      AddUserSheet(c);
+    }
+  }
+};
+
+// Each layout of the design with its sheets, as the area-calculation page makes it.
+void BM_CoincidentEllipsesLayout(benchmark::State& state) {
+  CoincidentEllipses design;
+  design.AddSheets();
+  if (state.range(0) == 1) TurnContour(design.editor, false);
+  for (auto _ : state) benchmark::DoNotOptimize(MakeLayout(design.editor, 3).Layout.Done);
+  const CeilingDocument& doc = design.editor.Document();
+  state.counters["strips"] = doc.Cutting.Polotna->GetCount();
+  state.counters["sheets"] = doc.UserPolotna ? doc.UserPolotna->GetCount() : 0;
+  int corners = 0;
+  for (const CPointArray* hole : *doc.DopFormsContour->InnerContours) corners += hole->GetCount();
+  state.counters["hole_corners"] = corners;
+  state.counters["holes"] = doc.DopFormsContour->InnerContours->GetCount();
+}
+BENCHMARK(BM_CoincidentEllipsesLayout)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The user's whole run: two sheets added, a layout, a turn, a layout.
+void BM_CoincidentEllipsesSheetsAndTurn(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto design = std::make_unique<CoincidentEllipses>();
+    state.ResumeTiming();
+    design->AddSheets();
+    MakeLayout(design->editor, 3);
+    TurnContour(design->editor, false);
+    benchmark::DoNotOptimize(MakeLayout(design->editor, 3).Layout.Done);
+    state.PauseTiming();
+    design.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CoincidentEllipsesSheetsAndTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

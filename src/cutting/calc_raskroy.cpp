@@ -78,14 +78,17 @@ class LayoutRun {
  private:
   // A fresh copy of the contour with shapes, the inner contours' corners named on
   // from the outline; the ceiling the strips are cut from, the same without its
-  // needles and with a corner where a ring crosses itself, named on from those; the
-  // seam points named on from all of them.
+  // needles; the seam points named on from them.
   void PrepareContour() {
     named_ = LayoutInput(*src_.ShapesContour);
-    const std::string lastName = named_->RenameFrom(named_->GetCount() - 1);
+    lastName_ = named_->RenameFrom(named_->GetCount() - 1);
     contour_ = LayoutCeiling(*named_);
-    seamPoints_ = std::make_unique<CPointArray>(CornerSelfCrossings(*contour_, lastName));
+    seamPoints_ = std::make_unique<CPointArray>(lastName_);
   }
+
+  // The ceiling as the layout frame rounds it gets a corner where a ring crosses
+  // itself, named on after the corners; the seam points are named on from those.
+  void CornerCrossings() { seamPoints_ = std::make_unique<CPointArray>(CornerSelfCrossings(*contour_, lastName_)); }
 
   // The turn that lays the strips along X, and half a turn more when the reference
   // point lies in the lower half.
@@ -120,6 +123,7 @@ class LayoutRun {
     y0 += shift.Up ? offset : -offset;
     contour_->RoundCoords(-2);
     named_->RoundCoords(-2);
+    CornerCrossings();
     y0 = RoundTo(y0, -2);
     contour_->BoundingBox(min, max);
 
@@ -249,6 +253,7 @@ class LayoutRun {
   const bool multi_;                      // several textures
   const std::vector<double>& widths_;     // the entries' strip widths
   std::unique_ptr<CPointArray> named_;    // the contour with every corner
+  std::string lastName_;                  // of its corners
   std::unique_ptr<CPointArray> contour_;  // the ceiling the strips are cut from
   std::unique_ptr<CPointArray> seamPoints_;
   std::unique_ptr<COptionPointArray> inner_;

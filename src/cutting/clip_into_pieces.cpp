@@ -1,6 +1,7 @@
 #include "cutting/clip_into_pieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -80,71 +81,75 @@ bool AppendHole(CFloatPointArray& piece, const CFloatPointArray& ring) {
   return true;
 }
 
-// A clipper vertex lies where its corner or seam point lies, up to the rounding of
-// the seam points (0.0001) and the clipper's arithmetic. Coordinates rounded to 0.1
-// miss such a pair when the two fall on either side of a rounding boundary
-// (-344.34996 against -344.35), so a point this close counts as the same place.
-constexpr double kSamePlace = 0.001;
-
 const CPoint* PointNear(const CPointArray& points, double x, double y) {
   for (const CPoint* c : points)
     if (SameValue(c->X, x, kSamePlace) && SameValue(c->Y, y, kSamePlace)) return c;
   return nullptr;
 }
 
-// The corner at the point (0.1): the outer ring, then each inner contour in turn.
-const CPoint* CornerAt(const CPointArray& contour, double x, double y) {
-  if (const CPoint* c = contour.FindByCoords(x, y)) return c;
-  return contour.InnerContours->FindByCoords(x, y);
-}
-
-// A seam point's name; one lying on a corner has none and stands for the corner.
-std::string SeamName(const CPointArray& contour, const CPoint& seam) {
+// A seam point's name; one lying on a corner has none and stands for the corner
+// at the point (0.1: the outer ring, then each inner contour in turn).
+std::string SeamName(const CeilingRegion& region, const CPoint& seam) {
   if (!seam.Name.empty()) return seam.Name;
-  const CPoint* corner = CornerAt(contour, seam.X, seam.Y);
+  const CPoint* corner = region.CornerIndex().AtTenths(seam.X, seam.Y);
   return corner ? corner->Name : std::string();
 }
 
-// The corner within kSamePlace of the point: the outer ring, then each inner
-// contour in turn.
-const CPoint* CornerNear(const CPointArray& contour, double x, double y) {
-  if (const CPoint* c = PointNear(contour, x, y)) return c;
-  for (const CPointArray* inner : *contour.InnerContours)
-    if (const CPoint* c = PointNear(*inner, x, y)) return c;
-  return nullptr;
-}
-
-// The name of the corner the point lies on (kSamePlace): two corners closer than
-// 0.1 (a wall cut just short of a corner by a user's sheet) keep their own names
-// instead of both taking the first one's, which would cut the second out of the
-// piece with the sliver of film it bounds. Failing that, a seam point within
-// kSamePlace wins over the first corner at the point (0.1): where a corner lies
-// beside a seam (closer than 0.1 without lying on it), the seam's crossings beside
-// it keep their own names instead of taking the corner's, which would make them
-// duplicates and cut them out of the piece. So does a named crossing of edges of
-// holes and walls within kSamePlace, after the seam points (a corner of the
-// outline without a name is one such crossing). Failing a corner, the seam point
-// at the point (0.1), then the first point of any list within kSamePlace; empty
-// when none.
-std::string NameAt(const CPointArray& contour, const CPointArray* seamPoints, const CPointArray& crossings, double x,
-                   double y) {
-  if (const CPoint* c = CornerNear(contour, x, y); c && !c->Name.empty()) return c->Name;
+// The name of the corner the point lies on (kSamePlace; the first of the outer
+// ring, then of each inner contour in turn): two corners closer than 0.1 (a wall
+// cut just short of a corner by a user's sheet) keep their own names instead of
+// both taking the first one's, which would cut the second out of the piece with
+// the sliver of film it bounds. Failing that, a seam point within kSamePlace wins
+// over the first corner at the point (0.1): where a corner lies beside a seam
+// (closer than 0.1 without lying on it), the seam's crossings beside it keep their
+// own names instead of taking the corner's, which would make them duplicates and
+// cut them out of the piece. So does a named crossing of edges of holes and walls
+// within kSamePlace, after the seam points (a corner of the outline without a name
+// is one such crossing). Failing a corner, the seam point at the point (0.1);
+// empty when none. The corners and crossings are looked up by place, the seam
+// points (few, and more with every line of the walk) one by one.
+std::string NameAt(const CeilingRegion& region, const CPointArray* seamPoints, double x, double y) {
+  const CornerPlaces& corners = region.CornerIndex();
+  if (const CPoint* c = corners.Near(x, y, kSamePlace); c && !c->Name.empty()) return c->Name;
   if (seamPoints)
-    if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(contour, *c);
-  if (const CPoint* c = PointNear(crossings, x, y); c && !c->Name.empty()) return c->Name;
-  if (const CPoint* corner = CornerAt(contour, x, y)) return corner->Name;
+    if (const CPoint* c = PointNear(*seamPoints, x, y)) return SeamName(region, *c);
+  if (const CPoint* c = region.CrossingIndex().Near(x, y, kSamePlace); c && !c->Name.empty()) return c->Name;
+  if (const CPoint* corner = corners.AtTenths(x, y)) return corner->Name;
   if (seamPoints)
-    if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(contour, *c);
-  std::vector<const CPointArray*> lists{&contour};
-  for (const CPointArray* inner : *contour.InnerContours) lists.push_back(inner);
-  for (const CPointArray* list : lists)
-    if (const CPoint* c = PointNear(*list, x, y)) return c->Name;
+    if (const CPoint* c = seamPoints->FindByCoords(x, y)) return SeamName(region, *c);
   return {};
 }
 
 void NameVertices(CFloatPointArrayArray& pieces, const CeilingRegion& region, const CPointArray* seamPoints) {
   for (CFloatPointArray* piece : pieces)
-    for (CFloatPoint* p : *piece) p->Name = NameAt(region.Contour(), seamPoints, region.Crossings(), p->X, p->Y);
+    for (CFloatPoint* p : *piece) p->Name = NameAt(region, seamPoints, p->X, p->Y);
+}
+
+// The clipper leaves a vertex of no shape now and then where an edge of the band
+// runs along a wall: one repeated, or lying on the straight edge between its
+// neighbours, or the tip of a spike of no width. Such a vertex stands on no corner
+// and no seam point; it goes, so that the piece's outline is left as it is. Named
+// vertices stay as the clipper gives them.
+void RemoveShapelessVertices(CFloatPointArray& piece) {
+  // Up to the clipper's arithmetic (cm).
+  constexpr double kNoWidth = 1e-7;
+  std::vector<CFloatPoint*>& v = piece.Entries();
+  const auto shapeless = [](const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
+    const double ux = b.X - a.X, uy = b.Y - a.Y, wx = c.X - b.X, wy = c.Y - b.Y;
+    const double longest = std::max(std::hypot(ux, uy), std::hypot(wx, wy));
+    return longest <= kNoWidth || std::hypot(ux, uy) <= kNoWidth || std::hypot(wx, wy) <= kNoWidth ||
+           std::fabs(ux * wy - uy * wx) <= kNoWidth * longest;
+  };
+  for (size_t k = 0; v.size() > 3 && k < v.size();) {
+    const size_t n = v.size();
+    if (v[k]->Name.empty() && shapeless(*v[(k + n - 1) % n], *v[k], *v[(k + 1) % n])) {
+      delete v[k];
+      v.erase(v.begin() + static_cast<std::ptrdiff_t>(k));
+      k = k > 0 ? k - 1 : 0;
+    } else {
+      ++k;
+    }
+  }
 }
 
 struct Box {
@@ -307,26 +312,13 @@ void RemoveRepeatedNames(CFloatPointArray& piece, double low, double high) {
   points.swap(kept);
 }
 
-bool HasUnnamedVertex(const CFloatPointArrayArray& pieces) {
-  for (const CFloatPointArray* piece : pieces)
-    for (const CFloatPoint* p : *piece)
-      if (p->Name.empty()) return true;
-  return false;
-}
-
-// The named points between the two heights, in the order of the lists searched.
-std::unique_ptr<CFloatPointArray> FallbackPiece(const CPointArray& contour, const CPointArray* seamPoints, double low,
-                                                double high) {
-  auto piece = std::make_unique<CFloatPointArray>();
-  piece->Flag = false;
-  const auto take = [&](const CPointArray& points) {
-    for (const CPoint* c : points)
-      if (c->Y >= low && c->Y <= high) piece->AddPoint(c->X, c->Y, c->Name, true);
-  };
-  take(contour);
-  for (const CPointArray* inner : *contour.InnerContours) take(*inner);
-  if (seamPoints) take(*seamPoints);
-  return piece;
+// A vertex without a name that stands on no corner (a corner may have none: older
+// versions wrote the outline's first one so now and then).
+bool HasUnplacedVertex(const CFloatPointArray& piece, const CeilingRegion& region) {
+  const CornerPlaces& corners = region.CornerIndex();
+  return std::any_of(piece.begin(), piece.end(), [&corners](const CFloatPoint* p) {
+    return p->Name.empty() && !corners.Near(p->X, p->Y, kSamePlace) && !corners.AtTenths(p->X, p->Y);
+  });
 }
 
 }  // namespace
@@ -361,19 +353,18 @@ CFloatPointArrayArray ClipIntoPieces(const CeilingRegion& region, const CPointAr
     if (result.HoleFlags[c] != 0) islands.push_back(pieces[static_cast<int>(c)]);
 
   NameVertices(pieces, region, seamPoints);
+  for (CFloatPointArray* piece : pieces) RemoveShapelessVertices(*piece);
   CFloatPoint bandMin, bandMax;
   band.BoundingBox(bandMin, bandMax);
   FoldHoles(pieces, region, bandMin.Y, bandMax.Y);
   FoldIslands(pieces, islands);
   AddOpenLines(pieces, contour, seamPoints, bandMin, bandMax);
 
-  if (fallback && HasUnnamedVertex(pieces) && band.GetCount() >= 2) {
-    pieces.Clear();
-    const double y1 = band.GetItem(0)->Y;
-    const double y2 = band.GetItem(1)->Y;
-    auto piece = FallbackPiece(contour, seamPoints, std::min(y1, y2), std::max(y1, y2));
-    if (!piece->IsEmpty()) pieces.Add(std::move(piece));
-  }
+  // A piece with a vertex that stands on no corner and no seam point is a fallback
+  // (its flag cleared); it stays as it is cut, within the ceiling less its holes.
+  if (fallback)
+    for (CFloatPointArray* piece : pieces)
+      if (HasUnplacedVertex(*piece, region)) piece->Flag = false;
 
   for (CFloatPointArray* piece : pieces) RemoveRepeatedNames(*piece, bandMin.Y, bandMax.Y);
   for (int p = pieces.GetCount() - 1; p >= 0; --p)

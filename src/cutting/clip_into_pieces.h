@@ -11,13 +11,21 @@ namespace quodrel {
 class CeilingRegion;
 class CPointArray;
 
+// A clipper vertex lies where its corner or seam point lies, up to the rounding of
+// the seam points (0.0001) and the clipper's arithmetic. Coordinates rounded to 0.1
+// miss such a pair when the two fall on either side of a rounding boundary
+// (-344.34996 against -344.35), so a point this close counts as the same place;
+// the seam points are told apart as closely.
+inline constexpr double kSamePlace = 0.001;
+
 // The pieces of the band inside the contour and outside its holes, in the
 // clipper's order; possibly none. contour: the ceiling with its inner contours
 // (three or more corners: holes; one or two: open lines or points). band: a
 // four-corner rectangle (minX, low), (minX, high), (maxX, high), (maxX, low).
 // seamPoints: searched for names after the contour (may be null). With fallback
-// set, a result with an unnamed vertex is replaced by one list of the named points
-// lying between the band's first two corners' heights (its Flag cleared).
+// set, a piece with a vertex that stands on no corner and no seam point has its
+// Flag cleared; it stays as it is cut (no list of the band's named points, which
+// would reach past the ceiling and cross itself).
 // What is cut is the ceiling less its holes (CeilingRegion, its sides meeting as
 // in a layout's frame): holes that meet are cut round once, as one region, and
 // the part of a hole outside the walls cuts nothing; the points where edges of

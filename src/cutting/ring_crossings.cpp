@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/point_array.h"
+#include "geometry/ring_place.h"
 
 namespace quodrel {
 
@@ -128,6 +129,27 @@ std::vector<std::unique_ptr<CPointArray>> Loops(const CPointArray& ring) {
   return loops;
 }
 
+// Whether one loop lies inside another. The loops of a ring meet at its crossings
+// and cross nowhere, so a loop lies inside another when the middle of one of its
+// sides does (a side along the other loop's sides, up to the touch distance, tells
+// nothing: the next one is taken).
+bool LoopsNest(const std::vector<std::unique_ptr<CPointArray>>& loops) {
+  const auto inside = [](const CPointArray& loop, const CPointArray& other) {
+    const int n = loop.GetCount();
+    for (int k = 0; k < n; ++k) {
+      const CPoint& a = *loop.GetItem(k);
+      const CPoint& b = *loop.GetItem((k + 1) % n);
+      const RingPlace place = PlaceInRing(other, (a.X + b.X) / 2, (a.Y + b.Y) / 2, kTouch);
+      if (place != RingPlace::OnEdge) return place == RingPlace::Inside;
+    }
+    return false;
+  };
+  for (size_t a = 0; a < loops.size(); ++a)
+    for (size_t b = a + 1; b < loops.size(); ++b)
+      if (inside(*loops[a], *loops[b]) || inside(*loops[b], *loops[a])) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string CornerSelfCrossings(CPointArray& contour, const std::string& lastName) {
@@ -138,8 +160,11 @@ std::string CornerSelfCrossings(CPointArray& contour, const std::string& lastNam
     const std::string before = name;
     name = CornerRing(*holes[i], name);
     if (name == before) continue;
-    // A hole is taken as the loops it makes, each a hole of its own.
+    // A hole is taken as the loops it makes, each a hole of its own, where they lie
+    // side by side: the clipper reads the ring even-odd, and so their union. A loop
+    // inside another is film between them, no hole: such a hole stays one ring.
     std::vector<std::unique_ptr<CPointArray>> loops = Loops(*holes[i]);
+    if (LoopsNest(loops)) continue;
     holes.Delete(i);
     for (std::unique_ptr<CPointArray>& loop : loops) holes.Insert(i++, std::move(loop));
     --i;

@@ -14,9 +14,10 @@ class CPointArray;
 // Puts a corner on both sides wherever two sides of the outline, or of one of its
 // holes (inner contours of three corners or more), cross inside both; each such
 // corner takes the next name after lastName. A hole that crosses itself is then
-// taken apart into the loops it makes, each a hole of its own (the region the
-// clipper reads it as, even-odd, is theirs together). Returns the last name given
-// (lastName when the rings cross nowhere).
+// taken apart into the loops it makes, each a hole of its own, when none of them
+// lies inside another (the region the clipper reads it as, even-odd, is then
+// theirs together); with loops inside others it stays one ring, read even-odd.
+// Returns the last name given (lastName when the rings cross nowhere).
 std::string CornerSelfCrossings(CPointArray& contour, const std::string& lastName);
 
 }  // namespace quodrel

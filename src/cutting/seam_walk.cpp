@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "cutting/clip_into_pieces.h"
 #include "geometry/ceiling_region.h"
 #include "geometry/point_array.h"
+#include "platform/numbers.h"
 
 namespace quodrel {
 
@@ -19,6 +21,53 @@ constexpr double kLeastTexturedArea = 100;
 // long) are more than any room needs, and keep the walk and the layout of a
 // contour with a corner far out, or of a strip width lost beside its size, short.
 constexpr double kMostSeamLines = 2000;
+
+bool SamePlace(const CFloatPoint& a, const CPoint& b) {
+  return SameValue(a.X, b.X, kSamePlace) && SameValue(a.Y, b.Y, kSamePlace);
+}
+
+// The crossings of the line through s1 and s2 with the edges: an edge along the
+// line gives none, an edge's end counts, an edge of the outline at a corner
+// without a place (or a name) is left out; each crossing is named after its edge.
+// Crossings closer than kSamePlace are one, and no closer ones: where a corner lies
+// just past the line, its two sides cross it a hair apart, and each crossing is a
+// corner of the strips on either side.
+CFloatPointArray LineCrossings(const CPointArray& edges, const CFloatPoint& s1, const CFloatPoint& s2) {
+  CFloatPointArray crossings;
+  const auto walk = [&](const CPointArray& ring, bool outer) {
+    const int n = ring.GetCount();
+    for (int i = 0; i < n; ++i) {
+      const CPoint& start = *ring[i];
+      const CPoint& end = *ring[i + 1 == n ? 0 : i + 1];
+      if (outer && (start.IsUnknown() || end.IsUnknown())) continue;
+      std::optional<CFloatPoint> c = CPointArray::IntersectSegments(start, end, s1, s2, false, false);
+      if (!c) continue;
+      const bool seen = std::any_of(crossings.begin(), crossings.end(), [&c](const CFloatPoint* p) {
+        return SameValue(p->X, c->X, kSamePlace) && SameValue(p->Y, c->Y, kSamePlace);
+      });
+      if (seen) continue;
+      c->Name = start.Name + end.Name;
+      crossings.Add(new CFloatPoint(std::move(*c)));
+    }
+  };
+  walk(edges, true);
+  for (const CPointArray* inner : *edges.InnerContours) walk(*inner, false);
+  return crossings;
+}
+
+// A seam point as the list's automatic add makes it (the next automatic name, or
+// none on a corner; coordinates rounded to 0.0001; the edge's name as its label),
+// without the add's own check for a point at the same tenths: the crossings of a
+// line a hair apart are all kept.
+void AddSeamPoint(CPointArray& seamPoints, const CFloatPoint& crossing, bool onCorner) {
+  std::string name =
+      onCorner ? std::string()
+               : CPointArray::NameOfIndex(seamPoints.GetCount() + seamPoints.NameOffset - seamPoints.UnnamedCount);
+  auto point = std::make_unique<CPoint>(std::move(name), RoundTo(crossing.X, -4), RoundTo(crossing.Y, -4));
+  point->Label = crossing.Name;
+  seamPoints.AddUnique(std::move(point), false);
+  if (onCorner) ++seamPoints.UnnamedCount;
+}
 
 // Whether the strip between two lines holds film enough to take a texture of its own.
 bool TakesTexture(const CeilingRegion& region, const CPointArray& seamPoints, double minX, double maxX, double y1,
@@ -61,19 +110,6 @@ double MostSeamLines(double minY, double maxY, double yStart, const SeamWalkFilm
   return std::ceil(span / narrowest) + 3;
 }
 
-// The lowest and the highest Y of the ceiling's outline as the holes on the walls
-// leave it: a hole across a wall can take the contour's top or bottom corner away.
-std::pair<double, double> CeilingHeights(const CeilingRegion& region, const CFloatPoint& min, const CFloatPoint& max) {
-  if (region.Plain() || region.OuterRings().empty()) return {min.Y, max.Y};
-  double low = max.Y, high = min.Y;
-  for (const std::vector<CFloatPoint>& ring : region.OuterRings())
-    for (const CFloatPoint& p : ring) {
-      low = std::min(low, p.Y);
-      high = std::max(high, p.Y);
-    }
-  return {low, high};
-}
-
 }  // namespace
 
 SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFilm& film, CPointArray& seamPoints) {
@@ -96,7 +132,7 @@ SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFil
   // A line short of the ceiling crosses nothing, and the walk goes on to reach it;
   // so does a line between two parts of a ceiling that a cut-out across a corner
   // splits (the tip of the corner beyond it), and the walk goes on to the far part.
-  const std::pair<double, double> ends = CeilingHeights(region, min, max);
+  const std::pair<double, double> ends = region.Heights();
   const auto pastCeiling = [&film, &ends](double y) { return film.Up ? y > ends.second : y < ends.first; };
   double y = yStart;
   int entry = 0;
@@ -111,13 +147,14 @@ SeamWalk WalkSeams(const CeilingRegion& region, double yStart, const SeamWalkFil
     found = false;
     notPast = !pastCeiling(y);
     ++lines;
-    const CFloatPointArray crossings =
-        region.Edges().SegmentIntersections(CFloatPoint(x1, y), CFloatPoint(x2, y), false, false, false, false);
+    const CFloatPointArray crossings = LineCrossings(region.Edges(), CFloatPoint(x1, y), CFloatPoint(x2, y));
     for (const CFloatPoint* c : crossings) {
       found = true;
-      if (seamPoints.FindByCoords(c->X, c->Y)) continue;
-      const bool onCorner = contour.FindByCoords(c->X, c->Y) != nullptr;
-      seamPoints.AddAutoNamed(*c, onCorner, c->Name);
+      if (std::any_of(seamPoints.begin(), seamPoints.end(), [c](const CPoint* p) { return SamePlace(*c, *p); }))
+        continue;
+      const bool onCorner =
+          std::any_of(contour.begin(), contour.end(), [c](const CPoint* p) { return SamePlace(*c, *p); });
+      AddSeamPoint(seamPoints, *c, onCorner);
     }
     if (!found && y >= ends.first && y <= ends.second) walk.EmptyLines.push_back(y);
     const SeamStep step = NextStep(film, entry, y);

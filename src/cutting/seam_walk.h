@@ -44,8 +44,10 @@ struct SeamWalk {
 // Every crossing of a line with an edge of the ceiling less its holes, or with an
 // open line or point of the contour (an edge along the line gives none, an edge's
 // end counts; the part of a hole outside the walls has no edge) that seamPoints does not
-// hold yet (0.1) is added to seamPoints with its edge's name as label: unnamed when
-// the outer ring has a corner there (0.1), else with the next automatic name. The
+// hold yet (kSamePlace) is added to seamPoints with its edge's name as label: unnamed
+// when the outer ring has a corner there (kSamePlace), else with the next automatic
+// name. Crossings told apart so closely keep the sides of a corner that lies just
+// past a line apart, each a corner of the strips on either side. The
 // walk tries two lines at least and stops at the first line after that which
 // crosses nothing and lies past the far end of the ceiling (its outline as the
 // holes on the walls leave it, which may fall into parts).

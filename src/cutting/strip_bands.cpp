@@ -32,14 +32,17 @@ StripPieces MakeStripPieces(const StripBandsInput& in) {
     return pieces;
   };
 
-  const double top = in.Heights.empty() ? min.Y : in.Heights.front();
+  // Without a seam the ceiling is one strip from its lowest point: the contour's
+  // own may lie below it, cut away by a hole across a wall.
+  const double lowest = in.Region->Heights().first;
+  const double top = in.Heights.empty() ? lowest : in.Heights.front();
   CFloatPointArrayArray band = clipBand(top, top + in.HTop);
   strips.Pieces.AppendAll(band);
   for (size_t i = 0; i + 1 < in.Heights.size(); ++i) {
     band = clipBand(in.Heights[i + 1], in.Heights[i]);
     strips.Pieces.AppendAll(band);
   }
-  const double bottom = in.Heights.empty() ? min.Y : in.Heights.back();
+  const double bottom = in.Heights.empty() ? lowest : in.Heights.back();
   band = clipBand(bottom - in.HBottom, bottom);
   if (in.TurnBottom && !strips.Pieces.IsEmpty())
     for (CFloatPointArray* piece : band)

@@ -37,7 +37,7 @@ struct StripPieces {
 };
 
 // The band pieces, in band order. A band at the top is [ys0, ys0 + HTop] (from the
-// contour's bottom when there is no seam), one band lies between each two seam
+// ceiling's lowest point when there is no seam), one band lies between each two seam
 // heights, and the bottom band is [ysLast - HBottom, ysLast], each over the width
 // of the contour. With TurnBottom, and
 // pieces above the bottom band, its pieces whose height is not W are marked to be

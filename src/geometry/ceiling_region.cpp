@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 #include <numeric>
+#include <optional>
 
 #include "geometry/clipper.h"
 #include "geometry/ring_relations.h"
@@ -170,12 +171,29 @@ double EnclosedArea(const CPointArray& ring) {
   return std::fabs(area - shoelace) > kOverlapArea ? area : shoelace;
 }
 
-// The corners of some rings, found by their place.
-class CeilingRegion::CornerIndex {
+// The corners of some rings, found by their place, and their sides along the axes.
+class CeilingRegion::NamedCorners {
  public:
   void Add(const CPointArray& ring) {
     for (const CPoint* p : ring)
       if (!p->Name.empty()) entries_.push_back({p->X, p->Y, p->Name, entries_.size()});
+    const int n = ring.GetCount();
+    for (int k = 0; k < n && n >= 2; ++k) {
+      const CPoint& a = *ring[k];
+      const CPoint& b = *ring[(k + 1) % n];
+      if (a.X == b.X && a.Y != b.Y) alongY_.push_back({a.X, std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
+      if (a.Y == b.Y && a.X != b.X) alongX_.push_back({a.Y, std::min(a.X, b.X), std::max(a.X, b.X)});
+    }
+  }
+  // A point of a clipper result on a side along an axis, up to the clipper's
+  // arithmetic, is put on it: a band's edge along that side (a seam along a wall,
+  // the band's end at the wall across the strips) then meets it exactly, as the
+  // clipper meets the side itself, not once here and once there.
+  void PutOnSides(double& x, double& y) const {
+    for (const Side& s : alongY_)
+      if (std::fabs(x - s.At) <= kOnSide && y >= s.From - kOnSide && y <= s.To + kOnSide) x = s.At;
+    for (const Side& s : alongX_)
+      if (std::fabs(y - s.At) <= kOnSide && x >= s.From - kOnSide && x <= s.To + kOnSide) y = s.At;
   }
   void Sort() {
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.X < b.X; });
@@ -196,7 +214,15 @@ class CeilingRegion::CornerIndex {
     std::string Name;
     size_t Order;
   };
+  // A side along an axis: at one coordinate, from and to in the other.
+  struct Side {
+    double At, From, To;
+  };
+  // Up to the clipper's arithmetic (cm).
+  static constexpr double kOnSide = 1e-7;
   std::vector<Entry> entries_;
+  std::vector<Side> alongY_;
+  std::vector<Side> alongX_;
 };
 
 // A hole as the ceiling takes it: its listed ring, and the ring with its corners
@@ -252,13 +278,41 @@ bool RunsAlong(const std::vector<CFloatPoint>& ring, size_t k, const CFloatPoint
          SideRunsAlong(ring[k], before, a, b, meet);
 }
 
+// The corners of a ring in the order of their X, to find those within a stretch of
+// X without looking at all of them (holes of many hundred corners).
+class CornersByX {
+ public:
+  explicit CornersByX(const std::vector<CFloatPoint>& ring) : ring_(ring), order_(ring.size()) {
+    std::iota(order_.begin(), order_.end(), size_t{0});
+    std::sort(order_.begin(), order_.end(), [&ring](size_t a, size_t b) { return ring[a].X < ring[b].X; });
+  }
+  // The indices of the corners whose X lies within [from, to], ascending.
+  void Within(double from, double to, std::vector<size_t>& out) const {
+    out.clear();
+    auto it =
+        std::lower_bound(order_.begin(), order_.end(), from, [this](size_t k, double x) { return ring_[k].X < x; });
+    for (; it != order_.end() && ring_[*it].X <= to; ++it) out.push_back(*it);
+    std::sort(out.begin(), out.end());
+  }
+
+ private:
+  const std::vector<CFloatPoint>& ring_;
+  std::vector<size_t> order_;
+};
+
 // Puts the corners of `ring` within `meet` of an earlier ring's corner onto it,
 // where a side of each runs along a side of the other.
 void SnapCorners(std::vector<CFloatPoint>& ring, const std::vector<CFloatPoint>& earlier, double meet) {
   const size_t m = earlier.size();
+  const CornersByX byX(earlier);
+  std::vector<size_t> near;
   for (size_t k = 0; k < ring.size(); ++k) {
     CFloatPoint& v = ring[k];
-    for (size_t j = 0; j < m; ++j) {
+    // A corner further than `meet` along X lies further than `meet` (the stretch a
+    // little wider, past the rounding of its ends).
+    const double reach = meet * (1 + 1e-9) + 1e-12;
+    byX.Within(v.X - reach, v.X + reach, near);
+    for (const size_t j : near) {
       const CFloatPoint& u = earlier[j];
       if (Distance(u, v) > meet) continue;
       if (!RunsAlong(ring, k, u, earlier[(j + 1) % m], meet) && !RunsAlong(ring, k, u, earlier[(j + m - 1) % m], meet))
@@ -283,11 +337,14 @@ struct Insertion {
 void FindInsertions(const std::vector<CFloatPoint>& target, const std::vector<CFloatPoint>& source, double meet,
                     std::vector<Insertion>& out) {
   const size_t n = target.size();
+  const CornersByX byX(source);
+  std::vector<size_t> near;
   for (size_t e = 0; e < n; ++e) {
     const CFloatPoint& a = target[e];
     const CFloatPoint& b = target[(e + 1) % n];
     const Box box{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-    for (size_t k = 0; k < source.size(); ++k) {
+    byX.Within(box.MinX - meet, box.MaxX + meet, near);
+    for (const size_t k : near) {
       const CFloatPoint& v = source[k];
       if (v.X < box.MinX - meet || v.X > box.MaxX + meet || v.Y < box.MinY - meet || v.Y > box.MaxY + meet) continue;
       if (Distance(v, a) <= meet || Distance(v, b) <= meet) continue;
@@ -381,6 +438,17 @@ CeilingRegion::CeilingRegion(const CPointArray& contour, double meet) : contour_
   for (Group& group : groups_) JoinGroup(group, holes);
   if (plain_) {
     contour.ToClipPolygon(operand_, true, true);
+    // A corner of the outline without a name (as older versions wrote the first one
+    // now and then) still bounds the ceiling: a line's crossings with its walls are
+    // found on the outline taken as a ring of its own, whatever its corners' names.
+    const bool unnamed = std::any_of(contour.begin(), contour.end(), [](const CPoint* c) { return c->Name.empty(); });
+    const bool set =
+        std::none_of(contour.begin(), contour.end(), [](const CPoint* c) { return c->X == kUnset || c->Y == kUnset; });
+    if (unnamed && set) {
+      outer_.push_back(PointsOf(contour));
+      BuildEdges();
+      ownEdges_ = true;
+    }
     return;
   }
   CutOutline();
@@ -447,14 +515,32 @@ void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
     return;
   }
   group.Union = RingPolygon(holeOf(group.Members.front()).Welded);
+  bool combined = false;
   for (size_t k = 1; k < group.Members.size(); ++k) {
     // A cut-out repeated adds nothing, and its edges lying on the earlier ones would
     // only give the clipper coincident edges to resolve.
     const CPointArray& ring = *inner[group.Members[k]];
     const bool repeated = std::any_of(group.Members.begin(), group.Members.begin() + static_cast<std::ptrdiff_t>(k),
                                       [&](int m) { return SameCorners(*inner[m], ring); });
-    if (!repeated) group.Union = Combine(ClipUnion, group.Union, RingPolygon(holeOf(group.Members[k]).Welded));
+    if (repeated) continue;
+    group.Union = Combine(ClipUnion, group.Union, RingPolygon(holeOf(group.Members[k]).Welded));
+    combined = true;
   }
+  // The members' corners, made when first needed.
+  std::optional<NamedCorners> named;
+  const auto corners = [&]() -> const NamedCorners& {
+    if (!named) {
+      named.emplace();
+      for (int m : group.Members) named->Add(*inner[m]);
+      named->Sort();
+    }
+    return *named;
+  };
+  // The points where the members' sides cross (a union of one member has none).
+  if (combined)
+    for (ClipContour& c : group.Union.Contours)
+      for (ClipVertex& v : c.Vertices)
+        if (!corners().At(v.X, v.Y)) corners().PutOnSides(v.X, v.Y);
   ClipPolygon outline;
   contour_.ToClipPolygon(outline, true, false);
   group.Taken = Combine(ClipIntersection, outline, group.Union);
@@ -469,13 +555,10 @@ void CeilingRegion::JoinGroup(Group& group, const std::vector<Hole>& holes) {
     return;
   }
   asMember_[static_cast<size_t>(&group - groups_.data())] = false;
-  CornerIndex corners;
-  for (int m : group.Members) corners.Add(*inner[m]);
-  corners.Sort();
   // Every contour is an edge of the ceiling, the film closed in included.
   std::vector<std::vector<CFloatPoint>>& edges = closedIn_[static_cast<size_t>(&group - groups_.data())];
   for (size_t c = 0; c < group.Union.Contours.size(); ++c) {
-    std::vector<CFloatPoint> ring = Named(group.Union.Contours[c], corners);
+    std::vector<CFloatPoint> ring = Named(group.Union.Contours[c], corners());
     if (ring.size() < 3) continue;
     if (group.Union.HoleFlags[c] == 0)
       group.Rings.push_back(std::move(ring));
@@ -494,7 +577,7 @@ void CeilingRegion::CutOutline() {
   }
   ClipPolygon left;
   contour_.ToClipPolygon(left, true, false);
-  CornerIndex corners;
+  NamedCorners corners;
   corners.Add(contour_);
   for (const Group* group : cutting) {
     left = Combine(ClipDifference, left, group->Union);
@@ -509,14 +592,15 @@ void CeilingRegion::CutOutline() {
 
 // The contour's points put back on the corners of the rings they stand on; the
 // others are crossings, each listed once.
-std::vector<CFloatPoint> CeilingRegion::Named(const ClipContour& contour, const CornerIndex& corners) {
+std::vector<CFloatPoint> CeilingRegion::Named(const ClipContour& contour, const NamedCorners& corners) {
   std::vector<CFloatPoint> ring;
   ring.reserve(contour.Vertices.size());
-  for (const ClipVertex& v : contour.Vertices) {
+  for (ClipVertex v : contour.Vertices) {
     if (const std::string* name = corners.At(v.X, v.Y)) {
       ring.emplace_back(v.X, v.Y, *name);
       continue;
     }
+    corners.PutOnSides(v.X, v.Y);
     const CPoint* crossing = nullptr;
     for (const CPoint* c : crossings_)
       if (std::fabs(c->X - v.X) <= kOnCorner && std::fabs(c->Y - v.Y) <= kOnCorner) crossing = c;
@@ -569,6 +653,30 @@ void CeilingRegion::BuildEdges() {
     for (const std::vector<CFloatPoint>& ring : group.Rings) add(ring);
     for (const std::vector<CFloatPoint>& ring : closedIn_[static_cast<size_t>(g)]) add(ring);
   }
+}
+
+std::pair<double, double> CeilingRegion::Heights() const {
+  CFloatPoint min, max;
+  contour_.BoundingBox(min, max);
+  if (plain_ || outer_.empty()) return {min.Y, max.Y};
+  double low = max.Y, high = min.Y;
+  for (const std::vector<CFloatPoint>& ring : outer_)
+    for (const CFloatPoint& p : ring) {
+      low = std::min(low, p.Y);
+      high = std::max(high, p.Y);
+    }
+  return {low, high};
+}
+
+const CornerPlaces& CeilingRegion::CornerIndex() const {
+  if (!cornerIndex_) cornerIndex_ = std::make_unique<CornerPlaces>(contour_);
+  return *cornerIndex_;
+}
+
+const CornerPlaces& CeilingRegion::CrossingIndex() const {
+  if (!crossingIndex_)
+    crossingIndex_ = std::make_unique<CornerPlaces>(std::vector<const CPoint*>(crossings_.begin(), crossings_.end()));
+  return *crossingIndex_;
 }
 
 int CeilingRegion::GroupOf(int i) const {

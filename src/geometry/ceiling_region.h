@@ -17,9 +17,12 @@
 // - on the walls: holes of which one crosses a wall, runs along one or lies
 //   outside; the outline itself is cut back by their union.
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/clip_polygon.h"
+#include "geometry/corner_places.h"
 #include "geometry/float_point.h"
 #include "geometry/point_array.h"
 
@@ -84,10 +87,15 @@ class CeilingRegion {
   // when none cuts it), each point named as the rings of the groups are.
   const std::vector<std::vector<CFloatPoint>>& OuterRings() const { return outer_; }
 
+  // The lowest and the highest Y of the ceiling: of its outline as the holes on the
+  // walls leave it (a hole across a wall can take the outline's top or bottom
+  // corner away).
+  std::pair<double, double> Heights() const;
+
   // The edges a line across the ceiling meets: plain, the contour itself; else a
   // contour without corners whose inner contours are the outer rings, the rings of
   // the groups apart and inside, and the open lines and points of the contour.
-  const CPointArray& Edges() const { return plain_ ? contour_ : edges_; }
+  const CPointArray& Edges() const { return plain_ && !ownEdges_ ? contour_ : edges_; }
 
   // The corners of the ceiling that are no named corner of the contour or of a hole:
   // where the edges of holes cross one another or a wall (and the corners without a
@@ -97,19 +105,25 @@ class CeilingRegion {
   // are named on after the corners.
   void NameCrossings(const CPointArray& seamPoints);
 
+  // The corners of the contour and of its inner contours, and the crossings, found
+  // by their place (made when first asked for).
+  const CornerPlaces& CornerIndex() const;
+  const CornerPlaces& CrossingIndex() const;
+
  private:
   struct Hole;
-  class CornerIndex;
+  class NamedCorners;
   void FindGroups(std::vector<Hole>& holes);
   void JoinGroup(Group& group, const std::vector<Hole>& holes);
   void CutOutline();
-  std::vector<CFloatPoint> Named(const ClipContour& contour, const CornerIndex& corners);
+  std::vector<CFloatPoint> Named(const ClipContour& contour, const NamedCorners& corners);
   void BuildOperand();
   void BuildEdges();
 
   const CPointArray& contour_;
   const double meet_;
   bool plain_ = true;
+  bool ownEdges_ = false;     // plain, the edges taken apart from the contour
   std::vector<int> groupOf_;  // per inner contour
   std::vector<Group> groups_;
   std::vector<bool> asMember_;  // per group: an inside group that is one of its members
@@ -119,6 +133,8 @@ class CeilingRegion {
   ClipPolygon operand_;
   CPointArray edges_;
   CPointArray crossings_;
+  mutable std::unique_ptr<CornerPlaces> cornerIndex_;
+  mutable std::unique_ptr<CornerPlaces> crossingIndex_;
 };
 
 }  // namespace quodrel

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cutting/clip_into_pieces.h"
 #include "cutting_fixture.h"
 
@@ -75,18 +77,23 @@ TEST(ClipIntoPiecesTest, OpenLineAcrossTheTopEdgeEndsAtItsSeamPoint) {
   EXPECT_EQ(pieces[0]->Last()->Y, 150);
 }
 
-TEST(ClipIntoPiecesTest, UnnamedVertexMakesTheNamedPointsOfTheBandOnePiece) {
+// A piece with a vertex on no corner and no seam point is a fallback, cut as it is
+// from the room: not the band's named points (the seam point E and F at 200 too)
+// taken as one list.
+TEST(ClipIntoPiecesTest, UnnamedVertexMakesAFallbackPieceCutAsItIs) {
   const auto room = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
   const CPointArray seams = SeamsAt({200});
   // The band's bottom at 100 meets the sides where no seam point lies.
-  const CFloatPointArrayArray withFallback = ClipIntoPieces(*room, MakeBand(0, 400, 100, 300), &seams, true);
-  ASSERT_EQ(withFallback.GetCount(), 1);
-  EXPECT_FALSE(withFallback[0]->Flag);
-  EXPECT_EQ(Names(*withFallback[0]), (std::vector<std::string>{"B", "C", "E", "F"}));
-  const CFloatPointArrayArray plain = ClipIntoPieces(*room, MakeBand(0, 400, 100, 300), &seams, false);
-  ASSERT_EQ(plain.GetCount(), 1);
-  EXPECT_TRUE(plain[0]->Flag);
-  EXPECT_EQ(plain[0]->GetCount(), 4);
+  for (const bool fallback : {true, false}) {
+    const CFloatPointArrayArray pieces = ClipIntoPieces(*room, MakeBand(0, 400, 100, 300), &seams, fallback);
+    ASSERT_EQ(pieces.GetCount(), 1);
+    EXPECT_EQ(pieces[0]->Flag, !fallback);
+    ASSERT_EQ(pieces[0]->GetCount(), 4);
+    std::vector<std::string> names = Names(*pieces[0]);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"", "", "B", "C"}));
+    EXPECT_DOUBLE_EQ(pieces[0]->Area(false), 400 * 200);
+  }
 }
 
 // Vertices closer than 0.1 to a corner take its name and the later one goes when

@@ -15,6 +15,7 @@
 #include "cutting/seam_walk.h"
 #include "cutting_fixture.h"
 #include "random_rooms.h"
+#include "region_cover.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
 
@@ -276,6 +277,135 @@ TEST_F(LayoutTilingTest, BandPiecesOfSeveralTexturesTileRandomRooms) {
   }
   EXPECT_EQ(layouts, 240);
   EXPECT_GT(grazing, 0);  // corners beside a seam are among the layouts (4 with this seed)
+}
+
+// A circle of 12 to 32 corners or a rectangle along the wall, 20 to 80 cm across,
+// centred on a point of the wall from corner i, at 0.01 cm.
+Ring CutoutAcrossTheWall(std::mt19937& random, const Ring& room, size_t i) {
+  std::uniform_real_distribution<double> along(0.05, 0.95), size(10, 40);
+  std::uniform_int_distribution<int> corners(12, 32), coin(0, 1);
+  const auto [ax, ay] = room[i];
+  const auto [bx, by] = room[(i + 1) % room.size()];
+  const double t = along(random);
+  const double cx = ax + t * (bx - ax), cy = ay + t * (by - ay);
+  const double length = std::hypot(bx - ax, by - ay);
+  const double ux = (bx - ax) / length, uy = (by - ay) / length;
+  Ring ring;
+  if (coin(random)) {
+    const int n = corners(random);
+    const double r = size(random);
+    for (int k = 0; k < n; ++k) {
+      const double a = -2 * M_PI * k / n;
+      ring.push_back({RoundTo(cx + r * std::cos(a), -2), RoundTo(cy + r * std::sin(a), -2)});
+    }
+    return ring;
+  }
+  const double w = size(random), h = size(random);
+  for (const auto& [s, q] : {std::pair{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
+    ring.push_back({RoundTo(cx + s * w * ux - q * h * uy, -2), RoundTo(cy + s * w * uy + q * h * ux, -2)});
+  return ring;
+}
+
+// A cut-out across the wall the strips are laid from, in random rooms of 4 to 6
+// corners (the wall then mostly at the room's edge across the strips) with
+// triangles, rectangles and open lines inside: for every placement type, one
+// texture and several (bound from the top or from the bottom), the strips tile the
+// ceiling less the union of its holes as Clipper 1 measures it: nothing bare,
+// nothing outside, no overlap, no strip crossing itself, every vertex named.
+// QUODREL_RANDOM_ROUNDS sets the number of rooms (80), QUODREL_RANDOM_FIRST the
+// first one laid out.
+TEST_F(LayoutTilingTest, StripsTileTheCeilingWithACutOutAcrossTheReferenceWall) {
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> roll(150, 500), entries(1, 4);
+  std::uniform_real_distribution<double> part(0.3, 1.0);
+  const int rooms = RandomRounds(80);
+  const int first = RandomFirstRound();
+  int layouts = 0;
+  for (int room = 0; room < first + rooms; ++room) {
+    std::uniform_real_distribution<double> turn(0, 2 * M_PI), shift(-300, 300);
+    std::uniform_int_distribution<int> corners(4, 6);
+    const double dx = shift(random), dy = shift(random);
+    RandomRoomPlan plan;
+    plan.Outer = RandomRoom(random, corners(random), turn(random), dx, dy, 250, 700);
+    plan.Inner = RandomInner(random, dx, dy);
+    std::uniform_int_distribution<size_t> side(0, plan.Outer.size() - 1);
+    const size_t wall = side(random);
+    // As a user measures the room from that wall: its first corner at the origin,
+    // which the layout turns the drawing about.
+    const auto [ox, oy] = plan.Outer[wall];
+    for (auto& [x, y] : plan.Outer) x = RoundTo(x - ox, -2), y = RoundTo(y - oy, -2);
+    for (Ring& ring : plan.Inner)
+      for (auto& [x, y] : ring) x = RoundTo(x - ox, -2), y = RoundTo(y - oy, -2);
+    plan.Inner.push_back(CutoutAcrossTheWall(random, plan.Outer, wall));
+    SetRoom(plan.Outer, plan.Inner);
+    SetTexture(roll(random), "0.07");
+    doc_.LineRaskroy = CPointArray::NameOfIndex(static_cast<int>(wall)) +
+                       CPointArray::NameOfIndex(static_cast<int>((wall + 1) % plan.Outer.size()));
+    doc_.MultiFactura->Clear();
+    for (int e = entries(random); e > 0; --e) {
+      CMaterial m;
+      m.Width = roll(random);
+      m.Reserved = RoundTo(m.Width * 1.07 * part(random), -2);
+      doc_.MultiFactura->Add(new CMultiFactura(m, CColorFactura()));
+    }
+    if (room < first) continue;
+    for (int type = 1; type <= 6; ++type)
+      for (int mode : {0, 1, 2}) {
+        doc_.PlacementType = type;
+        doc_.MultiFacturaMode = doc_.AutoSeams = mode > 0;
+        doc_.MultiFacturaBinding = mode == 2;
+        ASSERT_TRUE(Lay().Done);
+        ++layouts;
+        EXPECT_EQ(CoverFaults(MeasureRegionCover(*doc_.Cutting.PolotnoSheets, *doc_.ResultContour), 0.01), "")
+            << "room " << room << ", type " << type << ", mode " << mode << ", side " << doc_.LineRaskroy;
+      }
+  }
+  EXPECT_EQ(layouts, rooms * 18);
+}
+
+// Rooms the random layouts above found, with a corner just past a seam line (0.02
+// and 0.04 cm): its two walls cross the line a hair apart (0.06 and 0.09 cm), and
+// each crossing is a corner of the strips on either side. Taken as one seam point,
+// the strip above lost a sliver along the longer wall (4.7 cm²), or the strip below
+// had a corner on no seam point.
+TEST_F(LayoutTilingTest, ACornerJustPastASeamLine) {
+  struct Found {
+    const char* What;
+    Ring Outer;
+    std::vector<Ring> Inner;
+    double Roll;
+    int Type;
+    const char* Side;
+  };
+  const Found rooms[] = {
+      {"a sliver left bare",
+       {{471.89, -298.42}, {-101.4, -505}, {0, 0}, {167.75, 569.74}, {801.54, 328}, {523.24, -70.66}},
+       {{{132.58, -122.01}, {181.58, -51.66}},
+        {{352.16, -110.08}, {385.25, -63.6}, {418.33, -98.46}},
+        {{161.14, 453.29}, {110.2, 468.29}, {119.65, 500.4}, {170.6, 485.4}}},
+       316,
+       1,
+       "CD"},
+      {"a strip with a corner on no seam point",
+       {{-304.59, -1142.02}, {-1019, -585.68}, {-713.55, 3.65}, {0, 0}, {167.33, -616.21}},
+       {{{-495.08, -690.97}, {-468.57, -653.5}},
+        {{-521, -481.01}, {-455.61, -423.47}},
+        {{167.08, -541.6},  {166.1, -547.78},  {163.26, -553.36}, {158.83, -557.79}, {153.25, -560.63},
+         {147.07, -561.61}, {140.89, -560.63}, {135.31, -557.79}, {130.88, -553.36}, {128.04, -547.78},
+         {127.06, -541.6},  {128.04, -535.42}, {130.88, -529.84}, {135.31, -525.42}, {140.89, -522.57},
+         {147.07, -521.6},  {153.25, -522.57}, {158.83, -525.42}, {163.26, -529.84}, {166.1, -535.42}}},
+       219,
+       4,
+       "DE"},
+  };
+  for (const Found& r : rooms) {
+    SetRoom(r.Outer, r.Inner);
+    SetTexture(r.Roll, "0.07");
+    doc_.PlacementType = r.Type;
+    doc_.LineRaskroy = r.Side;
+    ASSERT_TRUE(Lay().Done) << r.What;
+    EXPECT_EQ(CoverFaults(MeasureRegionCover(*doc_.Cutting.PolotnoSheets, *doc_.ResultContour), 0.01), "") << r.What;
+  }
 }
 
 // The middle band is exactly one strip width tall: its piece runs from AB over to

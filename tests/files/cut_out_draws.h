@@ -3,7 +3,8 @@
 // the layouts met trouble: a cut-out across a wall (a column at a wall, a circle
 // near one) and rectangle cut-outs built edge to edge on a slanted wall. They come
 // from a generator of their own, so that the draws of the rest of a round stay as
-// they were.
+// they were; so does the choice of laying the strips from the wall a cut-out
+// crosses (LaysFromTheWall).
 
 #include <cmath>
 #include <memory>
@@ -22,21 +23,28 @@ struct DrawnCutouts {
   std::vector<std::unique_ptr<CFigure>> Shapes;
   bool AcrossAWall = false;
   bool EdgeToEdge = false;
+  // The wall the cut-out across a wall is centred on (from the room's corner of this
+  // index), and where its centre lies on it.
+  int Wall = -1;
+  CFloatPoint OnTheWall;
 };
 
 // A circle of 12 to 32 corners or a rectangle along the wall, 20 to 80 cm across,
-// centred on a point of a wall of the room.
-inline std::unique_ptr<CFigure> CutoutAcrossAWall(std::mt19937& random, const CPointArray& room) {
+// centred on a point of a wall of the room (its place there into `centre`).
+inline std::unique_ptr<CFigure> CutoutAcrossAWall(std::mt19937& random, const CPointArray& room,
+                                                  CFloatPoint* centre = nullptr, int* wall = nullptr) {
   std::uniform_int_distribution<int> corner(0, room.GetCount() - 1);
   std::uniform_real_distribution<double> along(0.05, 0.95);
   std::uniform_real_distribution<double> size(20, 80);
   std::uniform_int_distribution<int> corners(12, 32);
   std::uniform_int_distribution<int> coin(0, 1);
   const int i = corner(random);
+  if (wall) *wall = i;
   const CPoint& a = *room[i];
   const CPoint& b = *room[(i + 1) % room.GetCount()];
   const double length = std::hypot(b.X - a.X, b.Y - a.Y);
   const double at = RoundTo(along(random) * length, -1);
+  if (centre) *centre = CFloatPoint(a.X + (b.X - a.X) * at / length, a.Y + (b.Y - a.Y) * at / length);
   if (coin(random)) {
     // From the corner: the centre `at` along the side and l2 + radius off it.
     auto circle = std::make_unique<CFigure>(a.Name, tfCircle, epNone, 0);
@@ -96,7 +104,7 @@ inline DrawnCutouts DrawCutouts(std::mt19937& random, const CPointArray& room) {
   DrawnCutouts drawn;
   std::uniform_int_distribution<int> fifth(0, 4);
   if (fifth(random) == 0) {
-    drawn.Shapes.push_back(CutoutAcrossAWall(random, room));
+    drawn.Shapes.push_back(CutoutAcrossAWall(random, room, &drawn.OnTheWall, &drawn.Wall));
     drawn.AcrossAWall = true;
   }
   if (fifth(random) == 0) {
@@ -104,6 +112,24 @@ inline DrawnCutouts DrawCutouts(std::mt19937& random, const CPointArray& room) {
     drawn.EdgeToEdge = true;
   }
   return drawn;
+}
+
+// In a fifth of the designs with a cut-out across a wall the strips are laid from
+// that wall, with a triangle and a rectangle cut-out inside the room as well.
+inline bool LaysFromTheWall(std::mt19937& random, const DrawnCutouts& drawn) {
+  std::uniform_int_distribution<int> fifth(0, 4);
+  return drawn.AcrossAWall && fifth(random) == 0;
+}
+
+// The drawn shapes moved by (dx, dy) with the room they were drawn in: the corners
+// of the cut-outs placed by hand, and the centre on the wall (the others are
+// placed from the room's corners).
+inline void MoveDrawn(DrawnCutouts& drawn, double dx, double dy) {
+  for (std::unique_ptr<CFigure>& shape : drawn.Shapes)
+    if (shape->Points)
+      for (int k = 0; k < shape->Points->GetCount(); ++k)
+        shape->Points->SetCoords(k, RoundTo((*shape->Points)[k]->X + dx, -2), RoundTo((*shape->Points)[k]->Y + dy, -2));
+  drawn.OnTheWall = CFloatPoint(drawn.OnTheWall.X + dx, drawn.OnTheWall.Y + dy);
 }
 
 }  // namespace quodrel::test

@@ -34,6 +34,7 @@
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
 #include "files/project_file.h"
+#include "geometry/ring_place.h"
 #include "geometry/shared_functions.h"
 #include "measure/contour_turn.h"
 #include "model/cutting_choice_commands.h"
@@ -207,8 +208,9 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     return outer;
   }
 
-  // A rectangle or a triangle cut out, placed from a corner along its side.
-  static CFigure* RandomCutout(std::mt19937& random, const CPointArray& room) {
+  // A rectangle or a triangle cut out (a triangle with kind 0, a rectangle with kind
+  // 1, either at random otherwise), placed from a corner along its side.
+  static CFigure* RandomCutout(std::mt19937& random, const CPointArray& room, int kind = -1) {
     std::uniform_int_distribution<int> corner(0, room.GetCount() - 1);
     std::uniform_real_distribution<double> along(0, 1);
     std::uniform_real_distribution<double> inward(30, 500);
@@ -225,7 +227,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     const double l2 = RoundTo(inward(random), -1);
     const double side = RoundTo(size(random), -1);
     const double l3 = RoundTo(l2 + (along(random) - 0.5) * side, -1);
-    if (coin(random)) {
+    const bool rect = coin(random) != 0;
+    if (kind == 1 || (kind < 0 && rect)) {
       shape->Type = tfRect;
       shape->Params = {l1, l2, l3, side, RoundTo(size(random), -1), 0};
     } else {
@@ -250,6 +253,21 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       shape->Params[1] = RoundTo(shape->Params[1] + part(random) * shape->Params[3], -1);
     }
     return shape;
+  }
+
+  // The last hole lies inside the outline, 2 cm or more from it and from the other
+  // holes.
+  static bool LastHoleFits(const CPointArray& contour) {
+    const COptionPointArray& holes = *contour.InnerContours;
+    if (holes.IsEmpty() || holes.Last()->GetCount() < 3) return false;
+    const CPointArray& hole = *holes.Last();
+    ClipperLib::Paths path(1);
+    for (const CPoint* c : hole) path[0].push_back(Clipper1Point(c->X, c->Y));
+    if (Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, path, {Clipper1Runs(contour)[0]})) > 1e-6) return false;
+    if (Distance(hole, contour) < 2) return false;
+    for (int h = 0; h + 1 < holes.GetCount(); ++h)
+      if (Distance(hole, *holes[h]) < 2) return false;
+    return true;
   }
 
   // Every hole lies inside the outline, 2 cm or more from it; a hole apart from
@@ -752,11 +770,14 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     std::mt19937 random(seed);
     failures_.clear();
     PlaceDesign(random);
-    AddDrawnCutouts(seed);
+    CFloatPoint wall;
+    const bool fromTheWall = AddDrawnCutouts(seed, wall);
+    if (fromTheWall) AddCutoutsInside(seed);
     if (HolesOverlap(*doc.DopFormsContour)) ++overlappingHoles_;
     std::uniform_int_distribution<int> mode(0, 4);
     const int m = mode(random);
     ChooseLayout(random);
+    if (fromTheWall) LayFromTheWall(wall);
     std::uniform_int_distribution<int> optimise(0, 2);
     SetLayoutSwitch(editor, &CeilingDocument::Optimize, optimise(random) == 0);
     if (m == 1 || m == 2) ChooseSeveralTextures(random);
@@ -771,17 +792,70 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
   }
 
   // A cut-out across a wall, and cut-outs built edge to edge (cut_out_draws.h), from
-  // a generator of their own.
-  void AddDrawnCutouts(unsigned seed) {
+  // a generator of their own. True when the strips are to be laid from the wall the
+  // cut-out crosses (the centre of the cut-out on it into `wall`).
+  bool AddDrawnCutouts(unsigned seed, CFloatPoint& wall) {
     std::mt19937 random(seed ^ 0x5eed1e55u);
     DrawnCutouts drawn = DrawCutouts(random, *doc.Points);
     acrossAWall_ += drawn.AcrossAWall;
     edgeToEdge_ += drawn.EdgeToEdge;
+    std::mt19937 own(seed ^ 0x0a11ed5eu);
+    const bool fromTheWall = LaysFromTheWall(own, drawn);
     editor.Run([&](EditScope& s) {
+      // The room as a user measures it from the wall: its first corner at the origin,
+      // which the layout turns the drawing about.
+      if (fromTheWall) {
+        const CFloatPoint corner(s.Doc.Points->GetItem(drawn.Wall)->X, s.Doc.Points->GetItem(drawn.Wall)->Y);
+        CPointArray& room = *s.Doc.Points;
+        for (int k = 0; k < room.GetCount(); ++k)
+          room.SetCoords(k, RoundTo(room[k]->X - corner.X, -2), RoundTo(room[k]->Y - corner.Y, -2));
+        MoveDrawn(drawn, -corner.X, -corner.Y);
+      }
       for (std::unique_ptr<CFigure>& shape : drawn.Shapes) s.Doc.DopForms->Add(std::move(shape));
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
+    wall = drawn.OnTheWall;
+    return fromTheWall;
+  }
+
+  // A triangle and a rectangle cut out inside the room, each kept where it fits,
+  // from a generator of their own.
+  void AddCutoutsInside(unsigned seed) {
+    std::mt19937 random(seed ^ 0x7e11a5edu);
+    for (const int kind : {0, 1}) {
+      editor.Run([&](EditScope& s) {
+        CeilingDocument& d = s.Doc;
+        const int holes = d.DopFormsContour->InnerContours->GetCount();
+        d.DopForms->Add(RandomCutout(random, *d.Points, kind));
+        s.Rebuild(Stage::Result);
+        s.RegenerateNow();
+        if (d.DopFormsContour->InnerContours->GetCount() == holes + 1 && LastHoleFits(*d.DopFormsContour)) {
+          ++insideFromTheWall_;
+          return;
+        }
+        d.DopForms->Delete(d.DopForms->GetCount() - 1);
+        s.Rebuild(Stage::Result);
+        s.RegenerateNow();
+      });
+    }
+  }
+
+  // The strips are laid from the wall of the outline that the cut-out across a wall
+  // is centred on (the side nearest that point).
+  void LayFromTheWall(const CFloatPoint& wall) {
+    ++fromTheWall_;
+    const CPointArray& outline = *doc.DopFormsContour;
+    int nearest = 0;
+    double least = 1e300;
+    for (int i = 0; i < outline.GetCount(); ++i) {
+      const CPoint& a = *outline[i];
+      const CPoint& b = *outline[(i + 1) % outline.GetCount()];
+      const double distance = DistanceToSegment(wall.X, wall.Y, a.X, a.Y, b.X, b.Y);
+      if (distance < least) least = distance, nearest = i;
+    }
+    const std::string side = outline[nearest]->Name + outline[(nearest + 1) % outline.GetCount()]->Name;
+    ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) { SetReferenceSide(d, side, nullptr); });
   }
 
   // ------------------------------------------------------------ designs users reported
@@ -883,9 +957,11 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
   int refusedWidths_ = 0;
   int cutBack_ = 0;
   int refusedLayouts_ = 0;
-  int overlappingHoles_ = 0;  // designs with holes that overlap
-  int acrossAWall_ = 0;       // designs with a cut-out across a wall
-  int edgeToEdge_ = 0;        // designs with cut-outs built edge to edge
+  int overlappingHoles_ = 0;   // designs with holes that overlap
+  int acrossAWall_ = 0;        // designs with a cut-out across a wall
+  int edgeToEdge_ = 0;         // designs with cut-outs built edge to edge
+  int fromTheWall_ = 0;        // designs laid from the wall a cut-out crosses
+  int insideFromTheWall_ = 0;  // the triangles and rectangles cut out inside them
 };
 
 TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
@@ -906,10 +982,13 @@ TEST_F(CuttingFlowTest, RandomDesignsLayOutSoundlyTurnedAndReopened) {
     EXPECT_GT(overlappingHoles_, 0);
     EXPECT_GT(acrossAWall_, 0);
     EXPECT_GT(edgeToEdge_, 0);
+    EXPECT_GT(fromTheWall_, 0);
+    EXPECT_GT(insideFromTheWall_, 0);
   }
   std::cout << rounds << " rounds, " << failed << " failed; widths refused " << refusedWidths_ << ", cut back "
             << cutBack_ << ", holes overlapping in " << overlappingHoles_ << ", across a wall in " << acrossAWall_
-            << ", edge to edge in " << edgeToEdge_ << "\n";
+            << " (laid from that wall in " << fromTheWall_ << ", with " << insideFromTheWall_
+            << " cut-outs inside), edge to edge in " << edgeToEdge_ << "\n";
 }
 
 // Layouts of several textures with the strip optimiser on: every turned strip is

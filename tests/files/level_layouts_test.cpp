@@ -351,5 +351,64 @@ TEST_F(LevelLayouts, TheNeedlesCornerStaysInTheDrawingAndNamesASide) {
   EXPECT_NEAR(g.X - f.X, 94.5, 0.01);
 }
 
+// A level of 400 cm on two corners of an ellipse cut-out (K to J): the cut-out
+// swells far past the walls and leaves a sliver of ceiling of 0.37 m², which no
+// seam line crosses, and a loop of the level's ring inside the swollen cut-out,
+// film between two turns of the ring. Every layout covers the sliver and the loop
+// with film cut to them (none where the cut-out reaches past the walls: no list of
+// the band's corners taken as a strip), and the area to pay is the ceiling's.
+TEST_F(LevelLayouts, ALevelOnACutOutsCornersPutsNoFilmOutsideTheRoom) {
+  program.IgnorPolMinWidth = false;
+  editor.ResetDocument(QStringLiteral("Новый.qdr"));
+  editor.Run([&](EditScope& s) {
+    CeilingDocument& d = s.Doc;
+    d.Points = MakeContour({{0, 0}, {100, 300}, {300, 300}, {400, 0}});
+    d.PointCount = 4;
+    d.IsBuilt = true;
+    d.CurrentMaterial = std::make_unique<CMaterial>(RollOf(320, "0.07"));
+    d.CurrentColor = std::make_unique<CColorFactura>();
+    d.KoefRasXText = d.KoefRasYText = QStringLiteral("0.07");
+    d.KoefRasX = d.KoefRasY = 0.07;
+    s.Rebuild(Stage::Result);
+    s.RegenerateNow();
+  });
+  ShapePanelValues ellipse;
+  ellipse.Tool = ShapeTool::Ellipse;
+  ellipse.VariantBoxVisible = true;
+  ellipse.Variant = 0;
+  ellipse.NamePoint = "B";
+  ellipse.NamePoint2 = "D";
+  ellipse.CountPoint = 39;
+  ellipse.L1 = "14", ellipse.L2 = "134.18", ellipse.L3 = "18", ellipse.A = "57.89", ellipse.B = "94.1";
+  ASSERT_TRUE(AddFigure(editor, ellipse).Done);
+  ShapePanelValues level;
+  level.Tool = ShapeTool::Uroven;
+  level.P1 = "K", level.EL1 = "0", level.P2 = "J", level.EL2 = "400";
+  ASSERT_TRUE(AddFigure(editor, level).Done);
+  for (int type = 1; type <= 6; ++type)
+    for (const char* side : {"AB", "BC", "CD", "DA"}) {
+      ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) {
+        SetPlacementType(d, type, nullptr);
+        SetReferenceSide(d, side, nullptr);
+      });
+      const CalcRaskroyOutcome outcome = MakeLayout(editor, kPage).Layout;
+      EXPECT_TRUE(outcome.Done) << type << side;
+      EXPECT_EQ(Failures(), "") << type << side;
+      EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, 0.37) << type << side;
+    }
+  // Shifted seams lay the same sliver.
+  for (const bool up : {true, false})
+    for (const char* shift : {"150", "1000"}) {
+      ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) {
+        SetPlacementType(d, 2, nullptr);
+        SetReferenceSide(d, "AB", nullptr);
+        SetSeamShift(d, up, QString::fromLatin1(shift), nullptr);
+      });
+      EXPECT_TRUE(MakeLayout(editor, kPage).Layout.Done) << shift;
+      EXPECT_EQ(Failures(), "") << shift;
+      EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, 0.37) << shift;
+    }
+}
+
 }  // namespace
 }  // namespace quodrel::test

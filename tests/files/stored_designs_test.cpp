@@ -29,6 +29,12 @@
 //   the strips were lists of points (the outline's first corner has no name, and
 //   the holes were cut round as listed), and now cover the whole ceiling less its
 //   holes as strips do (more film, and a strip more for types 2 to 6).
+// The seam lines cross the walls at a corner without a name too, and a strip with
+// a vertex on no corner and no seam point is cut as the others are, no list of
+// points. That changed the layouts of one more design:
+// - rounded_corner_then_circle: the outline's first corner has no name; the strips
+//   next to it were lists of points and now cover the ceiling (types 2 to 6: more
+//   film and a strip more; type 1: the same up to 0.003 cm²).
 // Every other figure is as it was.
 //
 // QUODREL_WRITE_DESIGN_RESULTS=1 writes the table anew from the program as it is.
