@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cutting/clip_into_pieces.h"
+#include "cutting/piece_rings.h"
 #include "geometry/ceiling_region.h"
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
@@ -75,7 +76,7 @@ bool TakesTexture(const CeilingRegion& region, const CPointArray& seamPoints, do
   const CPointArray band = MakeBand(minX, maxX, std::min(y1, y2), std::max(y1, y2));
   const CFloatPointArrayArray pieces = ClipIntoPieces(region, band, &seamPoints, false);
   if (pieces.IsEmpty()) return false;
-  return !(pieces.GetCount() == 1 && pieces[0]->Area(false) < kLeastTexturedArea);
+  return !(pieces.GetCount() == 1 && FilmAreaOf(*pieces[0]) < kLeastTexturedArea);
 }
 
 // The step to the entry the walk has come to (the document's width past the last).

@@ -118,6 +118,20 @@ TEST_F(MultiFacturaLayoutTest, SmallCornerAboveTheFirstSeamTakesTheNextStripsTex
   EXPECT_EQ(StripTextures(), (std::vector<int>{0, 0, 1, 2, -1}));
 }
 
+// A corner of 120 cm² with a cut-out of 2.4 cm² in it pokes above the first seam:
+// it holds film enough to use up the first texture, its film taken as its outline
+// less the cut-out. Taken as one run of all its points, with the cut-out's ring
+// spliced in where it starts, the corner counted below 100 cm² and the first
+// texture was laid again below it.
+TEST_F(MultiFacturaLayoutTest, CornerWithACutOutAboveTheFirstSeamTakesATextureByItsFilm) {
+  SetRoom({{0, 0}, {0, 140}, {-12, 150}, {0, 160}, {0, 300}, {800, 300}, {800, 0}},
+          {{{-4, 149}, {-4, 151}, {-1.6, 150}}});
+  for (double width : {200, 250, 300}) AddEntry(width);
+  ASSERT_TRUE(Lay().Done);
+  EXPECT_EQ(SizesOf(*doc_.Cutting.PolotnoSheets), (Ring{{20, 12}, {300, 250}, {300, 300}, {300, 250}}));
+  EXPECT_EQ(StripTextures(), (std::vector<int>{0, 1, 2, -1}));
+}
+
 // A room thinner than the first entry's strip, with the seams shifted so that no
 // seam line crosses it: the one strip takes the first entry from either end.
 TEST_F(MultiFacturaLayoutTest, NoSeamInTheRoomGivesOneStripOfTheFirstEntry) {
