@@ -250,6 +250,17 @@ TEST_F(PieceSeams, EverySheetDrawsEachSeamOnceDashedAndNothingOverTheWalls) {
     CheckSheet(canvas, *doc.ResultContour, "Единый раскрой");
   }
   SavePicture(Picture(0), QStringLiteral("piece_seams_drawing.png"));
+  SavePicture(PictureOf([](const ProductionSheetInput& in, SheetCanvas& canvas,
+                           const SheetRenderArgs& a) { return DrawCutSheet(in, kCutTableLines, canvas, a); },
+                        0),
+              QStringLiteral("piece_seams_cutting.png"));
+  QImage client = PreviewSheetImage();
+  {
+    QPainter painter(&client);
+    PainterSheetCanvas canvas(painter, CanvasTarget{});
+    DrawClientSheet(Context(), ClientSheetControls(), canvas, args);
+  }
+  SavePicture(client, QStringLiteral("piece_seams_client.png"));
 }
 
 TEST_F(PieceSeams, TheCuttingViewDrawsEachSeamOnceAndNothingOverTheWalls) {
