@@ -2,9 +2,10 @@
 // project file is read, refused when its corners lie beyond any room, handed to the
 // editor and laid out for the print page; then the client sheet, the installers'
 // sheet, the art sheet and the manufacturer's sheets (drawing, cutting, unified
-// cutting, strip and coordinate-table sheets) draw their first pages, in the preview
-// or for a file, with the switches and options the input's length picks. Nothing a
-// sheet draws may come from a number that is not finite or does not fit the canvas.
+// cutting, strip and coordinate-table sheets) draw their first pages, for the
+// preview, a picture file or a printer, with the switches and options the input's
+// length picks. Nothing a sheet draws may come from a number that is not finite or
+// does not fit the canvas.
 
 #include <QGuiApplication>
 #include <QImage>
