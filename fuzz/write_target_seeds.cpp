@@ -1,14 +1,16 @@
 // Writes the seeds of the fuzz targets besides the project-file readers and the
 // importers into folder/<target>: the tests' sample files and the designs that once
-// hung (open_design, other_polygon), an art block with a picture, texts and a ruler
-// (art_block), a small catalogue and the same with names the catalogue refuses or
-// keeps (exchange_file), settings files (settings) and a panel of every shape tool
-// (shape_panel). The inputs the fuzzers once failed on are kept beside these in
-// fuzz/seeds/<target>.
+// hung (open_design, other_polygon), the samples again and the designs the tests
+// keep for the sheets drawn from them (print_sheets), an art block with a picture,
+// texts and a ruler (art_block), a small catalogue and the same with names the
+// catalogue refuses or keeps (exchange_file), settings files (settings) and a panel
+// of every shape tool (shape_panel). The inputs the fuzzers once failed on are kept
+// beside these in fuzz/seeds/<target>.
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <cstdio>
 
@@ -147,11 +149,20 @@ int main(int argc, char** argv) {
   int i = 0;
   for (const QByteArray& bytes : test::SampleFiles()) {
     const QString name = QStringLiteral("sample%1.qdr").arg(++i);
-    ok = ok && Put(folder, "open_design", name, bytes) && Put(folder, "other_polygon", name, bytes);
+    ok = ok && Put(folder, "open_design", name, bytes) && Put(folder, "other_polygon", name, bytes) &&
+         Put(folder, "print_sheets", name, bytes);
   }
   for (const auto& [name, bytes] : {std::pair{"ellipse_of_far_radius.qdr", test::EllipseOfFarRadiusFile()},
                                     std::pair{"moved_wall_to_a_far_corner.qdr", test::MovedWallToAFarCornerFile()}}) {
     ok = ok && Put(folder, "open_design", name, bytes) && Put(folder, "other_polygon", name, bytes);
+  }
+  // The designs the sheet and file tests keep, for the sheets drawn from them.
+  for (const char* kept : {"/tests/production/designs", "/tests/files/designs"}) {
+    const QDir designs(QStringLiteral(QUODREL_SOURCE_DIR) + QLatin1String(kept));
+    for (const QFileInfo& design : designs.entryInfoList({QStringLiteral("*.qdr")}, QDir::Files)) {
+      QFile file(design.filePath());
+      ok = ok && file.open(QIODevice::ReadOnly) && Put(folder, "print_sheets", design.fileName(), file.readAll());
+    }
   }
   const QByteArray art = ArtBlock();
   ok = ok && Put(folder, "art_block", "block", art);

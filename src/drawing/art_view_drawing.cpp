@@ -45,7 +45,7 @@ void DrawLayoutLines(QPainter& painter, const ChartAxes& axes, const CeilingDocu
   }
   if (!doc.MultiFacturaMode || !doc.UserSeams) return;
   if (doc.UserPolotnoPoints) DrawSheetBeingDrawn(painter, axes, *doc.UserPolotnoPoints, names);
-  if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, nullptr, names);
+  if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, names);
   if (doc.UserPolotnoOutlines && !doc.UserPolotnoOutlines->IsEmpty())
     DrawSheetStrips(painter, axes, *doc.UserPolotnoOutlines, options.NamePointRask);
 }

@@ -18,9 +18,12 @@ void DrawNamedCorners(QPainter& painter, const ChartAxes& axes, const CPointArra
   }
 }
 
-void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names) {
+void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names, bool filled) {
   painter.setPen(Pen(kColourOutline, 2));
-  painter.setBrush(ColourOf(kColourWhite));
+  if (filled)
+    painter.setBrush(ColourOf(kColourWhite));
+  else
+    painter.setBrush(Qt::NoBrush);
   painter.drawPolygon(PixelsOf(axes, contour));
   if (names) DrawNamedCorners(painter, axes, contour, TextAlignH::Left, false);
 }

@@ -28,8 +28,9 @@ QPolygon PixelsOf(const ChartAxes& axes, const Points& points) {
 // Black squares on white at the corners of one ring, each corner's name placed by
 // (x + 3, y + 3) with the alignment given, on white when opaque is set.
 void DrawNamedCorners(QPainter& painter, const ChartAxes& axes, const CPointArray& ring, TextAlignH align, bool opaque);
-// The outer ring; the names with their top left at (x + 3, y + 3).
-void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names);
+// The outer ring, filled white unless told not to; the names with their top left at
+// (x + 3, y + 3).
+void DrawOutline(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names, bool filled = true);
 // The inner contours; the names centred on x + 3, top at y + 3, on white when
 // opaqueNames is set.
 void DrawCutOuts(QPainter& painter, const ChartAxes& axes, const CPointArray& contour, bool names, bool opaqueNames);

@@ -16,6 +16,7 @@
 #include "drawing/drawing_canvas.h"
 #include "drawing/drawing_options.h"
 #include "drawing/lamp_drawing.h"
+#include "drawing/piece_seams.h"
 #include "drawing/side_length_labels.h"
 #include "drawing/view_grid.h"
 #include "drawing/view_rulers.h"
@@ -63,38 +64,49 @@ void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayA
   }
 }
 
-void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, const CuttingViewState* state,
-                    bool names) {
+void FillUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
+                    const CuttingViewState& state) {
   const CUserPolotnoArray& sheets = *doc.UserPolotna;
-  std::vector<std::vector<SheetVertex>> vertices(static_cast<size_t>(sheets.GetCount()));
+  painter.setPen(Qt::NoPen);
+  for (int s = sheets.GetCount() - 1; s >= 0; --s) {
+    const CUserPolotno& sheet = *sheets[s];
+    if (!sheet.Pieces) continue;
+    for (int p = 0; p < sheet.Pieces->GetCount(); ++p) {
+      const CVectorShov* shov = sheet.Shovs && p < sheet.Shovs->GetCount() ? (*sheet.Shovs)[p] : nullptr;
+      const unsigned colour = shov ? static_cast<unsigned>(shov->MultiFactura->Color->Color) : kColourWhite;
+      const QPainterPath rings = RingsOf(axes, *(*sheet.Pieces)[p]);
+      painter.setBrush(QBrush(ColourOf(colour), Qt::SolidPattern));
+      painter.drawPath(rings);
+      if (s == state.SelectedPolotnoIndex && p == state.SelectedPieceIndex) {
+        painter.setBrush(QBrush(ColourOf(kColourSelectedHatch), Qt::DiagCrossPattern));
+        painter.drawPath(rings);
+      }
+    }
+  }
+}
+
+void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, bool names) {
+  const CUserPolotnoArray& sheets = *doc.UserPolotna;
   painter.setPen(Pen(kColourBlue, 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  for (const PieceSeam& seam : PieceSeams(sheets, doc.ResultContour.get()))
+    painter.drawLine(axes.ToPixel(seam.X1, seam.Y1), axes.ToPixel(seam.X2, seam.Y2));
+  if (!names) return;
+  // The points of each sheet's pieces, each pixel once.
+  std::vector<std::vector<SheetVertex>> vertices(static_cast<size_t>(sheets.GetCount()));
   for (int s = sheets.GetCount() - 1; s >= 0; --s) {
     const CUserPolotno& sheet = *sheets[s];
     if (!sheet.Pieces) continue;
     std::vector<SheetVertex>& collected = vertices[static_cast<size_t>(s)];
-    for (int p = 0; p < sheet.Pieces->GetCount(); ++p) {
-      const CFloatPointArray& piece = *(*sheet.Pieces)[p];
-      const CVectorShov* shov = sheet.Shovs && p < sheet.Shovs->GetCount() ? (*sheet.Shovs)[p] : nullptr;
-      const unsigned colour = shov ? static_cast<unsigned>(shov->MultiFactura->Color->Color) : kColourWhite;
-      if (state)
-        painter.setBrush(QBrush(ColourOf(colour), Qt::SolidPattern));
-      else
-        painter.setBrush(Qt::NoBrush);
-      const QPainterPath rings = RingsOf(axes, piece);
-      painter.drawPath(rings);
-      if (state && s == state->SelectedPolotnoIndex && p == state->SelectedPieceIndex) {
-        painter.setBrush(QBrush(ColourOf(kColourSelectedHatch), Qt::DiagCrossPattern));
-        painter.drawPath(rings);
-      }
-      for (const CFloatPoint* v : piece) {
+    for (const CFloatPointArray* piece : *sheet.Pieces)
+      for (const CFloatPoint* v : *piece) {
         const QPoint at = axes.ToPixel(v->X, v->Y);
         const bool seen =
             std::any_of(collected.begin(), collected.end(), [&](const SheetVertex& c) { return c.Pixel == at; });
         if (!seen) collected.push_back({at, *v});
       }
-    }
   }
-  if (!names) return;
+  painter.setBrush(ColourOf(kColourWhite));
   for (int s = 0; s < sheets.GetCount(); ++s)
     for (const SheetVertex& v : vertices[static_cast<size_t>(s)]) {
       if (IsKnownCorner(doc.ResultContour.get(), doc.UserPolotna.get(), s, v.Model.X, v.Model.Y)) continue;
@@ -138,15 +150,24 @@ void DrawCuttingLayout(QPainter& painter, const ChartAxes& axes, const CeilingDo
   if (!doc.IsBuilt || !doc.ResultContour || doc.ResultContour->IsEmpty()) return;
   const CPointArray& contour = *doc.ResultContour;
   const bool names = options.NamePoint || options.NamePointRask;
+  const bool automatic = doc.Cutting.IsRaskroyDone && !doc.UserSeams;
+  const bool userSheets = !automatic && doc.MultiFacturaMode && doc.UserSeams;
   painter.save();
-  DrawOutline(painter, axes, contour, names);
+  // The film of the user sheets lies under the walls.
+  if (userSheets && doc.UserPolotna) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColourOf(kColourWhite));
+    painter.drawPolygon(PixelsOf(axes, contour));
+    FillUserSheets(painter, axes, doc, state);
+  }
+  DrawOutline(painter, axes, contour, names, !userSheets || !doc.UserPolotna);
   DrawCutOuts(painter, axes, contour, names, true);
   if (options.LengthLine) DrawSideLengths(painter, axes, contour);
 
-  if (doc.Cutting.IsRaskroyDone && !doc.UserSeams) {
+  if (automatic) {
     DrawSeams(painter, axes, doc.ShovLines.get(), options.NamePointRask);
-  } else if (doc.MultiFacturaMode && doc.UserSeams) {
-    if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, &state, names);
+  } else if (userSheets) {
+    if (doc.UserPolotna) DrawUserSheets(painter, axes, doc, names);
     if (doc.UserPolotnoPoints) DrawSheetBeingDrawn(painter, axes, *doc.UserPolotnoPoints, names);
     if (state.UserPolotnoOutlines && !state.UserPolotnoOutlines->IsEmpty())
       DrawSheetStrips(painter, axes, *state.UserPolotnoOutlines, options.NamePointRask);

@@ -24,12 +24,14 @@ struct CuttingViewState {
 // The seam runs of the automatic layout: at every point its name (when seamNames)
 // and a blue square, then the dotted outline of the run.
 void DrawSeams(QPainter& painter, const ChartAxes& axes, const CFloatPointArrayArray* runs, bool seamNames);
-// The pieces of the user film sheets in dotted blue, each ring of a piece closed on
-// its own, filled with their texture's colour but for their inner rings and the
-// selected piece hatched (state given), or outlines only (none); with names, the
-// points that are no corner already known get a square and name.
-void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, const CuttingViewState* state,
-                    bool names);
+// The pieces of the user film sheets filled with their texture's colour but for
+// their inner rings, the selected piece hatched; no line is drawn.
+void FillUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc,
+                    const CuttingViewState& state);
+// The lines between the pieces of the user film sheets in dotted blue, each once and
+// none over a wall; with names, the points that are no corner already known get a
+// square and name.
+void DrawUserSheets(QPainter& painter, const ChartAxes& axes, const CeilingDocument& doc, bool names);
 // The region of a user sheet being drawn: grey, hatched, blue squares with names.
 void DrawSheetBeingDrawn(QPainter& painter, const ChartAxes& axes, const CPointArray& outline, bool names);
 // The strips laid in the user sheets: open dotted blue lines with blue squares.

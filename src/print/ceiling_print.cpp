@@ -6,6 +6,7 @@
 #include "cutting/dashed_line.h"
 #include "cutting/known_corner.h"
 #include "cutting/user_polotno.h"
+#include "drawing/piece_seams.h"
 #include "geometry/float_point_array.h"
 #include "geometry/lamp.h"
 #include "geometry/point_array.h"
@@ -124,14 +125,10 @@ class CeilingPrinter {
     for (int i = 0; i + 1 < pixels.size(); ++i) DashedLine(pixels[i], pixels[i + 1]);
     if (closed && pixels.size() > 1) DashedLine(pixels.last(), pixels.first());
   }
-  // Each ring of a piece dashed and closed on its own (a cut line of two points once).
-  void PieceRings(const CFloatPointArray& piece) {
-    for (const RingSpan& ring : piece.Rings()) {
-      QPolygon pixels;
-      for (int i = ring.First; i < ring.End; ++i) pixels << Map(piece[i]->X, piece[i]->Y);
-      for (int i = 0; i + 1 < pixels.size(); ++i) DashedLine(pixels[i], pixels[i + 1]);
-      if (pixels.size() > 2) DashedLine(pixels.last(), pixels.first());
-    }
+  // The lines between the pieces, each once, none over a wall.
+  void PieceSeamLines() {
+    for (const PieceSeam& seam : PieceSeams(*in_.UserPolotna, in_.Contour))
+      DashedLine(Map(seam.X1, seam.Y1), Map(seam.X2, seam.Y2));
   }
   bool SeamNames() const { return f_.SideView && f_.LabelSeamPoints && in_.NamePoint; }
 
@@ -208,13 +205,13 @@ class CeilingPrinter {
   }
 
   void UserSheets() {
+    PieceSeamLines();
+    if (!SeamNames()) return;
     const CUserPolotnoArray& sheets = *in_.UserPolotna;
     for (int s = 0; s < sheets.GetCount(); ++s) {
       const CUserPolotno& sheet = *sheets[s];
       if (!sheet.Pieces) continue;
       for (const CFloatPointArray* piece : *sheet.Pieces) {
-        PieceRings(*piece);
-        if (!SeamNames()) continue;
         for (const CFloatPoint* v : *piece) {
           if (IsKnownCorner(in_.Contour, in_.UserPolotna, s, v->X, v->Y)) continue;
           const QPoint at = Map(v->X, v->Y);

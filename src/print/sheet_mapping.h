@@ -40,7 +40,9 @@ struct MapFlags {
 
 // The pixel of a model point, not rounded: x grows with X unless mirroring is
 // allowed and the drawing is mirrored (or the mirror is forced); y grows downwards
-// unless flipped. The vertical direction takes no offset.
+// unless flipped. The vertical direction takes no offset. A coordinate that maps to
+// no number gives 0, and one that maps more than 2^24 pixels out (far off any page)
+// stops there, so that the pixels always fit an int.
 void MapPointToCanvas(double x, double y, double& outX, double& outY, const SheetFit& fit, const SheetMirror& mirror,
                       const MapFlags& flags);
 

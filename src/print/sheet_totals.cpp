@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
@@ -39,7 +40,9 @@ std::vector<SheetValueLine> PerimeterLines(const SheetPerimeters& perimeters, co
 
 std::optional<int> ProfilePieces(double cm, double lenBaget) {
   if (!(lenBaget > 0)) return std::nullopt;
-  return static_cast<int>(std::ceil(RoundTo(cm / (lenBaget * 100), -2)));
+  const double pieces = std::ceil(RoundTo(cm / (lenBaget * 100), -2));
+  if (!(std::fabs(pieces) <= std::numeric_limits<int>::max())) return std::nullopt;
+  return static_cast<int>(pieces);
 }
 
 }  // namespace quodrel

@@ -38,7 +38,8 @@ std::vector<SheetValueLine> PerimeterLines(const SheetPerimeters& perimeters, co
                                            bool splitCutouts, const LanguageTables& tables);
 
 // The profile pieces of lenBaget metres for a length of cm (the quotient rounded
-// to 0.01 first); none when the piece length is not above 0.
+// to 0.01 first); none when the piece length is not above 0 or the count is no
+// number an int holds.
 std::optional<int> ProfilePieces(double cm, double lenBaget);
 
 }  // namespace quodrel

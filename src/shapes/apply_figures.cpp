@@ -205,18 +205,37 @@ bool CutsAHole(const CFigure& s) {
   }
 }
 
-bool Near(double v) { return std::isfinite(v) && std::fabs(v) <= kFarthestCorner; }
+bool Near(double v, double reach) { return std::isfinite(v) && std::fabs(v) <= reach; }
 
-bool WithinReach(const CPointArray& ring) {
-  return std::all_of(ring.begin(), ring.end(), [](const CPoint* p) { return Near(p->X) && Near(p->Y); });
+bool WithinReach(const CPointArray& ring, double reach) {
+  return std::all_of(ring.begin(), ring.end(),
+                     [reach](const CPoint* p) { return Near(p->X, reach) && Near(p->Y, reach); });
 }
 
 // Every corner of the outline and of its inner contours is a number within reach.
-bool WithinReach(const CPointArray& contour, bool withInner) {
-  if (!WithinReach(contour)) return false;
+bool WithinReach(const CPointArray& contour, bool withInner, double reach = kFarthestCorner) {
+  if (!WithinReach(contour, reach)) return false;
   if (!withInner) return true;
   const COptionPointArray& rings = *contour.InnerContours;
-  return std::all_of(rings.begin(), rings.end(), [](const CPointArray* ring) { return WithinReach(*ring); });
+  return std::all_of(rings.begin(), rings.end(),
+                     [reach](const CPointArray* ring) { return WithinReach(*ring, reach); });
+}
+
+// How far out the shapes may put corners on the contour as it comes: kFarthestCorner;
+// on a contour that already reaches further (an unbuilt one, whose corners not
+// placed yet lie at the unset value), kFarthestCorner beyond the farthest of its
+// corners.
+double ReachOf(const CPointArray& contour) {
+  if (WithinReach(contour, true)) return kFarthestCorner;
+  double farthest = 0;
+  const auto extend = [&farthest](const CPointArray& ring) {
+    for (const CPoint* p : ring)
+      for (const double v : {p->X, p->Y})
+        if (std::isfinite(v)) farthest = std::max(farthest, std::fabs(v));
+  };
+  extend(contour);
+  for (const CPointArray* ring : *contour.InnerContours) extend(*ring);
+  return farthest + kFarthestCorner;
 }
 
 // The outline as a moved wall may leave it: still simple and running the same way
@@ -227,12 +246,16 @@ struct Course {
   explicit Course(const CPointArray& outline) : Simple(IsSimpleRing(outline)), Anticlockwise(SignedArea(outline) > 0) {}
 };
 
-// Why the shape just applied is to be left inert.
+// Why the shape just applied is to be left inert: a corner beyond the reach or one
+// that is no number; unless only the reach is judged, a moved wall through the
+// room or a hole that covers nothing.
 std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, int holesBefore,
-                                 const std::optional<Course>& before, const Totals& totals, int extrasBefore) {
-  if (!WithinReach(contour, true)) return InertReason::TooFar;
+                                 const std::optional<Course>& before, const Totals& totals, int extrasBefore,
+                                 double reach, bool onlyReach) {
+  if (!WithinReach(contour, true, reach)) return InertReason::TooFar;
   for (int k = extrasBefore; k < totals.ExtraContours.GetCount(); ++k)
-    if (!WithinReach(*totals.ExtraContours.GetItem(k))) return InertReason::TooFar;
+    if (!WithinReach(*totals.ExtraContours.GetItem(k), reach)) return InertReason::TooFar;
+  if (onlyReach) return std::nullopt;
   if (before && totals.ExtraContours.GetCount() > extrasBefore) {
     const Course after(contour);
     if ((before->Simple && !after.Simple) || before->Anticlockwise != after.Anticlockwise)
@@ -252,22 +275,25 @@ std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, i
 class Application {
  public:
   Application(CPointArray& contour, Totals& totals, const ApplyContext& context)
-      : contour_(contour), totals_(totals), context_(context) {
+      : contour_(contour),
+        totals_(totals),
+        context_(context),
+        reach_(ReachOf(contour)),
+        built_(reach_ == kFarthestCorner) {
     Checkpoint();
   }
 
   void Apply(CFigure& s, int index) {
     if (CountsPoints(s) && s.CountPoint > kMostShapePoints) return Inert(index, InertReason::TooManyPoints);
     taken_.push_back(&s);
-    // An unbuilt contour keeps its corners at the unset position: the shapes are
-    // applied to it as they are.
-    if (!WithinReach(contour_, true)) return ApplyShape(contour_, s, totals_, context_);
     const int holes = contour_.InnerContours->GetCount();
     const int extras = totals_.ExtraContours.GetCount();
     std::optional<Course> course;
-    if (s.Type == tfMoveLine) course.emplace(contour_);
+    if (built_ && s.Type == tfMoveLine) course.emplace(contour_);
     ApplyShape(contour_, s, totals_, context_);
-    if (const std::optional<InertReason> reason = Judge(contour_, s, holes, course, totals_, extras)) {
+    // An unbuilt contour keeps its corners at the unset position: what its shapes
+    // cut is not judged before it is built, only how far out they reach.
+    if (const std::optional<InertReason> reason = Judge(contour_, s, holes, course, totals_, extras, reach_, !built_)) {
       taken_.pop_back();
       Inert(index, *reason);
       TakeBack();
@@ -299,6 +325,8 @@ class Application {
   CPointArray& contour_;
   Totals& totals_;
   const ApplyContext& context_;
+  const double reach_;  // how far out a corner may lie
+  const bool built_;    // the contour comes within kFarthestCorner
   CPointArray saved_;
   Totals::Mark mark_{};
   std::vector<CFigure*> taken_;

@@ -28,7 +28,7 @@ inline constexpr int kMostShapePoints = 1000;
 enum class InertReason {
   Outside,        // its hole covers nothing of the ceiling
   ThroughRoom,    // a moved wall turns the outline inside out or makes it cross itself
-  TooFar,         // a corner beyond kFarthestCorner, or one that is no number
+  TooFar,         // a corner beyond kFarthestCorner (see ApplyFigures), or one that is no number
   TooManyPoints,  // more points than kMostShapePoints
 };
 
@@ -58,8 +58,10 @@ struct ApplyContext {
 // next one is applied. So does a shape left inert: one with more points than
 // kMostShapePoints, one that puts a corner beyond kFarthestCorner or makes one that
 // is no number, a cut-out whose hole covers nothing of the outline as it stands
-// then, a moved wall that turns the outline inside out or makes it cross itself
-// (the checks stay off while the contour itself reaches that far: an unbuilt one).
+// then, a moved wall that turns the outline inside out or makes it cross itself.
+// A contour that itself reaches beyond kFarthestCorner (an unbuilt one, whose
+// corners not placed yet lie at the unset value) leaves a shape inert only for a
+// corner that is no number or lies more than kFarthestCorner beyond its farthest.
 // The shapes are written too: a triangle cut-out gets CountPoint 3 and a rectangle
 // cut-out 4, a subtraction may store its chosen piece, and the points of a polygon
 // from a file are named A, B, ... and placed.

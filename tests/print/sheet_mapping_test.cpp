@@ -1,6 +1,9 @@
 // Model points on a sheet, the coordinates of the printed tables, the schematic.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "print/recording_canvas.h"
 #include "print/schematic.h"
 #include "print/sheet_mapping.h"
@@ -44,6 +47,24 @@ TEST(SheetMapping, MirrorAndFlipFollowTheButtonAndTheCuttingSide) {
     MapPointToCanvas(100, 250, x, y, Fit(), SheetMirror{c.type, c.inverted}, flags);
     EXPECT_DOUBLE_EQ(x, c.x) << c.allow << c.side << c.force << c.flip << c.type << c.inverted;
     EXPECT_DOUBLE_EQ(y, c.y);
+  }
+}
+
+// A point that maps to no number lands on 0; one far off the page stops 2^24
+// pixels out, so that its pixels fit an int.
+TEST(SheetMapping, PixelsFarOffThePageOrOfNoNumberStayWithinAnInt) {
+  const struct {
+    double X, Y, PixelX, PixelY;
+  } cases[] = {
+      {std::nan(""), 250, 0, 30},
+      {100, -std::numeric_limits<double>::infinity(), 30, 1 << 24},
+      {-1e300, 1e20, -(1 << 24), -(1 << 24)},
+  };
+  for (const auto& c : cases) {
+    double x = 1, y = 1;
+    MapPointToCanvas(c.X, c.Y, x, y, Fit(), SheetMirror{}, MapFlags{});
+    EXPECT_EQ(x, c.PixelX) << c.X;
+    EXPECT_EQ(y, c.PixelY) << c.Y;
   }
 }
 

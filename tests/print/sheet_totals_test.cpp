@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editor_fixture.h"
 #include "geometry/point_array.h"
 
@@ -37,6 +39,17 @@ TEST(SheetTotals, ThePerimetersAreThoseOfWhatIsCut) {
                                                              {"Периметр прямолинейных вырезов:", "2 м"},
                                                              {"Периметр криволинейных вырезов:", "0.6 м"},
                                                              {"Периметр вырезов:", "2.6 м"}}));
+}
+
+// The profile pieces: none for a piece length not above 0, nor for a count an int
+// does not hold or that is no number.
+TEST(SheetTotals, ProfilePiecesAreWholeCountsOrNone) {
+  EXPECT_EQ(ProfilePieces(1360, 2.5), 6);
+  EXPECT_EQ(ProfilePieces(1250, 2.5), 5);
+  EXPECT_EQ(ProfilePieces(1360, 0), std::nullopt);
+  EXPECT_EQ(ProfilePieces(1e20, 2.5), std::nullopt);
+  EXPECT_EQ(ProfilePieces(std::nan(""), 2.5), std::nullopt);
+  EXPECT_EQ(ProfilePieces(1360, 1e-300), std::nullopt);
 }
 
 }  // namespace

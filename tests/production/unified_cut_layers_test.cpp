@@ -99,20 +99,22 @@ TEST_F(UnifiedCutLayers, TheArtIsPaintedNoFinerThanTheLargestPicture) {
 
 TEST_F(UnifiedCutLayers, UserRegionsAreDashedAtFilmSize) {
   LaidOutRoom();
-  RecordingCanvas plain;
-  Draw(Input(), plain);
-  const size_t before = Dashes(plain).size();
 
-  // One region over the whole room and a strip across its middle, at room size.
+  // Two regions over the room's halves, whose seam runs down its middle, and a strip
+  // across its middle, at room size.
   doc.UserSeams = true;
   doc.UserPolotna = std::make_unique<CUserPolotnoArray>();
-  auto region = std::make_unique<CUserPolotno>();
-  auto piece = std::make_unique<CFloatPointArray>();
-  for (const CPoint* corner : *doc.ResultContour) piece->AddPointCopy(CFloatPoint(corner->X, corner->Y), false);
-  region->Pieces->Add(std::move(piece));
-  doc.UserPolotna->Add(std::move(region));
   CFloatPoint min, max;
   doc.ResultContour->BoundingBox(min, max);
+  const double middle = (min.X + max.X) / 2;
+  for (const auto& [left, right] : {std::pair{min.X, middle}, {middle, max.X}}) {
+    auto region = std::make_unique<CUserPolotno>();
+    auto piece = std::make_unique<CFloatPointArray>();
+    for (const auto& [x, y] : {std::pair{left, min.Y}, {left, max.Y}, {right, max.Y}, {right, min.Y}})
+      piece->AddPointCopy(CFloatPoint(x, y), false);
+    region->Pieces->Add(std::move(piece));
+    doc.UserPolotna->Add(std::move(region));
+  }
   doc.UserPolotnoOutlines = std::make_unique<CFloatPointArrayArray>();
   auto strip = std::make_unique<CFloatPointArray>();
   strip->AddPointCopy(CFloatPoint(min.X, (min.Y + max.Y) / 2), false);
@@ -122,7 +124,7 @@ TEST_F(UnifiedCutLayers, UserRegionsAreDashedAtFilmSize) {
   RecordingCanvas canvas;
   Draw(Input(), canvas);
   const std::vector<CanvasOp> dashes = Dashes(canvas);
-  EXPECT_GT(dashes.size(), before + 20);  // dashes in both drawings
+  EXPECT_GT(dashes.size(), 20u);  // the seam and the strip, in both drawings
   // Every dash lies on the film's outline or inside it, in either drawing.
   std::vector<QRect> outlines;
   for (const CanvasOp& op : canvas.OpsOf(CanvasOpKind::Polygon))

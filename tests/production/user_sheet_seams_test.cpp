@@ -2,10 +2,11 @@
 // two cut-outs and a circle cut out on wall DE (stretch 0, roll 497), several
 // textures and the user seams switched on and no sheet drawn, so that the remainder
 // sheet lays the whole ceiling in two strips whose seam runs from B along AB
-// extended to wall CD. The cutting view and the drawing sheet ("Рисунок") draw each
-// ring of the piece closed on its own (nothing from ring to ring, nothing across a
-// cut-out) and draw the seam; the cutting sheet and the summary export give its
-// length by the band rule, the same once the design is reopened.
+// extended to wall CD. The cutting view and the drawing sheet ("Рисунок") draw the
+// seam and nothing across a cut-out; the piece's rings all run along the walls and
+// the cut-outs, so nothing of them is drawn over those. The cutting sheet and the
+// summary export give the seam's length by the band rule, the same once the design
+// is reopened.
 
 #include <gtest/gtest.h>
 
@@ -193,8 +194,8 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
     return {b.X, b.Y, crossing.x(), crossing.y()};
   }
 
-  // What the cutting view draws in blue: the rings of the pieces and the seams, the
-  // seam from B (when the piece is laid along AB) drawn whole.
+  // What the cutting view draws in blue: the seams, the seam from B (when the piece
+  // is laid along AB) drawn whole, and nothing of the piece's rings.
   void CheckCuttingView(const CeilingDocument& d, const std::string& stage, bool alongAB) {
     ChartAxes axes;
     axes.SetSize(900, 1000);
@@ -228,7 +229,7 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
       EXPECT_TRUE(AlongARing(line, picture)) << stage << ": a piece drawn from " << s.From.x() << "," << s.From.y()
                                              << " to " << s.To.x() << "," << s.To.y();
     }
-    EXPECT_GT(pieceSegments, 0) << stage;
+    EXPECT_EQ(pieceSegments, 0) << stage;
     if (alongAB) {
       EXPECT_GT(Covered(seam, seams), 0.95) << stage;
     }

@@ -175,12 +175,21 @@ TEST(InertShapes, HugeValuesLeaveNoCornerThatIsNoNumber) {
 }
 
 // An unbuilt contour keeps its corners at the unset position: nothing is left
-// out for reaching that far.
-TEST(InertShapes, AnUnbuiltContourIsNotJudged) {
+// out for reaching that far, nor for what it cuts before it is built. A shape
+// that puts a corner 10 km beyond its farthest corner or makes one that is no
+// number is left out all the same (the sheets would draw it).
+TEST(InertShapes, AnUnbuiltContourIsJudgedOnlyByHowFarItsShapesReach) {
   CFigureArray shapes;
   shapes.Add(Shape("A", tfRect, epCut, {10, 10, 10, 20, 20}));
-  const Applied a = Apply(CPointArray(4, 0), shapes);
-  EXPECT_TRUE(a.Inert.empty());
+  shapes.Add(Shape("A", tfCircle, epCut, {100, 50, 2e6}, 16));   // within 10 km of the unset corner
+  shapes.Add(Shape("A", tfCircle, epCut, {-5000, 50, 30}, 16));  // covers nothing of the room
+  shapes.Add(Shape("B", tfCircle, epCut, {100, 50, 1e20}, 16));
+  shapes.Add(Shape("B", tfCircle, epCut, {100, 50, 1e300}, 16));  // corners no number
+  CPointArray unbuilt = test::Room();
+  unbuilt.SetCoords(3, kUnset, kUnset);  // D not placed
+  const Applied a = Apply(std::move(unbuilt), shapes);
+  EXPECT_EQ(a.Inert, (std::vector<InertShape>{{3, InertReason::TooFar}, {4, InertReason::TooFar}}));
+  EXPECT_EQ(a.Contour.InnerContours->GetCount(), 3);
 }
 
 // The check of one shape against the contour, as the commands ask it.
