@@ -85,8 +85,10 @@ TEST_F(ImpossibleValues, ShapesOfImpossibleFiguresAreLeftOutAndEverySheetPrintsN
     std::vector<int> inert;  // their numbers in the list
   } cases[] = {
       // An ellipse of a radius of 10^20 cm from corner D of a design not built: the
-      // client sheet was drawn through pixels of -3.3e15.
-      {"huge_circle_client_sheet.qdr", 1, {1}},
+      // client sheet was drawn through pixels of -3.3e15. (The file as found ended
+      // inside its shapes, which the open command now refuses; here it ends as a
+      // design without a drawing does.)
+      {"huge_circle_whole_client_sheet.qdr", 1, {1}},
       // An ellipse of a radius of 10^200 cm: its corners and the perimeter no number,
       // the installers' sheet counted profile pieces of a perimeter NAN.
       {"nan_perimeter_installer_sheet.qdr", 1, {1}},
