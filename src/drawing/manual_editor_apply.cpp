@@ -1,5 +1,6 @@
 #include "drawing/manual_editor_apply.h"
 
+#include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
@@ -115,8 +116,14 @@ ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, const LanguageTa
   if (length <= 0) return Warned(refused, texts, kNotPositiveMessage);
   const double drawn = CornerDistance(first, second);
   if (drawn == 0) return Warned(refused, texts, kBadLengthMessage, sideName);
+  // The building puts corner A at the origin: a drawing that scales a corner farther
+  // from A than any room reaches could not be built, so the length is refused here.
+  const double factor = length / drawn;
+  for (const CPoint* corner : drawing)
+    if (!(CornerDistance(drawing[0], corner) * factor <= kFarthestCorner))
+      return Warned(refused, texts, kBadLengthMessage, sideName);
 
-  ScaleCorners(drawing, length / drawn);
+  ScaleCorners(drawing, factor);
   model.ResultLines = DrawingSides(drawing);
   if (AddEarDiagonals(drawing, *model.ResultLines)) return {ManualApplyResult::Ok, false, {}};
   return Warned({ManualApplyResult::Cancel, false, {}}, texts, kNoDiagonalsMessage);

@@ -139,6 +139,9 @@ TEST_F(ManualEditorTest, ApplyRefusesBadLengthsAndZeroSides) {
       {"", "Необходимо указать сторону и ее длину для масштабирования чертежа!"},
       {".", "Длина стороны AB задана не верно!"},
       {"0", "Длина стороны не может быть меньше нуля!"},
+      // Beyond the reach of any room: the design could not be built, nor opened once saved.
+      {"1000001", "Длина стороны AB задана не верно!"},
+      {"1e300", "Длина стороны AB задана не верно!"},
   };
   for (const auto& c : cases) {
     prompter_.ClearRecords();
@@ -148,6 +151,18 @@ TEST_F(ManualEditorTest, ApplyRefusesBadLengthsAndZeroSides) {
     EXPECT_EQ(MessageTexts(), (std::vector<QString>{QString::fromUtf8(c.message)})) << c.length;
     EXPECT_EQ(model_.DrawnPoints[1]->X, 10);  // nothing scaled
   }
+
+  // A short side scaled within reach that puts a longer one beyond it.
+  prompter_.ClearRecords();
+  model_.SideName = "BC";
+  EXPECT_EQ(Apply("1000000").Result, ManualApplyResult::StayOpen);
+  EXPECT_EQ(MessageTexts(), (std::vector<QString>{"Длина стороны BC задана не верно!"}));
+  EXPECT_EQ(model_.DrawnPoints[1]->X, 10);
+  model_.SideName = "AB";
+  EXPECT_EQ(Apply("1000000").Result, ManualApplyResult::Ok);  // B lies just at the reach
+  model_.ResultLines.reset();
+  model_.DrawnPoints.FreeAll();
+  Draw({{0, 0}, {10, 0}, {5, 8}});
 
   // A side name whose corners are gone: nothing, without a message.
   prompter_.ClearRecords();
