@@ -3,6 +3,7 @@
 #include "cutting/user_polotno.h"
 #include "model/ceiling_document.h"
 #include "model/factura_loaders.h"
+#include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "settings/material_arrays.h"
 
@@ -65,6 +66,11 @@ UserPieceShown ShownUserPiece(const CeilingDocument& doc, const UserSheetPanel& 
   if (sheet.Pieces && j < sheet.Pieces->GetCount()) shown.Sides = SidesOf(*(*sheet.Pieces)[j]);
   shown.Side = FromCp1251(record.LineRaskroy);
   shown.TypeButton = record.TypeRaskroy >= 0 && record.TypeRaskroy <= 5 ? record.TypeRaskroy : -1;
+  const QString zero = QStringLiteral("0");
+  shown.OffsetP1 = FloatToStr(record.OtstupP1);
+  shown.OffsetP2 = FloatToStr(record.OtstupP2);
+  shown.ShiftUp = record.OtstupLineUp ? FloatToStr(record.OtstupLine) : zero;
+  shown.ShiftDown = record.OtstupLineUp ? zero : FloatToStr(record.OtstupLine);
   return shown;
 }
 

@@ -42,6 +42,9 @@ struct UserPieceShown {
   QStringList Sides;    // the reference-side combo's items
   QString Side;         // and its text
   int TypeButton = -1;  // the placement button pressed (0..5), -1 none
+  // The offset edits: from the side's first and second point, the seam shift up
+  // and down (the direction not taken shows 0).
+  QString OffsetP1, OffsetP2, ShiftUp, ShiftDown;
 };
 UserPieceShown ShownUserPiece(const CeilingDocument& doc, const UserSheetPanel& panel);
 

@@ -174,15 +174,29 @@ void CuttingPage::Refresh(DocumentChanges changes) {
   }
 }
 
+// The offsets of the piece selected in the sheet tree, else the document's.
+LayoutChoices CuttingPage::ShownOffsets() {
+  LayoutChoices shown = ctx_.Editor.Document();
+  const UserPieceShown piece = ShownUserPiece(ctx_.Editor.Document(), UserSheetState());
+  if (piece.Piece) {
+    shown.OtstupP1Text = piece.OffsetP1;
+    shown.OtstupP2Text = piece.OffsetP2;
+    shown.OtstupUpText = piece.ShiftUp;
+    shown.OtstupDownText = piece.ShiftDown;
+  }
+  return shown;
+}
+
 void CuttingPage::ShowCuttingValues() {
   const CeilingDocument& doc = ctx_.Editor.Document();
+  const LayoutChoices offsets = ShownOffsets();
   const struct {
     const char* name;
     const QString& value;
-  } edits[] = {{kPointOffsetEdits[0], doc.OtstupP1Text},
-               {kPointOffsetEdits[1], doc.OtstupP2Text},
-               {kSeamShiftUp, doc.OtstupUpText},
-               {kSeamShiftDown, doc.OtstupDownText}};
+  } edits[] = {{kPointOffsetEdits[0], offsets.OtstupP1Text},
+               {kPointOffsetEdits[1], offsets.OtstupP2Text},
+               {kSeamShiftUp, offsets.OtstupUpText},
+               {kSeamShiftDown, offsets.OtstupDownText}};
   for (const auto& e : edits) {
     auto* edit = &ctx_.Ribbon.Require<QLineEdit>(N(e.name));
     edit->setProperty("quodrelValue", e.value);
@@ -206,7 +220,7 @@ void CuttingPage::ShowOffsetCaptions() {
 }
 
 void CuttingPage::ShowOffsetIndicators() {
-  const OffsetIndicators indicators = UpdateOffsetIndicators(ctx_.Editor.Document());
+  const OffsetIndicators indicators = UpdateOffsetIndicators(ShownOffsets());
   ctx_.Ribbon.RequireAction(N(kPointOffsets)).setChecked(indicators.PointOffsets);
   ctx_.Ribbon.RequireAction(N(kSeamShift)).setChecked(indicators.SeamShift);
 }

@@ -72,6 +72,7 @@ class CuttingPage : public PageController {
   void ShowReferenceSide();
   // The side the side combo shows: the selected piece's, else the document's.
   QString ShownReferenceSide();
+  LayoutChoices ShownOffsets();
   void ShowOffsetCaptions();
 
   CuttingView* chart3_ = nullptr;

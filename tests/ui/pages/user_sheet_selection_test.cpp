@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -25,6 +26,7 @@
 #include "main_window_fixture.h"
 #include "cutting_fixture.h"
 #include "random_rooms.h"
+#include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "ui/pages/page_rules.h"
 #include "ui/shell/project_files.h"
@@ -84,6 +86,21 @@ class UserSheetSelectionTest : public MainWindowFixture {
   QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
   QComboBox* SideCombo() { return qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr"))); }
   void Press(const char* button) { Find<QToolButton>(button)->click(); }
+  QLineEdit* OffsetEdit(const char* name) {
+    return qobject_cast<QLineEdit*>(w_->Ribbon()->Editor(QString::fromLatin1(name)));
+  }
+  // The four offset edits: from the side's first and second point, seam shift up and down.
+  std::vector<QString> OffsetsShown() {
+    std::vector<QString> texts;
+    for (const char* name : {"dxBEOtstupP1", "dxBEOtstupP2", "dxBEOtstupUp", "dxBEOtstupDown"})
+      texts.push_back(OffsetEdit(name)->text());
+    return texts;
+  }
+  static std::vector<QString> OffsetsOf(const CVectorShov& r) {
+    const QString zero = QStringLiteral("0");
+    return {FloatToStr(r.OtstupP1), FloatToStr(r.OtstupP2), r.OtstupLineUp ? FloatToStr(r.OtstupLine) : zero,
+            r.OtstupLineUp ? zero : FloatToStr(r.OtstupLine)};
+  }
 
   // The user picks the catalogue's texture that starts with name (its description
   // also gives its width and stretch).
@@ -227,20 +244,36 @@ class UserSheetSelectionTest : public MainWindowFixture {
       EXPECT_EQ(SideCombo()->currentText().toStdString(), record.LineRaskroy) << Text(h);
       EXPECT_EQ(PlacementShown(), record.TypeRaskroy) << Text(h);
       if (Piece(h)) EXPECT_EQ(SideItems(), SidesOf(*Piece(h))) << Text(h);
+      EXPECT_EQ(OffsetsShown(), OffsetsOf(record)) << Text(h);
     } else {
       EXPECT_EQ(SideCombo()->currentText().toStdString(), doc.LineRaskroy) << Text(h);
       EXPECT_EQ(PlacementShown(), doc.PlacementType - 1) << Text(h);
       if (h != kNone) EXPECT_TRUE(SideItems().isEmpty()) << Text(h);
+      EXPECT_EQ(OffsetsShown(),
+                (std::vector<QString>{doc.OtstupP1Text, doc.OtstupP2Text, doc.OtstupUpText, doc.OtstupDownText}))
+          << Text(h);
     }
   }
 
-  // A placement type and, when asked, a side chosen on the ribbon land in the
-  // highlighted piece's record, and in no other.
-  void ExpectEdited(const std::string& step, int type, int sideItem) {
+  // A placement type and, when asked, a side and an offset from the side's first
+  // point typed on the ribbon land in the highlighted piece's record, and in no other.
+  void ExpectEdited(const std::string& step, int type, int sideItem, int offset = -1) {
     SCOPED_TRACE(step);
     const Node h = Highlighted();
     std::map<Node, std::pair<int, std::string>> before;
-    for (const Node& n : Records()) before[n] = {Record(n).TypeRaskroy, Record(n).LineRaskroy};
+    std::map<Node, double> offsetsBefore;
+    for (const Node& n : Records()) {
+      before[n] = {Record(n).TypeRaskroy, Record(n).LineRaskroy};
+      offsetsBefore[n] = Record(n).OtstupP1;
+    }
+    if (offset >= 0) {
+      QLineEdit* edit = OffsetEdit("dxBEOtstupP1");
+      edit->setText(QString::number(offset));
+      emit edit->editingFinished();
+      for (const Node& n : Records())
+        EXPECT_EQ(Record(n).OtstupP1, n == h ? offset : offsetsBefore[n]) << Text(n) << ", highlighted " << Text(h);
+      if (h.second < 0) EXPECT_EQ(Doc(*w_).OtstupP1Text, QString::number(offset));
+    }
     Action(kPlacementTypeNames[type])->trigger();
     QString side;
     if (sideItem >= 0 && SideCombo()->count() > 0) {
@@ -328,13 +361,16 @@ TEST_F(UserSheetSelectionTest, AfterAddTheNewPieceIsHighlightedHatchedShownAndEd
   ASSERT_EQ(Sheets()->GetCount(), 4);
   EXPECT_EQ(Highlighted(), Node(0, 0));
   ExpectShown("reopened");
-  ExpectEdited("reopened", 3, 1);
+  ExpectEdited("reopened", 3, 1, 40);
 
   Click({2, 0});
+  ExpectShown("the Сатиновый piece clicked after an offset given to the remainder");
   Turn();
   EXPECT_EQ(Highlighted(), Node(2, 0));
   ExpectShown("turned");
-  ExpectEdited("turned", 1, 2);
+  ExpectEdited("turned", 1, 2, 15);
+  Click({0, 0});
+  ExpectShown("the remainder clicked again");
 }
 
 // Commands of the panel, clicks, reopens, turns and entering the user seams in a
@@ -349,6 +385,7 @@ TEST_F(UserSheetSelectionTest, EveryCommandKeepsTheHighlightedHatchedShownAndEdi
     std::uniform_int_distribution<int> command(0, 13);
     std::uniform_int_distribution<int> type(0, 5);
     std::uniform_int_distribution<int> item(-1, 5);
+    std::uniform_int_distribution<int> offset(-3, 60);
     std::uniform_int_distribution<int> textures(0, 3);
     std::uniform_real_distribution<double> unit(0, 1);
     const QString names[] = {"Матовый", "Сатиновый", "Глянцевый", "Тканевый"};
@@ -414,7 +451,9 @@ TEST_F(UserSheetSelectionTest, EveryCommandKeepsTheHighlightedHatchedShownAndEdi
       steps += " " + what;
       const std::string trace = "round " + std::to_string(round) + ":" + steps;
       ExpectShown(trace);
-      ExpectEdited(trace, type(random), item(random));
+      const int t = type(random);
+      const int i = item(random);
+      ExpectEdited(trace, t, i, offset(random));
       if (HasFailure()) return;
     }
   }
