@@ -1,5 +1,7 @@
 #include "settings/language_tables.h"
 
+#include <cstring>
+
 #include "settings/language_dispatcher.h"
 
 namespace quodrel {
@@ -130,10 +132,10 @@ LanguageTables LoadLanguageTexts(const LanguageScope& mainWindow) {
   return t;
 }
 
+// Sheets ask for a text per table row, so the keys are compared as they are stored.
 QString LangText(const LanguageTables& tables, const char* key) {
-  const QString wanted = QString::fromLatin1(key);
-  for (int slot = 0; slot < kLangTextCount; ++slot)
-    if (LangTextKey(slot) == wanted) return tables.LangTexts[static_cast<size_t>(slot)];
+  for (size_t slot = 0; slot < kLangTextKeys.size(); ++slot)
+    if (std::strcmp(kLangTextKeys[slot], key) == 0) return tables.LangTexts[slot];
   return {};
 }
 
