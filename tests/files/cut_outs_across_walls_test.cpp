@@ -11,6 +11,7 @@
 #include "cutting_fixture.h"
 #include "editor_fixture.h"
 #include "region_cover.h"
+#include "room_in_roll.h"
 #include "cutting/user_sheet_layout.h"
 #include "files/project_file.h"
 #include "model/layout_commands.h"
@@ -37,29 +38,14 @@ Ring Circle(double x, double y, double r, int n) {
 
 Ring Rectangle(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}; }
 
-CMaterial Roll(double width, double koef) {
-  CMaterial m;
-  m.ID = QString::number(width);
-  m.Name = QStringLiteral("Roll %1").arg(width);
-  m.Width = width;
-  m.KoefX = m.KoefY = koef;
-  return m;
-}
-
 class CutOutsAcrossWalls : public ::testing::Test, public EditorFixture {
  protected:
   // The room (corners from A) with its holes, built, in a texture of the roll.
   void PlaceRoom(const Ring& outer, const std::vector<Ring>& holes, double roll, const char* koef) {
     editor.ResetDocument(QStringLiteral("Новый.qdr"));
     editor.Run([&](EditScope& s) {
-      CeilingDocument& d = s.Doc;
-      d.Points = MakeContour(outer, holes);
-      d.PointCount = static_cast<int>(outer.size());
-      d.IsBuilt = true;
-      d.CurrentMaterial = std::make_unique<CMaterial>(Roll(roll, TextToFloat(QString::fromLatin1(koef))));
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = d.KoefRasYText = QString::fromLatin1(koef);
-      d.KoefRasX = d.KoefRasY = TextToFloat(d.KoefRasXText);
+      const QString k = QString::fromLatin1(koef);
+      PlaceRoomInRoll(s.Doc, outer, RollOf(roll, TextToFloat(k)), k, k, holes);
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
@@ -77,7 +63,7 @@ class CutOutsAcrossWalls : public ::testing::Test, public EditorFixture {
     SwitchMultiTextureMode(editor, kPage, true);
     SetTextureBinding(editor, kPage, binding);
     for (const auto& [working, roll] : entries) {
-      state.Materials.Add(new CMaterial(Roll(roll, koef)));
+      state.Materials.Add(new CMaterial(RollOf(roll, koef)));
       state.CBFacturaMF.SetItems(NamesOf(state.Materials));
       state.CBFacturaMF.Select(state.Materials.GetCount() - 1);
       panel.WidthText = QString::number(working);
@@ -220,7 +206,7 @@ TEST_F(CutOutsAcrossWalls, UserSheetsCutTheirPiecesOutOfTheCeilingLessItsHoles) 
             {Rectangle(-259.5, 193.4, -143.5, 229.4), Rectangle(-414.9, -222.8, -312.9, -200.8),
              Circle(-464.4, -54.3, 22, 16)},
             497, "0");
-  for (double roll : {195, 474}) state.Materials.Add(new CMaterial(Roll(roll, 0)));
+  for (double roll : {195, 474}) state.Materials.Add(new CMaterial(RollOf(roll, 0.0)));
   state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
   UserSheetContext c{editor, state, prompter, texts, sheetPanel};
   SwitchOnUserSeams(c);

@@ -26,6 +26,7 @@
 #include "clipper1_cover.h"
 #include "cut_out_draws.h"
 #include "cutting_fixture.h"
+#include "room_in_roll.h"
 #include "random_rooms.h"
 #include "editor_fixture.h"
 #include "cutting/index_multi_facture.h"
@@ -107,14 +108,7 @@ std::string Difference(const LayoutPrint& a, const LayoutPrint& b) {
 class CuttingFlowTest : public ::testing::Test, public EditorFixture {
  protected:
   void SetUp() override {
-    for (const Roll& r : kRolls) {
-      auto* m = new CMaterial;
-      m->ID = QString::number(state.Materials.GetCount() + 100);
-      m->Name = QString::fromUtf8(r.Name);
-      m->Width = r.Width;
-      m->KoefX = m->KoefY = r.Koef;
-      state.Materials.Add(m);
-    }
+    AddRolls(state.Materials, kRolls);
     state.CBFacturaMF.SetItems(NamesOf(state.Materials));
     state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
   }
@@ -134,7 +128,6 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     const QString ky = QString::fromLatin1(kCoefficients[coefficients(random)]);
     const QString kx = QString::fromLatin1(kCoefficients[coefficients(random)]);
     const Ring outer = RandomOutline(random, roll.Width * (1 + TextToFloat(ky)));
-    const int n = static_cast<int>(outer.size());
 
     program.TypeCalcUsadca = coin(random);
     program.TypeLineVector = coin(random);
@@ -147,16 +140,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     const bool inverted = coin(random);
     editor.Run([&](EditScope& s) {
       CeilingDocument& d = s.Doc;
-      d.Points = MakeContour(outer);
-      d.PointCount = n;
-      d.IsBuilt = true;
+      PlaceRoomInRoll(d, outer, roll, kx, ky);
       d.Inverted = inverted;
-      d.CurrentMaterial = std::make_unique<CMaterial>(roll);
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = kx;
-      d.KoefRasYText = ky;
-      d.KoefRasX = TextToFloat(kx);
-      d.KoefRasY = TextToFloat(ky);
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
       std::uniform_int_distribution<int> holes(0, 4);
@@ -887,14 +872,8 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     program = r.Options;
     editor.ResetDocument(QStringLiteral("Новый.qdr"));
     editor.Run([&](EditScope& s) {
-      CeilingDocument& d = s.Doc;
-      d.Points = MakeContour(r.Outer, r.Holes);
-      d.PointCount = static_cast<int>(r.Outer.size());
-      d.IsBuilt = true;
-      d.CurrentMaterial = std::make_unique<CMaterial>(RollOf(r.Roll, r.Koef));
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = d.KoefRasYText = QString::fromLatin1(r.Koef);
-      d.KoefRasX = d.KoefRasY = TextToFloat(d.KoefRasXText);
+      PlaceRoomInRoll(s.Doc, r.Outer, RollOf(r.Roll, r.Koef), QString::fromLatin1(r.Koef), QString::fromLatin1(r.Koef),
+                      r.Holes);
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
@@ -938,15 +917,6 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     CFloatPoint min, max;
     piece.BoundingBox(min, max);
     return CFloatPoint(max.X - min.X, max.Y - min.Y);
-  }
-
-  static CMaterial RollOf(double width, const char* koef) {
-    CMaterial m;
-    m.ID = QString::number(width);
-    m.Name = QStringLiteral("Roll %1").arg(width);
-    m.Width = width;
-    m.KoefX = m.KoefY = TextToFloat(QString::fromLatin1(koef));
-    return m;
   }
 
   FacturaState state;

@@ -15,6 +15,7 @@
 #include "clipper1_cover.h"
 #include "cutting_fixture.h"
 #include "editor_fixture.h"
+#include "room_in_roll.h"
 #include "cutting/layout_options.h"
 #include "model/layout_commands.h"
 #include "model/multi_factura_commands.h"
@@ -60,15 +61,9 @@ class LevelLayouts : public ::testing::Test, public EditorFixture {
     program = w.Options;
     editor.ResetDocument(QStringLiteral("Новый.qdr"));
     editor.Run([&](EditScope& s) {
-      CeilingDocument& d = s.Doc;
-      d.Points = MakeContour(w.Outer, w.Holes);
-      d.PointCount = static_cast<int>(w.Outer.size());
-      d.IsBuilt = true;
-      d.Inverted = w.Inverted;
-      d.CurrentMaterial = std::make_unique<CMaterial>(RollOf(w.Roll, w.Koef));
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = d.KoefRasYText = QString::fromLatin1(w.Koef);
-      d.KoefRasX = d.KoefRasY = TextToFloat(d.KoefRasXText);
+      PlaceRoomInRoll(s.Doc, w.Outer, RollOf(w.Roll, w.Koef), QString::fromLatin1(w.Koef), QString::fromLatin1(w.Koef),
+                      w.Holes);
+      s.Doc.Inverted = w.Inverted;
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
@@ -130,15 +125,6 @@ class LevelLayouts : public ::testing::Test, public EditorFixture {
     told(" cm2 bare; ", Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, d, covered)));
     told(" cm2 outside; ", Clipper1Area(Clipper1Combine(ClipperLib::ctDifference, covered, d)));
     return failures;
-  }
-
-  static CMaterial RollOf(double width, const char* koef) {
-    CMaterial m;
-    m.ID = QString::number(width);
-    m.Name = QStringLiteral("Roll %1").arg(width);
-    m.Width = width;
-    m.KoefX = m.KoefY = TextToFloat(QString::fromLatin1(koef));
-    return m;
   }
 
   FacturaState state;
@@ -361,14 +347,8 @@ TEST_F(LevelLayouts, ALevelOnACutOutsCornersPutsNoFilmOutsideTheRoom) {
   program.IgnorPolMinWidth = false;
   editor.ResetDocument(QStringLiteral("Новый.qdr"));
   editor.Run([&](EditScope& s) {
-    CeilingDocument& d = s.Doc;
-    d.Points = MakeContour({{0, 0}, {100, 300}, {300, 300}, {400, 0}});
-    d.PointCount = 4;
-    d.IsBuilt = true;
-    d.CurrentMaterial = std::make_unique<CMaterial>(RollOf(320, "0.07"));
-    d.CurrentColor = std::make_unique<CColorFactura>();
-    d.KoefRasXText = d.KoefRasYText = QStringLiteral("0.07");
-    d.KoefRasX = d.KoefRasY = 0.07;
+    const QString k = QStringLiteral("0.07");
+    PlaceRoomInRoll(s.Doc, {{0, 0}, {100, 300}, {300, 300}, {400, 0}}, RollOf(320, 0.07), k, k);
     s.Rebuild(Stage::Result);
     s.RegenerateNow();
   });

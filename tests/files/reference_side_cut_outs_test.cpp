@@ -9,6 +9,7 @@
 #include "cutting_fixture.h"
 #include "editor_fixture.h"
 #include "region_cover.h"
+#include "room_in_roll.h"
 #include "model/layout_commands.h"
 #include "model/multi_factura_commands.h"
 
@@ -17,29 +18,14 @@ namespace {
 
 constexpr int kPage = 3;  // the area-calculation page
 
-CMaterial Roll(double width, const char* koef) {
-  CMaterial m;
-  m.ID = QString::number(width);
-  m.Name = QStringLiteral("Roll %1").arg(width);
-  m.Width = width;
-  m.KoefX = m.KoefY = TextToFloat(QString::fromLatin1(koef));
-  return m;
-}
-
 class ReferenceSideCutOuts : public ::testing::Test, public EditorFixture {
  protected:
   // The room (corners from A) with its holes, built, in a texture of the roll.
   void PlaceRoom(const Ring& outer, const std::vector<Ring>& holes, double roll, const char* koef) {
     editor.ResetDocument(QStringLiteral("Новый.qdr"));
     editor.Run([&](EditScope& s) {
-      CeilingDocument& d = s.Doc;
-      d.Points = MakeContour(outer, holes);
-      d.PointCount = static_cast<int>(outer.size());
-      d.IsBuilt = true;
-      d.CurrentMaterial = std::make_unique<CMaterial>(Roll(roll, koef));
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = d.KoefRasYText = QString::fromLatin1(koef);
-      d.KoefRasX = d.KoefRasY = TextToFloat(d.KoefRasXText);
+      const QString k = QString::fromLatin1(koef);
+      PlaceRoomInRoll(s.Doc, outer, RollOf(roll, TextToFloat(k)), k, k, holes);
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
@@ -95,7 +81,7 @@ TEST_F(ReferenceSideCutOuts, SeveralTexturesTileTheCeilingFromTheWallTheCircleCr
   PlaceRoom(kRoom, {kTriangle, kCircleOnAB}, 356, "0.07");
   SwitchMultiTextureMode(editor, kPage, true);
   for (const auto& [working, roll] : {std::pair{250.0, 270.0}, {320.0, 320.0}, {180.0, 200.0}}) {
-    state.Materials.Add(new CMaterial(Roll(roll, "0.07")));
+    state.Materials.Add(new CMaterial(RollOf(roll, 0.07)));
     state.CBFacturaMF.SetItems(NamesOf(state.Materials));
     state.CBFacturaMF.Select(state.Materials.GetCount() - 1);
     panel.WidthText = QString::number(working);

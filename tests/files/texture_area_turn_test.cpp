@@ -20,6 +20,7 @@
 
 #include "clipper1_cover.h"
 #include "measure_fixture.h"
+#include "room_in_roll.h"
 #include "random_rooms.h"
 #include "cutting/index_multi_facture.h"
 #include "cutting/layout_choices.h"
@@ -531,14 +532,7 @@ Ring RandomHole(std::mt19937& random, const CFloatPoint& min, const CFloatPoint&
 class RandomTextureAreaTurn : public TextureAreaTurn {
  protected:
   void SetUp() override {
-    for (const Roll& r : kRolls) {
-      auto* m = new CMaterial;
-      m->ID = QString::number(state.Materials.GetCount() + 100);
-      m->Name = QString::fromUtf8(r.Name);
-      m->Width = r.Width;
-      m->KoefX = m->KoefY = r.Koef;
-      state.Materials.Add(m);
-    }
+    AddRolls(state.Materials, kRolls);
     state.CBFacturaMF.SetItems(NamesOf(state.Materials));
     state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
   }
@@ -589,16 +583,8 @@ class RandomTextureAreaTurn : public TextureAreaTurn {
     }
     editor.Run([&](EditScope& s) {
       CeilingDocument& d = s.Doc;
-      d.Points = MakeContour(outer);
-      d.PointCount = static_cast<int>(outer.size());
-      d.IsBuilt = true;
+      PlaceRoomInRoll(d, outer, roll, kx, ky);
       d.Inverted = inverted;
-      d.CurrentMaterial = std::make_unique<CMaterial>(roll);
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = kx;
-      d.KoefRasYText = ky;
-      d.KoefRasX = TextToFloat(kx);
-      d.KoefRasY = TextToFloat(ky);
       for (const Ring& hole : cuts) {
         auto cut = std::make_unique<CFigure>("A", tfManualCut, epCut, 0);
         cut->TypeOtstup = kManualCutOffset;

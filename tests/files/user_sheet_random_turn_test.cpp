@@ -24,6 +24,7 @@
 #include "cut_out_draws.h"
 #include "cutting_fixture.h"
 #include "editor_fixture.h"
+#include "room_in_roll.h"
 #include "random_rooms.h"
 #include "cutting/cutting_results.h"
 #include "cutting/user_polotno.h"
@@ -53,14 +54,7 @@ const char* const kCoefficients[] = {"0", "0.05", "0.07"};
 class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
  protected:
   void SetUp() override {
-    for (const Roll& r : kRolls) {
-      auto* m = new CMaterial;
-      m->ID = QString::number(state.Materials.GetCount() + 100);
-      m->Name = QString::fromUtf8(r.Name);
-      m->Width = r.Width;
-      m->KoefX = m->KoefY = r.Koef;
-      state.Materials.Add(m);
-    }
+    AddRolls(state.Materials, kRolls);
     state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
   }
 
@@ -91,16 +85,8 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const bool inverted = coin(random);
     editor.Run([&](EditScope& s) {
       CeilingDocument& d = s.Doc;
-      d.Points = MakeContour(outer);
-      d.PointCount = static_cast<int>(outer.size());
-      d.IsBuilt = true;
+      PlaceRoomInRoll(d, outer, roll, kx, ky);
       d.Inverted = inverted;
-      d.CurrentMaterial = std::make_unique<CMaterial>(roll);
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = kx;
-      d.KoefRasYText = ky;
-      d.KoefRasX = TextToFloat(kx);
-      d.KoefRasY = TextToFloat(ky);
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
