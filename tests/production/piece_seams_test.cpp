@@ -267,13 +267,15 @@ TEST_F(PieceSeams, TheCuttingViewDrawsEachSeamOnceAndNothingOverTheWalls) {
   ChartAxes axes;
   axes.SetSize(900, 800);
   ASSERT_TRUE(FitChart3(doc, axes));
-  RecordingPaintDevice device(900, 800);
-  {
+  // The view as the cutting page shows it, on a device.
+  const auto drawView = [this, &axes](QPaintDevice& device) {
     QPainter painter(&device);
     CuttingViewState view;
     view.UserPolotnoOutlines = doc.UserPolotnoOutlines.get();
     DrawCuttingLayout(painter, axes, doc, DrawingOptions(), ViewInteraction(), view);
-  }
+  };
+  RecordingPaintDevice device(900, 800);
+  drawView(device);
   const auto map = [&axes](double x, double y) { return QPointF(axes.ToPixel(x, y)); };
   std::vector<QLineF> dotted;
   for (const DrawnSegment& s : device.Segments())
@@ -290,12 +292,7 @@ TEST_F(PieceSeams, TheCuttingViewDrawsEachSeamOnceAndNothingOverTheWalls) {
 
   QImage picture(900, 800, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  {
-    QPainter painter(&picture);
-    CuttingViewState view;
-    view.UserPolotnoOutlines = doc.UserPolotnoOutlines.get();
-    DrawCuttingLayout(painter, axes, doc, DrawingOptions(), ViewInteraction(), view);
-  }
+  drawView(picture);
   SavePicture(picture, QStringLiteral("piece_seams_view.png"));
 }
 
