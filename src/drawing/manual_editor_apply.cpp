@@ -1,6 +1,5 @@
 #include "drawing/manual_editor_apply.h"
 
-#include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
@@ -9,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
 #include "drawing/manual_editor_model.h"
+#include "measure/building_driver.h"
 
 namespace quodrel {
 
@@ -116,12 +116,11 @@ ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, const LanguageTa
   if (length <= 0) return Warned(refused, texts, kNotPositiveMessage);
   const double drawn = CornerDistance(first, second);
   if (drawn == 0) return Warned(refused, texts, kBadLengthMessage, sideName);
-  // The building puts corner A at the origin: a drawing that scales a corner farther
-  // from A than any room reaches could not be built, so the length is refused here.
+  // A drawing that scales a corner beyond the reach of any room could not be built.
   const double factor = length / drawn;
-  for (const CPoint* corner : drawing)
-    if (!(CornerDistance(drawing[0], corner) * factor <= kFarthestCorner))
-      return Warned(refused, texts, kBadLengthMessage, sideName);
+  CPointArray scaled(&drawing);
+  ScaleCorners(scaled, factor);
+  if (BuiltBeyondReach(scaled)) return Warned(refused, texts, kBadLengthMessage, sideName);
 
   ScaleCorners(drawing, factor);
   model.ResultLines = DrawingSides(drawing);

@@ -47,7 +47,7 @@ struct ManualApplyOutcome {
 // The apply command on the editor's state. Refused, each with its warning: no
 // length (message 84), a length that is not a number (20), a length of 0 or less
 // (85), a side of zero length in the drawing (20, which cannot scale anything), a
-// length that scales a corner farther than kFarthestCorner from corner A (20);
+// length that scales a corner beyond kFarthestCorner once built (20);
 // a side name whose corners are gone stops without a message. Five passes without
 // an ear give message 86 and Cancel.
 ManualApplyOutcome ApplyManualDrawing(ManualEditorModel& model, const LanguageTables& texts);

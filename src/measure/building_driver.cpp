@@ -185,4 +185,9 @@ bool BuildWouldReachBeyond(const Measurements& m, const CLineArray& lines, const
   return PlacedBeyondReach(*chosen.Contour);
 }
 
+bool BuiltBeyondReach(const CPointArray& corners) {
+  CPointArray built(&corners);
+  return PlacedBeyondReach(built);
+}
+
 }  // namespace quodrel

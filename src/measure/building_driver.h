@@ -59,6 +59,10 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
 // the lengths together reach that far.
 bool BuildWouldReachBeyond(const Measurements& m, const CLineArray& lines, const ProgramSettings& program);
 
+// True when the corners, moved as the driver leaves a complete contour (corner A at
+// the origin, AB upright), reach beyond kFarthestCorner.
+bool BuiltBeyondReach(const CPointArray& corners);
+
 // One construction of the cascade and its judgement.
 struct BuildCandidate {
   std::unique_ptr<CPointArray> Contour;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/contour_reach.h"
 #include "geometry/float_point_array.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
@@ -30,14 +29,6 @@ PromptMessage EllipseWarning(const LanguageTables& texts, int message) {
   warning.icon = PromptIcon::Warning;
   warning.buttons = PromptButton::Ok;
   return warning;
-}
-
-// The corners as the building driver leaves them: corner A at the origin, AB
-// upright.
-bool BuiltBeyondReach(const CPointArray& corners) {
-  CPointArray built(&corners);
-  NormaliseContour(built);
-  return HasCornerBeyondReach(built);
 }
 
 double LengthBetween(const CPoint* a, const CPoint* b) {
