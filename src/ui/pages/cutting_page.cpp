@@ -113,7 +113,7 @@ void CuttingPage::ShowReferenceSide() {
     side.addItems(CornerComboItemsOf(*doc.ResultContour).AllSides);
     sidesOfSheets_ = false;
   }
-  const QString text = ShownReferenceSide();
+  const QString text = shown.Piece ? shown.Side : FromCp1251(doc.LineRaskroy);
   if (side.currentText() != text) side.setEditText(text);
   const int type = shown.Piece ? shown.TypeButton : doc.PlacementType - 1;
   for (int n = 0; n < 6; ++n) ctx_.Ribbon.RequireAction(N(kPlacementTypes[n])).setChecked(n == type);
