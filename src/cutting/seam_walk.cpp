@@ -23,7 +23,8 @@ constexpr double kLeastTexturedArea = 100;
 // contour with a corner far out, or of a strip width lost beside its size, short.
 constexpr double kMostSeamLines = 2000;
 
-bool SamePlace(const CFloatPoint& a, const CPoint& b) {
+template <class A, class B>
+bool SamePlace(const A& a, const B& b) {
   return SameValue(a.X, b.X, kSamePlace) && SameValue(a.Y, b.Y, kSamePlace);
 }
 
@@ -43,9 +44,8 @@ CFloatPointArray LineCrossings(const CPointArray& edges, const CFloatPoint& s1, 
       if (outer && (start.IsUnknown() || end.IsUnknown())) continue;
       std::optional<CFloatPoint> c = CPointArray::IntersectSegments(start, end, s1, s2, false, false);
       if (!c) continue;
-      const bool seen = std::any_of(crossings.begin(), crossings.end(), [&c](const CFloatPoint* p) {
-        return SameValue(p->X, c->X, kSamePlace) && SameValue(p->Y, c->Y, kSamePlace);
-      });
+      const bool seen =
+          std::any_of(crossings.begin(), crossings.end(), [&c](const CFloatPoint* p) { return SamePlace(*c, *p); });
       if (seen) continue;
       c->Name = start.Name + end.Name;
       crossings.Add(new CFloatPoint(std::move(*c)));
