@@ -6,6 +6,7 @@
 #include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "measure/line_entry.h"
 #include "measure/measure_texts.h"
 #include "measure/measurements.h"
 #include "platform/numbers.h"
@@ -63,15 +64,6 @@ std::string LongestLineName(const CLineArray& lines) {
   for (const CLine* line : lines)
     if (line->Length < kUnset && (!longest || line->Length > longest->Length)) longest = line;
   return longest ? longest->Name : std::string();
-}
-
-PromptMessage BeyondReachWarning(const CLineArray& lines, const LanguageTables& texts) {
-  PromptMessage message;
-  message.text = texts.Messages.FormatText(kMessageBadLength, FromCp1251(LongestLineName(lines)));
-  message.caption = texts.Captions.GetText(kCaptionWarning);
-  message.icon = PromptIcon::Warning;
-  message.buttons = PromptButton::Ok;
-  return message;
 }
 
 // The corners the driver keeps: a complete contour moved to its place (corner A at
@@ -148,7 +140,7 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
     report.Outcome = BuildOutcome::Unplaced;
     report.Unplaced = UnplacedNames(*m.Points);
     report.BeyondReach = true;
-    report.Messages.push_back(BeyondReachWarning(*m.Lines, texts));
+    report.Messages.push_back(LineWarning(texts, kMessageBadLength, LongestLineName(*m.Lines)));
     return report;
   }
   report.Unplaced = UnplacedNames(*m.Points);
