@@ -12,7 +12,10 @@
 
 #include "model/document_editor.h"
 #include "model/shape_preview_commands.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
 #include "settings/language_tables.h"
+#include "shapes/arc_chord.h"
 #include "shapes/corner_combos.h"
 #include "shapes/figure.h"
 #include "shapes/shape_tools.h"
@@ -53,6 +56,8 @@ bool Down(const RibbonWidget& ribbon, const char* name) {
 ShapeToolSet::ShapeToolSet(ShapesPage& page) : page_(page), ctx_(page.Context()) {
   InstallPolygonTree();
   InstallFilePage();
+  auto* corner = qobject_cast<QComboBox*>(page_.ParamPanel()->Part(kCorner));
+  QObject::connect(corner, &QComboBox::currentTextChanged, &page_, [this] { ShowArcChord(); });
 }
 
 ShapeTool ShapeToolSet::Active() const {
@@ -173,6 +178,18 @@ void ShapeToolSet::Press(ShapeTool tool) {
   panel.AddButton()->setEnabled(true);
   if (rule->VariantBox) ShowVariantBox(true);
   page_.VariantPanel()->ShowPicture(rule->Picture);
+}
+
+void ShapeToolSet::ShowArcChord() {
+  const CeilingDocument& doc = ctx_.Editor.Document();
+  if (!Down(ctx_.Ribbon, kArcTool) || !doc.DopFormsContour) return;
+  ShapeParamPanel& panel = *page_.ParamPanel();
+  const auto* corner = qobject_cast<QComboBox*>(panel.Part(kCorner));
+  const std::optional<ArcChord> chord = ArcChordFrom(*doc.DopFormsContour, ToCp1251(corner->currentText()));
+  if (!chord) return;
+  qobject_cast<QLineEdit*>(panel.Part(kOffset2))->setText(FloatToStr(chord->Length));
+  if (page_.VariantPanel()->Variant() == kOffsetFromTwoPoints)
+    qobject_cast<QComboBox*>(panel.Part(kSecondCorner))->setEditText(FromCp1251(chord->NextCorner));
 }
 
 void ShapeToolSet::RefillCornerCombos() {

@@ -47,6 +47,9 @@ class ShapeToolSet {
 
   // The corner and side combos from the result contour.
   void RefillCornerCombos();
+  // The corner box changed: with the arc tool down, the chord to the next corner of
+  // the contour with the shapes (and, offset from two points, that corner's name).
+  void ShowArcChord();
 
  private:
   void ReleaseAll();

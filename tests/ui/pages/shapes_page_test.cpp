@@ -158,6 +158,46 @@ TEST_F(ShapesPageTest, ALampGroupListsTheLampsItHoldsWhateverCountItsFileStored)
   EXPECT_EQ(doc.LampGroups->GetCount(), 0);
 }
 
+// With the arc tool down, the corner chosen in "Угол" gives "Хорда L2": the distance
+// to the next corner of the contour with the shapes, rounded to 0.01. The corner
+// cut at C by 30 and 30 makes the sides BC 370, CD 30 * sqrt(2), DE 270, and the
+// last corner's chord ends at A.
+TEST_F(ShapesPageTest, TheArcToolTakesItsChordFromTheCornerChosen) {
+  auto w = StartShapes();
+  Press(*w, "dxBCutPoint");
+  Set(*w, "dxENamePoint", "C");
+  Set(*w, "dxEL1", "30");
+  Set(*w, "dxEL2", "30");
+  Panel(*w).AddButton()->click();
+  ASSERT_EQ(w->Document().DopFormsContour->GetCount(), 5);
+
+  auto* corner = qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint"));
+  const auto choose = [corner](const char* name) {
+    const int item = corner->findText(QString::fromLatin1(name));
+    ASSERT_GE(item, 0) << name;
+    corner->setCurrentIndex(item);
+  };
+  Press(*w, "dxBOutArc");
+  const struct {
+    const char* Corner;
+    const char* Chord;
+  } cases[] = {{"B", "370"}, {"C", "42.43"}, {"D", "270"}, {"E", "400"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Corner);
+    choose(c.Corner);
+    EXPECT_EQ(Text(*w, "dxEL2"), c.Chord);
+  }
+  // Offset from two points, the next corner is the second corner.
+  Shapes(*w).VariantPanel()->VariantChoice()->setCurrentIndex(1);
+  choose("B");
+  EXPECT_EQ(qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint2"))->currentText(), "C");
+
+  // Another tool leaves the box alone.
+  Press(*w, "dxBCut");
+  choose("D");
+  EXPECT_EQ(Text(*w, "dxEL2"), "0");
+}
+
 TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
   auto w = StartShapes();
   auto* corner = qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint"));
