@@ -12,7 +12,8 @@ class CLineArray;
 struct Measurements;
 
 // The measurements take the lines for a ceiling of count corners: Lines := lines,
-// PointCount and the corner-count holder := count.
+// PointCount := count, and the corner-count holder := count with its change
+// handling, so the last corner's holder names the count's last corner.
 void TakeMeasuredLines(Measurements& m, std::unique_ptr<CLineArray> lines, int count);
 
 // Replaces the corners by count unplaced corners A, B, ... (naming offset 0), so

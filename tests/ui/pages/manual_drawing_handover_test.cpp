@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "built_room_fixture.h"
@@ -66,6 +67,34 @@ TEST_F(ManualDrawingHandoverTest, CancellingKeepsTheLinesTheUndoStepsAndTheModif
   seen = OpenAndCancel(*w);
   EXPECT_EQ(seen.Points, 4);
   EXPECT_TRUE(seen.Side.isEmpty());
+}
+
+// The rectangle redrawn as a triangle: the corner count and the last corner's name
+// on the ribbon follow the drawing.
+TEST_F(ManualDrawingHandoverTest, ADrawingOfFewerCornersNamesItsOwnLastCorner) {
+  auto w = StartRectangle();
+  auto* lastCorner = w->findChild<QLineEdit*>("dxBEWord");
+  ASSERT_NE(lastCorner, nullptr);
+  ASSERT_EQ(lastCorner->text(), "D");
+  bool applied = false;
+  QTimer::singleShot(0, [&applied] {
+    auto* editor = qobject_cast<TfmUserEditPoint*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->ChooseDeleteMode();
+    const CPoint* d = editor->Model().DrawnPoints.Last();
+    QTest::mouseClick(editor->Chart1(), Qt::LeftButton, Qt::NoModifier, editor->Chart1()->Axes().ToPixel(d->X, d->Y));
+    ASSERT_EQ(editor->Model().DrawnPoints.Count(), 3);
+    editor->findChild<QLineEdit*>("dxBELineLen")->setText("300");
+    editor->ApplyDrawing();
+    applied = true;
+  });
+  w->findChild<QAction*>("dxBLBUserEdit")->trigger();
+  ASSERT_TRUE(applied);
+  const CeilingDocument& doc = w->Document();
+  EXPECT_EQ(doc.PointCount, 3);
+  EXPECT_EQ(doc.CountPoints, 3);
+  EXPECT_EQ(doc.LastCornerName, "C");
+  EXPECT_EQ(lastCorner->text(), "C");
 }
 
 }  // namespace
