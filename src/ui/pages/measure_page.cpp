@@ -122,6 +122,7 @@ void MeasurePage::ApplyCornerCount() {
     const WaitCursor wait(LastCornerNameToCount(ToCp1251(*name)) > kWaitCursorFromCorners);
     result = StartCornerCount(ctx_.Editor, *name, keep);
   }
+  emit NewMeasurementStarted();
   ShowMessages(result.Messages);
   lines_->ShowLinesPageOfView();
   lines_->SelectFirstRow();

@@ -43,6 +43,10 @@ class MeasurePage : public PageController {
   void TypeLastCorner(const QString& text);
   void CommitLastCorner(const QString& text);
 
+ signals:
+  // A corner count started a new measurement: the shape tools go back to rest.
+  void NewMeasurementStarted();
+
  private:
   void ConnectHolders();
   void ShowHolders();

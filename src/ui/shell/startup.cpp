@@ -42,6 +42,7 @@
 #include "ui/pages/print_page.h"
 #include "ui/pages/print_page_controls.h"
 #include "ui/pages/shapes_page.h"
+#include "ui/pages/shapes_page_tools.h"
 #include "ui/shell/keyboard_router.h"
 #include "ui/shell/main_ribbon.h"
 #include "ui/shell/main_window.h"
@@ -242,7 +243,11 @@ PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
   w.pages_[static_cast<size_t>(index)] = page;
   page->ConnectCommands();
   ApplyTexts(page->Page(), w.WindowTexts(MainScope()), ComponentTexts(w.tables_));
-  if (auto* measure = qobject_cast<MeasurePage*>(page)) measure->Lines().ApplyTexts();
+  if (auto* measure = qobject_cast<MeasurePage*>(page)) {
+    measure->Lines().ApplyTexts();
+    QObject::connect(measure, &MeasurePage::NewMeasurementStarted, &w,
+                     [&w] { w.PageOf<ShapesPage>().Tools().Reset(); });
+  }
   page->Refresh(DocumentChange::Everything);
   return *page;
 }

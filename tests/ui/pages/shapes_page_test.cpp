@@ -198,6 +198,29 @@ TEST_F(ShapesPageTest, TheArcToolTakesItsChordFromTheCornerChosen) {
   EXPECT_EQ(Text(*w, "dxEL2"), "0");
 }
 
+// A new corner count puts the shape tools back to rest: a tool pressed with its
+// values typed is released with its inputs, and "Добавить" has nothing to add.
+TEST_F(ShapesPageTest, ANewCornerCountReleasesTheShapeTools) {
+  auto w = StartShapes();
+  Press(*w, "dxBCutPoint");
+  Set(*w, "dxENamePoint", "C");
+  Set(*w, "dxEL1", "30");
+  Set(*w, "dxEL2", "30");
+  ASSERT_TRUE(Panel(*w).AddButton()->isEnabled());
+
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  prompter_.QueueCornerCount(QStringLiteral("E"));
+  w->findChild<QAction*>("dxBBBuild")->trigger();
+  ASSERT_EQ(w->Document().PointCount, 5);
+  EXPECT_FALSE(w->findChild<QAction*>("dxBCutPoint")->isChecked());
+  EXPECT_FALSE(Panel(*w).AddButton()->isEnabled());
+  for (const char* editor : {"dxEL1", "dxEL2"}) {
+    SCOPED_TRACE(editor);
+    EXPECT_EQ(Text(*w, editor), "0");
+    EXPECT_FALSE(Panel(*w).Part(editor)->isEnabled());
+  }
+}
+
 TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
   auto w = StartShapes();
   auto* corner = qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint"));
