@@ -14,6 +14,7 @@
 
 #include "platform/key_filters.h"
 #include "ui/pages/shapes_page_controls.h"
+#include "ui/widgets/arrow_key_filter.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -221,6 +222,9 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
   // first row current, and the focus passes on by itself when a tool switches the
   // page of the panel, which would select a shape and press its tool instead.
   list_->setFocusPolicy(Qt::ClickFocus);
+  // The arrow keys do not move the selection: on a selected manual cut-out they move
+  // or turn it (the window's keys), and the list would press another shape's tool.
+  ArrowKeyFilter::InstallOn(list_);
   layout->addWidget(new QLabel(QStringLiteral("Дополнительные формы"), this));
   layout->addWidget(list_, 1);
 

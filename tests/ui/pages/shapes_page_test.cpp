@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "shapes_page_fixture.h"
 #include "geometry/lamp.h"
@@ -219,6 +220,27 @@ TEST_F(ShapesPageTest, ANewCornerCountReleasesTheShapeTools) {
     EXPECT_EQ(Text(*w, editor), "0");
     EXPECT_FALSE(Panel(*w).Part(editor)->isEnabled());
   }
+}
+
+// The arrow keys leave the selection of the shapes list, and with it the tool and
+// the panel, where the click put it.
+TEST_F(ShapesPageTest, TheArrowKeysDoNotMoveTheShapesListSelection) {
+  auto w = StartShapes();
+  auto& doc = Doc(*w);
+  doc.DopForms->Add(new CFigure("A", tfArc, epOut, 0));
+  for (const char* corner : {"B", "C"}) doc.DopForms->Add(new CFigure(corner, tfRoundAngle, epIn, 10));
+  w->Editor().Run([](EditScope& s) { s.Touch(DocumentChange::Shapes); });
+  QListWidget* list = Panel(*w).List();
+  ASSERT_EQ(list->count(), 3);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+  ASSERT_EQ(list->currentRow(), 1);
+  ASSERT_TRUE(list->hasFocus());
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+    Key(*w, key);
+    EXPECT_EQ(list->currentRow(), 1) << "key " << key;
+  }
+  EXPECT_TRUE(w->findChild<QAction*>("dxBRoundAngleIn")->isChecked());
+  EXPECT_FALSE(w->findChild<QAction*>("dxBOutArc")->isChecked());
 }
 
 TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
