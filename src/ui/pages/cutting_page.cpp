@@ -284,7 +284,17 @@ void CuttingPage::ChangeStretchCoefficientY(const QString& text) {
 void CuttingPage::StepReferenceSide() {
   auto& combo = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
   const int next = NextItemIndex(combo.currentIndex(), combo.count());
-  if (next >= 0) combo.setCurrentIndex(next);
+  if (next < 0) return;
+  combo.setCurrentIndex(next);
+  SetReferenceSideText(combo.itemText(next));
+}
+
+void CuttingPage::EnterReferenceSide() {
+  const QString text = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide)).currentText();
+  if (text != ShownReferenceSide())
+    ChangeReferenceSide(text);
+  else
+    CalcRaskroy();
 }
 
 }  // namespace quodrel

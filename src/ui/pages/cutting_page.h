@@ -58,8 +58,12 @@ class CuttingPage : public PageController {
   // Puts text into the Y coefficient holder; a different text runs its change
   // handling, which makes the layout again.
   void ChangeStretchCoefficientY(const QString& text);
-  // The reference-side combo steps to its next item (the window's shortcut).
+  // The reference-side combo steps to its next item (the window's shortcut), whose
+  // text runs the combo's change handling.
   void StepReferenceSide();
+  // Enter in the reference-side combo: the strips are laid out at once for the side
+  // it shows (a side other than the stored one is a change of the side).
+  void EnterReferenceSide();
   void FitChart3();
 
  private:

@@ -222,7 +222,7 @@ bool KeyboardRouter::FieldEnter(QWidget* field, EnterAction action, bool swallow
     case EnterAction::Pass: break;
     case EnterAction::LineEntry: measure.Lines().AcceptLine(); break;
     case EnterAction::FocusLength: FocusWithTextSelected(measure.LinesPanel()->ELenLine); break;
-    case EnterAction::LayoutAgain: window_.PageOf<CuttingPage>().CalcRaskroy(); break;
+    case EnterAction::LayoutAgain: window_.PageOf<CuttingPage>().EnterReferenceSide(); break;
     case EnterAction::NextInChain: MoveAlongEnterChain(field->objectName(), swallow); break;
     case EnterAction::ApplyAngle: measure.Lines().ApplyAngle(); break;
   }

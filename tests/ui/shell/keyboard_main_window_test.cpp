@@ -101,6 +101,49 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
   EXPECT_EQ(Chart1(*w)->Zoom().ZoomFactor, 1.0);
 }
 
+// Space on the area tab and Enter in the side combo lay the strips out at once from
+// the side the combo then shows, and mark the design modified as a choice from the
+// list does; Enter on the stored side lays them out again and changes nothing.
+TEST_F(WindowKeyboard, SpaceAndEnterLayTheStripsOutFromTheSideShown) {
+  auto w = StartRectangle();
+  GiveFilm(*w);
+  Doc(*w).CurrentColor = std::make_unique<CColorFactura>();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
+  const CeilingDocument& doc = w->Document();
+  auto* side = qobject_cast<QComboBox*>(w->Ribbon()->Editor("dxBCLineRaskr"));
+  ASSERT_EQ(side->currentText(), "AB");
+  // The layout turns the ceiling so that its reference side lies along the X axis.
+  const auto laidFrom = [&doc](const char* a, const char* b) {
+    return SameValue(doc.ResultContour->FindByName(a)->Y, doc.ResultContour->FindByName(b)->Y);
+  };
+  ASSERT_TRUE(laidFrom("A", "B"));
+  ASSERT_FALSE(laidFrom("B", "C"));
+  side->setFocus();
+
+  Doc(*w).Modified = false;
+  Key(*w, Qt::Key_Space);
+  EXPECT_EQ(side->currentText(), "BC");
+  EXPECT_EQ(doc.LineRaskroy, "BC");
+  EXPECT_TRUE(laidFrom("B", "C"));
+  EXPECT_TRUE(doc.Modified);
+
+  Doc(*w).Modified = false;
+  side->lineEdit()->selectAll();
+  Type(*w, "cd");
+  Key(*w, Qt::Key_Return);
+  EXPECT_EQ(side->currentText(), "CD");
+  EXPECT_EQ(doc.LineRaskroy, "CD");
+  EXPECT_TRUE(laidFrom("C", "D"));
+  EXPECT_TRUE(doc.Modified);
+
+  Doc(*w).Modified = false;
+  Doc(*w).Cutting.IsRaskroyDone = false;
+  Key(*w, Qt::Key_Return);
+  EXPECT_TRUE(doc.Cutting.IsRaskroyDone);
+  EXPECT_EQ(doc.LineRaskroy, "CD");
+  EXPECT_FALSE(doc.Modified);
+}
+
 // The window only looks at the keys: the focused field still gets them.
 TEST_F(WindowKeyboard, TheFocusedFieldKeepsTheKey) {
   auto w = StartRectangle();
