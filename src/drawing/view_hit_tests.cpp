@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cutting/user_polotno.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
 #include "platform/chart_axes.h"
@@ -40,6 +41,18 @@ std::optional<CFloatPoint> FindPointNearMouse(int x, int y, const CPointArray* c
   }
   if (!contour) return std::nullopt;
   if (const CPoint* p = FirstNear(x, y, *contour, axes)) return CFloatPoint(p->X, p->Y);
+  return std::nullopt;
+}
+
+std::optional<CFloatPoint> FindSeamPointNearMouse(int x, int y, const CUserPolotnoArray* sheets,
+                                                  const ChartAxes& axes) {
+  if (!sheets) return std::nullopt;
+  for (const CUserPolotno* sheet : *sheets) {
+    if (!sheet->Pieces) continue;
+    for (const CFloatPointArray* piece : *sheet->Pieces)
+      for (const CFloatPoint* p : *piece)
+        if (Near(axes.ToPixel(p->X, p->Y), x, y, kPointHitPixels)) return CFloatPoint(p->X, p->Y);
+  }
   return std::nullopt;
 }
 

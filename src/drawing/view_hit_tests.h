@@ -13,6 +13,7 @@ namespace quodrel {
 class ChartAxes;
 class CPointArray;
 class COptionPointArray;
+class CUserPolotnoArray;
 class CLamp;
 class CLampArrayArray;
 
@@ -25,6 +26,11 @@ inline constexpr int kLampHitPixels = 28;
 // (x, y): over every contour of the list when one is given, else over the contour.
 std::optional<CFloatPoint> FindPointNearMouse(int x, int y, const CPointArray* contour, const ChartAxes& axes,
                                               const COptionPointArray* list = nullptr);
+
+// The position of the first point of the user's film sheets, in the order of the
+// sheets, their visible pieces and the pieces' points, whose pixel lies within ±3
+// pixels of (x, y); none without sheets.
+std::optional<CFloatPoint> FindSeamPointNearMouse(int x, int y, const CUserPolotnoArray* sheets, const ChartAxes& axes);
 
 // The first lamp, groups and lamps in order, whose pixel lies within ±(size / 2) of
 // (x, y).

@@ -37,7 +37,7 @@ bool UserRegionTool::Press(ChartAxes& axes, ChartButtonMessage& message, ChartMe
   std::optional<CFloatPoint> snap = FindPointNearMouse(message.X, message.Y, doc.ResultContour.get(), axes);
   if (!snap && doc.Cutting.RaskroyInnerContours)
     snap = FindPointNearMouse(message.X, message.Y, nullptr, axes, doc.Cutting.RaskroyInnerContours.get());
-  if (!snap) snap = FindPointNearMouse(message.X, message.Y, doc.RaskroyContour.get(), axes);
+  if (!snap) snap = FindSeamPointNearMouse(message.X, message.Y, doc.UserPolotna.get(), axes);
   const QPointF m = axes.ToModel(message.X, message.Y);
   // A position the polygon already has adds nothing and drags nothing.
   dragged_ = AddDrawnSheetPoint(ctx_.Editor, snap, m.x(), m.y());

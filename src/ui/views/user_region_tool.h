@@ -1,8 +1,8 @@
 #pragma once
 // Drawing a user film sheet on the cutting view: while a sheet's polygon is being
 // drawn, a left press on one of its points drags it, elsewhere it adds a point
-// (snapped to a ceiling corner, an inner corner or a seam point within 3 pixels,
-// else where it was pressed); the right release takes out the point within 3
+// (snapped to a ceiling corner, an inner corner or a point of the pieces of the
+// sheets drawn before within 3 pixels, else where it was pressed); the right release takes out the point within 3
 // pixels. The ruler tool goes first while its button is down.
 
 #include "ui/views/mouse_tool.h"

@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cutting/user_polotno.h"
 #include "layout_room.h"
 #include "platform/registry.h"
@@ -179,6 +181,30 @@ TEST_F(UserSheetPanelTest, SheetsAddedMovedAndDeletedThroughThePanelAndTheRibbon
   TypeAndLeave("dxBEOtstupP1", "9");
   EXPECT_EQ(Doc(*w_).OtstupP1Text, "9");
   for (int i = 0; i < Sheets().GetCount(); ++i) EXPECT_NE(Record(i, 0).OtstupP1, 9) << i;
+}
+
+// A press 2 pixels off a corner of an earlier sheet's piece starts the next sheet
+// exactly at that corner, so the two sheets meet without a sliver between them.
+TEST_F(UserSheetPanelTest, TheNextSheetSnapsToTheCornersOfTheSheetsBefore) {
+  ChooseTexture(0);
+  CuttingView* view = Chart3(*w_);
+  for (const auto& [x, y] : {std::pair{100.0, 100.0}, {100.0, 200.0}, {200.0, 200.0}, {200.0, 100.0}})
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->Axes().ToPixel(x, y));
+  Press("cxBPolAddUserPol");
+  ASSERT_EQ(Sheets().GetCount(), 2);
+  // The piece's corner as the press near (200, 200) placed it.
+  const CFloatPointArray& piece = *Sheets().GetItem(0)->Pieces->GetItem(0);
+  const CFloatPoint* corner = nullptr;
+  for (const CFloatPoint* p : piece)
+    if (!corner || std::hypot(p->X - 200, p->Y - 200) < std::hypot(corner->X - 200, corner->Y - 200)) corner = p;
+  ASSERT_NE(corner, nullptr);
+  ASSERT_LT(std::hypot(corner->X - 200, corner->Y - 200), 2);
+
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->Axes().ToPixel(corner->X, corner->Y) + QPoint(2, -2));
+  const CPointArray& drawn = *Doc(*w_).UserPolotnoPoints;
+  ASSERT_EQ(drawn.GetCount(), 1);
+  EXPECT_EQ(drawn[0]->X, corner->X);
+  EXPECT_EQ(drawn[0]->Y, corner->Y);
 }
 
 TEST_F(UserSheetPanelTest, AClickOnAPieceShowsItsSidesAndPlacementOnTheRibbon) {
