@@ -6,6 +6,7 @@
 
 #include "geometry/float_point_array.h"
 #include "ui/dialogs/select_raznost_dialog.h"
+#include "ui/dialogs/select_raznost_dialog_controls.h"
 
 namespace quodrel {
 
@@ -64,7 +65,9 @@ int DialogPrompter::ChoosePiece(const PieceChoiceRequest& request) {
     for (const QPointF& p : outline) piece->AddPoint(p.x(), p.y(), {}, false);
     pieces.Add(std::move(piece));
   }
-  return ChooseCeilingVariant(pieces, {}, parent_);
+  std::function<QString(const QString&)> texts;
+  if (windowTexts_) texts = windowTexts_(QString::fromLatin1(select_raznost_dialog_controls::kWindow));
+  return ChooseCeilingVariant(pieces, texts, parent_);
 }
 
 std::optional<QString> DialogPrompter::AskFile(const FileRequest& request) {

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/prompter.h"
 
@@ -13,6 +14,10 @@ class DialogPrompter : public Prompter {
   explicit DialogPrompter(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
   QWidget* Parent() const { return parent_; }
+  // The texts of a window (its scope) in the active language, for the windows the
+  // prompter shows with texts of their own; without them they speak Russian.
+  using WindowTextsOf = std::function<std::function<QString(const QString& key)>(const QString& scope)>;
+  void SetWindowTexts(WindowTextsOf texts) { windowTexts_ = std::move(texts); }
 
   PromptButton Ask(const PromptMessage& message) override;
   int Choose(const ChoiceRequest& request) override;
@@ -23,6 +28,7 @@ class DialogPrompter : public Prompter {
 
  private:
   QPointer<QWidget> parent_;
+  WindowTextsOf windowTexts_;
 };
 
 }  // namespace quodrel

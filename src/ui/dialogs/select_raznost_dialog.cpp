@@ -30,7 +30,7 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 TfmSelectRaznostPotolok::TfmSelectRaznostPotolok(QWidget* owner) : QDialog(owner) {
-  setObjectName(QStringLiteral("fmSelectRaznostPotolok"));
+  setObjectName(QString::fromLatin1(select_raznost_dialog_controls::kWindow));
   setWindowTitle(T("Выбор варианта потолка"));
   // A dialog frame without a system menu, so without a close button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

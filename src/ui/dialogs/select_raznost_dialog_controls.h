@@ -4,6 +4,8 @@
 
 namespace quodrel::select_raznost_dialog_controls {
 
+inline constexpr char kWindow[] = "fmSelectRaznostPotolok";  // also the scope of its texts
+
 inline constexpr char kVariantsGroup[] = "cxGroupBox1";  // "Варианты потолков"
 inline constexpr char kVariantList[] = "cxLBPolygon";    // one item per ceiling variant
 inline constexpr char kSelect[] = "cxBSelect";           // "Выбрать"

@@ -50,7 +50,11 @@ void TfmMain::StopHandlers() {
 
 const CeilingDocument& TfmMain::Document() const { return editor_->Document(); }
 
-void TfmMain::SetPrompter(Prompter* prompter) { prompter_ = prompter ? prompter : dialogPrompter_.get(); }
+void TfmMain::SetPrompter(Prompter* prompter) {
+  prompter_ = prompter ? prompter : dialogPrompter_.get();
+  // The choices the shapes ask for while they are applied go there too.
+  if (editor_) editor_->SetChooser(prompter_);
+}
 
 ProgressSink& TfmMain::Progress() { return progress_ ? *progress_ : ProgressSink::Null(); }
 

@@ -141,6 +141,7 @@ class ProgressWindowOnDemand final : public ProgressSink {
 void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   StartUpWarmUp warmUp(options.TextsFolder.isEmpty() ? TDMLanguage::DefaultTextsFolder() : options.TextsFolder);
   w.dialogPrompter_ = std::make_unique<MainWindowPrompter>(&w);
+  w.dialogPrompter_->SetWindowTexts([&w](const QString& scope) { return w.WindowTexts(scope); });
   w.SetPrompter(options.PromptWith);
   w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
   BuildForm(w);

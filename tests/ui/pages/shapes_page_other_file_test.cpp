@@ -3,12 +3,16 @@
 // the file holds no drawing.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
 
 #include "shapes_page_fixture.h"
 #include "files/open_project.h"
@@ -16,8 +20,12 @@
 #include "geometry/lamp.h"
 #include "geometry/line_array.h"
 #include "model/document_editor.h"
+#include "platform/numbers.h"
+#include "settings/language_dispatcher.h"
+#include "settings/language_texts.h"
 #include "shapes/figure.h"
 #include "ui/pages/offset_variant_panel.h"
+#include "ui/dialogs/select_raznost_dialog.h"
 #include "ui/pages/shape_param_panel.h"
 
 namespace quodrel {
@@ -43,17 +51,21 @@ class OtherFileToolsTest : public test::ShapesPageFixture {
   static QLineEdit* Edit(TfmMain& w, const char* name) { return qobject_cast<QLineEdit*>(Panel(w).Part(name)); }
   static QComboBox* Combo(TfmMain& w, const char* name) { return qobject_cast<QComboBox*>(Panel(w).Part(name)); }
 
-  // Another design, 200 x 100, with a lamp; saved without its drawing unless built.
-  QString WriteOther(bool built) {
+  // Another design, 200 x 100 unless told, with a lamp; saved without its drawing
+  // unless built.
+  QString WriteOther(bool built, double width = 200, double height = 100) {
     CeilingDocument other;
     other.Points = std::make_unique<CPointArray>();
-    for (const auto& [x, y] : Corners{{0, 0}, {0, 100}, {200, 100}, {200, 0}})
+    for (const auto& [x, y] : Corners{{0, 0}, {0, height}, {width, height}, {width, 0}})
       other.Points->AddAutoNamedXY(x, y, false);
     other.PointCount = 4;
     other.IsBuilt = built;
     other.Lines = std::make_unique<CLineArray>();
-    for (const auto& [name, length] :
-         {std::pair("AB", 100.0), {"BC", 200.0}, {"CD", 100.0}, {"AD", 200.0}, {"AC", 223.61}})
+    for (const auto& [name, length] : {std::pair("AB", height),
+                                       {"BC", width},
+                                       {"CD", height},
+                                       {"AD", width},
+                                       {"AC", RoundTo(std::hypot(width, height), -2)}})
       other.Lines->AddLine(name, length, false);
     other.DopForms->Add(new CFigure("A", tfLamp, epNone, 0));
     auto* group = new CLampArray;
@@ -63,7 +75,8 @@ class OtherFileToolsTest : public test::ShapesPageFixture {
     lamp->Number = 1;
     group->Add(lamp);
     other.LampGroups->Add(group);
-    const QString path = dir_.filePath(built ? QStringLiteral("other.qdr") : QStringLiteral("unbuilt.qdr"));
+    const QString path = dir_.filePath(
+        QStringLiteral("%1_%2x%3.qdr").arg(QLatin1String(built ? "other" : "unbuilt")).arg(width).arg(height));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(WriteProjectFile(other));
@@ -125,6 +138,65 @@ TEST_F(OtherFileToolsTest, MinusCeilingPreviewsTheOtherCeilingAndTakesNothingEls
   prompter_.QueueFile(std::nullopt);
   Press(*w, "dxBarLargeButton2");
   EXPECT_EQ(LastFilter(), QString::fromLatin1(kOpenProjectFilter));
+}
+
+// The questions of the test, except the choice of a ceiling variant, which the
+// window's own chooser asks.
+class OwnChooserPrompter : public ScriptedPrompter {
+ public:
+  explicit OwnChooserPrompter(Prompter& own) : own_(own) {}
+  int ChoosePiece(const PieceChoiceRequest& request) override { return own_.ChoosePiece(request); }
+
+ private:
+  Prompter& own_;
+};
+
+// A ceiling 500 x 100 taken off the room 100 cm up its wall AB leaves two ceilings:
+// the window's chooser offers them in the language chosen.
+TEST_F(OtherFileToolsTest, TheChooserOfCeilingVariantsSpeaksTheLanguageChosen) {
+  auto w = StartShapes();
+  w->Language().SetActiveLanguage(kLangEnglish);
+  w->SetPrompter(nullptr);
+  OwnChooserPrompter prompter(w->GetPrompter());
+  w->SetPrompter(&prompter);
+  prompter.QueueFile(WriteOther(true, 500, 100));
+  Press(*w, "dxBLBRazPotolok");
+  ASSERT_TRUE(Panel(*w).AddButton()->isEnabled());
+  Combo(*w, "cxCBNameP1")->setEditText("A");
+  Combo(*w, "cxCBNameP2")->setEditText("A");
+
+  struct Shown {
+    QString Caption, Group, Button;
+    QStringList Items;
+  } shown;
+  int asked = 0;
+  QTimer chooser;
+  QObject::connect(&chooser, &QTimer::timeout, [&] {
+    auto* window = qobject_cast<TfmSelectRaznostPotolok*>(QApplication::activeModalWidget());
+    if (!window) return;
+    ++asked;
+    EXPECT_EQ(window->parentWidget(), w.get());
+    shown.Caption = window->windowTitle();
+    shown.Group = window->findChild<QGroupBox*>("cxGroupBox1")->title();
+    shown.Button = window->findChild<QPushButton*>("cxBSelect")->text();
+    QListWidget* list = window->findChild<QListWidget*>("cxLBPolygon");
+    for (int i = 0; i < list->count(); ++i) shown.Items << list->item(i)->text();
+    list->setCurrentRow(1);
+    window->findChild<QPushButton*>("cxBSelect")->click();
+  });
+  chooser.start(0);
+  Edit(*w, "cxTEL1Raznost")->setText("100");
+  Panel(*w).AddButton()->click();
+  chooser.stop();
+  w->SetPrompter(&prompter_);
+
+  ASSERT_EQ(asked, 1);
+  EXPECT_EQ(shown.Caption, "Choice of ceiling variant");
+  EXPECT_EQ(shown.Group, "Ceiling variants");
+  EXPECT_EQ(shown.Button, "Select");
+  EXPECT_EQ(shown.Items, (QStringList{"Ceiling 1", "Ceiling 2"}));
+  ASSERT_EQ(w->Document().DopForms->GetCount(), 1);
+  EXPECT_EQ(w->Document().DopForms->GetItem(0)->VariantIndex, 1);
 }
 
 TEST_F(OtherFileToolsTest, AFileWithoutItsDrawingOrACancelledDialogResetsTheTool) {
