@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/pages/offset_help_pictures.h"
 #include "ui/pages/shapes_page_controls.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -63,10 +64,12 @@ OffsetVariantPanel::OffsetVariantPanel(QWidget* parent) : QGroupBox(parent) {
   variants_->setCurrentIndex(kOffsetFromOnePoint);
   layout->addWidget(variants_);
 
+  // The page places the picture beside the group: it shows the picture of every
+  // tool, the group only for the holes.
   picture_ = new QLabel(this);
   picture_->setObjectName(QString::fromLatin1(shapes_controls::kOffsetPicture));
-  picture_->setMinimumSize(120, 90);
-  layout->addWidget(picture_);
+  picture_->setMinimumSize(OffsetHelpPictureSize());
+  picture_->setAlignment(Qt::AlignCenter);
 
   auto* modes = new QHBoxLayout;
   for (size_t i = 0; i < buttons_.size(); ++i) {
@@ -94,6 +97,7 @@ void OffsetVariantPanel::ShowPicture(int index) {
   pictureIndex_ = index;
   picture_->clear();
   picture_->setProperty("PictureIndex", index);
+  if (index >= 0) picture_->setPixmap(OffsetHelpPicture(index));
 }
 
 void OffsetVariantPanel::ShowCutButtons(const CutModeButtons& state) {

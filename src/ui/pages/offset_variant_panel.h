@@ -20,6 +20,7 @@ class OffsetVariantPanel : public QGroupBox {
   explicit OffsetVariantPanel(QWidget* parent = nullptr);
 
   QComboBox* VariantChoice() const { return variants_; }
+  // The help picture of the tool and the variant (ImageOption), for the page to place.
   QLabel* Picture() const { return picture_; }
   QToolButton* ModeButton(CutMode mode) const { return buttons_[static_cast<size_t>(mode)]; }
 

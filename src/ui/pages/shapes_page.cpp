@@ -1,6 +1,7 @@
 #include "ui/pages/shapes_page.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLayout>
 
 #include "model/document_editor.h"
@@ -35,6 +36,7 @@ ShapesPage::ShapesPage(PageContext& context, int index, QWidget* page) : PageCon
   variantPanel_ = new OffsetVariantPanel(page);
   variantPanel_->hide();  // shown with the shape tools' panel
   page->layout()->addWidget(variantPanel_);
+  page->layout()->addWidget(variantPanel_->Picture());
 
   list_ = std::make_unique<ShapeList>(*this);
   variants_ = std::make_unique<OffsetVariantChoice>(*this);

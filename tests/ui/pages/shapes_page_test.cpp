@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -241,6 +242,46 @@ TEST_F(ShapesPageTest, TheArrowKeysDoNotMoveTheShapesListSelection) {
   }
   EXPECT_TRUE(w->findChild<QAction*>("dxBRoundAngleIn")->isChecked());
   EXPECT_FALSE(w->findChild<QAction*>("dxBOutArc")->isChecked());
+}
+
+// Every shape tool shows a help picture of its own below the panel, and each hole
+// another one for its offset from two corners; a manual cut-out shows none.
+TEST_F(ShapesPageTest, EachToolAndOffsetVariantShowsItsOwnHelpPicture) {
+  auto w = StartShapes();
+  auto* picture = w->findChild<QLabel*>("ImageOption");
+  ASSERT_NE(picture, nullptr);
+  QComboBox* variant = Shapes(*w).VariantPanel()->VariantChoice();
+  std::vector<std::pair<std::string, QImage>> shown;
+  const auto look = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(picture->isVisibleTo(w.get()));
+    EXPECT_FALSE(picture->pixmap().isNull());
+    shown.emplace_back(what, picture->pixmap().toImage());
+  };
+  for (const char* tool :
+       {"dxBOut", "dxBIn", "dxBOutRect", "dxBInRect", "dxBDelPoint", "dxBCutPoint", "dxBOutArc", "dxBInArc",
+        "dxBRoundAngleOut", "dxBLBNewPoint", "dxBRazrez", "dxBLBUroven", "dxBLArcManual", "dxBLBMoveLine"}) {
+    Press(*w, tool);
+    look(tool);
+  }
+  for (const char* hole : {"dxBCut", "dxBCutRectPM", "dxBBCircle", "dxBBEllipse"}) {
+    Press(*w, hole);
+    look(hole);
+    variant->setCurrentIndex(1);
+    look(std::string(hole) + " from two corners");
+    variant->setCurrentIndex(2);
+    EXPECT_TRUE(picture->pixmap().isNull()) << hole;
+  }
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_NE(shown[i].second, shown[j].second) << shown[i].first << " and " << shown[j].first;
+
+  // The pictures for a look, when QUODREL_SHOTS names a folder.
+  const QString folder = qEnvironmentVariable("QUODREL_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  for (const auto& [what, image] : shown)
+    EXPECT_TRUE(image.save(folder + "/help_" + QString::fromStdString(what).replace(' ', '_') + ".png"));
 }
 
 TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
