@@ -64,12 +64,12 @@ OffsetVariantPanel::OffsetVariantPanel(QWidget* parent) : QGroupBox(parent) {
   variants_->setCurrentIndex(kOffsetFromOnePoint);
   layout->addWidget(variants_);
 
-  // The page places the picture beside the group: it shows the picture of every
-  // tool, the group only for the holes.
+  // The page places the picture beside the editors: it shows the picture of every
+  // tool, the group only for the holes. Without a picture it takes no room.
   picture_ = new QLabel(this);
   picture_->setObjectName(QString::fromLatin1(shapes_controls::kOffsetPicture));
-  picture_->setMinimumSize(OffsetHelpPictureSize());
-  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setFixedSize(OffsetHelpPictureSize());
+  picture_->hide();
 
   auto* modes = new QHBoxLayout;
   for (size_t i = 0; i < buttons_.size(); ++i) {
@@ -98,6 +98,7 @@ void OffsetVariantPanel::ShowPicture(int index) {
   picture_->clear();
   picture_->setProperty("PictureIndex", index);
   if (index >= 0) picture_->setPixmap(OffsetHelpPicture(index));
+  picture_->setVisible(!picture_->pixmap().isNull());
 }
 
 void OffsetVariantPanel::ShowCutButtons(const CutModeButtons& state) {

@@ -168,7 +168,9 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
   auto* layout = new QVBoxLayout(this);
   pages_ = new QStackedWidget(this);
   pages_->setObjectName(N(kParamPages));
-  layout->addWidget(pages_);
+  pagesRow_ = new QHBoxLayout;
+  pagesRow_->addWidget(pages_, 1);
+  layout->addLayout(pagesRow_);
 
   MakePage(pages_, {{kCornerLabel, "Угол", kCorner, PageRow::Combo},
                     {kPointCountLabel, "Кол-во точек", kPointCount, PageRow::Count},
@@ -234,6 +236,8 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
   connect(delete_, &QPushButton::clicked, this, &ShapeParamPanel::DeleteClicked);
   connect(list_, &QListWidget::currentRowChanged, this, &ShapeParamPanel::RowSelected);
 }
+
+void ShapeParamPanel::PlacePicture(QWidget* picture) { pagesRow_->addWidget(picture, 0, Qt::AlignTop); }
 
 QWidget* ShapeParamPanel::Part(const char* name) const { return findChild<QWidget*>(N(name)); }
 QLabel* ShapeParamPanel::Label(const char* name) const { return findChild<QLabel*>(N(name)); }

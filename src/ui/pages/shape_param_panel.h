@@ -9,6 +9,7 @@
 #include "shapes/shape_panel.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,6 +35,8 @@ class ShapeParamPanel : public QGroupBox {
   QPushButton* EditButton() const { return edit_; }
   QPushButton* DeleteButton() const { return delete_; }
   QSpinBox* CountPoint() const { return count_; }
+  // Puts the help picture of the tools beside the pages of editors.
+  void PlacePicture(QWidget* picture);
   // An editor, label or combo of the panel by its component name; null if none.
   QWidget* Part(const char* name) const;
   QLabel* Label(const char* name) const;
@@ -51,6 +54,7 @@ class ShapeParamPanel : public QGroupBox {
 
  private:
   QStackedWidget* pages_ = nullptr;
+  QHBoxLayout* pagesRow_ = nullptr;  // the pages and the help picture
   QListWidget* list_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* edit_ = nullptr;

@@ -36,7 +36,7 @@ ShapesPage::ShapesPage(PageContext& context, int index, QWidget* page) : PageCon
   variantPanel_ = new OffsetVariantPanel(page);
   variantPanel_->hide();  // shown with the shape tools' panel
   page->layout()->addWidget(variantPanel_);
-  page->layout()->addWidget(variantPanel_->Picture());
+  paramPanel_->PlacePicture(variantPanel_->Picture());
 
   list_ = std::make_unique<ShapeList>(*this);
   variants_ = std::make_unique<OffsetVariantChoice>(*this);
