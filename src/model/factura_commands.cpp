@@ -1,5 +1,6 @@
 #include "model/factura_commands.h"
 
+#include "model/cutting_choice_commands.h"
 #include "model/factura_catalogue_closed.h"
 #include "model/factura_choice.h"
 #include "model/factura_holders.h"
@@ -16,7 +17,9 @@ CommandResult RunFilmChange(DocumentEditor& editor, const FacturaSources& source
                             Change&& change) {
   return editor.Run([&](EditScope& s) {
     FacturaContext f{s.Doc, sources.State, sources.Database, sources.Prompt, sources.Texts};
+    const QString x = s.Doc.KoefRasXText;
     change(f);
+    FollowStretchCoefficientX(s, sources.Sheets, x);
     MirrorDocumentFactura(sources.State, s.Doc);
     s.Touch(changes);
   });

@@ -12,15 +12,18 @@ namespace quodrel {
 class TDMFactura;
 struct FacturaState;
 struct LanguageTables;
+struct UserSheetPanel;
 
 // What a texture command works with besides the document: the lists and holders
 // of the choice, the catalogue (none reads no rows), where catalogue failures are
-// shown, and the texts.
+// shown, the texts, and the sheet tree's selection, whose piece takes an X
+// coefficient the command changes (none: no piece can be selected).
 struct FacturaSources {
   FacturaState& State;
   TDMFactura* Database;
   Prompter& Prompt;
   const LanguageTables& Texts;
+  const UserSheetPanel* Sheets = nullptr;
 };
 
 // Start-up and a replaced catalogue: the texture lists loaded from the catalogue

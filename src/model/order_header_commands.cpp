@@ -1,6 +1,7 @@
 #include "model/order_header_commands.h"
 
 #include "model/ceiling_document.h"
+#include "model/cutting_choice_commands.h"
 #include "model/order_header_edit.h"
 
 namespace quodrel {
@@ -40,9 +41,16 @@ CommandResult EditOrderNote(DocumentEditor& editor, const QStringList& lines) {
   return RunOrderEdit(editor, kOrder, [&](CeilingDocument& doc) { SetOrderComment(doc, lines); });
 }
 
-CommandResult EditHarpoonKind(DocumentEditor& editor, int radio, Prompter& prompter, const LanguageTables& texts) {
-  return RunOrderEdit(editor, DocumentChange::Order | DocumentChange::Film,
-                      [&](CeilingDocument& doc) { ChooseHarpoonKind(doc, radio, prompter, texts); });
+CommandResult EditHarpoonKind(DocumentEditor& editor, int radio, Prompter& prompter, const LanguageTables& texts,
+                              const UserSheetPanel* sheets, int activePage) {
+  return editor.Run([&](EditScope& s) {
+    const QString x = s.Doc.KoefRasXText;
+    const QString y = s.Doc.KoefRasYText;
+    ChooseHarpoonKind(s.Doc, radio, prompter, texts);
+    s.Touch(DocumentChange::Order | DocumentChange::Film);
+    FollowStretchCoefficientX(s, sheets, x);
+    FollowStretchCoefficientY(s, sheets, activePage, y);
+  });
 }
 
 CommandResult EditProductionComment(DocumentEditor& editor, const QString& text) {

@@ -15,6 +15,7 @@ namespace quodrel {
 class CeilingDocument;
 struct LanguageTables;
 struct PartyIdentity;
+struct UserSheetPanel;
 
 // The order's number, date and company (the dealer), a client field, the note.
 CommandResult EditOrderNumber(DocumentEditor& editor, const QString& text);
@@ -24,8 +25,11 @@ CommandResult EditClientField(DocumentEditor& editor, QString OrderHeader::*fiel
 CommandResult EditOrderNote(DocumentEditor& editor, const QStringList& lines);
 
 // The harpoon kind radio (1..4) chosen: the film's coefficients follow, so the film
-// changed as well as the order.
-CommandResult EditHarpoonKind(DocumentEditor& editor, int radio, Prompter& prompter, const LanguageTables& texts);
+// changed as well as the order, and the coefficient holders' change handling runs
+// (FollowStretchCoefficientX and Y: sheets is the sheet tree's selection, none when
+// no piece can be selected; activePage the page shown).
+CommandResult EditHarpoonKind(DocumentEditor& editor, int radio, Prompter& prompter, const LanguageTables& texts,
+                              const UserSheetPanel* sheets = nullptr, int activePage = 0);
 
 // The production comment's holder.
 CommandResult EditProductionComment(DocumentEditor& editor, const QString& text);

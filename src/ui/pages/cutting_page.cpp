@@ -250,6 +250,7 @@ void CuttingPage::ChangeChoices(const std::function<void(LayoutChoices&, CVector
 }
 
 UserSheetPanel& CuttingPage::UserSheetState() { return multiFactura_->UserSheets()->State(); }
+const UserSheetPanel& CuttingPage::SheetSelection() const { return multiFactura_->UserSheets()->State(); }
 
 void CuttingPage::SetReferenceSideText(const QString& text) {
   auto& side = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));

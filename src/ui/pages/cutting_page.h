@@ -61,6 +61,8 @@ class CuttingPage : public PageController {
   // The reference-side combo steps to its next item (the window's shortcut), whose
   // text runs the combo's change handling.
   void StepReferenceSide();
+  // The selection of the sheet tree.
+  const UserSheetPanel& SheetSelection() const;
   // Enter in the reference-side combo: the strips are laid out at once for the side
   // it shows (a side other than the stored one is a change of the side).
   void EnterReferenceSide();

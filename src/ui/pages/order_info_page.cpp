@@ -21,6 +21,7 @@
 #include "model/order_header_commands.h"
 #include "settings/factura_state.h"
 #include "ui/pages/order_page_controls.h"
+#include "ui/pages/page_controller.h"
 #include "ui/widgets/factura_selector_widget.h"
 #include "ui/widgets/named_widget.h"
 
@@ -142,15 +143,19 @@ void OrderInfoPage::Connect() {
   }
   connect(w_->note, &QPlainTextEdit::textChanged, this, [this] { EditOrderNote(editor_, NoteLines(w_->note)); });
   for (int i = 0; i < 4; ++i) {
-    connect(w_->harpoon[i], &QRadioButton::clicked, this,
-            [this, i] { EditHarpoonKind(editor_, i + 1, prompter_, texts_); });
+    connect(w_->harpoon[i], &QRadioButton::clicked, this, [this, i] {
+      EditHarpoonKind(editor_, i + 1, prompter_, texts_, host_ ? host_->UserSheetSelection() : nullptr,
+                      host_ ? host_->ShownPage() : 0);
+    });
   }
   // A pick by the user; setting the index in code runs nothing.
   connect(w_->texture, &QComboBox::activated, this, [this](int k) { PickTexture(editor_, Sources(), k); });
   connect(w_->colour, &QComboBox::activated, this, [this](int j) { PickTextureColor(editor_, Sources(), j); });
 }
 
-FacturaSources OrderInfoPage::Sources() const { return {state_, database_, prompter_, texts_}; }
+FacturaSources OrderInfoPage::Sources() const {
+  return {state_, database_, prompter_, texts_, host_ ? host_->UserSheetSelection() : nullptr};
+}
 
 void OrderInfoPage::Refresh() {
   const OrderHeader& order = editor_.Document().Order;

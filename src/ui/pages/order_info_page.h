@@ -13,6 +13,7 @@ namespace quodrel {
 
 class CeilingDocument;
 class DocumentEditor;
+class PageHost;
 class Prompter;
 class TDMFactura;
 struct FacturaSources;
@@ -28,6 +29,10 @@ class OrderInfoPage : public QWidget {
 
   // The catalogue the texture choice refreshes from; none reads no rows.
   void SetDatabase(TDMFactura* database) { database_ = database; }
+  // The window the page stands in: the piece selected in its sheet tree takes the
+  // coefficients a harpoon or film choice changes, and the layout is made for the
+  // page it shows. None: a page on its own, with no sheets to reach.
+  void SetHost(PageHost* host) { host_ = host; }
 
   // Shows the document's header and the order page's selectors again; call after
   // code changed them (reset, open, a catalogue reload). Runs no handler.
@@ -45,6 +50,7 @@ class OrderInfoPage : public QWidget {
   Prompter& prompter_;
   const LanguageTables& texts_;
   TDMFactura* database_ = nullptr;
+  PageHost* host_ = nullptr;
   std::unique_ptr<Widgets> w_;
 };
 

@@ -67,6 +67,7 @@ void OrderPage::SetOrderInfo(QWidget* info) {
 
 void OrderPage::OpenTexturesCatalogue() {
   orderInfo_ = new OrderInfoPage(ctx_.Editor, state_, ctx_.Host.Prompt(), ctx_.Tables);
+  orderInfo_->SetHost(&ctx_.Host);
   orderInfo_->setObjectName(N(kOrderInfo));
   SetOrderInfo(orderInfo_);
   database_ = std::make_unique<TDMFactura>(ctx_.Settings.FacturaDir);
@@ -120,7 +121,9 @@ ProjectCatalogue OrderPage::ReadingCatalogue() const {
   return catalogue;
 }
 
-FacturaSources OrderPage::Sources() { return {state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables}; }
+FacturaSources OrderPage::Sources() {
+  return {state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables, ctx_.Host.UserSheetSelection()};
+}
 
 // The order information refreshes itself; the ribbon's holders follow the selectors.
 void OrderPage::Refresh(DocumentChanges changes) {

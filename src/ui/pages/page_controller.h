@@ -27,6 +27,7 @@ class ProgressSink;
 struct DrawingOptions;
 struct LanguageTables;
 struct SettingsSet;
+struct UserSheetPanel;
 struct ViewInteraction;
 
 // What the window gives its pages besides the parts every page shares: the things
@@ -40,6 +41,10 @@ class PageHost {
   virtual std::function<QString(const QString& key)> WindowTexts(const QString& scope) const = 0;
   // The index of the page shown.
   virtual int ShownPage() const = 0;
+  // The selection of the cutting page's sheet tree: its piece takes what the ribbon's
+  // strip-laying controls and the coefficient holders change. None before that page
+  // is made.
+  virtual const UserSheetPanel* UserSheetSelection() const = 0;
   // Stores the per-user choices of the window and writes the per-user settings file.
   virtual void SaveUserChoices() = 0;
   // Tells the user that the file at path was not saved: a name that belongs to no

@@ -69,6 +69,11 @@ void TfmMain::MakePages() const {
 
 int TfmMain::ShownPage() const { return pageStack_->currentIndex(); }
 
+const UserSheetPanel* TfmMain::UserSheetSelection() const {
+  const auto* cutting = qobject_cast<const CuttingPage*>(pages_[kPageCutting]);
+  return cutting ? &cutting->SheetSelection() : nullptr;
+}
+
 QString TfmMain::MainText(const char* key) const {
   return WindowTexts(QString::fromLatin1(kMainWindowScope))(QString::fromLatin1(key));
 }

@@ -131,6 +131,7 @@ class TfmMain : public QMainWindow, private PageHost {
   Prompter& Prompt() override { return *prompter_; }
   ProgressSink& Progress() override;
   int ShownPage() const override;
+  const UserSheetPanel* UserSheetSelection() const override;
   void SaveUserChoices() override;
 
   void StoreUserChoices();

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "layout_room.h"
+#include "platform/numbers.h"
+#include "settings/materials.h"
 #include "ui/pages/multi_factura_panel.h"
 #include "ui/widgets/ribbon_widget.h"
 
@@ -65,6 +68,34 @@ TEST_F(MultiFacturaPanelTest, SwitchShowsThePanelAndItsListLaysTheStrips) {
   w_->Ribbon()->Action(QStringLiteral("dxBLBMultiFactura"))->trigger();
   EXPECT_TRUE(panel->isHidden());
   EXPECT_TRUE(Doc(*w_).Cutting.StripFactura->IsEmpty());
+}
+
+// "Modern" on the order page zeroes the Y coefficient: a strip width of the list that
+// the roll gave at 0.07 (the roll's width * 1.07) is more than it gives now, and comes
+// back to the roll's width.
+TEST_F(MultiFacturaPanelTest, AHarpoonChoiceBringsTheStripWidthsBackToTheRoll) {
+  w_->show();
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  w_->Ribbon()->Action(QStringLiteral("dxBLBMultiFactura"))->trigger();
+  auto* textures = Find<QComboBox>("CBFacturaMF");
+  ASSERT_GT(textures->count(), 0) << "the shipped catalogue has textures";
+  textures->setCurrentIndex(0);
+  emit textures->activated(0);
+  Find<QToolButton>("cxBAddMultFact")->click();
+  const CMaterial& texture = *Doc(*w_).MultiFactura->GetMaterial(0);
+  const QString widest = FloatToStr(RoundTo(texture.Width * 1.07, -2));
+  auto* width = Find<QLineEdit>("cxTEWidthFact");
+  width->setFocus();
+  width->setText(widest);
+  QTest::keyClick(width, Qt::Key_Return);
+  auto* list = Find<QTreeWidget>("cxLVMultiFact");
+  ASSERT_EQ(list->topLevelItem(0)->text(2), widest);
+
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageOrder));
+  Find<QRadioButton>("RBGarpun3")->click();
+  ASSERT_EQ(Doc(*w_).KoefRasYText, "0");
+  EXPECT_EQ(texture.Reserved, texture.Width);
+  EXPECT_EQ(list->topLevelItem(0)->text(2), FloatToStr(texture.Width));
 }
 
 }  // namespace

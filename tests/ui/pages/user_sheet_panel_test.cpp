@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLineEdit>
@@ -205,6 +206,35 @@ TEST_F(UserSheetPanelTest, TheNextSheetSnapsToTheCornersOfTheSheetsBefore) {
   ASSERT_EQ(drawn.GetCount(), 1);
   EXPECT_EQ(drawn[0]->X, corner->X);
   EXPECT_EQ(drawn[0]->Y, corner->Y);
+}
+
+// The film chosen on the order page gives its X coefficient, "Modern" zeroes both:
+// the piece selected in the sheet tree takes them, the other pieces keep their own.
+TEST_F(UserSheetPanelTest, AFilmOrHarpoonChoiceGivesTheSelectedPieceItsCoefficients) {
+  ChooseTexture(0);
+  DrawAndAdd(-20, 150);
+  Select(0, 0);
+  const CVectorShov other = Record(1, 0);
+  ASSERT_EQ(Record(0, 0).KoefX, 0.07);
+  ASSERT_NE(Record(0, 0).KoefY, 0);
+
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageOrder));
+  auto* films = Find<QComboBox>("CBFactura");
+  const int gloss = films->findText(QStringLiteral("Глянцевый"), Qt::MatchStartsWith);
+  ASSERT_GE(gloss, 0);
+  films->setCurrentIndex(gloss);
+  emit films->activated(gloss);
+  ASSERT_EQ(Doc(*w_).KoefRasXText, "0.08");
+  EXPECT_EQ(Record(0, 0).KoefX, 0.08);
+  EXPECT_EQ(Record(1, 0).KoefX, other.KoefX);
+
+  Find<QRadioButton>("RBGarpun3")->click();
+  EXPECT_EQ(Doc(*w_).KoefRasXText, "0");
+  EXPECT_EQ(Doc(*w_).KoefRasYText, "0");
+  EXPECT_EQ(Record(0, 0).KoefX, 0);
+  EXPECT_EQ(Record(0, 0).KoefY, 0);
+  EXPECT_EQ(Record(1, 0).KoefX, other.KoefX);
+  EXPECT_EQ(Record(1, 0).KoefY, other.KoefY);
 }
 
 TEST_F(UserSheetPanelTest, AClickOnAPieceShowsItsSidesAndPlacementOnTheRibbon) {
