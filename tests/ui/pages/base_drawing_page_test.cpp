@@ -29,6 +29,7 @@
 #include "ui/pages/page_rules.h"
 #include "ui/dialogs/progress_window.h"
 #include "ui/dialogs/set_count_point_dialog.h"
+#include "time_limit.h"
 
 namespace quodrel {
 namespace {
@@ -183,8 +184,9 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
 }
 
 // A room of 100 corners typed in through the panel; then one length typed again
-// rebuilds the contour and refreshes the page.
-TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
+// rebuilds the contour and refreshes the page. How long that takes is measured by
+// BM_TypedLengthRebuiltAndShown in bench/.
+TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsShown) {
   constexpr int n = 100;
   auto w = StartRoom(PointNameByNumber(n).c_str());
   MeasureLinesPanel* p = LinesPanel(*w);
@@ -203,11 +205,8 @@ TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
   clock.start();
   p->cxBEditValueLine->click();
   QApplication::processEvents();  // the repaint of the base view
-  const qint64 ms = clock.elapsed();
-  RecordProperty("RebuildAt100CornersMs", static_cast<int>(ms));
-  std::printf("[ one typed length at %d corners, rebuilt and shown: %lld ms ]\n", n, static_cast<long long>(ms));
+  EXPECT_LT(clock.elapsed(), test::HangBudget().count());
   EXPECT_TRUE(Doc(*w).IsBuilt);
-  EXPECT_LT(ms, 500);
   SaveShot(*w, "room_100.png");
   EXPECT_TRUE(prompter_.Messages().empty());
 }

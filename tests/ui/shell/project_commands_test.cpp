@@ -581,9 +581,9 @@ TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
   }
 }
 
-// A design of 100 corners and 40 shapes opens and shows within 100 ms of processor
-// time in a release build.
-TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
+// A design of 100 corners and 40 shapes opens and shows whole. How long that takes
+// is measured by BM_LargeDesignOpenedAndShown in bench/.
+TEST_F(ProjectCommands, ALargeDesignOpensAndShowsWhole) {
   CeilingDocument big;
   big.PointCount = 100;
   big.Points = std::make_unique<CPointArray>(100, 0);
@@ -606,14 +606,13 @@ TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   prompter_.QueueButton(PromptButton::No);
-  const std::clock_t start = std::clock();
+  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(w->Files().OpenProjectFile(path));
   QApplication::processEvents();
   w->repaint();
-  const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, test::HangBudget());
   EXPECT_EQ(w->Document().Points->GetCount(), 100);
   EXPECT_EQ(w->Document().DopForms->GetCount(), 40);
-  EXPECT_LT(ms, 100.0 * test::SlowBuildFactor());
 }
 
 }  // namespace
