@@ -163,6 +163,14 @@ TEST_F(ArtPageTest, LayerButtonsFollowTheSelection) {
   Button("BLBLayerDown").trigger();
   EXPECT_EQ(images[0], c);
   EXPECT_FALSE(Button("BLBLayerDown").isEnabled());
+  Button("BLBLayerUp").trigger();
+  EXPECT_EQ(images[0], a);
+  EXPECT_EQ(images[1], c);
+  EXPECT_TRUE(Button("BLBLayerUp").isEnabled());
+  EXPECT_TRUE(Button("BLBLayerDown").isEnabled());
+  Button("BLBLayerUp").trigger();
+  EXPECT_EQ(images[2], c);
+  EXPECT_FALSE(Button("BLBLayerUp").isEnabled());
 }
 
 TEST_F(ArtPageTest, DeletingTheLastImageDisablesEveryImageControl) {
@@ -283,6 +291,13 @@ TEST_F(ArtPageTest, AnchorCombosAndOffsets) {
   EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
   EXPECT_EQ(Spin("BSEArtVal1").text(), "120");
   TypeInto(Spin("BSEArtVal1"), "0");
+  EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
+
+  // The second anchor, its offset stepped by the edit's own arrows.
+  Combo("CBArtLine2").setCurrentText("AD");
+  EXPECT_DOUBLE_EQ(Spin("BSEArtVal2").value(), 100);
+  Spin("BSEArtVal2").stepUp();
+  EXPECT_NEAR(image->GetCentre().Y, 101, 1e-9);
   EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
 
   // An emptied combo drops the anchor; a side without a foot is dropped again.
