@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -161,27 +160,31 @@ TEST_F(WindowKeyboard, FieldsKeepToTheirKeyRules) {
   EXPECT_EQ(side->currentText(), "B2C");
 }
 
+// The rectangle tool's inputs on the shapes page: the corner, L1 and the sides A
+// and B. Enter passes over the hidden second corner and the disabled inputs.
 TEST_F(WindowKeyboard, EnterWalksToTheNextEnabledShapeInput) {
-  auto w = StartRoom("D");
-  QWidget* page = w->Pages()->widget(kPageShapes);
-  for (const char* name : kEnterChainNames) {
-    auto* input = new QLineEdit(QStringLiteral("12"), page);
-    input->setObjectName(QString::fromLatin1(name));
-    input->setEnabled(false);
-    page->layout()->addWidget(input);
-  }
-  for (const char* name : {"dxENamePoint", "dxEL2", "dxEA"}) w->findChild<QLineEdit*>(name)->setEnabled(true);
-  w->Pages()->setCurrentIndex(kPageShapes);
-  auto* start = w->findChild<QLineEdit*>("dxENamePoint");
-  start->setFocus();
+  auto w = StartRectangle();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  w->findChild<QAction*>("dxBOutRect")->trigger();
+  auto* corner = w->findChild<QComboBox*>("dxENamePoint");
+  auto* l1 = w->findChild<QLineEdit*>("dxEL1");
+  auto* a = w->findChild<QLineEdit*>("dxEA");
+  auto* b = w->findChild<QLineEdit*>("dxEB");
+  l1->setText("12");
+  corner->setFocus();
   Key(*w, Qt::Key_Return);
-  auto* l2 = w->findChild<QLineEdit*>("dxEL2");
-  EXPECT_EQ(QApplication::focusWidget(), l2);
-  EXPECT_EQ(l2->selectedText(), "12");
+  EXPECT_EQ(QApplication::focusWidget(), l1);
+  EXPECT_EQ(l1->selectedText(), "12");
+  Type(*w, "1,5x.");  // the offset takes a number
+  EXPECT_EQ(l1->text(), "1.5");
   Key(*w, Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("dxEA"));
-  Key(*w, Qt::Key_Return);  // none after it is enabled
-  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("dxEA"));
+  EXPECT_EQ(QApplication::focusWidget(), a);
+  Key(*w, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), b);
+  b->setText("7");
+  Key(*w, Qt::Key_Return);  // none after it is enabled: B keeps the focus and its text
+  EXPECT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(b->text(), "7");
 }
 
 TEST_F(WindowKeyboard, ARibbonEditHoldsTheTypedTextUntilItIsLeft) {
