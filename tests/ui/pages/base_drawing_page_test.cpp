@@ -173,6 +173,20 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
   ab->setExpanded(false);
   EXPECT_EQ(ab->childCount(), 1);  // the placeholder again
 
+  // The two buttons beside the tree open and fold every side at once.
+  QTest::mouseClick(w->findChild<QPushButton*>("cxBFullExpand"), Qt::LeftButton);
+  for (int i = 0; i < p->TVSLine->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* side = p->TVSLine->topLevelItem(i);
+    EXPECT_TRUE(side->isExpanded()) << i;
+    EXPECT_EQ(side->childCount(), 3) << i;  // every other corner but the side's own
+  }
+  EXPECT_EQ(ab->child(0)->text(0), "AC : 410");
+  QTest::mouseClick(w->findChild<QPushButton*>("cxBFullCollapse"), Qt::LeftButton);
+  for (int i = 0; i < p->TVSLine->topLevelItemCount(); ++i) {
+    EXPECT_FALSE(p->TVSLine->topLevelItem(i)->isExpanded()) << i;
+    EXPECT_EQ(p->TVSLine->topLevelItem(i)->childCount(), 1) << i;
+  }
+
   // The closing side shows in contour order and is edited through that node.
   p->TVSLine->setCurrentItem(p->TVSLine->topLevelItem(4));
   EXPECT_EQ(p->ENameLine->text(), "EA");
@@ -180,6 +194,28 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
   EXPECT_EQ(Doc(*w).Lines->FindByName("AE")->Length, 333);
   EXPECT_EQ(p->TVSLine->topLevelItem(4)->text(0), "EA : 333");
   SaveShot(*w, "lines_tree.png");
+}
+
+// The switch "Строить при вводе значения" enters the chosen line again: cleared, the
+// contour waits unbuilt; ticked, it is built from the lines entered so far.
+TEST_F(BaseDrawingPage, TheAutoBuildSwitchBuildsFromTheLinesEntered) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  CeilingDocument& doc = Doc(*w);
+  p->SGLines->setCurrentCell(1, 1);  // BC, its length in the edits
+  ASSERT_EQ(p->ELenLine->text(), "400");
+  auto* box = w->findChild<QCheckBox*>("CBAutoBuild");
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_FALSE(doc.AutoBuild);
+  EXPECT_FALSE(doc.IsBuilt);
+  EXPECT_FALSE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 0 м");
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_TRUE(doc.AutoBuild);
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 14 м");
+  EXPECT_EQ(doc.Lines->FindByName("BC")->Length, 400);
+  EXPECT_TRUE(prompter_.Messages().empty());
 }
 
 // A room of 100 corners typed in through the panel; then one length typed again
