@@ -246,7 +246,8 @@ TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
   auto w = StartShapes();
   auto* corner = qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint"));
   corner->setEditText(QString());
-  Shapes(*w).RefillCornerCombos();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));  // entering the page refills them
   EXPECT_EQ(corner->count(), 4);
   EXPECT_EQ(corner->currentText(), "A");
   auto* side = w->findChild<QComboBox*>("dxBCLineRaskr");

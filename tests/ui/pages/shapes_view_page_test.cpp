@@ -61,7 +61,9 @@ class ShapesViewPage : public test::BuiltRoomFixture {
 TEST_F(ShapesViewPage, DeleteRemovesTheSelectedLampAndMarksTheDocument) {
   auto w = StartWithLamps();
   const CLampArrayArray& groups = *w->Document().LampGroups;
-  Shapes(*w).SelectLamp(groups.FindByNumber("2"));
+  const CLamp* lamp = groups.FindByNumber("2");
+  Drag(*w, QPointF(lamp->X, lamp->Y), QPointF(lamp->X, lamp->Y));  // a click on the lamp chooses it
+  ASSERT_TRUE(Shapes(*w).LampSelected());
   Doc(*w).Modified = false;
   Key(*w, Qt::Key_Delete);
   EXPECT_EQ(groups.CountLamps(), 2);
