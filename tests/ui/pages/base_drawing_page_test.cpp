@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -218,6 +219,49 @@ TEST_F(BaseDrawingPage, TheAutoBuildSwitchBuildsFromTheLinesEntered) {
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
+// A corner taken with the mouse on the base view follows it; the release rebuilds the
+// contour and leaves one undo step.
+TEST_F(BaseDrawingPage, ACornerDraggedOnTheViewMovesWithTheMouse) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  CeilingDocument& doc = Doc(*w);
+  BaseDrawingView* view = Chart1(*w);
+  const CPoint* c = doc.Points->FindByName("C");
+  const QPointF from(c->X, c->Y);
+  const QPoint at = view->Axes().ToPixel(from.x(), from.y()) + QPoint(2, -2);  // within 3 pixels
+  const QPoint to = at + QPoint(30, 0);
+  const int steps = w->Editor().UndoSteps().Count();
+  doc.Modified = false;
+  QTest::mousePress(view, Qt::LeftButton, {}, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+  c = doc.Points->FindByName("C");
+  EXPECT_GT(c->X, from.x() + 10);
+  EXPECT_NEAR(c->Y, from.y(), 5);
+  EXPECT_EQ(w->Editor().UndoSteps().Count(), steps + 1);
+  EXPECT_TRUE(p->cxBBackEdit->isEnabled());
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_NE(w->StatusBar().PanelText(1), "Периметр: 14 м");
+}
+
+// The label switches of the settings menu change the base view's picture at once.
+TEST_F(BaseDrawingPage, TheLabelSwitchesRedrawTheView) {
+  auto w = StartRectangle();
+  BaseDrawingView* view = Chart1(*w);
+  for (const char* name : {"cxBETextNamePoint", "cxBETextLineLen", "cxBETextLenDiagonal"}) {
+    SCOPED_TRACE(name);
+    QAction* label = w->findChild<QAction*>(name);
+    const bool down = label->isChecked();
+    const QImage before = view->RenderToImage();
+    label->trigger();
+    EXPECT_NE(label->isChecked(), down);
+    EXPECT_NE(view->RenderToImage(), before);
+    label->trigger();
+    EXPECT_EQ(view->RenderToImage(), before);
+  }
+}
+
 // A room of 100 corners typed in through the panel; then one length typed again
 // rebuilds the contour and refreshes the page.
 TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
@@ -292,6 +336,32 @@ TEST_F(BaseDrawingPage, TooFewCornersChangeNothing) {
   EXPECT_FALSE(Doc(*w).WasBuilt);
   EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "C");
   EXPECT_EQ(Doc(*w).PointCount, 0);
+}
+
+// The window's own corner-count dialog on the first visit of the page: the typed name
+// shows its count, "Принять" starts the measurement.
+TEST_F(BaseDrawingPage, TheWindowsCornerCountDialogStartsTheMeasurement) {
+  TfmMainOptions options;  // no scripted prompter: the window's dialogs
+  options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
+  auto w = std::make_unique<TfmMain>(options);
+  w->MakePages();
+  w->show();
+  QString count;
+  QTimer::singleShot(0, [&count] {
+    auto* dialog = qobject_cast<TfmSetCountPoint*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("TEEndPoint");
+    name->selectAll();
+    QTest::keyClicks(name, "E");
+    count = dialog->findChild<QLabel*>("LCountPoint")->text();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cxButton1"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  EXPECT_EQ(count, "5");
+  EXPECT_EQ(Doc(*w).PointCount, 5);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "E");
+  EXPECT_EQ(LinesPanel(*w)->SGLines->rowCount(), 5);
+  Doc(*w).Modified = false;  // closing asks nothing
 }
 
 TEST(SetCountPointDialog, NameAndCountFollowEachOther) {
