@@ -329,6 +329,36 @@ TEST_F(BaseDrawingPage, TheEllipseCommandBuildsThroughTheDriver) {
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
+// "Построить Полуэллипс" with one radius makes a half circle: the second radius takes
+// the first, the corners run along the curve and the diameter closes them. Both radii
+// 0 are refused before anything of the design goes.
+TEST_F(BaseDrawingPage, TheHalfEllipseCommandBuildsAHalfCircle) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(5);
+  w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
+  auto* r2 = w->findChild<QLineEdit*>("dxBR2ByEllipse");
+  r2->setText("0");
+  w->findChild<QAction*>("dxBBuildByPolCircle")->trigger();
+  CeilingDocument& doc = Doc(*w);
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(r2->text(), "300");
+  EXPECT_EQ(doc.PointCount, 5);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "E");
+  EXPECT_EQ(Column(p->SGLines, 1), QStringList({"AB", "BC", "CD", "DE", "AE", "AC", "AD"}));
+  EXPECT_EQ(doc.Lines->FindByName("AE")->Length, 600);
+  EXPECT_EQ(w->StatusBar().PanelText(2), "Периметр кривых: 9.18 м");  // the four sides along the curve
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("0");
+  r2->setText("0");
+  w->findChild<QAction*>("dxBBuildByPolCircle")->trigger();
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Радиус окружности не может быть равен нулю!");
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(doc.PointCount, 5);
+}
+
 TEST_F(BaseDrawingPage, TooFewCornersChangeNothing) {
   auto w = StartRoom("B");
   ASSERT_EQ(prompter_.Messages().size(), 1u);
