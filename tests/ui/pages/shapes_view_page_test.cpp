@@ -157,6 +157,13 @@ TEST_F(ShapesViewPage, AManualCutOutPressedOnTheViewOffersItsModes) {
   Drag(*w, offAnchor, offAnchor + QPointF(50, 0));
   EXPECT_NEAR(cut.Points->GetItem(0)->X, x0 + 50, 2);
   EXPECT_TRUE(w->Document().Modified);
+
+  // The arrow keys move it by a centimetre while it is chosen.
+  const CFloatPoint p0(cut.Points->GetItem(0)->X, cut.Points->GetItem(0)->Y);
+  Key(*w, Qt::Key_Right);
+  Key(*w, Qt::Key_Up);
+  EXPECT_NEAR(cut.Points->GetItem(0)->X, p0.X + 1, 1e-9);
+  EXPECT_NEAR(cut.Points->GetItem(0)->Y, p0.Y + 1, 1e-9);
 }
 
 }  // namespace
