@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -218,6 +220,37 @@ TEST_F(WindowKeyboard, TheSiteCommandsOpenWebPagesOnly) {
   SetUrlOpener(nullptr);
   EXPECT_EQ(opened, QList<QUrl>({QUrl("http://www.maker.example/ceilings"), QUrl("https://maker.example"),
                                  QUrl(QString::fromLatin1(kProductWebPage))}));
+}
+
+// "Справка" opens the help file of the program folder; "О программе..." shows the
+// About window over the main window, with the version in its caption.
+TEST_F(WindowKeyboard, TheHelpMenuOpensTheHelpFileAndTheAboutWindow) {
+  auto w = Start();
+  QList<QUrl> opened;
+  SetUrlOpener([&](const QUrl& url) {
+    opened << url;
+    return true;
+  });
+  w->findChild<QAction*>("dxBarLargeButton11")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(w->Settings().ExeDir + "/" + QString::fromLatin1(kHelpFileName)));
+
+  QString title, version;
+  QTimer::singleShot(0, [&] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    title = about->windowTitle();
+    version = about->findChild<QLabel*>("LVersion")->text();
+    QTest::mouseClick(about->findChild<QLabel*>("Label2"), Qt::LeftButton);  // the web page
+    about->close();
+  });
+  w->findChild<QAction*>("dxBarLargeButton12")->trigger();
+  SetUrlOpener(nullptr);
+  const QString number = QString::fromStdString(w->Settings().ProgVersion + "." + w->Settings().ProgBuild);
+  EXPECT_EQ(title, "О программе, Версия " + number);
+  EXPECT_EQ(version, "Версия " + number);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[1], QUrl(QString::fromLatin1(kProductWebPage)));
 }
 
 TEST_F(WindowKeyboard, TheWheelMovesTheGridRowOverThePanelAndZoomsElsewhere) {
