@@ -16,6 +16,7 @@
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/shell/project_files.h"
+#include "ui/views/shapes_view.h"
 
 namespace quodrel {
 namespace {
@@ -31,6 +32,14 @@ class ShapesPageTest : public test::ShapesPageFixture {
     return qobject_cast<QLineEdit*>(Panel(w).Part(editor))->text();
   }
   static int Count(TfmMain& w) { return Panel(w).CountPoint()->value(); }
+  // A click on the shapes view at a lamp chooses it.
+  static void ClickLamp(TfmMain& w, const char* number) {
+    const CLamp* lamp = w.Document().LampGroups->FindByNumber(number);
+    ASSERT_NE(lamp, nullptr) << number;
+    ShapesView* view = Shapes(w).Chart2();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->Axes().ToPixel(lamp->X, lamp->Y));
+    ASSERT_TRUE(Shapes(w).LampSelected());
+  }
 };
 
 TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
@@ -145,14 +154,14 @@ TEST_F(ShapesPageTest, ALampGroupListsTheLampsItHoldsWhateverCountItsFileStored)
   ASSERT_EQ(doc.LampGroups->CountLamps(), 2);
   EXPECT_EQ(list->item(0)->text().toStdString(), "Группа светильников (2шт)");
 
-  Shapes(*w).SelectLamp(doc.LampGroups->FindByNumber("1"));
-  Shapes(*w).DeleteSelectedLamp();
+  ClickLamp(*w, "1");
+  Key(*w, Qt::Key_Delete);
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text().toStdString(), "Группа светильников (1шт)");
   EXPECT_EQ(doc.DopForms->GetItem(0)->CountPoint, 1);
 
-  Shapes(*w).SelectLamp(doc.LampGroups->FindByNumber("1"));
-  Shapes(*w).DeleteSelectedLamp();
+  ClickLamp(*w, "1");
+  Key(*w, Qt::Key_Delete);
   EXPECT_EQ(list->count(), 0);
   EXPECT_EQ(doc.DopForms->GetCount(), 0);
   EXPECT_EQ(doc.LampGroups->GetCount(), 0);

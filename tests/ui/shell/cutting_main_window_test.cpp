@@ -111,9 +111,10 @@ TEST_F(CuttingWindowTest, PlacementButtonsAndTheSideCombo) {
 
 TEST_F(CuttingWindowTest, MissingSideIsReplacedByAB) {
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
-  w_->PageOf<CuttingPage>().SetReferenceSideText(QStringLiteral("XY"));
-  ASSERT_EQ(prompter_.Messages().size(), 1u);
   auto* side = qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr")));
+  side->setEditText(QStringLiteral("XY"));  // typed, then the combo is left
+  emit side->lineEdit()->editingFinished();
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(side->currentText(), QStringLiteral("AB"));
   EXPECT_EQ(Doc().LineRaskroy, "AB");
   EXPECT_EQ(Heights(), (std::vector<double>{0, -321}));
