@@ -189,6 +189,39 @@ TEST_F(WindowKeyboard, EnterWalksToTheNextEnabledShapeInput) {
   EXPECT_EQ(b->text(), "7");
 }
 
+// The slit's two corners and offsets, and the hand-entered polygon's inputs: Enter
+// walks on to the next input, the offsets take numbers only.
+TEST_F(WindowKeyboard, TheTwoCornerAndPolygonInputsMoveOnWithEnter) {
+  auto w = StartRectangle();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  const auto focus = [] { return QApplication::focusWidget(); };
+  const auto walk = [&](std::initializer_list<const char*> inputs) {
+    auto* first = w->findChild<QWidget*>(*inputs.begin());
+    first->setFocus();
+    for (auto it = inputs.begin() + 1; it != inputs.end(); ++it) {
+      Key(*w, Qt::Key_Return);
+      EXPECT_EQ(focus()->objectName(), *it);
+    }
+  };
+  w->findChild<QAction*>("dxBRazrez")->trigger();
+  walk({"cxCBP1", "cxEL1", "cxCBP2", "cxEL2"});
+  Key(*w, Qt::Key_Return);  // the last one keeps the focus
+  EXPECT_EQ(focus()->objectName(), "cxEL2");
+  auto* offset = w->findChild<QLineEdit*>("cxEL2");
+  offset->selectAll();
+  Type(*w, "2,5x.");
+  EXPECT_EQ(offset->text(), "2.5");
+
+  w->findChild<QAction*>("dxBBPolygonUser")->trigger();
+  walk({"cxCBPointByPolygon", "cxSECountPointByPolygon", "dxEL1ByPolygon", "dxEL2ByPolygon", "dxEL3ByPolygon",
+        "ELenLineByPolygon"});
+  auto* l3 = w->findChild<QLineEdit*>("dxEL3ByPolygon");
+  l3->setFocus();
+  l3->selectAll();
+  Type(*w, "1a,2");
+  EXPECT_EQ(l3->text(), "1.2");
+}
+
 TEST_F(WindowKeyboard, ARibbonEditHoldsTheTypedTextUntilItIsLeft) {
   auto w = StartRoom("D");
   auto* r2 = w->findChild<QLineEdit*>("dxBR2ByEllipse");
