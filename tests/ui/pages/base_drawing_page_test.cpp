@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ui/shell/status_bar.h"
 
 #include "room_fixtures.h"
@@ -243,6 +245,33 @@ TEST_F(BaseDrawingPage, ACornerDraggedOnTheViewMovesWithTheMouse) {
   EXPECT_TRUE(p->cxBBackEdit->isEnabled());
   EXPECT_TRUE(doc.Modified);
   EXPECT_NE(w->StatusBar().PanelText(1), "Периметр: 14 м");
+}
+
+// Resizing the window fits the view of the page shown to its drawing again, after a pan too.
+TEST_F(BaseDrawingPage, ResizingTheWindowFitsTheBaseViewAgain) {
+  auto w = StartRectangle();
+  w->resize(1200, 800);
+  BaseDrawingView* view = Chart1(*w);
+  const auto range = [view] {
+    const ChartAxes& a = view->Axes();
+    return std::array<double, 4>{a.Bottom.Minimum(), a.Bottom.Maximum(), a.Left.Minimum(), a.Left.Maximum()};
+  };
+  const QPoint from = view->rect().center(), to = from + QPoint(120, 60);
+  QTest::mousePress(view, Qt::RightButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::RightButton, {});
+  QCoreApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::RightButton, {}, to);
+  const auto panned = range();
+  view->FitChart1();
+  ASSERT_NE(range(), panned);  // the pan moved the picture
+  QTest::mousePress(view, Qt::RightButton, {}, from);
+  QCoreApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::RightButton, {}, to);
+
+  w->resize(1300, 850);
+  const auto resized = range();
+  view->FitChart1();
+  EXPECT_EQ(resized, range());
 }
 
 // The label switches of the settings menu change the base view's picture at once.
