@@ -196,6 +196,12 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
   TypeEnter(p->ELenLine, "333");
   EXPECT_EQ(Doc(*w).Lines->FindByName("AE")->Length, 333);
   EXPECT_EQ(p->TVSLine->topLevelItem(4)->text(0), "EA : 333");
+
+  // A click on a node puts the focus into the length, its text selected.
+  QTreeWidgetItem* cd = p->TVSLine->topLevelItem(2);
+  QTest::mouseClick(p->TVSLine->viewport(), Qt::LeftButton, {}, p->TVSLine->visualItemRect(cd).center());
+  EXPECT_EQ(p->ENameLine->text(), "CD");
+  EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
   SaveShot(*w, "lines_tree.png");
 }
 
