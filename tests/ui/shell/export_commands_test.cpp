@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "built_room_fixture.h"
+#include "import_samples.h"
 #include "ui/shell/export_commands.h"
 #include "ui/shell/project_files.h"
 
@@ -78,6 +79,50 @@ TEST_F(ExportCommands, SummaryLineAndAFailedWriteIsReported) {
   EXPECT_FALSE(ExportSummary(*w));
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Error);
+}
+
+// "Открыть" reads the files of the other programs and of the mobile application by
+// their kind: each opens built, without a project name (Save asks for one), is
+// listed first among the recent files and names the film it came with.
+TEST_F(ExportCommands, TheOpenCommandImportsEveryOtherProgramsFile) {
+  auto w = Start();
+  const struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* film;  // the start of the warning about the film
+  } cases[] = {
+      {"room.new", test::NewMatSample().Bytes(), "Выбранная фактура: Сатин, Белый"},
+      {"room.sbp", test::SbpSample().Bytes(), "Выбранная фактура: Сатин"},
+      {"room.sd2", test::Sd2Sample().Bytes(), "Выбранная фактура: Глянец Белый"},
+      {"room.txt", test::MobileSample().Bytes(), "Выбранная фактура: Сатин (320)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir_.filePath(QString::fromLatin1(c.name));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(c.bytes);
+    out.close();
+    prompter_.ClearRecords();
+    if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
+    prompter_.QueueFile(path);
+    w->Ribbon()->RequireAction("dxBarLargeButton2").trigger();
+    const CeilingDocument& doc = w->Document();
+    EXPECT_EQ(doc.Points->GetCount(), 4);
+    EXPECT_TRUE(doc.IsBuilt);
+    EXPECT_FALSE(doc.HasFileName);
+    EXPECT_EQ(doc.FileName, path);
+    EXPECT_EQ(w->Ribbon()->RecentFiles().value(0), path);
+    EXPECT_EQ(w->windowTitle(), "Quodrel Studio - " + QString::fromLatin1(c.name));
+    const std::vector<PromptMessage> messages = prompter_.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().text.startsWith(QString::fromUtf8(c.film))) << messages.back().text.toStdString();
+
+    prompter_.QueueFile(std::nullopt);
+    w->Ribbon()->RequireAction("dxBarLargeButton3").trigger();
+    EXPECT_EQ(LastFileRequest().file.mode, FileRequest::Mode::Save);
+    EXPECT_EQ(Content(path), c.bytes);
+  }
 }
 
 TEST_F(ExportCommands, MobileExportOpensAsAnImportedDesign) {

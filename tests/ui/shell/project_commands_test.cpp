@@ -23,6 +23,7 @@
 #include "files/project_file.h"
 #include "platform/folders.h"
 #include "project_samples.h"
+#include "settings/recent_files.h"
 #include "settings/user_settings.h"
 #include "time_limit.h"
 #include "ui/pages/art_page.h"
@@ -65,14 +66,31 @@ QByteArray Utf16(const QStringList& lines) {
 
 class ProjectCommands : public test::BuiltRoomFixture {
  protected:
-  // The rectangle saved as dir/name through Save As; the window keeps it open.
+  // A command of the application menu, as the user picks it.
+  static void Menu(TfmMain& w, const char* name) { w.Ribbon()->RequireAction(QString::fromLatin1(name)).trigger(); }
+  // "Открыть" with path chosen in its dialog.
+  void OpenFromMenu(TfmMain& w, const QString& path) {
+    prompter_.QueueFile(path);
+    Menu(w, "dxBarLargeButton2");
+  }
+
+  // The rectangle saved as dir/name through "Сохранить как..."; the window keeps it open.
   std::unique_ptr<TfmMain> SavedRectangle(const QString& path) {
     auto w = StartRectangle();
     prompter_.ClearRecords();
     prompter_.QueueFile(path);
-    EXPECT_TRUE(w->Files().SaveProjectAs());
+    Menu(*w, "dxBarLargeButton18");
+    EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_TRUE(prompter_.Messages().empty());
     return w;
+  }
+
+  // An entry of the recent files in the application menu, clicked.
+  static void ClickRecentFile(TfmMain& w, int index) {
+    QAction* entry = w.Ribbon()->findChild<QAction*>(QStringLiteral("RecentFile%1").arg(index));
+    ASSERT_NE(entry, nullptr) << index;
+    entry->trigger();
+    QApplication::processEvents();  // the entry opens its file once the menu has gone
   }
 
   static int FilesAsked(const ScriptedPrompter& p) {
@@ -94,14 +112,15 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
 
   prompter_.ClearRecords();
-  w->Files().NewProject();  // not modified: nothing is asked
+  Menu(*w, "dxBarLargeButton1");  // not modified: nothing is asked
   ASSERT_EQ(Doc(*w).Points->GetCount(), 0);
   EXPECT_TRUE(prompter_.Asked().empty());
   w->Ribbon()->SelectTab(kPageShapes);
 
   prompter_.QueueButton(PromptButton::No);  // the new design counts as modified
-  ASSERT_TRUE(w->Files().OpenProjectFile(a));
-  EXPECT_EQ(prompter_.Asked().size(), 1u);
+  OpenFromMenu(*w, a);
+  EXPECT_EQ(prompter_.Asked().size(), 2u);  // the file, then the save question
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
   const CeilingDocument& doc = w->Document();
   EXPECT_EQ(doc.Points->GetCount(), 4);
   EXPECT_TRUE(doc.IsBuilt);
@@ -129,7 +148,7 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   // names it.
   const QString b = dir_.filePath("b.qdr");
   prompter_.QueueFile(dir_.filePath("b"));
-  ASSERT_TRUE(w->Files().SaveProjectAs());
+  Menu(*w, "dxBarLargeButton18");
   EXPECT_EQ(Content(b), saved);
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("b")));
   EXPECT_EQ(w->Document().FileName, b);
@@ -138,7 +157,7 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
 
   prompter_.ClearRecords();
   QFile::remove(b);
-  ASSERT_TRUE(w->Files().SaveProject());
+  Menu(*w, "dxBarLargeButton3");
   EXPECT_EQ(FilesAsked(prompter_), 0);
   EXPECT_EQ(Content(b), saved);
 }
@@ -297,19 +316,20 @@ TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
   Doc(*w).Points->Add(new CPoint("A", 0, 0));
   prompter_.ClearRecords();
   prompter_.QueueButton(PromptButton::Cancel);
-  EXPECT_FALSE(w->Files().OpenProjectFile(a));
+  OpenFromMenu(*w, a);
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле Новый.qdr?");
   EXPECT_EQ(w->Document().Points->GetCount(), 1);
   EXPECT_TRUE(w->Ribbon()->RecentFiles().isEmpty());
 
   prompter_.QueueButton(PromptButton::Yes);
+  prompter_.QueueFile(a);
   prompter_.QueueFile(std::nullopt);  // the save dialog cancelled: the design stays
-  EXPECT_FALSE(w->Files().OpenProjectFile(a));
+  Menu(*w, "dxBarLargeButton2");
   EXPECT_EQ(w->Document().Points->GetCount(), 1);
 
   prompter_.QueueButton(PromptButton::No);
-  EXPECT_TRUE(w->Files().OpenProjectFile(a));
+  OpenFromMenu(*w, a);
   EXPECT_EQ(w->Document().Points->GetCount(), 4);
   EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
@@ -349,14 +369,14 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{upper, a, b}));
 
   // A click opens the entry's file and moves it to the top.
-  w->Files().OpenRecentFile(2);
+  ClickRecentFile(*w, 2);
   EXPECT_EQ(w->Document().FileName, b);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, upper, a}));
 
   // The file of an entry went away: the click drops the entry and opens nothing.
   QFile::remove(upper);
   prompter_.ClearRecords();
-  w->Files().OpenRecentFile(1);
+  ClickRecentFile(*w, 1);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
   EXPECT_EQ(w->Document().FileName, b);
   EXPECT_TRUE(prompter_.Asked().empty());
@@ -368,11 +388,13 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
   w->Files().AddRecentFile(dir_.filePath("none.qdr"));
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
 
-  // The entries of the menu open their files through the window.
   prompter_.ClearRecords();
-  w->Ribbon()->findChild<QAction*>("RecentFile1")->trigger();
-  QApplication::processEvents();
+  ClickRecentFile(*w, 1);
   EXPECT_EQ(w->Document().FileName, a);
+
+  // Closing writes the list for the next start, newest first.
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(ReadRecentFiles(RecentFilesPath(PerUserDataDir())), (QStringList{a, b}));
 }
 
 TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {

@@ -1,11 +1,18 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "main_window_fixture.h"
+#include "built_room_fixture.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "settings_cipher_test_util.h"
@@ -20,10 +27,10 @@
 namespace quodrel {
 namespace {
 
-class SettingsMainWindowTest : public test::MainWindowFixture {
+class SettingsMainWindowTest : public test::BuiltRoomFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    BuiltRoomFixture::SetUp();
     // The settings file and the catalogue of these tests lie in folders of their own.
     ASSERT_TRUE(Registry().WriteString("PathSettings", settingsDir.path()));
     ASSERT_TRUE(Registry().WriteString("PathFactura", catalogueDir.path()));
@@ -120,6 +127,84 @@ TEST_F(SettingsMainWindowTest, WithoutASettingsFolderOkSavesIntoTheUsersFolderOn
   QFile::remove(shippedIni);
   QDir(JoinPath(ProgramDir(), "Template")).removeRecursively();
   QFile::remove(JoinPath(ConfigDir(), "Settings.ini"));
+}
+
+// What Settings.ini holds shows on the window from the start: the maker's site in
+// the help menu when it names one, and the seam offsets named left and right when
+// the seams run vertically.
+TEST_F(SettingsMainWindowTest, TheSettingsFileShowsTheMakersSiteAndTheSeamOffsetsWords) {
+  const auto caption = [this](const char* edit) {
+    auto* label = w_->Ribbon()->RequireEditor(QString::fromLatin1(edit)).parentWidget()->findChild<QLabel*>();
+    return label ? label->text() : QString();
+  };
+  EXPECT_FALSE(w_->Ribbon()->IsItemVisible("dxBLBSite"));
+  EXPECT_EQ(caption("dxBEOtstupUp"), "Отступить вверх");
+  EXPECT_EQ(caption("dxBEOtstupDown"), "Отступить вниз");
+
+  w_.reset();
+  test::WriteEnciphered(settingsDir.filePath("Settings.ini"),
+                        "[Site]\r\nURL=www.maker.example\r\n[CalcPlochadPerim]\r\nTypeLineVector=1\r\n");
+  w_ = Start();
+  EXPECT_TRUE(w_->Ribbon()->IsItemVisible("dxBLBSite"));
+  EXPECT_EQ(caption("dxBEOtstupUp"), "Отступить влево");
+  EXPECT_EQ(caption("dxBEOtstupDown"), "Отступить вправо");
+}
+
+// The settings dialog as the menu opens it: its check boxes switch what depends on
+// them, and OK puts the new error rule on the accuracy label and the diagonals
+// rule on the lines tree of the window at once, and writes them to Settings.ini.
+TEST_F(SettingsMainWindowTest, TheDialogsSwitchesActAndOkShowsTheNewRulesOnTheWindow) {
+  w_.reset();
+  w_ = StartRectangle();
+  MeasureLinesPanel* lines = LinesPanel(*w_);
+  TypeEnter(*w_, lines->ENameLine, "BD");
+  TypeEnter(*w_, lines->ELenLine, "510");  // the two diagonals disagree
+  const QString accuracyBefore = lines->LCalcError->text();
+  ASSERT_FALSE(accuracyBefore.isEmpty());
+  EXPECT_NE(lines->LCalcError->palette().color(QPalette::WindowText), Qt::red);
+  const auto treeNodes = [lines] {
+    lines->TVSLine->expandAll();
+    int n = 0;
+    for (QTreeWidgetItemIterator it(lines->TVSLine); *it; ++it) ++n;
+    return n;
+  };
+  const int nodesBefore = treeNodes();
+
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const auto find = [dialog](const char* name) {
+      auto* widget = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+      EXPECT_NE(widget, nullptr) << name;
+      return widget;
+    };
+    const auto click = [&find](const char* name) { qobject_cast<QAbstractButton*>(find(name))->click(); };
+    EXPECT_EQ(dialog->findChild<QTabWidget*>("cxPageControl1")->currentIndex(), 0);
+    const bool rounding = qobject_cast<QCheckBox*>(find("CBRoundPerim"))->isChecked();
+    EXPECT_EQ(find("cxTELenProfil")->isEnabled(), rounding);
+    click("CBRoundPerim");
+    EXPECT_EQ(find("cxTELenProfil")->isEnabled(), !rounding);
+    EXPECT_EQ(find("CBVisibleRealPerim")->isEnabled(), !rounding);
+    EXPECT_TRUE(find("dxSECountPrintClient")->isEnabled());
+    click("cxCBViewDialogSelectPrinter");
+    for (const char* name : {"Label3", "dxSECountPrintClient", "Label4", "dxSECountPrintProizv"})
+      EXPECT_FALSE(find(name)->isEnabled()) << name;
+    click("RGTypeErrorItem2");
+    qobject_cast<QLineEdit*>(find("cxTEMaxError"))->setText("0.1");
+    click("CBAllLineInTreView");
+    click("cxBOk");
+  });
+  Trigger("dxBarButton8");
+  EXPECT_TRUE(prompter_.Messages().empty());
+  // The label is drawn again (a new error limit alone would wait for the next build).
+  EXPECT_EQ(lines->LCalcError->text(), accuracyBefore);  // one line is wrong: its error is the largest too
+  EXPECT_EQ(lines->LCalcError->palette().color(QPalette::WindowText), Qt::red);
+  EXPECT_NE(treeNodes(), nodesBefore);
+  const IniFile written = test::ReadEnciphered(settingsDir.filePath("Settings.ini"));
+  EXPECT_EQ(written.ReadInteger("Error", "Type", 0), 2);
+  EXPECT_DOUBLE_EQ(written.ReadFloat("Error", "Max", 0), 0.1);
+  EXPECT_TRUE(written.ReadBool("Print", "Dialog", false));
+  EXPECT_FALSE(w_->Settings().User.AllLineInTreView);
 }
 
 TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureListsReload) {
