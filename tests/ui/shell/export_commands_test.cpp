@@ -1,12 +1,17 @@
 // The exports of the application menu and the imports of other programs' files,
 // through the window.
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "built_room_fixture.h"
 #include "import_samples.h"
+#include "ui/dialogs/export_dialog.h"
 #include "ui/shell/export_commands.h"
 #include "ui/shell/project_files.h"
 
@@ -25,6 +30,18 @@ class ExportCommands : public test::BuiltRoomFixture {
       if (it->kind == ScriptedPrompter::Record::Kind::File) return *it;
     throw std::logic_error("no file was asked for");
   }
+  // "Экспорт в SVG файл..." of the application menu: the drawing is chosen in the
+  // window "Экспорт чертежа" and the button named pressed there.
+  static void ExportFromMenu(TfmMain& w, int drawing, const char* button = "cxButton1") {
+    QTimer::singleShot(0, [drawing, button] {
+      auto* dialog = qobject_cast<TfmExport*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->ItemIndex(), 0);  // the base drawing is offered first
+      dialog->findChild<QRadioButton*>(QStringLiteral("RGTypePolygonItem%1").arg(drawing))->click();
+      dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    });
+    w.Ribbon()->RequireAction("BLBExportInSVG").trigger();
+  }
   QTemporaryDir dir_;
 };
 
@@ -33,13 +50,18 @@ TEST_F(ExportCommands, SvgOfTheBaseDrawingIsWrittenToTheChosenFile) {
   const bool modified = Doc(*w).Modified;
   const QString path = dir_.filePath("room.svg");
   prompter_.QueueFile(path);
-  ASSERT_TRUE(ExportSvgDrawing(*w, 0));
+  ExportFromMenu(*w, 0);
   EXPECT_EQ(LastFileRequest().file.filter, "SVG (*.svg)");
   EXPECT_EQ(LastFileRequest().file.defaultSuffix, "svg");
   const QByteArray svg = Content(path);
   EXPECT_TRUE(svg.contains(R"(width="4000mm" height="3000mm")")) << svg.left(400).toStdString();
   EXPECT_TRUE(svg.endsWith("</svg>"));
   EXPECT_EQ(Doc(*w).Modified, modified);
+
+  // "Отмена" in the window asks for no file.
+  prompter_.ClearRecords();
+  ExportFromMenu(*w, 1, "cxButton2");
+  EXPECT_TRUE(prompter_.Asked().empty());
 }
 
 TEST_F(ExportCommands, CuttingDrawingWithoutALayoutIsRefusedWithoutAFile) {
@@ -49,7 +71,7 @@ TEST_F(ExportCommands, CuttingDrawingWithoutALayoutIsRefusedWithoutAFile) {
   for (int drawing : {2, 3}) {
     prompter_.ClearRecords();
     prompter_.QueueFile(path);
-    EXPECT_FALSE(ExportSvgDrawing(*w, drawing));
+    ExportFromMenu(*w, drawing);
     const std::vector<PromptMessage> messages = prompter_.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Необходимо указать расположение швов!");
@@ -58,7 +80,7 @@ TEST_F(ExportCommands, CuttingDrawingWithoutALayoutIsRefusedWithoutAFile) {
   }
   // The project's own save dialog keeps its filter.
   prompter_.QueueFile(std::nullopt);
-  w->Files().SaveProjectAs();
+  w->Ribbon()->RequireAction("dxBarLargeButton18").trigger();
   EXPECT_EQ(LastFileRequest().file.defaultSuffix, "qdr");
 }
 
