@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -10,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "built_room_fixture.h"
@@ -20,6 +23,7 @@
 #include "settings/factura_database.h"
 #include "settings/factura_exchange.h"
 #include "settings/language_dispatcher.h"
+#include "ui/dialogs/edit_factura_dialog.h"
 #include "ui/dialogs/materials_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -222,6 +226,109 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureLi
   EXPECT_EQ(w_->PageOf<OrderPage>().Factura().CBFactura.Items.size(), static_cast<qsizetype>(textures - 1));
   // The ribbon's list too: its blank item and the textures left.
   EXPECT_EQ(w_->Ribbon()->Require<QComboBox>("dxMaterial").count(), static_cast<int>(textures));
+}
+
+// The catalogue window as the settings menu opens it: a texture added through its
+// editor, moved up, edited by a double click; a colour added with a colour chosen
+// on the editor's panel, then deleted; the catalogue exported. When the window
+// closes, the order page lists the catalogue as it now stands.
+TEST_F(SettingsMainWindowTest, TheCatalogueWindowsCommandsWriteTheCatalogueTheOrderPageThenShows) {
+  TDMFactura* db = w_->PageOf<OrderPage>().FacturaDatabase();
+  ASSERT_NE(db, nullptr);
+  const int textures = static_cast<int>(db->VisibleTextures().size());
+  ASSERT_GE(textures, 2);
+  const QString exported = catalogueDir.filePath("Factura.fact");
+  prompter_.QueueFile(exported);
+  // The editor window the next command opens: its fields filled, then "Сохранить".
+  const auto nextEditor = [](std::function<void(TfmEditFactura&)> fill) {
+    QTimer::singleShot(0, [fill] {
+      auto* editor = qobject_cast<TfmEditFactura*>(QApplication::activeModalWidget());
+      ASSERT_NE(editor, nullptr);
+      fill(*editor);
+      const char* save = editor->ShownPage() == TfmEditFactura::kTexturePage ? "BSaveFactura" : "cxButton2";
+      editor->findChild<QPushButton*>(QString::fromLatin1(save))->click();
+    });
+  };
+  QTimer::singleShot(0, [&] {
+    auto* window = qobject_cast<TfmSPMaterials*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    auto* texturesList = window->findChild<QListWidget*>("LBFactura");
+    auto* colours = window->findChild<QListWidget*>("LBColor");
+    const auto click = [window](const char* name) {
+      window->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    };
+
+    nextEditor([](TfmEditFactura& editor) {
+      editor.findChild<QLineEdit*>("TName")->setText("Тканевый");
+      editor.findChild<QDoubleSpinBox*>("EWidth")->setValue(510);
+    });
+    click("BAddFactura");
+    ASSERT_EQ(texturesList->count(), textures + 1);
+    EXPECT_EQ(texturesList->currentRow(), textures);
+    EXPECT_EQ(texturesList->item(textures)->text(), "Тканевый (510)");
+
+    texturesList->setCurrentRow(textures);  // the row clicked
+    nextEditor([](TfmEditFactura& editor) {
+      editor.findChild<QLineEdit*>("TENameColor")->setText("Синий");
+      QTimer::singleShot(0, [] {
+        auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        chooser->setCurrentColor(QColor(0, 0, 255));
+        chooser->accept();
+      });
+      editor.findChild<QPushButton*>("PColor")->click();
+      editor.findChild<QCheckBox*>("CBEnableARTColor")->setChecked(true);
+    });
+    click("BAddColor");
+    ASSERT_EQ(colours->count(), 1);
+    EXPECT_EQ(colours->item(0)->text(), "Синий");
+
+    click("cxBFactlUp");
+    EXPECT_EQ(texturesList->currentRow(), textures - 1);
+    EXPECT_EQ(texturesList->item(textures - 1)->text(), "Тканевый (510)");
+
+    nextEditor([](TfmEditFactura& editor) {
+      EXPECT_EQ(editor.findChild<QLineEdit*>("TName")->text(), "Тканевый");
+      editor.findChild<QDoubleSpinBox*>("EWidth")->setValue(520);
+    });
+    QListWidgetItem* row = texturesList->item(textures - 1);
+    const QPoint at = texturesList->visualItemRect(row).center();
+    QTest::mouseClick(texturesList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(texturesList->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(texturesList->item(textures - 1)->text(), "Тканевый (520)");
+
+    click("cxBExport");
+    texturesList->setCurrentRow(textures - 1);
+    colours->setCurrentRow(0);
+    click("BDelColor");
+    EXPECT_EQ(colours->count(), 0);
+    click("BOk");
+  });
+  Trigger("BBOpenListFactura");
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  // The exported catalogue holds the colour as it was before it was deleted.
+  QFile file(exported);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::optional<std::vector<ExchangeTexture>> read = ParseExchangeFile(file.readAll(), nullptr);
+  ASSERT_TRUE(read);
+  const std::vector<ExchangeTexture>& written = *read;
+  ASSERT_EQ(written.size(), static_cast<size_t>(textures + 1));
+  const ExchangeTexture& added = written[static_cast<size_t>(textures - 1)];
+  EXPECT_EQ(added.Name, "Тканевый");
+  EXPECT_EQ(added.Width, 520);
+  ASSERT_EQ(added.Colors.size(), 1u);
+  EXPECT_EQ(added.Colors[0].Name, "Синий");
+  EXPECT_EQ(added.Colors[0].Color, 0xFF0000);  // blue in the high byte
+  EXPECT_TRUE(added.Colors[0].Art);
+
+  auto* panel = w_->findChild<QComboBox*>("CBFactura");
+  ASSERT_EQ(panel->count(), textures + 1);
+  EXPECT_EQ(panel->itemText(textures - 1), "Тканевый");
+  panel->setCurrentIndex(textures - 1);
+  emit panel->activated(textures - 1);
+  EXPECT_EQ(w_->Document().CurrentMaterial->Width, 520);
+  EXPECT_EQ(w_->findChild<QComboBox*>("CBColorFactura")->count(), 0);  // its colour was deleted
 }
 
 // After an import in the catalogue window every texture and colour list of the main
