@@ -313,6 +313,26 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
   EXPECT_EQ(LoadCurrSettings(PerUserDataDir()).CurrLanguage, "1");
 }
 
+// "Выход" of the application menu closes as the window's close box does: after the
+// save question, whose Cancel keeps the window, and writing the user's choices.
+TEST_F(MainWindowTest, ExitClosesAfterTheSaveQuestion) {
+  auto w = Start();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  prompter_.QueueButton(PromptButton::Cancel);
+  w->Ribbon()->RequireAction("dxBExit").trigger();
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле Новый.qdr?");
+  EXPECT_FALSE(QFile::exists(CurrSettingsPath(PerUserDataDir())));
+
+  prompter_.QueueButton(PromptButton::No);
+  w->Ribbon()->RequireAction("dxBExit").trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(QFile::exists(CurrSettingsPath(PerUserDataDir())));
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+}
+
 TEST_F(MainWindowTest, WithoutAProjectWriterTheSaveCommandsAreNotOffered) {
   auto w = Start();
   EXPECT_TRUE(w->findChild<QAction*>("dxBarLargeButton3")->isEnabled());  // the window's own writer
