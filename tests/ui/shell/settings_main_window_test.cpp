@@ -211,6 +211,38 @@ TEST_F(SettingsMainWindowTest, TheDialogsSwitchesActAndOkShowsTheNewRulesOnTheWi
   EXPECT_FALSE(w_->Settings().User.AllLineInTreView);
 }
 
+// A textures folder chosen with the dialog's folder button takes effect on OK: its
+// catalogue (made from the shipped one when the folder has none) fills every
+// texture list of the window, and the registry names the folder for the next start.
+TEST_F(SettingsMainWindowTest, ATexturesFolderChosenInTheDialogFillsTheWindowsLists) {
+  QTemporaryDir otherFolder;
+  {
+    TDMFactura other(otherFolder.path());
+    other.AddTexture("Тканевый", 510, 0.02, 0.02, 99);
+  }
+  prompter_.QueueFile(otherFolder.path());
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>("cxBEPathFacturaButton")->click();
+    dialog->findChild<QPushButton*>("cxBOk")->click();
+  });
+  Trigger("dxBarButton8");
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(w_->Settings().FacturaDir, otherFolder.path());
+  EXPECT_EQ(Registry().ReadString("PathFactura"), otherFolder.path());
+  ASSERT_NE(w_->PageOf<OrderPage>().FacturaDatabase(), nullptr);
+  EXPECT_TRUE(w_->PageOf<OrderPage>().FacturaDatabase()->FileName().startsWith(otherFolder.path()));
+  // The order page lists names, the ribbon and the several-textures panel descriptions.
+  for (const auto& [list, last] : {std::pair{"CBFactura", "Тканевый"},
+                                   {"CBFacturaMF", "Тканевый (510, X=0.02, Y=0.02)"},
+                                   {"dxMaterial", "Тканевый (510, X=0.02, Y=0.02)"}}) {
+    auto* box = w_->findChild<QComboBox*>(QString::fromLatin1(list));
+    ASSERT_NE(box, nullptr) << list;
+    EXPECT_EQ(box->itemText(box->count() - 1), QString::fromUtf8(last)) << list;
+  }
+}
+
 TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureListsReload) {
   TDMFactura* db = w_->PageOf<OrderPage>().FacturaDatabase();
   ASSERT_NE(db, nullptr);
