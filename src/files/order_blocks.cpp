@@ -179,6 +179,14 @@ void ReadCardRest(ReadContext& ctx) {
   if (!IsBlank(order.Company)) order.Ribbon.Client = order.Company;
 }
 
+// A design without the order card (an older file): the order page shows the date
+// of the order block, so that the order's date is what a save writes into the card
+// and a reopen takes back, not the day the design was opened.
+void TakeCardDateOfTheOrder(CeilingDocument& doc) {
+  doc.Order.DateZakaz = doc.Order.Ribbon.DateZakaz;
+  doc.CardDateText = doc.OrderDateText;
+}
+
 }  // namespace
 
 QDate DateOfLine(const QString& line) { return QDate::fromString(line, kDateFormat); }
@@ -317,12 +325,12 @@ void WriteOrderCardBlock(const CeilingDocument& doc, LineSink& out) {
 }
 
 void ReadOrderCardBlock(ReadContext& ctx) {
-  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), 14)) return;
+  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), 14)) return TakeCardDateOfTheOrder(ctx.Doc);
   ReadCardRest(ctx);
 }
 
 void ReadOrderCardBlockOld(ReadContext& ctx) {
-  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), kLineLimit)) return;
+  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), kLineLimit)) return TakeCardDateOfTheOrder(ctx.Doc);
   ReadCardRest(ctx);
 }
 

@@ -49,6 +49,11 @@ TEST(OldProjectFile, EightBitLayoutsAreRead) {
   const ProjectReadResult again = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, test::TestSettings());
   ASSERT_TRUE(again.Ok());
   EXPECT_EQ(again.Document->DocVersionMajor, "old");
+  // Without an order card the order page shows the order's date, so the date saved
+  // and read again is still the order's, not the day the design was opened.
+  EXPECT_EQ(doc.Order.DateZakaz, QDate(2026, 2, 1));
+  EXPECT_EQ(again.Document->Order.Ribbon.DateZakaz, QDate(2026, 2, 1));
+  EXPECT_EQ(again.Document->Order.DateZakaz, QDate(2026, 2, 1));
 }
 
 TEST(OldProjectFile, DescriptionCommasAreRepaired) {

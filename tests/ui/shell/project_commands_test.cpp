@@ -162,6 +162,38 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   EXPECT_EQ(Content(b), saved);
 }
 
+// The stored designs (every block a file holds: logos, the order card, shapes of
+// every kind with lamps, several textures, user sheets, art images, unbuilt and
+// 8-bit designs), opened with "Открыть" and saved with "Сохранить как...": what
+// the program wrote, it reads back and writes again byte for byte.
+TEST_F(ProjectCommands, EveryStoredDesignComesBackThroughTheMenuAsItWasSaved) {
+  auto w = Start();
+  const QString source = QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/");
+  QStringList designs;
+  for (const char* folder : {"designs", "sheet_designs", "user_sheet_designs", "turned_designs"})
+    for (const QString& name : QDir(source + folder).entryList({"*.qdr"}, QDir::Files, QDir::Name))
+      designs << source + folder + "/" + name;
+  ASSERT_GE(designs.size(), 20);
+  const QString first = dir_.filePath("first.qdr"), second = dir_.filePath("second.qdr");
+  const auto openAndSave = [&](const QString& from, const QString& to) {
+    if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
+    OpenFromMenu(*w, from);
+    ASSERT_EQ(w->Document().FileName, from);
+    prompter_.QueueFile(to);
+    Menu(*w, "dxBarLargeButton18");
+  };
+  for (const QString& design : designs) {
+    SCOPED_TRACE(design.toStdString());
+    QFile::remove(first);
+    QFile::remove(second);
+    openAndSave(design, first);
+    openAndSave(first, second);
+    const QByteArray saved = Content(first);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(test::FirstDifference(Content(second), saved), "");
+  }
+}
+
 TEST_F(ProjectCommands, AnImportedDesignAsksForANameOnSave) {
   const QString a = dir_.filePath("a.qdr");
   auto w = SavedRectangle(a);
