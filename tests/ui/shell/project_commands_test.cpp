@@ -3,7 +3,12 @@
 // disk), the recent files follow every open and save, and the command line opens
 // its file at start-up.
 
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
@@ -18,6 +23,7 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "art_fixture.h"
 #include "built_room_fixture.h"
 #include "cut_files.h"
 #include "files/project_file.h"
@@ -27,6 +33,7 @@
 #include "settings/user_settings.h"
 #include "time_limit.h"
 #include "ui/pages/art_page.h"
+#include "ui/dialogs/option_proiz_dialog.h"
 #include "ui/pages/order_page.h"
 #include "ui/shell/project_files.h"
 #include "ui/views/art_view.h"
@@ -192,6 +199,62 @@ TEST_F(ProjectCommands, EveryStoredDesignComesBackThroughTheMenuAsItWasSaved) {
     ASSERT_FALSE(saved.isEmpty());
     EXPECT_EQ(test::FirstDifference(Content(second), saved), "");
   }
+}
+
+// A design with art, made on the art tab (a picture loaded, the client's comment
+// typed in its window) and with a ruler on the art view, saved with the menu and
+// opened again: the images, the comment and the ruler are back, and the next save
+// writes the same bytes.
+TEST_F(ProjectCommands, AnArtDesignComesBackThroughTheMenu) {
+  auto w = StartRectangle();
+  const auto pick = [&w](const char* name, int i) {
+    auto* combo = w->findChild<QComboBox*>(QString::fromLatin1(name));
+    ASSERT_NE(combo, nullptr) << name;
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+  };
+  pick("CBFactura", 0);
+  pick("CBColorFactura", 0);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageArt));
+  test::PictureFiles pictures;
+  QImage picture(80, 60, QImage::Format_RGB888);
+  picture.fill(Qt::darkGreen);
+  prompter_.QueueFile(pictures.Write("photo.bmp", picture));
+  Menu(*w, "BLBLoadImage");
+  QTimer::singleShot(0, [] {
+    auto* comments = qobject_cast<TfmOptionProiz*>(QApplication::activeModalWidget());
+    ASSERT_NE(comments, nullptr);
+    comments->MOptionInfa()->setPlainText("Рисунок по центру\nБез рамки");
+    auto* ok = comments->findChild<QPushButton*>("BBOk");
+    if (!ok) {
+      ADD_FAILURE() << "the comments window has no button BBOk";
+      comments->reject();
+      return;
+    }
+    ok->click();
+  });
+  Menu(*w, "BLBCommentArtClinet");
+  Doc(*w).Rulers->Add(new CRuler(0, 0, 250, 0));
+  ASSERT_EQ(w->Document().Images->Count(), 1);
+  ASSERT_EQ(w->Document().CommentClient, QStringList({"Рисунок по центру", "Без рамки"}));
+
+  const QString a = dir_.filePath("art.qdr"), b = dir_.filePath("art_again.qdr");
+  prompter_.ClearRecords();
+  prompter_.QueueFile(a);
+  Menu(*w, "dxBarLargeButton18");
+  Menu(*w, "dxBarLargeButton1");
+  ASSERT_EQ(w->Document().Images->Count(), 0);
+  prompter_.QueueButton(PromptButton::No);
+  OpenFromMenu(*w, a);
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.Images->Count(), 1);
+  EXPECT_EQ(doc.CommentClient, QStringList({"Рисунок по центру", "Без рамки"}));
+  ASSERT_EQ(doc.Rulers->GetCount(), 1);
+  EXPECT_EQ(doc.Rulers->GetItem(0)->X2, 250);
+  prompter_.QueueFile(b);
+  Menu(*w, "dxBarLargeButton18");
+  EXPECT_EQ(test::FirstDifference(Content(b), Content(a)), "");
+  EXPECT_EQ(prompter_.Messages().size(), 1u);  // only the new design's save question before "Открыть"
 }
 
 TEST_F(ProjectCommands, AnImportedDesignAsksForANameOnSave) {
