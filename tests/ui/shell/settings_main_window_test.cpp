@@ -251,7 +251,7 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureLi
     auto* window = qobject_cast<TfmSPMaterials*>(QApplication::activeModalWidget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->findChild<QListWidget*>("LBFactura")->count(), static_cast<int>(textures));
-    window->DeleteTexture();  // the first texture is selected on opening
+    window->findChild<QPushButton*>("BDelFactura")->click();  // the first texture is selected on opening
     window->findChild<QPushButton*>("BOk")->click();
   });
   Trigger("BBOpenListFactura");
@@ -271,14 +271,16 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowsCommandsWriteTheCatalogueTheOr
   ASSERT_GE(textures, 2);
   const QString exported = catalogueDir.filePath("Factura.fact");
   prompter_.QueueFile(exported);
-  // The editor window the next command opens: its fields filled, then "Сохранить".
-  const auto nextEditor = [](std::function<void(TfmEditFactura&)> fill) {
-    QTimer::singleShot(0, [fill] {
+  // The editor window the next command opens: its fields filled, then "Сохранить"
+  // (or "Отмена").
+  const auto nextEditor = [](std::function<void(TfmEditFactura&)> fill, bool save = true) {
+    QTimer::singleShot(0, [fill, save] {
       auto* editor = qobject_cast<TfmEditFactura*>(QApplication::activeModalWidget());
       ASSERT_NE(editor, nullptr);
       fill(*editor);
-      const char* save = editor->ShownPage() == TfmEditFactura::kTexturePage ? "BSaveFactura" : "cxButton2";
-      editor->findChild<QPushButton*>(QString::fromLatin1(save))->click();
+      const bool texture = editor->ShownPage() == TfmEditFactura::kTexturePage;
+      const char* button = save ? (texture ? "BSaveFactura" : "cxButton2") : (texture ? "cxButton1" : "cxButton3");
+      editor->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     });
   };
   QTimer::singleShot(0, [&] {
@@ -314,7 +316,20 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowsCommandsWriteTheCatalogueTheOr
     click("BAddColor");
     ASSERT_EQ(colours->count(), 1);
     EXPECT_EQ(colours->item(0)->text(), "Синий");
+    // The colour's editor opened from its button and cancelled changes nothing.
+    colours->setCurrentRow(0);
+    nextEditor(
+        [](TfmEditFactura& editor) {
+          EXPECT_EQ(editor.findChild<QLineEdit*>("TENameColor")->text(), "Синий");
+          editor.findChild<QLineEdit*>("TENameColor")->setText("Голубой");
+        },
+        false);
+    click("BEditColor");
+    EXPECT_EQ(colours->item(0)->text(), "Синий");
 
+    click("cxBFactlUp");
+    click("cxBFactDown");
+    EXPECT_EQ(texturesList->currentRow(), textures);
     click("cxBFactlUp");
     EXPECT_EQ(texturesList->currentRow(), textures - 1);
     EXPECT_EQ(texturesList->item(textures - 1)->text(), "Тканевый (510)");
