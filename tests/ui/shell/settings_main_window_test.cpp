@@ -243,6 +243,35 @@ TEST_F(SettingsMainWindowTest, ATexturesFolderChosenInTheDialogFillsTheWindowsLi
   }
 }
 
+// A film picked on the order page: one stretched above a half is warned about once
+// and taken as it is; one without colours leaves the colour list empty and keeps
+// the colour chosen before.
+TEST_F(SettingsMainWindowTest, AFilmPickedOnTheOrderPageWarnsOfAStretchAboveAHalf) {
+  w_->PageOf<OrderPage>().FacturaDatabase()->AddTexture("Глянец", 270, 0.6, 0.6, 99);
+  w_.reset();
+  w_ = Start();
+  const auto pick = [this](const char* name, const QString& text) {
+    auto* combo = w_->findChild<QComboBox*>(QString::fromLatin1(name));
+    const int i = combo->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+  };
+  pick("CBFactura", "Матовый");
+  pick("CBColorFactura", "Бежевый");
+  EXPECT_TRUE(prompter_.Messages().empty());
+  pick("CBFactura", "Глянец");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Задан слишком большой коэффициент растяжения!");
+  EXPECT_EQ(prompter_.Messages()[0].caption, "Предупреждение");
+  const CeilingDocument& doc = w_->Document();
+  EXPECT_EQ(doc.KoefRasX, 0.6);
+  EXPECT_EQ(doc.KoefRasYText, "0.6");
+  EXPECT_EQ(w_->findChild<QComboBox*>("CBColorFactura")->count(), 0);
+  ASSERT_NE(doc.CurrentColor, nullptr);
+  EXPECT_EQ(doc.CurrentColor->Name, "Бежевый");
+}
+
 TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureListsReload) {
   TDMFactura* db = w_->PageOf<OrderPage>().FacturaDatabase();
   ASSERT_NE(db, nullptr);
