@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDoubleSpinBox>
@@ -152,6 +154,55 @@ TEST_F(SettingsMainWindowTest, TheSettingsFileShowsTheMakersSiteAndTheSeamOffset
   EXPECT_TRUE(w_->Ribbon()->IsItemVisible("dxBLBSite"));
   EXPECT_EQ(caption("dxBEOtstupUp"), "Отступить влево");
   EXPECT_EQ(caption("dxBEOtstupDown"), "Отступить вправо");
+}
+
+// The logos of Settings.ini at the start: decoded from their chunks the first time,
+// then kept as a picture file in the user's folder with its fingerprint written into
+// the settings file, and taken from that file at the next start while the file is
+// unchanged; a changed file is decoded again from the chunks.
+TEST_F(SettingsMainWindowTest, TheStartKeepsTheSettingsLogosInTheUsersFolder) {
+  const auto bmpHex = [](QColor colour) {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes.toHex().toUpper();
+  };
+  const QString ini = settingsDir.filePath("Settings.ini");
+  const auto writeSettings = [&](QColor colour, const QByteArray& hash) {
+    test::WriteEnciphered(ini, "[HashLogo]\r\nDialerHash=" + hash +
+                                   "\r\n[Dialer]\r\nFullName=Дилер\r\nEmtyLogo=1\r\n[DialerLogo]\r\nCount=1\r\nPic0=" +
+                                   bmpHex(colour) + "\r\n");
+  };
+  const QString cache = JoinPath(PerUserDataDir(), "ImgDia.bmp");
+  const auto startColour = [this] {
+    w_.reset();
+    w_ = Start();
+    const QImage& logo = w_->Settings().Identity.DialerLogo;
+    return logo.isNull() ? QColor() : logo.pixelColor(0, 0);
+  };
+  QFile::remove(cache);
+  writeSettings(Qt::red, "");
+  EXPECT_EQ(startColour(), QColor(Qt::red));
+  ASSERT_TRUE(QFile::exists(cache));
+  const std::string hash = test::ReadEnciphered(ini).ReadString("HashLogo", "DialerHash", "").toStdString();
+  EXPECT_EQ(hash, FileSha1Hex(cache).value_or(""));
+
+  // The chunks now hold another picture; the unchanged file is taken.
+  writeSettings(Qt::blue, QByteArray::fromStdString(hash));
+  EXPECT_EQ(startColour(), QColor(Qt::red));
+  // One byte of the file changed: the chunks are decoded again.
+  QFile file(cache);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x01);
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+  EXPECT_EQ(startColour(), QColor(Qt::blue));
+  QFile::remove(cache);
 }
 
 // The settings dialog as the menu opens it: its check boxes switch what depends on
