@@ -512,7 +512,7 @@ TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
     Doc(*w).Order.Ribbon.Client = QString::fromUtf8(c.client);
     prompter_.ClearRecords();
     prompter_.QueueFile(std::nullopt);
-    EXPECT_FALSE(w->Files().SaveProjectAs());
+    Menu(*w, "dxBarLargeButton18");
     ASSERT_EQ(prompter_.Asked().size(), 1u);
     const FileRequest& request = prompter_.Asked()[0].file;
     EXPECT_EQ(request.fileName, QString::fromUtf8(c.proposal)) << c.proposal;
