@@ -671,6 +671,13 @@ TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
     }
     return images;
   };
+  std::vector<bool> ofANewDesign;
+  {
+    auto fresh = Start();
+    shown(*fresh);
+    ofANewDesign = mirrored(*fresh);
+  }
+  EXPECT_EQ(std::vector<bool>(ofANewDesign.begin(), ofANewDesign.begin() + 3), std::vector<bool>(3, false));
   for (const char* name : {"sample_3.qdr", "sample_1.qdr"}) {
     SCOPED_TRACE(name);
     const QString path = QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/") + QString::fromLatin1(name);
@@ -695,6 +702,12 @@ TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
       for (size_t i = 0; i < actual.size(); ++i)
         EXPECT_TRUE(actual[i].save(QStringLiteral("%1/opened_at_start_%2_%3.png").arg(folder).arg(name).arg(i)));
     }
+
+    // "Новый" shows the views as a new design has them, the mirror button released.
+    atStart->Ribbon()->RequireAction("dxBarLargeButton1").trigger();
+    EXPECT_FALSE(atStart->Document().Inverted);
+    EXPECT_EQ(mirrored(*atStart), ofANewDesign);
+    EXPECT_FALSE(atStart->Ribbon()->Action("dxBBInvert")->isChecked());
   }
 }
 
