@@ -108,6 +108,9 @@ TEST_F(OrderPageWindow, TheOrderFieldsReachTheDesignAndItsHolders) {
   Menu(*w, "dxBarLargeButton3");
   Menu(*w, "dxBarLargeButton1");
   EXPECT_EQ(Find<QLineEdit>(*w, "TENumZakaz")->text(), "");
+  EXPECT_EQ(Find<QLineEdit>(*w, "TECompany")->text(), " ");  // a new design's dealer is one blank
+  EXPECT_EQ(order.Ribbon.Client, " ");
+  EXPECT_TRUE(Find<QRadioButton>(*w, "RBGarpun2")->isChecked());
   prompter_.QueueButton(PromptButton::No);
   prompter_.QueueFile(saved);
   Menu(*w, "dxBarLargeButton2");
