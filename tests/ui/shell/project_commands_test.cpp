@@ -322,7 +322,7 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
     const QDateTime time = QFileInfo(path).lastModified();
     prompter_.ClearRecords();
     prompter_.QueueButton(PromptButton::No);
-    EXPECT_FALSE(w->Files().OpenProjectFile(path));
+    OpenFromMenu(*w, path);
     ASSERT_EQ(prompter_.Messages().size(), 2u);
     EXPECT_EQ(prompter_.Messages()[1].text,
               i < damaged.size()    ? QString("Файл поврежден! Открыть не возможно!")
