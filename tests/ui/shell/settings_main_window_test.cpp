@@ -60,13 +60,15 @@ class SettingsMainWindowTest : public test::BuiltRoomFixture {
 };
 
 TEST_F(SettingsMainWindowTest, TheSettingsCommandSwitchesTheLanguageOfEveryWindow) {
-  // Cancel keeps the language.
+  // English picked in the combo speaks at once in the dialog; Cancel keeps the language.
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QComboBox*>("siLangCombo1")->setCurrentIndex(1);
-    dialog->ShowChosenLanguage();
-    dialog->CancelOptions();
+    auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
+    languages->setCurrentIndex(1);
+    emit languages->activated(1);
+    EXPECT_EQ(dialog->windowTitle(), "Settings");
+    dialog->findChild<QPushButton*>("cxBCancel")->click();
   });
   Trigger("dxBarButton8");
   EXPECT_EQ(w_->Language().ActiveLanguage(), 1);
@@ -77,9 +79,10 @@ TEST_F(SettingsMainWindowTest, TheSettingsCommandSwitchesTheLanguageOfEveryWindo
     auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Настройки");
-    dialog->findChild<QComboBox*>("siLangCombo1")->setCurrentIndex(1);
-    dialog->ShowChosenLanguage();
-    dialog->AcceptOptions();
+    auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
+    languages->setCurrentIndex(1);
+    emit languages->activated(1);
+    dialog->findChild<QPushButton*>("cxBOk")->click();
   });
   Trigger("dxBarButton8");
   EXPECT_EQ(w_->Language().ActiveLanguage(), 2);
@@ -111,7 +114,9 @@ TEST_F(SettingsMainWindowTest, WithoutASettingsFolderOkSavesIntoTheUsersFolderOn
   EXPECT_EQ(w_->Settings().SettingsDir, ConfigDir());
   EXPECT_DOUBLE_EQ(w_->Settings().Program.ErrorMax, 7);
   EXPECT_EQ(w_->PageOf<OrderPage>().Templates().Client.Title, "Фирма");
-  QTimer::singleShot(0, [] { qobject_cast<TfmOptions*>(QApplication::activeModalWidget())->AcceptOptions(); });
+  QTimer::singleShot(0, [] {
+    qobject_cast<TfmOptions*>(QApplication::activeModalWidget())->findChild<QPushButton*>("cxBOk")->click();
+  });
   Trigger("dxBarButton8");
   EXPECT_TRUE(prompter_.Messages().empty());
 
