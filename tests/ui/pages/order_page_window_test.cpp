@@ -1,6 +1,7 @@
 // The order page as the main window shows it: what is typed, dated and clicked
 // there reaches the design and the ribbon's holders, marks the design modified and
-// decides the name Save As proposes; the harpoon kinds set the film's stretch.
+// decides the name Save As proposes; the harpoon kinds set the film's stretch; the
+// quick build's edits on the ribbon mark the design too.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,9 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "main_window_fixture.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -117,6 +123,36 @@ TEST_F(OrderPageWindow, TheOrderFieldsReachTheDesignAndItsHolders) {
   EXPECT_EQ(Find<QLineEdit>(*w, "TENumZakaz")->text(), "12");
   EXPECT_EQ(Find<QLineEdit>(*w, "TEClientFIO")->text(), "Петров");
   EXPECT_EQ(note->toPlainText(), "первая\nвторая");
+}
+
+// The quick build's edits on the ribbon mark the design when their value changes,
+// and only then.
+TEST_F(OrderPageWindow, TheQuickBuildEditsMarkTheDesignWhenTheirValueChanges) {
+  auto w = StartSaved();
+  auto* corners = qobject_cast<QSpinBox*>(w->Ribbon()->Editor("dxBCountPointByEllipse"));
+  ASSERT_NE(corners, nullptr);
+  const std::vector<std::pair<const char*, std::function<void(bool change)>>> edits = {
+      {"dxBCountPointByEllipse", [corners](bool change) { corners->setValue(corners->value() + (change ? 2 : 0)); }},
+      {"dxBR1ByEllipse",
+       [&w](bool change) {
+         auto* edit = qobject_cast<QLineEdit*>(w->Ribbon()->Editor("dxBR1ByEllipse"));
+         edit->setText(change ? edit->text() + "5" : edit->text());
+       }},
+      {"dxBR2ByEllipse",
+       [&w](bool change) {
+         auto* edit = qobject_cast<QLineEdit*>(w->Ribbon()->Editor("dxBR2ByEllipse"));
+         edit->setText(change ? edit->text() + "5" : edit->text());
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    edit(false);
+    EXPECT_FALSE(w->Document().Modified);
+    edit(true);
+    EXPECT_TRUE(w->Document().Modified);
+    Menu(*w, "dxBarLargeButton3");
+    ASSERT_FALSE(w->Document().Modified);
+  }
 }
 
 // The harpoon kinds on the page: "Modern" has no harpoon and no stretch, the others
