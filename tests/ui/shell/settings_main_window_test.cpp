@@ -267,24 +267,32 @@ TEST_F(SettingsMainWindowTest, TheDialogsSwitchesActAndOkShowsTheNewRulesOnTheWi
   EXPECT_FALSE(w_->Settings().User.AllLineInTreView);
 }
 
-// A textures folder chosen with the dialog's folder button takes effect on OK: its
-// catalogue (made from the shipped one when the folder has none) fills every
-// texture list of the window, and the registry names the folder for the next start.
-TEST_F(SettingsMainWindowTest, ATexturesFolderChosenInTheDialogFillsTheWindowsLists) {
+// Folders chosen with the dialog's folder buttons take effect on OK: the settings
+// are written into the new settings folder, the new textures folder's catalogue
+// (made from the shipped one when the folder has none) fills every texture list of
+// the window, and the registry names both folders for the next start.
+TEST_F(SettingsMainWindowTest, FoldersChosenInTheDialogTakeEffectOnOk) {
   QTemporaryDir otherFolder;
   {
     TDMFactura other(otherFolder.path());
     other.AddTexture("Тканевый", 510, 0.02, 0.02, 99);
   }
+  QTemporaryDir otherSettings;
+  prompter_.QueueFile(otherSettings.path());
   prompter_.QueueFile(otherFolder.path());
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPushButton*>("cxBEPathSettingsButton")->click();
     dialog->findChild<QPushButton*>("cxBEPathFacturaButton")->click();
     dialog->findChild<QPushButton*>("cxBOk")->click();
   });
   Trigger("dxBarButton8");
   EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(w_->Settings().SettingsDir, otherSettings.path());
+  EXPECT_EQ(Registry().ReadString("PathSettings"), otherSettings.path());
+  EXPECT_TRUE(QFile::exists(otherSettings.filePath("Settings.ini")));
+  EXPECT_FALSE(QFile::exists(settingsDir.filePath("Settings.ini")));
   EXPECT_EQ(w_->Settings().FacturaDir, otherFolder.path());
   EXPECT_EQ(Registry().ReadString("PathFactura"), otherFolder.path());
   ASSERT_NE(w_->PageOf<OrderPage>().FacturaDatabase(), nullptr);
