@@ -309,7 +309,7 @@ TEST_F(SettingsMainWindowTest, FoldersChosenInTheDialogTakeEffectOnOk) {
 
 // A film picked on the order page: one stretched above a half is warned about once
 // and taken as it is; one without colours leaves the colour list empty and keeps
-// the colour chosen before.
+// the colour chosen before, until the catalogue window gives it a colour.
 TEST_F(SettingsMainWindowTest, AFilmPickedOnTheOrderPageWarnsOfAStretchAboveAHalf) {
   w_->PageOf<OrderPage>().FacturaDatabase()->AddTexture("Глянец", 270, 0.6, 0.6, 99);
   w_.reset();
@@ -334,6 +334,29 @@ TEST_F(SettingsMainWindowTest, AFilmPickedOnTheOrderPageWarnsOfAStretchAboveAHal
   EXPECT_EQ(w_->findChild<QComboBox*>("CBColorFactura")->count(), 0);
   ASSERT_NE(doc.CurrentColor, nullptr);
   EXPECT_EQ(doc.CurrentColor->Name, "Бежевый");
+
+  // A colour given to that film in the catalogue window becomes the design's colour
+  // when the window closes, and marks the design.
+  Doc(*w_).Modified = false;
+  QTimer::singleShot(0, [] {
+    auto* window = qobject_cast<TfmSPMaterials*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    auto* films = window->findChild<QListWidget*>("LBFactura");
+    films->setCurrentRow(films->count() - 1);  // "Глянец", the last
+    QTimer::singleShot(0, [] {
+      auto* editor = qobject_cast<TfmEditFactura*>(QApplication::activeModalWidget());
+      ASSERT_NE(editor, nullptr);
+      editor->findChild<QLineEdit*>("TENameColor")->setText("Прозрачный");
+      editor->findChild<QPushButton*>("cxButton2")->click();
+    });
+    window->findChild<QPushButton*>("BAddColor")->click();
+    window->findChild<QPushButton*>("BOk")->click();
+  });
+  Trigger("BBOpenListFactura");
+  ASSERT_NE(doc.CurrentColor, nullptr);
+  EXPECT_EQ(doc.CurrentColor->Name, "Прозрачный");
+  EXPECT_EQ(w_->findChild<QComboBox*>("CBColorFactura")->currentText(), "Прозрачный");
+  EXPECT_TRUE(doc.Modified);
 }
 
 TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureListsReload) {
