@@ -175,12 +175,13 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
 // the program wrote, it reads back and writes again byte for byte.
 TEST_F(ProjectCommands, EveryStoredDesignComesBackThroughTheMenuAsItWasSaved) {
   auto w = Start();
-  const QString source = QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/");
+  const QString source = QStringLiteral(QUODREL_SOURCE_DIR "/tests/");
   QStringList designs;
-  for (const char* folder : {"designs", "sheet_designs", "user_sheet_designs", "turned_designs"})
+  for (const char* folder : {"files/designs", "files/sheet_designs", "files/user_sheet_designs", "files/turned_designs",
+                             "production/designs", "ui/pages/designs"})
     for (const QString& name : QDir(source + folder).entryList({"*.qdr"}, QDir::Files, QDir::Name))
       designs << source + folder + "/" + name;
-  ASSERT_GE(designs.size(), 20);
+  ASSERT_GE(designs.size(), 25);
   const QString first = dir_.filePath("first.qdr"), second = dir_.filePath("second.qdr");
   const auto openAndSave = [&](const QString& from, const QString& to) {
     if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
