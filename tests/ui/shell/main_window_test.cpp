@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "ui/shell/project_files.h"
 #include "ui/shell/status_bar.h"
 
@@ -367,6 +370,33 @@ TEST_F(MainWindowTest, ClosingWithNoWritesTheUserChoices) {
   auto again = Start();
   EXPECT_TRUE(again->findChild<QAction*>("cxBETextLineLen")->isChecked());
   EXPECT_EQ(again->findChild<QLineEdit*>("dxBEShagSetki")->text(), "50");
+}
+
+// The print tab's label switches, clicked there, are kept at closing and shown so
+// at the next start.
+TEST_F(MainWindowTest, ClosingKeepsThePrintLabelSwitchesForTheNextStart) {
+  const std::array<std::pair<const char*, bool UserSettings::*>, 3> switches = {{
+      {"dxBWritePoint", &UserSettings::PrintViewPoint},
+      {"dxBViewDiagon", &UserSettings::PrintViewDiagon},
+      {"dxBDrawLengthLinePrint", &UserSettings::PrintViewLengthLine},
+  }};
+  auto w = Start();
+  for (const auto& [name, stored] : switches) {
+    QAction* action = w->Ribbon()->Action(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_TRUE(action->isChecked()) << name;  // all three down at the first start
+  }
+  w->Ribbon()->Action("dxBViewDiagon")->trigger();
+  w->Ribbon()->Action("dxBDrawLengthLinePrint")->trigger();
+  prompter_.QueueButton(PromptButton::No);
+  EXPECT_TRUE(w->close());
+  const UserSettings user = LoadCurrSettings(PerUserDataDir());
+  const std::array<bool, 3> expected = {true, false, false};
+  auto again = Start();
+  for (size_t i = 0; i < switches.size(); ++i) {
+    EXPECT_EQ(user.*switches[i].second, expected[i]) << switches[i].first;
+    EXPECT_EQ(again->Ribbon()->Action(switches[i].first)->isChecked(), expected[i]) << switches[i].first;
+  }
 }
 
 TEST_F(MainWindowTest, NewAsksAndResets) {
