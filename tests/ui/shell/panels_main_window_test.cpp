@@ -192,7 +192,7 @@ TEST_F(PanelsMainWindowTest, MailLinkAndSaveDialogName) {
   int writes = 0;
   w_->Files().SetProjectWriter([&](const QString&) { return ++writes > 0; });
   prompter_.QueueFile(QString("/tmp/.qdr"));
-  EXPECT_FALSE(w_->Files().SaveProjectAs());
+  Trigger("dxBarLargeButton18");
   EXPECT_EQ(writes, 0);
   ASSERT_TRUE(prompter_.Asked().back().file.canClose);
   EXPECT_FALSE(prompter_.Asked().back().file.canClose("/tmp/.qdr"));
