@@ -179,6 +179,18 @@ void ReadCardRest(ReadContext& ctx) {
   if (!IsBlank(order.Company)) order.Ribbon.Client = order.Company;
 }
 
+// A design without the order card (an older file): the order page shows the
+// number, the date and the harpoon of the order block (no harpoon button for a
+// harpoon it does not name), so that what a save writes into the card and a reopen
+// takes back is the order's, not a new design's.
+void TakeCardFromTheOrder(CeilingDocument& doc) {
+  OrderHeader& order = doc.Order;
+  order.NumZakaz = order.Ribbon.NumZakaz;
+  order.DateZakaz = order.Ribbon.DateZakaz;
+  doc.CardDateText = doc.OrderDateText;
+  order.Garpun = GarpunRadioOfItem(order.Ribbon.Garpun);
+}
+
 }  // namespace
 
 QDate DateOfLine(const QString& line) { return QDate::fromString(line, kDateFormat); }
@@ -317,12 +329,12 @@ void WriteOrderCardBlock(const CeilingDocument& doc, LineSink& out) {
 }
 
 void ReadOrderCardBlock(ReadContext& ctx) {
-  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), 14)) return;
+  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), 14)) return TakeCardFromTheOrder(ctx.Doc);
   ReadCardRest(ctx);
 }
 
 void ReadOrderCardBlockOld(ReadContext& ctx) {
-  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), kLineLimit)) return;
+  if (!ctx.In.Probe(QStringLiteral("VerQuodrel"), kLineLimit)) return TakeCardFromTheOrder(ctx.Doc);
   ReadCardRest(ctx);
 }
 

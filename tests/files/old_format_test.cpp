@@ -49,6 +49,11 @@ TEST(OldProjectFile, EightBitLayoutsAreRead) {
   const ProjectReadResult again = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, test::TestSettings());
   ASSERT_TRUE(again.Ok());
   EXPECT_EQ(again.Document->DocVersionMajor, "old");
+  // Without an order card the order page shows the order's date, so the date saved
+  // and read again is still the order's, not the day the design was opened.
+  EXPECT_EQ(doc.Order.DateZakaz, QDate(2026, 2, 1));
+  EXPECT_EQ(again.Document->Order.Ribbon.DateZakaz, QDate(2026, 2, 1));
+  EXPECT_EQ(again.Document->Order.DateZakaz, QDate(2026, 2, 1));
 }
 
 TEST(OldProjectFile, DescriptionCommasAreRepaired) {
@@ -88,6 +93,15 @@ TEST(OldProjectFile, OlderTaggedBlocks) {
   EXPECT_TRUE(doc.MultiFacturaMode);
   EXPECT_TRUE(doc.UserSeams);
   EXPECT_EQ(doc.MultiFacturaBinding, 1);
+  // Without an order card the order page shows the order's number and harpoon, so
+  // that saved and read again the order still has them.
+  EXPECT_EQ(doc.Order.NumZakaz, "1");
+  EXPECT_EQ(doc.Order.Garpun, kGarpunVisible);
+  const ProjectReadResult again = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, test::TestSettings());
+  ASSERT_TRUE(again.Ok()) << again.Failure.toStdString();
+  EXPECT_EQ(again.Document->GarpunText, "Видимый");
+  EXPECT_EQ(again.Document->Order.Ribbon.Garpun, 1);
+  EXPECT_EQ(again.Document->Order.Ribbon.NumZakaz, "1");
 }
 
 // Every prefix and many byte flips of the sample files read or fail as a result,

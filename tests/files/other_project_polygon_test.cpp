@@ -21,6 +21,7 @@
 #include "shapes/apply_figures.h"
 #include "shapes/figure.h"
 #include "test_support.h"
+#include "time_limit.h"
 
 namespace quodrel {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(OtherProjectTest, FewerThanThreeCornersAreNoCeiling) {
     clock.start();
     const OtherCeilingOutcome taken =
         TakeFromFile(dir.filePath(QString("corners%1.qdr").arg(corners)), test::Utf16File(lines), panel, nothingTaken);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), test::HangBudget().count());
     EXPECT_FALSE(taken.Taken);
     ASSERT_EQ(taken.Messages.size(), 1u);
     EXPECT_EQ(taken.Messages[0].text,

@@ -12,6 +12,7 @@
 #include "production/unified_cut_ceiling.h"
 #include "production/unified_cut_sheet.h"
 #include "production_fixture.h"
+#include "time_limit.h"
 
 namespace quodrel::test {
 namespace {
@@ -252,7 +253,8 @@ TEST_F(FiveCorners, ThePrinterFillIsWhite) {
   }
 }
 
-TEST_F(UnifiedCutSheet, APreviewOfALargeRoomIsQuick) {
+// How long the page takes is measured by BM_UnifiedCutSheetPreview in bench/.
+TEST_F(UnifiedCutSheet, APreviewOfALargeRoomIsDrawn) {
   LaidOutRoom();
   auto room = std::make_unique<CPointArray>();
   for (int i = 0; i < 100; ++i) {
@@ -275,10 +277,14 @@ TEST_F(UnifiedCutSheet, APreviewOfALargeRoomIsQuick) {
   }
   QElapsedTimer timer;
   timer.start();
-  const QImage page = Page(0);
-  const qint64 ms = timer.elapsed();
-  RecordProperty("PreviewMilliseconds", static_cast<int>(ms));
-  EXPECT_LT(ms, 1000);  // the aim is under 100 ms; loaded test machines get room
+  SheetPageState state;
+  const QImage page = Page(0, &state);
+  EXPECT_LT(timer.elapsed(), HangBudget().count());
+  EXPECT_GE(state.PageCount, 1);
+  int drawn = 0;  // the ceiling, its cut-outs and the strips
+  for (int y = 0; y < page.height(); y += 4)
+    for (int x = 0; x < page.width(); x += 4) drawn += page.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(drawn, 1000);
   SaveShot(page, "unified-sheet-large-room");
 }
 

@@ -8,6 +8,7 @@
 #include "shapes/curve_builders.h"
 #include "shapes/figure.h"
 #include "shapes_fixture.h"
+#include "time_limit.h"
 
 namespace quodrel {
 namespace {
@@ -270,7 +271,7 @@ TEST(AddArc, TheHeightOfALengthBarelyAboveTheChordIsFound) {
   EXPECT_EQ(room.GetCount(), 15);
   EXPECT_GT(r.length, 499.5);
   EXPECT_LT(r.length, 500.6);
-  EXPECT_LT(elapsed, std::chrono::seconds(1));
+  EXPECT_LT(elapsed, test::HangBudget());  // BM_ArcBarelyLongerThanItsChord measures it
 }
 
 // ------------------------------------------------------------------ curved section

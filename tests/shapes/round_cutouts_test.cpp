@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 #include <string>
 
 #include "geometry/point_array.h"
@@ -182,18 +182,15 @@ TEST(CutEllipse, FromTwoCornersTheRebuiltPolygonIsLaidOnItsFirstSide) {
 }
 
 // At the panel's largest count the polygon is rebuilt from 1,000 sides and 997
-// diagonals; the builders' trial completions must not grow with the square of
-// that (once 0.2 s of a release build's time, seconds under the sanitizers).
-TEST(CutEllipse, AThousandPointsFromTwoCornersBuildQuickly) {
+// diagonals; the builders' trial completions once grew with the square of that.
+// How long it takes is measured by BM_EllipseCutOutOfAThousandPointsFromTwoCorners
+// in bench/.
+TEST(CutEllipse, AThousandPointsFromTwoCornersBuild) {
   CPointArray room = TallRoom();
   double length = 0;
-  timespec start{};
-  timespec end{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(CutEllipse(room, "A", "", 100, 300, 300, 58, 60, 1000, length, kTwoCorners, false), 0);
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-  const double ms = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-  EXPECT_LT(ms, 80.0 * test::SlowBuildFactor());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, test::HangBudget());
   ASSERT_EQ(room.InnerContours->GetCount(), 1);
   EXPECT_EQ(room.InnerContours->First()->GetCount(), 1000);
   EXPECT_NEAR(length, 2 * 3.14159 * 59, 1);

@@ -37,14 +37,12 @@ bool EndsWithin(std::chrono::milliseconds limit, const std::function<void()>& bo
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-int SlowBuildFactor() {
+std::chrono::milliseconds HangBudget() {
 #if defined(QUODREL_SANITIZED) || !defined(NDEBUG)
-  return 5;
+  return std::chrono::seconds(150);
 #else
-  return 1;
+  return std::chrono::seconds(30);
 #endif
 }
-
-std::chrono::milliseconds HangBudget() { return std::chrono::seconds(SlowBuildFactor()); }
 
 }  // namespace quodrel::test

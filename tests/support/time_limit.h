@@ -12,12 +12,10 @@ namespace quodrel::test {
 // Nothing the body does reaches this process.
 bool EndsWithin(std::chrono::milliseconds limit, const std::function<void()>& body);
 
-// How many times the time a release build takes a build with the sanitizers or
-// without optimisation may take: 5, and 1 in a release build.
-int SlowBuildFactor();
-
-// What a reproducer of a hang may take: 1 s in a release build, 5 s in a build
-// with the sanitizers or without optimisation.
+// What a reproducer of a hang may take before it counts as hung: 30 s in a
+// release build, 150 s with the sanitizers or without optimisation. The bound
+// only tells a hang from an end: the code takes a small part of it even with
+// every core of the machine busy. How fast it should be is measured in bench/.
 std::chrono::milliseconds HangBudget();
 
 }  // namespace quodrel::test

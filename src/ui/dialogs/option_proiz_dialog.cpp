@@ -24,8 +24,8 @@ TfmOptionProiz::TfmOptionProiz(QWidget* owner) : QDialog(owner) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("BitBtn2"));
+  ok_ = new QPushButton(QStringLiteral("Ok"), this);
+  ok_->setObjectName(QStringLiteral("BBOk"));
   cancel_ = new QPushButton(QStringLiteral("Отмена"), this);
   cancel_->setObjectName(QStringLiteral("BitBtn1"));
   buttons->addWidget(ok_);

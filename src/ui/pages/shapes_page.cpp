@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QToolButton>
 
 #include "model/document_editor.h"
 #include "shapes/figure.h"
@@ -37,6 +38,13 @@ ShapesPage::ShapesPage(PageContext& context, int index, QWidget* page) : PageCon
   variantPanel_->hide();  // shown with the shape tools' panel
   page->layout()->addWidget(variantPanel_);
   paramPanel_->PlacePicture(variantPanel_->Picture());
+  // The mode buttons of a manual cut-out stand below the variants, not in their group:
+  // a selected manual cut-out hides the variants and offers the buttons.
+  auto* modes = new QHBoxLayout;
+  for (CutMode mode : {CutMode::Lock, CutMode::Move, CutMode::Rotate})
+    modes->addWidget(variantPanel_->ModeButton(mode));
+  modes->addStretch(1);
+  static_cast<QBoxLayout*>(page->layout())->addLayout(modes);
 
   list_ = std::make_unique<ShapeList>(*this);
   variants_ = std::make_unique<OffsetVariantChoice>(*this);

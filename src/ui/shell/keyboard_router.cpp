@@ -234,7 +234,8 @@ void KeyboardRouter::MoveAlongEnterChain(const QString& fieldName, bool& swallow
   std::array<bool, kEnterChain.size()> enabled{};
   for (size_t i = 0; i < kEnterChain.size(); ++i) {
     inputs[i] = window_.findChild<QWidget*>(QString::fromLatin1(KeyFieldName(kEnterChain[i])));
-    enabled[i] = inputs[i] && inputs[i]->isEnabled();
+    // The second corner is a holder the panel never shows: the focus cannot go there.
+    enabled[i] = inputs[i] && inputs[i]->isEnabled() && inputs[i]->isVisibleTo(&window_);
   }
   const int from = EnterChainIndexNamed(fieldName);
   const int next = NextEnabledInChain(from, enabled);

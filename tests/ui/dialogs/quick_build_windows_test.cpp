@@ -250,6 +250,8 @@ TEST(OptionProiz, MemoLinesAndTexts) {
   EXPECT_EQ(dialog.MOptionInfa()->objectName(), "MOptionInfa");
   EXPECT_EQ(dialog.BitBtn1()->objectName(), "BitBtn1");
   EXPECT_EQ(dialog.GBCaption()->objectName(), "GBCaption");
+  EXPECT_EQ(dialog.OkButton()->objectName(), "BBOk");
+  EXPECT_EQ(dialog.OkButton()->text(), "Ok");
   QTimer::singleShot(0, [&] { dialog.BitBtn1()->click(); });
   EXPECT_EQ(dialog.exec(), QDialog::Rejected);
   QTimer::singleShot(0, [&] { dialog.OkButton()->click(); });

@@ -77,6 +77,14 @@ TEST_F(AnglesAndSteps, ARightAngleAtBBuildsTheRectangle) {
   p->cxBApplyAngle->click();
   EXPECT_EQ(p->EAngle->text(), "180");
   EXPECT_EQ(doc.Lines->FindByName("AC")->Length, 700);
+
+  // The fixed angles write themselves into the box and apply.
+  for (const auto& [button, degrees, diagonal] :
+       {std::tuple{p->cxB45G, "45", 283.36}, {p->cxB180G, "180", 700.0}, {p->cxB90G, "90", 500.0}}) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(p->EAngle->text(), degrees);
+    EXPECT_EQ(doc.Lines->FindByName("AC")->Length, diagonal) << degrees;
+  }
 }
 
 TEST_F(AnglesAndSteps, AnAngleNextToAnUnmeasuredSideIsRefused) {

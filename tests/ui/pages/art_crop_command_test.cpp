@@ -52,6 +52,17 @@ class ArtCropCommandTest : public test::MainWindowFixture {
     };
   }
 
+  // "Обрезать" on the ribbon: the window it opens gets the drag, then the button.
+  void FromTheRibbon(QPoint (*drag)(TfmCropArt&), const char* button) {
+    QTimer::singleShot(0, [drag, button] {
+      auto* dialog = qobject_cast<TfmCropArt*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      Answer(drag)(*dialog);
+      QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    });
+    w->Ribbon()->Action(QStringLiteral("BLBArtCrop"))->trigger();
+  }
+
   std::unique_ptr<TfmMain> w;
   CImageEdit* image = nullptr;
 };
@@ -63,7 +74,7 @@ QPoint BeyondTheLeftEdge(TfmCropArt& dialog) { return dialog.ChartArt()->Axes().
 
 TEST_F(ArtCropCommandTest, OkCropsTheSelectedImageInOneCommandAndMarksTheDocument) {
   QSignalSpy changed(&w->Editor(), &DocumentEditor::Changed);
-  Page().CropSelectedImage(Answer(ToTheMiddle));
+  FromTheRibbon(ToTheMiddle, "BApply");
   EXPECT_EQ(changed.count(), 1);
   EXPECT_TRUE(w->Document().Modified);
   EXPECT_NEAR(image->Image.width(), 1000, 5);

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -160,6 +163,14 @@ TEST_F(ArtPageTest, LayerButtonsFollowTheSelection) {
   Button("BLBLayerDown").trigger();
   EXPECT_EQ(images[0], c);
   EXPECT_FALSE(Button("BLBLayerDown").isEnabled());
+  Button("BLBLayerUp").trigger();
+  EXPECT_EQ(images[0], a);
+  EXPECT_EQ(images[1], c);
+  EXPECT_TRUE(Button("BLBLayerUp").isEnabled());
+  EXPECT_TRUE(Button("BLBLayerDown").isEnabled());
+  Button("BLBLayerUp").trigger();
+  EXPECT_EQ(images[2], c);
+  EXPECT_FALSE(Button("BLBLayerUp").isEnabled());
 }
 
 TEST_F(ArtPageTest, DeletingTheLastImageDisablesEveryImageControl) {
@@ -282,6 +293,13 @@ TEST_F(ArtPageTest, AnchorCombosAndOffsets) {
   TypeInto(Spin("BSEArtVal1"), "0");
   EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
 
+  // The second anchor, its offset stepped by the edit's own arrows.
+  Combo("CBArtLine2").setCurrentText("AD");
+  EXPECT_DOUBLE_EQ(Spin("BSEArtVal2").value(), 100);
+  Spin("BSEArtVal2").stepUp();
+  EXPECT_NEAR(image->GetCentre().Y, 101, 1e-9);
+  EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
+
   // An emptied combo drops the anchor; a side without a foot is dropped again.
   Combo("CBArtLine1").setCurrentIndex(-1);
   EXPECT_EQ(image->AnchorSide1, "");
@@ -320,6 +338,47 @@ TEST_F(ArtPageTest, CommentsForThePrint) {
   EXPECT_TRUE(w_->Document().CommentProizv.isEmpty());
   EXPECT_TRUE(Modified());
   EXPECT_EQ(notices_, 1);
+}
+
+// The save button and its menu: the whole drawing as one picture or every film
+// sheet as its own, at film size (the film stretches 7 % across) or stretched.
+TEST_F(ArtPageTest, TheSaveMenuWritesTheWholeDrawingOrEveryFilmSheet) {
+  CeilingDocument& doc = Doc(*w_);
+  doc.Points = std::make_unique<CPointArray>(doc.ResultContour.get());  // the room as measured
+  const std::pair<const char*, double> sides[] = {{"AB", 300}, {"BC", 400}, {"CD", 300}, {"DA", 400}};
+  for (const auto& [side, length] : sides) doc.Lines->AddLine(side, length, false);
+  Add(200, 150, 100, 50, Picture(40, 30));
+  Select(nullptr);  // the image placed: saving is offered
+  doc.Cutting.ShrinkKoefX = 0.07;
+  doc.Cutting.PolotnoSheets = std::make_unique<CFloatPointArrayArray>();
+  for (int band = 0; band < 2; ++band) {
+    auto* sheet = new CFloatPointArray;
+    const std::pair<int, int> corners[] = {{0, band}, {400, band}, {400, band + 1}, {0, band + 1}};
+    for (const auto& [x, y] : corners) sheet->AddPoint(x, y * 150, std::string(), false);
+    doc.Cutting.PolotnoSheets->Add(sheet);
+  }
+  PictureFiles files;
+  const struct {
+    const char* item;
+    QStringList written;
+    double widthToHeight;  // of the whole drawing: 400 / 1.07 or 400 cm by 300
+  } cases[] = {{"BLBSaveartInFile", {"a.jpg"}, 373.83 / 300},
+               {"BLBSaveARTNoStreach", {"b.jpg"}, 373.83 / 300},
+               {"BLBSaveARTStreach", {"c.jpg"}, 400.0 / 300},
+               {"BLBSaveARTPolotnaNoStreach", {"d_1_2.jpg", "d_2_2.jpg"}, 0},
+               {"BLBSaveARTPolotnaStreach", {"e_1_2.jpg", "e_2_2.jpg"}, 0}};
+  for (const auto& c : cases) {
+    const QString name = c.written.first().left(1);
+    prompter_.QueueFile(files.Path(name + ".jpg"));
+    Button(c.item).trigger();
+    for (const QString& file : c.written)
+      EXPECT_TRUE(QFile::exists(files.Path(file))) << c.item << " " << qPrintable(file);
+    EXPECT_EQ(QDir(files.Path(QString())).entryList({name + "*"}, QDir::Files).size(), c.written.size()) << c.item;
+    if (c.widthToHeight == 0) continue;
+    const QSize size = QImageReader(files.Path(c.written.first())).size();
+    EXPECT_NEAR(double(size.width()) / size.height(), c.widthToHeight, 0.02) << c.item;
+  }
+  EXPECT_FALSE(Modified());
 }
 
 TEST_F(ArtPageTest, PagePicture) {

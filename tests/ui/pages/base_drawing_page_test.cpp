@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "ui/shell/status_bar.h"
 
@@ -29,6 +32,7 @@
 #include "ui/pages/page_rules.h"
 #include "ui/dialogs/progress_window.h"
 #include "ui/dialogs/set_count_point_dialog.h"
+#include "time_limit.h"
 
 namespace quodrel {
 namespace {
@@ -173,18 +177,131 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
   ab->setExpanded(false);
   EXPECT_EQ(ab->childCount(), 1);  // the placeholder again
 
+  // The two buttons beside the tree open and fold every side at once.
+  QTest::mouseClick(w->findChild<QPushButton*>("cxBFullExpand"), Qt::LeftButton);
+  for (int i = 0; i < p->TVSLine->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* side = p->TVSLine->topLevelItem(i);
+    EXPECT_TRUE(side->isExpanded()) << i;
+    EXPECT_EQ(side->childCount(), 3) << i;  // every other corner but the side's own
+  }
+  EXPECT_EQ(ab->child(0)->text(0), "AC : 410");
+  QTest::mouseClick(w->findChild<QPushButton*>("cxBFullCollapse"), Qt::LeftButton);
+  for (int i = 0; i < p->TVSLine->topLevelItemCount(); ++i) {
+    EXPECT_FALSE(p->TVSLine->topLevelItem(i)->isExpanded()) << i;
+    EXPECT_EQ(p->TVSLine->topLevelItem(i)->childCount(), 1) << i;
+  }
+
   // The closing side shows in contour order and is edited through that node.
   p->TVSLine->setCurrentItem(p->TVSLine->topLevelItem(4));
   EXPECT_EQ(p->ENameLine->text(), "EA");
   TypeEnter(p->ELenLine, "333");
   EXPECT_EQ(Doc(*w).Lines->FindByName("AE")->Length, 333);
   EXPECT_EQ(p->TVSLine->topLevelItem(4)->text(0), "EA : 333");
+
+  // A click on a node puts the focus into the length, its text selected.
+  QTreeWidgetItem* cd = p->TVSLine->topLevelItem(2);
+  QTest::mouseClick(p->TVSLine->viewport(), Qt::LeftButton, {}, p->TVSLine->visualItemRect(cd).center());
+  EXPECT_EQ(p->ENameLine->text(), "CD");
+  EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
   SaveShot(*w, "lines_tree.png");
 }
 
+// The switch "Строить при вводе значения" enters the chosen line again: cleared, the
+// contour waits unbuilt; ticked, it is built from the lines entered so far.
+TEST_F(BaseDrawingPage, TheAutoBuildSwitchBuildsFromTheLinesEntered) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  CeilingDocument& doc = Doc(*w);
+  p->SGLines->setCurrentCell(1, 1);  // BC, its length in the edits
+  ASSERT_EQ(p->ELenLine->text(), "400");
+  auto* box = w->findChild<QCheckBox*>("CBAutoBuild");
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_FALSE(doc.AutoBuild);
+  EXPECT_FALSE(doc.IsBuilt);
+  EXPECT_FALSE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 0 м");
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_TRUE(doc.AutoBuild);
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 14 м");
+  EXPECT_EQ(doc.Lines->FindByName("BC")->Length, 400);
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// A corner taken with the mouse on the base view follows it; the release rebuilds the
+// contour and leaves one undo step.
+TEST_F(BaseDrawingPage, ACornerDraggedOnTheViewMovesWithTheMouse) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  CeilingDocument& doc = Doc(*w);
+  BaseDrawingView* view = Chart1(*w);
+  const CPoint* c = doc.Points->FindByName("C");
+  const QPointF from(c->X, c->Y);
+  const QPoint at = view->Axes().ToPixel(from.x(), from.y()) + QPoint(2, -2);  // within 3 pixels
+  const QPoint to = at + QPoint(30, 0);
+  const int steps = w->Editor().UndoSteps().Count();
+  doc.Modified = false;
+  QTest::mousePress(view, Qt::LeftButton, {}, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+  c = doc.Points->FindByName("C");
+  EXPECT_GT(c->X, from.x() + 10);
+  EXPECT_NEAR(c->Y, from.y(), 5);
+  EXPECT_EQ(w->Editor().UndoSteps().Count(), steps + 1);
+  EXPECT_TRUE(p->cxBBackEdit->isEnabled());
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_NE(w->StatusBar().PanelText(1), "Периметр: 14 м");
+}
+
+// Resizing the window fits the view of the page shown to its drawing again, after a pan too.
+TEST_F(BaseDrawingPage, ResizingTheWindowFitsTheBaseViewAgain) {
+  auto w = StartRectangle();
+  w->resize(1200, 800);
+  BaseDrawingView* view = Chart1(*w);
+  const auto range = [view] {
+    const ChartAxes& a = view->Axes();
+    return std::array<double, 4>{a.Bottom.Minimum(), a.Bottom.Maximum(), a.Left.Minimum(), a.Left.Maximum()};
+  };
+  const QPoint from = view->rect().center(), to = from + QPoint(120, 60);
+  QTest::mousePress(view, Qt::RightButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::RightButton, {});
+  QCoreApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::RightButton, {}, to);
+  const auto panned = range();
+  view->FitChart1();
+  ASSERT_NE(range(), panned);  // the pan moved the picture
+  QTest::mousePress(view, Qt::RightButton, {}, from);
+  QCoreApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::RightButton, {}, to);
+
+  w->resize(1300, 850);
+  const auto resized = range();
+  view->FitChart1();
+  EXPECT_EQ(resized, range());
+}
+
+// The label switches of the settings menu change the base view's picture at once.
+TEST_F(BaseDrawingPage, TheLabelSwitchesRedrawTheView) {
+  auto w = StartRectangle();
+  BaseDrawingView* view = Chart1(*w);
+  for (const char* name : {"cxBETextNamePoint", "cxBETextLineLen", "cxBETextLenDiagonal"}) {
+    SCOPED_TRACE(name);
+    QAction* label = w->findChild<QAction*>(name);
+    const bool down = label->isChecked();
+    const QImage before = view->RenderToImage();
+    label->trigger();
+    EXPECT_NE(label->isChecked(), down);
+    EXPECT_NE(view->RenderToImage(), before);
+    label->trigger();
+    EXPECT_EQ(view->RenderToImage(), before);
+  }
+}
+
 // A room of 100 corners typed in through the panel; then one length typed again
-// rebuilds the contour and refreshes the page.
-TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
+// rebuilds the contour and refreshes the page. How long that takes is measured by
+// BM_TypedLengthRebuiltAndShown in bench/.
+TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsShown) {
   constexpr int n = 100;
   auto w = StartRoom(PointNameByNumber(n).c_str());
   MeasureLinesPanel* p = LinesPanel(*w);
@@ -203,11 +320,8 @@ TEST_F(BaseDrawingPage, OneRebuildAtAHundredCornersIsQuick) {
   clock.start();
   p->cxBEditValueLine->click();
   QApplication::processEvents();  // the repaint of the base view
-  const qint64 ms = clock.elapsed();
-  RecordProperty("RebuildAt100CornersMs", static_cast<int>(ms));
-  std::printf("[ one typed length at %d corners, rebuilt and shown: %lld ms ]\n", n, static_cast<long long>(ms));
+  EXPECT_LT(clock.elapsed(), test::HangBudget().count());
   EXPECT_TRUE(Doc(*w).IsBuilt);
-  EXPECT_LT(ms, 500);
   SaveShot(*w, "room_100.png");
   EXPECT_TRUE(prompter_.Messages().empty());
 }
@@ -249,6 +363,36 @@ TEST_F(BaseDrawingPage, TheEllipseCommandBuildsThroughTheDriver) {
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
+// "Построить Полуэллипс" with one radius makes a half circle: the second radius takes
+// the first, the corners run along the curve and the diameter closes them. Both radii
+// 0 are refused before anything of the design goes.
+TEST_F(BaseDrawingPage, TheHalfEllipseCommandBuildsAHalfCircle) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(5);
+  w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
+  auto* r2 = w->findChild<QLineEdit*>("dxBR2ByEllipse");
+  r2->setText("0");
+  w->findChild<QAction*>("dxBBuildByPolCircle")->trigger();
+  CeilingDocument& doc = Doc(*w);
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(r2->text(), "300");
+  EXPECT_EQ(doc.PointCount, 5);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "E");
+  EXPECT_EQ(Column(p->SGLines, 1), QStringList({"AB", "BC", "CD", "DE", "AE", "AC", "AD"}));
+  EXPECT_EQ(doc.Lines->FindByName("AE")->Length, 600);
+  EXPECT_EQ(w->StatusBar().PanelText(2), "Периметр кривых: 9.18 м");  // the four sides along the curve
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("0");
+  r2->setText("0");
+  w->findChild<QAction*>("dxBBuildByPolCircle")->trigger();
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Радиус окружности не может быть равен нулю!");
+  EXPECT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(doc.PointCount, 5);
+}
+
 TEST_F(BaseDrawingPage, TooFewCornersChangeNothing) {
   auto w = StartRoom("B");
   ASSERT_EQ(prompter_.Messages().size(), 1u);
@@ -256,6 +400,32 @@ TEST_F(BaseDrawingPage, TooFewCornersChangeNothing) {
   EXPECT_FALSE(Doc(*w).WasBuilt);
   EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "C");
   EXPECT_EQ(Doc(*w).PointCount, 0);
+}
+
+// The window's own corner-count dialog on the first visit of the page: the typed name
+// shows its count, "Принять" starts the measurement.
+TEST_F(BaseDrawingPage, TheWindowsCornerCountDialogStartsTheMeasurement) {
+  TfmMainOptions options;  // no scripted prompter: the window's dialogs
+  options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
+  auto w = std::make_unique<TfmMain>(options);
+  w->MakePages();
+  w->show();
+  QString count;
+  QTimer::singleShot(0, [&count] {
+    auto* dialog = qobject_cast<TfmSetCountPoint*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("TEEndPoint");
+    name->selectAll();
+    QTest::keyClicks(name, "E");
+    count = dialog->findChild<QLabel*>("LCountPoint")->text();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cxButton1"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  EXPECT_EQ(count, "5");
+  EXPECT_EQ(Doc(*w).PointCount, 5);
+  EXPECT_EQ(w->findChild<QLineEdit*>("dxBEWord")->text(), "E");
+  EXPECT_EQ(LinesPanel(*w)->SGLines->rowCount(), 5);
+  Doc(*w).Modified = false;  // closing asks nothing
 }
 
 TEST(SetCountPointDialog, NameAndCountFollowEachOther) {

@@ -21,11 +21,12 @@ class CoordTablePreview : public BuiltRoomFixture {
     GiveFilm(*w_);
   }
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
-  // The sheet's button pressed and the preview redrawn, as the dispatcher does it.
+  // The sheet's button (on no bar) pressed; an option of the bar has the preview
+  // redraw the pressed sheet (the table prints no corner labels).
   void ShowSheet() {
     ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
-    w_->Ribbon()->RequireAction(QStringLiteral("dxBPrinterIspolnTableKoord")).setChecked(true);
-    Print().RedrawPrintPreview();
+    w_->Ribbon()->RequireAction(QStringLiteral("dxBPrinterIspolnTableKoord")).trigger();
+    w_->Ribbon()->RequireAction(QStringLiteral("dxBWritePoint")).trigger();
   }
 
   std::unique_ptr<TfmMain> w_;

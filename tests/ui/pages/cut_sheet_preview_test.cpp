@@ -27,24 +27,34 @@ class CutSheetPreview : public BuiltRoomFixture {
   void ShowSheet(const char* button) {
     ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
     Print().Form().Previews->setCurrentIndex(1);
-    w_->Ribbon()->RequireAction(QString::fromLatin1(button)).trigger();
-    Print().RedrawPrintPreview();
+    Trigger(button);
+    // The button is on no bar: an option of the bar, pressed twice so that it stays
+    // as it was, has the preview redraw the pressed sheet.
+    for (int press = 0; press < 2; ++press) Trigger("dxBWritePoint");
   }
-  QCheckBox& Box() { return *Print().Form().OnePage; }
+  QCheckBox& Box() { return *Named<QCheckBox>("CBOnePage"); }
+  void Trigger(const char* name) { w_->Ribbon()->RequireAction(QString::fromLatin1(name)).trigger(); }
+  // A widget of the print page, found by its name in the window.
+  template <class W>
+  W* Named(const char* name) {
+    W* widget = w_->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
 
   std::unique_ptr<TfmMain> w_;
 };
 
 TEST_F(CutSheetPreview, TheOnePageBoxAndTheTableLayouts) {
   ShowSheet("dxBPrinterIspoln");
-  Print().Options().ChooseTableLayout(3);
+  Trigger("dxBBPrintXYVar3");
   EXPECT_EQ(Print().PageCountProizv(), 1);
   EXPECT_FALSE(Box().isEnabled());
   EXPECT_FALSE(Box().isChecked());
   EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/1");
   EXPECT_FALSE(Print().Form().NextPage->isEnabled());  // the layout without a table redraws too
 
-  Print().Options().ChooseTableLayout(1);
+  Trigger("dxBBPrintXYVar1");
   EXPECT_TRUE(Box().isEnabled());
   EXPECT_TRUE(Box().isChecked());  // the user's choice at start
   EXPECT_EQ(Print().PageCountProizv(), 1);
@@ -55,12 +65,12 @@ TEST_F(CutSheetPreview, TheOnePageBoxAndTheTableLayouts) {
   EXPECT_EQ(Print().PageCountProizv(), 2);
   EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 1/2");
   EXPECT_TRUE(Print().Form().NextPage->isEnabled());
-  Print().NextPage();
+  Named<QPushButton>("cxBNext")->click();
   EXPECT_EQ(Print().PageIndexProizv(), 1);
   EXPECT_EQ(Print().Form().PageLabel->text(), "Количество листов: 2/2");
 
   // No table: the box turns off, the choice is kept for later.
-  Print().Options().ChooseTableLayout(3);
+  Trigger("dxBBPrintXYVar3");
   EXPECT_FALSE(Box().isEnabled());
   EXPECT_FALSE(Print().OnePageChecked());
   EXPECT_EQ(w_->Settings().User.PrintXYVariant, 3);
@@ -69,7 +79,7 @@ TEST_F(CutSheetPreview, TheOnePageBoxAndTheTableLayouts) {
 TEST_F(CutSheetPreview, TickingAFilmSheetTurnsIt) {
   ShowSheet("dxBPrinterIspolnPolotna");
   ASSERT_TRUE(Doc(*w_).SheetByStrips);  // the layout turns ticked film sheets for this sheet only
-  QListWidget* list = Print().Options().TurnedStripList();
+  auto* list = Named<QListWidget>("cxCLBRotatePolotna");
   ASSERT_EQ(list->count(), Doc(*w_).Cutting.Polotna->GetCount());
   ASSERT_GE(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), "Полотно 1");
@@ -82,7 +92,7 @@ TEST_F(CutSheetPreview, TickingAFilmSheetTurnsIt) {
   EXPECT_TRUE(before.X != after.X || before.Y != after.Y);
   test::SaveShot(Print().Form().Production.Picture, "preview-strips-turned");
 
-  Print().Options().ClearTurnedStrips();
+  Named<QPushButton>("cxBClearPolotna")->click();
   EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
   EXPECT_FALSE(Doc(*w_).RotateStrips[0]);
 }

@@ -69,6 +69,35 @@ TEST_F(ManualDrawingHandoverTest, CancellingKeepsTheLinesTheUndoStepsAndTheModif
   EXPECT_TRUE(seen.Side.isEmpty());
 }
 
+// The editor's own buttons in the window the page opens: the move mode, "Очистить"
+// and "Отмена", which leaves the document as it was.
+TEST_F(ManualDrawingHandoverTest, TheEditorsButtonsClearAndCancel) {
+  auto w = StartRectangle();
+  const CeilingDocument& doc = w->Document();
+  const int lines = doc.Lines->Count();
+  struct {
+    bool MoveMode = false;
+    int PointsAfterClear = -1;
+  } seen;
+  QTimer::singleShot(0, [&seen] {
+    auto* editor = qobject_cast<TfmUserEditPoint*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Model().DrawnPoints.Count(), 4);
+    editor->findChild<QAction*>("dxBBEditPoint")->trigger();
+    seen.MoveMode = editor->findChild<QAction*>("dxBBEditPoint")->isChecked();
+    editor->findChild<QAction*>("dxBBClearAll")->trigger();
+    seen.PointsAfterClear = editor->Model().DrawnPoints.Count();
+    editor->findChild<QAction*>("dxBLBClose")->trigger();
+  });
+  w->findChild<QAction*>("dxBLBUserEdit")->trigger();
+  EXPECT_TRUE(seen.MoveMode);
+  EXPECT_EQ(seen.PointsAfterClear, 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(doc.Points->Count(), 4);
+  EXPECT_EQ(doc.Lines->Count(), lines);
+  EXPECT_TRUE(doc.IsBuilt);
+}
+
 // The rectangle redrawn as a triangle: the corner count and the last corner's name
 // on the ribbon follow the drawing.
 TEST_F(ManualDrawingHandoverTest, ADrawingOfFewerCornersNamesItsOwnLastCorner) {

@@ -70,6 +70,57 @@ TEST_F(MultiFacturaPanelTest, SwitchShowsThePanelAndItsListLaysTheStrips) {
   EXPECT_TRUE(Doc(*w_).Cutting.StripFactura->IsEmpty());
 }
 
+// Rows of the list are chosen, take a new width, go one by one or all at once; the
+// binding order is the document's.
+TEST_F(MultiFacturaPanelTest, EntriesAreChosenChangedDeletedAndCleared) {
+  w_->resize(1400, 900);
+  w_->show();
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  w_->Ribbon()->Action(QStringLiteral("dxBLBMultiFactura"))->trigger();
+  auto* textures = Find<QComboBox>("CBFacturaMF");
+  ASSERT_GT(textures->count(), 1) << "the shipped catalogue has textures";
+  auto* list = Find<QTreeWidget>("cxLVMultiFact");
+  auto* width = Find<QLineEdit>("cxTEWidthFact");
+  for (int k : {0, 1}) {
+    textures->setCurrentIndex(k);
+    emit textures->activated(k);
+    Find<QToolButton>("cxBAddMultFact")->click();
+  }
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  const QString first = list->topLevelItem(0)->text(1);
+
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+  EXPECT_EQ(textures->currentIndex(), 0);
+  EXPECT_EQ(width->text(), list->topLevelItem(0)->text(2));
+  Doc(*w_).Modified = false;
+  width->selectAll();
+  QTest::keyClicks(width, "250");
+  Find<QToolButton>("cxBEditWidthFact")->click();
+  EXPECT_EQ(list->topLevelItem(0)->text(2), "250");
+  EXPECT_EQ(Doc(*w_).MultiFactura->GetMaterial(0)->Reserved, 250);
+  EXPECT_TRUE(Doc(*w_).Modified);
+
+  Find<QToolButton>("cxBDelFactura")->click();  // the first row goes
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_NE(list->topLevelItem(0)->text(1), first);
+  EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+
+  QList<QRadioButton*> order = Find<QWidget>("cxRGTypePolotna")->findChildren<QRadioButton*>();
+  ASSERT_EQ(order.size(), 2);
+  Doc(*w_).Modified = false;
+  QTest::mouseClick(order[1], Qt::LeftButton, {}, QPoint(8, order[1]->height() / 2));  // "Снизу вверх"
+  EXPECT_EQ(Doc(*w_).MultiFacturaBinding, 1);
+  EXPECT_TRUE(Doc(*w_).Modified);
+
+  Find<QToolButton>("cxBClearMultFact")->click();
+  EXPECT_EQ(list->topLevelItemCount(), 0);
+  EXPECT_TRUE(Doc(*w_).MultiFactura->IsEmpty());
+  EXPECT_FALSE(width->isEnabled());
+  EXPECT_FALSE(Find<QToolButton>("cxBEditWidthFact")->isEnabled());
+  EXPECT_FALSE(Find<QToolButton>("cxBDelFactura")->isEnabled());
+}
+
 // "Modern" on the order page zeroes the Y coefficient: a strip width of the list that
 // the roll gave at 0.07 (the roll's width * 1.07) is more than it gives now, and comes
 // back to the roll's width.

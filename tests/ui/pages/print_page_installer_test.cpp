@@ -34,11 +34,12 @@ class PrintPageInstallerTest : public MainWindowFixture {
 
 TEST_F(PrintPageInstallerTest, OptionsRedrawTheInstallersSheet) {
   w_->PageOf<ShapesPage>().RefillCornerCombos();
-  QComboBox* zero = Print().Form().ZeroCorner;
+  auto* zero = w_->findChild<QComboBox*>(QStringLiteral("cxCBNullPointMontage"));
+  ASSERT_NE(zero, nullptr);
   ASSERT_EQ(zero->count(), 4);
   EXPECT_EQ(zero->currentText(), QStringLiteral("A"));
 
-  Print().ShowInstallerSheet();
+  w_->Ribbon()->RequireAction(QStringLiteral("dxBPrintImageMontage")).trigger();
   EXPECT_EQ(Print().Form().SheetOptions->currentIndex(), 1);
   EXPECT_EQ(Print().PrintPreviewType(), kPrintMontage);
   EXPECT_EQ(Print().Form().PageLabel->text(), QStringLiteral("Количество листов: 1/1"));
@@ -48,9 +49,11 @@ TEST_F(PrintPageInstallerTest, OptionsRedrawTheInstallersSheet) {
   zero->setCurrentIndex(zero->findText(QStringLiteral("C")));
   const QImage fromC = Preview();
   EXPECT_NE(fromC, fromA);
-  Print().Form().CornerCoordinates->setChecked(false);
+  auto* coordinates = w_->findChild<QCheckBox*>(QStringLiteral("cxCBPrintXYPointLamp"));
+  ASSERT_NE(coordinates, nullptr);
+  coordinates->click();
   EXPECT_NE(Preview(), fromC);
-  Print().Form().CornerCoordinates->setChecked(true);
+  coordinates->click();
   EXPECT_EQ(Preview(), fromC);
   // The list form instead of the table.
   w_->Ribbon()->RequireAction(QStringLiteral("dxBBPrintXYVar2")).trigger();
@@ -63,7 +66,7 @@ TEST_F(PrintPageInstallerTest, ArtSheetShowsOnePage) {
   auto image = std::make_unique<CImageEdit>();
   image->FileName = QStringLiteral("sky");
   Doc(*w_).Images->Add(std::move(image));
-  Print().ShowArtSheet();
+  w_->Ribbon()->RequireAction(QStringLiteral("dxBPrinterArt")).trigger();
   EXPECT_EQ(Print().PrintPreviewType(), kPrintArt);
   EXPECT_EQ(Print().Form().PageLabel->text(), QStringLiteral("Количество листов: 1/1"));
   EXPECT_FALSE(Print().Form().NextPage->isEnabled());

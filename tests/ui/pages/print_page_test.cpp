@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "drawing_test_rooms.h"
@@ -61,6 +62,19 @@ class PrintPageTest : public MainWindowFixture {
   QAction& Action(const char* name) { return w_->Ribbon()->RequireAction(QString::fromLatin1(name)); }
   void Click(const char* name) { Action(name).trigger(); }
   std::vector<Drawn> Take() { return std::exchange(drawn_, {}); }
+  // A widget of the print page, found by its name in the window.
+  template <class W>
+  W* Named(const char* name) {
+    W* widget = w_->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  // One wheel step at a point of the window, as the mouse gives it.
+  void Wheel(QPoint at, bool up) {
+    QWheelEvent wheel(at, w_->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w_->windowHandle(), &wheel);
+  }
   QStringList Pressed() {
     QStringList down;
     for (const char* name :
@@ -128,9 +142,9 @@ TEST_F(PrintPageTest, TheDispatcherRedrawsThePressedSheet) {
   EXPECT_FALSE(Print().Form().NextPage->isEnabled());
 
   // The installers' sheet comes before everything, at the client page index.
-  Print().ShowInstallerSheet();
+  Click("dxBPrintImageMontage");
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintMontage, 0}}));
-  Print().RedrawPrintPreview();
+  Click("dxBWritePoint");
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintMontage, 0}}));
   EXPECT_EQ(Print().Form().SheetOptions->currentIndex(), 1);
 }
@@ -299,10 +313,12 @@ TEST_F(PrintPageTest, TheWheelTurnsToTheNextPageAtTheBottomOfThePreview) {
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
   QTest::qWait(20);
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
-  for (int step = 0; step < 100 && drawn_.empty(); ++step) Print().ScrollPrintPreview(false);
+  auto* box = Named<QScrollArea>("SBNewImage");
+  const QPoint over = box->mapTo(w_.get(), box->rect().center());
+  for (int step = 0; step < 100 && drawn_.empty(); ++step) Wheel(over, false);
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 1}}));
-  EXPECT_EQ(Print().Form().Client.Box->verticalScrollBar()->value(), 0);
-  for (int step = 0; step < 100 && drawn_.empty(); ++step) Print().ScrollPrintPreview(true);
+  EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+  for (int step = 0; step < 100 && drawn_.empty(); ++step) Wheel(over, true);
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
 }
 
@@ -314,7 +330,7 @@ TEST_F(PrintPageTest, ClearingTheDiagonalsRedrawsTheUnifiedSheetOnce) {
   }
   // Each tick redraws the sheet once.
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintUnified, 0}, {kPrintUnified, 0}}));
-  Print().Options().ClearDiagonalCorners();
+  Named<QPushButton>("cxBClearDiagon")->click();
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintUnified, 0}}));
   EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
   Print().Form().BaseDiagonals->click();  // checked: the list is locked, the preview redrawn

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "print_fixture.h"
@@ -111,9 +112,14 @@ TEST_F(ProductionPaging, TheProductionPreviewIsCentredInItsBox) {
   Action("dxBBPrintZakazProizv").trigger();
   const PrintPreviewBox& box = Print().Form().Production;
   EXPECT_EQ(box.Image->size(), QSize(793, 1122));
-  Print().Form().Production.Resize();
-  EXPECT_EQ(box.Image->x(), PreviewImageLeft(box.Box->viewport()->width(), 793));
-  EXPECT_EQ(box.Image->y(), 0);
+  // The window made narrower and wider again: the picture follows its box.
+  for (const int width : {1100, 1280}) {
+    w_->resize(width, 720);
+    QTest::qWait(20);  // the layouts follow the new size
+    EXPECT_EQ(box.Image->x(), PreviewImageLeft(box.Box->viewport()->width(), 793)) << width;
+    EXPECT_GT(box.Image->x(), 0) << width;
+    EXPECT_EQ(box.Image->y(), 0);
+  }
   EXPECT_EQ(PreviewImageLeft(800, 793), 3);
   EXPECT_EQ(PreviewImageLeft(700, 793), 0);
 }

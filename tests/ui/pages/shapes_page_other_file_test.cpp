@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cmath>
 
 #include "shapes_page_fixture.h"
 #include "files/open_project.h"
@@ -20,12 +19,11 @@
 #include "geometry/lamp.h"
 #include "geometry/line_array.h"
 #include "model/document_editor.h"
-#include "platform/numbers.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_texts.h"
 #include "shapes/figure.h"
-#include "ui/pages/offset_variant_panel.h"
 #include "ui/dialogs/select_raznost_dialog.h"
+#include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
 
 namespace quodrel {
@@ -51,21 +49,15 @@ class OtherFileToolsTest : public test::ShapesPageFixture {
   static QLineEdit* Edit(TfmMain& w, const char* name) { return qobject_cast<QLineEdit*>(Panel(w).Part(name)); }
   static QComboBox* Combo(TfmMain& w, const char* name) { return qobject_cast<QComboBox*>(Panel(w).Part(name)); }
 
-  // Another design, 200 x 100 unless told, with a lamp; saved without its drawing
-  // unless built.
-  QString WriteOther(bool built, double width = 200, double height = 100) {
+  // Another design, 200 x 100, with a lamp; saved without its drawing unless built.
+  QString WriteOther(bool built, double w = 200, double h = 100) {
     CeilingDocument other;
     other.Points = std::make_unique<CPointArray>();
-    for (const auto& [x, y] : Corners{{0, 0}, {0, height}, {width, height}, {width, 0}})
-      other.Points->AddAutoNamedXY(x, y, false);
+    for (const auto& [x, y] : Corners{{0, 0}, {0, h}, {w, h}, {w, 0}}) other.Points->AddAutoNamedXY(x, y, false);
     other.PointCount = 4;
     other.IsBuilt = built;
     other.Lines = std::make_unique<CLineArray>();
-    for (const auto& [name, length] : {std::pair("AB", height),
-                                       {"BC", width},
-                                       {"CD", height},
-                                       {"AD", width},
-                                       {"AC", RoundTo(std::hypot(width, height), -2)}})
+    for (const auto& [name, length] : {std::pair("AB", h), {"BC", w}, {"CD", h}, {"AD", w}, {"AC", std::hypot(w, h)}})
       other.Lines->AddLine(name, length, false);
     other.DopForms->Add(new CFigure("A", tfLamp, epNone, 0));
     auto* group = new CLampArray;
@@ -75,8 +67,7 @@ class OtherFileToolsTest : public test::ShapesPageFixture {
     lamp->Number = 1;
     group->Add(lamp);
     other.LampGroups->Add(group);
-    const QString path = dir_.filePath(
-        QStringLiteral("%1_%2x%3.qdr").arg(QLatin1String(built ? "other" : "unbuilt")).arg(width).arg(height));
+    const QString path = dir_.filePath(built ? QStringLiteral("other.qdr") : QStringLiteral("unbuilt.qdr"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(WriteProjectFile(other));
@@ -91,6 +82,48 @@ class OtherFileToolsTest : public test::ShapesPageFixture {
 
   QTemporaryDir dir_;
 };
+
+// A band across the room cuts it in two: the window asks which piece stays, offering
+// them as "Потолок 1" and "Потолок 2", and the shape keeps the answer.
+TEST_F(OtherFileToolsTest, ACeilingCutInTwoAsksWhichPieceStays) {
+  auto w = StartShapes();
+  const CeilingDocument& doc = w->Document();
+  double areas[2] = {0, 0};
+  for (int chosen : {0, 1}) {
+    SCOPED_TRACE(chosen);
+    prompter_.QueueFile(WriteOther(true, 1000, 60));
+    Press(*w, "dxBLBRazPotolok");
+    Combo(*w, "cxCBNameP1")->setEditText("A");
+    Combo(*w, "cxCBNameP2")->setEditText("A");
+    Edit(*w, "cxTEL1Raznost")->setText("150");
+    prompter_.ClearRecords();
+    prompter_.QueueChoice(chosen);
+    Panel(*w).AddButton()->click();
+    const auto pieceChoices = [this] {
+      std::vector<QStringList> asked;
+      for (const auto& r : prompter_.Asked())
+        if (r.kind == ScriptedPrompter::Record::Kind::PieceChoice) asked.push_back(r.pieceChoice.items);
+      return asked;
+    };
+    ASSERT_EQ(pieceChoices().size(), 1u);
+    EXPECT_EQ(pieceChoices().front(), (QStringList{"Потолок 1", "Потолок 2"}));
+    ASSERT_EQ(doc.DopForms->GetCount(), 1);
+    EXPECT_EQ(doc.DopForms->GetItem(0)->VariantIndex, chosen);
+    areas[chosen] = doc.ResultContour->Area();
+    EXPECT_GT(areas[chosen], 0);
+
+    // Another shape applies the subtraction again, with the piece already chosen.
+    Press(*w, "dxBLBNewPoint");
+    Combo(*w, "dxENamePoint")->setEditText("A");
+    Edit(*w, "dxEL1")->setText("10");
+    Panel(*w).AddButton()->click();
+    ASSERT_EQ(doc.DopForms->GetCount(), 2);
+    EXPECT_EQ(pieceChoices().size(), 1u);
+    Panel(*w).DeleteButton()->click();
+    Panel(*w).DeleteButton()->click();
+  }
+  EXPECT_NE(areas[0], areas[1]);
+}
 
 TEST_F(OtherFileToolsTest, MinusCeilingPreviewsTheOtherCeilingAndTakesNothingElseOfIt) {
   auto w = StartShapes();

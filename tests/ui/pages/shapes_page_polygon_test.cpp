@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "shapes_page_fixture.h"
@@ -29,11 +31,33 @@ class PolygonToolTest : public test::ShapesPageFixture {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
     return texts;
   }
-  static void Enter(TfmMain& w, const char* name, const char* length) {
-    PolygonFigureTree* tree = Shapes(w).PolygonTree();
-    tree->NameEdit()->setText(QString::fromLatin1(name));
-    tree->LengthEdit()->setText(QString::fromLatin1(length));
-    tree->ApplyTypedLength();
+  // The node of a line chosen in the tree (a diagonal under its side, which is opened
+  // first), its length typed into the length edit and taken with Enter or the button.
+  static void Enter(TfmMain& w, const char* side, const char* diagonal, const char* length, bool button = false) {
+    QTreeWidget* tree = w.findChild<QTreeWidget*>("TVLinesByPolygon");
+    QTreeWidgetItem* node = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !node; ++i)
+      if (tree->topLevelItem(i)->text(0).section(' ', 0, 0) == QLatin1String(side)) node = tree->topLevelItem(i);
+    ASSERT_NE(node, nullptr) << side;
+    if (diagonal) {
+      node->setExpanded(true);
+      QTreeWidgetItem* child = nullptr;
+      for (int i = 0; i < node->childCount() && !child; ++i)
+        if (node->child(i)->text(0).section(' ', 0, 0) == QLatin1String(diagonal)) child = node->child(i);
+      ASSERT_NE(child, nullptr) << diagonal;
+      node = child;
+    }
+    tree->setCurrentItem(node);
+    auto* name = w.findChild<QLineEdit*>("ENameLineByPolygon");
+    EXPECT_EQ(name->text(), QLatin1String(diagonal ? diagonal : side));
+    auto* edit = w.findChild<QLineEdit*>("ELenLineByPolygon");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(length));
+    if (button)
+      QTest::mouseClick(w.findChild<QToolButton*>("cxBApplyByPolygon"), Qt::LeftButton);
+    else
+      QTest::keyClick(edit, Qt::Key_Return);
   }
 };
 
@@ -54,8 +78,9 @@ TEST_F(PolygonToolTest, ASquareEnteredByItsSidesIsPreviewedAddedAndShownAgain) {
   qobject_cast<QComboBox*>(Panel(*w).Part("cxCBPointByPolygon"))->setEditText("A");
   qobject_cast<QLineEdit*>(Panel(*w).Part("dxEL1ByPolygon"))->setText("50");
   qobject_cast<QLineEdit*>(Panel(*w).Part("dxEL2ByPolygon"))->setText("50");
-  for (const char* side : {"AB", "BC", "CD", "AD"}) Enter(*w, side, "100");
-  Enter(*w, "AC", "141.42");
+  for (const char* side : {"AB", "BC", "CD"}) Enter(*w, side, nullptr, "100");
+  Enter(*w, "AD", nullptr, "100", true);
+  Enter(*w, "AB", "AC", "141,42");
   const CeilingDocument& doc = w->Document();
   ASSERT_EQ(doc.FigureLines->Count(), 5);
   ASSERT_TRUE(doc.FigurePoints);

@@ -18,6 +18,7 @@
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
 #include "ui/shell/project_files.h"
+#include "ui/views/shapes_view.h"
 
 namespace quodrel {
 namespace {
@@ -33,6 +34,14 @@ class ShapesPageTest : public test::ShapesPageFixture {
     return qobject_cast<QLineEdit*>(Panel(w).Part(editor))->text();
   }
   static int Count(TfmMain& w) { return Panel(w).CountPoint()->value(); }
+  // A click on the shapes view at a lamp chooses it.
+  static void ClickLamp(TfmMain& w, const char* number) {
+    const CLamp* lamp = w.Document().LampGroups->FindByNumber(number);
+    ASSERT_NE(lamp, nullptr) << number;
+    ShapesView* view = Shapes(w).Chart2();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->Axes().ToPixel(lamp->X, lamp->Y));
+    ASSERT_TRUE(Shapes(w).LampSelected());
+  }
 };
 
 TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
@@ -147,17 +156,101 @@ TEST_F(ShapesPageTest, ALampGroupListsTheLampsItHoldsWhateverCountItsFileStored)
   ASSERT_EQ(doc.LampGroups->CountLamps(), 2);
   EXPECT_EQ(list->item(0)->text().toStdString(), "Группа светильников (2шт)");
 
-  Shapes(*w).SelectLamp(doc.LampGroups->FindByNumber("1"));
-  Shapes(*w).DeleteSelectedLamp();
+  ClickLamp(*w, "1");
+  Key(*w, Qt::Key_Delete);
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text().toStdString(), "Группа светильников (1шт)");
   EXPECT_EQ(doc.DopForms->GetItem(0)->CountPoint, 1);
 
-  Shapes(*w).SelectLamp(doc.LampGroups->FindByNumber("1"));
-  Shapes(*w).DeleteSelectedLamp();
+  ClickLamp(*w, "1");
+  Key(*w, Qt::Key_Delete);
   EXPECT_EQ(list->count(), 0);
   EXPECT_EQ(doc.DopForms->GetCount(), 0);
   EXPECT_EQ(doc.LampGroups->GetCount(), 0);
+}
+
+// Each tool of the ribbon opens its page of the panel with the inputs it reads, its
+// split button down, and the offset variants for the holes only.
+TEST_F(ShapesPageTest, EachToolOpensItsInputs) {
+  const struct {
+    const char* tool;
+    const char* split;  // the split button pressed with it, or null
+    int page;
+    QStringList inputs;  // enabled and shown
+    int count;           // the point count
+    bool variants;
+  } tools[] = {
+      {"dxBOut", "dxBTriangleInOut", 0, {"dxENamePoint", "dxEL1", "dxEA", "dxEB", "dxEC"}, 4, false},
+      {"dxBIn", "dxBTriangleInOut", 0, {"dxENamePoint", "dxEL1", "dxEA", "dxEB", "dxEC"}, 4, false},
+      {"dxBCut", "dxBTriangleInOut", 0, {"dxENamePoint", "dxEL1", "dxEL2", "dxEL3", "dxEA", "dxEB", "dxEC"}, 4, true},
+      {"dxBOutRect", "dxBRectInOut", 0, {"dxENamePoint", "dxEL1", "dxEA", "dxEB"}, 4, false},
+      {"dxBInRect", "dxBRectInOut", 0, {"dxENamePoint", "dxEL1", "dxEA", "dxEB"}, 4, false},
+      {"dxBCutRectPM", "dxBRectInOut", 0, {"dxENamePoint", "dxEL1", "dxEL2", "dxEL3", "dxEA", "dxEB"}, 4, true},
+      {"dxBDelPoint", nullptr, 0, {"dxENamePoint"}, 4, false},
+      {"dxBCutPoint", nullptr, 0, {"dxENamePoint", "dxEL1", "dxEL2"}, 4, false},
+      {"dxBOutArc", "dxBArc", 0, {"dxENamePoint", "cxSECountPoint", "dxEL1", "dxEL2", "dxEL3", "dxEA"}, 8, false},
+      {"dxBInArc", "dxBArc", 0, {"dxENamePoint", "cxSECountPoint", "dxEL1", "dxEL2", "dxEL3", "dxEA"}, 8, false},
+      {"dxBRoundAngleOut", "dxBLBRoundPoint", 0, {"dxENamePoint", "cxSECountPoint", "dxEL1", "dxEL2"}, 4, false},
+      {"dxBRoundAngleIn", "dxBLBRoundPoint", 0, {"dxENamePoint", "cxSECountPoint", "dxEL1", "dxEL2"}, 4, false},
+      {"dxBLBNewPoint", nullptr, 0, {"dxENamePoint", "dxEL1"}, 4, false},
+      {"dxBBCircle", "dxBCutEllipse", 0, {"dxENamePoint", "cxSECountPoint", "dxEL1", "dxEL2", "dxEL3"}, 4, true},
+      {"dxBBEllipse",
+       "dxBCutEllipse",
+       0,
+       {"dxENamePoint", "cxSECountPoint", "dxEL1", "dxEL2", "dxEA", "dxEB"},
+       4,
+       true},
+      {"dxBRazrez", nullptr, 1, {"cxCBP1", "cxEL1", "cxCBP2", "cxEL2"}, 4, false},
+      {"dxBLBUroven", nullptr, 1, {"cxCBP1", "cxCBP2", "cxEL2"}, 4, false},
+      {"dxBLArcManual", nullptr, 1, {"cxCBP1", "cxCBP2"}, 4, false},
+      {"dxBLBMoveLine", nullptr, 1, {"cxCBP1", "cxCBP2", "cxEL2"}, 4, false},
+  };
+  const char* const inputs[] = {"dxENamePoint", "cxSECountPoint", "dxEL1",  "dxEL2", "dxEL3",  "dxEA",
+                                "dxEB",         "dxEC",           "cxCBP1", "cxEL1", "cxCBP2", "cxEL2"};
+  const char* const splits[] = {"dxBTriangleInOut", "dxBRectInOut", "dxBArc", "dxBLBRoundPoint", "dxBCutEllipse"};
+  auto w = StartShapes();
+  for (const auto& t : tools) {
+    SCOPED_TRACE(t.tool);
+    Press(*w, t.tool);
+    EXPECT_TRUE(w->findChild<QAction*>(t.tool)->isChecked());
+    for (const char* split : splits)
+      EXPECT_EQ(w->findChild<QAction*>(split)->isChecked(), t.split && QLatin1String(split) == t.split) << split;
+    EXPECT_EQ(Panel(*w).Pages()->currentIndex(), t.page);
+    QStringList open;
+    for (const char* name : inputs) {
+      QWidget* input = w->findChild<QWidget*>(name);
+      if (input->isEnabled() && input->isVisibleTo(w.get())) open << name;
+    }
+    EXPECT_EQ(open, t.inputs);
+    EXPECT_EQ(Count(*w), t.count);
+    EXPECT_EQ(Shapes(*w).VariantPanel()->isVisibleTo(w.get()), t.variants);
+    EXPECT_TRUE(Panel(*w).AddButton()->isEnabled());
+  }
+}
+
+// "Применить изменения" writes the panel's values into the selected shape.
+TEST_F(ShapesPageTest, ApplyingChangesRewritesTheSelectedShape) {
+  auto w = StartShapes();
+  Press(*w, "dxBCutPoint");
+  Set(*w, "dxENamePoint", "C");
+  Set(*w, "dxEL1", "30");
+  Set(*w, "dxEL2", "30");
+  Panel(*w).AddButton()->click();
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.DopForms->GetCount(), 1);
+  ASSERT_EQ(Panel(*w).List()->currentRow(), 0);
+  const double area = doc.ResultContour->Area();
+  Doc(*w).Modified = false;
+
+  Set(*w, "dxEL1", "60");
+  w->findChild<QPushButton*>("cxBEditFig")->click();
+  EXPECT_EQ(doc.DopForms->GetCount(), 1);
+  EXPECT_EQ(doc.DopForms->GetItem(0)->Params[0], 60);
+  EXPECT_EQ(Panel(*w).List()->item(0)->text(), doc.DopForms->GetItem(0)->Description(w->Tables().FormTexts));
+  EXPECT_NE(doc.ResultContour->Area(), area);  // the cut grew
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_EQ(Panel(*w).List()->currentRow(), 0);
+  EXPECT_TRUE(w->findChild<QAction*>("dxBCutPoint")->isChecked());
 }
 
 // With the arc tool down, the corner chosen in "Угол" gives "Хорда L2": the distance
@@ -288,7 +381,8 @@ TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
   auto w = StartShapes();
   auto* corner = qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint"));
   corner->setEditText(QString());
-  Shapes(*w).RefillCornerCombos();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));  // entering the page refills them
   EXPECT_EQ(corner->count(), 4);
   EXPECT_EQ(corner->currentText(), "A");
   auto* side = w->findChild<QComboBox*>("dxBCLineRaskr");

@@ -1,8 +1,13 @@
 // The shapes view on its page: the Delete key on the selected lamp, the preview of
 // the file polygon the list has selected, a cut-out held by the mouse on New.
 
+#include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 
 #include "built_room_fixture.h"
 #include "drawing/view_interaction.h"
@@ -37,12 +42,28 @@ class ShapesViewPage : public test::BuiltRoomFixture {
     return w;
   }
   static ShapesPage& Shapes(TfmMain& w) { return w.PageOf<ShapesPage>(); }
+  template <class W>
+  static W* Find(TfmMain& w, const char* name) {
+    return w.findChild<W*>(QString::fromLatin1(name));
+  }
+  // A left drag on the shapes view from one model point to another.
+  static void Drag(TfmMain& w, QPointF from, QPointF to) {
+    ShapesView* view = Shapes(w).Chart2();
+    const QPoint a = view->Axes().ToPixel(from.x(), from.y());
+    const QPoint b = view->Axes().ToPixel(to.x(), to.y());
+    QTest::mousePress(view, Qt::LeftButton, {}, a);
+    QMouseEvent move(QEvent::MouseMove, QPointF(b), view->mapToGlobal(QPointF(b)), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, b);
+  }
 };
 
 TEST_F(ShapesViewPage, DeleteRemovesTheSelectedLampAndMarksTheDocument) {
   auto w = StartWithLamps();
   const CLampArrayArray& groups = *w->Document().LampGroups;
-  Shapes(*w).SelectLamp(groups.FindByNumber("2"));
+  const CLamp* lamp = groups.FindByNumber("2");
+  Drag(*w, QPointF(lamp->X, lamp->Y), QPointF(lamp->X, lamp->Y));  // a click on the lamp chooses it
+  ASSERT_TRUE(Shapes(*w).LampSelected());
   Doc(*w).Modified = false;
   Key(*w, Qt::Key_Delete);
   EXPECT_EQ(groups.CountLamps(), 2);
@@ -99,6 +120,50 @@ TEST_F(ShapesViewPage, ANewDocumentLetsGoOfTheCutOutTheMouseHolds) {
   ASSERT_TRUE(view.MouseTools().CutOutGrabbed());
   w->ResetDocument();
   EXPECT_FALSE(view.MouseTools().CutOutGrabbed());
+}
+
+// A round manual cut-out made with the circle tool, chosen again on the view: the
+// list selects it and the mode buttons stand ready although the variants are hidden;
+// in move mode a left drag carries it along.
+TEST_F(ShapesViewPage, AManualCutOutPressedOnTheViewOffersItsModes) {
+  auto w = StartRectangle();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  Find<QAction>(*w, "dxBBCircle")->trigger();
+  auto* variant = Find<QComboBox>(*w, "CBoxTypeOtstup");
+  variant->setCurrentIndex(kManualCutOffset);
+  emit variant->activated(kManualCutOffset);
+  Find<QLineEdit>(*w, "dxEL3")->setText("40");
+  Find<QPushButton>(*w, "cxBAddFig")->click();
+  ASSERT_EQ(w->Document().DopForms->GetCount(), 1);
+  const CFigure& cut = *w->Document().DopForms->GetItem(0);
+  ASSERT_EQ(cut.TypeOtstup, kManualCutOffset);
+  CFloatPoint min, max;
+  cut.Points->BoundingBox(min, max);
+  const QPointF centre((min.X + max.X) / 2, (min.Y + max.Y) / 2);
+
+  Find<QAction>(*w, "dxBOut")->trigger();  // another tool: no shape selected, no mode buttons
+  const auto shown = [&w](const char* name) { return Find<QToolButton>(*w, name)->isVisibleTo(w.get()); };
+  EXPECT_FALSE(shown("BCutLock"));
+  Drag(*w, centre, centre);
+  EXPECT_EQ(Shapes(*w).ParamPanel()->List()->currentRow(), 0);
+  EXPECT_FALSE(Find<QWidget>(*w, "GBTypeOtstup")->isVisibleTo(w.get()));
+  for (const char* name : {"BCutLock", "BCutMove", "BCutRotate"}) EXPECT_TRUE(shown(name)) << name;
+  EXPECT_TRUE(Find<QToolButton>(*w, "BCutLock")->isChecked());
+
+  QTest::mouseClick(Find<QToolButton>(*w, "BCutMove"), Qt::LeftButton);
+  EXPECT_EQ(Shapes(*w).CutButtons().Down(), CutMode::Move);
+  const double x0 = cut.Points->GetItem(0)->X;
+  const QPointF offAnchor = centre + QPointF(15, 0);  // the anchor itself would move alone
+  Drag(*w, offAnchor, offAnchor + QPointF(50, 0));
+  EXPECT_NEAR(cut.Points->GetItem(0)->X, x0 + 50, 2);
+  EXPECT_TRUE(w->Document().Modified);
+
+  // The arrow keys move it by a centimetre while it is chosen.
+  const CFloatPoint p0(cut.Points->GetItem(0)->X, cut.Points->GetItem(0)->Y);
+  Key(*w, Qt::Key_Right);
+  Key(*w, Qt::Key_Up);
+  EXPECT_NEAR(cut.Points->GetItem(0)->X, p0.X + 1, 1e-9);
+  EXPECT_NEAR(cut.Points->GetItem(0)->Y, p0.Y + 1, 1e-9);
 }
 
 }  // namespace

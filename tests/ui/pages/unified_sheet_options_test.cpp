@@ -40,8 +40,10 @@ class UnifiedSheetOptions : public BuiltRoomFixture {
       return real(context, canvas, args);
     });
     Print().Form().Previews->setCurrentIndex(1);
-    w_->Ribbon()->RequireAction(QStringLiteral("dxBPrinterIspolnKord")).setChecked(true);
-    Print().RedrawPrintPreview();
+    // The sheet's button is on no bar: an option of the bar, pressed twice so that it
+    // stays as it was, has the preview redraw the pressed sheet.
+    w_->Ribbon()->RequireAction(QStringLiteral("dxBPrinterIspolnKord")).trigger();
+    for (int press = 0; press < 2; ++press) w_->Ribbon()->RequireAction(QStringLiteral("dxBWritePoint")).trigger();
   }
   PrintPage& Print() { return w_->PageOf<PrintPage>(); }
   const PrintPageForm& Form() { return Print().Form(); }

@@ -111,9 +111,10 @@ TEST_F(CuttingWindowTest, PlacementButtonsAndTheSideCombo) {
 
 TEST_F(CuttingWindowTest, MissingSideIsReplacedByAB) {
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
-  w_->PageOf<CuttingPage>().SetReferenceSideText(QStringLiteral("XY"));
-  ASSERT_EQ(prompter_.Messages().size(), 1u);
   auto* side = qobject_cast<QComboBox*>(w_->Ribbon()->Editor(QStringLiteral("dxBCLineRaskr")));
+  side->setEditText(QStringLiteral("XY"));  // typed, then the combo is left
+  emit side->lineEdit()->editingFinished();
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(side->currentText(), QStringLiteral("AB"));
   EXPECT_EQ(Doc().LineRaskroy, "AB");
   EXPECT_EQ(Heights(), (std::vector<double>{0, -321}));
@@ -185,6 +186,19 @@ TEST_F(CuttingWindowTest, TheViewCommandsWorkOnTheCuttingView) {
                                                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
             }),
             fitted);
+  // Over the several-textures panel the wheel scrolls the panel, not the view.
+  Action("dxBLBMultiFactura")->trigger();
+  QWidget* panel = w_->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura"));
+  ASSERT_TRUE(panel->isVisibleTo(w_.get()));
+  const QPoint overPanel = panel->mapTo(w_.get(), panel->rect().center());
+  ASSERT_LT(overPanel.x(), panel->width());
+  view.FitChart3();
+  const double before = span();
+  w_->Keyboard().FormMouseWheel(QWheelEvent(overPanel, w_->mapToGlobal(overPanel), QPoint(), QPoint(0, 120),
+                                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+  EXPECT_NEAR(span(), before, 1e-6);
+  Action("dxBLBMultiFactura")->trigger();
+  view.FitChart3();
 
   SetMirror(w_->Editor(), true);
   EXPECT_TRUE(view.Axes().Bottom.Inverted());

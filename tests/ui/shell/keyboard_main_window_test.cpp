@@ -4,11 +4,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -204,27 +205,64 @@ TEST_F(WindowKeyboard, FieldsKeepToTheirKeyRules) {
   EXPECT_EQ(side->currentText(), "B2C");
 }
 
+// The rectangle tool's inputs on the shapes page: the corner, L1 and the sides A
+// and B. Enter passes over the hidden second corner and the disabled inputs.
 TEST_F(WindowKeyboard, EnterWalksToTheNextEnabledShapeInput) {
-  auto w = StartRoom("D");
-  QWidget* page = w->Pages()->widget(kPageShapes);
-  for (const char* name : kEnterChainNames) {
-    auto* input = new QLineEdit(QStringLiteral("12"), page);
-    input->setObjectName(QString::fromLatin1(name));
-    input->setEnabled(false);
-    page->layout()->addWidget(input);
-  }
-  for (const char* name : {"dxENamePoint", "dxEL2", "dxEA"}) w->findChild<QLineEdit*>(name)->setEnabled(true);
-  w->Pages()->setCurrentIndex(kPageShapes);
-  auto* start = w->findChild<QLineEdit*>("dxENamePoint");
-  start->setFocus();
+  auto w = StartRectangle();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  w->findChild<QAction*>("dxBOutRect")->trigger();
+  auto* corner = w->findChild<QComboBox*>("dxENamePoint");
+  auto* l1 = w->findChild<QLineEdit*>("dxEL1");
+  auto* a = w->findChild<QLineEdit*>("dxEA");
+  auto* b = w->findChild<QLineEdit*>("dxEB");
+  l1->setText("12");
+  corner->setFocus();
   Key(*w, Qt::Key_Return);
-  auto* l2 = w->findChild<QLineEdit*>("dxEL2");
-  EXPECT_EQ(QApplication::focusWidget(), l2);
-  EXPECT_EQ(l2->selectedText(), "12");
+  EXPECT_EQ(QApplication::focusWidget(), l1);
+  EXPECT_EQ(l1->selectedText(), "12");
+  Type(*w, "1,5x.");  // the offset takes a number
+  EXPECT_EQ(l1->text(), "1.5");
   Key(*w, Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("dxEA"));
-  Key(*w, Qt::Key_Return);  // none after it is enabled
-  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit*>("dxEA"));
+  EXPECT_EQ(QApplication::focusWidget(), a);
+  Key(*w, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), b);
+  b->setText("7");
+  Key(*w, Qt::Key_Return);  // none after it is enabled: B keeps the focus and its text
+  EXPECT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(b->text(), "7");
+}
+
+// The slit's two corners and offsets, and the hand-entered polygon's inputs: Enter
+// walks on to the next input, the offsets take numbers only.
+TEST_F(WindowKeyboard, TheTwoCornerAndPolygonInputsMoveOnWithEnter) {
+  auto w = StartRectangle();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  const auto focus = [] { return QApplication::focusWidget(); };
+  const auto walk = [&](std::initializer_list<const char*> inputs) {
+    auto* first = w->findChild<QWidget*>(*inputs.begin());
+    first->setFocus();
+    for (auto it = inputs.begin() + 1; it != inputs.end(); ++it) {
+      Key(*w, Qt::Key_Return);
+      EXPECT_EQ(focus()->objectName(), *it);
+    }
+  };
+  w->findChild<QAction*>("dxBRazrez")->trigger();
+  walk({"cxCBP1", "cxEL1", "cxCBP2", "cxEL2"});
+  Key(*w, Qt::Key_Return);  // the last one keeps the focus
+  EXPECT_EQ(focus()->objectName(), "cxEL2");
+  auto* offset = w->findChild<QLineEdit*>("cxEL2");
+  offset->selectAll();
+  Type(*w, "2,5x.");
+  EXPECT_EQ(offset->text(), "2.5");
+
+  w->findChild<QAction*>("dxBBPolygonUser")->trigger();
+  walk({"cxCBPointByPolygon", "cxSECountPointByPolygon", "dxEL1ByPolygon", "dxEL2ByPolygon", "dxEL3ByPolygon",
+        "ELenLineByPolygon"});
+  auto* l3 = w->findChild<QLineEdit*>("dxEL3ByPolygon");
+  l3->setFocus();
+  l3->selectAll();
+  Type(*w, "1a,2");
+  EXPECT_EQ(l3->text(), "1.2");
 }
 
 TEST_F(WindowKeyboard, ARibbonEditHoldsTheTypedTextUntilItIsLeft) {
@@ -258,6 +296,37 @@ TEST_F(WindowKeyboard, TheSiteCommandsOpenWebPagesOnly) {
   SetUrlOpener(nullptr);
   EXPECT_EQ(opened, QList<QUrl>({QUrl("http://www.maker.example/ceilings"), QUrl("https://maker.example"),
                                  QUrl(QString::fromLatin1(kProductWebPage))}));
+}
+
+// "Справка" opens the help file of the program folder; "О программе..." shows the
+// About window over the main window, with the version in its caption.
+TEST_F(WindowKeyboard, TheHelpMenuOpensTheHelpFileAndTheAboutWindow) {
+  auto w = Start();
+  QList<QUrl> opened;
+  SetUrlOpener([&](const QUrl& url) {
+    opened << url;
+    return true;
+  });
+  w->findChild<QAction*>("dxBarLargeButton11")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(w->Settings().ExeDir + "/" + QString::fromLatin1(kHelpFileName)));
+
+  QString title, version;
+  QTimer::singleShot(0, [&] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    title = about->windowTitle();
+    version = about->findChild<QLabel*>("LVersion")->text();
+    QTest::mouseClick(about->findChild<QLabel*>("Label2"), Qt::LeftButton);  // the web page
+    about->close();
+  });
+  w->findChild<QAction*>("dxBarLargeButton12")->trigger();
+  SetUrlOpener(nullptr);
+  const QString number = QString::fromStdString(w->Settings().ProgVersion + "." + w->Settings().ProgBuild);
+  EXPECT_EQ(title, "О программе, Версия " + number);
+  EXPECT_EQ(version, "Версия " + number);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[1], QUrl(QString::fromLatin1(kProductWebPage)));
 }
 
 TEST_F(WindowKeyboard, TheWheelMovesTheGridRowOverThePanelAndZoomsElsewhere) {

@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "ui/shell/project_files.h"
 #include "ui/shell/status_bar.h"
 
@@ -313,6 +316,26 @@ TEST_F(MainWindowTest, ClosingAModifiedDocumentAsks) {
   EXPECT_EQ(LoadCurrSettings(PerUserDataDir()).CurrLanguage, "1");
 }
 
+// "Выход" of the application menu closes as the window's close box does: after the
+// save question, whose Cancel keeps the window, and writing the user's choices.
+TEST_F(MainWindowTest, ExitClosesAfterTheSaveQuestion) {
+  auto w = Start();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  prompter_.QueueButton(PromptButton::Cancel);
+  w->Ribbon()->RequireAction("dxBExit").trigger();
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле Новый.qdr?");
+  EXPECT_FALSE(QFile::exists(CurrSettingsPath(PerUserDataDir())));
+
+  prompter_.QueueButton(PromptButton::No);
+  w->Ribbon()->RequireAction("dxBExit").trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(QFile::exists(CurrSettingsPath(PerUserDataDir())));
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+}
+
 TEST_F(MainWindowTest, WithoutAProjectWriterTheSaveCommandsAreNotOffered) {
   auto w = Start();
   EXPECT_TRUE(w->findChild<QAction*>("dxBarLargeButton3")->isEnabled());  // the window's own writer
@@ -347,6 +370,33 @@ TEST_F(MainWindowTest, ClosingWithNoWritesTheUserChoices) {
   auto again = Start();
   EXPECT_TRUE(again->findChild<QAction*>("cxBETextLineLen")->isChecked());
   EXPECT_EQ(again->findChild<QLineEdit*>("dxBEShagSetki")->text(), "50");
+}
+
+// The print tab's label switches, clicked there, are kept at closing and shown so
+// at the next start.
+TEST_F(MainWindowTest, ClosingKeepsThePrintLabelSwitchesForTheNextStart) {
+  const std::array<std::pair<const char*, bool UserSettings::*>, 3> switches = {{
+      {"dxBWritePoint", &UserSettings::PrintViewPoint},
+      {"dxBViewDiagon", &UserSettings::PrintViewDiagon},
+      {"dxBDrawLengthLinePrint", &UserSettings::PrintViewLengthLine},
+  }};
+  auto w = Start();
+  for (const auto& [name, stored] : switches) {
+    QAction* action = w->Ribbon()->Action(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_TRUE(action->isChecked()) << name;  // all three down at the first start
+  }
+  w->Ribbon()->Action("dxBViewDiagon")->trigger();
+  w->Ribbon()->Action("dxBDrawLengthLinePrint")->trigger();
+  prompter_.QueueButton(PromptButton::No);
+  EXPECT_TRUE(w->close());
+  const UserSettings user = LoadCurrSettings(PerUserDataDir());
+  const std::array<bool, 3> expected = {true, false, false};
+  auto again = Start();
+  for (size_t i = 0; i < switches.size(); ++i) {
+    EXPECT_EQ(user.*switches[i].second, expected[i]) << switches[i].first;
+    EXPECT_EQ(again->Ribbon()->Action(switches[i].first)->isChecked(), expected[i]) << switches[i].first;
+  }
 }
 
 TEST_F(MainWindowTest, NewAsksAndResets) {

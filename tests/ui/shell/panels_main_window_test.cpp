@@ -192,7 +192,7 @@ TEST_F(PanelsMainWindowTest, MailLinkAndSaveDialogName) {
   int writes = 0;
   w_->Files().SetProjectWriter([&](const QString&) { return ++writes > 0; });
   prompter_.QueueFile(QString("/tmp/.qdr"));
-  EXPECT_FALSE(w_->Files().SaveProjectAs());
+  Trigger("dxBarLargeButton18");
   EXPECT_EQ(writes, 0);
   ASSERT_TRUE(prompter_.Asked().back().file.canClose);
   EXPECT_FALSE(prompter_.Asked().back().file.canClose("/tmp/.qdr"));
@@ -200,27 +200,24 @@ TEST_F(PanelsMainWindowTest, MailLinkAndSaveDialogName) {
 }
 
 TEST_F(PanelsMainWindowTest, OffsetVariantsSwitchInputsAndModeButtons) {
-  // Stand-ins for the shape panel's inputs.
-  QWidget* page = w_->Pages()->widget(kPageShapes);
-  for (const char* name : {"dxEL1", "dxEA", "cxLP", "dxENamePoint", "cxTEL1Raznost"}) {
-    auto* edit = new QLineEdit(page);
-    edit->setObjectName(name);
-  }
-  const auto enabled = [&](const char* name) { return page->findChild<QWidget*>(name)->isEnabled(); };
+  // The shape panel's inputs in the window.
+  const auto enabled = [&](const char* name) { return w_->findChild<QWidget*>(name)->isEnabled(); };
   w_->show();
   OffsetVariantPanel* panel = w_->PageOf<ShapesPage>().VariantPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->objectName(), "GBTypeOtstup");
   panel->VariantChoice()->setCurrentIndex(kOffsetManualCut);  // hidden: the rule does not run
-  EXPECT_TRUE(enabled("dxEL1"));
+  EXPECT_TRUE(enabled("dxENamePoint"));
   panel->VariantChoice()->setCurrentIndex(kOffsetFromOnePoint);
 
   w_->Ribbon()->SelectTab(kPageShapes);
   w_->Pages()->setCurrentIndex(kPageShapes);
-  panel->show();
   Trigger("dxBBCircle");
+  EXPECT_TRUE(panel->isVisibleTo(w_.get()));
+  for (const char* name : {"dxEL1", "dxEL3", "cxLP", "dxENamePoint"}) EXPECT_TRUE(enabled(name)) << name;
   panel->VariantChoice()->setCurrentIndex(kOffsetManualCut);
   for (const char* name : {"dxEL1", "dxEA", "cxLP", "dxENamePoint"}) EXPECT_FALSE(enabled(name)) << name;
+  EXPECT_TRUE(enabled("dxEL3"));  // the radius
   EXPECT_TRUE(enabled("cxTEL1Raznost"));
   EXPECT_EQ(panel->PictureIndex(), -1);
   for (CutMode mode : {CutMode::Lock, CutMode::Move, CutMode::Rotate})

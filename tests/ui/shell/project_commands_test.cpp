@@ -3,7 +3,12 @@
 // disk), the recent files follow every open and save, and the command line opens
 // its file at start-up.
 
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
@@ -18,14 +23,17 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "art_fixture.h"
 #include "built_room_fixture.h"
 #include "cut_files.h"
 #include "files/project_file.h"
 #include "platform/folders.h"
 #include "project_samples.h"
+#include "settings/recent_files.h"
 #include "settings/user_settings.h"
 #include "time_limit.h"
 #include "ui/pages/art_page.h"
+#include "ui/dialogs/option_proiz_dialog.h"
 #include "ui/pages/order_page.h"
 #include "ui/shell/project_files.h"
 #include "ui/views/art_view.h"
@@ -65,14 +73,31 @@ QByteArray Utf16(const QStringList& lines) {
 
 class ProjectCommands : public test::BuiltRoomFixture {
  protected:
-  // The rectangle saved as dir/name through Save As; the window keeps it open.
+  // A command of the application menu, as the user picks it.
+  static void Menu(TfmMain& w, const char* name) { w.Ribbon()->RequireAction(QString::fromLatin1(name)).trigger(); }
+  // "Открыть" with path chosen in its dialog.
+  void OpenFromMenu(TfmMain& w, const QString& path) {
+    prompter_.QueueFile(path);
+    Menu(w, "dxBarLargeButton2");
+  }
+
+  // The rectangle saved as dir/name through "Сохранить как..."; the window keeps it open.
   std::unique_ptr<TfmMain> SavedRectangle(const QString& path) {
     auto w = StartRectangle();
     prompter_.ClearRecords();
     prompter_.QueueFile(path);
-    EXPECT_TRUE(w->Files().SaveProjectAs());
+    Menu(*w, "dxBarLargeButton18");
+    EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_TRUE(prompter_.Messages().empty());
     return w;
+  }
+
+  // An entry of the recent files in the application menu, clicked.
+  static void ClickRecentFile(TfmMain& w, int index) {
+    QAction* entry = w.Ribbon()->findChild<QAction*>(QStringLiteral("RecentFile%1").arg(index));
+    ASSERT_NE(entry, nullptr) << index;
+    entry->trigger();
+    QApplication::processEvents();  // the entry opens its file once the menu has gone
   }
 
   static int FilesAsked(const ScriptedPrompter& p) {
@@ -94,14 +119,15 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   EXPECT_EQ(w->Ribbon()->RecentFiles(), QStringList{a});
 
   prompter_.ClearRecords();
-  w->Files().NewProject();  // not modified: nothing is asked
+  Menu(*w, "dxBarLargeButton1");  // not modified: nothing is asked
   ASSERT_EQ(Doc(*w).Points->GetCount(), 0);
   EXPECT_TRUE(prompter_.Asked().empty());
   w->Ribbon()->SelectTab(kPageShapes);
 
   prompter_.QueueButton(PromptButton::No);  // the new design counts as modified
-  ASSERT_TRUE(w->Files().OpenProjectFile(a));
-  EXPECT_EQ(prompter_.Asked().size(), 1u);
+  OpenFromMenu(*w, a);
+  EXPECT_EQ(prompter_.Asked().size(), 2u);  // the file, then the save question
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
   const CeilingDocument& doc = w->Document();
   EXPECT_EQ(doc.Points->GetCount(), 4);
   EXPECT_TRUE(doc.IsBuilt);
@@ -129,7 +155,7 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
   // names it.
   const QString b = dir_.filePath("b.qdr");
   prompter_.QueueFile(dir_.filePath("b"));
-  ASSERT_TRUE(w->Files().SaveProjectAs());
+  Menu(*w, "dxBarLargeButton18");
   EXPECT_EQ(Content(b), saved);
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("b")));
   EXPECT_EQ(w->Document().FileName, b);
@@ -138,9 +164,98 @@ TEST_F(ProjectCommands, OpenAndSaveAsGiveIdenticalBytesAndSaveThenWritesWithoutA
 
   prompter_.ClearRecords();
   QFile::remove(b);
-  ASSERT_TRUE(w->Files().SaveProject());
+  Menu(*w, "dxBarLargeButton3");
   EXPECT_EQ(FilesAsked(prompter_), 0);
   EXPECT_EQ(Content(b), saved);
+}
+
+// The stored designs (every block a file holds: logos, the order card, shapes of
+// every kind with lamps, several textures, user sheets, art images, unbuilt and
+// 8-bit designs), opened with "Открыть" and saved with "Сохранить как...": what
+// the program wrote, it reads back and writes again byte for byte.
+TEST_F(ProjectCommands, EveryStoredDesignComesBackThroughTheMenuAsItWasSaved) {
+  auto w = Start();
+  const QString source = QStringLiteral(QUODREL_SOURCE_DIR "/tests/");
+  QStringList designs;
+  for (const char* folder : {"files/designs", "files/sheet_designs", "files/user_sheet_designs", "files/turned_designs",
+                             "production/designs", "ui/pages/designs"})
+    for (const QString& name : QDir(source + folder).entryList({"*.qdr"}, QDir::Files, QDir::Name))
+      designs << source + folder + "/" + name;
+  ASSERT_GE(designs.size(), 25);
+  const QString first = dir_.filePath("first.qdr"), second = dir_.filePath("second.qdr");
+  const auto openAndSave = [&](const QString& from, const QString& to) {
+    if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
+    OpenFromMenu(*w, from);
+    ASSERT_EQ(w->Document().FileName, from);
+    prompter_.QueueFile(to);
+    Menu(*w, "dxBarLargeButton18");
+  };
+  for (const QString& design : designs) {
+    SCOPED_TRACE(design.toStdString());
+    QFile::remove(first);
+    QFile::remove(second);
+    openAndSave(design, first);
+    openAndSave(first, second);
+    const QByteArray saved = Content(first);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(test::FirstDifference(Content(second), saved), "");
+  }
+}
+
+// A design with art, made on the art tab (a picture loaded, the client's comment
+// typed in its window) and with a ruler on the art view, saved with the menu and
+// opened again: the images, the comment and the ruler are back, and the next save
+// writes the same bytes.
+TEST_F(ProjectCommands, AnArtDesignComesBackThroughTheMenu) {
+  auto w = StartRectangle();
+  const auto pick = [&w](const char* name, int i) {
+    auto* combo = w->findChild<QComboBox*>(QString::fromLatin1(name));
+    ASSERT_NE(combo, nullptr) << name;
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+  };
+  pick("CBFactura", 0);
+  pick("CBColorFactura", 0);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageArt));
+  test::PictureFiles pictures;
+  QImage picture(80, 60, QImage::Format_RGB888);
+  picture.fill(Qt::darkGreen);
+  prompter_.QueueFile(pictures.Write("photo.bmp", picture));
+  Menu(*w, "BLBLoadImage");
+  QTimer::singleShot(0, [] {
+    auto* comments = qobject_cast<TfmOptionProiz*>(QApplication::activeModalWidget());
+    ASSERT_NE(comments, nullptr);
+    comments->MOptionInfa()->setPlainText("Рисунок по центру\nБез рамки");
+    auto* ok = comments->findChild<QPushButton*>("BBOk");
+    if (!ok) {
+      ADD_FAILURE() << "the comments window has no button BBOk";
+      comments->reject();
+      return;
+    }
+    ok->click();
+  });
+  Menu(*w, "BLBCommentArtClinet");
+  Doc(*w).Rulers->Add(new CRuler(0, 0, 250, 0));
+  ASSERT_EQ(w->Document().Images->Count(), 1);
+  ASSERT_EQ(w->Document().CommentClient, QStringList({"Рисунок по центру", "Без рамки"}));
+
+  const QString a = dir_.filePath("art.qdr"), b = dir_.filePath("art_again.qdr");
+  prompter_.ClearRecords();
+  prompter_.QueueFile(a);
+  Menu(*w, "dxBarLargeButton18");
+  Menu(*w, "dxBarLargeButton1");
+  ASSERT_EQ(w->Document().Images->Count(), 0);
+  prompter_.QueueButton(PromptButton::No);
+  OpenFromMenu(*w, a);
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.Images->Count(), 1);
+  EXPECT_EQ(doc.CommentClient, QStringList({"Рисунок по центру", "Без рамки"}));
+  ASSERT_EQ(doc.Rulers->GetCount(), 1);
+  EXPECT_EQ(doc.Rulers->GetItem(0)->X2, 250);
+  prompter_.QueueFile(b);
+  Menu(*w, "dxBarLargeButton18");
+  EXPECT_EQ(test::FirstDifference(Content(b), Content(a)), "");
+  EXPECT_EQ(prompter_.Messages().size(), 1u);  // only the new design's save question before "Открыть"
 }
 
 TEST_F(ProjectCommands, AnImportedDesignAsksForANameOnSave) {
@@ -208,7 +323,7 @@ TEST_F(ProjectCommands, DamagedFilesAreReportedOnceAndChangeNothing) {
     const QDateTime time = QFileInfo(path).lastModified();
     prompter_.ClearRecords();
     prompter_.QueueButton(PromptButton::No);
-    EXPECT_FALSE(w->Files().OpenProjectFile(path));
+    OpenFromMenu(*w, path);
     ASSERT_EQ(prompter_.Messages().size(), 2u);
     EXPECT_EQ(prompter_.Messages()[1].text,
               i < damaged.size()    ? QString("Файл поврежден! Открыть не возможно!")
@@ -297,19 +412,20 @@ TEST_F(ProjectCommands, OpenOnAModifiedDesignAsksFirstAndCancelChangesNothing) {
   Doc(*w).Points->Add(new CPoint("A", 0, 0));
   prompter_.ClearRecords();
   prompter_.QueueButton(PromptButton::Cancel);
-  EXPECT_FALSE(w->Files().OpenProjectFile(a));
+  OpenFromMenu(*w, a);
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле Новый.qdr?");
   EXPECT_EQ(w->Document().Points->GetCount(), 1);
   EXPECT_TRUE(w->Ribbon()->RecentFiles().isEmpty());
 
   prompter_.QueueButton(PromptButton::Yes);
+  prompter_.QueueFile(a);
   prompter_.QueueFile(std::nullopt);  // the save dialog cancelled: the design stays
-  EXPECT_FALSE(w->Files().OpenProjectFile(a));
+  Menu(*w, "dxBarLargeButton2");
   EXPECT_EQ(w->Document().Points->GetCount(), 1);
 
   prompter_.QueueButton(PromptButton::No);
-  EXPECT_TRUE(w->Files().OpenProjectFile(a));
+  OpenFromMenu(*w, a);
   EXPECT_EQ(w->Document().Points->GetCount(), 4);
   EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
@@ -349,14 +465,14 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{upper, a, b}));
 
   // A click opens the entry's file and moves it to the top.
-  w->Files().OpenRecentFile(2);
+  ClickRecentFile(*w, 2);
   EXPECT_EQ(w->Document().FileName, b);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, upper, a}));
 
   // The file of an entry went away: the click drops the entry and opens nothing.
   QFile::remove(upper);
   prompter_.ClearRecords();
-  w->Files().OpenRecentFile(1);
+  ClickRecentFile(*w, 1);
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
   EXPECT_EQ(w->Document().FileName, b);
   EXPECT_TRUE(prompter_.Asked().empty());
@@ -368,11 +484,13 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
   w->Files().AddRecentFile(dir_.filePath("none.qdr"));
   EXPECT_EQ(w->Ribbon()->RecentFiles(), (QStringList{b, a}));
 
-  // The entries of the menu open their files through the window.
   prompter_.ClearRecords();
-  w->Ribbon()->findChild<QAction*>("RecentFile1")->trigger();
-  QApplication::processEvents();
+  ClickRecentFile(*w, 1);
   EXPECT_EQ(w->Document().FileName, a);
+
+  // Closing writes the list for the next start, newest first.
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(ReadRecentFiles(RecentFilesPath(PerUserDataDir())), (QStringList{a, b}));
 }
 
 TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
@@ -395,7 +513,7 @@ TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
     Doc(*w).Order.Ribbon.Client = QString::fromUtf8(c.client);
     prompter_.ClearRecords();
     prompter_.QueueFile(std::nullopt);
-    EXPECT_FALSE(w->Files().SaveProjectAs());
+    Menu(*w, "dxBarLargeButton18");
     ASSERT_EQ(prompter_.Asked().size(), 1u);
     const FileRequest& request = prompter_.Asked()[0].file;
     EXPECT_EQ(request.fileName, QString::fromUtf8(c.proposal)) << c.proposal;
@@ -554,6 +672,13 @@ TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
     }
     return images;
   };
+  std::vector<bool> ofANewDesign;
+  {
+    auto fresh = Start();
+    shown(*fresh);
+    ofANewDesign = mirrored(*fresh);
+  }
+  EXPECT_EQ(std::vector<bool>(ofANewDesign.begin(), ofANewDesign.begin() + 3), std::vector<bool>(3, false));
   for (const char* name : {"sample_3.qdr", "sample_1.qdr"}) {
     SCOPED_TRACE(name);
     const QString path = QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/") + QString::fromLatin1(name);
@@ -578,12 +703,18 @@ TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
       for (size_t i = 0; i < actual.size(); ++i)
         EXPECT_TRUE(actual[i].save(QStringLiteral("%1/opened_at_start_%2_%3.png").arg(folder).arg(name).arg(i)));
     }
+
+    // "Новый" shows the views as a new design has them, the mirror button released.
+    atStart->Ribbon()->RequireAction("dxBarLargeButton1").trigger();
+    EXPECT_FALSE(atStart->Document().Inverted);
+    EXPECT_EQ(mirrored(*atStart), ofANewDesign);
+    EXPECT_FALSE(atStart->Ribbon()->Action("dxBBInvert")->isChecked());
   }
 }
 
-// A design of 100 corners and 40 shapes opens and shows within 100 ms of processor
-// time in a release build.
-TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
+// A design of 100 corners and 40 shapes opens and shows whole. How long that takes
+// is measured by BM_LargeDesignOpenedAndShown in bench/.
+TEST_F(ProjectCommands, ALargeDesignOpensAndShowsWhole) {
   CeilingDocument big;
   big.PointCount = 100;
   big.Points = std::make_unique<CPointArray>(100, 0);
@@ -606,14 +737,13 @@ TEST_F(ProjectCommands, ALargeDesignOpensQuickly) {
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   prompter_.QueueButton(PromptButton::No);
-  const std::clock_t start = std::clock();
+  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(w->Files().OpenProjectFile(path));
   QApplication::processEvents();
   w->repaint();
-  const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, test::HangBudget());
   EXPECT_EQ(w->Document().Points->GetCount(), 100);
   EXPECT_EQ(w->Document().DopForms->GetCount(), 40);
-  EXPECT_LT(ms, 100.0 * test::SlowBuildFactor());
 }
 
 }  // namespace

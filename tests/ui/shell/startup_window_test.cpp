@@ -200,7 +200,10 @@ class StartupWindow : public test::MainWindowFixture {
     Walk(w.get(), QString(), first);
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura"))) << start.name;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    for (int i = 0; i < 5; ++i) QTest::qWait(10);  // whatever the start left for later
+    // Whatever the start left for later: the pages made after the first picture,
+    // however long a busy machine takes to paint it.
+    QTest::qWaitFor([&] { return w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")) != nullptr; }, 30000);
+    QTest::qWait(10);
 
     QStringList lines;
     Walk(w.get(), QString(), lines);
@@ -390,7 +393,7 @@ TEST_F(StartupWindow, ThePoolKeepsToOneThreadOnlyUntilTheFirstPicture) {
     w->show();
     EXPECT_EQ(pool->maxThreadCount(), 1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    for (int i = 0; i < 5 && !w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")); ++i) QTest::qWait(10);
+    QTest::qWaitFor([&] { return w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")) != nullptr; }, 30000);
     ASSERT_TRUE(w->findChild<QWidget*>(QStringLiteral("cxGBMultiFactura")));  // the step after the picture ran
     EXPECT_EQ(pool->maxThreadCount(), threads);
   }

@@ -70,7 +70,7 @@ TEST_F(WindowUpkeep, ABaseRulerJoinsItsCornersAfterTheTurnAndANewDocumentDropsIt
   ClickCorner(*w, "D");
   prompter_.QueueCornerCount(QStringLiteral("C"));
   prompter_.QueueButton(PromptButton::No);
-  w->PageOf<MeasurePage>().ApplyCornerCount();
+  w->findChild<QAction*>("dxBBBuild")->trigger();
   EXPECT_EQ(Doc(*w).Chart1Rulers->Count(), 2);
   EXPECT_TRUE(ResolveRulers(*Doc(*w).Chart1Rulers, *Doc(*w).Points).empty());  // no corner is placed yet
   for (const char* length : {"300", "400", "450"}) TypeEnter(*w, LinesPanel(*w)->ELenLine, length);

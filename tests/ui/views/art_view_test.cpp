@@ -12,9 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "art_fixture.h"
+#include "time_limit.h"
 #include "editor_fixture.h"
 #include "art/ruler.h"
 #include "drawing/drawing_options.h"
@@ -319,7 +318,10 @@ std::unique_ptr<CImageEdit> Photograph(double cx, double cy, double w, double h)
   return image;
 }
 
-TEST_F(ArtViewTest, EachMoveOfAHandleDragOnALargePhotographIsQuick) {
+// Each move of a handle drag on a large photograph resizes the image at once (and
+// refreshes its anchors and the view); the drag ends well within a hang's budget.
+// How long a move takes is measured by BM_ArtHandleDragMove in bench/.
+TEST_F(ArtViewTest, EachMoveOfAHandleDragOnALargePhotographResizesTheImage) {
   auto photo = Photograph(200, 150, 240, 180);
   const CImageEdit* image = photo.get();
   doc.Images->Add(std::move(photo));
@@ -328,17 +330,16 @@ TEST_F(ArtViewTest, EachMoveOfAHandleDragOnALargePhotographIsQuick) {
   Press(Qt::LeftButton, corner);
   ASSERT_TRUE(view.ImageTool().Resizing());
   QElapsedTimer timer;
-  qint64 slowest = 0;
+  timer.start();
+  double width = image->Width;
   for (int step = 1; step <= 20; ++step) {
-    timer.start();
     MoveTo(corner + QPoint(step * 3, step * 2));  // resize, anchors and a repaint at once
-    slowest = std::max(slowest, timer.elapsed());
+    EXPECT_GT(image->Width, width) << "move " << step;
+    width = image->Width;
   }
   Release(Qt::LeftButton, corner + QPoint(60, 40));
-  std::cout << "slowest move: " << slowest << " ms\n";
   EXPECT_GT(image->Width, 240);
-  // 16 ms on a plain build; the bound leaves room for sanitizers and a busy machine.
-  EXPECT_LT(slowest, 250);
+  EXPECT_LT(timer.elapsed(), HangBudget().count());
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+// The order page as the main window shows it: what is typed, dated and clicked
+// there reaches the design and the ribbon's holders, marks the design modified and
+// decides the name Save As proposes; the harpoon kinds set the film's stretch; the
+// quick build's edits on the ribbon mark the design too.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel::test {
+namespace {
+
+class OrderPageWindow : public MainWindowFixture {
+ protected:
+  template <class W>
+  static W* Find(TfmMain& w, const char* name) {
+    auto* widget = OrderPageHost(w)->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  // Keys as the keyboard gives them, any letters.
+  static void Type(QWidget* field, const char* text) {
+    for (const QChar c : QString::fromUtf8(text)) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(field, &key);
+    }
+  }
+  static void Menu(TfmMain& w, const char* name) { w.Ribbon()->RequireAction(QString::fromLatin1(name)).trigger(); }
+  // Picks item i of a list of the page, as the user does.
+  static void Pick(TfmMain& w, const char* name, int i) {
+    auto* combo = Find<QComboBox>(w, name);
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+  }
+  // The new design saved under a name: nothing in it is modified.
+  std::unique_ptr<TfmMain> StartSaved() {
+    auto w = Start();
+    prompter_.QueueFile(dir_.filePath("order.qdr"));
+    Menu(*w, "dxBarLargeButton18");
+    EXPECT_FALSE(w->Document().Modified);
+    prompter_.ClearRecords();
+    return w;
+  }
+  // The name Save As proposes (the dialog is then cancelled).
+  QString Proposal(TfmMain& w) {
+    prompter_.ClearRecords();
+    prompter_.QueueFile(std::nullopt);
+    Menu(w, "dxBarLargeButton18");
+    return prompter_.Asked().empty() ? QString() : prompter_.Asked().back().file.fileName;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(OrderPageWindow, TheOrderFieldsReachTheDesignAndItsHolders) {
+  auto w = StartSaved();
+  const OrderHeader& order = w->Document().Order;
+  const QString saved = dir_.filePath("order.qdr");
+
+  // The first key marks the design.
+  Type(Find<QLineEdit>(*w, "TENumZakaz"), "1");
+  EXPECT_EQ(order.NumZakaz, "1");
+  EXPECT_EQ(order.Ribbon.NumZakaz, "1");
+  EXPECT_TRUE(w->Document().Modified);
+  EXPECT_EQ(w->Ribbon()->DocumentName(), "* " + saved);
+  Type(Find<QLineEdit>(*w, "TENumZakaz"), "2");
+  EXPECT_EQ(w->Ribbon()->DocumentName(), "* " + saved);  // marked once
+
+  auto* date = Find<QDateEdit>(*w, "DEDateZakaz");
+  date->setDate(QDate(2024, 3, 1));
+  EXPECT_EQ(order.DateZakaz, QDate(2024, 3, 1));
+  EXPECT_EQ(order.Ribbon.DateZakaz, QDate(2024, 3, 1));
+  Find<QPushButton>(*w, "DEDateZakazToday")->click();
+  EXPECT_EQ(order.Ribbon.DateZakaz, QDate::currentDate());
+  EXPECT_EQ(date->date(), QDate::currentDate());
+
+  // The dealer is the ribbon's client: the proposed name follows it.
+  auto* company = Find<QLineEdit>(*w, "TECompany");
+  company->selectAll();
+  Type(company, "Иванов");
+  EXPECT_EQ(order.Ribbon.Client, "Иванов");
+  EXPECT_EQ(Proposal(*w), "N12 Иванов.qdr");
+  company->selectAll();
+  QTest::keyClick(company, Qt::Key_Delete);
+  EXPECT_EQ(order.Company, "");
+  EXPECT_EQ(order.Ribbon.Client, "");
+  EXPECT_EQ(Proposal(*w), "N12.qdr");
+
+  Type(Find<QLineEdit>(*w, "TEClientFIO"), "Петров");
+  EXPECT_EQ(order.ClientFIO, "Петров");
+  auto* note = Find<QPlainTextEdit>(*w, "MComment");
+  Type(note, "первая");
+  QTest::keyClick(note, Qt::Key_Return);
+  Type(note, "вторая");
+  EXPECT_EQ(order.Comment, QStringList({"первая", "вторая"}));
+
+  // Saved and opened again, the page shows what was typed.
+  Menu(*w, "dxBarLargeButton3");
+  Menu(*w, "dxBarLargeButton1");
+  EXPECT_EQ(Find<QLineEdit>(*w, "TENumZakaz")->text(), "");
+  EXPECT_EQ(Find<QLineEdit>(*w, "TECompany")->text(), " ");  // a new design's dealer is one blank
+  EXPECT_EQ(order.Ribbon.Client, " ");
+  EXPECT_TRUE(Find<QRadioButton>(*w, "RBGarpun2")->isChecked());
+  prompter_.QueueButton(PromptButton::No);
+  prompter_.QueueFile(saved);
+  Menu(*w, "dxBarLargeButton2");
+  EXPECT_EQ(Find<QLineEdit>(*w, "TENumZakaz")->text(), "12");
+  EXPECT_EQ(Find<QLineEdit>(*w, "TEClientFIO")->text(), "Петров");
+  EXPECT_EQ(note->toPlainText(), "первая\nвторая");
+}
+
+// The quick build's edits on the ribbon mark the design when their value changes,
+// and only then.
+TEST_F(OrderPageWindow, TheQuickBuildEditsMarkTheDesignWhenTheirValueChanges) {
+  auto w = StartSaved();
+  auto* corners = qobject_cast<QSpinBox*>(w->Ribbon()->Editor("dxBCountPointByEllipse"));
+  ASSERT_NE(corners, nullptr);
+  const std::vector<std::pair<const char*, std::function<void(bool change)>>> edits = {
+      {"dxBCountPointByEllipse", [corners](bool change) { corners->setValue(corners->value() + (change ? 2 : 0)); }},
+      {"dxBR1ByEllipse",
+       [&w](bool change) {
+         auto* edit = qobject_cast<QLineEdit*>(w->Ribbon()->Editor("dxBR1ByEllipse"));
+         edit->setText(change ? edit->text() + "5" : edit->text());
+       }},
+      {"dxBR2ByEllipse",
+       [&w](bool change) {
+         auto* edit = qobject_cast<QLineEdit*>(w->Ribbon()->Editor("dxBR2ByEllipse"));
+         edit->setText(change ? edit->text() + "5" : edit->text());
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    edit(false);
+    EXPECT_FALSE(w->Document().Modified);
+    edit(true);
+    EXPECT_TRUE(w->Document().Modified);
+    Menu(*w, "dxBarLargeButton3");
+    ASSERT_FALSE(w->Document().Modified);
+  }
+}
+
+// The harpoon kinds on the page: "Modern" has no harpoon and no stretch, the others
+// take the film's coefficients, "Classic" again writes them over typed ones.
+TEST_F(OrderPageWindow, HarpoonKindsSetTheStretchOfTheChosenFilm) {
+  auto w = StartSaved();
+  const CeilingDocument& doc = w->Document();
+  const auto click = [&w](const char* name) { Find<QRadioButton>(*w, name)->click(); };
+
+  // No film yet: only the harpoon item changes.
+  const QString stretchBefore = doc.KoefRasXText;
+  click("RBGarpun1");
+  EXPECT_EQ(doc.Order.Ribbon.Garpun, 1);
+  EXPECT_EQ(doc.KoefRasXText, stretchBefore);
+  EXPECT_TRUE(doc.Modified);
+
+  Pick(*w, "CBFactura", 0);  // "Матовый", 0.07 both ways
+  ASSERT_NE(doc.CurrentMaterial, nullptr);
+  EXPECT_EQ(doc.KoefRasXText, "0.07");
+  click("RBGarpun3");
+  EXPECT_EQ(doc.Order.Ribbon.Garpun, 2);
+  EXPECT_EQ(doc.KoefRasX, 0.0);
+  EXPECT_EQ(doc.KoefRasYText, "0");
+  // A film chosen while there is no harpoon keeps the stretch at 0.
+  Pick(*w, "CBFactura", 1);
+  EXPECT_EQ(doc.KoefRasXText, "0");
+  EXPECT_EQ(doc.KoefRasY, 0.0);
+  Pick(*w, "CBFactura", 0);
+  click("RBGarpun4");
+  EXPECT_EQ(doc.Order.Ribbon.Garpun, 3);
+  EXPECT_EQ(doc.KoefRasX, 0.07);
+  EXPECT_EQ(doc.KoefRasYText, "0.07");
+
+  click("RBGarpun2");
+  EXPECT_EQ(doc.Order.Ribbon.Garpun, 0);
+  Doc(*w).KoefRasXText = "0.3";  // as typed into the stretch edit
+  click("RBGarpun2");
+  EXPECT_EQ(doc.KoefRasXText, "0.07");
+  EXPECT_TRUE(Find<QRadioButton>(*w, "RBGarpun2")->isChecked());
+}
+
+}  // namespace
+}  // namespace quodrel::test
