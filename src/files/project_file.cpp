@@ -16,6 +16,7 @@
 #include "files/xy_block.h"
 #include "measure/building_driver.h"
 #include "measure/corner_count.h"
+#include "model/firm_identity.h"
 #include "platform/progress.h"
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
@@ -35,8 +36,7 @@ QString SeamModeLine(const CeilingDocument& doc) {
 
 std::unique_ptr<CeilingDocument> NewDocument(const ProjectFileSettings& settings) {
   auto doc = std::make_unique<CeilingDocument>();
-  doc->Executor.StoreLogo = settings.SaveLogoProiz;
-  doc->Dealer.StoreLogo = settings.SaveLogoDialer;
+  TakeFirmIdentity(*doc, settings.Identity, settings.SaveLogoProiz, settings.SaveLogoDialer);
   return doc;
 }
 

@@ -141,7 +141,8 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   StartUpWarmUp warmUp(options.TextsFolder.isEmpty() ? TDMLanguage::DefaultTextsFolder() : options.TextsFolder);
   w.dialogPrompter_ = std::make_unique<MainWindowPrompter>(&w);
   w.SetPrompter(options.PromptWith);
-  w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
+  w.editor_ = std::make_unique<DocumentEditor>(
+      EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_, &w.settings_.Identity});
   BuildForm(w);
   for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
   SetProgramFolders(w);
