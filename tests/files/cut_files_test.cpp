@@ -1,10 +1,10 @@
 // Project files cut short, opened as the open command opens them: cut where a file
 // of its form may end, the design opens as far as the file goes (an 8-bit file
 // without its corner block takes its corners from the measurements, one cut inside
-// the closing line of its corner block opens whole); cut anywhere
-// else, inside a block it started, inside a line, before the draw line of the
-// current form or inside a corner block, the file is refused rather than read as a
-// design short of what it held.
+// the closing line of its corner block opens whole); cut anywhere else, inside a
+// block it started, inside a line, before the draw line of the current form or
+// inside a corner block, the file is refused rather than read as a design short of
+// what it held.
 
 #include <gtest/gtest.h>
 
