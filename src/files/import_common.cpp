@@ -2,6 +2,7 @@
 
 #include "measure/building_driver.h"
 #include "measure/corner_count.h"
+#include "model/firm_identity.h"
 #include "settings/language_tables.h"
 
 namespace quodrel {
@@ -16,8 +17,7 @@ QStringList SplitTextLines(QString text) {
 
 std::unique_ptr<CeilingDocument> NewImportedDocument(const ProjectFileSettings& settings) {
   auto doc = std::make_unique<CeilingDocument>();
-  doc->Executor.StoreLogo = settings.SaveLogoProiz;
-  doc->Dealer.StoreLogo = settings.SaveLogoDialer;
+  TakeFirmIdentity(*doc, settings.Identity, settings.SaveLogoProiz, settings.SaveLogoDialer);
   return doc;
 }
 

@@ -153,8 +153,9 @@ void ReadCardRest(ReadContext& ctx) {
   }
   if (garpun.size() != 1 || garpun < QLatin1String("0") || garpun > QLatin1String("3")) order.Garpun = 0;
 
+  // The client's surname stays on the order page: the client holder follows the
+  // dealer firm, as typing keeps it (below).
   order.ClientFIO = in.Text(kLineLimit);
-  if (!IsBlank(order.ClientFIO)) order.Ribbon.Client = order.ClientFIO;
   order.ClientStreet = in.Text(kLineLimit);
   order.ClientNumDom = in.Text(kLineLimit);
   order.ClientNumKv = in.Text(kLineLimit);
@@ -176,6 +177,8 @@ void ReadCardRest(ReadContext& ctx) {
   order.Comment.clear();
   for (long long i = 0; i < count; ++i) order.Comment << in.Text(kLineLimit);
 
+  // The client holder ends with the dealer firm, as typing it keeps it; a card without
+  // a firm leaves the client the order block carried (an imported design's).
   if (!IsBlank(order.Company)) order.Ribbon.Client = order.Company;
 }
 

@@ -16,6 +16,7 @@
 #include "files/xy_block.h"
 #include "measure/building_driver.h"
 #include "measure/corner_count.h"
+#include "model/firm_identity.h"
 #include "platform/progress.h"
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
@@ -35,8 +36,7 @@ QString SeamModeLine(const CeilingDocument& doc) {
 
 std::unique_ptr<CeilingDocument> NewDocument(const ProjectFileSettings& settings) {
   auto doc = std::make_unique<CeilingDocument>();
-  doc->Executor.StoreLogo = settings.SaveLogoProiz;
-  doc->Dealer.StoreLogo = settings.SaveLogoDialer;
+  TakeFirmIdentity(*doc, settings.Identity, settings.SaveLogoProiz, settings.SaveLogoDialer);
   return doc;
 }
 
@@ -102,11 +102,12 @@ void Construct(ReadContext& ctx) {
   ctx.Doc.BaseArea = ctx.Doc.IsBuilt && ctx.Doc.Points ? ctx.Doc.Points->Area() : 0;
 }
 
-// Reads the corner block in the form the header chose.
-XYBlockRead ReadCornerBlock(ReadContext& ctx, LineForm form) {
+// Reads the corner block in the form the header chose, to its closing line when
+// asked.
+XYBlockRead ReadCornerBlock(ReadContext& ctx, LineForm form, bool toClosingLine) {
   CeilingDocument& doc = ctx.Doc;
   LineSource in = ctx.In.InForm(form);
-  const XYBlockRead read = ReadXYBlock(*doc.Points, in);
+  const XYBlockRead read = ReadXYBlock(*doc.Points, in, toClosingLine);
   doc.BaseArea = doc.Points->Area();
   return read;
 }
@@ -259,7 +260,7 @@ void ReadCurrentBody(ReadContext& ctx) {
   // end of the file cuts short is damage, not a design to build again.
   doc.IsBuilt = true;
   doc.Points = std::make_unique<CPointArray>(doc.PointCount, 0);
-  const XYBlockRead read = ReadCornerBlock(ctx, unicodeFile ? LineForm::Utf16 : LineForm::Ansi);
+  const XYBlockRead read = ReadCornerBlock(ctx, unicodeFile ? LineForm::Utf16 : LineForm::Ansi, true);
   if (!read.Closed) throw EDamagedProject("the corner block ends before its closing line");
   if (!AllCornersRead(read, doc)) Construct(ctx);
 }
@@ -292,10 +293,11 @@ void ReadOldBody(ReadContext& ctx) {
 
   // The corners: constructed, then replaced by the block when it has them all. The
   // block is optional, but one the end of the file cuts short before its last
-  // corner is damage; its closing line may be missing.
+  // corner is damage; nothing after its last corner is read, so its closing line
+  // may be missing or cut short.
   Construct(ctx);
   if (!doc.IsBuilt || !doc.Points) return;
-  const XYBlockRead read = ReadCornerBlock(ctx, LineForm::Ansi);
+  const XYBlockRead read = ReadCornerBlock(ctx, LineForm::Ansi, false);
   if (read.Begun && read.CutShort) throw EDamagedProject("the corner block ends before its last corner");
   if (!AllCornersRead(read, doc)) Construct(ctx);
 }

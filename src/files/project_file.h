@@ -24,6 +24,7 @@
 
 namespace quodrel {
 
+struct IdentitySettings;
 struct LanguageTables;
 
 // What a reader sees of the textures catalogue. Reading never changes it.
@@ -41,6 +42,10 @@ struct ProjectFileSettings {
   const LanguageTables* Texts = nullptr;  // the warnings' texts; none: empty texts
   ArtProgress ImageProgress;              // shown while the art images are read
   ProgramSettings Program;                // for constructing corners from the measurements
+  // The firm's executor and dealer (the settings'), where a design read starts from:
+  // what a block leaves (an executor's logo the file does not hold) stays the
+  // firm's. None: empty ones.
+  const IdentitySettings* Identity = nullptr;
 };
 
 // A warning the reading raised (the reading goes on).

@@ -42,7 +42,7 @@ void WriteXYBlock(const CPointArray& points, LineSink& out) {
   out.Text(ClosingLine());
 }
 
-XYBlockRead ReadXYBlock(CPointArray& points, LineSource& in) {
+XYBlockRead ReadXYBlock(CPointArray& points, LineSource& in, bool toClosingLine) {
   XYBlockRead read;
   if (in.Unicode())
     read.Begun = BlockLine(in).has_value();
@@ -72,7 +72,7 @@ XYBlockRead ReadXYBlock(CPointArray& points, LineSource& in) {
     points.SetCoords(i, *x, *y);
   }
   read.Next = i + 1;
-  if (!read.Closed && !read.CutShort) read.Closed = ReadToClosingLine(in);
+  if (toClosingLine && !read.Closed && !read.CutShort) read.Closed = ReadToClosingLine(in);
   return read;
 }
 

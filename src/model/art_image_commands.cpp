@@ -29,7 +29,9 @@ void DragImage(DocumentEditor& editor, CImageEdit& image, bool refreshAnchors,
                const std::function<void(const CeilingDocument&)>& drag) {
   editor.Run([&](EditScope& s) {
     drag(s.Doc);
-    if (refreshAnchors && s.Doc.ResultContour) image.CalcAnchorOffsets(*s.Doc.ResultContour);
+    // As the keyboard's moves do: the offsets recomputed, then sides chosen anew
+    // for anchors that no longer hold.
+    if (refreshAnchors) RefreshArtAnchors(s.Doc, image);
     s.MarkModified();
   });
 }

@@ -3,6 +3,7 @@
 #include "measure/building_driver.h"
 #include "measure/measure_texts.h"
 #include "measure/status_bar_text.h"
+#include "model/firm_identity.h"
 #include "model/regeneration.h"
 #include "model/user_sheet_commands.h"
 #include "settings/language_tables.h"
@@ -120,6 +121,7 @@ void DocumentEditor::ForgetEditState() {
 void DocumentEditor::ResetDocument(const QString& newDocumentName) {
   Run([&](EditScope& s) {
     doc_.Reset(newDocumentName);
+    TakeFirmIdentity(doc_, env_.Identity, env_.Program.SaveLogoProiz, env_.Program.SaveLogoDialer);
     ForgetEditState();
     UpdatePerimeters(doc_, IsMessagePanelFree(message_));
     s.Touch(DocumentChange::Everything);

@@ -27,6 +27,7 @@
 
 namespace quodrel {
 
+struct IdentitySettings;
 struct LanguageTables;
 struct ProgramSettings;
 struct UserSettings;
@@ -46,6 +47,8 @@ struct EditorEnvironment {
   const ProgramSettings& Program;
   const UserSettings& User;
   const LanguageTables& Texts;
+  // The firm's executor and dealer a new document starts with; none: empty ones.
+  const IdentitySettings* Identity = nullptr;
 };
 
 class EditScope {
@@ -161,7 +164,8 @@ class DocumentEditor : public QObject {
     return Finish(scope);
   }
 
-  // A new document: everything empty, named newDocumentName, marked modified.
+  // A new document: everything empty but the firm's executor and dealer, named
+  // newDocumentName, marked modified.
   void ResetDocument(const QString& newDocumentName);
   // An opened document takes the place of the current one, in one command: the
   // undo and redo steps are emptied, the document counts as not modified, a design

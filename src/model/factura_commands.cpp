@@ -5,7 +5,6 @@
 #include "model/factura_choice.h"
 #include "model/factura_holders.h"
 #include "model/factura_loaders.h"
-#include "model/factura_ribbon.h"
 
 namespace quodrel {
 
@@ -40,16 +39,6 @@ CommandResult ReloadTextures(DocumentEditor& editor, const FacturaSources& sourc
 
 CommandResult CatalogueWindowClosed(DocumentEditor& editor, const FacturaSources& sources, bool imported) {
   return RunFilmChange(editor, sources, kFilm, [imported](FacturaContext& f) { FacturaCatalogueClosed(f, imported); });
-}
-
-CommandResult PickRibbonTexture(DocumentEditor& editor, const FacturaSources& sources, const QString& text) {
-  QString pending = text;
-  return RunFilmChange(editor, sources, kFilm, [&](FacturaContext& f) { TakeRibbonTexture(f, pending); });
-}
-
-CommandResult PickRibbonColor(DocumentEditor& editor, const FacturaSources& sources, const QString& text) {
-  QString pending = text;
-  return RunFilmChange(editor, sources, kFilm, [&](FacturaContext& f) { TakeRibbonColor(f, pending); });
 }
 
 CommandResult PickTexture(DocumentEditor& editor, const FacturaSources& sources, int k) {

@@ -1,7 +1,7 @@
 #pragma once
 // The texture choice as editor commands: each is one command on the document's
-// film, after which both places that choose the film (the order page's lists and
-// the ribbon's holders) show the document's texture and colour.
+// film, after which the order page's lists and the ribbon's holders (which no bar
+// shows) hold the document's texture and colour.
 
 #include <QString>
 
@@ -32,10 +32,6 @@ CommandResult LoadTexturesAtStartUp(DocumentEditor& editor, const FacturaSources
 CommandResult ReloadTextures(DocumentEditor& editor, const FacturaSources& sources);
 // The catalogue window closed (imported: its catalogue was replaced by an import).
 CommandResult CatalogueWindowClosed(DocumentEditor& editor, const FacturaSources& sources, bool imported);
-
-// The ribbon's texture and colour holders picked (or a colour typed) by the user.
-CommandResult PickRibbonTexture(DocumentEditor& editor, const FacturaSources& sources, const QString& text);
-CommandResult PickRibbonColor(DocumentEditor& editor, const FacturaSources& sources, const QString& text);
 
 // Item k of the order page's texture list, item j of its colour list, picked by the
 // user; the order changed as well as the film.

@@ -26,11 +26,10 @@ void FillMaterialCombo(FacturaState& state, const QString& filter, const QString
 // empties the pending text.
 void TakeRibbonColor(FacturaContext& ctx, QString& pendingText, bool& hasPendingText);
 
-// Both places that choose the film, the order page's lists and the ribbon's
-// holders, show the document's texture and colour, whichever of them chose it:
-// both list the textures and the current texture's colours and select the
-// document's. Nothing while the document has no texture or the catalogue does not
-// list it. Runs no change handling.
+// The order page's lists, where the film is chosen, and the ribbon's holders (on
+// no bar) show the document's texture and colour: both list the textures and the
+// current texture's colours and select the document's. Nothing while the document has no texture or the catalogue does
+// not list it. Runs no change handling.
 void MirrorDocumentFactura(FacturaState& state, const CeilingDocument& doc);
 
 }  // namespace quodrel

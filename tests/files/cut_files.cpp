@@ -48,6 +48,10 @@ std::vector<qsizetype> CutPlaces(const QByteArray& bytes) {
     if (!IsTagLine(text)) lastValueLine = start;
     start = end;
   }
+  // Inside the corner block's closing line, after every byte: the last line of a
+  // design, which an 8-bit file may lack in part.
+  const LinePlace closing = FindLine(bytes, QStringLiteral("</XY>"));
+  for (qsizetype p = closing.Start + 1; closing.Start >= 0 && p < closing.End; ++p) places.insert(p);
   // Inside the last value line, after every byte: every digit a cut can leave.
   if (lastValueLine >= 0) {
     const auto next = std::upper_bound(ends.begin(), ends.end(), lastValueLine);

@@ -13,7 +13,8 @@ namespace quodrel::test {
 // every line, UTF-16 or 8-bit, whatever its byte parity; in the middle of every
 // tag line (a marker such as "</AutoMultiFact>", a version tag, the seam mode, the
 // draw line) and of every line of the corner block, at a whole character and one
-// byte further; and after every byte of the last line that holds a value.
+// byte further; after every byte of the corner block's closing line; and after
+// every byte of the last line that holds a value.
 std::vector<qsizetype> CutPlaces(const QByteArray& bytes);
 
 // The start, middle and end (after its line feed) of the first line whose text is

@@ -1,9 +1,10 @@
 // Project files cut short, opened as the open command opens them: cut where a file
 // of its form may end, the design opens as far as the file goes (an 8-bit file
-// without its corner block takes its corners from the measurements); cut anywhere
-// else, inside a block it started, inside a line, before the draw line of the
-// current form or inside a corner block, the file is refused rather than read as a
-// design short of what it held.
+// without its corner block takes its corners from the measurements, one cut inside
+// the closing line of its corner block opens whole); cut anywhere else, inside a
+// block it started, inside a line, before the draw line of the current form or
+// inside a corner block, the file is refused rather than read as a design short of
+// what it held.
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ std::vector<AllowedEnd> AllowedEnds(const QByteArray& bytes) {
   if (!bytes.startsWith(ToUtf16Le(QStringLiteral("VerFile\n")))) {
     // The 8-bit sample: before its shape count (after the last measured line,
     // "500"), after its shapes (before the seam mode "MF0"), after the seam mode
-    // (without a corner block), and after the last corner of its block.
+    // (without a corner block), and after the last corner of its block, anywhere in
+    // its closing line too.
     const test::LinePlace seam = FindLine(bytes, QStringLiteral("MF0"));
     return {{FindLine(bytes, QStringLiteral("500")).End, false, QStringLiteral("<DopForms>")},
             {seam.Start, false, QStringLiteral("</UserMultiFact>")},

@@ -70,6 +70,8 @@ class ArtPage : public PageController, public ArtViewHost {
   void ReleaseProportions() override;
   // The image controls of the ribbon follow the selection and the image list.
   void RefreshArtControls() override;
+  // And the size edits the size a handle drag gave, unrounded.
+  void ShowDraggedImage(bool resized) override;
 
   // ---- the image commands of the ribbon
   void LoadImage();

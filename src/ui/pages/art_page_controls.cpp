@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 
 #include "ui/pages/art_page.h"
+#include "ui/widgets/real_spin_box.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel {
@@ -23,6 +24,14 @@ QDoubleSpinBox* RealSpin(double minimum, double maximum) {
   auto* spin = new QDoubleSpinBox;
   spin->setRange(minimum, maximum);
   spin->setDecimals(1);
+  spin->setFixedWidth(70);
+  return spin;
+}
+
+// A size edit: its value as the image has it, unrounded after a handle drag.
+QDoubleSpinBox* SizeSpin() {
+  auto* spin = new RealSpinBox;
+  spin->setRange(-1e9, 1e9);
   spin->setFixedWidth(70);
   return spin;
 }
@@ -53,8 +62,8 @@ void BuildArtTab(RibbonWidget& r, int tab) {
   g = r.AddGroup(tab, N(kOperationsBar), T("Операции с картинкой"));
   auto* rotate = RealSpin(-360, 360);
   r.AddEditor(g, N(kRotation), T("Повернуть"), rotate);
-  r.AddEditor(g, N(kWidth), T("Ширина"), RealSpin(-1e9, 1e9));
-  r.AddEditor(g, N(kHeight), T("Высота"), RealSpin(-1e9, 1e9));
+  r.AddEditor(g, N(kWidth), T("Ширина"), SizeSpin());
+  r.AddEditor(g, N(kHeight), T("Высота"), SizeSpin());
   r.AddColumnBreak(g);
   r.AddButton(g, N(kProportions), T("Пропорционально"), kSmall, true);
   r.AddColumnBreak(g);

@@ -63,8 +63,6 @@ void ArtPage::ConnectImageEdits() {
     const auto typed = [this, width](double v) { SizeTyped(width, v); };
     ConnectSpinEdit(width ? kWidth : kHeight, imageEditLock_, typed, typed, true);
   }
-  // The size takes hundredths (a height kept in proportion).
-  for (const char* name : {kWidth, kHeight}) ArtSpin(ctx_.Ribbon, name).setDecimals(2);
   for (bool first : {true, false})
     ConnectSpinEdit(
         kAnchorOffsets[first ? 0 : 1], lockRadioEvents_, [this, first](double v) { OffsetTyped(first, v, true); },

@@ -66,6 +66,16 @@ void ArtPage::RefreshArtControls() {
   lockRadioEvents_ = false;
 }
 
+void ArtPage::ShowDraggedImage(bool resized) {
+  RefreshArtControls();
+  const CImageEdit* image = ImageInDocument(ctx_.Editor.Document(), SelectedImage());
+  if (!resized || !image) return;
+  imageEditLock_ = true;
+  ArtSpin(ctx_.Ribbon, kWidth).setValue(image->GetSize().X);
+  ArtSpin(ctx_.Ribbon, kHeight).setValue(image->GetSize().Y);
+  imageEditLock_ = false;
+}
+
 // ---------------------------------------------------------------- anchors
 
 void ArtPage::ShowAnchors() {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -25,7 +24,6 @@
 #include "ui/pages/order_info_page.h"
 #include "ui/pages/order_page_controls.h"
 #include "ui/pages/print_page_controls.h"
-#include "ui/widgets/factura_selector_widget.h"
 
 namespace quodrel {
 
@@ -42,22 +40,9 @@ QString N(const char* name) { return QString::fromLatin1(name); }
 OrderPage::OrderPage(PageContext& context, int index, QWidget* page, PrintTemplates& templates)
     : PageController(context, index, page), templates_(templates) {
   fmOptionProiz_ = new TfmOptionProiz(&context.Window);
-  ConnectHolders();
 }
 
 OrderPage::~OrderPage() = default;
-
-void OrderPage::ConnectHolders() {
-  QComboBox& texture = ctx_.Ribbon.Require<QComboBox>(N(kRibbonTexture));
-  connect(&texture, &QComboBox::activated, this, [this, &texture](int i) { PickRibbonTexture(texture.itemText(i)); });
-  QComboBox& colour = ctx_.Ribbon.Require<QComboBox>(N(kRibbonColor));
-  connect(&colour, &QComboBox::activated, this, [this, &colour](int j) { PickRibbonColor(colour.itemText(j)); });
-  // A colour typed by hand counts once Enter is pressed; it is not added to the list.
-  colour.setInsertPolicy(QComboBox::NoInsert);
-  if (colour.lineEdit())
-    connect(colour.lineEdit(), &QLineEdit::returnPressed, this,
-            [this, &colour] { PickRibbonColor(colour.currentText()); });
-}
 
 void OrderPage::SetOrderInfo(QWidget* info) {
   Page()->layout()->addWidget(info);
@@ -125,20 +110,6 @@ FacturaSources OrderPage::Sources() {
   return {state_, database_.get(), ctx_.Host.Prompt(), ctx_.Tables, ctx_.Host.UserSheetSelection()};
 }
 
-// The order information refreshes itself; the ribbon's holders follow the selectors.
-void OrderPage::Refresh(DocumentChanges changes) {
-  if (changes & (DocumentChange::Film | DocumentChange::Order)) ShowRibbonSelectors();
-}
-
-void OrderPage::ShowRibbonSelectors() {
-  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N(kRibbonTexture)), state_.dxMaterial);
-  ShowFacturaSelector(&ctx_.Ribbon.Require<QComboBox>(N(kRibbonColor)), state_.dxBEColorFactura);
-}
-
-void OrderPage::PickRibbonTexture(const QString& text) { quodrel::PickRibbonTexture(ctx_.Editor, Sources(), text); }
-
-void OrderPage::PickRibbonColor(const QString& text) { quodrel::PickRibbonColor(ctx_.Editor, Sources(), text); }
-
 // ---------------------------------------------------------------- small commands
 
 void OrderPage::EditClientTemplate() {
@@ -204,5 +175,11 @@ void OrderPage::LoadLogo(PartyIdentity CeilingDocument::*party, const char* butt
 }
 
 void OrderPage::EditProductionComment(const QString& text) { quodrel::EditProductionComment(ctx_.Editor, text); }
+
+void OrderPage::FocusFilmList(bool colour) {
+  if (!orderInfo_) return;
+  if (auto* list = orderInfo_->findChild<QWidget*>(N(colour ? kTextureColor : kTexture)))
+    list->setFocus(Qt::OtherFocusReason);
+}
 
 }  // namespace quodrel

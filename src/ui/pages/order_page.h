@@ -1,8 +1,7 @@
 #pragma once
 // The order page (ribbon tab "Информация о заказе"): the order information, the
-// textures catalogue with the texture and colour lists, the ribbon's texture and
-// colour holders, the additional information of the client sheet, the dealer logo
-// and the production comment.
+// textures catalogue with the texture and colour lists, the additional information
+// of the client sheet, the dealer logo and the production comment.
 
 #include <memory>
 #include <vector>
@@ -55,7 +54,6 @@ class OrderPage : public PageController {
   PrintTemplates& Templates() { return templates_; }
 
   std::vector<RibbonCommand> Commands() override;
-  void Refresh(DocumentChanges changes) override;
 
   void EditClientTemplate();   // additional information of the client sheet
   void OpenCatalogueWindow();  // the textures catalogue window
@@ -65,18 +63,15 @@ class OrderPage : public PageController {
   void LoadExecutorLogo();
   void LoadDealerLogo();
   void EditProductionComment(const QString& text);  // the production comment holder
-  // The ribbon's texture and colour holders, picked (or a colour typed) by the user.
-  void PickRibbonTexture(const QString& text);
-  void PickRibbonColor(const QString& text);
-  // The ribbon's texture and colour holders show their selectors.
-  void ShowRibbonSelectors();
+  // The focus goes to the order page's texture list ("Пленка"), or to its colour
+  // list ("Цвет"): where the film is chosen.
+  void FocusFilmList(bool colour);
 
  signals:
   // The client sheet's lines changed: its preview is drawn again when shown.
   void ClientSheetChanged();
 
  private:
-  void ConnectHolders();
   void LoadLogo(PartyIdentity CeilingDocument::*party, const char* buttonName);
   // What the texture commands work with.
   FacturaSources Sources();

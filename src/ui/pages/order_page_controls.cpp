@@ -16,12 +16,7 @@ constexpr auto N = RibbonName;
 
 }  // namespace
 
-void BuildOrderTab(RibbonWidget& r) {
-  const int tab = r.AddTab(N(kTab), T("Информация о заказе"));
-  QWidget* g = r.AddGroup(tab, N(kTextureGroup), T("Фактура"));
-  r.AddCombo(g, N(kRibbonTexture), T("Материал"), false, 260);
-  r.AddCombo(g, N(kRibbonColor), T("Цвет"), true, 260);
-}
+void BuildOrderTab(RibbonWidget& r) { r.AddTab(N(kTab), T("Информация о заказе")); }
 
 }  // namespace order_controls
 

@@ -15,12 +15,11 @@ class RibbonWidget;
 
 namespace order_controls {
 
-inline constexpr char kTab[] = "dxRibbon1Tab1";  // "Информация о заказе"
-
-// ---- the ribbon tab "Информация о заказе"
-inline constexpr char kTextureGroup[] = "dxBMBarFactura";   // "Фактура"
-inline constexpr char kRibbonTexture[] = "dxMaterial";      // "Материал": the texture holder
-inline constexpr char kRibbonColor[] = "dxBEColorFactura";  // "Цвет": the colour holder
+// The ribbon tab "Информация о заказе": it holds no bar. The texture and colour are
+// chosen on the order page; the ribbon's texture and colour holders (dxMaterial,
+// dxBEColorFactura) are on no bar, they are the selectors of FacturaState that only
+// code changes.
+inline constexpr char kTab[] = "dxRibbon1Tab1";
 
 // ---- the page's commands on other bars
 inline constexpr char kOpenCatalogue[] = "BBOpenListFactura";  // "Открыть справочник фактур..."

@@ -67,14 +67,18 @@ void PrintPreviewBox::Show(const QImage& picture) {
   Picture = picture;
   Image->setPixmap(QPixmap::fromImage(Picture));
   Image->resize(Picture.size());
-  Resize();
+  Place();
 }
 
-void PrintPreviewBox::Resize() const {
+void PrintPreviewBox::Place() const {
   const int boxWidth = Box->viewport()->width();
   const int imageWidth = Image->width();
   Holder->resize(std::max(boxWidth, imageWidth), Image->height());
   Image->move(PreviewImageLeft(boxWidth, imageWidth), 0);
+}
+
+void PrintPreviewBox::Resize() const {
+  Place();
   Box->verticalScrollBar()->setValue(0);
 }
 

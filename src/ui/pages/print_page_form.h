@@ -26,10 +26,13 @@ struct PrintPreviewBox {
   QLabel* Image = nullptr;
   QImage Picture;
 
-  // Shows a new page.
+  // Shows a new page where the box is scrolled to (a sheet redrawn for an option
+  // keeps the place the user scrolled to).
   void Show(const QImage& picture);
-  // Scrolled to the top; the picture centred when the box is wider, else at the
-  // left edge, with its top at 0.
+  // The picture centred when the box is wider, else at the left edge, with its top
+  // at 0; the scroll position stays.
+  void Place() const;
+  // Placed and scrolled to the top (a sheet button, a resize of the box).
   void Resize() const;
 };
 

@@ -117,11 +117,7 @@ void TfmMain::CheckTabChange(int newTab, bool& allow) {
     ribbon_->SetActiveTab(plan.SendBackTo);
     pageStack_->setCurrentIndex(plan.SendBackTo);
     allow = false;
-    if (plan.Focus != PageFocus::None)
-      ribbon_
-          ->RequireEditor(QString::fromLatin1(plan.Focus == PageFocus::TextureCombo ? order_controls::kRibbonTexture
-                                                                                    : order_controls::kRibbonColor))
-          .setFocus(Qt::OtherFocusReason);
+    if (plan.Focus != PageFocus::None) PageOf<OrderPage>().FocusFilmList(plan.Focus == PageFocus::ColorCombo);
     if (!plan.WarnBeforeSendBack) warn();
     return;
   }

@@ -115,6 +115,7 @@ ProjectFileSettings ProjectFiles::ReadingSettings() {
   reading.KoefType = program.KoefType;
   reading.SaveLogoProiz = program.SaveLogoProiz;
   reading.SaveLogoDialer = program.SaveLogoDialer;
+  reading.Identity = &window_.Settings().Identity;
   reading.Texts = &window_.Tables();
   reading.ImageProgress = ImageProgress(kLoadingImagesKey);
   reading.Program = program;

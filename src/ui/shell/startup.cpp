@@ -143,7 +143,8 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   w.dialogPrompter_ = std::make_unique<MainWindowPrompter>(&w);
   w.dialogPrompter_->SetWindowTexts([&w](const QString& scope) { return w.WindowTexts(scope); });
   w.SetPrompter(options.PromptWith);
-  w.editor_ = std::make_unique<DocumentEditor>(EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_});
+  w.editor_ = std::make_unique<DocumentEditor>(
+      EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_, &w.settings_.Identity});
   BuildForm(w);
   for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
   SetProgramFolders(w);

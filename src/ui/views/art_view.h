@@ -25,8 +25,9 @@ class ArtViewHost {
   virtual void ReleaseProportions() = 0;
   // The ribbon's image controls show the selection and the image as they stand.
   virtual void RefreshArtControls() = 0;
-  // The size and centre edits follow the image the mouse is dragging.
-  virtual void ShowDraggedImage() { RefreshArtControls(); }
+  // The size and centre edits follow the image the mouse is dragging; resized: by
+  // a handle, whose new size the size edits show unrounded.
+  virtual void ShowDraggedImage(bool /*resized*/) { RefreshArtControls(); }
 };
 
 class ArtView : public DocumentChartView {

@@ -75,7 +75,7 @@ ChartMoveOutcome ArtViewMouse::MouseMove(ChartWidget& chart, int x, int y) {
   const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
   const ChartMoveOutcome outcome = images_.Move(chart.Axes(), x, y, button, shift);
   if (buttonWasDown && !button) host_->ReleaseProportions();
-  if (outcome != ChartMoveOutcome::Nothing && host_) host_->ShowDraggedImage();
+  if (outcome != ChartMoveOutcome::Nothing && host_) host_->ShowDraggedImage(images_.Resizing());
   return outcome;
 }
 

@@ -18,6 +18,9 @@
 #include "art_fixture.h"
 #include "built_room_fixture.h"
 #include "art/image_edit.h"
+#include "model/art_commands.h"
+#include "platform/numbers.h"
+#include "ui/views/art_view.h"
 #include "ui/dialogs/option_proiz_dialog.h"
 #include "ui/pages/art_page.h"
 
@@ -308,6 +311,82 @@ TEST_F(ArtPageTest, AnchorCombosAndOffsets) {
   Combo("CBArtLine2").setCurrentText("BC");
   EXPECT_EQ(image->AnchorSide2, "");
   EXPECT_EQ(Combo("CBArtLine2").currentText(), "");
+}
+
+// On the L-room A(0,0) B(0,300) C(200,300) D(200,150) E(400,150) F(400,0), an image
+// anchored to "AB" and "BC" in the upper arm is moved to (300, 75), once by the
+// mouse on the art view and once by the arrow keys: its centre no longer has a foot
+// on "BC", so either way its second anchor is chosen anew, "DE", and the ribbon
+// shows it.
+TEST_F(ArtPageTest, MouseAndKeysMovingAnImageGiveTheSameAnchors) {
+  CeilingDocument& doc = Doc(*w_);
+  doc.ResultContour = Room({{0, 0}, {0, 300}, {200, 300}, {200, 150}, {400, 150}, {400, 0}});
+  w_->PageOf<ShapesPage>().RefillCornerCombos();
+  Button("dxBBZoomAll").trigger();
+  ArtView& view = *Art().ChartArt();
+  const auto px = [&view](double x, double y) { return view.Axes().ToPixel(x, y); };
+  const auto placed = [&] {
+    CImageEdit* image = Add(100, 225, 40, 30, Picture(40, 30));
+    AutoAnchorArtImage(doc, *image);  // as the loader anchors it
+    EXPECT_EQ(image->AnchorSide1, "AB");
+    EXPECT_EQ(image->AnchorSide2, "BC");
+    return image;
+  };
+
+  CImageEdit* dragged = placed();
+  const QPoint press = px(100, 225);
+  QTest::mousePress(&view, Qt::LeftButton, {}, press);
+  ASSERT_EQ(Art().SelectedImage(), dragged);
+  const QPoint to = press + (px(300, 75) - px(100, 225));
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&view, &move);
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+  const CFloatPoint centre = dragged->GetCentre();
+  ASSERT_NEAR(centre.X, 300, 2);
+  ASSERT_NEAR(centre.Y, 75, 2);
+  EXPECT_EQ(dragged->AnchorSide1, "AB");
+  EXPECT_NEAR(dragged->Offset1, centre.X, 1e-9);
+  EXPECT_EQ(dragged->AnchorSide2, "DE");
+  EXPECT_NEAR(dragged->Offset2, 150 - centre.Y, 1e-9);
+  EXPECT_EQ(Combo("CBArtLine2").currentText(), "DE");
+  EXPECT_NEAR(Spin("BSEArtVal2").value(), 150 - centre.Y, 0.05);
+
+  CImageEdit* keyed = placed();
+  Select(keyed);
+  view.setFocus();
+  for (int i = 0; i < 200; ++i) Key(*w_, Qt::Key_Right);
+  for (int i = 0; i < 150; ++i) Key(*w_, Qt::Key_Down);
+  EXPECT_NEAR(keyed->GetCentre().X, 300, 1e-9);
+  EXPECT_NEAR(keyed->GetCentre().Y, 75, 1e-9);
+  EXPECT_EQ(keyed->AnchorSide1, "AB");
+  EXPECT_EQ(keyed->AnchorSide2, "DE");
+  EXPECT_NEAR(keyed->Offset2, 75, 1e-9);
+  EXPECT_EQ(Combo("CBArtLine2").currentText(), "DE");
+}
+
+// A corner dragged with the proportions kept: the side it moves lands on a whole
+// centimetre, the other follows the picture's proportions, and "Ширина" and
+// "Высота" show both as the image has them, unrounded.
+TEST_F(ArtPageTest, AHandleDragShowsTheNewSizeUnrounded) {
+  CImageEdit* image = Add(200, 150, 90, 60, Picture(30, 20));
+  Select(image);
+  Button("dxBBProp").setChecked(true);
+  Button("dxBBZoomAll").trigger();
+  ArtView& view = *Art().ChartArt();
+  const QPoint corner = view.Axes().ToPixel(image->Points[4].X, image->Points[4].Y);  // bottom right
+  QTest::mousePress(&view, Qt::LeftButton, {}, corner);
+  ASSERT_TRUE(view.ImageTool().Resizing());
+  const QPoint to = corner + QPoint(11, 40);  // the width decides: it grows least
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&view, &move);
+  const CFloatPoint size = image->GetSize();
+  ASSERT_GT(size.X, 90);
+  ASSERT_NE(size.Y, RoundTo(size.Y, -2));  // a third of a whole centimetre
+  EXPECT_EQ(Spin("BSEWidth").value(), size.X);
+  EXPECT_EQ(Spin("BSEHeight").value(), size.Y);
+  EXPECT_EQ(Spin("BSEHeight").text(), FloatToStr(size.Y));
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+  EXPECT_TRUE(Modified());
 }
 
 TEST_F(ArtPageTest, CommentsForThePrint) {

@@ -322,6 +322,40 @@ TEST_F(PrintPageTest, TheWheelTurnsToTheNextPageAtTheBottomOfThePreview) {
   EXPECT_EQ(Take(), (std::vector<Drawn>{{kPrintClient, 0}}));
 }
 
+// An option button redraws the sheet where the user scrolled to, in either preview;
+// a sheet button shows its sheet from the top.
+TEST_F(PrintPageTest, AnOptionRedrawKeepsTheScrollAndASheetButtonGoesToTheTop) {
+  w_->resize(1280, 720);
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  Doc(*w_).CurrentMaterial = std::make_unique<CMaterial>();  // the drawing sheet needs a film
+  struct Case {
+    const char* sheet;
+    int type;
+    PrintPreviewBox PrintPageForm::*preview;
+  };
+  for (const Case& c : {Case{"dxBPrinterClient", kPrintClient, &PrintPageForm::Client},
+                        Case{"dxBBPrintZakazProizv", kPrintDrawing, &PrintPageForm::Production}}) {
+    SCOPED_TRACE(c.sheet);
+    Click(c.sheet);
+    QTest::qWait(20);
+    Take();
+    QScrollBar* bar = (Print().Form().*c.preview).Box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 200);
+    for (int step = 0; step < 3; ++step) Print().ScrollPrintPreview(false);
+    ASSERT_EQ(bar->value(), 90);
+    for (const char* option : {"dxBWritePoint", "dxBViewDiagon", "dxBDrawLengthLinePrint"}) {
+      Click(option);
+      EXPECT_EQ(Take(), (std::vector<Drawn>{{c.type, 0}})) << option;
+      EXPECT_EQ(bar->value(), 90) << option;
+    }
+    Click(c.sheet);
+    EXPECT_EQ(Take(), (std::vector<Drawn>{{c.type, 0}}));
+    EXPECT_EQ(bar->value(), 0);
+  }
+}
+
 TEST_F(PrintPageTest, ClearingTheDiagonalsRedrawsTheUnifiedSheetOnce) {
   QListWidget* list = Print().Form().DiagonalCorners;
   for (const char* name : {"A", "B"}) {

@@ -107,8 +107,7 @@ TEST_F(MainWindowTest, ItemsCarryTheirComponentNames) {
         "dxBarLargeButton1", "dxBExit",      "dxBarLargeButton11", "dxBarLargeButton12", "dxBRuler",
         "BBRulerVisible"})
     EXPECT_NE(w->findChild<QAction*>(name), nullptr) << name;
-  for (const char* name : {"dxMaterial", "dxBEColorFactura", "dxBCLineRaskr", "CBArtLine1"})
-    EXPECT_NE(w->findChild<QComboBox*>(name), nullptr) << name;
+  for (const char* name : {"dxBCLineRaskr", "CBArtLine1"}) EXPECT_NE(w->findChild<QComboBox*>(name), nullptr) << name;
   for (const char* name :
        {"dxBEWord", "dxBR1ByEllipse", "dxBR2ByEllipse", "dxBEOtstupP1", "dxBEOtstupDown", "dxBEShagSetki"})
     EXPECT_NE(w->findChild<QLineEdit*>(name), nullptr) << name;
@@ -226,7 +225,8 @@ TEST_F(MainWindowTest, AreaCalculationWithoutTextureWarnsOnceAndReturnsToTheOrde
   EXPECT_EQ(prompter_.Messages()[0].text, "Фактура для расскроя не выбрана!");
   EXPECT_EQ(prompter_.Messages()[0].caption, "Предупреждение");
   EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Warning);
-  EXPECT_EQ(QApplication::focusWidget(), r->Editor("dxMaterial"));
+  // The film is chosen on the order page: its list takes the focus.
+  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QComboBox*>("CBFactura"));
   EXPECT_EQ(w->StatusBar().PanelText(0), "");  // the message panel is cleared on every change
 }
 
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, TextureWithoutColourOrWithoutArtSendsBack) {
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, "Цвет фактуры не указан!\nПоле \"Цвет\" обязательно для заполнения.");
   EXPECT_EQ(prompter_.Messages()[0].caption, "Внимание");
-  EXPECT_EQ(QApplication::focusWidget(), r->Editor("dxBEColorFactura"));
+  EXPECT_EQ(QApplication::focusWidget(), w->findChild<QComboBox*>("CBColorFactura"));
 
   Doc(*w).CurrentColor = std::make_unique<CColorFactura>();
   prompter_.ClearRecords();

@@ -1,11 +1,12 @@
 // The main window with the pieces plugged in: the textures catalogue and the order
-// page, the ribbon's texture and colour holders, and the base view with its
-// switches.
+// page, where the film and its colour are chosen (the ribbon's texture and colour
+// holders are on no bar), and the base view with its switches.
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "ui/pages/order_info_page.h"
 #include "ui/views/base_drawing_view.h"
 #include "ui/pages/page_rules.h"
+#include "ui/shell/project_files.h"
 
 namespace quodrel {
 namespace {
@@ -52,10 +54,10 @@ TEST_F(MainWindowWiringTest, TextureAndColourFromTheDefaultCatalogueOpenTheAreaC
   EXPECT_EQ(names[0], "Матовый");
   EXPECT_EQ(textures->currentIndex(), -1);
   EXPECT_EQ(colours->count(), 0);
-  // The ribbon holder lists the same textures behind a blank item.
-  QComboBox* holder = Combo(w.get(), "dxMaterial");
-  EXPECT_EQ(holder->count(), names.size() + 1);
-  EXPECT_EQ(holder->itemText(1), "Матовый (320, X=0.07, Y=0.07)");
+  // The ribbon's texture holder lists the same textures behind a blank item.
+  const FacturaState& holders = w->PageOf<OrderPage>().Factura();
+  EXPECT_EQ(holders.dxMaterial.Items.size(), names.size() + 1);
+  EXPECT_EQ(holders.dxMaterial.Items.value(1), "Матовый (320, X=0.07, Y=0.07)");
 
   Pick(textures, 0);
   EXPECT_EQ(Doc(*w).CurrentMaterial->Name, "Матовый");
@@ -63,9 +65,9 @@ TEST_F(MainWindowWiringTest, TextureAndColourFromTheDefaultCatalogueOpenTheAreaC
   EXPECT_EQ(Items(colours), QStringList({"Белый", "Слоновая кость", "Бежевый"}));
   Pick(colours, 1);
   EXPECT_EQ(Doc(*w).CurrentColor->Name, "Слоновая кость");
-  // The ribbon's holders show the same choice.
-  EXPECT_EQ(Combo(w.get(), "dxBEColorFactura")->currentText(), "Слоновая кость");
-  EXPECT_EQ(Combo(w.get(), "dxMaterial")->currentText(), "Матовый (320, X=0.07, Y=0.07)");
+  // The ribbon's holders hold the same choice.
+  EXPECT_EQ(holders.dxBEColorFactura.Text, "Слоновая кость");
+  EXPECT_EQ(holders.dxMaterial.Text, "Матовый (320, X=0.07, Y=0.07)");
 
   RibbonWidget* r = w->Ribbon();
   EXPECT_TRUE(r->SelectTab(kPageCutting));
@@ -78,38 +80,45 @@ TEST_F(MainWindowWiringTest, TextureAndColourFromTheDefaultCatalogueOpenTheAreaC
   EXPECT_EQ(Doc(*w).CurrentMaterial, nullptr);
   EXPECT_EQ(textures->currentIndex(), -1);
   EXPECT_EQ(colours->count(), 0);
-  EXPECT_EQ(Combo(w.get(), "dxBEColorFactura")->count(), 0);
+  EXPECT_TRUE(holders.dxBEColorFactura.Items.isEmpty());
   EXPECT_FALSE(r->SelectTab(kPageCutting));
   ASSERT_EQ(prompter_.Messages().size(), 2u);
   EXPECT_EQ(prompter_.Messages()[1].text, "Фактура для расскроя не выбрана!");
 }
 
-TEST_F(MainWindowWiringTest, RibbonHoldersChooseTextureAndColour) {
+// The film and its colour are chosen on the order page only: no bar of the shown
+// window holds the ribbon's texture and colour holders, and a pick in either list of
+// the order page marks the design, so that closing the window asks about it.
+TEST_F(MainWindowWiringTest, FilmIsChosenOnTheOrderPageAndAPickAsksAtClose) {
   auto w = Start();
-  QComboBox* holder = Combo(w.get(), "dxMaterial");
-  Pick(holder, 2);
-  ASSERT_NE(Doc(*w).CurrentMaterial, nullptr);
-  EXPECT_EQ(holder->currentIndex(), 2);
-  EXPECT_EQ(Doc(*w).CurrentMaterial->Description(true, true), holder->itemText(2));
-  QComboBox* colours = Combo(w.get(), "dxBEColorFactura");
-  ASSERT_GE(colours->count(), 2);
-  EXPECT_EQ(colours->itemText(0), "");
-  EXPECT_EQ(colours->currentIndex(), 1);  // the first colour is taken
-  EXPECT_EQ(Doc(*w).CurrentColor->Name, colours->itemText(1));
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  for (const char* name : {"dxMaterial", "dxBEColorFactura", "dxBMBarFactura"})
+    EXPECT_EQ(w->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
 
-  if (colours->count() > 2) {
-    Pick(colours, 2);
-    EXPECT_EQ(Doc(*w).CurrentColor->Name, colours->itemText(2));
-    EXPECT_EQ(colours->currentIndex(), 2);
+  QTemporaryDir dir;
+  OrderInfoPage* page = w->PageOf<OrderPage>().OrderInfo();
+  struct Case {
+    const char* list;
+    int item;
+  };
+  for (const Case& c : {Case{"CBFactura", 1}, Case{"CBColorFactura", 1}}) {
+    SCOPED_TRACE(c.list);
+    // Saved: nothing to ask about.
+    const QString path = dir.filePath(QString::fromLatin1(c.list) + ".qdr");
+    prompter_.QueueFile(path);
+    ASSERT_TRUE(w->Files().SaveProjectAs());
+    ASSERT_FALSE(w->Document().Modified);
+    QComboBox* list = Combo(page, c.list);
+    ASSERT_GT(list->count(), c.item);
+    Pick(list, c.item);
+    EXPECT_TRUE(w->Document().Modified);
+    prompter_.ClearRecords();
+    prompter_.QueueButton(PromptButton::Cancel);
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, "Сохранить текущие изменения в файле " + path + "?");
   }
-  // A colour typed by hand is kept as such.
-  colours->setEditText("Свой цвет");
-  emit colours->lineEdit()->returnPressed();
-  EXPECT_EQ(Doc(*w).CurrentColor->ID, "-1");
-  EXPECT_EQ(Doc(*w).CurrentColor->Name, "Свой цвет");
-
-  EXPECT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
-  EXPECT_TRUE(prompter_.Messages().empty());
 }
 
 TEST_F(MainWindowWiringTest, BaseViewAndItsSwitches) {

@@ -372,8 +372,9 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowOpensFromTheMenuAndTheTextureLi
   });
   Trigger("BBOpenListFactura");
   EXPECT_EQ(w_->PageOf<OrderPage>().Factura().CBFactura.Items.size(), static_cast<qsizetype>(textures - 1));
-  // The ribbon's list too: its blank item and the textures left.
-  EXPECT_EQ(w_->Ribbon()->Require<QComboBox>("dxMaterial").count(), static_cast<int>(textures));
+  // The ribbon's texture holder too (which no bar shows): its blank item and the
+  // textures left.
+  EXPECT_EQ(w_->PageOf<OrderPage>().Factura().dxMaterial.Items.size(), static_cast<qsizetype>(textures));
 }
 
 // The catalogue window as the settings menu opens it: a texture added through its
@@ -495,9 +496,9 @@ TEST_F(SettingsMainWindowTest, TheCatalogueWindowsCommandsWriteTheCatalogueTheOr
 }
 
 // After an import in the catalogue window every texture and colour list of the main
-// window shows the imported catalogue: the ribbon's, the order page's, the
-// several-textures panel's and the user sheets'. A texture chosen on the ribbon is
-// then the imported one. The document's texture, which the imported catalogue no
+// window shows the imported catalogue: the ribbon's holders, the order page's, the
+// several-textures panel's and the user sheets'. A texture chosen on the order page
+// is then the imported one. The document's texture, which the imported catalogue no
 // longer holds (its width changed), is kept, and so is its colour.
 TEST_F(SettingsMainWindowTest, AfterAnImportEveryTextureListShowsTheImportedCatalogue) {
   TDMFactura* db = w_->PageOf<OrderPage>().FacturaDatabase();
@@ -564,9 +565,10 @@ TEST_F(SettingsMainWindowTest, AfterAnImportEveryTextureListShowsTheImportedCata
   const QStringList names{"Матовый", "Глянцевый", "Тканевый"};
   const QStringList descriptions{"Матовый (330, X=0.07, Y=0.07)", "Глянцевый (320, X=0.08, Y=0.08)",
                                  "Тканевый (510, X=0, Y=0)"};
-  EXPECT_EQ(items(combo("dxMaterial")), QStringList{""} + descriptions);
-  EXPECT_EQ(combo("dxMaterial")->currentIndex(), 0);  // the document's texture is not listed
-  EXPECT_EQ(items(combo("dxBEColorFactura")), QStringList{""});
+  const FacturaState& holders = w_->PageOf<OrderPage>().Factura();
+  EXPECT_EQ(holders.dxMaterial.Items, QStringList{""} + descriptions);
+  EXPECT_EQ(holders.dxMaterial.ItemIndex, 0);  // the document's texture is not listed
+  EXPECT_EQ(holders.dxBEColorFactura.Items, QStringList{""});
   EXPECT_EQ(items(combo("CBFactura")), names);
   EXPECT_EQ(combo("CBFactura")->currentIndex(), -1);
   EXPECT_EQ(items(combo("CBColorFactura")), QStringList{});
@@ -585,12 +587,13 @@ TEST_F(SettingsMainWindowTest, AfterAnImportEveryTextureListShowsTheImportedCata
   EXPECT_EQ(doc.CurrentMaterial->Width, 320);
   EXPECT_EQ(doc.CurrentColor->Name, "Слоновая кость");
 
-  // "Матовый" chosen on the ribbon is the imported texture.
-  pick(combo("dxMaterial"), descriptions[0]);
+  // "Матовый" chosen on the order page is the imported texture.
+  pick(combo("CBFactura"), names[0]);
   EXPECT_EQ(doc.CurrentMaterial->ID, rows[0].ID);
   EXPECT_EQ(doc.CurrentMaterial->Width, 330);
-  EXPECT_EQ(items(combo("dxBEColorFactura")), (QStringList{"", "Белый", "Слоновая кость"}));
-  EXPECT_EQ(combo("CBFactura")->currentIndex(), 0);
+  EXPECT_EQ(items(combo("CBColorFactura")), (QStringList{"Белый", "Слоновая кость"}));
+  EXPECT_EQ(holders.dxBEColorFactura.Items, (QStringList{"", "Белый", "Слоновая кость"}));
+  EXPECT_EQ(holders.dxMaterial.ItemIndex, 1);
   // The panels' lists take their colours from the imported catalogue.
   pick(combo("CBFacturaUserPol"), descriptions[2]);
   EXPECT_EQ(items(combo("CBColorUserPol")), QStringList{"Белый"});
