@@ -297,14 +297,16 @@ TEST_F(SettingsMainWindowTest, FoldersChosenInTheDialogTakeEffectOnOk) {
   EXPECT_EQ(Registry().ReadString("PathFactura"), otherFolder.path());
   ASSERT_NE(w_->PageOf<OrderPage>().FacturaDatabase(), nullptr);
   EXPECT_TRUE(w_->PageOf<OrderPage>().FacturaDatabase()->FileName().startsWith(otherFolder.path()));
-  // The order page lists names, the ribbon and the several-textures panel descriptions.
-  for (const auto& [list, last] : {std::pair{"CBFactura", "Тканевый"},
-                                   {"CBFacturaMF", "Тканевый (510, X=0.02, Y=0.02)"},
-                                   {"dxMaterial", "Тканевый (510, X=0.02, Y=0.02)"}}) {
+  // The order page lists names, the several-textures panel and the ribbon's texture
+  // holder (which no bar shows) descriptions.
+  for (const auto& [list, last] :
+       {std::pair{"CBFactura", "Тканевый"}, {"CBFacturaMF", "Тканевый (510, X=0.02, Y=0.02)"}}) {
     auto* box = w_->findChild<QComboBox*>(QString::fromLatin1(list));
     ASSERT_NE(box, nullptr) << list;
     EXPECT_EQ(box->itemText(box->count() - 1), QString::fromUtf8(last)) << list;
   }
+  EXPECT_EQ(w_->PageOf<OrderPage>().Factura().dxMaterial.Items.last(),
+            QString::fromUtf8("Тканевый (510, X=0.02, Y=0.02)"));
 }
 
 // A film picked on the order page: one stretched above a half is warned about once
