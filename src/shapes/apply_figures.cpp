@@ -248,8 +248,9 @@ struct Course {
 };
 
 // Why the shape just applied is to be left inert: a corner beyond the reach or one
-// that is no number; unless only the reach is judged, a moved wall that makes the
-// outline touch itself, a ring it makes cross itself or turns inside out (the
+// that is no number; unless only the reach is judged, a moved wall whose corners
+// are there but which moved nothing, a moved wall that makes the outline touch
+// itself, a ring it makes cross itself or turns inside out (the
 // rings' courses after it go to courses), or a hole that covers nothing.
 std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, int holesBefore,
                                  const std::optional<Course>& before, const Totals& totals, int extrasBefore,
@@ -258,6 +259,9 @@ std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, i
   for (int k = extrasBefore; k < totals.ExtraContours.GetCount(); ++k)
     if (!WithinReach(*totals.ExtraContours.GetItem(k), reach)) return InertReason::TooFar;
   if (!courses) return std::nullopt;
+  if (s.Type == tfMoveLine && totals.ExtraContours.GetCount() == extrasBefore && contour.IndexOfName(s.Name) >= 0 &&
+      contour.IndexOfName(s.Name2) >= 0)
+    return InertReason::WallNotMoved;
   if (before && totals.ExtraContours.GetCount() > extrasBefore) {
     const Course after(contour);
     if ((before->Simple && !after.Simple) || before->Anticlockwise != after.Anticlockwise)
