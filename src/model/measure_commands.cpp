@@ -142,7 +142,8 @@ void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloat
   editor.Run([&](EditScope& s) {
     const CPoint* corner = s.Doc.Points ? s.Doc.Points->FindByName(name) : nullptr;
     if (!corner) return;
-    PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y));
+    PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y),
+                  QuarterTurnsOf(s.Doc.UpVector));
     s.Touch(DocumentChange::Corners | DocumentChange::UndoSteps);
     s.Rebuild(Stage::Result);
     s.MarkModified();
