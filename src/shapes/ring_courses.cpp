@@ -14,14 +14,12 @@ namespace {
 constexpr double kNoArea = 0.01;
 
 std::uint64_t DigestOf(const CPointArray& ring) {
-  std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
+  std::uint64_t digest = 14695981039346656037ull;
   const auto add = [&digest](double v) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
-    for (int byte = 0; byte < 8; ++byte) {
-      digest ^= (bits >> (8 * byte)) & 0xFF;
-      digest *= 1099511628211ull;
-    }
+    digest = (digest ^ bits) * 1099511628211ull;
+    digest ^= digest >> 29;
   };
   for (const CPoint* p : ring) {
     add(p->X);
