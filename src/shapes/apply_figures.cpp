@@ -248,10 +248,11 @@ struct Course {
 };
 
 // Why the shape just applied is to be left inert: a corner beyond the reach or one
-// that is no number; unless only the reach is judged, a moved wall whose corners
-// are there but which moved nothing, a moved wall that makes the outline touch
-// itself, a ring it makes cross itself or turns inside out (the
-// rings' courses after it go to courses), or a hole that covers nothing.
+// that is no number; unless only the reach is judged (no courses), a moved wall
+// whose corners are there but which moved nothing, a moved wall that makes the
+// outline touch itself, a ring it makes cross itself or turns inside out, or a
+// hole that covers nothing. A shape that takes effect leaves its rings' courses in
+// courses.
 std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, int holesBefore,
                                  const std::optional<Course>& before, const Totals& totals, int extrasBefore,
                                  double reach, std::vector<RingCourse>* courses) {

@@ -25,9 +25,10 @@ CPoint* InsertMark(CPointArray& work, int index, const CFloatPoint& at) {
 }
 
 // The line an end corner slides to: from a mark to the moved corner beside it,
-// which lie on the moved course of the end wall; where the two coincide (the
-// distance equals that wall's length) the line has no length, and the moved
-// course runs along the offset of the end wall instead.
+// which lie on the moved course of the end wall. Where the two coincide (the
+// distance equals the end wall's length and the next wall stands square to it)
+// that line has no length, and the moved course is taken along the end wall's
+// offset instead.
 std::pair<CFloatPoint, CFloatPoint> MovedCourse(const CFloatPoint& a, const CFloatPoint& b, const OffsetSegment& wall) {
   if (CPointArray::PointDistance(a, b) >= kSamePlace) return {a, b};
   return {wall.First, wall.Second};
