@@ -317,12 +317,24 @@ PromptMessage MissingSideWarning(const std::string& missing, const std::string& 
 }
 
 // No layout: the unturned contour, no seam points and no other results.
-void LeaveEmptyLayout(LayoutTarget& out, LayoutRun& run) {
-  out.ResultContour = run.TakeContour();
-  out.RaskroyContour = run.TakeSeamPoints();
+void LeaveEmptyLayout(LayoutTarget& out, std::unique_ptr<CPointArray> contour,
+                      std::unique_ptr<CPointArray> seamPoints) {
+  out.ResultContour = std::move(contour);
+  out.RaskroyContour = std::move(seamPoints);
   out.RaskroyPoints = std::make_unique<CFloatPointArray>();
   out.ShovLines = std::make_unique<CFloatPointArrayArray>();
   out.Cutting.ClearLayout();
+}
+
+// A refused layout leaves none, nor an area to pay: those of the layout before
+// may be of another ceiling. The contour's corners are named as a layout names
+// them.
+void LeaveNoLayout(const LayoutSource& src, LayoutTarget& out, CalcRaskroyOutcome& outcome) {
+  auto contour = LayoutInput(*src.ShapesContour);
+  const std::string lastName = contour->RenameFrom(contour->GetCount() - 1);
+  LeaveEmptyLayout(out, std::move(contour), std::make_unique<CPointArray>(lastName));
+  out.Cutting.PayArea = 0;
+  outcome.Emptied = true;
 }
 
 }  // namespace
@@ -338,6 +350,7 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
   const double w = StripWidthInRoom(src.Material->Width, k.Ky, params.TypeCalcUsadca);
   if (!IsLayableStripWidth(w, params)) {
     outcome.Messages.push_back(UnusableWidthWarning(*src.Material, w, texts));
+    LeaveNoLayout(src, out, outcome);
     return outcome;
   }
 
@@ -352,6 +365,7 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
     outcome.Messages.push_back(Warning(
         texts.Messages.FormatText(kMessageTextureWidth, m ? m->Name : QString(), FloatToStr(m ? m->Reserved : 0)),
         texts.Captions.GetText(kCaptionWarning)));
+    LeaveNoLayout(src, out, outcome);
     return outcome;
   }
 
@@ -371,11 +385,12 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
     }
     if (result == RunResult::TooManyStrips) {
       outcome.Messages.push_back(TooManyStripsWarning(src, w, texts));
+      LeaveNoLayout(src, out, outcome);
       return outcome;
     }
     outcome.Messages.push_back(MissingSideWarning(missing, side, texts));
     if (side == kDefaultSide) {
-      LeaveEmptyLayout(out, run);
+      LeaveEmptyLayout(out, run.TakeContour(), run.TakeSeamPoints());
       return outcome;
     }
     side = kDefaultSide;

@@ -92,6 +92,9 @@ struct CalcRaskroyOutcome {
   // The reference side was missing: the side is now "AB" and the layout is the one
   // for side AB (or an empty one when AB is missing too).
   bool SideReplaced = false;
+  // The layout was refused (a strip width it cannot use, more strips than any
+  // room takes): the target holds no layout and no area to pay.
+  bool Emptied = false;
   // The area to be paid was computed (on the area-calculation page and later
   // pages): PayAreaText is the status bar's first panel.
   bool PayAreaComputed = false;
@@ -111,16 +114,18 @@ struct CalcRaskroyOutcome {
 // Nothing changes, and nothing is said, when the contour is not built, the result
 // contour is missing or empty, no texture is chosen or its roll width is 0. A strip
 // width that comes out at 0 or less (coefficients that make it so, a texture width
-// below 0) is refused with a warning, changing nothing. A reference side with a
+// below 0) is refused with a warning, leaving no layout (Emptied): no strips, no
+// seam points, no area to pay, the contour unturned. A reference side with a
 // missing corner is reported (message 88); the side becomes "AB" and the layout is
 // made for it, or, when AB is missing too, the layout is left empty; Done is then
 // false either way. With several textures an entry whose strip width is 0 or less
-// (a working width or a roll of 0 or less) is refused in the same way as the
+// (a working width or a roll of 0 or less) is refused in the same way, with the
 // texture's width (message 30); a working width wider than its roll gives is laid
 // as the widest strip the roll gives (LimitedStripWidth), the entry keeping it.
 // A layout that leaves no strip is not Laid (nor Done), though it is Replaced. A
 // ceiling that would take more than 2,000 strips of the narrowest width is refused
-// with message 30 for that texture, changing nothing: no layout covers part of it.
+// with message 30 for that texture, leaving no layout in the same way: no layout
+// covers part of it, and none of a ceiling before it stays.
 CalcRaskroyOutcome CalcRaskroy(const LayoutSource& source, LayoutTarget& target, const CuttingParams& params,
                                const LanguageTables& texts);
 

@@ -1,5 +1,7 @@
 #include "measure/contour_turn.h"
 
+#include <cmath>
+
 #include "geometry/lamp.h"
 #include "geometry/point_array.h"
 #include "measure/measure_texts.h"
@@ -36,6 +38,18 @@ void TurnBaseContour(Measurements& m, CLampArrayArray* lamps) {
   m.Points->Rotate(kTurnAngle, false);
   if (lamps) lamps->Rotate(kTurnAngle, false);
   m.UpVector.Rotate(kTurnAngle, false);
+}
+
+int QuarterTurnsOf(const CFloatPoint& up) {
+  // A turn takes (0, 50) to (50, 0): the bearing of the up direction, clockwise.
+  const long turns = std::lround(std::atan2(up.X, up.Y) / (M_PI / 2));
+  return static_cast<int>(((turns % 4) + 4) % 4);
+}
+
+CFloatPoint TurnedPosition(const CFloatPoint& position, int from, int to) {
+  CFloatPoint turned = position;
+  for (int k = (((to - from) % 4) + 4) % 4; k > 0; --k) turned.Rotate(kTurnAngle, false);
+  return turned;
 }
 
 void TurnHandPlacedCutouts(CFigureArray& shapes) {

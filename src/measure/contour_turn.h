@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "geometry/float_point.h"
 #include "platform/prompter.h"
 
 namespace quodrel {
@@ -25,6 +26,14 @@ std::optional<PromptMessage> TurnQuestion(const CFigureArray* shapes, const Lang
 
 // Turns the corners, the lamps (when given) and the up direction by 90 degrees.
 void TurnBaseContour(Measurements& m, CLampArrayArray* lamps);
+
+// How many times (0 to 3) the drawing has been turned since it was built, as its
+// up direction says.
+int QuarterTurnsOf(const CFloatPoint& up);
+
+// A position of the drawing as it was after `from` turns, in the drawing as it is
+// after `to` turns.
+CFloatPoint TurnedPosition(const CFloatPoint& position, int from, int to);
 
 // Turns the cut-outs placed by hand, whose corners are where the user dropped
 // them in the drawing, with it: the other shapes are placed from the corners.

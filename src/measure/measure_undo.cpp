@@ -2,6 +2,7 @@
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "measure/contour_turn.h"
 #include "measure/line_entry.h"
 #include "measure/measurements.h"
 
@@ -45,7 +46,7 @@ UndoStep Apply(Measurements& m, const CValueLine& r, bool undo) {
   if (r.IsPointMove) {
     CPoint* corner = m.Points ? m.Points->FindByName(r.Name) : nullptr;
     if (!corner) return UndoStep::Lost;
-    const CFloatPoint& to = undo ? r.OldPoint : r.NewPoint;
+    const CFloatPoint to = TurnedPosition(undo ? r.OldPoint : r.NewPoint, r.Turns, QuarterTurnsOf(m.UpVector));
     corner->X = to.X;
     corner->Y = to.Y;
     return UndoStep::CornerMove;
@@ -75,8 +76,8 @@ void PushLineUndo(CValueLineArray& undo, CValueLineArray& redo, const LineEdit& 
 }
 
 void PushPointUndo(CValueLineArray& undo, CValueLineArray& redo, const std::string& name, const CFloatPoint& oldPoint,
-                   const CFloatPoint& newPoint) {
-  undo.AddPointRecord(name, oldPoint, newPoint);
+                   const CFloatPoint& newPoint, int turns) {
+  undo.AddPointRecord(name, oldPoint, newPoint, turns);
   redo.Clear();
 }
 

@@ -18,9 +18,10 @@ struct Measurements;
 // A length edit. Empties the redo stack and drops every corner move from the undo
 // stack.
 void PushLineUndo(CValueLineArray& undo, CValueLineArray& redo, const LineEdit& edit);
-// A corner move; empties the redo stack.
+// A corner move, in the drawing as it stands after turns quarter turns; empties
+// the redo stack.
 void PushPointUndo(CValueLineArray& undo, CValueLineArray& redo, const std::string& name, const CFloatPoint& oldPoint,
-                   const CFloatPoint& newPoint);
+                   const CFloatPoint& newPoint, int turns = 0);
 
 enum class UndoStep {
   None,        // the stack was empty
@@ -31,7 +32,9 @@ enum class UndoStep {
 
 // Moves the top record of from to to and re-applies its old (undo) or new (redo)
 // state. A record whose line no longer exists changes no line but counts as a
-// length step.
+// length step. A corner goes to its recorded position in the drawing as it stands:
+// turned as often since the move as the drawing was (QuarterTurnsOf), or turned
+// back where a length step built the drawing anew.
 UndoStep UndoMeasurement(Measurements& m, CValueLineArray& undo, CValueLineArray& redo);
 UndoStep RedoMeasurement(Measurements& m, CValueLineArray& undo, CValueLineArray& redo);
 

@@ -16,6 +16,7 @@ class CValueLine {
   CFloatPoint NewPoint;      // corner position after a move
   CFloatPoint OldPoint;      // corner position before a move
   bool IsPointMove = false;
+  int Turns = 0;  // a corner move: the quarter turns the drawing had had (its positions are in that drawing)
 };
 
 }  // namespace quodrel
@@ -34,12 +35,13 @@ class CValueLineArray : public CObectArray<CValueLine> {
     r->NewValue = newValue;
     return Add(r);
   }
-  int AddPointRecord(const std::string& name, const CFloatPoint& oldPoint, const CFloatPoint& newPoint) {
+  int AddPointRecord(const std::string& name, const CFloatPoint& oldPoint, const CFloatPoint& newPoint, int turns = 0) {
     auto* r = new CValueLine;
     r->Name = name;
     r->OldPoint = oldPoint;
     r->NewPoint = newPoint;
     r->IsPointMove = true;
+    r->Turns = turns;
     return Add(r);
   }
 };

@@ -1,5 +1,8 @@
 #include "model/measure_commands.h"
 
+#include <cmath>
+
+#include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "measure/building_driver.h"
@@ -124,6 +127,9 @@ UndoStep RedoMeasurement(DocumentEditor& editor) {
 }
 
 void DragCorner(DocumentEditor& editor, const std::string& name, double x, double y) {
+  // No corner goes beyond the reach of any room: such a move is not taken, and the
+  // corner stays at its last place.
+  if (!(std::fabs(x) <= kFarthestCorner && std::fabs(y) <= kFarthestCorner)) return;
   editor.Run([&](EditScope& s) {
     if (CPoint* corner = s.Doc.Points ? s.Doc.Points->FindByName(name) : nullptr) {
       corner->X = x;
@@ -136,7 +142,8 @@ void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloat
   editor.Run([&](EditScope& s) {
     const CPoint* corner = s.Doc.Points ? s.Doc.Points->FindByName(name) : nullptr;
     if (!corner) return;
-    PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y));
+    PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y),
+                  QuarterTurnsOf(s.Doc.UpVector));
     s.Touch(DocumentChange::Corners | DocumentChange::UndoSteps);
     s.Rebuild(Stage::Result);
     s.MarkModified();

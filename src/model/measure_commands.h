@@ -48,7 +48,8 @@ UndoStep UndoMeasurement(DocumentEditor& editor);
 UndoStep RedoMeasurement(DocumentEditor& editor);
 
 // A corner dragged on the base drawing: while the mouse moves the corner only
-// follows it (nothing else changes and nothing is announced); the release records
+// follows it (nothing else changes and nothing is announced), as far as the reach
+// of any room (kFarthestCorner): a move beyond it is not taken; the release records
 // the move for undo, rebuilds the result contour and marks the document modified.
 void DragCorner(DocumentEditor& editor, const std::string& name, double x, double y);
 void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloatPoint& from);

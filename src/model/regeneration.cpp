@@ -166,7 +166,10 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
     s.MarkModified();
   }
   if (outcome.PayAreaComputed) s.SetMessage(outcome.PayAreaText);
-  if (outcome.Replaced || outcome.SideReplaced) s.Touch(DocumentChange::Layout | DocumentChange::Result);
+  // A refused layout leaves no area to pay to show.
+  if (outcome.Emptied) s.SetMessage({});
+  if (outcome.Replaced || outcome.SideReplaced || outcome.Emptied)
+    s.Touch(DocumentChange::Layout | DocumentChange::Result);
   return outcome;
 }
 

@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;     // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 134;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 135;   // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;   // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;  // the interface texts
 
@@ -39,6 +39,8 @@ inline constexpr int kMessageShapesLeftOut = 131;       // these shapes are left
 // The program's own messages of the user film sheets.
 inline constexpr int kMessageSheetCrossesItself = 132;  // the drawn sheet crosses or touches itself: not added
 inline constexpr int kMessageSheetOutlineKept = 133;    // sheet %s keeps its outline: the new one crosses itself
+// The program's own message of a moved wall that cannot be built.
+inline constexpr int kMessageShapeWallNotMoved = 134;  // "%s" cannot be built: its walls cannot be moved
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

@@ -11,6 +11,7 @@
 #include "shapes/cutout_builders.h"
 #include "shapes/figure.h"
 #include "shapes/polygon_builders.h"
+#include "shapes/ring_courses.h"
 #include "shapes/round_cutouts.h"
 #include "shapes/side_shapes.h"
 #include "shapes/subtract_ceiling.h"
@@ -247,23 +248,32 @@ struct Course {
 };
 
 // Why the shape just applied is to be left inert: a corner beyond the reach or one
-// that is no number; unless only the reach is judged, a moved wall through the
-// room or a hole that covers nothing.
+// that is no number; unless only the reach is judged (no courses), a moved wall
+// whose corners are there but which moved nothing, a moved wall that makes the
+// outline touch itself, a ring it makes cross itself or turns inside out, or a
+// hole that covers nothing. A shape that takes effect leaves its rings' courses in
+// courses.
 std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, int holesBefore,
                                  const std::optional<Course>& before, const Totals& totals, int extrasBefore,
-                                 double reach, bool onlyReach) {
+                                 double reach, std::vector<RingCourse>* courses) {
   if (!WithinReach(contour, true, reach)) return InertReason::TooFar;
   for (int k = extrasBefore; k < totals.ExtraContours.GetCount(); ++k)
     if (!WithinReach(*totals.ExtraContours.GetItem(k), reach)) return InertReason::TooFar;
-  if (onlyReach) return std::nullopt;
+  if (!courses) return std::nullopt;
+  if (s.Type == tfMoveLine && totals.ExtraContours.GetCount() == extrasBefore && contour.IndexOfName(s.Name) >= 0 &&
+      contour.IndexOfName(s.Name2) >= 0)
+    return InertReason::WallNotMoved;
   if (before && totals.ExtraContours.GetCount() > extrasBefore) {
     const Course after(contour);
     if ((before->Simple && !after.Simple) || before->Anticlockwise != after.Anticlockwise)
       return InertReason::ThroughRoom;
   }
+  std::vector<RingCourse> after = RingCoursesOf(contour, *courses);
+  if (ThroughTheRoom(*courses, after)) return InertReason::ThroughRoom;
   const COptionPointArray& rings = *contour.InnerContours;
   if (CutsAHole(s) && rings.GetCount() == holesBefore + 1 && CoversNothingOf(contour, *rings.Last()))
     return InertReason::Outside;
+  *courses = std::move(after);
   return std::nullopt;
 }
 
@@ -290,10 +300,12 @@ class Application {
     const int extras = totals_.ExtraContours.GetCount();
     std::optional<Course> course;
     if (built_ && s.Type == tfMoveLine) course.emplace(contour_);
+    if (built_ && courses_.empty()) courses_ = RingCoursesOf(contour_);
     ApplyShape(contour_, s, totals_, context_);
     // An unbuilt contour keeps its corners at the unset position: what its shapes
     // cut is not judged before it is built, only how far out they reach.
-    if (const std::optional<InertReason> reason = Judge(contour_, s, holes, course, totals_, extras, reach_, !built_)) {
+    if (const std::optional<InertReason> reason =
+            Judge(contour_, s, holes, course, totals_, extras, reach_, built_ ? &courses_ : nullptr)) {
       taken_.pop_back();
       Inert(index, *reason);
       TakeBack();
@@ -327,6 +339,9 @@ class Application {
   const ApplyContext& context_;
   const double reach_;  // how far out a corner may lie
   const bool built_;    // the contour comes within kFarthestCorner
+  // How its rings run (from the first shape on): as the shapes taken leave them;
+  // an inert shape is taken back to the contour they were found on.
+  std::vector<RingCourse> courses_;
   CPointArray saved_;
   Totals::Mark mark_{};
   std::vector<CFigure*> taken_;

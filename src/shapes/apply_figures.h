@@ -27,9 +27,10 @@ inline constexpr int kMostShapePoints = 1000;
 // Why a shape was left without effect.
 enum class InertReason {
   Outside,        // its hole covers nothing of the ceiling
-  ThroughRoom,    // a moved wall turns the outline inside out or makes it cross itself
+  ThroughRoom,    // a shape makes a ring of the contour cross itself or turns one inside out
   TooFar,         // a corner beyond kFarthestCorner (see ApplyFigures), or one that is no number
   TooManyPoints,  // more points than kMostShapePoints
+  WallNotMoved,   // a moved wall whose corners are there but whose walls cannot be moved
 };
 
 struct InertShape {
@@ -58,7 +59,11 @@ struct ApplyContext {
 // next one is applied. So does a shape left inert: one with more points than
 // kMostShapePoints, one that puts a corner beyond kFarthestCorner or makes one that
 // is no number, a cut-out whose hole covers nothing of the outline as it stands
-// then, a moved wall that turns the outline inside out or makes it cross itself.
+// then, a shape that makes the outline or an inner contour cross itself (a new
+// hole included) or turns one inside out, a moved wall that makes the outline
+// touch itself, and one whose corners are there but whose walls cannot be moved
+// (equal corners, a side of no length, an end wall with no wall beside it to
+// slide along).
 // A contour that itself reaches beyond kFarthestCorner (an unbuilt one, whose
 // corners not placed yet lie at the unset value) leaves a shape inert only for a
 // corner that is no number or lies more than kFarthestCorner beyond its farthest.

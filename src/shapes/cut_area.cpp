@@ -250,6 +250,51 @@ bool IsSimpleRing(const CPointArray& ring) {
   return true;
 }
 
+namespace {
+
+// The side of the line through a-b that p lies on, 0 within kAlongWall of it.
+int SideBeyondWall(const CFloatPoint& a, const CFloatPoint& b, double length, const CFloatPoint& p) {
+  const double c = rings::Cross(b.X - a.X, b.Y - a.Y, p.X - a.X, p.Y - a.Y);
+  return std::fabs(c) <= rings::kAlongWall * length ? 0 : (c > 0 ? 1 : -1);
+}
+
+}  // namespace
+
+bool CrossesItself(const CPointArray& ring) {
+  const Ring r(ring);
+  const size_t n = r.Points.size();
+  if (n < 4) return false;
+  struct Side {
+    size_t K;
+    Box Bounds;
+    double Length;
+  };
+  std::vector<Side> sides;
+  sides.reserve(n);
+  for (size_t k = 0; k < n; ++k) {
+    const double length = std::hypot(r.After(k).X - r.At(k).X, r.After(k).Y - r.At(k).Y);
+    if (length > rings::kAlongWall) sides.push_back({k, Box::Of(r.At(k), r.After(k)), length});
+  }
+  // Sides sorted by their left ends: a side meets only those that start before its
+  // right end.
+  std::sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) { return a.Bounds.MinX < b.Bounds.MinX; });
+  const auto neighbours = [n](size_t i, size_t j) {
+    return i + 1 == j || j + 1 == i || (i == 0 && j == n - 1) || (j == 0 && i == n - 1);
+  };
+  for (size_t i = 0; i < sides.size(); ++i) {
+    const Side& u = sides[i];
+    for (size_t j = i + 1; j < sides.size() && sides[j].Bounds.MinX <= u.Bounds.MaxX; ++j) {
+      const Side& v = sides[j];
+      if (neighbours(u.K, v.K) || !u.Bounds.Overlaps(v.Bounds)) continue;
+      const CFloatPoint &ua = r.At(u.K), &ub = r.After(u.K), &va = r.At(v.K), &vb = r.After(v.K);
+      if (SideBeyondWall(ua, ub, u.Length, va) * SideBeyondWall(ua, ub, u.Length, vb) < 0 &&
+          SideBeyondWall(va, vb, v.Length, ua) * SideBeyondWall(va, vb, v.Length, ub) < 0)
+        return true;
+    }
+  }
+  return false;
+}
+
 double SignedArea(const CPointArray& ring) {
   const int n = ring.GetCount();
   double sum = 0;

@@ -57,6 +57,11 @@ bool CoversNothingOf(const CPointArray& outline, const CPointArray& ring);
 // at the corner they share.
 bool IsSimpleRing(const CPointArray& ring);
 
+// True when two sides of the ring that do not share a corner cross: the ends of
+// each lie on either side of the other's line, farther than kAlongWall from it. A
+// ring that only touches itself, or runs back along itself (a needle), does not.
+bool CrossesItself(const CPointArray& ring);
+
 // The shoelace area with its sign: positive when the corners run anticlockwise.
 double SignedArea(const CPointArray& ring);
 

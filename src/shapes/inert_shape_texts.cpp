@@ -14,6 +14,7 @@ int MessageOf(InertReason reason) {
     case InertReason::ThroughRoom: return kMessageShapeThroughRoom;
     case InertReason::TooFar: return kMessageShapeTooFar;
     case InertReason::TooManyPoints: return kMessageShapeTooManyPoints;
+    case InertReason::WallNotMoved: return kMessageShapeWallNotMoved;
   }
   return kMessageShapeTooFar;
 }

@@ -1,5 +1,7 @@
 // The moved wall: the walls of a chain of corners moved in parallel, the end
 // corners sliding along their neighbouring walls.
+#include <utility>
+
 #include "platform/numbers.h"
 #include "shapes/wall_builders.h"
 #include "shapes/wall_offsets.h"
@@ -7,6 +9,9 @@
 namespace quodrel {
 
 namespace {
+
+// Two points this close (cm) are one place.
+constexpr double kSamePlace = 1e-4;
 
 // Inserts a corner that marks an end of the moved course while the walls are
 // walked; it is taken out again before the contour is adopted, so it is inserted
@@ -17,6 +22,16 @@ CPoint* InsertMark(CPointArray& work, int index, const CFloatPoint& at) {
   CPoint* mark = corner.get();
   work.Insert(index, std::move(corner));
   return mark;
+}
+
+// The line an end corner slides to: from a mark to the moved corner beside it,
+// which lie on the moved course of the end wall. Where the two coincide (the
+// distance equals the end wall's length and the next wall stands square to it)
+// that line has no length, and the moved course is taken along the end wall's
+// offset instead.
+std::pair<CFloatPoint, CFloatPoint> MovedCourse(const CFloatPoint& a, const CFloatPoint& b, const OffsetSegment& wall) {
+  if (CPointArray::PointDistance(a, b) >= kSamePlace) return {a, b};
+  return {wall.First, wall.Second};
 }
 
 }  // namespace
@@ -34,6 +49,7 @@ std::unique_ptr<CPointArray> MoveWall(CPointArray& contour, const std::string& n
   CPoint* second = work.NextCyclic(i1);
   OffsetSegment previous;
   if (!OffsetOfSide(At(start), At(second), distance, false, previous)) return nullptr;
+  const OffsetSegment firstWall = previous;
   CPoint* startMark = InsertMark(work, i1 + 1, previous.First);
 
   auto strip = std::make_unique<CPointArray>();
@@ -59,14 +75,14 @@ std::unique_ptr<CPointArray> MoveWall(CPointArray& contour, const std::string& n
 
   // The first corner slides along the wall before it to the moved course.
   const int startIndex = work.IndexOf(start);
-  const auto slideStart = CPointArray::IntersectLines(At(startMark), At(work.NextOf(startMark)),
-                                                      At(work.PrevCyclic(startIndex)), At(start));
+  const auto [startFrom, startTo] = MovedCourse(At(startMark), At(work.NextOf(startMark)), firstWall);
+  const auto slideStart = CPointArray::IntersectLines(startFrom, startTo, At(work.PrevCyclic(startIndex)), At(start));
   if (!slideStart) return nullptr;
   MoveTo(start, *slideStart);
   strip->InsertNewPoint(0, slideStart->X, slideStart->Y);
   // The last one along the wall after it.
-  const auto slideEnd = CPointArray::IntersectLines(At(work.PrevOf(endMark)), At(endMark), At(end),
-                                                    At(work.NextCyclic(work.IndexOf(end))));
+  const auto [endFrom, endTo] = MovedCourse(At(work.PrevOf(endMark)), At(endMark), closing);
+  const auto slideEnd = CPointArray::IntersectLines(endFrom, endTo, At(end), At(work.NextCyclic(work.IndexOf(end))));
   if (!slideEnd) return nullptr;
   MoveTo(end, *slideEnd);
   strip->AddAutoNamedXY(slideEnd->X, slideEnd->Y, false);

@@ -365,10 +365,13 @@ TEST_F(CuttingTest, PreconditionsChangeNothingAndSayNothing) {
   ASSERT_TRUE(Lay().Done);
 }
 
-TEST_F(CuttingTest, StripWidthOfNoneIsRefusedWithAWarning) {
+// What a refused layout leaves of the rectangle's: its corners unturned, no seam
+// point, no strip, no film.
+const std::string kRectangleNotLaid = "A0,0 B0,300 C400,300 D400,0 0 0";
+
+TEST_F(CuttingTest, StripWidthOfNoneIsRefusedWithAWarningAndNoLayoutIsLeft) {
   SetRoom(kRectangle);
   ASSERT_TRUE(Lay().Done);
-  const std::string before = LayoutText(doc_);
   const struct {
     int formula;
     const char* ky;
@@ -388,7 +391,8 @@ TEST_F(CuttingTest, StripWidthOfNoneIsRefusedWithAWarning) {
     ASSERT_EQ(prompter_.Messages().size(), 1u) << c.ky;
     EXPECT_EQ(prompter_.Messages()[0].text, QString::fromUtf8(c.message));
     EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Warning);
-    EXPECT_EQ(LayoutText(doc_), before) << c.ky;
+    EXPECT_EQ(LayoutText(doc_), kRectangleNotLaid) << c.ky;
+    EXPECT_FALSE(doc_.Cutting.IsRaskroyDone) << c.ky;
   }
 }
 
@@ -396,7 +400,6 @@ TEST_F(CuttingTest, StripWidthNoWiderThanTheNarrowestPieceKeptIsRefused) {
   SetRoom(kRectangle);
   SetTexture(300, "0");
   ASSERT_TRUE(Lay().Done);
-  const std::string before = LayoutText(doc_);
   params_.MinWidthPol = 3;
   const struct {
     double roll;
@@ -410,7 +413,7 @@ TEST_F(CuttingTest, StripWidthNoWiderThanTheNarrowestPieceKeptIsRefused) {
     if (c.laid) continue;
     ASSERT_EQ(prompter_.Messages().size(), 1u);
     EXPECT_EQ(prompter_.Messages()[0].text, "Выбранная фактура: Satin\nШирина полотна: " + FloatToStr(c.roll) + " см");
-    EXPECT_EQ(LayoutText(doc_), before);
+    EXPECT_EQ(LayoutText(doc_), kRectangleNotLaid);
   }
 }
 

@@ -147,19 +147,21 @@ TEST_F(MultiFacturaLayoutTest, NoSeamInTheRoomGivesOneStripOfTheFirstEntry) {
   }
 }
 
+// An entry whose strip width is none is refused, and no layout is left: none of
+// the strips laid before.
 TEST_F(MultiFacturaLayoutTest, EntryWidthOfNoneIsRefused) {
   SetRoom(kLongRoom);
-  ASSERT_TRUE(Lay().Done);
-  const int strips = doc_.Cutting.Polotna->GetCount();
   for (double bad : {0.0, -5.0, std::nan("")}) {
     doc_.MultiFactura->Clear();
     AddEntry(200);
+    ASSERT_TRUE(Lay().Done);
     AddEntry(bad, 320, "Glossy");
     const CalcRaskroyOutcome outcome = Lay();
     EXPECT_FALSE(outcome.Laid) << bad;
     ASSERT_EQ(outcome.Messages.size(), 1u);
     EXPECT_TRUE(outcome.Messages[0].text.startsWith(QStringLiteral("Выбранная фактура: Glossy"))) << bad;
-    EXPECT_EQ(doc_.Cutting.Polotna->GetCount(), strips);
+    EXPECT_TRUE(doc_.Cutting.Polotna->IsEmpty()) << bad;
+    EXPECT_FALSE(doc_.Cutting.IsRaskroyDone) << bad;
   }
   // In the user-seam mode the list is not laid.
   doc_.UserSeams = true;

@@ -124,11 +124,11 @@ TEST_F(CuttingTest, ALongRoomInNarrowStripsIsLaidWhole) {
 }
 
 // A ceiling that would take more than 2,000 strips of its narrowest width is told
-// as the texture whose width it is, and the layout on screen stays; it ends at once.
+// as the texture whose width it is, and no layout is left (none of the strips laid
+// before); it ends at once.
 TEST_F(CuttingTest, ACeilingOfMoreStripsThanAnyRoomIsRefused) {
   SetRoom({{0, 0}, {0, 300}, {8000, 300}, {8000, 0}});
   ASSERT_TRUE(Lay().Done);
-  const size_t strips = doc_.Cutting.Polotna->GetCount();
   SetTexture(3.5, "0");
   const auto start = std::chrono::steady_clock::now();
   const CalcRaskroyOutcome outcome = Lay();
@@ -137,12 +137,14 @@ TEST_F(CuttingTest, ACeilingOfMoreStripsThanAnyRoomIsRefused) {
   EXPECT_FALSE(outcome.Laid);
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, QString::fromUtf8("Выбранная фактура: Satin\nШирина полотна: 3.5 см"));
-  EXPECT_EQ(doc_.Cutting.Polotna->GetCount(), strips);
+  EXPECT_TRUE(outcome.Emptied);
+  EXPECT_TRUE(doc_.Cutting.Polotna->IsEmpty());
+  EXPECT_FALSE(doc_.Cutting.IsRaskroyDone);
 
   // With several textures the message names the entry of the narrowest strip.
   doc_.MultiFacturaMode = doc_.AutoSeams = true;
   SetTexture(300, "0");
-  for (const auto& [name, working] : {std::pair{"Glossy", 250.0}, {"Matt", 3.5}}) {
+  for (const auto& [name, working] : {std::pair{"Glossy", 250.0}, {"Matt", 150.0}}) {
     CMaterial m;
     m.Name = QString::fromLatin1(name);
     m.Width = 300;
@@ -150,10 +152,15 @@ TEST_F(CuttingTest, ACeilingOfMoreStripsThanAnyRoomIsRefused) {
     doc_.MultiFactura->Add(new CMultiFactura(m, CColorFactura()));
   }
   prompter_.ClearRecords();
+  ASSERT_TRUE(Lay().Done);
+  ASSERT_FALSE(doc_.Cutting.Polotna->IsEmpty());
+  doc_.MultiFactura->GetMaterial(1)->Reserved = 3.5;
+  prompter_.ClearRecords();
   EXPECT_FALSE(Lay().Laid);
   ASSERT_EQ(prompter_.Messages().size(), 1u);
   EXPECT_EQ(prompter_.Messages()[0].text, QString::fromUtf8("Выбранная фактура: Matt\nШирина полотна: 3.5 см"));
-  EXPECT_EQ(doc_.Cutting.Polotna->GetCount(), strips);
+  EXPECT_TRUE(doc_.Cutting.Polotna->IsEmpty());
+  EXPECT_FALSE(doc_.Cutting.IsRaskroyDone);
 }
 
 // A piece of a user film sheet that would take as many lays no strips rather than

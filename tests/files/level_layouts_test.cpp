@@ -2,13 +2,16 @@
 // whole-flow test draws moved walls as well). A level keeps its chain's end corners
 // and steps out to the offset walls; where the wall after a step runs back along
 // it, the step is a needle of the outline (or of a hole) lying on that wall, and
-// where the wall runs back over the level the ring crosses itself. Laid out after
-// them, the strips of one texture and of several tile the ceiling less its holes
-// as Clipper 1 measures it (this program does not use it): nothing bare, nothing
-// outside, no overlap, no strip crossing itself and every vertex named (no
-// fallback strip). The extra contours the levels keep are no holes. The drawing
-// keeps every corner the shapes made, and a reference side on the corner of a
-// needle is found.
+// where the wall runs back over the level the ring crosses itself. Such a level
+// (or one that turns a hole inside out) is refused with its message and the
+// ceiling stays as it was; the layouts are still laid over the rings it would
+// make, placed as the room's own (a corner dragged across the room makes an
+// outline like them). Laid out after them, the strips of one texture and of
+// several tile the ceiling less its holes as Clipper 1 measures it (this program
+// does not use it): nothing bare, nothing outside, no overlap, no strip crossing
+// itself and every vertex named (no fallback strip). The extra contours the levels
+// keep are no holes. The drawing keeps every corner the shapes made, and a
+// reference side on the corner of a needle is found.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,9 @@
 #include "model/layout_commands.h"
 #include "model/multi_factura_commands.h"
 #include "model/shape_commands.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+#include "shapes/wall_builders.h"
 
 namespace quodrel::test {
 namespace {
@@ -52,7 +58,22 @@ struct WallDesign {
   bool Inverted = false;
   const char* ShiftUp = "0";  // the seam shifts ("0": none)
   const char* ShiftDown = "0";
+  // The level takes a ring across the room or turns it inside out: refused, its
+  // rings are laid as the room's own.
+  bool Refused = false;
 };
+
+// The corners of the contour and of its inner contours, in order.
+std::string Corners(const CPointArray& contour) {
+  std::string text;
+  const auto add = [&text](const CPointArray& ring) {
+    for (const CPoint* p : ring) text += p->Name + '(' + FloatToStr8(p->X) + ',' + FloatToStr8(p->Y) + ") ";
+    text += "| ";
+  };
+  add(contour);
+  for (const CPointArray* ring : *contour.InnerContours) add(*ring);
+  return text;
+}
 
 class LevelLayouts : public ::testing::Test, public EditorFixture {
  protected:
@@ -72,7 +93,7 @@ class LevelLayouts : public ::testing::Test, public EditorFixture {
     panel.P1 = QString::fromLatin1(w.From);
     panel.P2 = QString::fromLatin1(w.To);
     panel.EL2 = QString::fromLatin1(w.By);
-    EXPECT_TRUE(AddFigure(editor, panel).Done) << w.What;
+    AddOrRefuse(panel, w.Refused, w.What);
     ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) {
       SetPlacementType(d, w.Type, nullptr);
       SetReferenceSide(d, w.Side, nullptr);
@@ -94,6 +115,29 @@ class LevelLayouts : public ::testing::Test, public EditorFixture {
       }
     }
     return MakeLayout(editor, kPage).Layout;
+  }
+
+  // Adds the level of the panel; one to be refused is, with its message, the
+  // ceiling as it was, and the rings it would make (with the shapes before it)
+  // become the room's own.
+  void AddOrRefuse(const ShapePanelValues& panel, bool refused, const char* what) {
+    const std::string before = Corners(*doc.DopFormsContour);
+    const ShapeCommandOutcome added = AddFigure(editor, panel);
+    EXPECT_EQ(added.Done, !refused) << what;
+    if (!refused) return;
+    EXPECT_EQ(Corners(*doc.DopFormsContour), before) << what;
+    ASSERT_EQ(added.Result.Messages.size(), 1u) << what;
+    EXPECT_TRUE(added.Result.Messages[0].text.contains(QStringLiteral("проводит стену сквозь помещение"))) << what;
+    CPointArray levelled(doc.DopFormsContour.get());
+    ASSERT_NE(ApplyUroven(levelled, ToCp1251(panel.P1), ToCp1251(panel.P2), TextToFloat(panel.EL2), false), nullptr)
+        << what;
+    editor.Run([&](EditScope& s) {
+      s.Doc.Points = std::make_unique<CPointArray>(&levelled);
+      s.Doc.PointCount = levelled.GetCount();
+      s.Doc.DopForms->Clear();  // the shapes before it made the rings too
+      s.Rebuild(Stage::Result);
+      s.RegenerateNow();
+    });
   }
 
   // What is wrong with the strips of the layout made last: "" when they tile the
@@ -220,6 +264,7 @@ TEST_F(LevelLayouts, FoundDesignsTileTheCeiling) {
   needleOfAHole.Options.TypeCalcUsadca = 1;
   needleOfAHole.Inverted = true;
   needleOfAHole.ShiftUp = "355.5";
+  needleOfAHole.Refused = true;  // the cut-out is 16 cm wide: turned inside out
 
   WallDesign deeperThanTheHole{
       "a level deeper than its cut-out",
@@ -252,6 +297,7 @@ TEST_F(LevelLayouts, FoundDesignsTileTheCeiling) {
   crossedHole.Options.TypeCalcUsadca = 1;
   crossedHole.Inverted = true;
   crossedHole.ShiftUp = "343";
+  crossedHole.Refused = true;
 
   WallDesign crossedHoleOverAnother{"a level on two sides of a triangular cut-out over another",
                                     {{849.93, -20.14},
@@ -281,6 +327,7 @@ TEST_F(LevelLayouts, FoundDesignsTileTheCeiling) {
   crossedHoleOverAnother.Options.PrintProizvRotate = true;
   crossedHoleOverAnother.Options.IgnorPolMinWidth = true;
   crossedHoleOverAnother.Inverted = true;
+  crossedHoleOverAnother.Refused = true;
 
   WallDesign crossedOutline{"a level past a sharp corner of the outline",
                             {{355.78, -48.26},
@@ -307,6 +354,7 @@ TEST_F(LevelLayouts, FoundDesignsTileTheCeiling) {
   crossedOutline.Side = "GH";
   crossedOutline.Options.TypeLineVector = 1;
   crossedOutline.ShiftDown = "206";
+  crossedOutline.Refused = true;
 
   for (const WallDesign& w :
        {needleOfAnLRoom, needleOfAHole, deeperThanTheHole, crossedHole, crossedHoleOverAnother, crossedOutline}) {
@@ -338,7 +386,8 @@ TEST_F(LevelLayouts, TheNeedlesCornerStaysInTheDrawingAndNamesASide) {
 }
 
 // A level of 400 cm on two corners of an ellipse cut-out (K to J): the cut-out
-// swells far past the walls and leaves a sliver of ceiling of 0.37 m², which no
+// would swell far past the walls, its ring crossing itself, so the level is
+// refused. The rings it would make leave a sliver of ceiling of 0.37 m², which no
 // seam line crosses, and a loop of the level's ring inside the swollen cut-out,
 // film between two turns of the ring. Every layout covers the sliver and the loop
 // with film cut to them (none where the cut-out reaches past the walls: no list of
@@ -364,7 +413,7 @@ TEST_F(LevelLayouts, ALevelOnACutOutsCornersPutsNoFilmOutsideTheRoom) {
   ShapePanelValues level;
   level.Tool = ShapeTool::Uroven;
   level.P1 = "K", level.EL1 = "0", level.P2 = "J", level.EL2 = "400";
-  ASSERT_TRUE(AddFigure(editor, level).Done);
+  AddOrRefuse(level, true, "the level on the cut-out");
   for (int type = 1; type <= 6; ++type)
     for (const char* side : {"AB", "BC", "CD", "DA"}) {
       ChangeLayoutChoices(editor, kPage, [&](LayoutChoices& d) {

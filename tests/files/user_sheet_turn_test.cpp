@@ -262,7 +262,7 @@ const TurnDesign kDesigns[] = {
      {{0, 0}, {0, 100}, {100, 100}, {100, 200}, {0, 200}, {0, 300}, {300, 300}, {300, 0}},
      {{ShapeTool::MoveLine, "E", "C", "12.5"},
       {ShapeTool::Uroven, "E", "C", "12.5"},
-      {ShapeTool::Uroven, "F", "J", "149.99", true, 1}},
+      {ShapeTool::Uroven, "F", "J", "49.99", true, 1}},
      320,
      0.07,
      "0.07",
@@ -275,7 +275,7 @@ const TurnDesign kDesigns[] = {
        320,
        0.07}},
      {},
-     36.31},
+     27.84},
     // Found by the random whole flow: two sheets meeting the first at two of its
     // corners cut a triangle off the remainder. In one turn the clipper gave it as a
     // hole in the remainder's piece, in the other as a piece of its own, its corners

@@ -9,6 +9,7 @@
 #include "shapes/apply_figures.h"
 #include "shapes/cut_area.h"
 #include "shapes/figure.h"
+#include "shapes/wall_builders.h"
 #include "shapes_fixture.h"
 
 namespace quodrel {
@@ -161,7 +162,9 @@ TEST(MeasureCut, HolesApartGiveThePlainSumsAndSlitsCountAsTheirLength) {
 
 // A level keeps the end corners of its chain and steps out to the offset walls;
 // where the corner at an end is sharper than the step, the ring crosses itself.
-// What is cut is what the ring encloses as every layout reads it, even-odd. On
+// The shapes leave such a level inert, but its builder makes the ring, and a
+// corner dragged across the room makes an outline like it. What is cut is what
+// the ring encloses as every layout reads it, even-odd. On
 // the triangle hole E(100,100) F(100,200) G(200,250), EF moved 20 into it, the
 // step at E leaves the triangle below GE: the hole is the loop E (120,100)
 // (120,130) of 300 cm² and the rest of the triangle, 3,300 cm², not their signed
@@ -184,16 +187,8 @@ TEST(MeasureCut, ARingALevelMakesCrossItselfIsReadEvenOddAsTheLayoutsReadIt) {
   };
   AddHole(cases[0].Room, {{100, 100}, {100, 200}, {200, 250}});
   for (Case& c : cases) {
-    CFigureArray shapes;
-    CFigure* level = Shape(c.From, tfUroven, epNone, {20});
-    level->Name2 = c.To;
-    shapes.Add(level);
-    double curves = 0, cutoutCurves = 0;
-    int added = 0;
-    COptionPointArray extra;
-    const double area = ApplyFigures(c.Room, shapes, 1, curves, cutoutCurves, added, extra, {});
+    EXPECT_NE(ApplyUroven(c.Room, c.From, c.To, 20, false), nullptr) << c.What;
     EXPECT_EQ(test::Dump(c.Room), c.Ring) << c.What;
-    EXPECT_NEAR(area, c.Area, 1e-6) << c.What;
     EXPECT_NEAR(MeasureCut(c.Room).Area, c.Area, 1e-6) << c.What;
   }
 }

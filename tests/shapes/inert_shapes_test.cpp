@@ -141,6 +141,58 @@ TEST(InertShapes, AWallMovedThroughTheRoomStays) {
   EXPECT_EQ(in.Area, 80000);
 }
 
+// Any shape that makes a ring of the contour cross itself, or turns one inside
+// out, stays as inert as a wall moved through the room: the outline, a hole it
+// changes and a hole it adds alike. A level whose step only runs back along a
+// wall (a needle: the ring touches itself) takes effect.
+TEST(InertShapes, AShapeThatMakesARingCrossItselfOrTurnsItInsideOutStays) {
+  const auto level = [](const char* from, const char* to, double by) {
+    CFigure* shape = Shape(from, tfUroven, epNone, {by});
+    shape->Name2 = to;
+    return shape;
+  };
+  CFigure* bowTie = Shape("A", tfManualCut, epNone, {});
+  bowTie->Points = std::make_unique<CPointArray>(test::Contour({{50, 50}, {150, 150}, {150, 50}, {50, 150}}));
+  struct Case {
+    const char* What;
+    CPointArray Room;
+    CFigure* Shape;
+    bool Inert;
+  };
+  Case cases[] = {
+      // CD runs back across the step at C, 20 out beside BC
+      {"a level on the outline", test::Contour({{0, 0}, {0, 300}, {200, 300}, {150, 400}, {400, 400}, {400, 0}}),
+       level("B", "C", 20), true},
+      // the step at E leaves the triangle below GE
+      {"a level on a hole", test::Room(), level("E", "F", 20), true},
+      // the top wall of a hole 16 high moved 37.8 into it, below its bottom wall
+      {"a level deeper than its hole", test::Room(), level("F", "H", 37.8), true},
+      {"a cut-out whose sides cross", test::Room(), bowTie, true},
+      {"a level with a needle",
+       test::Contour({{0, 0}, {0, 316.4}, {307.2, 316.4}, {307.2, 252.6}, {721.5, 252.6}, {721.5, 0}}),
+       level("C", "D", 27), false},
+  };
+  test::AddHole(cases[1].Room, {{100, 100}, {100, 200}, {200, 250}});
+  test::AddHole(cases[2].Room, {{100, 100}, {100, 116}, {200, 116}, {200, 100}});
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    CFigureArray shapes;
+    shapes.Add(c.Shape);
+    const std::string before = Dump(c.Room);
+    const double area = c.Room.Area() - c.Room.InnerContours->TotalArea();
+    const Applied a = Apply(CPointArray(&c.Room), shapes);
+    if (!c.Inert) {
+      EXPECT_TRUE(a.Inert.empty());
+      EXPECT_NE(Dump(a.Contour), before);
+      continue;
+    }
+    EXPECT_EQ(a.Inert, (std::vector<InertShape>{{0, InertReason::ThroughRoom}}));
+    EXPECT_EQ(Dump(a.Contour), before);
+    EXPECT_NEAR(a.Area, area, 1e-9);
+    EXPECT_EQ(a.ExtraContours, 0);
+  }
+}
+
 // Values a damaged or crafted file can hold: every corner stays a number within
 // 10 km, and the shape is left out. A point count of 100,000 is left out before
 // any point is made.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "built_room_fixture.h"
 #include "geometry/contour_reach.h"
 #include "platform/numbers.h"
+#include "measure/value_line.h"
 #include "ui/pages/measure_lines_panel.h"
 #include "ui/shell/project_files.h"
 
@@ -95,11 +97,56 @@ TEST_F(RoomReach, AnEllipseBeyondReachIsRefusedAndTheDesignStays) {
   SaveAndReopen(*w);
 }
 
-// The two designs earlier builds saved beyond reach stay refused, and the design on
-// the page stays.
+// A square of 700,000 cm, zoomed out three times, and its corner C dragged to the
+// edge of the view: C used to land at x 1,018,437.86, beyond the reach, and the
+// design saved so was refused when opened (dragged_beyond_reach.qdr). A move that
+// would take the corner beyond the reach is not taken: the corner stays at its
+// last place within it, and the design opens again as saved.
+TEST_F(RoomReach, ACornerDraggedBeyondReachStaysAtItsLastPlaceWithinIt) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = LinesPanel(*w);
+  for (int i = 0; i < 4; ++i) TypeEnter(*w, p->ELenLine, "700000");
+  TypeEnter(*w, p->ENameLine, "AC");
+  TypeEnter(*w, p->ELenLine, "989949.49");
+  ASSERT_TRUE(Doc(*w).IsBuilt);
+  for (int i = 0; i < 3; ++i) Key(*w, Qt::Key_Minus, Qt::KeypadModifier);
+  auto* view = w->findChild<BaseDrawingView*>(QStringLiteral("Chart1"));
+  ASSERT_NE(view, nullptr);
+  const CPoint& c = *Doc(*w).Points->FindByName("C");
+  const CFloatPoint from(c.X, c.Y);
+  const QPoint grab = view->Axes().ToPixel(c.X, c.Y);
+  const QPoint within = view->Axes().ToPixel(950000, c.Y);
+  const QPoint edge(view->width() - 1, grab.y());
+  ASSERT_GT(view->Axes().ToModel(edge.x(), edge.y()).x(), kFarthestCorner);  // the edge lies beyond the reach
+
+  const auto drag = [view](QPoint to) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &move);
+  };
+  QTest::mousePress(view, Qt::LeftButton, {}, grab);
+  drag(within);
+  const QPointF last = view->Axes().ToModel(within.x(), within.y());
+  drag(edge);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, edge);
+
+  const CPoint& dragged = *Doc(*w).Points->FindByName("C");
+  EXPECT_EQ(dragged.X, last.x());
+  EXPECT_EQ(dragged.Y, last.y());
+  EXPECT_FALSE(HasCornerBeyondReach(*Doc(*w).Points));
+  // The drag is one undo step, from where C was to where it stayed.
+  ASSERT_EQ(w->Editor().UndoSteps().Count(), 6);
+  const CValueLine& step = *w->Editor().UndoSteps().Last();
+  EXPECT_TRUE(step.IsPointMove);
+  EXPECT_EQ(step.OldPoint.X, from.X);
+  EXPECT_EQ(step.NewPoint.X, last.x());
+  SaveAndReopen(*w);
+}
+
+// The designs earlier builds saved beyond reach stay refused, and the design on the
+// page stays.
 TEST_F(RoomReach, DesignsSavedBeyondReachStayRefused) {
   auto w = StartRectangle();
-  for (const char* name : {"saved_beyond_reach.qdr", "huge_ellipse.qdr"}) {
+  for (const char* name : {"saved_beyond_reach.qdr", "huge_ellipse.qdr", "dragged_beyond_reach.qdr"}) {
     SCOPED_TRACE(name);
     prompter_.ClearRecords();
     prompter_.QueueButton(PromptButton::No);  // the rectangle is not saved
