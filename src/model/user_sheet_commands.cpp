@@ -134,7 +134,7 @@ void FitUserSheets(EditScope& s) {
 void BindSheetsAsRead(CeilingDocument& doc) {
   if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
-  doc.UserPolotna->SetPotolok(*doc.DopFormsContour);
+  doc.UserPolotna->SetPotolok(*doc.DopFormsContour, doc.Points.get());
 }
 
 bool HasNode(const CeilingDocument& doc, const UserSheetNode& node) {

@@ -75,8 +75,8 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
 void FitUserSheets(EditScope& s);
 
 // Sheets read from a project file belong to the ceiling as it was read: an unbound
-// list is bound to the built contour with shapes, whose first side then gives the
-// direction every later turn of the sheets is measured from.
+// list is bound to the built contour with shapes, and the drawing's side AB then
+// gives the direction every later turn of the sheets is measured from.
 void BindSheetsAsRead(CeilingDocument& doc);
 
 // The user seams are switched on: the ruler tool is the window's; here the mode,

@@ -11,7 +11,7 @@
 #include "cutting/side_direction.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
-#include "cutting/user_sheet_turn.h"
+#include "cutting/piece_records.h"
 #include "cutting_fixture.h"
 #include "settings/materials.h"
 
@@ -465,7 +465,7 @@ TEST_F(UserSheetsTest, ShrinkWorksOnCopies) {
 // the piece its own turned into, its side to the new names of the same corners in
 // the same order; a piece nothing turned into takes the template with its first
 // two vertices as its side; the record of a piece that is gone goes with it.
-TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
+TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
   const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
     auto list = std::make_unique<CFloatPointArray>();
     for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
@@ -481,7 +481,7 @@ TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners
     sheet.Shovs->Last()->LineRaskroy = side;
     sheet.Shovs->Last()->TypeRaskroy = sheet.Shovs->GetCount();
   }
-  const PiecesBeforeTurn before(sheet);
+  const PiecesBefore before(sheet);
 
   // Turned by 90 degrees ((x, y) to (y, -x)): the second piece comes first, named
   // anew; the triangle is gone and a new square has come.
@@ -506,7 +506,7 @@ TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners
 // along its curve: the piece it notches no longer has its old outline turned, but
 // keeps its record (its roll and placement) and its side, while a piece of another
 // size left over takes none of it.
-TEST(PiecesBeforeTurnTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
+TEST(PiecesBeforeTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
   // A 200 × 100 piece from (0, 0) with a half circle of radius 30 cut into its top
   // side at x = 100, in `corners` steps starting half a step in when `shifted`.
   const auto notched = [](bool shifted, double turn) {
@@ -544,7 +544,7 @@ TEST(PiecesBeforeTurnTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
     sheet.Shovs->Last()->LineRaskroy = side;
     sheet.Shovs->Last()->Width = sheet.Shovs->GetCount() * 100;
   }
-  const PiecesBeforeTurn before(sheet);
+  const PiecesBefore before(sheet);
 
   // After the turn the square comes first, now half its size; the notched piece's
   // curve has its corners half a step on.
