@@ -81,11 +81,41 @@ bool SameBox(const CFloatPointArray& a, const CFloatPointArray& b) {
   return Near(minA, minB) && Near(maxA, maxB);
 }
 
-// The two pieces have the same outline: every vertex of each lies on the other's.
+// The area a piece covers (cm²): its outer ring less its inner rings; and the
+// length of all its rings.
+struct Extent {
+  double Area = 0;
+  double Length = 0;
+};
+
+Extent ExtentOf(const CFloatPointArray& piece) {
+  Extent extent;
+  bool outer = true;
+  for (const auto& [start, end] : RunsOf(piece)) {
+    double twice = 0;
+    for (int i = start; i < end; ++i) {
+      const CFloatPoint& a = *piece[i];
+      const CFloatPoint& b = *piece[i + 1 < end ? i + 1 : start];
+      twice += a.X * b.Y - b.X * a.Y;
+      extent.Length += std::hypot(b.X - a.X, b.Y - a.Y);
+    }
+    extent.Area += (outer ? 0.5 : -0.5) * std::fabs(twice);
+    outer = false;
+  }
+  return extent;
+}
+
+// The two pieces have the same outline: every vertex of each lies on the other's,
+// and they cover the same area (a piece that grew over a neighbour whose edges all
+// ran along its own has every vertex on the other's outline too).
 bool SameOutline(const CFloatPointArray& a, const CFloatPointArray& b) {
   if (a.IsEmpty() || b.IsEmpty()) return false;
   if (SameVertices(a, b)) return true;
-  return SameBox(a, b) && EveryVertexOn(a, b) && EveryVertexOn(b, a);
+  if (!SameBox(a, b)) return false;
+  const Extent ea = ExtentOf(a);
+  const Extent eb = ExtentOf(b);
+  if (!(std::fabs(ea.Area - eb.Area) <= kOnOutline * std::fmax(ea.Length, eb.Length))) return false;
+  return EveryVertexOn(a, b) && EveryVertexOn(b, a);
 }
 
 // The area and the centre of the outer ring of a piece (up to its first flagged
@@ -216,32 +246,73 @@ std::string SideNow(const std::string& side, const CFloatPointArray& before, con
   return name1 + name2;
 }
 
-// The earlier piece each piece came from (-1: none), as PutRecordsInPieceOrder
-// tells.
-std::vector<int> MatchPieces(const CFloatPointArrayArray& now, const CFloatPointArrayArray& moved, bool turned) {
+// A sheet keeps at most this many pieces it no longer has.
+constexpr size_t kKeptPieces = 64;
+
+// The places of the side's two corners in the piece (`moved` is the piece turned,
+// vertex for vertex); false when the piece lacks one.
+bool SidePlaces(const std::string& side, const CFloatPointArray& piece, const CFloatPointArray& moved,
+                CFloatPoint& first, CFloatPoint& second) {
+  std::string name1, name2;
+  SplitLineName(side, name1, name2);
+  const int i1 = IndexNamed(piece, name1);
+  const int i2 = IndexNamed(piece, name2);
+  if (i1 < 0 || i2 < 0 || name1.empty() || name2.empty()) return false;
+  first = *moved[i1];
+  second = *moved[i2];
+  return true;
+}
+
+std::unique_ptr<CFloatPointArray> CopyOf(const CFloatPointArray& piece) {
+  auto copy = std::make_unique<CFloatPointArray>();
+  for (const CFloatPoint* p : piece) copy->AddPointCopy(*p, false);
+  return copy;
+}
+
+// The piece whose side went lays its strips from the side given instead still (the
+// piece is the same but for a vertex between two others: its side's corner).
+bool StillStandsIn(const KeptPiece& kept, const CFloatPointArray& piece, const CVectorShov& record) {
+  CFloatPoint first, second;
+  return kept.SideTaken && SidePlaces(record.LineRaskroy, piece, piece, first, second) && Near(first, kept.StandIn1) &&
+         Near(second, kept.StandIn2);
+}
+
+// Where the record of a recomputed piece comes from.
+struct Origin {
+  enum Source { None, Before, Kept } From = None;
+  int Index = -1;
+  bool Copy = false;  // a copy of a record another piece took (a piece cut in two)
+};
+
+// The origin of each recomputed piece, as PutRecordsInPieceOrder tells.
+std::vector<Origin> MatchPieces(const CFloatPointArrayArray& now, const CFloatPointArrayArray& moved,
+                                const std::vector<KeptPiece>& kept, bool turned) {
   const int count = now.GetCount();
-  std::vector<int> from(static_cast<size_t>(count), -1);
+  std::vector<Origin> origins(static_cast<size_t>(count));
   std::vector<bool> taken(static_cast<size_t>(moved.GetCount()), false);
   const auto take = [&](int j, int k) {
-    from[static_cast<size_t>(j)] = k;
+    origins[static_cast<size_t>(j)] = {Origin::Before, k, false};
     taken[static_cast<size_t>(k)] = true;
   };
+  const auto open = [&](int j) { return origins[static_cast<size_t>(j)].From == Origin::None; };
   for (int j = 0; j < count; ++j)
     for (int k = 0; k < moved.GetCount(); ++k)
       if (!taken[static_cast<size_t>(k)] && SameOutline(*moved[k], *now[j])) {
         take(j, k);
         break;
       }
+  std::vector<bool> back(kept.size(), false);
+  for (int j = 0; j < count; ++j)
+    for (size_t e = 0; e < kept.size() && open(j); ++e)
+      if (!back[e] && !kept[e].SideTaken && SameOutline(*kept[e].Outline, *now[j])) {
+        origins[static_cast<size_t>(j)] = {Origin::Kept, static_cast<int>(e), false};
+        back[e] = true;
+      }
   if (turned) {
-    for (int j = 0; j < count; ++j) {
-      if (from[static_cast<size_t>(j)] >= 0) continue;
-      for (int k = 0; k < moved.GetCount(); ++k)
-        if (!taken[static_cast<size_t>(k)] && NearlySameOutline(*moved[k], *now[j])) {
-          take(j, k);
-          break;
-        }
-    }
-    return from;
+    for (int j = 0; j < count; ++j)
+      for (int k = 0; k < moved.GetCount() && open(j); ++k)
+        if (!taken[static_cast<size_t>(k)] && NearlySameOutline(*moved[k], *now[j])) take(j, k);
+    return origins;
   }
   // The overlaps of the pieces left with the earlier pieces, the largest first.
   struct Overlap {
@@ -252,7 +323,7 @@ std::vector<int> MatchPieces(const CFloatPointArrayArray& now, const CFloatPoint
   std::vector<Overlap> overlaps;
   std::vector<ClipPolygon> regions(static_cast<size_t>(moved.GetCount()));
   for (int j = 0; j < count; ++j) {
-    if (from[static_cast<size_t>(j)] >= 0) continue;
+    if (!open(j)) continue;
     const ClipPolygon region = RegionOf(*now[j]);
     for (int k = 0; k < moved.GetCount(); ++k) {
       if (!BoxesMeet(*now[j], *moved[k])) continue;
@@ -265,11 +336,10 @@ std::vector<int> MatchPieces(const CFloatPointArrayArray& now, const CFloatPoint
   std::stable_sort(overlaps.begin(), overlaps.end(),
                    [](const Overlap& a, const Overlap& b) { return a.Area > b.Area; });
   for (const Overlap& overlap : overlaps)
-    if (from[static_cast<size_t>(overlap.Now)] < 0 && !taken[static_cast<size_t>(overlap.Before)])
-      take(overlap.Now, overlap.Before);
+    if (open(overlap.Now) && !taken[static_cast<size_t>(overlap.Before)]) take(overlap.Now, overlap.Before);
   for (const Overlap& overlap : overlaps)
-    if (from[static_cast<size_t>(overlap.Now)] < 0) from[static_cast<size_t>(overlap.Now)] = overlap.Before;
-  return from;
+    if (open(overlap.Now)) origins[static_cast<size_t>(overlap.Now)] = {Origin::Before, overlap.Before, true};
+  return origins;
 }
 
 }  // namespace
@@ -284,24 +354,81 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn) cons
   if (!sheet.Pieces || !sheet.Shovs) return;
   const bool turned = turn != 0;
   CFloatPointArrayArray moved(&pieces_);
-  if (turned) moved.Rotate(turn, false);
-  const std::vector<int> from = MatchPieces(*sheet.Pieces, moved, turned);
+  std::vector<KeptPiece>& kept = sheet.Kept;
+  if (turned) {
+    moved.Rotate(turn, false);
+    for (KeptPiece& piece : kept) {
+      piece.Outline->Rotate(turn, false);
+      piece.StandIn1.Rotate(turn, false);
+      piece.StandIn2.Rotate(turn, false);
+    }
+  }
+  const CFloatPointArrayArray& now = *sheet.Pieces;
+  const std::vector<Origin> origins = MatchPieces(now, moved, kept, turned);
+  const int known = std::min(moved.GetCount(), static_cast<int>(records_.size()));
+  std::vector<bool> taken(static_cast<size_t>(known), false);
+  std::vector<bool> back(kept.size(), false);
+  std::vector<KeptPiece> sidesTaken;
   std::vector<std::unique_ptr<CVectorShov>> records;
-  for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
-    const CFloatPointArray* piece = (*sheet.Pieces)[j];
+  for (int j = 0; j < now.GetCount(); ++j) {
+    const CFloatPointArray& piece = *now[j];
     auto record = std::make_unique<CVectorShov>(*sheet.Shovs->Template);
     record->LineRaskroy.clear();
-    const int k = from[static_cast<size_t>(j)];
-    if (k >= 0 && static_cast<size_t>(k) < records_.size()) {
-      *record = records_[static_cast<size_t>(k)];
-      record->LineRaskroy = SideNow(record->LineRaskroy, *pieces_[k], *moved[k], *piece, turned);
+    const Origin& origin = origins[static_cast<size_t>(j)];
+    const int k = origin.Index;
+    if (origin.From == Origin::Before && k < known) {
+      const CVectorShov& was = records_[static_cast<size_t>(k)];
+      *record = was;
+      record->LineRaskroy.clear();
+      if (!origin.Copy) taken[static_cast<size_t>(k)] = true;
+      CFloatPoint first, second;
+      const bool hadSide = SidePlaces(was.LineRaskroy, *pieces_[k], *moved[k], first, second);
+      // A side the edit took comes back with the piece as it was, unless it was
+      // changed since.
+      for (size_t e = 0; e < kept.size() && hadSide && !turned && record->LineRaskroy.empty(); ++e) {
+        const KeptPiece& keptPiece = kept[e];
+        if (back[e] || !keptPiece.SideTaken || !Near(first, keptPiece.StandIn1) || !Near(second, keptPiece.StandIn2) ||
+            !SameOutline(*keptPiece.Outline, piece))
+          continue;
+        record->LineRaskroy =
+            SideNow(keptPiece.Record.LineRaskroy, *keptPiece.Outline, *keptPiece.Outline, piece, false);
+        back[e] = !record->LineRaskroy.empty();
+      }
+      if (record->LineRaskroy.empty())
+        record->LineRaskroy = SideNow(was.LineRaskroy, *pieces_[k], *moved[k], piece, turned);
+      if (record->LineRaskroy.empty() && hadSide && !turned && piece.GetCount() >= 2)
+        sidesTaken.push_back({CopyOf(*moved[k]), was, true, *piece[0], *piece[1]});
+    } else if (origin.From == Origin::Kept) {
+      const KeptPiece& keptPiece = kept[static_cast<size_t>(k)];
+      *record = keptPiece.Record;
+      record->LineRaskroy =
+          SideNow(keptPiece.Record.LineRaskroy, *keptPiece.Outline, *keptPiece.Outline, piece, turned);
+      back[static_cast<size_t>(k)] = true;
     }
-    if (record->LineRaskroy.empty() && piece->GetCount() >= 2)
-      record->LineRaskroy = (*piece)[0]->Name + (*piece)[1]->Name;
+    if (record->LineRaskroy.empty() && piece.GetCount() >= 2) record->LineRaskroy = piece[0]->Name + piece[1]->Name;
     records.push_back(std::move(record));
   }
   sheet.Shovs->FreeItems();
   for (std::unique_ptr<CVectorShov>& record : records) sheet.Shovs->Add(std::move(record));
+
+  // What the sheet keeps now: the pieces whose records no piece took, those whose
+  // side went, then what it kept before and has not got back, the newest first; a
+  // kept piece that is a piece of the sheet again goes, unless that piece still
+  // lays its strips from the side given instead of the one that went.
+  std::vector<KeptPiece> keep = std::move(sidesTaken);
+  for (int k = 0; k < known; ++k)
+    if (!taken[static_cast<size_t>(k)])
+      keep.push_back({CopyOf(*moved[k]), records_[static_cast<size_t>(k)], false, {}, {}});
+  for (size_t e = 0; e < kept.size(); ++e)
+    if (!back[e]) keep.push_back(std::move(kept[e]));
+  std::vector<KeptPiece> left;
+  for (KeptPiece& piece : keep) {
+    bool present = false;
+    for (int j = 0; j < now.GetCount() && !present; ++j)
+      present = SameOutline(*piece.Outline, *now[j]) && !StillStandsIn(piece, *now[j], *(*sheet.Shovs)[j]);
+    if (!present && left.size() < kKeptPieces) left.push_back(std::move(piece));
+  }
+  kept = std::move(left);
 }
 
 }  // namespace quodrel

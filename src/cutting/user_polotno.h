@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "cutting/piece_records.h"
 #include "cutting/vector_shov.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/float_point_array.h"
@@ -70,6 +71,9 @@ class CUserPolotno {
   bool IsRemainder = false;
   // What the cleaning of its difference and its pieces of no area leave out.
   LeftOutParts LeftOut;
+  // Pieces it no longer has as they were, with their records, for when they come
+  // back (PiecesBefore).
+  std::vector<KeptPiece> Kept;
 
   CUserPolotno() = default;
   // Contour and Outline become two copies of the contour (SheetPolygon).
@@ -151,9 +155,11 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   CFloatPointArrayArray BuildSheetSeams(const CFloatPointArrayArray& rest) const;
   // Names the vertices of the pieces of sheet s and later anew, from their
   // positions alone. A reference side that names two vertices of its piece names
-  // the same two vertices by their new names; one that names no two becomes the
-  // piece's first two vertex names.
+  // the same two vertices by their new names; then GiveSidesToPieces.
   void NameSeams(int s);
+  // Every reference side that names no two vertices of its piece becomes the
+  // piece's first two vertex names.
+  void GiveSidesToPieces();
   // The corner of the ceiling or of one of its inner contours that a vertex of a
   // piece at (x, y) stands for: the corner it lies on (0.001), else the first at
   // the point (0.1), the outer ring first. Where two corners lie within 0.1 of each

@@ -85,6 +85,7 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
   if (!AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr) || !computed)
     return;
   CUserPolotno& added = *sheets.Last();
+  if (remainder) added.Kept = std::move(remainder->Kept);
   remainderBefore.PutRecordsInPieceOrder(added, sheets.Turn - piecesTurn);
   for (CVectorShov* record : *added.Shovs) TakeTexture(*record, *added.Shovs->Template);
 }
@@ -117,15 +118,17 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
   sheets.SetPotolok(resultContour, source.Drawing);
   CUserPolotno* added = sheet.get();
   if (!sheets.AddSheet(std::move(sheet))) return false;
+  sheets.NameSeams(sheets.GetCount() - 1);
   if (!previous) return true;
-  // The remade remainder keeps what was chosen for its pieces, in its own texture.
+  // The remade remainder keeps what was chosen for its pieces, in its own texture:
+  // their sides by the names its pieces have now, as a design read back names them.
   for (int j = 0; j < previous->GetCount() && j < added->Shovs->GetCount(); ++j) {
     CVectorShov& record = *(*added->Shovs)[j];
     record = *(*previous)[j];
     TakeTexture(record, model);
   }
   // A side the new pieces lack becomes their first two vertices again.
-  sheets.NameSeams(sheets.GetCount() - 1);
+  sheets.GiveSidesToPieces();
   return true;
 }
 

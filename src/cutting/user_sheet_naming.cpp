@@ -127,6 +127,10 @@ void CUserPolotnoArray::NameSeams(int s) {
     const std::string second = (*side.Piece)[side.Second]->Name;
     if (first != second) side.Record->LineRaskroy = first + second;
   }
+  GiveSidesToPieces();
+}
+
+void CUserPolotnoArray::GiveSidesToPieces() {
   for (CUserPolotno* sheet : *this) {
     if (!sheet->Pieces || !sheet->Shovs) continue;
     for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
