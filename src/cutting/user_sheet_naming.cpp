@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cutting/ceiling_corners.h"
 #include "cutting/user_polotno.h"
 #include "geometry/shared_functions.h"
 #include "platform/numbers.h"
@@ -101,6 +102,7 @@ void CUserPolotnoArray::NameSeams(int s) {
   }
 
   // The names follow from the positions alone, never from an earlier naming.
+  const CeilingCorners corners(*BaseContour);
   for (int i = std::max(s, 0); i < GetCount(); ++i)
     if (GetItem(i)->Pieces)
       for (CFloatPointArray* piece : *GetItem(i)->Pieces)
@@ -109,7 +111,7 @@ void CUserPolotnoArray::NameSeams(int s) {
     if (!GetItem(i)->Pieces) continue;
     for (CFloatPointArray* piece : *GetItem(i)->Pieces)
       for (CFloatPoint* v : *piece) {
-        const CPoint* c = CeilingCornerAt(*BaseContour, v->X, v->Y);
+        const CPoint* c = corners.At(v->X, v->Y);
         const CFloatPoint* q = c ? nullptr : FindPoint(v->X, v->Y, -1);
         if ((!c && !q) || (q == v && v->Name.empty())) {
           v->Name = CPointArray::NameOfIndex(next);

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "cutting/ceiling_corners.h"
 #include "cutting/side_direction.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
@@ -558,6 +559,38 @@ TEST(PiecesBeforeTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
   EXPECT_EQ((*sheet.Shovs)[0]->Width, sheet.Shovs->Template->Width);
   EXPECT_EQ((*sheet.Shovs)[1]->LineRaskroy, "EF");
   EXPECT_EQ((*sheet.Shovs)[1]->Width, 100);
+}
+
+// The naming looks the corners of a ceiling with cut-outs of many corners up by
+// their place: the corner a vertex lies on (0.001), the outline's before the holes',
+// else the first at its tenths. Two holes built edge to edge put corners 0.04
+// apart; every place near a corner, on either side of each tolerance, finds what
+// going through every corner finds.
+TEST(CeilingCornersTest, FindEveryCornerTheNamingFinds) {
+  auto ceiling = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+  ceiling->InnerContours->Add(MakeContour({{100, 100}, {100, 200}, {200, 200}, {200, 100}}));
+  ceiling->InnerContours->Add(MakeContour({{200.04, 100}, {200.04, 200}, {300, 200}, {300, 100}}));
+  ceiling->InnerContours->Add(MakeContour({{0.05, 0.05}, {0.05, 50}, {50, 0.05}}));
+  ceiling->InnerContours->Add(MakeContour({{390, 150}, {395, 150.06}}));  // a slit
+  const CeilingCorners corners(*ceiling);
+  const double offsets[] = {0, 0.0005, -0.0009, 0.0011, 0.03, -0.049, 0.051, 0.07, -0.12, 0.16, 0.3};
+  int found = 0, places = 0;
+  const auto check = [&](const CPointArray& ring) {
+    for (const CPoint* c : ring)
+      for (const double dx : offsets)
+        for (const double dy : offsets) {
+          const double x = c->X + dx, y = c->Y + dy;
+          const CPoint* expected = CUserPolotnoArray::CeilingCornerAt(*ceiling, x, y);
+          EXPECT_EQ(corners.At(x, y), expected) << x << ", " << y;
+          found += expected != nullptr;
+          ++places;
+        }
+  };
+  check(*ceiling);
+  for (const CPointArray* inner : *ceiling->InnerContours) check(*inner);
+  EXPECT_GT(found, places / 4);
+  EXPECT_LT(found, places);
+  EXPECT_EQ(corners.At(250, 250), nullptr);
 }
 
 }  // namespace
