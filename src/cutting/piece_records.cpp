@@ -247,7 +247,7 @@ std::string SideNow(const std::string& side, const CFloatPointArray& before, con
 }
 
 // A sheet keeps at most this many pieces it no longer has.
-constexpr size_t kKeptPieces = 64;
+constexpr size_t kKeptPieces = 16;
 
 // The places of the side's two corners in the piece (`moved` is the piece turned,
 // vertex for vertex); false when the piece lacks one.

@@ -100,7 +100,8 @@ CommandResult MoveUserSheetUp(UserSheetContext& c);
 CommandResult MoveUserSheetDown(UserSheetContext& c);
 CommandResult DeleteUserSheet(UserSheetContext& c);
 // Gives the chosen texture and colour to the selected piece, or to the selected
-// sheet's template and every piece of it; an outline being edited goes back to
+// sheet's template and every piece of it (those it keeps for when they come back
+// too); an outline being edited goes back to
 // its sheet, unless it crosses or touches itself: then the sheet keeps the outline
 // it had, with a message.
 CommandResult ApplyUserSheetTexture(UserSheetContext& c);

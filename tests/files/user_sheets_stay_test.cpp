@@ -26,6 +26,7 @@
 #include "files/project_file.h"
 #include "geometry/shared_functions.h"
 #include "model/layout_commands.h"
+#include "model/measure_commands.h"
 #include "model/shape_commands.h"
 #include "model/user_sheet_commands.h"
 #include "platform/text_codec.h"
@@ -152,7 +153,7 @@ ShapePanelValues TwoCornerShape(ShapeTool tool, const char* from, const char* to
 // (−20.2,−19.3) (−20.2,520.7) (299.8,520.7) (299.8,−19.3) and so does the
 // Тканевый sheet, no remainder is added beside the one there was, and the pieces
 // the shape does not reach keep their strips. Before, the cut corner turned both
-// sheets by 45° (paying 47.33 m² by the figures) and the level by 90°.
+// sheets by 45° and the level by 90°.
 TEST_F(UserSheetsStay, AShapeAtTheFirstCornerTurnsNoSheet) {
   const struct {
     const char* Shape;
@@ -179,11 +180,17 @@ TEST_F(UserSheetsStay, AShapeAtTheFirstCornerTurnsNoSheet) {
     const auto now = Pieces();
     for (const char* texture : c.Untouched) EXPECT_EQ(now.at(texture), pieces.at(texture)) << texture;
   }
-  // The corner cut off takes its 0.18 m² off the film to pay.
+  // The corner cut off takes its 0.18 m² off the film to pay; and the sheets still
+  // turn with the drawing: "Повернуть" turns them by 90 degrees, (x, y) to (y, −x).
   Open("user_sheets_then_shapes.qdr");
   Layout();
   Add(CornerShape(ShapeTool::CutPoint, "A", "60", "60"));
   Layout();
+  EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, 42.08);
+  TurnContour(editor, false);
+  Layout();
+  EXPECT_EQ(Polygons(), (std::vector<std::string>{"(-19.3,20.2)(520.7,20.2)(520.7,-299.8)(-19.3,-299.8)",
+                                                  "(-19.3,-299.8)(300.9,-299.8)(300.9,-499.9)(-19.3,-499.9)"}));
   EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, 42.08);
 }
 

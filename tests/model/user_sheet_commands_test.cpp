@@ -348,6 +348,16 @@ TEST_F(UserSheetCommands, ASheetMovedUpOverAnotherAndDownAgainGivesEveryPieceIts
 
   MoveUserSheetDown(c);
   EXPECT_EQ(records(), laid);
+
+  // A texture given to the column while it is one piece is the texture of both
+  // pieces when they come back.
+  MoveUserSheetUp(c);
+  panel.Node = UserSheetNode{0, -1};
+  Choose(QStringLiteral("Matt"));
+  ApplyUserSheetTexture(c);
+  MoveUserSheetDown(c);
+  ASSERT_EQ(Sheet(1).Pieces->GetCount(), 2);
+  for (int j = 0; j < 2; ++j) EXPECT_EQ(Record(1, j).MultiFactura->Material->Name, "Matt");
 }
 
 TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {
