@@ -11,7 +11,7 @@
 //   twice turned;
 // - read back, laid out and given one more shape the sheets were not drawn for: a
 //   circle cut out inside one piece, clear of the others, a shape at corner A, a
-//   level or a moved wall. No sheet's polygon moves, and every piece the shape does
+//   level or a moved wall. No sheet the user drew moves, and every piece the shape does
 //   not reach keeps its strips (within 0.05 cm, by Clipper 1);
 // - then a sheet moved up and down again: nothing changes.
 //
