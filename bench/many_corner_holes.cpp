@@ -6,7 +6,9 @@
 // met: an L-room of 4 x 3 m with a circle of 1,215 corners mostly past a wall, and
 // a sliver of 1,051 corners in a room of 400 x 300 m. And a design users made
 // through the editor's commands: three ellipse cut-outs of 645 corners one over
-// another, a level, and two user film sheets (goal: each layout under 30 ms).
+// another, or two over each other and a third across a sheet's edge, a level, and
+// two user film sheets (goal: each layout under 30 ms); a turn and a sheet added to
+// the second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -124,10 +126,26 @@ BENCHMARK(BM_ManyCornerHole)
     ->ArgsProduct({{kOneTexture, kThreeTextures, kUserSheets}, {kLRoomCircleOutside, kHugeRoomSliver}, {0}})
     ->Unit(benchmark::kMillisecond);
 
-// The room A(0,0) B(0,600) C(800,600) D(800,0) with three ellipse cut-outs of 645
-// corners (5 x 3.6 m, in the middle of the room) one over another, a level of 20 cm
-// on wall BC, and the user seams with two sheets: the left half of the room and
-// its upper right part, each added as the page adds it (which lays the sheets out).
+// An ellipse cut-out of 645 corners as the shape panel places it from corner B:
+// L1 along BC, L2 from BC to the ellipse, semi-axes a and b.
+struct EllipseAt {
+  const char* L1;
+  const char* L2;
+  const char* A;
+  const char* B;
+};
+// Three of 5 x 3.6 m in the middle of the room, one over another.
+const std::vector<EllipseAt> kThreeOverOneAnother = {
+    {"400", "50", "250", "180"}, {"400", "50", "250", "180"}, {"400", "50", "250", "180"}};
+// Two of them over each other, and one of 2.4 x 1.6 m across the second sheet's
+// lower edge.
+const std::vector<EllipseAt> kTwoOverEachOther = {
+    {"400", "50", "250", "180"}, {"400", "50", "250", "180"}, {"600", "380", "120", "80"}};
+
+// The room A(0,0) B(0,600) C(800,600) D(800,0) with ellipse cut-outs of 645 corners,
+// a level of 20 cm on wall BC, and the user seams with two sheets: the left half of
+// the room and its upper right part, each added as the page adds it (which lays the
+// sheets out).
 struct CoincidentEllipses {
   ProgramSettings program;
   UserSettings user;
@@ -137,7 +155,7 @@ struct CoincidentEllipses {
   FacturaState state;
   UserSheetPanel panel;
 
-  CoincidentEllipses() {
+  explicit CoincidentEllipses(const std::vector<EllipseAt>& ellipses = kThreeOverOneAnother) {
     auto* roll = new CMaterial;
     roll->ID = QStringLiteral("1");
     roll->Name = QStringLiteral("Roll 320");
@@ -159,12 +177,14 @@ struct CoincidentEllipses {
       s.Rebuild(Stage::Result);
       s.RegenerateNow();
     });
-    ShapePanelValues ellipse;
-    ellipse.Tool = ShapeTool::Ellipse;
-    ellipse.NamePoint = "B";
-    ellipse.CountPoint = 645;
-    ellipse.L1 = "400", ellipse.L2 = "50", ellipse.A = "250", ellipse.B = "180";
-    for (int k = 0; k < 3; ++k) AddFigure(editor, ellipse);
+    for (const EllipseAt& at : ellipses) {
+      ShapePanelValues ellipse;
+      ellipse.Tool = ShapeTool::Ellipse;
+      ellipse.NamePoint = "B";
+      ellipse.CountPoint = 645;
+      ellipse.L1 = at.L1, ellipse.L2 = at.L2, ellipse.A = at.A, ellipse.B = at.B;
+      AddFigure(editor, ellipse);
+    }
     ShapePanelValues level;
     level.Tool = ShapeTool::Uroven;
     level.P1 = "B", level.EL1 = "0", level.P2 = "C", level.EL2 = "20";
@@ -176,15 +196,17 @@ struct CoincidentEllipses {
   UserSheetContext Context() { return {editor, state, prompter, texts, panel}; }
 
   void AddSheets() {
+    AddSheet(-10, -10, 440, 660);
+    AddSheet(360, 200, 810, 660);
+  }
+  // The rectangle from (x0, y0) to (x1, y1) drawn and added as the page adds it.
+  void AddSheet(double x0, double y0, double x1, double y1) {
     CeilingDocument& doc = const_cast<CeilingDocument&>(editor.Document());
-    const double boxes[2][4] = {{-10, -10, 440, 660}, {360, 200, 810, 660}};
-    for (const auto& box : boxes) {
-      for (const auto& [x, y] : {std::pair{box[0], box[1]}, {box[0], box[3]}, {box[2], box[3]}, {box[2], box[1]}})
-        doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
-      state.CBFacturaUserPol.Select(0);
-      UserSheetContext c = Context();
-      AddUserSheet(c);
-    }
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}})
+      doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
+    state.CBFacturaUserPol.Select(0);
+    UserSheetContext c = Context();
+    AddUserSheet(c);
   }
 };
 
@@ -203,6 +225,46 @@ void BM_CoincidentEllipsesLayout(benchmark::State& state) {
   state.counters["holes"] = doc.DopFormsContour->InnerContours->GetCount();
 }
 BENCHMARK(BM_CoincidentEllipsesLayout)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Two of the ellipses over each other and one across a sheet's edge: a layout as
+// the area-calculation page makes it (goal: under 30 ms); a turn of the drawing
+// followed by a layout; a third sheet added over the lower right corner (and
+// deleted again, untimed).
+enum EllipsesStep { kLayout, kTurn, kSheetAdded };
+void BM_TwoCoincidentEllipses(benchmark::State& state) {
+  CoincidentEllipses design(kTwoOverEachOther);
+  design.AddSheets();
+  MakeLayout(design.editor, 3);
+  const auto step = static_cast<EllipsesStep>(state.range(0));
+  for (auto _ : state) {
+    switch (step) {
+      case kLayout: benchmark::DoNotOptimize(MakeLayout(design.editor, 3).Layout.Done); break;
+      case kTurn:
+        TurnContour(design.editor, false);
+        benchmark::DoNotOptimize(MakeLayout(design.editor, 3).Layout.Done);
+        break;
+      case kSheetAdded: {
+        design.AddSheet(500, -10, 810, 150);
+        state.PauseTiming();
+        design.panel.Node = UserSheetNode{2, -1};
+        UserSheetContext c = design.Context();
+        DeleteUserSheet(c);
+        state.ResumeTiming();
+        break;
+      }
+    }
+  }
+  const CeilingDocument& doc = design.editor.Document();
+  state.counters["strips"] = doc.Cutting.Polotna->GetCount();
+  state.counters["sheets"] = doc.UserPolotna ? doc.UserPolotna->GetCount() : 0;
+  state.counters["holes"] = doc.DopFormsContour->InnerContours->GetCount();
+}
+BENCHMARK(BM_TwoCoincidentEllipses)
+    ->ArgName("step")
+    ->Arg(kLayout)
+    ->Arg(kTurn)
+    ->Arg(kSheetAdded)
+    ->Unit(benchmark::kMillisecond);
 
 // The user's whole run: two sheets added, a layout, a turn, a layout.
 void BM_CoincidentEllipsesSheetsAndTurn(benchmark::State& state) {

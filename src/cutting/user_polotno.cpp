@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cutting/layout_frame.h"
+#include "cutting/piece_records.h"
 #include "cutting/side_direction.h"
 #include "geometry/list_item_moves.h"
 #include "platform/numbers.h"
@@ -34,13 +35,14 @@ bool SameCorners(const CPointArray& a, const CPointArray& b) {
 // file is cut as it was shown. A drawing built from its first side (A at the
 // origin, B straight above it) is cut in the room frame itself.
 //
-// The angle (degrees, a multiple of -90) that turns the room frame into it; the
-// side's direction is taken at a millionth of a degree, so that a drawing turned by
-// a quarter comes back into the same frame.
-double SubtractionFrame(const CPointArray& ceiling) {
-  if (ceiling.GetCount() < 2) return 0;
-  const double direction =
-      DirectionFromUp(CFloatPoint(ceiling[0]->X, ceiling[0]->Y), CFloatPoint(ceiling[1]->X, ceiling[1]->Y));
+// The side is the drawing's side AB, which no shape changes, so that a shape at A
+// cuts the sheets in the frame they were cut in before it.
+//
+// The angle (degrees, a multiple of -90) that turns the room frame into it, from
+// the side's direction (degrees from straight up); the direction is taken at a
+// millionth of a degree, so that a drawing turned by a quarter comes back into the
+// same frame.
+double SubtractionFrame(double direction) {
   const double quarters = std::floor((RoundTo(direction, -6) + 45) / 90);
   if (!std::isfinite(quarters)) return 0;
   return -90 * std::fmod(quarters, 4);
@@ -87,25 +89,36 @@ std::unique_ptr<CPointArray> SheetPolygon(const CPointArray& polygon) {
 CUserPolotno::CUserPolotno(const CPointArray& contour)
     : Contour(SheetPolygon(contour)), Outline(SheetPolygon(contour)) {}
 
-CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling) {
+namespace {
+
+// Corners A and B of the drawing, or the ceiling's first two corners without it.
+const CPointArray& OrientationCorners(const CPointArray& ceiling, const CPointArray* drawing) {
+  return drawing && drawing->GetCount() >= 2 ? *drawing : ceiling;
+}
+
+}  // namespace
+
+CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling, const CPointArray* drawing) {
   HasBase = true;
-  SetPotolok(ceiling);
-  if (ceiling.GetCount() >= 2) {
-    BaseP1 = CFloatPoint(ceiling[0]->X, ceiling[0]->Y, ceiling[0]->Name);
-    BaseP2 = CFloatPoint(ceiling[1]->X, ceiling[1]->Y, ceiling[1]->Name);
+  SetPotolok(ceiling, drawing);
+  const CPointArray& corners = OrientationCorners(ceiling, drawing);
+  if (corners.GetCount() >= 2) {
+    BaseP1 = CFloatPoint(corners[0]->X, corners[0]->Y, corners[0]->Name);
+    BaseP2 = CFloatPoint(corners[1]->X, corners[1]->Y, corners[1]->Name);
   }
 }
 
-void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling) {
+void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling, const CPointArray* drawing) {
   BaseContour = LayoutInput(ceiling);
   // A needle of the outline (a level's step the next wall runs back along) bounds
   // no film: the pieces on either side of it are one piece, however the drawing is
   // turned and rounded.
   ceiling_ = CeilingOf(*LayoutCeiling(*BaseContour));
   BasePointCount = CornerCountWithInner(ceiling);
-  if (!HasBase && BasePointCount >= 2 && ceiling.GetCount() >= 2) {
-    BaseP1 = CFloatPoint(ceiling[0]->X, ceiling[0]->Y, ceiling[0]->Name);
-    BaseP2 = CFloatPoint(ceiling[1]->X, ceiling[1]->Y, ceiling[1]->Name);
+  const CPointArray& corners = OrientationCorners(ceiling, drawing);
+  if (!HasBase && BasePointCount >= 2 && corners.GetCount() >= 2) {
+    BaseP1 = CFloatPoint(corners[0]->X, corners[0]->Y, corners[0]->Name);
+    BaseP2 = CFloatPoint(corners[1]->X, corners[1]->Y, corners[1]->Name);
     HasBase = true;
   }
 }
@@ -120,7 +133,7 @@ bool CUserPolotnoArray::PlaceSheet(CUserPolotno& sheet, int before) const {
   LeftOutParts leftOut;
   for (int j = 0; j < before; ++j) leftOut.AddAll(GetItem(j)->LeftOut);
   const size_t earlier = leftOut.Count();
-  const double frame = SubtractionFrame(*BaseContour);
+  const double frame = SubtractionFrame(DrawingDirection());
   CFloatPointArrayArray rest = ListsInFrame(*sheet.Contour, frame);
   leftOut.Turn(frame);
   for (int j = before - 1; j >= 0 && !rest.IsEmpty(); --j)
@@ -186,6 +199,11 @@ void CUserPolotnoArray::DeleteSheet(int i) {
 
 void CUserPolotnoArray::RecalcUserSheets() {
   if (!BaseContour) return;
+  // The pieces as they lay, when they were ever computed (a list just read has
+  // none): each record follows its piece.
+  std::vector<PiecesBefore> before;
+  if (RecalcCeiling)
+    for (const CUserPolotno* sheet : *this) before.emplace_back(*sheet);
   for (int i = 0; i < GetCount(); ++i) {
     CUserPolotno& sheet = *GetItem(i);
     if (!sheet.Contour) sheet.Contour = std::make_unique<CPointArray>(sheet.Outline.get());
@@ -195,7 +213,20 @@ void CUserPolotnoArray::RecalcUserSheets() {
     sheet.Shovs->FitCount(sheet.Pieces->GetCount());
   }
   NameSeams(0);
+  for (size_t i = 0; i < before.size(); ++i)
+    before[i].PutRecordsInPieceOrder(*GetItem(static_cast<int>(i)), Turn - PiecesTurn);
+  PiecesTurn = Turn;
   RecalcCeiling = std::make_unique<CPointArray>(BaseContour.get());
+}
+
+double CUserPolotnoArray::DrawingDirection() const {
+  if (HasBase) {
+    const double direction = std::fmod(DirectionFromUp(BaseP1, BaseP2) + Turn, 360);
+    return direction < 0 ? direction + 360 : direction;
+  }
+  if (!BaseContour || BaseContour->GetCount() < 2) return 0;
+  const CPointArray& c = *BaseContour;
+  return DirectionFromUp(CFloatPoint(c[0]->X, c[0]->Y), CFloatPoint(c[1]->X, c[1]->Y));
 }
 
 void CUserPolotnoArray::LayoutSheets(const CFloatPoint& p0, const CFloatPoint& p1) {

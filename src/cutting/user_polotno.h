@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "cutting/piece_records.h"
 #include "cutting/vector_shov.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/float_point_array.h"
@@ -70,6 +71,9 @@ class CUserPolotno {
   bool IsRemainder = false;
   // What the cleaning of its difference and its pieces of no area leave out.
   LeftOutParts LeftOut;
+  // Pieces it no longer has as they were, with their records, for when they come
+  // back (PiecesBefore).
+  std::vector<KeptPiece> Kept;
 
   CUserPolotno() = default;
   // Contour and Outline become two copies of the contour (SheetPolygon).
@@ -88,22 +92,30 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
  public:
   std::unique_ptr<CPointArray> BaseContour;  // the ceiling the sheets belong to
   int BasePointCount = 0;                    // its corners and those of its inner contours
-  CFloatPoint BaseP1;                        // corners 0 and 1 of the first ceiling bound
+  // Corners A and B of the drawing the sheets were first bound to: the drawing's
+  // orientation then. No shape changes them (a shape at A gives the ceiling other
+  // first corners; the drawing keeps its own).
+  CFloatPoint BaseP1;
   CFloatPoint BaseP2;
   bool HasBase = false;
   // The turn (degrees) the last LayoutSheets gave the sheets: Contour is Outline
   // turned by it.
   double Turn = 0;
+  // The turn the pieces were last computed at: they lie turned by Turn less it from
+  // where the sheets lie now.
+  double PiecesTurn = 0;
   // The ceiling the pieces were last computed for (none: never computed).
   std::unique_ptr<CPointArray> RecalcCeiling;
 
   // Unbound (the project reader's list).
   CUserPolotnoArray() = default;
-  // Bound to the ceiling, whose corners 0 and 1 become the base points.
-  explicit CUserPolotnoArray(const CPointArray& ceiling);
+  // Bound to the ceiling; corners A and B of the drawing (the ceiling's own first
+  // two corners without one) become the base points.
+  explicit CUserPolotnoArray(const CPointArray& ceiling, const CPointArray* drawing = nullptr);
 
-  // Binds the sheets to the ceiling; the base points are taken only the first time.
-  void SetPotolok(const CPointArray& ceiling);
+  // Binds the sheets to the ceiling; the base points are taken only the first time,
+  // from the drawing when given (see the constructor).
+  void SetPotolok(const CPointArray& ceiling, const CPointArray* drawing = nullptr);
   // Appends a sheet made from the contour, without pieces and with empty records.
   bool AppendFromContour(const CPointArray& contour);
   // Cuts the sheet by the sheets before it and by the ceiling and appends it with
@@ -117,10 +129,17 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   bool MoveSheetDown(int i);
   void DeleteSheet(int i);
   // Recomputes the pieces of every sheet; each sheet then has one record per piece.
+  // Pieces computed before keep their records (PiecesBefore): a record goes with
+  // the piece it was set on, its side where it lay, through a turn of the sheets
+  // since (Turn less PiecesTurn), a shape, a reorder.
   void RecalcUserSheets();
-  // Turns every sheet's outline by the change of direction of the side p0-p1 since
-  // the sheets were first bound: the contour (SheetPolygon) lies so.
+  // Turns every sheet's outline by the change of direction of the side p0-p1 (the
+  // drawing's side AB now) since the sheets were first bound: the contour
+  // (SheetPolygon) lies so.
   void LayoutSheets(const CFloatPoint& p0, const CFloatPoint& p1);
+  // The direction (degrees from straight up) of the drawing's side AB as the sheets
+  // lie now: that of the base points turned by Turn.
+  double DrawingDirection() const;
 
   // a minus b, cleaned of slivers: lists of 2 points or fewer go, and so do
   // vertices whose triangle with their neighbours is below 50 cm², where the
@@ -135,9 +154,12 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // pieces of their own.
   CFloatPointArrayArray BuildSheetSeams(const CFloatPointArrayArray& rest) const;
   // Names the vertices of the pieces of sheet s and later anew, from their
-  // positions alone; reference sides that name no two vertices of their piece
-  // become the pieces' first two vertex names.
+  // positions alone. A reference side that names two vertices of its piece names
+  // the same two vertices by their new names; then GiveSidesToPieces.
   void NameSeams(int s);
+  // Every reference side that names no two vertices of its piece becomes the
+  // piece's first two vertex names.
+  void GiveSidesToPieces();
   // The corner of the ceiling or of one of its inner contours that a vertex of a
   // piece at (x, y) stands for: the corner it lies on (0.001), else the first at
   // the point (0.1), the outer ring first. Where two corners lie within 0.1 of each

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "cutting/ceiling_corners.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_faces.h"
 #include "geometry/ceiling_region.h"
@@ -243,10 +244,10 @@ bool InCeilingLessHoles(const CPointArray& ceiling, const CPoint& corner) {
 // one beside its corner stays where it is: moved, its edges would reach into the
 // pieces beside. So does one beside a corner outside the ceiling less its holes:
 // the vertex there is where a side of the piece leaves it.
-void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling) {
+void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling, const CeilingCorners& ceilingCorners) {
   std::vector<const CPoint*> corners;
   corners.reserve(static_cast<size_t>(ring.GetCount()));
-  for (const CFloatPoint* p : ring) corners.push_back(CUserPolotnoArray::CeilingCornerAt(ceiling, p->X, p->Y));
+  for (const CFloatPoint* p : ring) corners.push_back(ceilingCorners.At(p->X, p->Y));
   for (size_t k = 0; k < corners.size(); ++k) {
     const CPoint* corner = corners[k];
     if (!corner || std::count(corners.begin(), corners.end(), corner) < 2) continue;
@@ -262,16 +263,43 @@ void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling) {
 // one on any other edge, so that without this a piece would hold such a corner or
 // not as the drawing is turned, and a reference side naming it would be lost with
 // the turn (where two sheets meet on a side of the piece, say).
-void PutBackCornersOnEdges(CFloatPointArray& ring, const CPointArray& ceiling, const CFloatPointArrayArray& rest) {
-  std::vector<CFloatPoint> corners;
-  const auto addRing = [&corners](const CPointArray& corners8) {
-    for (const CPoint* c : corners8) corners.emplace_back(c->X, c->Y);
-  };
-  addRing(ceiling);
-  for (const CPointArray* inner : *ceiling.InnerContours)
-    if (inner->GetCount() >= 3) addRing(*inner);
-  for (const CFloatPointArray* list : rest)
-    for (const CFloatPoint* p : *list) corners.emplace_back(p->X, p->Y);
+// The corners PutBackCornersOnEdges puts back: those of the ceiling and of its
+// holes, then those of the sheet's rest, in that order; found by X.
+class EdgeCorners {
+ public:
+  EdgeCorners(const CPointArray& ceiling, const CFloatPointArrayArray& rest) {
+    const auto addRing = [this](const CPointArray& corners8) {
+      for (const CPoint* c : corners8) corners_.emplace_back(c->X, c->Y);
+    };
+    addRing(ceiling);
+    for (const CPointArray* inner : *ceiling.InnerContours)
+      if (inner->GetCount() >= 3) addRing(*inner);
+    for (const CFloatPointArray* list : rest)
+      for (const CFloatPoint* p : *list) corners_.emplace_back(p->X, p->Y);
+    for (size_t k = 0; k < corners_.size(); ++k)
+      if (!std::isnan(corners_[k].X)) byX_.push_back(k);
+    std::stable_sort(byX_.begin(), byX_.end(), [this](size_t a, size_t b) { return corners_[a].X < corners_[b].X; });
+  }
+
+  // The corners whose X lies from x0 to x1, in their order (none is left out that
+  // lies on an edge within that reach).
+  std::vector<const CFloatPoint*> Between(double x0, double x1) const {
+    std::vector<size_t> found;
+    auto it = std::lower_bound(byX_.begin(), byX_.end(), x0, [this](size_t k, double x) { return corners_[k].X < x; });
+    for (; it != byX_.end() && corners_[*it].X <= x1; ++it) found.push_back(*it);
+    std::sort(found.begin(), found.end());
+    std::vector<const CFloatPoint*> corners;
+    corners.reserve(found.size());
+    for (const size_t k : found) corners.push_back(&corners_[k]);
+    return corners;
+  }
+
+ private:
+  std::vector<CFloatPoint> corners_;
+  std::vector<size_t> byX_;
+};
+
+void PutBackCornersOnEdges(CFloatPointArray& ring, const EdgeCorners& corners) {
   for (int i = 0; i < ring.GetCount(); ++i) {
     const CFloatPoint a = *ring[i];
     const CFloatPoint b = *ring.NextCyclic(i);
@@ -279,7 +307,10 @@ void PutBackCornersOnEdges(CFloatPointArray& ring, const CPointArray& ceiling, c
     const double length2 = dx * dx + dy * dy;
     if (length2 == 0) continue;
     std::vector<std::pair<double, const CFloatPoint*>> between;
-    for (const CFloatPoint& p : corners) {
+    // A corner on the edge lies within its reach along X.
+    const double reach = kOnEdge + 1e-9 * (std::fabs(a.X) + std::fabs(b.X));
+    for (const CFloatPoint* corner : corners.Between(std::min(a.X, b.X) - reach, std::max(a.X, b.X) + reach)) {
+      const CFloatPoint& p = *corner;
       const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2;
       if (t > 0 && t < 1 && !SamePlace(p, a) && !SamePlace(p, b) &&
           std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y) <= kOnEdge)
@@ -469,11 +500,13 @@ CFloatPointArrayArray CUserPolotnoArray::BuildSheetSeams(const CFloatPointArrayA
   // sheets) is an inner part of the smallest piece around it.
   std::vector<std::unique_ptr<CFloatPointArray>> holes;
   const size_t contours = std::min(static_cast<size_t>(std::max(inside.ContourCount, 0)), inside.Contours.size());
+  const CeilingCorners ceilingCorners(*BaseContour);
+  const EdgeCorners edgeCorners(*BaseContour, rest);
   for (size_t c = 0; c < contours; ++c) {
     std::unique_ptr<CFloatPointArray> list = ListOf(inside.Contours[c]);
     if (list->GetCount() < 3) continue;
-    PutOntoCorners(*list, *BaseContour);
-    PutBackCornersOnEdges(*list, *BaseContour, rest);
+    PutOntoCorners(*list, *BaseContour, ceilingCorners);
+    PutBackCornersOnEdges(*list, edgeCorners);
     // Parts that meet in a point are parts of their own. A loop turning the other
     // way than the ring as a whole runs around a hole when the ring is an outline,
     // and is a part of the region enclosed by a hole (an island) when it is a hole.

@@ -5,8 +5,8 @@
 #include "cutting/cutting_results.h"
 #include "cutting/layout_frame.h"
 #include "cutting/strip_frames.h"
+#include "cutting/piece_records.h"
 #include "cutting/user_sheet_film.h"
-#include "cutting/user_sheet_turn.h"
 #include "cutting/user_sheet_seams.h"
 #include "geometry/lamp.h"
 #include "geometry/shared_functions.h"
@@ -67,29 +67,26 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
   if (sheets.HasRemainderSheet()) remainder = sheets.Take(sheets.GetCount() - 1);
   // A sheet that no longer comes last was the remainder once; it is the user's now.
   for (CUserPolotno* sheet : sheets) sheet->IsRemainder = false;
-  // The pieces as they lie now, when they were ever computed (a list just read has
-  // none), so that their records can follow them through a turn.
+  // The remainder's pieces as they lie now, when they were ever computed (a list
+  // just read has none), so that their records can follow them as the records of
+  // the user's sheets do theirs (RecalcUserSheets).
   const bool computed = sheets.RecalcCeiling != nullptr;
-  std::vector<PiecesBeforeTurn> before;
-  if (computed)
-    for (const CUserPolotno* sheet : sheets) before.emplace_back(*sheet);
-  const PiecesBeforeTurn remainderBefore = remainder && computed ? PiecesBeforeTurn(*remainder) : PiecesBeforeTurn();
-  const double turnBefore = sheets.Turn;
-  if (resultContour.GetCount() >= 2) {
-    const CPoint& p0 = *resultContour[0];
-    const CPoint& p1 = *resultContour[1];
+  const PiecesBefore remainderBefore = remainder && computed ? PiecesBefore(*remainder) : PiecesBefore();
+  const double piecesTurn = sheets.PiecesTurn;
+  // The sheets turn as the drawing's side AB turned, whatever the shapes did to the
+  // ceiling's first corners.
+  const CPointArray& side = source.Drawing && source.Drawing->GetCount() >= 2 ? *source.Drawing : resultContour;
+  if (side.GetCount() >= 2) {
+    const CPoint& p0 = *side[0];
+    const CPoint& p1 = *side[1];
     sheets.LayoutSheets(CFloatPoint(p0.X, p0.Y), CFloatPoint(p1.X, p1.Y));
   }
   sheets.RecalcUserSheets();
-  const double turn = sheets.Turn - turnBefore;
-  const bool turned = turn != 0 && computed;
-  if (turned)
-    for (int i = 0; i < sheets.GetCount() && static_cast<size_t>(i) < before.size(); ++i)
-      before[static_cast<size_t>(i)].PutRecordsInPieceOrder(*sheets[i], turn);
-  if (!AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr) || !turned)
+  if (!AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr) || !computed)
     return;
   CUserPolotno& added = *sheets.Last();
-  remainderBefore.PutRecordsInPieceOrder(added, turn);
+  if (remainder) added.Kept = std::move(remainder->Kept);
+  remainderBefore.PutRecordsInPieceOrder(added, sheets.Turn - piecesTurn);
   for (CVectorShov* record : *added.Shovs) TakeTexture(*record, *added.Shovs->Template);
 }
 
@@ -118,18 +115,20 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
   model.Width = material.Width;
   model.KoefX = material.KoefX;
   model.KoefY = material.KoefY;
-  sheets.SetPotolok(resultContour);
+  sheets.SetPotolok(resultContour, source.Drawing);
   CUserPolotno* added = sheet.get();
   if (!sheets.AddSheet(std::move(sheet))) return false;
+  sheets.NameSeams(sheets.GetCount() - 1);
   if (!previous) return true;
-  // The remade remainder keeps what was chosen for its pieces, in its own texture.
+  // The remade remainder keeps what was chosen for its pieces, in its own texture:
+  // their sides by the names its pieces have now, as a design read back names them.
   for (int j = 0; j < previous->GetCount() && j < added->Shovs->GetCount(); ++j) {
     CVectorShov& record = *(*added->Shovs)[j];
     record = *(*previous)[j];
     TakeTexture(record, model);
   }
   // A side the new pieces lack becomes their first two vertices again.
-  sheets.NameSeams(sheets.GetCount() - 1);
+  sheets.GiveSidesToPieces();
   return true;
 }
 
@@ -183,7 +182,7 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
 void FitUserSheetsToCeiling(const UserSheetSource& source, CUserPolotnoArray& sheets) {
   if (!source.ShapesContour) return;
   const CPointArray& ceiling = *source.ShapesContour;
-  sheets.SetPotolok(ceiling);
+  sheets.SetPotolok(ceiling, source.Drawing);
   if (sheets.IsStaleFor(ceiling)) Recompute(source, sheets, ceiling);
 }
 
@@ -194,9 +193,9 @@ bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& targe
   target.Cutting.LampsLayout = CopyLampGroups(source.LampGroups);
   const CPointArray& ceiling = *target.ResultContour;
   if (!target.UserPolotna)
-    target.UserPolotna = std::make_unique<CUserPolotnoArray>(ceiling);
+    target.UserPolotna = std::make_unique<CUserPolotnoArray>(ceiling, source.Drawing);
   else
-    target.UserPolotna->SetPotolok(ceiling);
+    target.UserPolotna->SetPotolok(ceiling, source.Drawing);
   CUserPolotnoArray& sheets = *target.UserPolotna;
   if (recompute || sheets.IsStaleFor(ceiling)) Recompute(source, sheets, ceiling);
   return LayStripsInUserSheets(source, target);

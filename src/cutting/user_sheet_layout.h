@@ -19,6 +19,9 @@ struct CuttingResults;
 // What the user-sheet layout is laid from.
 struct UserSheetSource {
   const CPointArray* ShapesContour = nullptr;  // the contour with shapes (DopFormsContour)
+  // The drawing's corners (Points): the sheets turn with its side AB, which no
+  // shape changes. Without them, with the first side of the contour with shapes.
+  const CPointArray* Drawing = nullptr;
   const COptionPointArray* InnerContours = nullptr;
   const CLampArrayArray* LampGroups = nullptr;
   const CMaterial* Material = nullptr;  // the document's texture and colour: the remainder's
@@ -42,8 +45,8 @@ struct UserSheetTarget {
 // The source and target of a design that keeps these parts under these names.
 template <class Design>
 UserSheetSource UserSheetSourceOf(const Design& d, int typeCalcUsadca, int typeRaskroy) {
-  return {d.DopFormsContour.get(), d.InnerContours.get(), d.LampGroups.get(), d.CurrentMaterial.get(),
-          d.CurrentColor.get(),    typeCalcUsadca,        typeRaskroy,        d.Inverted};
+  return {d.DopFormsContour.get(), d.Points.get(), d.InnerContours.get(), d.LampGroups.get(), d.CurrentMaterial.get(),
+          d.CurrentColor.get(),    typeCalcUsadca, typeRaskroy,           d.Inverted};
 }
 template <class Design>
 UserSheetTarget UserSheetTargetOf(Design& d) {

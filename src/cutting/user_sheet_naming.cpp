@@ -1,5 +1,9 @@
 // The names of the vertices of the user sheets' pieces.
 
+#include <string>
+#include <vector>
+
+#include "cutting/ceiling_corners.h"
 #include "cutting/user_polotno.h"
 #include "geometry/shared_functions.h"
 #include "platform/numbers.h"
@@ -32,6 +36,24 @@ bool NamesSideOf(const CFloatPointArray& piece, const std::string& side) {
   return hasFirst && hasSecond;
 }
 
+// The first vertex of the name, in ring order, as the layout looks a side's corner
+// up; -1 when there is none.
+int IndexNamed(const CFloatPointArray& piece, const std::string& name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < piece.GetCount(); ++i)
+    if (piece[i]->Name == name) return i;
+  return -1;
+}
+
+// The vertices a piece's side names, by their places in the piece; none when it
+// names no two of them.
+struct SideVertices {
+  CVectorShov* Record = nullptr;
+  const CFloatPointArray* Piece = nullptr;
+  int First = -1;
+  int Second = -1;
+};
+
 }  // namespace
 
 const CPoint* CUserPolotnoArray::CeilingCornerAt(const CPointArray& ceiling, double x, double y) {
@@ -63,7 +85,24 @@ void CUserPolotnoArray::NameSeams(int s) {
     if (GetItem(i)->Pieces)
       for (const CFloatPointArray* piece : *GetItem(i)->Pieces) next += piece->GetCount();
 
+  // A side set on a piece stays on its two vertices, whatever names they take now.
+  std::vector<SideVertices> sides;
+  for (int i = std::max(s, 0); i < GetCount(); ++i) {
+    const CUserPolotno& sheet = *GetItem(i);
+    if (!sheet.Pieces || !sheet.Shovs) continue;
+    for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
+      CVectorShov& record = *(*sheet.Shovs)[j];
+      std::string first, second;
+      SplitLineName(record.LineRaskroy, first, second);
+      const int i1 = IndexNamed(piece, first);
+      const int i2 = IndexNamed(piece, second);
+      if (i1 >= 0 && i2 >= 0 && i1 != i2) sides.push_back({&record, &piece, i1, i2});
+    }
+  }
+
   // The names follow from the positions alone, never from an earlier naming.
+  const CeilingCorners corners(*BaseContour);
   for (int i = std::max(s, 0); i < GetCount(); ++i)
     if (GetItem(i)->Pieces)
       for (CFloatPointArray* piece : *GetItem(i)->Pieces)
@@ -72,7 +111,7 @@ void CUserPolotnoArray::NameSeams(int s) {
     if (!GetItem(i)->Pieces) continue;
     for (CFloatPointArray* piece : *GetItem(i)->Pieces)
       for (CFloatPoint* v : *piece) {
-        const CPoint* c = CeilingCornerAt(*BaseContour, v->X, v->Y);
+        const CPoint* c = corners.At(v->X, v->Y);
         const CFloatPoint* q = c ? nullptr : FindPoint(v->X, v->Y, -1);
         if ((!c && !q) || (q == v && v->Name.empty())) {
           v->Name = CPointArray::NameOfIndex(next);
@@ -85,6 +124,15 @@ void CUserPolotnoArray::NameSeams(int s) {
       }
   }
 
+  for (const SideVertices& side : sides) {
+    const std::string first = (*side.Piece)[side.First]->Name;
+    const std::string second = (*side.Piece)[side.Second]->Name;
+    if (first != second) side.Record->LineRaskroy = first + second;
+  }
+  GiveSidesToPieces();
+}
+
+void CUserPolotnoArray::GiveSidesToPieces() {
   for (CUserPolotno* sheet : *this) {
     if (!sheet->Pieces || !sheet->Shovs) continue;
     for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {

@@ -134,7 +134,7 @@ void FitUserSheets(EditScope& s) {
 void BindSheetsAsRead(CeilingDocument& doc) {
   if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
-  doc.UserPolotna->SetPotolok(*doc.DopFormsContour);
+  doc.UserPolotna->SetPotolok(*doc.DopFormsContour, doc.Points.get());
 }
 
 bool HasNode(const CeilingDocument& doc, const UserSheetNode& node) {
@@ -247,6 +247,8 @@ CommandResult ApplyUserSheetTexture(UserSheetContext& c) {
       if (node.IsSheet()) {
         GiveTexture(*records.Template, *texture, colour);
         for (CVectorShov* record : records) GiveTexture(*record, *texture, colour);
+        // So do the pieces it keeps for when they come back.
+        for (KeptPiece& kept : sheet->Kept) GiveTexture(kept.Record, *texture, colour);
       } else if (node.Piece < records.GetCount()) {
         GiveTexture(*records[node.Piece], *texture, colour);
       }

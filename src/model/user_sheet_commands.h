@@ -75,8 +75,8 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
 void FitUserSheets(EditScope& s);
 
 // Sheets read from a project file belong to the ceiling as it was read: an unbound
-// list is bound to the built contour with shapes, whose first side then gives the
-// direction every later turn of the sheets is measured from.
+// list is bound to the built contour with shapes, and the drawing's side AB then
+// gives the direction every later turn of the sheets is measured from.
 void BindSheetsAsRead(CeilingDocument& doc);
 
 // The user seams are switched on: the ruler tool is the window's; here the mode,
@@ -100,7 +100,8 @@ CommandResult MoveUserSheetUp(UserSheetContext& c);
 CommandResult MoveUserSheetDown(UserSheetContext& c);
 CommandResult DeleteUserSheet(UserSheetContext& c);
 // Gives the chosen texture and colour to the selected piece, or to the selected
-// sheet's template and every piece of it; an outline being edited goes back to
+// sheet's template and every piece of it (those it keeps for when they come back
+// too); an outline being edited goes back to
 // its sheet, unless it crosses or touches itself: then the sheet keeps the outline
 // it had, with a message.
 CommandResult ApplyUserSheetTexture(UserSheetContext& c);

@@ -25,6 +25,7 @@ namespace {
 // The parts of a design the user-sheet layout reads and writes.
 struct SheetDesign {
   std::unique_ptr<CPointArray> DopFormsContour;
+  std::unique_ptr<CPointArray> Points;  // none: the sheets turn with the ceiling's first side
   std::unique_ptr<COptionPointArray> InnerContours = std::make_unique<COptionPointArray>();
   std::unique_ptr<CLampArrayArray> LampGroups = std::make_unique<CLampArrayArray>();
   std::unique_ptr<CMaterial> CurrentMaterial;

@@ -15,6 +15,7 @@ namespace {
 
 struct SheetDesign {
   std::unique_ptr<CPointArray> DopFormsContour;
+  std::unique_ptr<CPointArray> Points;  // none: the sheets turn with the ceiling's first side
   std::unique_ptr<COptionPointArray> InnerContours = std::make_unique<COptionPointArray>();
   std::unique_ptr<CLampArrayArray> LampGroups = std::make_unique<CLampArrayArray>();
   std::unique_ptr<CMaterial> CurrentMaterial = std::make_unique<CMaterial>();

@@ -8,10 +8,11 @@
 #include <set>
 #include <tuple>
 
+#include "cutting/ceiling_corners.h"
 #include "cutting/side_direction.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
-#include "cutting/user_sheet_turn.h"
+#include "cutting/piece_records.h"
 #include "cutting_fixture.h"
 #include "settings/materials.h"
 
@@ -465,7 +466,7 @@ TEST_F(UserSheetsTest, ShrinkWorksOnCopies) {
 // the piece its own turned into, its side to the new names of the same corners in
 // the same order; a piece nothing turned into takes the template with its first
 // two vertices as its side; the record of a piece that is gone goes with it.
-TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
+TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
   const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
     auto list = std::make_unique<CFloatPointArray>();
     for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
@@ -481,7 +482,7 @@ TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners
     sheet.Shovs->Last()->LineRaskroy = side;
     sheet.Shovs->Last()->TypeRaskroy = sheet.Shovs->GetCount();
   }
-  const PiecesBeforeTurn before(sheet);
+  const PiecesBefore before(sheet);
 
   // Turned by 90 degrees ((x, y) to (y, -x)): the second piece comes first, named
   // anew; the triangle is gone and a new square has come.
@@ -506,7 +507,7 @@ TEST(PiecesBeforeTurnTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners
 // along its curve: the piece it notches no longer has its old outline turned, but
 // keeps its record (its roll and placement) and its side, while a piece of another
 // size left over takes none of it.
-TEST(PiecesBeforeTurnTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
+TEST(PiecesBeforeTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
   // A 200 × 100 piece from (0, 0) with a half circle of radius 30 cut into its top
   // side at x = 100, in `corners` steps starting half a step in when `shifted`.
   const auto notched = [](bool shifted, double turn) {
@@ -544,7 +545,7 @@ TEST(PiecesBeforeTurnTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
     sheet.Shovs->Last()->LineRaskroy = side;
     sheet.Shovs->Last()->Width = sheet.Shovs->GetCount() * 100;
   }
-  const PiecesBeforeTurn before(sheet);
+  const PiecesBefore before(sheet);
 
   // After the turn the square comes first, now half its size; the notched piece's
   // curve has its corners half a step on.
@@ -558,6 +559,38 @@ TEST(PiecesBeforeTurnTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
   EXPECT_EQ((*sheet.Shovs)[0]->Width, sheet.Shovs->Template->Width);
   EXPECT_EQ((*sheet.Shovs)[1]->LineRaskroy, "EF");
   EXPECT_EQ((*sheet.Shovs)[1]->Width, 100);
+}
+
+// The naming looks the corners of a ceiling with cut-outs of many corners up by
+// their place: the corner a vertex lies on (0.001), the outline's before the holes',
+// else the first at its tenths. Two holes built edge to edge put corners 0.04
+// apart; every place near a corner, on either side of each tolerance, finds what
+// going through every corner finds.
+TEST(CeilingCornersTest, FindEveryCornerTheNamingFinds) {
+  auto ceiling = MakeContour({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+  ceiling->InnerContours->Add(MakeContour({{100, 100}, {100, 200}, {200, 200}, {200, 100}}));
+  ceiling->InnerContours->Add(MakeContour({{200.04, 100}, {200.04, 200}, {300, 200}, {300, 100}}));
+  ceiling->InnerContours->Add(MakeContour({{0.05, 0.05}, {0.05, 50}, {50, 0.05}}));
+  ceiling->InnerContours->Add(MakeContour({{390, 150}, {395, 150.06}}));  // a slit
+  const CeilingCorners corners(*ceiling);
+  const double offsets[] = {0, 0.0005, -0.0009, 0.0011, 0.03, -0.049, 0.051, 0.07, -0.12, 0.16, 0.3};
+  int found = 0, places = 0;
+  const auto check = [&](const CPointArray& ring) {
+    for (const CPoint* c : ring)
+      for (const double dx : offsets)
+        for (const double dy : offsets) {
+          const double x = c->X + dx, y = c->Y + dy;
+          const CPoint* expected = CUserPolotnoArray::CeilingCornerAt(*ceiling, x, y);
+          EXPECT_EQ(corners.At(x, y), expected) << x << ", " << y;
+          found += expected != nullptr;
+          ++places;
+        }
+  };
+  check(*ceiling);
+  for (const CPointArray* inner : *ceiling->InnerContours) check(*inner);
+  EXPECT_GT(found, places / 4);
+  EXPECT_LT(found, places);
+  EXPECT_EQ(corners.At(250, 250), nullptr);
 }
 
 }  // namespace

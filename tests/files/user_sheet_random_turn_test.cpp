@@ -8,7 +8,12 @@
 //   as they were, and in a design without cut-outs every piece and its strips too;
 // - saved and read back: laid out, it is what was saved; turned at once, before any
 //   layout, it lays out what laying out first and then turning lays out, once or
-//   twice turned.
+//   twice turned;
+// - read back, laid out and given one more shape the sheets were not drawn for: a
+//   circle cut out inside one piece, clear of the others, a shape at corner A, a
+//   level or a moved wall. No sheet the user drew moves, and every piece the shape does
+//   not reach keeps its strips (within 0.05 cm, by Clipper 1);
+// - then a sheet moved up and down again: nothing changes.
 //
 // QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
 // QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
@@ -18,6 +23,7 @@
 #include <QByteArray>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <random>
 
 #include "clipper1_cover.h"
@@ -37,6 +43,8 @@
 #include "project_samples.h"
 #include "shapes/figure.h"
 #include "turn_keeps_layout.h"
+#include "edit_keeps_sheets.h"
+#include "geometry/ring_place.h"
 
 namespace quodrel::test {
 namespace {
@@ -103,8 +111,8 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   // corners of the contour with shapes (the same one twice: its whole ring), by 5 to
   // 45 cm, or now and then by up to 2 m. It is taken back when it puts a corner more
   // than 10 m beyond the room (walls nearly parallel to the moved one meet it far
-  // away): no room is that large.
-  void DrawWallShape(std::mt19937& random) {
+  // away): no room is that large. Whether it stays.
+  bool DrawWallShape(std::mt19937& random) {
     const CPointArray& contour = *doc.DopFormsContour;
     std::vector<const CPoint*> corners(contour.begin(), contour.end());
     for (const CPointArray* inner : *contour.InnerContours)
@@ -119,14 +127,88 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     values.P2 = FromCp1251(corners[corner(random)]->Name);
     values.EL1 = QStringLiteral("0");
     values.EL2 = QString::number(RoundTo(dice(random) == 0 ? large(random) : small(random), -2));
-    if (!AddFigure(editor, values).Done) return;
+    if (!AddFigure(editor, values).Done) return false;
     CFloatPoint roomMin, roomMax, min, max;
     doc.Points->BoundingBox(roomMin, roomMax);
     doc.DopFormsContour->BoundingBox(min, max);
     constexpr double kBeyond = 1000;
     if (min.X < roomMin.X - kBeyond || min.Y < roomMin.Y - kBeyond || max.X > roomMax.X + kBeyond ||
-        max.Y > roomMax.Y + kBeyond)
+        max.Y > roomMax.Y + kBeyond) {
       DeleteFigure(editor, doc.DopForms->GetCount() - 1);
+      return false;
+    }
+    return true;
+  }
+
+  // A corner cut off, rounded inwards or outwards, or deleted at corner A of the
+  // drawing, by 10 to 120 cm. Whether it was added.
+  bool ShapeAtCornerA(std::mt19937& random) {
+    const ShapeTool tools[] = {ShapeTool::CutPoint, ShapeTool::RoundIn, ShapeTool::RoundOut, ShapeTool::DelPoint};
+    std::uniform_int_distribution<size_t> tool(0, std::size(tools) - 1);
+    std::uniform_real_distribution<double> length(10, 120);
+    std::uniform_int_distribution<int> corners(3, 24);
+    ShapePanelValues values;
+    values.Tool = tools[tool(random)];
+    values.NamePoint = FromCp1251((*doc.Points)[0]->Name);
+    values.L1 = QString::number(RoundTo(length(random), -1));
+    values.L2 = QString::number(RoundTo(length(random), -1));
+    values.CountPoint = corners(random);
+    return AddFigure(editor, values).Done;
+  }
+
+  // A circle of radius 5 to 40 cm cut out inside a piece of a sheet, 1 cm or more
+  // clear of its outline, placed from corner A of the contour with shapes along its
+  // first side, as the shape panel places it. Whether it was added.
+  bool CutOutInsideAPiece(std::mt19937& random) {
+    std::vector<const CFloatPointArray*> pieces;
+    for (const CUserPolotno* sheet : *doc.UserPolotna)
+      for (const CFloatPointArray* piece : *sheet->Pieces) pieces.push_back(piece);
+    const CPointArray& contour = *doc.DopFormsContour;
+    const CPoint* a = contour.FindByName((*doc.Points)[0]->Name);
+    if (pieces.empty() || !a) return false;
+    const CPoint& next = *contour.NextOf(a);
+    const double side = std::hypot(next.X - a->X, next.Y - a->Y);
+    if (!(side > 0)) return false;
+    const double ux = (next.X - a->X) / side, uy = (next.Y - a->Y) / side;
+    std::uniform_int_distribution<size_t> which(0, pieces.size() - 1);
+    const CFloatPointArray& piece = *pieces[which(random)];
+    CFloatPoint min, max;
+    piece.BoundingBox(min, max);
+    std::uniform_real_distribution<double> x(min.X, max.X), y(min.Y, max.Y), radius(5, 40);
+    std::uniform_int_distribution<int> corners(8, 48);
+    const double r = RoundTo(radius(random), -1);
+    const int n = corners(random);
+    const ClipperLib::Paths runs = Clipper1Runs(piece);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const double cx = x(random), cy = y(random);
+      int crossings = 0;
+      for (const ClipperLib::Path& run : runs)
+        if (ClipperLib::PointInPolygon(Clipper1Point(cx, cy), run) != 0) ++crossings;
+      if (crossings % 2 == 0 || DistanceToOutline(piece, cx, cy) < r + 1) continue;
+      // Along the side from A, and to its right, as the panel's L1 and L2 (to the
+      // circle's edge).
+      ShapePanelValues values;
+      values.Tool = ShapeTool::Circle;
+      values.NamePoint = FromCp1251(a->Name);
+      values.CountPoint = n;
+      values.L1 = QString::number(RoundTo((cx - a->X) * ux + (cy - a->Y) * uy, -4));
+      values.L2 = QString::number(RoundTo((cx - a->X) * uy - (cy - a->Y) * ux - r, -4));
+      values.L3 = QString::number(r);
+      return AddFigure(editor, values).Done;
+    }
+    return false;
+  }
+
+  static double DistanceToOutline(const CFloatPointArray& piece, double x, double y) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const ClipperLib::Path& run : Clipper1Runs(piece))
+      for (size_t i = 0; i < run.size(); ++i) {
+        const ClipperLib::IntPoint& p = run[i];
+        const ClipperLib::IntPoint& q = run[(i + 1) % run.size()];
+        least = std::min(least, DistanceToSegment(x, y, p.X / kClipper1Scale, p.Y / kClipper1Scale,
+                                                  q.X / kClipper1Scale, q.Y / kClipper1Scale));
+      }
+    return least;
   }
 
   // A rectangle or a triangle cut out, placed from a corner along its side.
@@ -340,7 +422,47 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
       Layout();
       failures += Compared("read back and turned " + std::to_string(turns) + " times at once", laidFirst, Seen(turns));
     }
+
+    if (!Open(saved)) return failures + "not read back; ";
+    Layout();
+    failures += ShapeAfterTheSheets(random);
+    failures += UpThenDown(random);
     return failures;
+  }
+
+  // A shape the sheets were not drawn for: a circle cut out inside a piece, a
+  // shape at corner A, a level or a moved wall; the layout made again keeps what
+  // the shape does not reach.
+  std::string ShapeAfterTheSheets(std::mt19937& random) {
+    const SheetsBeforeEdit before = SheetsBeforeEditOf(doc, program.TypeCalcUsadca);
+    std::uniform_int_distribution<int> kind(0, 3);
+    const int k = kind(random);
+    const char* const shapes[] = {"a circle cut out inside a piece", "a shape at corner A", "a level or a moved wall"};
+    const bool added = k == 0 ? CutOutInsideAPiece(random) : k == 1 ? ShapeAtCornerA(random) : DrawWallShape(random);
+    if (!added) return {};
+    ++shapesAdded_[std::min(k, 2)];
+    Layout();
+    int untouched = 0;
+    const std::string changes = EditChanges(before, doc, program.TypeCalcUsadca, untouched);
+    untouchedPieces_ += untouched;
+    return changes.empty() ? std::string() : std::string("after ") + shapes[std::min(k, 2)] + ": " + changes + "\n";
+  }
+
+  // A sheet of the user's other than the first moved up and down again: nothing
+  // changes.
+  std::string UpThenDown(std::mt19937& random) {
+    const int last = doc.UserPolotna->GetCount() - (doc.UserPolotna->HasRemainderSheet() ? 2 : 1);
+    if (last < 1) return {};
+    std::uniform_int_distribution<int> sheet(1, last);
+    const std::string seen = Seen(0);
+    auto c = Sheets();
+    panel.Node = UserSheetNode{sheet(random), -1};
+    MoveUserSheetUp(c);
+    Layout();
+    MoveUserSheetDown(c);
+    Layout();
+    ++upDowns_;
+    return Compared("up then down", seen, Seen(0));
   }
 
   FacturaState state;
@@ -348,6 +470,11 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   SampleCatalogue catalogue;
   int withWallShapes_ = 0;  // designs with levels or moved walls
   int withCutouts_ = 0;
+  // Shapes added after the sheets: circles inside a piece, shapes at corner A,
+  // levels or moved walls; the pieces they did not reach; sheets moved up and down.
+  int shapesAdded_[3] = {};
+  int untouchedPieces_ = 0;
+  int upDowns_ = 0;
 };
 
 TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLayingOutFirst) {
@@ -363,9 +490,14 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
   if (rounds >= 40) {
     EXPECT_GT(withWallShapes_, rounds / 4);
     EXPECT_GT(withCutouts_, rounds / 4);
+    for (const int added : shapesAdded_) EXPECT_GT(added, rounds / 10);
+    EXPECT_GT(upDowns_, rounds / 4);
   }
   std::cout << rounds << " rounds, " << failed << " failed; levels or moved walls in " << withWallShapes_
-            << ", cut-outs in " << withCutouts_ << "\n";
+            << ", cut-outs in " << withCutouts_ << "; added after the sheets: " << shapesAdded_[0]
+            << " circles inside a piece, " << shapesAdded_[1] << " shapes at corner A, " << shapesAdded_[2]
+            << " levels or moved walls, " << untouchedPieces_ << " pieces they did not reach; " << upDowns_
+            << " sheets moved up and down\n";
 }
 
 }  // namespace

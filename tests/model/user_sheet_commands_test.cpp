@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include "cutting_fixture.h"
 #include "cutting/layout_choices.h"
 #include "cutting/user_polotno.h"
+#include "geometry/shared_functions.h"
 #include "factura_fixture.h"
 #include "model/drawn_sheet_commands.h"
 #include "model/factura_loaders.h"
@@ -262,6 +267,97 @@ TEST_F(UserSheetCommands, UpDownAndDeleteWorkOnTheSelectedNodesSheetAndMarkTheDo
   DeleteUserSheet(c);
   EXPECT_EQ(Sheets(), 2);
   EXPECT_FALSE(doc.Modified);
+}
+
+// A band across the room (Matt, y 100..200) under a column (Satin, x 0..200): the
+// column shows as two pieces, above and below the band, each with a record of its
+// own, and the band's piece has a side on the wall at x = 0. The column moved up
+// covers the band there: its two pieces become one, which keeps the record of one
+// of them, and the band's piece no longer reaches the wall, so it lays its strips
+// from its first two corners. Moved down again, every piece has its record back,
+// each side where it was set, whatever names the corners have now.
+TEST_F(UserSheetCommands, ASheetMovedUpOverAnotherAndDownAgainGivesEveryPieceItsRecordBack) {
+  Choose(QStringLiteral("Matt"));
+  Draw({{-10, 100}, {-10, 200}, {410, 200}, {410, 100}});
+  AddUserSheet(c);
+  AddColumn(-10, 200);
+  ASSERT_EQ(Sheets(), 3);
+  ASSERT_EQ(Sheet(1).Pieces->GetCount(), 2);
+  // The side from (x0, y0) to (x1, y1), by the names its corners have now.
+  const auto side = [&](int i, int j, double x0, double y0, double x1, double y1) {
+    std::string names;
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y1}})
+      for (const CFloatPoint* p : *(*Sheet(i).Pieces)[j])
+        if (std::fabs(p->X - x) < 1e-6 && std::fabs(p->Y - y) < 1e-6) {
+          names += p->Name;
+          break;
+        }
+    return names;
+  };
+  // Every piece's record as laid out: its side by the places of its corners, its
+  // type and offsets; by texture and the piece's lowest leftmost reach.
+  const auto records = [&] {
+    std::map<std::tuple<QString, long, long>, std::string> seen;
+    for (const CUserPolotno* sheet : *doc.UserPolotna)
+      for (int j = 0; j < sheet->Pieces->GetCount(); ++j) {
+        const CFloatPointArray& piece = *(*sheet->Pieces)[j];
+        const CVectorShov& record = *(*sheet->Shovs)[j];
+        std::string first, second, text;
+        SplitLineName(record.LineRaskroy, first, second);
+        for (const std::string& name : {first, second})
+          for (const CFloatPoint* p : piece)
+            if (p->Name == name) {
+              text += "(" + std::to_string(std::lround(p->X)) + "," + std::to_string(std::lround(p->Y)) + ")";
+              break;
+            }
+        text += " type " + std::to_string(record.TypeRaskroy) + " offset " + std::to_string(record.OtstupP1);
+        CFloatPoint min, max;
+        piece.BoundingBox(min, max);
+        seen[{record.MultiFactura->Material->Name, std::lround(min.X), std::lround(min.Y)}] = text;
+      }
+    return seen;
+  };
+  const struct {
+    UserSheetNode Piece;
+    std::string Side;
+    int Type;
+    const char* Offset;
+  } choices[] = {
+      {{0, 0}, side(0, 0, 0, 200, 0, 100), 2, "10"},
+      {{1, 0}, side(1, 0, 200, 300, 0, 300), 3, "20"},
+      {{1, 1}, side(1, 1, 200, 0, 200, 100), 5, "30"},
+  };
+  for (const auto& choice : choices) {
+    ASSERT_EQ(choice.Side.size(), 2u);
+    panel.Node = choice.Piece;
+    ChangeSelectedShov(editor, panel, kCuttingPage, [&](LayoutChoices& d, CVectorShov* record) {
+      SetReferenceSide(d, choice.Side, record);
+      SetPlacementType(d, choice.Type, record);
+      SetPointOffset(d, 1, choice.Offset, record);
+    });
+  }
+  const auto laid = records();
+  ASSERT_EQ(laid.size(), 5u);  // the band, the column's two pieces, the remainder's two
+
+  panel.Node = UserSheetNode{1, -1};
+  MoveUserSheetUp(c);
+  ASSERT_EQ(Sheet(0).Pieces->GetCount(), 1);
+  EXPECT_EQ(Record(0, 0).TypeRaskroy, 2);  // the record of the piece above the band
+  EXPECT_EQ(Record(1, 0).TypeRaskroy, 1);
+  EXPECT_EQ(Record(1, 0).LineRaskroy, (*(*Sheet(1).Pieces)[0])[0]->Name + (*(*Sheet(1).Pieces)[0])[1]->Name);
+
+  MoveUserSheetDown(c);
+  EXPECT_EQ(records(), laid);
+
+  // A texture given to the column while it is one piece is the texture of both
+  // pieces when they come back.
+  MoveUserSheetUp(c);
+  panel.Node = UserSheetNode{0, -1};
+  Choose(QStringLiteral("Matt"));
+  ApplyUserSheetTexture(c);
+  MoveUserSheetDown(c);
+  ASSERT_EQ(Sheet(1).Pieces->GetCount(), 2);
+  for (int j = 0; j < 2; ++j) EXPECT_EQ(Record(1, j).MultiFactura->Material->Name, "Matt");
 }
 
 TEST_F(UserSheetCommands, TheSelectionOfADeletedSheetWritesNowhere) {

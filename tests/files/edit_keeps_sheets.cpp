@@ -1,0 +1,178 @@
+#include "edit_keeps_sheets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "clipper1_cover.h"
+#include "cutting/user_polotno.h"
+#include "cutting/user_sheet_layout.h"
+#include "model/ceiling_document.h"
+
+namespace quodrel::test {
+
+namespace {
+
+constexpr double kReach = 0.5;        // cm: a piece this close to the change is reached
+constexpr double kStripMoves = 0.05;  // cm a strip may move by
+
+CFloatPointArray Copy(const CFloatPointArray& piece) {
+  CFloatPointArray copy;
+  for (const CFloatPoint* p : piece) copy.AddPointCopy(*p, false);
+  return copy;
+}
+
+CFloatPointArrayArray StripsOf(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca) {
+  int next = 10000;
+  LaidPiece laid = LayPiece(piece, record, typeCalcUsadca, next);
+  CFloatPointArrayArray strips;
+  strips.AppendAll(laid.Strips);
+  return strips;
+}
+
+double Perimeter(const ClipperLib::Paths& runs) {
+  double length = 0;
+  for (const ClipperLib::Path& run : runs)
+    for (size_t i = 0; i < run.size(); ++i) {
+      const ClipperLib::IntPoint& a = run[i];
+      const ClipperLib::IntPoint& b = run[(i + 1) % run.size()];
+      length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y)) / kClipper1Scale;
+    }
+  return length;
+}
+
+// The two lie on each other but for a band of `apart` cm along their outlines.
+bool Alike(const CFloatPointArray& a, const CFloatPointArray& b, double apart) {
+  const ClipperLib::Paths ra = Clipper1Runs(a);
+  const ClipperLib::Paths rb = Clipper1Runs(b);
+  const double xor_ = Clipper1Area(Clipper1Combine(ClipperLib::ctXor, Clipper1Region(ra), Clipper1Region(rb)));
+  return xor_ <= apart * std::max(Perimeter(ra), Perimeter(rb)) + 0.01;
+}
+
+ClipperLib::Paths Grown(const ClipperLib::Paths& region, double by) {
+  ClipperLib::ClipperOffset offset;
+  offset.AddPaths(region, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+  ClipperLib::Paths grown;
+  offset.Execute(grown, by * kClipper1Scale);
+  return grown;
+}
+
+ClipperLib::Paths CutLinesOf(const CPointArray& contour) {
+  ClipperLib::Paths lines;
+  for (const CPointArray* inner : *contour.InnerContours) {
+    if (inner->GetCount() >= 3) continue;
+    lines.emplace_back();
+    for (const CPoint* c : *inner) lines.back().push_back(Clipper1Point(c->X, c->Y));
+  }
+  return lines;
+}
+
+// The slits of one that the other lacks, grown by `by` cm.
+ClipperLib::Paths NewCutLines(const ClipperLib::Paths& from, const ClipperLib::Paths& to, double by) {
+  ClipperLib::ClipperOffset offset;
+  for (const ClipperLib::Path& line : to)
+    if (std::find(from.begin(), from.end(), line) == from.end())
+      offset.AddPath(line, ClipperLib::jtMiter, ClipperLib::etOpenSquare);
+  ClipperLib::Paths grown;
+  offset.Execute(grown, by * kClipper1Scale);
+  return grown;
+}
+
+ClipperLib::Path CornersOf(const CPointArray& contour) {
+  ClipperLib::Path corners;
+  for (const CPoint* c : contour) corners.push_back(Clipper1Point(c->X, c->Y));
+  for (const CPointArray* inner : *contour.InnerContours)
+    for (const CPoint* c : *inner) corners.push_back(Clipper1Point(c->X, c->Y));
+  return corners;
+}
+
+// Squares of `by` cm round the corners of one that the other lacks.
+ClipperLib::Paths NewCorners(const ClipperLib::Path& from, const ClipperLib::Path& to, double by) {
+  ClipperLib::Paths squares;
+  const ClipperLib::cInt d = std::llround(by * kClipper1Scale);
+  for (const ClipperLib::IntPoint& c : to)
+    if (std::find(from.begin(), from.end(), c) == from.end())
+      squares.push_back({{c.X - d, c.Y - d}, {c.X + d, c.Y - d}, {c.X + d, c.Y + d}, {c.X - d, c.Y + d}});
+  return squares;
+}
+
+std::string Area(double cm2) { return std::to_string(std::lround(cm2)) + " cm²"; }
+
+}  // namespace
+
+SheetsBeforeEdit SheetsBeforeEditOf(const CeilingDocument& d, int typeCalcUsadca) {
+  SheetsBeforeEdit before;
+  before.Ceiling = Clipper1Region(Clipper1Runs(*d.ResultContour));
+  before.CutLines = CutLinesOf(*d.ResultContour);
+  before.Corners = CornersOf(*d.ResultContour);
+  for (int i = 0; i < d.UserPolotna->GetCount(); ++i) {
+    const CUserPolotno& sheet = *(*d.UserPolotna)[i];
+    before.Polygons.emplace_back();
+    if (!sheet.IsRemainder)
+      for (const CPoint* corner : *sheet.Contour) before.Polygons.back().emplace_back(corner->X, corner->Y);
+    for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
+      before.Pieces.push_back({i, Copy(piece), StripsOf(piece, *(*sheet.Shovs)[j], typeCalcUsadca)});
+    }
+  }
+  return before;
+}
+
+std::string EditChanges(const SheetsBeforeEdit& before, const CeilingDocument& after, int typeCalcUsadca,
+                        int& untouched) {
+  std::string failures;
+  const CUserPolotnoArray& sheets = *after.UserPolotna;
+  for (int i = 0; i < sheets.GetCount() && static_cast<size_t>(i) < before.Polygons.size(); ++i) {
+    const std::vector<CFloatPoint>& was = before.Polygons[static_cast<size_t>(i)];
+    if (was.empty()) continue;
+    const CPointArray& now = *sheets[i]->Contour;
+    bool same = now.GetCount() == static_cast<int>(was.size());
+    for (int k = 0; same && k < now.GetCount(); ++k)
+      same = std::fabs(now[k]->X - was[static_cast<size_t>(k)].X) < 1e-6 &&
+             std::fabs(now[k]->Y - was[static_cast<size_t>(k)].Y) < 1e-6;
+    if (!same) failures += "sheet " + std::to_string(i + 1) + " moved; ";
+  }
+  const ClipperLib::Paths cutLines = CutLinesOf(*after.ResultContour);
+  const ClipperLib::Path corners = CornersOf(*after.ResultContour);
+  const ClipperLib::Paths changed = Clipper1Union(
+      {Grown(Clipper1Combine(ClipperLib::ctXor, before.Ceiling, Clipper1Region(Clipper1Runs(*after.ResultContour))),
+             kReach),
+       NewCutLines(before.CutLines, cutLines, kReach), NewCutLines(cutLines, before.CutLines, kReach),
+       NewCorners(before.Corners, corners, kReach), NewCorners(corners, before.Corners, kReach)});
+  for (const SheetsBeforeEdit::Piece& piece : before.Pieces) {
+    const ClipperLib::Paths region = Clipper1Region(Clipper1Runs(piece.Outline));
+    if (Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, region, changed)) > 0) continue;
+    ++untouched;
+    const std::string where =
+        "sheet " + std::to_string(piece.Sheet + 1) + ", the piece of " + Area(piece.Outline.Area(true)) + ": ";
+    if (piece.Sheet >= sheets.GetCount()) {
+      failures += where + "its sheet is gone; ";
+      continue;
+    }
+    const CUserPolotno& sheet = *sheets[piece.Sheet];
+    int j = 0;
+    while (j < sheet.Pieces->GetCount() && !Alike(piece.Outline, *(*sheet.Pieces)[j], kStripMoves)) ++j;
+    if (j == sheet.Pieces->GetCount() || j >= sheet.Shovs->GetCount()) {
+      failures += where + "gone; ";
+      continue;
+    }
+    const CFloatPointArrayArray strips = StripsOf(*(*sheet.Pieces)[j], *(*sheet.Shovs)[j], typeCalcUsadca);
+    if (strips.GetCount() != piece.Strips.GetCount()) {
+      failures +=
+          where + std::to_string(strips.GetCount()) + " strips for " + std::to_string(piece.Strips.GetCount()) + "; ";
+      continue;
+    }
+    std::vector<bool> taken(static_cast<size_t>(strips.GetCount()), false);
+    for (const CFloatPointArray* strip : piece.Strips) {
+      int k = 0;
+      while (k < strips.GetCount() && (taken[static_cast<size_t>(k)] || !Alike(*strip, *strips[k], kStripMoves))) ++k;
+      if (k == strips.GetCount()) {
+        failures += where + "its strip of " + Area(strip->Area(true)) + " moved; ";
+        break;
+      }
+      taken[static_cast<size_t>(k)] = true;
+    }
+  }
+  return failures;
+}
+
+}  // namespace quodrel::test

@@ -1,0 +1,49 @@
+#pragma once
+// What a shape added to a ceiling laid in user film sheets must leave as it was:
+// the polygons of the user's sheets, and every piece the shape does not reach,
+// with the strips its record lays. The part of the ceiling the shape changed and
+// the pieces are measured by Clipper 1, which this program does not use.
+
+#include <polyclipping/clipper.hpp>
+
+#include <string>
+#include <vector>
+
+#include "geometry/float_point_array.h"
+
+namespace quodrel {
+class CeilingDocument;
+}
+
+namespace quodrel::test {
+
+struct SheetsBeforeEdit {
+  // The polygon of every sheet, the remainder's as none (it is made anew around the
+  // ceiling), corner by corner.
+  std::vector<std::vector<CFloatPoint>> Polygons;
+  ClipperLib::Paths Ceiling;   // the ceiling less its holes
+  ClipperLib::Paths CutLines;  // its inner contours of one or two corners (slits)
+  ClipperLib::Path Corners;    // the corners of its outline and of its inner contours
+  struct Piece {
+    int Sheet = 0;
+    CFloatPointArray Outline;
+    CFloatPointArrayArray Strips;  // the strips its record lays, room frame
+  };
+  std::vector<Piece> Pieces;
+};
+
+// The layout the editor made last, as an edit that does not reach it must keep it.
+SheetsBeforeEdit SheetsBeforeEditOf(const CeilingDocument& d, int typeCalcUsadca);
+
+// How the layout made after an edit differs from the one before where it must not
+// ("" when it does not): a sheet's polygon that moved, a piece the edit does not
+// reach (nothing of it within 0.5 cm of the part of the ceiling that changed, of a
+// slit that came or went, or of a corner that came or went: a corner deleted from a
+// straight wall changes no part of the ceiling, but the pieces no longer have it
+// for a side) that
+// is gone, or whose strips moved by more than 0.05 cm. `untouched` counts those
+// pieces.
+std::string EditChanges(const SheetsBeforeEdit& before, const CeilingDocument& after, int typeCalcUsadca,
+                        int& untouched);
+
+}  // namespace quodrel::test
