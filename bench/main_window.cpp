@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 
+#include "large_design.h"
 #include "room_fixtures.h"
 #include "files/project_file.h"
 #include "model/ceiling_document.h"
@@ -69,20 +70,7 @@ BENCHMARK(BM_TypedLengthRebuiltAndShown)->Arg(100)->ArgName("corners")->Unit(ben
 
 void BM_LargeDesignOpenedAndShown(benchmark::State& state) {
   CeilingDocument big;
-  big.PointCount = 100;
-  big.Points = std::make_unique<CPointArray>(100, 0);
-  for (int i = 0; i < 100; ++i) {
-    const double angle = -2 * M_PI * i / 100;
-    big.Points->GetItem(i)->X = 1000 + 1000 * std::cos(angle);
-    big.Points->GetItem(i)->Y = 1000 * std::sin(angle);
-  }
-  big.IsBuilt = true;
-  for (int k = 0; k < 40; ++k) {
-    auto* shape = new CFigure(big.Points->GetItem(k * 2)->Name, tfCircle, epCut, 30);
-    shape->Params = {30, 30, 10, 0, 0, 0};
-    shape->CountPoint = 12;
-    big.DopForms->Add(shape);
-  }
+  test::FillLargeDesign(big);
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath(QStringLiteral("big.qdr"));
   QFile file(path);

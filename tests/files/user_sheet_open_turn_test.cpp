@@ -16,7 +16,7 @@
 #include <functional>
 #include <set>
 
-#include "editor_fixture.h"
+#include "user_sheet_design_fixture.h"
 #include "cutting/cutting_results.h"
 #include "cutting/user_polotno.h"
 #include "files/open_project.h"
@@ -31,27 +31,8 @@
 namespace quodrel::test {
 namespace {
 
-constexpr int kPage = 3;  // the area-calculation page
-
-QString DesignPath(const char* name) {
-  return QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/user_sheet_designs/") + QString::fromLatin1(name);
-}
-
-class UserSheetOpenTurn : public ::testing::Test, public EditorFixture {
+class UserSheetOpenTurn : public UserSheetDesignFixture {
  protected:
-  // The design opened as the open command opens it.
-  void Open(const char* name) {
-    OpenOutcome opened = OpenProjectFile(DesignPath(name), catalogue.View, TestSettings());
-    ASSERT_TRUE(opened.Read.Ok()) << name << ": " << opened.Read.Failure.toStdString();
-    editor.OpenDocument(std::move(opened.Read.Document));
-  }
-  // The design saved and opened again.
-  void SaveAndReopen() {
-    ProjectReadResult read = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, TestSettings());
-    ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
-    editor.OpenDocument(std::move(read.Document));
-  }
-  void Layout() { MakeLayout(editor, kPage); }
   void Turn() { TurnContour(editor, false); }
 
   // What the user sees once the steps are done and the area is calculated, turned
@@ -63,8 +44,6 @@ class UserSheetOpenTurn : public ::testing::Test, public EditorFixture {
            std::to_string(doc.UserPolotna ? doc.UserPolotna->GetCount() : 0) + "\n" +
            SheetsAsShown(doc, program.TypeCalcUsadca, 90 * turns);
   }
-
-  SampleCatalogue catalogue;
 };
 
 TEST_F(UserSheetOpenTurn, ATurnAtAnyMomentAfterOpeningTurnsTheSheetsWithTheCeiling) {

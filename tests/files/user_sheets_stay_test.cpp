@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "user_sheet_design_fixture.h"
 #include "cutting/cutting_results.h"
 #include "cutting/layout_choices.h"
 #include "cutting/user_polotno.h"
@@ -36,12 +36,6 @@
 namespace quodrel::test {
 namespace {
 
-constexpr int kPage = 3;  // the area-calculation page
-
-QString DesignPath(const char* name) {
-  return QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/user_sheet_designs/") + QString::fromLatin1(name);
-}
-
 // At `digits` decimals, -0 written as 0.
 std::string Place(double x, double y, int digits) {
   std::ostringstream out;
@@ -49,19 +43,8 @@ std::string Place(double x, double y, int digits) {
   return out.str();
 }
 
-class UserSheetsStay : public ::testing::Test, public EditorFixture {
+class UserSheetsStay : public UserSheetDesignFixture {
  protected:
-  void Open(const char* name) {
-    OpenOutcome opened = OpenProjectFile(DesignPath(name), catalogue.View, TestSettings());
-    ASSERT_TRUE(opened.Read.Ok()) << name << ": " << opened.Read.Failure.toStdString();
-    editor.OpenDocument(std::move(opened.Read.Document));
-  }
-  void SaveAndReopen() {
-    ProjectReadResult read = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, TestSettings());
-    ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
-    editor.OpenDocument(std::move(read.Document));
-  }
-  void Layout() { MakeLayout(editor, kPage); }
   void Add(const ShapePanelValues& shape) { ASSERT_TRUE(AddFigure(editor, shape).Done); }
 
   // The polygons of the user's sheets (not the remainder), at 0.1 cm.
@@ -126,8 +109,6 @@ class UserSheetsStay : public ::testing::Test, public EditorFixture {
     for (const std::string& view : pieces.at(texture)) sides.push_back(view.substr(0, view.find(" type")));
     return sides;
   }
-
-  SampleCatalogue catalogue;
 };
 
 ShapePanelValues CornerShape(ShapeTool tool, const char* corner, const char* l1, const char* l2,

@@ -15,8 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "art_fixture.h"
-#include "built_room_fixture.h"
+#include "art_tab_fixture.h"
 #include "art/image_edit.h"
 #include "model/art_commands.h"
 #include "platform/numbers.h"
@@ -27,19 +26,11 @@
 namespace quodrel::test {
 namespace {
 
-class ArtPageTest : public BuiltRoomFixture {
+class ArtPageTest : public ArtTabFixture {
  protected:
   void SetUp() override {
-    BuiltRoomFixture::SetUp();
-    w_ = StartActive();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    ArtTabFixture::SetUp();
     CeilingDocument& doc = Doc(*w_);
-    doc.ResultContour = RectangleRoom();
-    doc.Cutting.RaskroyUpVector = UpVector();
-    doc.Images = std::make_unique<CImageArray>();
-    w_->PageOf<ShapesPage>().RefillCornerCombos();
-    w_->Ribbon()->SetActiveTab(kPageArt);
-    w_->Pages()->setCurrentIndex(kPageArt);
     // The edition hides the save button; its state is still kept.
     w_->Ribbon()->SetItemVisible(QStringLiteral("BLBSaveartInFile"), true);
     doc.Modified = false;
@@ -48,15 +39,8 @@ class ArtPageTest : public BuiltRoomFixture {
 
   ArtPage& Art() { return w_->PageOf<ArtPage>(); }
   RibbonWidget& Ribbon() { return *w_->Ribbon(); }
-  QAction& Button(const char* name) { return Ribbon().RequireAction(QString::fromLatin1(name)); }
-  QDoubleSpinBox& Spin(const char* name) { return Ribbon().Require<QDoubleSpinBox>(QString::fromLatin1(name)); }
   QComboBox& Combo(const char* name) { return Ribbon().Require<QComboBox>(QString::fromLatin1(name)); }
 
-  CImageEdit* Add(double cx, double cy, double w, double h, QImage picture = {}) {
-    CImageEdit* image = PlacedImage(cx, cy, w, h, std::move(picture)).release();
-    Doc(*w_).Images->Add(image);
-    return image;
-  }
   void Select(const CImageEdit* image) {
     Art().SelectImage(image);
     Art().RefreshArtControls();
@@ -70,7 +54,6 @@ class ArtPageTest : public BuiltRoomFixture {
   }
   bool Modified() { return w_->Document().Modified; }
 
-  std::unique_ptr<TfmMain> w_;
   int notices_ = 0;
 };
 

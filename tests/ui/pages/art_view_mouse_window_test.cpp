@@ -12,8 +12,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "art_fixture.h"
-#include "built_room_fixture.h"
+#include "art_tab_fixture.h"
 #include "art/image_edit.h"
 #include "art/ruler.h"
 #include "ui/pages/art_page.h"
@@ -22,19 +21,11 @@
 namespace quodrel::test {
 namespace {
 
-class ArtViewMouseWindow : public BuiltRoomFixture {
+class ArtViewMouseWindow : public ArtTabFixture {
  protected:
   void SetUp() override {
-    BuiltRoomFixture::SetUp();
-    w_ = StartActive();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    ArtTabFixture::SetUp();
     CeilingDocument& doc = Doc(*w_);
-    doc.ResultContour = RectangleRoom();
-    doc.Cutting.RaskroyUpVector = UpVector();
-    doc.Images = std::make_unique<CImageArray>();
-    w_->PageOf<ShapesPage>().RefillCornerCombos();
-    w_->Ribbon()->SetActiveTab(kPageArt);
-    w_->Pages()->setCurrentIndex(kPageArt);
     view_ = w_->findChild<ArtView*>(QStringLiteral("ChartArt"));
     ASSERT_NE(view_, nullptr);
     ASSERT_TRUE(view_->isVisible());
@@ -43,13 +34,9 @@ class ArtViewMouseWindow : public BuiltRoomFixture {
   }
 
   CImageEdit* Add(double cx, double cy, double w, double h) {
-    CImageEdit* image = PlacedImage(cx, cy, w, h, Picture(40, 30)).release();
-    Doc(*w_).Images->Add(image);
-    return image;
+    return ArtTabFixture::Add(cx, cy, w, h, Picture(40, 30));
   }
   const CImageEdit* Selected() { return w_->PageOf<ArtPage>().SelectedImage(); }
-  QAction& Button(const char* name) { return w_->Ribbon()->RequireAction(QString::fromLatin1(name)); }
-  QDoubleSpinBox& Spin(const char* name) { return w_->Ribbon()->Require<QDoubleSpinBox>(QString::fromLatin1(name)); }
   QPoint Px(double x, double y) const { return view_->Axes().ToPixel(x, y); }
   QPoint HandlePx(const CImageEdit* image, int handle) const {
     return Px(image->Points[handle + 2].X, image->Points[handle + 2].Y);
@@ -71,7 +58,6 @@ class ArtViewMouseWindow : public BuiltRoomFixture {
   }
   int RulerCount() { return Doc(*w_).Rulers ? Doc(*w_).Rulers->GetCount() : 0; }
 
-  std::unique_ptr<TfmMain> w_;
   ArtView* view_ = nullptr;
 };
 

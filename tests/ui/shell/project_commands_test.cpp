@@ -26,6 +26,7 @@
 #include "art_fixture.h"
 #include "built_room_fixture.h"
 #include "cut_files.h"
+#include "large_design.h"
 #include "files/project_file.h"
 #include "platform/folders.h"
 #include "project_samples.h"
@@ -716,20 +717,7 @@ TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
 // is measured by BM_LargeDesignOpenedAndShown in bench/.
 TEST_F(ProjectCommands, ALargeDesignOpensAndShowsWhole) {
   CeilingDocument big;
-  big.PointCount = 100;
-  big.Points = std::make_unique<CPointArray>(100, 0);
-  for (int i = 0; i < 100; ++i) {
-    const double angle = -2 * M_PI * i / 100;
-    big.Points->GetItem(i)->X = 1000 + 1000 * std::cos(angle);
-    big.Points->GetItem(i)->Y = 1000 * std::sin(angle);
-  }
-  big.IsBuilt = true;
-  for (int k = 0; k < 40; ++k) {
-    auto* shape = new CFigure(big.Points->GetItem(k * 2)->Name, tfCircle, epCut, 30);
-    shape->Params = {30, 30, 10, 0, 0, 0};
-    shape->CountPoint = 12;
-    big.DopForms->Add(shape);
-  }
+  test::FillLargeDesign(big);
   const QString path = dir_.filePath("big.qdr");
   Put(path, WriteProjectFile(big));
 
