@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <cmath>
 #include <memory>
 
 #include "large_design.h"
@@ -25,7 +24,6 @@
 #include "platform/app_identity.h"
 #include "platform/numbers.h"
 #include "platform/scripted_prompter.h"
-#include "shapes/figure.h"
 #include "ui/pages/measure_lines_panel.h"
 #include "ui/pages/measure_page.h"
 #include "ui/shell/main_window.h"
