@@ -24,27 +24,13 @@ namespace {
 // slide along them, but stays on both.
 constexpr double kOnOutline = 0.01;
 
-// The runs of a piece: [begin, end) of its outer ring, then of each inner part.
-std::vector<std::pair<int, int>> RunsOf(const CFloatPointArray& piece) {
-  std::vector<std::pair<int, int>> runs;
-  const int n = piece.GetCount();
-  int start = 0;
-  while (start < n) {
-    int end = start + 1;
-    while (end < n && !piece[end]->Flag) ++end;
-    runs.emplace_back(start, end);
-    start = end;
-  }
-  return runs;
-}
-
 // The distance from the point to the nearest edge of any ring of the piece (a ring
 // of one point is that point).
 double DistanceToOutline(const CFloatPoint& p, const CFloatPointArray& piece) {
   double least = std::numeric_limits<double>::infinity();
-  for (const auto& [start, end] : RunsOf(piece))
-    for (int i = start; i < end; ++i) {
-      const int next = i + 1 < end ? i + 1 : start;
+  for (const RingSpan& ring : piece.Rings())
+    for (int i = ring.First; i < ring.End; ++i) {
+      const int next = i + 1 < ring.End ? i + 1 : ring.First;
       least = std::fmin(least, DistanceToSegment(p.X, p.Y, piece[i]->X, piece[i]->Y, piece[next]->X, piece[next]->Y));
     }
   return least;
@@ -90,18 +76,10 @@ struct Extent {
 
 Extent ExtentOf(const CFloatPointArray& piece) {
   Extent extent;
-  bool outer = true;
-  for (const auto& [start, end] : RunsOf(piece)) {
-    double twice = 0;
-    for (int i = start; i < end; ++i) {
-      const CFloatPoint& a = *piece[i];
-      const CFloatPoint& b = *piece[i + 1 < end ? i + 1 : start];
-      twice += a.X * b.Y - b.X * a.Y;
-      extent.Length += std::hypot(b.X - a.X, b.Y - a.Y);
-    }
-    extent.Area += (outer ? 0.5 : -0.5) * std::fabs(twice);
-    outer = false;
-  }
+  extent.Area = piece.Area(true);
+  for (const RingSpan& ring : piece.Rings())
+    for (int i = ring.First; i < ring.End; ++i)
+      extent.Length += SegmentLength(*piece[i], *piece[i + 1 < ring.End ? i + 1 : ring.First]);
   return extent;
 }
 
@@ -127,9 +105,9 @@ struct Footprint {
 };
 
 Footprint FootprintOf(const CFloatPointArray& piece) {
-  int end = 1;
-  while (end < piece.GetCount() && !piece[end]->Flag) ++end;
   Footprint f;
+  if (piece.IsEmpty()) return f;
+  const int end = piece.Rings().front().End;
   double twice = 0;
   for (int i = 0; i < end; ++i) {
     const CFloatPoint& a = *piece[i];
@@ -162,10 +140,10 @@ bool NearlySameOutline(const CFloatPointArray& a, const CFloatPointArray& b) {
 // even-odd); cut lines cover nothing.
 ClipPolygon RegionOf(const CFloatPointArray& piece) {
   ClipPolygon region;
-  for (const auto& [start, end] : RunsOf(piece)) {
-    if (end - start < 3) continue;
+  for (const RingSpan& ring : piece.Rings()) {
+    if (ring.Count() < 3) continue;
     ClipContour contour;
-    for (int i = start; i < end; ++i) contour.Vertices.push_back({piece[i]->X, piece[i]->Y});
+    for (int i = ring.First; i < ring.End; ++i) contour.Vertices.push_back({piece[i]->X, piece[i]->Y});
     contour.VertexCount = static_cast<int>(contour.Vertices.size());
     region.Contours.push_back(std::move(contour));
     region.HoleFlags.push_back(0);
@@ -174,27 +152,11 @@ ClipPolygon RegionOf(const CFloatPointArray& piece) {
   return region;
 }
 
-double ContourArea(const ClipContour& contour) {
-  double twice = 0;
-  const size_t n = contour.Vertices.size();
-  for (size_t i = 0; i < n; ++i) {
-    const ClipVertex& a = contour.Vertices[i];
-    const ClipVertex& b = contour.Vertices[(i + 1) % n];
-    twice += a.X * b.Y - b.X * a.Y;
-  }
-  return std::fabs(twice) / 2;
-}
-
 // The area (cm²) the two regions share.
 double OverlapArea(const ClipPolygon& a, const ClipPolygon& b) {
   ClipPolygon shared;
   if (!ClipPolygons(ClipIntersection, a, b, shared)) return 0;
-  double area = 0;
-  for (int i = 0; i < shared.ContourCount; ++i) {
-    const double part = ContourArea(shared.Contours[static_cast<size_t>(i)]);
-    area += shared.HoleFlags[static_cast<size_t>(i)] ? -part : part;
-  }
-  return std::fmax(area, 0);
+  return std::fmax(ResultArea(shared), 0);
 }
 
 bool BoxesMeet(const CFloatPointArray& a, const CFloatPointArray& b) {
@@ -202,14 +164,6 @@ bool BoxesMeet(const CFloatPointArray& a, const CFloatPointArray& b) {
   a.BoundingBox(minA, maxA);
   b.BoundingBox(minB, maxB);
   return minA.X <= maxB.X && minB.X <= maxA.X && minA.Y <= maxB.Y && minB.Y <= maxA.Y;
-}
-
-// The first vertex of the name, in ring order, as the layout looks a side's corner
-// up; -1 when there is none.
-int IndexNamed(const CFloatPointArray& piece, const std::string& name) {
-  for (int i = 0; i < piece.GetCount(); ++i)
-    if (piece[i]->Name == name) return i;
-  return -1;
 }
 
 // The name of the piece's vertex nearest to the point; with `within`, only of a
@@ -237,8 +191,8 @@ std::string SideNow(const std::string& side, const CFloatPointArray& before, con
                     const CFloatPointArray& now, bool turned) {
   std::string first, second;
   SplitLineName(side, first, second);
-  const int i1 = IndexNamed(before, first);
-  const int i2 = IndexNamed(before, second);
+  const int i1 = before.IndexOfName(first);
+  const int i2 = before.IndexOfName(second);
   if (i1 < 0 || i2 < 0 || first.empty() || second.empty()) return {};
   const std::string name1 = NameAt(now, *moved[i1], !turned);
   const std::string name2 = NameAt(now, *moved[i2], !turned);
@@ -255,8 +209,8 @@ bool SidePlaces(const std::string& side, const CFloatPointArray& piece, const CF
                 CFloatPoint& first, CFloatPoint& second) {
   std::string name1, name2;
   SplitLineName(side, name1, name2);
-  const int i1 = IndexNamed(piece, name1);
-  const int i2 = IndexNamed(piece, name2);
+  const int i1 = piece.IndexOfName(name1);
+  const int i2 = piece.IndexOfName(name2);
   if (i1 < 0 || i2 < 0 || name1.empty() || name2.empty()) return false;
   first = *moved[i1];
   second = *moved[i2];

@@ -36,15 +36,6 @@ bool NamesSideOf(const CFloatPointArray& piece, const std::string& side) {
   return hasFirst && hasSecond;
 }
 
-// The first vertex of the name, in ring order, as the layout looks a side's corner
-// up; -1 when there is none.
-int IndexNamed(const CFloatPointArray& piece, const std::string& name) {
-  if (name.empty()) return -1;
-  for (int i = 0; i < piece.GetCount(); ++i)
-    if (piece[i]->Name == name) return i;
-  return -1;
-}
-
 // The vertices a piece's side names, by their places in the piece; none when it
 // names no two of them.
 struct SideVertices {
@@ -95,8 +86,8 @@ void CUserPolotnoArray::NameSeams(int s) {
       CVectorShov& record = *(*sheet.Shovs)[j];
       std::string first, second;
       SplitLineName(record.LineRaskroy, first, second);
-      const int i1 = IndexNamed(piece, first);
-      const int i2 = IndexNamed(piece, second);
+      const int i1 = piece.IndexOfName(first);
+      const int i2 = piece.IndexOfName(second);
       if (i1 >= 0 && i2 >= 0 && i1 != i2) sides.push_back({&record, &piece, i1, i2});
     }
   }

@@ -64,25 +64,6 @@ ClipPolygon RingPolygon(const std::vector<CFloatPoint>& ring) {
   return polygon;
 }
 
-double ContourArea(const std::vector<ClipVertex>& v) {
-  double twice = 0;
-  for (size_t i = 0; i < v.size(); ++i) {
-    const ClipVertex& a = v[i];
-    const ClipVertex& b = v[(i + 1) % v.size()];
-    twice += a.X * b.Y - b.X * a.Y;
-  }
-  return std::fabs(twice) * 0.5;
-}
-
-// The area of a clipper result: its outer contours less its holes.
-double ResultArea(const ClipPolygon& result) {
-  double area = 0;
-  for (size_t c = 0; c < result.Contours.size(); ++c)
-    area +=
-        (c < result.HoleFlags.size() && result.HoleFlags[c] != 0 ? -1 : 1) * ContourArea(result.Contours[c].Vertices);
-  return area;
-}
-
 // Removes from the contour the corners where it turns back on itself (the tip of
 // a spike of no width, which the clipper leaves where the sides of holes lie
 // exactly along each other) and corners repeated, until none is left.

@@ -6,6 +6,7 @@
 #include "geometry/clipper_output.h"
 #include "geometry/clipper_scanbeam.h"
 
+#include <cmath>
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -102,5 +103,20 @@ bool ClipPolygons(ClipOperation op, const ClipPolygon& subject, const ClipPolygo
 }
 
 void FreeClipPolygon(ClipPolygon& polygon) { polygon = ClipPolygon(); }
+
+double ResultArea(const ClipPolygon& result) {
+  double area = 0;
+  for (size_t c = 0; c < result.Contours.size(); ++c) {
+    const std::vector<ClipVertex>& v = result.Contours[c].Vertices;
+    double twice = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      const ClipVertex& a = v[i];
+      const ClipVertex& b = v[(i + 1) % v.size()];
+      twice += a.X * b.Y - b.X * a.Y;
+    }
+    area += (c < result.HoleFlags.size() && result.HoleFlags[c] != 0 ? -0.5 : 0.5) * std::fabs(twice);
+  }
+  return area;
+}
 
 }  // namespace quodrel

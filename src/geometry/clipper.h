@@ -28,4 +28,7 @@ enum ClipOperation : int {
 // Releases every contour of the polygon; it holds no contours afterwards.
 void FreeClipPolygon(ClipPolygon& polygon);
 
+// The area a result covers: its outer contours less its holes (by its hole flags).
+double ResultArea(const ClipPolygon& result);
+
 }  // namespace quodrel

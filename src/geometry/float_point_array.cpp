@@ -22,6 +22,13 @@ double SegmentLength(const CFloatPoint& p1, const CFloatPoint& p2) {
   return std::sqrt((p2.X - p1.X) * (p2.X - p1.X) + (p2.Y - p1.Y) * (p2.Y - p1.Y));
 }
 
+int CFloatPointArray::IndexOfName(const std::string& name) const {
+  if (name.empty()) return -1;
+  for (int i = 0; i < GetCount(); ++i)
+    if ((*this)[i]->Name == name) return i;
+  return -1;
+}
+
 CFloatPoint* CFloatPointArray::FindByCoords(double x, double y) const {
   const double rx = RoundTo(x, -2);
   const double ry = RoundTo(y, -2);

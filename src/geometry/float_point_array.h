@@ -33,6 +33,8 @@ class CFloatPointArray : public CObectArray<CFloatPoint> {
 
   // The first point at (x, y), both compared after rounding to 0.01; null when none.
   CFloatPoint* FindByCoords(double x, double y) const;
+  // The index of the first point of the name; -1 when none has it or it is empty.
+  int IndexOfName(const std::string& name) const;
   // Appends a new point (Flag false); with unique set, nothing is added when a point
   // at the same coordinates (FindByCoords) is present. Returns the new index, or -1.
   int AddPoint(double x, double y, const std::string& name, bool unique);
