@@ -132,23 +132,20 @@ void Draw(QPainter& p, const PictureRule& rule) {
   const double y = kA.y();
   switch (rule.Shape) {
     case Figure::TriangleIn:
-    case Figure::TriangleOut: {
-      const double apex = rule.Shape == Figure::TriangleIn ? y - 26 : y + 26;
-      const QPolygonF wall({{60, y}, {80, apex}, {100, y}});
-      Room(p, wall);
-      Shape(p, wall);
-      Measure(p, kA + QPointF(0, rule.Shape == Figure::TriangleIn ? 10 : -8),
-              QPointF(60, y + (rule.Shape == Figure::TriangleIn ? 10 : -8)), "L1");
-      break;
-    }
+    case Figure::TriangleOut:
     case Figure::RectIn:
     case Figure::RectOut: {
-      const double top = rule.Shape == Figure::RectIn ? y - 24 : y + 24;
-      const QPolygonF wall({{60, y}, {60, top}, {100, top}, {100, y}});
+      // The shape on the wall AB, into the room or out of it, placed L1 from A.
+      const bool triangle = rule.Shape == Figure::TriangleIn || rule.Shape == Figure::TriangleOut;
+      const bool in = rule.Shape == Figure::TriangleIn || rule.Shape == Figure::RectIn;
+      const double depth = triangle ? 26 : 24;
+      const double top = in ? y - depth : y + depth;
+      const QPolygonF wall =
+          triangle ? QPolygonF({{60, y}, {80, top}, {100, y}}) : QPolygonF({{60, y}, {60, top}, {100, top}, {100, y}});
       Room(p, wall);
       Shape(p, wall);
-      Measure(p, kA + QPointF(0, rule.Shape == Figure::RectIn ? 10 : -8),
-              QPointF(60, y + (rule.Shape == Figure::RectIn ? 10 : -8)), "L1");
+      const double below = in ? 10 : -8;
+      Measure(p, kA + QPointF(0, below), QPointF(60, y + below), "L1");
       break;
     }
     case Figure::ArcIn:

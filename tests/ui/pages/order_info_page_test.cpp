@@ -141,7 +141,7 @@ TEST_F(OrderInfoPageTest, TheRibbonHoldersAndThePageShowTheSameFilm) {
   EXPECT_EQ(state.dxBEColorFactura.ItemIndex, 2);
   EXPECT_EQ(state.dxBEColorFactura.Text, "Бежевый");
 
-  // Chosen on the ribbon, as the ribbon's commands choose: the page follows.
+  // Chosen through the ribbon's texture holder (which only code changes): the page follows.
   editor.Run([&](EditScope& s) {
     FacturaContext ctx = Ctx();
     QString pending = DescriptionsOf(state.Materials)[1];
