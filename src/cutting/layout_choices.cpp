@@ -23,7 +23,10 @@ void SetPlacementType(LayoutChoices& doc, int n, CVectorShov* shov) {
 
 void SetReferenceSide(LayoutChoices& doc, const std::string& side, CVectorShov* shov) {
   doc.LineRaskroy = side;
-  if (shov) shov->LineRaskroy = side;
+  if (!shov) return;
+  shov->LineRaskroy = side;
+  // The side chosen is the one to keep: no other is remembered.
+  shov->RememberedWall.clear();
 }
 
 PointOffsetCaptions OffsetCaptions(const std::string& side, const QString& offsetText) {

@@ -24,6 +24,9 @@ namespace {
 // slide along them, but stays on both.
 constexpr double kOnOutline = 0.01;
 
+// A sheet keeps at most this many spare records.
+constexpr size_t kSpareRecords = 16;
+
 // The distance from the point to the nearest edge of any ring of the piece (a ring
 // of one point is that point).
 double DistanceToOutline(const CFloatPoint& p, const CFloatPointArray& piece) {
@@ -166,101 +169,28 @@ bool BoxesMeet(const CFloatPointArray& a, const CFloatPointArray& b) {
   return minA.X <= maxB.X && minB.X <= maxA.X && minA.Y <= maxB.Y && minB.Y <= maxA.Y;
 }
 
-// The name of the piece's vertex nearest to the point; with `within`, only of a
-// vertex at the point (kOnOutline).
-std::string NameAt(const CFloatPointArray& piece, const CFloatPoint& point, bool within) {
-  const CFloatPoint* nearest = nullptr;
-  double least = std::numeric_limits<double>::infinity();
-  for (const CFloatPoint* p : piece) {
-    if (within && !Near(*p, point)) continue;
-    const double d = std::hypot(p->X - point.X, p->Y - point.Y);
-    if (d < least) {
-      least = d;
-      nearest = p;
-    }
-  }
-  return nearest ? nearest->Name : std::string();
-}
-
-// The side of the earlier piece named after the vertices of the piece it became
-// (`moved` is the earlier piece turned, vertex for vertex) where its two corners
-// lie: at those places, or, through a turn, nearest to them. Empty when the
-// earlier piece lacks a corner of the side, or the piece lacks it, or the two fall
-// on one vertex.
-std::string SideNow(const std::string& side, const CFloatPointArray& before, const CFloatPointArray& moved,
-                    const CFloatPointArray& now, bool turned) {
-  std::string first, second;
-  SplitLineName(side, first, second);
-  const int i1 = before.IndexOfName(first);
-  const int i2 = before.IndexOfName(second);
-  if (i1 < 0 || i2 < 0 || first.empty() || second.empty()) return {};
-  const std::string name1 = NameAt(now, *moved[i1], !turned);
-  const std::string name2 = NameAt(now, *moved[i2], !turned);
-  if (name1.empty() || name2.empty() || name1 == name2) return {};
-  return name1 + name2;
-}
-
-// A sheet keeps at most this many pieces it no longer has.
-constexpr size_t kKeptPieces = 16;
-
-// The places of the side's two corners in the piece (`moved` is the piece turned,
-// vertex for vertex); false when the piece lacks one.
-bool SidePlaces(const std::string& side, const CFloatPointArray& piece, const CFloatPointArray& moved,
-                CFloatPoint& first, CFloatPoint& second) {
-  std::string name1, name2;
-  SplitLineName(side, name1, name2);
-  const int i1 = piece.IndexOfName(name1);
-  const int i2 = piece.IndexOfName(name2);
-  if (i1 < 0 || i2 < 0 || name1.empty() || name2.empty()) return false;
-  first = *moved[i1];
-  second = *moved[i2];
-  return true;
-}
-
-std::unique_ptr<CFloatPointArray> CopyOf(const CFloatPointArray& piece) {
-  auto copy = std::make_unique<CFloatPointArray>();
-  for (const CFloatPoint* p : piece) copy->AddPointCopy(*p, false);
-  return copy;
-}
-
-// The piece whose side went lays its strips from the side given instead still (the
-// piece is the same but for a vertex between two others: its side's corner).
-bool StillStandsIn(const KeptPiece& kept, const CFloatPointArray& piece, const CVectorShov& record) {
-  CFloatPoint first, second;
-  return kept.SideTaken && SidePlaces(record.LineRaskroy, piece, piece, first, second) && Near(first, kept.StandIn1) &&
-         Near(second, kept.StandIn2);
-}
-
 // Where the record of a recomputed piece comes from.
 struct Origin {
-  enum Source { None, Before, Kept } From = None;
+  bool Found = false;
   int Index = -1;
   bool Copy = false;  // a copy of a record another piece took (a piece cut in two)
 };
 
-// The origin of each recomputed piece, as PutRecordsInPieceOrder tells.
-std::vector<Origin> MatchPieces(const CFloatPointArrayArray& now, const CFloatPointArrayArray& moved,
-                                const std::vector<KeptPiece>& kept, bool turned) {
+// The earlier piece of each recomputed piece, as PutRecordsInPieceOrder tells.
+std::vector<Origin> MatchPieces(const CFloatPointArrayArray& now, const CFloatPointArrayArray& moved, bool turned) {
   const int count = now.GetCount();
   std::vector<Origin> origins(static_cast<size_t>(count));
   std::vector<bool> taken(static_cast<size_t>(moved.GetCount()), false);
   const auto take = [&](int j, int k) {
-    origins[static_cast<size_t>(j)] = {Origin::Before, k, false};
+    origins[static_cast<size_t>(j)] = {true, k, false};
     taken[static_cast<size_t>(k)] = true;
   };
-  const auto open = [&](int j) { return origins[static_cast<size_t>(j)].From == Origin::None; };
+  const auto open = [&](int j) { return !origins[static_cast<size_t>(j)].Found; };
   for (int j = 0; j < count; ++j)
     for (int k = 0; k < moved.GetCount(); ++k)
       if (!taken[static_cast<size_t>(k)] && SameOutline(*moved[k], *now[j])) {
         take(j, k);
         break;
-      }
-  std::vector<bool> back(kept.size(), false);
-  for (int j = 0; j < count; ++j)
-    for (size_t e = 0; e < kept.size() && open(j); ++e)
-      if (!back[e] && !kept[e].SideTaken && SameOutline(*kept[e].Outline, *now[j])) {
-        origins[static_cast<size_t>(j)] = {Origin::Kept, static_cast<int>(e), false};
-        back[e] = true;
       }
   if (turned) {
     for (int j = 0; j < count; ++j)
@@ -292,97 +222,164 @@ std::vector<Origin> MatchPieces(const CFloatPointArrayArray& now, const CFloatPo
   for (const Overlap& overlap : overlaps)
     if (open(overlap.Now) && !taken[static_cast<size_t>(overlap.Before)]) take(overlap.Now, overlap.Before);
   for (const Overlap& overlap : overlaps)
-    if (open(overlap.Now)) origins[static_cast<size_t>(overlap.Now)] = {Origin::Before, overlap.Before, true};
+    if (open(overlap.Now)) origins[static_cast<size_t>(overlap.Now)] = {true, overlap.Before, true};
   return origins;
+}
+
+// The piece's vertices at the two places, when it has a vertex at each and their
+// names differ.
+std::optional<std::pair<int, int>> VerticesAt(const CFloatPointArray& piece, const CFloatPoint& first,
+                                              const CFloatPoint& second) {
+  int a = -1, b = -1;
+  for (int i = 0; i < piece.GetCount(); ++i) {
+    if (a < 0 && Near(*piece[i], first)) a = i;
+    if (b < 0 && Near(*piece[i], second)) b = i;
+  }
+  if (a < 0 || b < 0 || a == b || piece[a]->Name.empty() || piece[b]->Name.empty() || piece[a]->Name == piece[b]->Name)
+    return std::nullopt;
+  return std::make_pair(a, b);
+}
+
+// The vertices of the piece the side names; false when it names no two.
+bool SideVertices(const std::string& side, const CFloatPointArray& piece, int& i1, int& i2) {
+  std::string first, second;
+  SplitLineName(side, first, second);
+  i1 = first.empty() ? -1 : piece.IndexOfName(first);
+  i2 = second.empty() ? -1 : piece.IndexOfName(second);
+  return i1 >= 0 && i2 >= 0 && i1 != i2;
+}
+
+std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& side) {
+  return piece[side.first]->Name + piece[side.second]->Name;
+}
+
+// Puts the record's side on the piece. `current`: the side it has, when the piece
+// still has it where it was. A record without a side remembered keeps its side
+// where it was; one that remembers a side takes that side back as soon as the
+// piece has its two ends. Else the record takes the piece's stretch along the wall
+// its side is to lie on, else the piece's longest stretch along the outline or a
+// sheet edge, and remembers the side it is to have. What it takes then follows
+// from the piece as it is, so that an edit taken back (a sheet moved up and down
+// again, a length typed and undone) gives back the side it had.
+void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::pair<int, int>> current,
+               const CFloatPointArray& piece, const CUserPolotno& sheet, const PieceWalls& walls) {
+  const auto take = [&](const std::pair<int, int>& vertices, bool exact) {
+    record.LineRaskroy = SideName(piece, vertices);
+    record.RememberedWall = exact ? std::string() : side.WantedText;
+  };
+  if (current && side.Current.On != SideWall::None) {
+    const SideWall now = walls.WallOfSide(piece, current->first, current->second, &sheet);
+    if (!now.Is(side.Current) || !now.AlongOneStretch) current.reset();
+  }
+  if (!side.Remembers && current) return take(*current, true);
+  if (side.Remembers)
+    if (const std::optional<std::pair<int, int>> exact = walls.SameEnds(piece, side.Wanted)) return take(*exact, true);
+  if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, false);
+  if (piece.GetCount() >= 2) take(walls.StandIn(piece, &sheet), false);
+}
+
+// The side of a record of a piece as it lay (walls: as the piece was cut).
+SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray* piece, const CUserPolotno& sheet,
+                    const PieceWalls& walls) {
+  SideMemory side;
+  side.Remembers = !record.RememberedWall.empty();
+  if (piece && SideVertices(record.LineRaskroy, *piece, side.First, side.Second))
+    side.Current = walls.WallOfSide(*piece, side.First, side.Second, &sheet);
+  else
+    side.First = side.Second = -1;
+  side.Wanted = side.Remembers ? walls.Recalled(record.RememberedWall) : side.Current;
+  side.WantedText = side.Remembers ? record.RememberedWall : walls.Remembered(side.Current);
+  return side;
 }
 
 }  // namespace
 
-PiecesBefore::PiecesBefore(const CUserPolotno& sheet) {
+PiecesBefore::PiecesBefore(const CUserPolotno& sheet, const PieceWalls& walls) {
   if (sheet.Pieces) pieces_ = CFloatPointArrayArray(sheet.Pieces.get());
-  if (sheet.Shovs)
-    for (const CVectorShov* record : *sheet.Shovs) records_.push_back(*record);
+  if (!sheet.Shovs) return;
+  const CVectorShovArray& records = *sheet.Shovs;
+  for (int k = 0; k < records.GetCount(); ++k) {
+    const CVectorShov& record = *records[k];
+    if (k >= pieces_.GetCount()) {
+      spares_.push_back(record);
+      continue;
+    }
+    records_.push_back(record);
+    sides_.push_back(MemoryOf(record, pieces_[k], sheet, walls));
+  }
+  for (const std::unique_ptr<CVectorShov>& record : records.Spares) spares_.push_back(*record);
 }
 
-void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn) const {
+void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, const PieceWalls& walls) const {
   if (!sheet.Pieces || !sheet.Shovs) return;
   const bool turned = turn != 0;
   CFloatPointArrayArray moved(&pieces_);
-  std::vector<KeptPiece>& kept = sheet.Kept;
-  if (turned) {
-    moved.Rotate(turn, false);
-    for (KeptPiece& piece : kept) {
-      piece.Outline->Rotate(turn, false);
-      piece.StandIn1.Rotate(turn, false);
-      piece.StandIn2.Rotate(turn, false);
-    }
-  }
+  if (turned) moved.Rotate(turn, false);
   const CFloatPointArrayArray& now = *sheet.Pieces;
-  const std::vector<Origin> origins = MatchPieces(now, moved, kept, turned);
+  const std::vector<Origin> origins = MatchPieces(now, moved, turned);
   const int known = std::min(moved.GetCount(), static_cast<int>(records_.size()));
   std::vector<bool> taken(static_cast<size_t>(known), false);
-  std::vector<bool> back(kept.size(), false);
-  std::vector<KeptPiece> sidesTaken;
+  std::vector<bool> spareTaken(spares_.size(), false);
   std::vector<std::unique_ptr<CVectorShov>> records;
+  const auto TakeSpare = [&](CVectorShov& record, const CFloatPointArray& piece, std::vector<bool>& spareTaken) {
+    for (size_t s = 0; s < spares_.size(); ++s) {
+      if (spareTaken[s]) continue;
+      const CVectorShov& spare = spares_[s];
+      // On the side it remembers; else on the side it named, which the piece,
+      // back as it was, has again by the same names.
+      const SideMemory side = MemoryOf(spare, nullptr, sheet, walls);
+      int i1 = -1, i2 = -1;
+      std::optional<std::pair<int, int>> named;
+      if (SideVertices(spare.LineRaskroy, piece, i1, i2)) named = std::make_pair(i1, i2);
+      if (!named && !(side.Remembers && (walls.SameEnds(piece, side.Wanted) || walls.SideOn(piece, side.Wanted))))
+        continue;
+      record = spare;
+      if (side.Remembers) PlaceSide(record, side, named, piece, sheet, walls);
+      spareTaken[s] = true;
+      return;
+    }
+  };
   for (int j = 0; j < now.GetCount(); ++j) {
     const CFloatPointArray& piece = *now[j];
     auto record = std::make_unique<CVectorShov>(*sheet.Shovs->Template);
     record->LineRaskroy.clear();
     const Origin& origin = origins[static_cast<size_t>(j)];
     const int k = origin.Index;
-    if (origin.From == Origin::Before && k < known) {
+    // A piece that was not there, or a part of one cut in two, takes a spare
+    // record whose wall it lies on: the record of a piece that comes back.
+    if (!origin.Found || origin.Copy) TakeSpare(*record, piece, spareTaken);
+    if (!record->LineRaskroy.empty()) {
+    } else if (origin.Found && k < known) {
       const CVectorShov& was = records_[static_cast<size_t>(k)];
       *record = was;
-      record->LineRaskroy.clear();
       if (!origin.Copy) taken[static_cast<size_t>(k)] = true;
-      CFloatPoint first, second;
-      const bool hadSide = SidePlaces(was.LineRaskroy, *pieces_[k], *moved[k], first, second);
-      // A side the edit took comes back with the piece as it was, unless it was
-      // changed since.
-      for (size_t e = 0; e < kept.size() && hadSide && !turned && record->LineRaskroy.empty(); ++e) {
-        const KeptPiece& keptPiece = kept[e];
-        if (back[e] || !keptPiece.SideTaken || !Near(first, keptPiece.StandIn1) || !Near(second, keptPiece.StandIn2) ||
-            !SameOutline(*keptPiece.Outline, piece))
-          continue;
-        record->LineRaskroy =
-            SideNow(keptPiece.Record.LineRaskroy, *keptPiece.Outline, *keptPiece.Outline, piece, false);
-        back[e] = !record->LineRaskroy.empty();
-      }
-      if (record->LineRaskroy.empty())
-        record->LineRaskroy = SideNow(was.LineRaskroy, *pieces_[k], *moved[k], piece, turned);
-      if (record->LineRaskroy.empty() && hadSide && !turned && piece.GetCount() >= 2)
-        sidesTaken.push_back({CopyOf(*moved[k]), was, true, *piece[0], *piece[1]});
-    } else if (origin.From == Origin::Kept) {
-      const KeptPiece& keptPiece = kept[static_cast<size_t>(k)];
-      *record = keptPiece.Record;
-      record->LineRaskroy =
-          SideNow(keptPiece.Record.LineRaskroy, *keptPiece.Outline, *keptPiece.Outline, piece, turned);
-      back[static_cast<size_t>(k)] = true;
+      // The side where it was: its corners at their places, or its ends by their names.
+      const SideMemory& side = sides_[static_cast<size_t>(k)];
+      std::optional<std::pair<int, int>> current;
+      if (side.First >= 0) current = VerticesAt(piece, *(*moved[k])[side.First], *(*moved[k])[side.Second]);
+      if (!current) current = walls.SameEnds(piece, side.Current);
+      PlaceSide(*record, side, current, piece, sheet, walls);
     }
     if (record->LineRaskroy.empty() && piece.GetCount() >= 2) record->LineRaskroy = piece[0]->Name + piece[1]->Name;
     records.push_back(std::move(record));
   }
-  sheet.Shovs->FreeItems();
-  for (std::unique_ptr<CVectorShov>& record : records) sheet.Shovs->Add(std::move(record));
+  CVectorShovArray& list = *sheet.Shovs;
+  list.FreeItems();
+  for (std::unique_ptr<CVectorShov>& record : records) list.Add(std::move(record));
 
-  // What the sheet keeps now: the pieces whose records no piece took, those whose
-  // side went, then what it kept before and has not got back, the newest first; a
-  // kept piece that is a piece of the sheet again goes, unless that piece still
-  // lays its strips from the side given instead of the one that went.
-  std::vector<KeptPiece> keep = std::move(sidesTaken);
-  for (int k = 0; k < known; ++k)
-    if (!taken[static_cast<size_t>(k)])
-      keep.push_back({CopyOf(*moved[k]), records_[static_cast<size_t>(k)], false, {}, {}});
-  for (size_t e = 0; e < kept.size(); ++e)
-    if (!back[e]) keep.push_back(std::move(kept[e]));
-  std::vector<KeptPiece> left;
-  for (KeptPiece& piece : keep) {
-    bool present = false;
-    for (int j = 0; j < now.GetCount() && !present; ++j)
-      present = SameOutline(*piece.Outline, *now[j]) && !StillStandsIn(piece, *now[j], *(*sheet.Shovs)[j]);
-    if (!present && left.size() < kKeptPieces) left.push_back(std::move(piece));
+  // The spare records: those of the pieces that are gone, remembering their walls,
+  // then those kept before that no piece took.
+  std::vector<std::unique_ptr<CVectorShov>> spares;
+  for (int k = 0; k < known; ++k) {
+    if (taken[static_cast<size_t>(k)]) continue;
+    auto spare = std::make_unique<CVectorShov>(records_[static_cast<size_t>(k)]);
+    spare->RememberedWall = sides_[static_cast<size_t>(k)].WantedText;
+    spares.push_back(std::move(spare));
   }
-  kept = std::move(left);
+  for (size_t s = 0; s < spares_.size(); ++s)
+    if (!spareTaken[s]) spares.push_back(std::make_unique<CVectorShov>(spares_[s]));
+  if (spares.size() > kSpareRecords) spares.resize(kSpareRecords);
+  list.Spares = std::move(spares);
 }
 
 }  // namespace quodrel

@@ -1,12 +1,14 @@
 #pragma once
 // The strip-laying records of the user sheets' pieces through a recomputation of
-// the pieces: a turn of the drawing, a shape added or changed, a sheet moved. The
-// recomputation may list the pieces in another order and names their vertices anew:
-// each record goes with its piece, and its side stays where it lay.
+// the pieces: a turn of the drawing, a corner dragged, a length typed or undone, a
+// shape added or deleted, a sheet moved. The recomputation may list the pieces in
+// another order and names their vertices anew: each record goes with its piece,
+// and its side stays on the wall or sheet edge it lay on (PieceWalls).
 
-#include <memory>
+#include <string>
 #include <vector>
 
+#include "cutting/piece_walls.h"
 #include "cutting/vector_shov.h"
 #include "geometry/float_point_array.h"
 
@@ -14,54 +16,54 @@ namespace quodrel {
 
 class CUserPolotno;
 
-// A piece a sheet no longer has as it was, with its record, for when it comes back
-// (a sheet moved up and down again, a shape taken back): one that went (under
-// another sheet, or into a piece it now makes one with), or one that an edit
-// changed so that its side went.
-struct KeptPiece {
-  std::unique_ptr<CFloatPointArray> Outline;  // with the names its record's side uses
-  CVectorShov Record;
-  // The side went: the piece now lays its strips from the side a new piece takes,
-  // whose corners lay at these two places.
-  bool SideTaken = false;
-  CFloatPoint StandIn1;
-  CFloatPoint StandIn2;
+// What a record's side was as its piece lay.
+struct SideMemory {
+  SideWall Current;  // the side it had (with the vertices it named, -1 for none)
+  int First = -1;
+  int Second = -1;
+  bool Remembers = false;  // it remembered another side
+  SideWall Wanted;         // the side it is to have: that one, else the side it had
+  std::string WantedText;  // the same as the record keeps it (PieceWalls::Remembered)
 };
 
-// A sheet's pieces and their records as they were before a recomputation.
+// A sheet's pieces and their records as they were before a recomputation, and what
+// each record's side lay on.
 class PiecesBefore {
  public:
   PiecesBefore() = default;
-  explicit PiecesBefore(const CUserPolotno& sheet);
+  // walls: the ceiling and the sheets as the pieces were cut.
+  PiecesBefore(const CUserPolotno& sheet, const PieceWalls& walls);
   PiecesBefore(PiecesBefore&&) = default;
   PiecesBefore& operator=(PiecesBefore&&) = default;
 
   // The sheet's records in the order of its pieces recomputed after the sheets were
-  // turned by `turn` degrees about the origin (0: not turned): the record of the
-  // piece that became each one, its side named by the new names of the vertices
-  // where its two corners lay, in the same order.
+  // turned by `turn` degrees about the origin (0: not turned); walls: the ceiling
+  // and the sheets as the pieces are cut now.
   //
-  // A piece whose outline is an earlier outline (turned) is that piece; one whose
-  // outline is that of a piece the sheet kept (CUserPolotno::Kept) takes back that
-  // piece's record. Through a turn nothing else changed: a piece left takes the
-  // record of an earlier piece left over of nearly its area and centre (a cut-out
-  // made anew on the turned ceiling puts its corners elsewhere along its curve), and
-  // a side's corner the piece no longer has is its vertex nearest to where the
-  // corner went. Without a turn, the edit that made the pieces anew changed those
-  // it touched: a piece left takes the record of the earlier piece left over that it
-  // overlaps most, one piece per record, the largest overlaps first; a piece still
-  // left that overlaps an earlier piece (a piece cut in two) takes a copy of that
-  // one's record. A side whose corners are no longer vertices of the piece (the
-  // edit took the side away) becomes the piece's first two vertices, as a new
-  // piece's side; it comes back when the piece comes back as it was, unless the
-  // side was changed since. A piece with no earlier piece takes a copy of the
-  // template. The sheet keeps the pieces whose records no piece took, and those
-  // whose side went.
-  void PutRecordsInPieceOrder(CUserPolotno& sheet, double turn) const;
+  // A piece whose outline is an earlier outline (turned) is that piece. Through a
+  // turn nothing else changed: a piece left takes the record of an earlier piece
+  // left over of nearly its area and centre (a cut-out made anew on the turned
+  // ceiling puts its corners elsewhere along its curve). Without a turn, the edit
+  // that made the pieces anew changed those it touched: a piece left takes the
+  // record of the earlier piece left over that it overlaps most, one piece per
+  // record, the largest overlaps first; a piece still left that overlaps an earlier
+  // piece (a piece cut in two) takes a copy of that one's record, and one that
+  // overlaps none a spare record of the sheet whose wall it lies on, else a copy of
+  // the template with its first two vertices for its side.
+  //
+  // A record's side stays where it was when its two corners are still vertices of
+  // the piece; otherwise it is the piece's stretch along the wall or sheet edge the
+  // side lay on. A piece that has none there lays its strips from its longest
+  // stretch along the outline or a sheet edge, and its record remembers the wall
+  // (RememberedWall) to go back to it as soon as the piece lies on it again. The records no
+  // piece took stay with the sheet as its spare records, remembering their walls.
+  void PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, const PieceWalls& walls) const;
 
  private:
   CFloatPointArrayArray pieces_;
-  std::vector<CVectorShov> records_;
+  std::vector<CVectorShov> records_;  // of the pieces, in their order
+  std::vector<SideMemory> sides_;     // and their sides
+  std::vector<CVectorShov> spares_;   // the sheet's spare records, each remembering its wall
 };
 
 }  // namespace quodrel

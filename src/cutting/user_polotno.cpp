@@ -5,6 +5,7 @@
 
 #include "cutting/layout_frame.h"
 #include "cutting/piece_records.h"
+#include "cutting/piece_walls.h"
 #include "cutting/side_direction.h"
 #include "geometry/list_item_moves.h"
 #include "platform/numbers.h"
@@ -80,6 +81,16 @@ void CVectorShovArray::FitCount(int count) {
   while (GetCount() < count) AddCopy(*Template);
 }
 
+void CVectorShovArray::FitCountKeepingSpares(int count) {
+  if (count < 0) count = 0;
+  std::vector<std::unique_ptr<CVectorShov>> surplus;
+  while (GetCount() > count) surplus.push_back(Take(GetCount() - 1));
+  std::reverse(surplus.begin(), surplus.end());
+  for (std::unique_ptr<CVectorShov>& spare : Spares) surplus.push_back(std::move(spare));
+  Spares = std::move(surplus);
+  while (GetCount() < count) AddCopy(*Template);
+}
+
 std::unique_ptr<CPointArray> SheetPolygon(const CPointArray& polygon) {
   auto stored = std::make_unique<CPointArray>();
   for (const CPoint* corner : polygon) stored->AddAutoNamedXY(corner->X, corner->Y, false);
@@ -136,14 +147,18 @@ bool CUserPolotnoArray::PlaceSheet(CUserPolotno& sheet, int before) const {
   const double frame = SubtractionFrame(DrawingDirection());
   CFloatPointArrayArray rest = ListsInFrame(*sheet.Contour, frame);
   leftOut.Turn(frame);
+  // The remainder is cut by the sheets' edges alone: a sliver cut off it would
+  // leave a chord on no wall and no edge, and fall elsewhere as soon as a shape
+  // changes the remainder's rectangle.
   for (int j = before - 1; j >= 0 && !rest.IsEmpty(); --j)
-    rest = SubtractSheets(rest, ListsInFrame(*GetItem(j)->Contour, frame), leftOut);
+    rest = SubtractSheets(rest, ListsInFrame(*GetItem(j)->Contour, frame), leftOut, !sheet.IsRemainder);
   leftOut.Turn(-frame);
   if (frame != 0) {
     rest.Rotate(-frame, false);
     RoundToMillionths(rest);
   }
   sheet.LeftOut = leftOut.Since(earlier);
+  sheet.PiecesContour = std::make_unique<CPointArray>(sheet.Contour.get());
   if (rest.IsEmpty()) return false;
   CFloatPointArrayArray pieces = BuildSheetSeams(rest);
   // The pieces of no area, smallest first, whatever order the clipper gave them.
@@ -202,21 +217,44 @@ void CUserPolotnoArray::RecalcUserSheets() {
   // The pieces as they lay, when they were ever computed (a list just read has
   // none): each record follows its piece.
   std::vector<PiecesBefore> before;
-  if (RecalcCeiling)
-    for (const CUserPolotno* sheet : *this) before.emplace_back(*sheet);
+  if (RecalcCeiling) {
+    const PieceWalls walls = WallsAsCut();
+    for (const CUserPolotno* sheet : *this) before.emplace_back(*sheet, walls);
+  }
   for (int i = 0; i < GetCount(); ++i) {
     CUserPolotno& sheet = *GetItem(i);
     if (!sheet.Contour) sheet.Contour = std::make_unique<CPointArray>(sheet.Outline.get());
     if (!PlaceSheet(sheet, i)) sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
     if (!sheet.Shovs) sheet.Shovs = std::make_unique<CVectorShovArray>();
     // The layout and the tree take the record of a piece by its position.
-    sheet.Shovs->FitCount(sheet.Pieces->GetCount());
+    sheet.Shovs->FitCountKeepingSpares(sheet.Pieces->GetCount());
   }
   NameSeams(0);
-  for (size_t i = 0; i < before.size(); ++i)
-    before[i].PutRecordsInPieceOrder(*GetItem(static_cast<int>(i)), Turn - PiecesTurn);
+  if (!before.empty()) {
+    const PieceWalls walls = WallsNow();
+    for (size_t i = 0; i < before.size(); ++i)
+      before[i].PutRecordsInPieceOrder(*GetItem(static_cast<int>(i)), Turn - PiecesTurn, walls);
+  }
   PiecesTurn = Turn;
   RecalcCeiling = std::make_unique<CPointArray>(BaseContour.get());
+}
+
+PieceWalls CUserPolotnoArray::WallsAsCut() const {
+  if (!RecalcCeiling) return WallsNow();
+  std::vector<PieceWalls::Sheet> sheets;
+  for (const CUserPolotno* sheet : *this)
+    if (!sheet->IsRemainder)
+      sheets.push_back({sheet, sheet->PiecesContour ? sheet->PiecesContour.get() : sheet->Contour.get(),
+                        sheet->Outline.get()});
+  return PieceWalls(*RecalcCeiling, sheets);
+}
+
+PieceWalls CUserPolotnoArray::WallsNow() const {
+  std::vector<PieceWalls::Sheet> sheets;
+  for (const CUserPolotno* sheet : *this)
+    if (!sheet->IsRemainder) sheets.push_back({sheet, sheet->Contour.get(), sheet->Outline.get()});
+  static const CPointArray kNoCeiling;
+  return PieceWalls(BaseContour ? *BaseContour : kNoCeiling, sheets);
 }
 
 double CUserPolotnoArray::DrawingDirection() const {

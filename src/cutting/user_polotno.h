@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "cutting/piece_records.h"
+#include "cutting/piece_walls.h"
 #include "cutting/vector_shov.h"
 #include "geometry/clip_polygon.h"
 #include "geometry/float_point_array.h"
@@ -19,16 +19,24 @@ class CVectorShovArray : public CObectArray<CVectorShov> {
  public:
   // Every new piece of the sheet starts as a copy of it.
   std::unique_ptr<CVectorShov> Template = std::make_unique<CVectorShov>();
+  // The records of pieces the sheet no longer has (under another sheet, outside a
+  // ceiling that shrank), each remembering its wall, for when such a piece comes
+  // back; the newest first. The project file keeps them after the others.
+  std::vector<std::unique_ptr<CVectorShov>> Spares;
 
   // Frees the records and resets the template.
   void FreeAll() {
     Template = std::make_unique<CVectorShov>();
     FreeItems();
+    Spares.clear();
   }
   // Appends a copy of the record (with a texture pair of its own).
   void AddCopy(const CVectorShov& record) { Add(std::make_unique<CVectorShov>(record)); }
   // Exactly count records: copies of the template appended, surplus ones dropped.
   void FitCount(int count);
+  // Count records: copies of the template appended, surplus ones made the first
+  // spares (a sheet read back lists its spare records after the others).
+  void FitCountKeepingSpares(int count);
 };
 
 // The polygon of a sheet as the project file keeps it: each corner at 0.0001, and
@@ -71,9 +79,9 @@ class CUserPolotno {
   bool IsRemainder = false;
   // What the cleaning of its difference and its pieces of no area leave out.
   LeftOutParts LeftOut;
-  // Pieces it no longer has as they were, with their records, for when they come
-  // back (PiecesBefore).
-  std::vector<KeptPiece> Kept;
+  // The polygon as the pieces were last cut from it (Contour then): the edges
+  // their sides lay on.
+  std::unique_ptr<CPointArray> PiecesContour;
 
   CUserPolotno() = default;
   // Contour and Outline become two copies of the contour (SheetPolygon).
@@ -130,8 +138,9 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   void DeleteSheet(int i);
   // Recomputes the pieces of every sheet; each sheet then has one record per piece.
   // Pieces computed before keep their records (PiecesBefore): a record goes with
-  // the piece it was set on, its side where it lay, through a turn of the sheets
-  // since (Turn less PiecesTurn), a shape, a reorder.
+  // the piece it was set on, its side on the wall or sheet edge it lay on, through
+  // a turn of the sheets since (Turn less PiecesTurn), a moved corner, a shape, a
+  // reorder.
   void RecalcUserSheets();
   // Turns every sheet's outline by the change of direction of the side p0-p1 (the
   // drawing's side AB now) since the sheets were first bound: the contour
@@ -146,9 +155,10 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // region neither grows by that nor crosses itself, and the triangles left out
   // stay below 50 cm² with those they meet.
   static CFloatPointArrayArray SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b);
-  // The same, with the parts left out so far, to which it adds its own.
+  // The same, with the parts left out so far, to which it adds its own; without
+  // clean, a minus b as the clipper gives it (lists of 2 points or fewer left out).
   static CFloatPointArrayArray SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b,
-                                              LeftOutParts& leftOut);
+                                              LeftOutParts& leftOut, bool clean = true);
   // The pieces of rest inside the ceiling, holes and cut lines of the ceiling as
   // inner parts of the piece they lie in. Parts that meet in a point only are
   // pieces of their own.
@@ -176,6 +186,11 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   std::unique_ptr<CPointArray> OutlineOf(const CPointArray& drawn) const;
   // The pieces were computed for another ceiling than this one (or never).
   bool IsStaleFor(const CPointArray& ceiling) const;
+  // The walls the pieces' sides lie on as the pieces were last cut (the ceiling and
+  // the polygons then; as they are now when never cut), and as they are now: the
+  // ceiling's and the user's sheets' (not the remainder's).
+  PieceWalls WallsAsCut() const;
+  PieceWalls WallsNow() const;
 
   // A piece holds no area: below 50 cm² (rounded to 0.01 m²).
   static bool HasZeroArea(const CFloatPointArray& piece);

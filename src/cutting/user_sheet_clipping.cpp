@@ -461,7 +461,7 @@ CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayAr
 }
 
 CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayArray& a, const CFloatPointArrayArray& b,
-                                                        LeftOutParts& leftOut) {
+                                                        LeftOutParts& leftOut, bool clean) {
   const ClipPolygon difference = Clip(ClipDifference, ToClip(a), ToClip(b));
   std::vector<std::unique_ptr<CFloatPointArray>> lists;
   std::vector<bool> holes;
@@ -473,7 +473,7 @@ CFloatPointArrayArray CUserPolotnoArray::SubtractSheets(const CFloatPointArrayAr
     lists.push_back(std::move(list));
     holes.push_back(c < difference.HoleFlags.size() && difference.HoleFlags[c] != 0);
   }
-  CleanDifference(lists, holes, leftOut);
+  if (clean) CleanDifference(lists, holes, leftOut);
   CFloatPointArrayArray cleaned;
   for (std::unique_ptr<CFloatPointArray>& list : lists)
     if (list->GetCount() >= 3) cleaned.Add(std::move(list));

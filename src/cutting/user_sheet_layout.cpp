@@ -61,6 +61,21 @@ void RecogniseRemainder(CUserPolotnoArray& sheets, const CPointArray& resultCont
   if (polygon && IsRemainderOf(*polygon, resultContour)) last.IsRemainder = true;
 }
 
+// The remainder as a sheet without pieces around the ceiling, every record of its
+// a spare one.
+void KeepEmptyRemainder(std::unique_ptr<CUserPolotno> remainder, const PiecesBefore& before,
+                        CUserPolotnoArray& sheets, const CPointArray& resultContour) {
+  const CPointArray rectangle = RemainderContour(resultContour);
+  remainder->Contour = SheetPolygon(rectangle);
+  remainder->Outline = sheets.OutlineOf(rectangle);
+  remainder->PiecesContour = std::make_unique<CPointArray>(remainder->Contour.get());
+  remainder->Pieces = std::make_unique<CFloatPointArrayArray>();
+  remainder->LeftOut = LeftOutParts();
+  remainder->IsRemainder = true;
+  before.PutRecordsInPieceOrder(*remainder, 0, sheets.WallsNow());
+  sheets.Add(std::move(remainder));
+}
+
 void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const CPointArray& resultContour) {
   RecogniseRemainder(sheets, resultContour);
   std::unique_ptr<CUserPolotno> remainder;
@@ -71,7 +86,7 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
   // just read has none), so that their records can follow them as the records of
   // the user's sheets do theirs (RecalcUserSheets).
   const bool computed = sheets.RecalcCeiling != nullptr;
-  const PiecesBefore remainderBefore = remainder && computed ? PiecesBefore(*remainder) : PiecesBefore();
+  const PiecesBefore remainderBefore = remainder ? PiecesBefore(*remainder, sheets.WallsAsCut()) : PiecesBefore();
   const double piecesTurn = sheets.PiecesTurn;
   // The sheets turn as the drawing's side AB turned, whatever the shapes did to the
   // ceiling's first corners.
@@ -82,12 +97,18 @@ void Recompute(const UserSheetSource& source, CUserPolotnoArray& sheets, const C
     sheets.LayoutSheets(CFloatPoint(p0.X, p0.Y), CFloatPoint(p1.X, p1.Y));
   }
   sheets.RecalcUserSheets();
-  if (!AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr) || !computed)
+  if (!AddRemainderSheet(source, sheets, resultContour, remainder ? remainder->Shovs.get() : nullptr)) {
+    // Nothing left to cover: the remainder stays without pieces, keeping its
+    // records for when the ceiling has room for it again (an undo, a sheet moved).
+    if (remainder && (remainder->Shovs->GetCount() > 0 || !remainder->Shovs->Spares.empty()))
+      KeepEmptyRemainder(std::move(remainder), remainderBefore, sheets, resultContour);
     return;
+  }
+  if (!computed) return;
   CUserPolotno& added = *sheets.Last();
-  if (remainder) added.Kept = std::move(remainder->Kept);
-  remainderBefore.PutRecordsInPieceOrder(added, sheets.Turn - piecesTurn);
+  remainderBefore.PutRecordsInPieceOrder(added, sheets.Turn - piecesTurn, sheets.WallsNow());
   for (CVectorShov* record : *added.Shovs) TakeTexture(*record, *added.Shovs->Template);
+  for (std::unique_ptr<CVectorShov>& record : added.Shovs->Spares) TakeTexture(*record, *added.Shovs->Template);
 }
 
 // The highest number among the names of the pieces' vertices.
@@ -127,6 +148,12 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
     record = *(*previous)[j];
     TakeTexture(record, model);
   }
+  // Those beyond its pieces are its spare records.
+  for (int j = added->Shovs->GetCount(); j < previous->GetCount(); ++j)
+    added->Shovs->Spares.push_back(std::make_unique<CVectorShov>(*(*previous)[j]));
+  for (const std::unique_ptr<CVectorShov>& spare : previous->Spares)
+    added->Shovs->Spares.push_back(std::make_unique<CVectorShov>(*spare));
+  for (std::unique_ptr<CVectorShov>& spare : added->Shovs->Spares) TakeTexture(*spare, model);
   // A side the new pieces lack becomes their first two vertices again.
   sheets.GiveSidesToPieces();
   return true;

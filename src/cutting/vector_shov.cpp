@@ -14,7 +14,8 @@ CVectorShov::CVectorShov(const CVectorShov& other)
       OtstupP1(other.OtstupP1),
       OtstupP2(other.OtstupP2),
       OtstupLine(other.OtstupLine),
-      OtstupLineUp(other.OtstupLineUp) {}
+      OtstupLineUp(other.OtstupLineUp),
+      RememberedWall(other.RememberedWall) {}
 
 CVectorShov& CVectorShov::operator=(const CVectorShov& other) {
   if (this != &other) {
@@ -31,6 +32,7 @@ CVectorShov& CVectorShov::operator=(const CVectorShov& other) {
     OtstupP2 = copy.OtstupP2;
     OtstupLine = copy.OtstupLine;
     OtstupLineUp = copy.OtstupLineUp;
+    RememberedWall = std::move(copy.RememberedWall);
   }
   return *this;
 }

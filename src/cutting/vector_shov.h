@@ -22,6 +22,12 @@ class CVectorShov {
   double OtstupP2 = 0;    // offset from the second point
   double OtstupLine = 0;  // shift of the strip layout up or down
   bool OtstupLineUp = false;
+  // While the piece lays its strips from another side because it no longer lies on
+  // the wall or sheet edge its side was set on, that wall (PieceWalls::Remembered),
+  // so that the side goes back to it when the piece lies on it again; empty
+  // otherwise. The project file keeps it on the record's second line, which
+  // readers pass over.
+  std::string RememberedWall;
 
   CVectorShov() = default;
   CVectorShov(const CVectorShov& other);

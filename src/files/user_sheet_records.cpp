@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "cutting/piece_walls.h"
 #include "cutting/user_polotno.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
@@ -45,7 +46,9 @@ void MatchTexture(CVectorShov& record, const QString& textureName, const QString
 
 void WriteRecord(const CVectorShov& record, LineSink& out) {
   out.Name(record.LineRaskroy, kN);
-  out.Empty();
+  // The wall a piece laid from another side goes back to (ASCII, well within the
+  // line's limit); empty for every other record.
+  out.Name(record.RememberedWall, kN);
   out.Real(record.Width, kN);
   out.Real(record.KoefX, kN);
   out.Real(record.KoefY, kN);
@@ -62,7 +65,9 @@ void WriteRecord(const CVectorShov& record, LineSink& out) {
 void ReadRecord(CVectorShov& record, ReadContext& ctx) {
   LineSource& in = ctx.In;
   record.LineRaskroy = in.Name(kN);
-  in.Text(kN);
+  // Another program's text there is none of ours.
+  record.RememberedWall = in.Name(kN);
+  if (!PieceWalls::IsRemembered(record.RememberedWall)) record.RememberedWall.clear();
   record.Width = in.Real(kN);
   record.KoefX = in.Real(kN);
   record.KoefY = in.Real(kN);
@@ -79,8 +84,10 @@ void ReadRecord(CVectorShov& record, ReadContext& ctx) {
 }
 
 void WriteRecords(const CVectorShovArray& list, LineSink& out) {
-  out.Bytes(QByteArray::number(list.GetCount()) + '\n');
+  // The spare records after those of the pieces: a design read back has them.
+  out.Bytes(QByteArray::number(list.GetCount() + static_cast<qsizetype>(list.Spares.size())) + '\n');
   for (const CVectorShov* record : list) WriteRecord(*record, out);
+  for (const std::unique_ptr<CVectorShov>& record : list.Spares) WriteRecord(*record, out);
   WriteRecord(*list.Template, out);
 }
 

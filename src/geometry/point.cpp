@@ -17,7 +17,8 @@ CPoint::CPoint(const CPoint& other)
       Label(other.Label),
       HasAlt(other.HasAlt),
       Swapped(other.Swapped),
-      Angle(0) {}
+      Angle(0),
+      Wall(other.Wall) {}
 
 CPoint& CPoint::operator=(const CPoint& other) {
   if (this != &other) {
@@ -30,6 +31,7 @@ CPoint& CPoint::operator=(const CPoint& other) {
     HasAlt = other.HasAlt;
     Swapped = other.Swapped;
     Angle = 0;
+    Wall = other.Wall;
   }
   return *this;
 }
@@ -77,6 +79,7 @@ void CPoint::SwapContents(CPoint& other) noexcept {
   std::swap(HasAlt, other.HasAlt);
   std::swap(Swapped, other.Swapped);
   std::swap(Angle, other.Angle);
+  std::swap(Wall, other.Wall);
 }
 
 void CPoint::AssignAll(const CPoint& other) {

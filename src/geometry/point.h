@@ -1,6 +1,7 @@
 #pragma once
 // A corner of a ceiling contour.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/numbers.h"
@@ -18,6 +19,10 @@ class CPoint {
   bool HasAlt = false;
   bool Swapped = false;  // toggled each time the two candidates are exchanged
   double Angle = 0;      // inner angle entered for the corner, degrees; 0 = none
+  // The name of the wall from this corner to the next of its ring (geometry/
+  // wall_keys.h; 0: not named), given when the shapes are applied; while they are,
+  // where the corner comes from.
+  std::uint64_t Wall = 0;
 
   // Default: not placed, no name, Angle unset.
   CPoint() : Angle(kUnset) {}

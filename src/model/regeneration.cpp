@@ -26,10 +26,13 @@ bool Near(const CPoint& a, const CPoint& b, double tolerance) {
 void RemoveNearDuplicatesOfRing(CPointArray& ring, double tolerance) {
   int i = 0;
   while (i + 1 < ring.GetCount()) {
-    if (Near(*ring.GetItem(i), *ring.GetItem(i + 1), tolerance))
+    if (Near(*ring.GetItem(i), *ring.GetItem(i + 1), tolerance)) {
+      // The wall from the corner is now the one from the corner that goes.
+      ring.GetItem(i)->Wall = ring.GetItem(i + 1)->Wall;
       ring.Delete(i + 1);
-    else
+    } else {
       ++i;
+    }
   }
   const int last = ring.GetCount() - 1;
   if (last > 0 && Near(*ring.GetItem(0), *ring.GetItem(last), tolerance)) ring.Delete(last);

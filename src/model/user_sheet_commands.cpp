@@ -247,8 +247,8 @@ CommandResult ApplyUserSheetTexture(UserSheetContext& c) {
       if (node.IsSheet()) {
         GiveTexture(*records.Template, *texture, colour);
         for (CVectorShov* record : records) GiveTexture(*record, *texture, colour);
-        // So do the pieces it keeps for when they come back.
-        for (KeptPiece& kept : sheet->Kept) GiveTexture(kept.Record, *texture, colour);
+        // So do its records for pieces that may come back.
+        for (std::unique_ptr<CVectorShov>& spare : records.Spares) GiveTexture(*spare, *texture, colour);
       } else if (node.Piece < records.GetCount()) {
         GiveTexture(*records[node.Piece], *texture, colour);
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "geometry/lamp.h"
 #include "geometry/point_array.h"
@@ -16,6 +17,7 @@
 #include "shapes/side_shapes.h"
 #include "shapes/subtract_ceiling.h"
 #include "shapes/wall_builders.h"
+#include "shapes/wall_origins.h"
 
 namespace quodrel {
 
@@ -286,6 +288,8 @@ class Application {
  public:
   Application(CPointArray& contour, Totals& totals, const ApplyContext& context)
       : contour_(contour),
+        names_(contour),
+        savedNames_(names_),
         totals_(totals),
         context_(context),
         reach_(ReachOf(contour)),
@@ -293,15 +297,19 @@ class Application {
     Checkpoint();
   }
 
-  void Apply(CFigure& s, int index) {
+  void NameWalls() const { names_.Finish(contour_); }
+
+  void Apply(CFigure& s, int index, std::uint64_t key) {
     if (CountsPoints(s) && s.CountPoint > kMostShapePoints) return Inert(index, InertReason::TooManyPoints);
-    taken_.push_back(&s);
+    taken_.push_back({&s, key});
     const int holes = contour_.InnerContours->GetCount();
     const int extras = totals_.ExtraContours.GetCount();
     std::optional<Course> course;
     if (built_ && s.Type == tfMoveLine) course.emplace(contour_);
     if (built_ && courses_.empty()) courses_ = RingCoursesOf(contour_);
+    names_.Before(contour_);
     ApplyShape(contour_, s, totals_, context_);
+    names_.After(contour_, key);
     // An unbuilt contour keeps its corners at the unset position: what its shapes
     // cut is not judged before it is built, only how far out they reach.
     if (const std::optional<InertReason> reason =
@@ -321,6 +329,7 @@ class Application {
     saved_.NameOffset = contour_.NameOffset;
     saved_.UnnamedCount = contour_.UnnamedCount;
     mark_ = totals_.Now();
+    savedNames_ = names_;
     taken_.clear();
   }
   void TakeBack() {
@@ -330,11 +339,20 @@ class Application {
     totals_.Restore(mark_);
     ApplyContext again = context_;
     again.Chooser = nullptr;
-    for (CFigure* s : taken_) ApplyShape(contour_, *s, totals_, again);
+    names_ = savedNames_;
+    for (const auto& [s, key] : taken_) {
+      names_.Before(contour_);
+      ApplyShape(contour_, *s, totals_, again);
+      names_.After(contour_, key);
+    }
     Checkpoint();
   }
 
   CPointArray& contour_;
+  // The names of its walls (the drawing's, then those the shapes made), and as they
+  // stood at the checkpoint.
+  WallNames names_;
+  WallNames savedNames_;
   Totals& totals_;
   const ApplyContext& context_;
   const double reach_;  // how far out a corner may lie
@@ -344,7 +362,7 @@ class Application {
   std::vector<RingCourse> courses_;
   CPointArray saved_;
   Totals::Mark mark_{};
-  std::vector<CFigure*> taken_;
+  std::vector<std::pair<CFigure*, std::uint64_t>> taken_;  // with their keys (ShapeKey)
 };
 
 }  // namespace
@@ -359,7 +377,13 @@ double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, doubl
   Totals totals{curveLength, addedPoints, extraContours, {}, {}};
   Application application(contour, totals, context);
   const int n = std::min(count, shapes.GetCount());
-  for (int i = 0; i < n; ++i) application.Apply(*shapes.GetItem(i), i);
+  std::map<std::uint64_t, int> same;
+  for (int i = 0; i < n; ++i) {
+    const CFigure& shape = *shapes.GetItem(i);
+    application.Apply(*shapes.GetItem(i), i, ShapeKey(shape, same[ShapeKey(shape, 0)]++));
+  }
+  // Every wall of the result is named after the drawing's wall or the shape it comes from.
+  application.NameWalls();
   const CutMeasures cut = MeasureCut(contour, totals.CutoutCurves, totals.WallCurves);
   cutoutCurveLength = cut.CutoutCurves;
   curveLength -= cut.WallCurvesCut;

@@ -482,7 +482,8 @@ TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
     sheet.Shovs->Last()->LineRaskroy = side;
     sheet.Shovs->Last()->TypeRaskroy = sheet.Shovs->GetCount();
   }
-  const PiecesBefore before(sheet);
+  const PieceWalls noWalls(CPointArray(), {});
+  const PiecesBefore before(sheet, noWalls);
 
   // Turned by 90 degrees ((x, y) to (y, -x)): the second piece comes first, named
   // anew; the triangle is gone and a new square has come.
@@ -490,7 +491,7 @@ TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
   sheet.Pieces->Add(piece({{"K", 0, -120}, {"L", 0, -50}, {"M", 100, -50}, {"N", 100, -120}}));
   sheet.Pieces->Add(piece({{"M", 100, -50}, {"L", 0, -50}, {"A", 0, 0}, {"B", 100, 0}}));
   sheet.Pieces->Add(piece({{"P", 300, 0}, {"Q", 300, 10}, {"R", 310, 10}, {"S", 310, 0}}));
-  before.PutRecordsInPieceOrder(sheet, 90);
+  before.PutRecordsInPieceOrder(sheet, 90, noWalls);
 
   ASSERT_EQ(sheet.Shovs->GetCount(), 3);
   // CD: C (120, 100) is now (100, -120), N; D (120, 0) is (0, -120), K.
@@ -545,14 +546,15 @@ TEST(PiecesBeforeTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
     sheet.Shovs->Last()->LineRaskroy = side;
     sheet.Shovs->Last()->Width = sheet.Shovs->GetCount() * 100;
   }
-  const PiecesBefore before(sheet);
+  const PieceWalls noWalls(CPointArray(), {});
+  const PiecesBefore before(sheet, noWalls);
 
   // After the turn the square comes first, now half its size; the notched piece's
   // curve has its corners half a step on.
   sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
   sheet.Pieces->Add(square(300, 40, 90));
   sheet.Pieces->Add(notched(true, 90));
-  before.PutRecordsInPieceOrder(sheet, 90);
+  before.PutRecordsInPieceOrder(sheet, 90, noWalls);
 
   ASSERT_EQ(sheet.Shovs->GetCount(), 2);
   EXPECT_EQ((*sheet.Shovs)[0]->LineRaskroy, "GH");

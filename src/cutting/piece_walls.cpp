@@ -1,0 +1,391 @@
+#include "cutting/piece_walls.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "geometry/ring_place.h"
+#include "geometry/wall_keys.h"
+
+namespace quodrel {
+
+namespace {
+
+// A vertex this close to a wall lies on it: the pieces are the clipper's crossings
+// of the sheets with the ceiling, put onto the ceiling's corners.
+constexpr double kOnWall = 0.005;
+
+bool OnSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  if (p.X < std::fmin(a.X, b.X) - kOnWall || p.X > std::fmax(a.X, b.X) + kOnWall ||
+      p.Y < std::fmin(a.Y, b.Y) - kOnWall || p.Y > std::fmax(a.Y, b.Y) + kOnWall)
+    return false;
+  return DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y) <= kOnWall;
+}
+
+double Distance(const CFloatPoint& a, const CFloatPoint& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
+
+// The name of a sheet for good: its outline as drawn (at 0.001 cm) and how many
+// sheets before it have the same outline.
+std::uint64_t OutlineName(const CPointArray& outline) {
+  KeyHash name;
+  for (const CPoint* c : outline)
+    name.Add(static_cast<std::uint64_t>(std::llround(c->X * 1000))).Add(static_cast<std::uint64_t>(std::llround(c->Y * 1000)));
+  return name.Value();
+}
+
+std::string Hex(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, value);
+  return text;
+}
+
+std::uint64_t EdgeName(std::uint64_t sheet, int edge) {
+  return KeyHash().Add(sheet).Add(static_cast<std::uint64_t>(edge)).Value();
+}
+
+// The parts of a text of PieceWalls::Remembered.
+struct RememberedText {
+  char Kind = 0;
+  std::uint64_t Name = 0;
+  int Edge = -1;
+  unsigned First = 0;
+  unsigned Second = 0;
+  int Forward = 1;
+};
+
+std::optional<RememberedText> Parsed(const std::string& text) {
+  RememberedText parts;
+  if (text.empty()) return std::nullopt;
+  parts.Kind = text[0];
+  const auto hex = [&text](size_t from, size_t count) {
+    if (text.size() < from + count) return false;
+    for (size_t i = from; i < from + count; ++i)
+      if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+  };
+  int consumed = -1;
+  const char* rest = text.c_str() + 1;
+  bool read = false;
+  if (parts.Kind == 'V') {
+    read = hex(1, 8) && std::sscanf(rest, "%8x,%8x%n", &parts.First, &parts.Second, &consumed) == 2;
+  } else if (parts.Kind == 'W' || parts.Kind == 'S') {
+    if (!hex(1, 16)) return std::nullopt;
+    parts.Name = std::strtoull(text.substr(1, 16).c_str(), nullptr, 16);
+    rest += 16;
+    read = parts.Kind == 'W' ? std::sscanf(rest, ",%8x,%8x,%d%n", &parts.First, &parts.Second, &parts.Forward,
+                                           &consumed) == 3
+                             : std::sscanf(rest, ",%d,%8x,%8x,%d%n", &parts.Edge, &parts.First, &parts.Second,
+                                           &parts.Forward, &consumed) == 4;
+  }
+  if (!read || consumed < 0 || rest[consumed] != '\0') return std::nullopt;
+  return parts;
+}
+
+// The longest of the stretches offered, those of one length (to a millionth of a
+// centimetre: a turn moves the last digits) told apart by the names of their ends,
+// so that the choice does not follow the order the pieces' vertices come in.
+class Longest {
+ public:
+  bool Beats(double length, std::uint64_t name) {
+    if (length < length_ - kSameLength || (length <= length_ + kSameLength && name <= name_)) return false;
+    length_ = length;
+    name_ = name;
+    return true;
+  }
+
+ private:
+  static constexpr double kSameLength = 1e-6;
+  double length_ = -1;
+  std::uint64_t name_ = 0;
+};
+
+}  // namespace
+
+PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets) {
+  const auto addRing = [this](const CPointArray& ring, int r, bool cutOut) {
+    const int n = ring.GetCount();
+    if (n < 3) return;
+    for (int i = 0; i < n; ++i) {
+      const CPoint& a = *ring[i];
+      const CPoint& b = *ring.NextCyclic(i);
+      Segment s;
+      s.A = CFloatPoint(a.X, a.Y);
+      s.B = CFloatPoint(b.X, b.Y);
+      s.On = SideWall::Ceiling;
+      // A ceiling the shapes did not name: its walls by their places in it.
+      s.Wall = a.Wall != 0 ? a.Wall
+                           : KeyHash().Add(static_cast<std::uint64_t>(r)).Add(static_cast<std::uint64_t>(i)).Value();
+      s.CutOut = cutOut;
+      segments_.push_back(s);
+    }
+  };
+  addRing(ceiling, 0, false);
+  int r = 0;
+  for (const CPointArray* inner : *ceiling.InnerContours) addRing(*inner, ++r, true);
+
+  std::map<std::uint64_t, std::uint64_t> same;
+  for (const Sheet& sheet : sheets) {
+    if (!sheet.Owner || !sheet.Polygon) continue;
+    const std::uint64_t outline = sheet.Outline ? OutlineName(*sheet.Outline) : 0;
+    const std::uint64_t name = KeyHash().Add(outline).Add(same[outline]++).Value();
+    sheetNames_.emplace_back(sheet.Owner, name);
+    const CPointArray& polygon = *sheet.Polygon;
+    for (int e = 0; e < polygon.GetCount(); ++e) {
+      const CPoint& a = *polygon[e];
+      const CPoint& b = *polygon.NextCyclic(e);
+      Segment s;
+      s.A = CFloatPoint(a.X, a.Y);
+      s.B = CFloatPoint(b.X, b.Y);
+      s.On = SideWall::Sheet;
+      s.Wall = EdgeName(name, e);
+      s.Owner = sheet.Owner;
+      s.Edge = e;
+      segments_.push_back(s);
+    }
+  }
+}
+
+std::uint64_t PieceWalls::SheetName(const CUserPolotno* owner) const {
+  for (const auto& [sheet, name] : sheetNames_)
+    if (sheet == owner) return name;
+  return 0;
+}
+
+bool PieceWalls::Holds(const Segment& s, const SideWall& wall) const {
+  if (s.On != wall.On) return false;
+  if (wall.On == SideWall::Ceiling) return s.Wall == wall.Wall;
+  return wall.On == SideWall::Sheet && s.Owner == wall.Owner && s.Edge == wall.Edge;
+}
+
+const PieceWalls::Segment* PieceWalls::SegmentOf(const CFloatPoint& a, const CFloatPoint& b, const SideWall* wall,
+                                                 const CUserPolotno* owner) const {
+  const auto holdsBoth = [&](const Segment& s) {
+    return (!wall || Holds(s, *wall)) && OnSegment(a, s.A, s.B) && OnSegment(b, s.A, s.B);
+  };
+  for (const Segment& s : segments_)
+    if (s.On == SideWall::Ceiling && holdsBoth(s)) return &s;
+  for (const Segment& s : segments_)
+    if (s.On == SideWall::Sheet && s.Owner == owner && holdsBoth(s)) return &s;
+  for (const Segment& s : segments_)
+    if (s.On == SideWall::Sheet && s.Owner != owner && holdsBoth(s)) return &s;
+  return nullptr;
+}
+
+std::uint64_t PieceWalls::EndsName(const CFloatPointArray& piece, int first, int last) const {
+  return (static_cast<std::uint64_t>(VertexName(*piece[first])) << 32) | VertexName(*piece[last]);
+}
+
+std::uint32_t PieceWalls::VertexName(const CFloatPoint& p) const {
+  std::vector<std::uint64_t> walls;
+  for (const Segment& s : segments_)
+    if (OnSegment(p, s.A, s.B)) walls.push_back(s.Wall);
+  std::sort(walls.begin(), walls.end());
+  walls.erase(std::unique(walls.begin(), walls.end()), walls.end());
+  KeyHash name;
+  for (const std::uint64_t wall : walls) name.Add(wall);
+  const auto named = static_cast<std::uint32_t>(name.Value() ^ (name.Value() >> 32));
+  return named != 0 ? named : 1;
+}
+
+CFloatPoint PieceWalls::WayOf(const SideWall& wall) const {
+  for (const Segment& s : segments_)
+    if (Holds(s, wall)) {
+      const double length = Distance(s.A, s.B);
+      if (length > 0) return CFloatPoint((s.B.X - s.A.X) / length, (s.B.Y - s.A.Y) / length);
+    }
+  return CFloatPoint(1, 0);
+}
+
+std::vector<int> PieceWalls::VerticesOf(const CFloatPointArray& piece, const Stretch& stretch) {
+  for (const RingSpan& ring : piece.Rings()) {
+    if (stretch.First < ring.First || stretch.First >= ring.End) continue;
+    std::vector<int> vertices{stretch.First};
+    for (int v = stretch.First; v != stretch.Last;) {
+      v = v + 1 < ring.End ? v + 1 : ring.First;
+      vertices.push_back(v);
+    }
+    return vertices;
+  }
+  return {};
+}
+
+std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray& piece, const SideWall& wall) const {
+  std::vector<Stretch> stretches;
+  if (wall.On == SideWall::None) return stretches;
+  std::vector<const Segment*> walls;
+  for (const Segment& s : segments_)
+    if (Holds(s, wall)) walls.push_back(&s);
+  if (walls.empty()) return stretches;
+  const CFloatPoint way = WayOf(wall);
+  const auto along = [&](const CFloatPoint& a, const CFloatPoint& b) {
+    return std::any_of(walls.begin(), walls.end(),
+                       [&](const Segment* s) { return OnSegment(a, s->A, s->B) && OnSegment(b, s->A, s->B); });
+  };
+  for (const RingSpan& ring : piece.Rings()) {
+    const int n = ring.Count();
+    if (n < 3) continue;
+    std::vector<bool> on(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+      on[static_cast<size_t>(k)] = along(*piece[ring.First + k], *piece[ring.First + (k + 1) % n]);
+    for (int k = 0; k < n; ++k) {
+      // A stretch starts at an edge along the wall after one that is not.
+      if (!on[static_cast<size_t>(k)] || on[static_cast<size_t>((k + n - 1) % n)]) continue;
+      int end = k;
+      while (on[static_cast<size_t>((end + 1) % n)]) end = (end + 1) % n;
+      Stretch stretch{ring.First + k, ring.First + (end + 1) % n, 0};
+      const CFloatPoint& a = *piece[stretch.First];
+      const CFloatPoint& b = *piece[stretch.Last];
+      stretch.Along = (a.X + b.X) / 2 * way.X + (a.Y + b.Y) / 2 * way.Y;
+      stretches.push_back(stretch);
+    }
+  }
+  std::stable_sort(stretches.begin(), stretches.end(),
+                   [](const Stretch& a, const Stretch& b) { return a.Along < b.Along; });
+  return stretches;
+}
+
+SideWall PieceWalls::WallOfSide(const CFloatPointArray& piece, int i1, int i2, const CUserPolotno* owner) const {
+  SideWall wall;
+  if (i1 < 0 || i2 < 0 || i1 == i2 || i1 >= piece.GetCount() || i2 >= piece.GetCount()) return wall;
+  const CFloatPoint& a = *piece[i1];
+  const CFloatPoint& b = *piece[i2];
+  wall.First = VertexName(a);
+  wall.Second = VertexName(b);
+  const Segment* s = SegmentOf(a, b, nullptr, owner);
+  if (!s) return wall;
+  wall.On = s->On;
+  wall.Wall = s->Wall;
+  wall.Owner = s->Owner;
+  wall.Edge = s->Edge;
+  const CFloatPoint way = WayOf(wall);
+  wall.Forward = (b.X - a.X) * way.X + (b.Y - a.Y) * way.Y >= 0;
+  for (const Stretch& stretch : StretchesOn(piece, wall)) {
+    const std::vector<int> vertices = VerticesOf(piece, stretch);
+    if (std::find(vertices.begin(), vertices.end(), i1) != vertices.end() &&
+        std::find(vertices.begin(), vertices.end(), i2) != vertices.end())
+      wall.AlongOneStretch = true;
+  }
+  return wall;
+}
+
+std::optional<std::pair<int, int>> PieceWalls::SameEnds(const CFloatPointArray& piece, const SideWall& side) const {
+  if (side.First == 0 || side.Second == 0 || side.First == side.Second) return std::nullopt;
+  int a = -1, b = -1;
+  for (int i = 0; i < piece.GetCount() && (a < 0 || b < 0); ++i) {
+    const std::uint32_t name = VertexName(*piece[i]);
+    if (a < 0 && name == side.First) a = i;
+    else if (b < 0 && name == side.Second) b = i;
+  }
+  if (a < 0 || b < 0) return std::nullopt;
+  if (side.On == SideWall::None) return std::make_pair(a, b);
+  for (const Stretch& stretch : StretchesOn(piece, side)) {
+    const std::vector<int> vertices = VerticesOf(piece, stretch);
+    if (std::find(vertices.begin(), vertices.end(), a) != vertices.end() &&
+        std::find(vertices.begin(), vertices.end(), b) != vertices.end())
+      return std::make_pair(a, b);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> PieceWalls::SideOn(const CFloatPointArray& piece, const SideWall& wall) const {
+  const std::vector<Stretch> stretches = StretchesOn(piece, wall);
+  if (stretches.empty()) return std::nullopt;
+  // The stretch that has one of the side's ends; else the longest.
+  size_t chosen = stretches.size();
+  for (size_t k = 0; k < stretches.size() && chosen == stretches.size(); ++k)
+    for (const int v : VerticesOf(piece, stretches[k])) {
+      const std::uint32_t name = VertexName(*piece[v]);
+      if (name == wall.First || name == wall.Second) {
+        chosen = k;
+        break;
+      }
+    }
+  if (chosen == stretches.size()) {
+    Longest longest;
+    for (size_t k = 0; k < stretches.size(); ++k)
+      if (longest.Beats(Distance(*piece[stretches[k].First], *piece[stretches[k].Last]),
+                        EndsName(piece, stretches[k].First, stretches[k].Last)))
+        chosen = k;
+  }
+  const Stretch& stretch = stretches[chosen];
+  const CFloatPoint way = WayOf(wall);
+  const CFloatPoint& a = *piece[stretch.First];
+  const CFloatPoint& b = *piece[stretch.Last];
+  const bool wallsWay = (b.X - a.X) * way.X + (b.Y - a.Y) * way.Y >= 0;
+  if (wallsWay == wall.Forward) return std::make_pair(stretch.First, stretch.Last);
+  return std::make_pair(stretch.Last, stretch.First);
+}
+
+std::pair<int, int> PieceWalls::StandIn(const CFloatPointArray& piece, const CUserPolotno* owner) const {
+  std::pair<int, int> best{0, piece.GetCount() > 1 ? 1 : 0};
+  Longest longest;
+  for (const RingSpan& ring : piece.Rings()) {
+    const int n = ring.Count();
+    if (n < 3) continue;
+    // The wall each edge runs along (none: a cut-out's, or none at all).
+    std::vector<const Segment*> walls(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const Segment* s = SegmentOf(*piece[ring.First + k], *piece[ring.First + (k + 1) % n], nullptr, owner);
+      walls[static_cast<size_t>(k)] = s && !s->CutOut ? s : nullptr;
+    }
+    const auto same = [&](int k, int l) {
+      const Segment* s = walls[static_cast<size_t>(k)];
+      const Segment* t = walls[static_cast<size_t>(l)];
+      return s && t && s->On == t->On && s->Wall == t->Wall;
+    };
+    for (int k = 0; k < n; ++k) {
+      if (!walls[static_cast<size_t>(k)] || same((k + n - 1) % n, k)) continue;
+      int end = k;
+      while (same(end, (end + 1) % n) && (end + 1) % n != k) end = (end + 1) % n;
+      const int first = ring.First + k;
+      const int last = ring.First + (end + 1) % n;
+      if (longest.Beats(Distance(*piece[first], *piece[last]), EndsName(piece, first, last))) best = {first, last};
+    }
+  }
+  return best;
+}
+
+std::string PieceWalls::Remembered(const SideWall& side) const {
+  char text[64];
+  if (side.On == SideWall::Ceiling) {
+    std::snprintf(text, sizeof text, "W%016" PRIx64 ",%08x,%08x,%d", side.Wall, side.First, side.Second,
+                  side.Forward ? 1 : 0);
+  } else if (side.On == SideWall::Sheet) {
+    std::snprintf(text, sizeof text, "S%016" PRIx64 ",%d,%08x,%08x,%d", SheetName(side.Owner), side.Edge, side.First,
+                  side.Second, side.Forward ? 1 : 0);
+  } else if (side.First != 0 && side.Second != 0) {
+    std::snprintf(text, sizeof text, "V%08x,%08x", side.First, side.Second);
+  } else {
+    return {};
+  }
+  return text;
+}
+
+bool PieceWalls::IsRemembered(const std::string& text) { return Parsed(text).has_value(); }
+
+SideWall PieceWalls::Recalled(const std::string& text) const {
+  SideWall side;
+  const std::optional<RememberedText> parts = Parsed(text);
+  if (!parts) return side;
+  side.First = parts->First;
+  side.Second = parts->Second;
+  side.Forward = parts->Forward != 0;
+  if (parts->Kind == 'W') {
+    side.On = SideWall::Ceiling;
+    side.Wall = parts->Name;
+  } else if (parts->Kind == 'S') {
+    for (const auto& [sheet, name] : sheetNames_)
+      if (name == parts->Name) {
+        side.On = SideWall::Sheet;
+        side.Owner = sheet;
+        side.Edge = parts->Edge;
+      }
+  }
+  return side;
+}
+
+}  // namespace quodrel
