@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -278,7 +280,8 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   if (piece.GetCount() >= 2) take(walls.StandIn(piece, &sheet), false);
 }
 
-// The side of a record of a piece as it lay (walls: as the piece was cut).
+// The side of a record of a piece as it lay (walls: as the piece was cut); of a
+// spare record without its piece, the ends of the side it laid from for Current.
 SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray* piece, const CUserPolotno& sheet,
                     const PieceWalls& walls) {
   SideMemory side;
@@ -287,8 +290,9 @@ SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray* piece, co
     side.Current = walls.WallOfSide(*piece, side.First, side.Second, &sheet);
   else
     side.First = side.Second = -1;
-  side.Wanted = side.Remembers ? walls.Recalled(record.RememberedWall) : side.Current;
-  side.WantedText = side.Remembers ? record.RememberedWall : walls.Remembered(side.Current);
+  side.Wanted = side.Remembers ? walls.Recalled(record.RememberedWall, piece ? nullptr : &side.Current) : side.Current;
+  side.WantedText = PieceWalls::WithLaidEnds(side.Remembers ? record.RememberedWall : walls.Remembered(side.Current),
+                                             nullptr);
   return side;
 }
 
@@ -325,16 +329,17 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
     for (size_t s = 0; s < spares_.size(); ++s) {
       if (spareTaken[s]) continue;
       const CVectorShov& spare = spares_[s];
-      // On the side it remembers; else on the side it named, which the piece,
-      // back as it was, has again by the same names.
+      // On the side it remembers, or on the side it laid from, by the names of its
+      // ends; else on the side it named, which the piece, back as it was, has
+      // again by the same names.
       const SideMemory side = MemoryOf(spare, nullptr, sheet, walls);
+      std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Current);
       int i1 = -1, i2 = -1;
-      std::optional<std::pair<int, int>> named;
-      if (SideVertices(spare.LineRaskroy, piece, i1, i2)) named = std::make_pair(i1, i2);
-      if (!named && !(side.Remembers && (walls.SameEnds(piece, side.Wanted) || walls.SideOn(piece, side.Wanted))))
+      if (!laid && !side.Remembers && SideVertices(spare.LineRaskroy, piece, i1, i2)) laid = std::make_pair(i1, i2);
+      if (!laid && !(side.Remembers && (walls.SameEnds(piece, side.Wanted) || walls.SideOn(piece, side.Wanted))))
         continue;
       record = spare;
-      if (side.Remembers) PlaceSide(record, side, named, piece, sheet, walls);
+      PlaceSide(record, side, laid, piece, sheet, walls);
       spareTaken[s] = true;
       return;
     }
@@ -372,8 +377,10 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
   std::vector<std::unique_ptr<CVectorShov>> spares;
   for (int k = 0; k < known; ++k) {
     if (taken[static_cast<size_t>(k)]) continue;
+    // It remembers the side it is to have, and the ends of the one it had.
+    const SideMemory& side = sides_[static_cast<size_t>(k)];
     auto spare = std::make_unique<CVectorShov>(records_[static_cast<size_t>(k)]);
-    spare->RememberedWall = sides_[static_cast<size_t>(k)].WantedText;
+    spare->RememberedWall = PieceWalls::WithLaidEnds(side.WantedText, side.Remembers ? &side.Current : nullptr);
     spares.push_back(std::move(spare));
   }
   for (size_t s = 0; s < spares_.size(); ++s)

@@ -37,52 +37,89 @@ std::uint64_t OutlineName(const CPointArray& outline) {
   return name.Value();
 }
 
-std::string Hex(std::uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016" PRIx64, value);
-  return text;
-}
 
 std::uint64_t EdgeName(std::uint64_t sheet, int edge) {
   return KeyHash().Add(sheet).Add(static_cast<std::uint64_t>(edge)).Value();
 }
 
-// The parts of a text of PieceWalls::Remembered.
+// A wall's name and a vertex's name as a text of Remembered keeps them: 48 and 24
+// bits, so that the text stays within a line of the project file.
+constexpr std::uint64_t kWallBits = (std::uint64_t{1} << 48) - 1;
+constexpr std::uint32_t kVertexBits = (1u << 24) - 1;
+
+std::optional<std::uint64_t> HexOf(const std::string& part, size_t digits) {
+  if (part.size() != digits) return std::nullopt;
+  for (const char c : part)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  return std::strtoull(part.c_str(), nullptr, 16);
+}
+
+std::string Hex(std::uint64_t value, int digits) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%0*" PRIx64, digits, value);
+  return text;
+}
+
+std::vector<std::string> PartsOf(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
+    parts.push_back(text.substr(from, comma - from));
+    from = comma + 1;
+  }
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+// The side a text of PieceWalls::Remembered names (Owner unresolved: the sheet's
+// name in Wall), and the ends of the side laid from instead; none for another text.
 struct RememberedText {
-  char Kind = 0;
-  std::uint64_t Name = 0;
-  int Edge = -1;
-  unsigned First = 0;
-  unsigned Second = 0;
-  int Forward = 1;
+  SideWall Side;
+  std::uint32_t LaidFirst = 0;
+  std::uint32_t LaidSecond = 0;
 };
 
 std::optional<RememberedText> Parsed(const std::string& text) {
-  RememberedText parts;
-  if (text.empty()) return std::nullopt;
-  parts.Kind = text[0];
-  const auto hex = [&text](size_t from, size_t count) {
-    if (text.size() < from + count) return false;
-    for (size_t i = from; i < from + count; ++i)
-      if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
+  if (text.size() < 2) return std::nullopt;
+  RememberedText read;
+  SideWall& side = read.Side;
+  std::vector<std::string> parts = PartsOf(text.substr(1));
+  size_t k = 0;
+  const auto next = [&]() -> const std::string& {
+    static const std::string none;
+    return k < parts.size() ? parts[k++] : none;
   };
-  int consumed = -1;
-  const char* rest = text.c_str() + 1;
-  bool read = false;
-  if (parts.Kind == 'V') {
-    read = hex(1, 8) && std::sscanf(rest, "%8x,%8x%n", &parts.First, &parts.Second, &consumed) == 2;
-  } else if (parts.Kind == 'W' || parts.Kind == 'S') {
-    if (!hex(1, 16)) return std::nullopt;
-    parts.Name = std::strtoull(text.substr(1, 16).c_str(), nullptr, 16);
-    rest += 16;
-    read = parts.Kind == 'W' ? std::sscanf(rest, ",%8x,%8x,%d%n", &parts.First, &parts.Second, &parts.Forward,
-                                           &consumed) == 3
-                             : std::sscanf(rest, ",%d,%8x,%8x,%d%n", &parts.Edge, &parts.First, &parts.Second,
-                                           &parts.Forward, &consumed) == 4;
+  const auto vertex = [&](std::uint32_t& name) {
+    const std::optional<std::uint64_t> value = HexOf(next(), 6);
+    name = value ? static_cast<std::uint32_t>(*value) : 0;
+    return name != 0;
+  };
+  switch (text[0]) {
+    case 'W':
+    case 'S': {
+      const std::optional<std::uint64_t> wall = HexOf(next(), 12);
+      if (!wall) return std::nullopt;
+      side.On = text[0] == 'W' ? SideWall::Ceiling : SideWall::Sheet;
+      side.Wall = *wall;
+      if (text[0] == 'S') {
+        const std::string& edge = next();
+        if (edge.empty() || edge.size() > 4 || !std::all_of(edge.begin(), edge.end(), ::isdigit)) return std::nullopt;
+        side.Edge = std::stoi(edge);
+      }
+      if (!vertex(side.First) || !vertex(side.Second)) return std::nullopt;
+      const std::string& forward = next();
+      if (forward != "0" && forward != "1") return std::nullopt;
+      side.Forward = forward == "1";
+      break;
+    }
+    case 'V':
+      if (!vertex(side.First) || !vertex(side.Second)) return std::nullopt;
+      break;
+    default: return std::nullopt;
   }
-  if (!read || consumed < 0 || rest[consumed] != '\0') return std::nullopt;
-  return parts;
+  if (k < parts.size() && !(vertex(read.LaidFirst) && vertex(read.LaidSecond))) return std::nullopt;
+  if (k != parts.size()) return std::nullopt;
+  return read;
 }
 
 // The longest of the stretches offered, those of one length (to a millionth of a
@@ -157,7 +194,7 @@ std::uint64_t PieceWalls::SheetName(const CUserPolotno* owner) const {
 
 bool PieceWalls::Holds(const Segment& s, const SideWall& wall) const {
   if (s.On != wall.On) return false;
-  if (wall.On == SideWall::Ceiling) return s.Wall == wall.Wall;
+  if (wall.On == SideWall::Ceiling) return (s.Wall & kWallBits) == (wall.Wall & kWallBits);
   return wall.On == SideWall::Sheet && s.Owner == wall.Owner && s.Edge == wall.Edge;
 }
 
@@ -187,7 +224,7 @@ std::uint32_t PieceWalls::VertexName(const CFloatPoint& p) const {
   walls.erase(std::unique(walls.begin(), walls.end()), walls.end());
   KeyHash name;
   for (const std::uint64_t wall : walls) name.Add(wall);
-  const auto named = static_cast<std::uint32_t>(name.Value() ^ (name.Value() >> 32));
+  const auto named = static_cast<std::uint32_t>(name.Value() ^ (name.Value() >> 32)) & kVertexBits;
   return named != 0 ? named : 1;
 }
 
@@ -258,7 +295,7 @@ SideWall PieceWalls::WallOfSide(const CFloatPointArray& piece, int i1, int i2, c
   const Segment* s = SegmentOf(a, b, nullptr, owner);
   if (!s) return wall;
   wall.On = s->On;
-  wall.Wall = s->Wall;
+  wall.Wall = s->Wall & kWallBits;
   wall.Owner = s->Owner;
   wall.Edge = s->Edge;
   const CFloatPoint way = WayOf(wall);
@@ -349,41 +386,60 @@ std::pair<int, int> PieceWalls::StandIn(const CFloatPointArray& piece, const CUs
   return best;
 }
 
-std::string PieceWalls::Remembered(const SideWall& side) const {
-  char text[64];
+std::string PieceWalls::Remembered(const SideWall& side, const SideWall* laid) const {
+  std::string text;
   if (side.On == SideWall::Ceiling) {
-    std::snprintf(text, sizeof text, "W%016" PRIx64 ",%08x,%08x,%d", side.Wall, side.First, side.Second,
-                  side.Forward ? 1 : 0);
+    text = "W" + Hex(side.Wall & kWallBits, 12) + ",";
   } else if (side.On == SideWall::Sheet) {
-    std::snprintf(text, sizeof text, "S%016" PRIx64 ",%d,%08x,%08x,%d", SheetName(side.Owner), side.Edge, side.First,
-                  side.Second, side.Forward ? 1 : 0);
+    if (side.Edge < 0 || side.Edge > 9999) return {};
+    text = "S" + Hex(SheetName(side.Owner) & kWallBits, 12) + "," + std::to_string(side.Edge) + ",";
   } else if (side.First != 0 && side.Second != 0) {
-    std::snprintf(text, sizeof text, "V%08x,%08x", side.First, side.Second);
+    text = "V";
   } else {
     return {};
   }
+  text += Hex(side.First, 6) + "," + Hex(side.Second, 6);
+  if (side.On != SideWall::None) text += side.Forward ? ",1" : ",0";
+  if (laid && laid->First != 0 && laid->Second != 0) text += "," + Hex(laid->First, 6) + "," + Hex(laid->Second, 6);
   return text;
 }
 
-bool PieceWalls::IsRemembered(const std::string& text) { return Parsed(text).has_value(); }
+std::string PieceWalls::WithLaidEnds(const std::string& text, const SideWall* laid) {
+  std::optional<RememberedText> read = Parsed(text);
+  if (!read) return text;
+  // The side's own part: the parts before the laid ends.
+  const size_t own = read->Side.On == SideWall::None ? 2 : read->Side.On == SideWall::Ceiling ? 4 : 5;
+  size_t end = 0;
+  for (size_t commas = 0; end < text.size(); ++end)
+    if (text[end] == ',' && ++commas == own) break;
+  std::string kept = text.substr(0, end);
+  if (laid && laid->First != 0 && laid->Second != 0) {
+    const std::string more = "," + Hex(laid->First, 6) + "," + Hex(laid->Second, 6);
+    if (kept.size() + more.size() <= kRememberedLength) kept += more;
+  }
+  return kept;
+}
 
-SideWall PieceWalls::Recalled(const std::string& text) const {
-  SideWall side;
-  const std::optional<RememberedText> parts = Parsed(text);
-  if (!parts) return side;
-  side.First = parts->First;
-  side.Second = parts->Second;
-  side.Forward = parts->Forward != 0;
-  if (parts->Kind == 'W') {
-    side.On = SideWall::Ceiling;
-    side.Wall = parts->Name;
-  } else if (parts->Kind == 'S') {
-    for (const auto& [sheet, name] : sheetNames_)
-      if (name == parts->Name) {
+bool PieceWalls::IsRemembered(const std::string& text) { return text.size() <= kRememberedLength && Parsed(text); }
+
+SideWall PieceWalls::Recalled(const std::string& text, SideWall* laid) const {
+  const std::optional<RememberedText> read = Parsed(text);
+  if (!read) return {};
+  SideWall side = read->Side;
+  if (side.On == SideWall::Sheet) {
+    const std::uint64_t name = side.Wall;
+    side.Wall = 0;
+    side.On = SideWall::None;
+    for (const auto& [sheet, sheetName] : sheetNames_)
+      if ((sheetName & kWallBits) == name) {
         side.On = SideWall::Sheet;
         side.Owner = sheet;
-        side.Edge = parts->Edge;
       }
+  }
+  if (laid) {
+    *laid = SideWall();
+    laid->First = read->LaidFirst;
+    laid->Second = read->LaidSecond;
   }
   return side;
 }

@@ -36,7 +36,7 @@ struct SideWall {
   // the other (not from one stretch to another across the piece).
   bool AlongOneStretch = false;
 
-  // The same wall or sheet edge.
+  // The same wall or sheet edge (Wall: the name's low 48 bits, PieceWalls).
   bool Is(const SideWall& other) const {
     return On == other.On && (On != Ceiling || Wall == other.Wall) &&
            (On != Sheet || (Owner == other.Owner && Edge == other.Edge));
@@ -73,13 +73,19 @@ class PieceWalls {
   std::pair<int, int> StandIn(const CFloatPointArray& piece, const CUserPolotno* owner) const;
 
   // The side as a text that finds it again in any later state of the design, read
-  // back from a project file too (Recalled): at most 48 characters.
-  std::string Remembered(const SideWall& side) const;
-  // The side a text of Remembered names; On None (its ends' names kept) when the
-  // text names a sheet that is gone.
-  SideWall Recalled(const std::string& text) const;
+  // back from a project file too (Recalled): at most kRememberedLength characters;
+  // with `laid`, also the ends of the side laid from instead.
+  std::string Remembered(const SideWall& side, const SideWall* laid = nullptr) const;
+  // The side a text of Remembered names, and into `laid` the ends of the side laid
+  // from instead; On None (its ends' names kept) when the text names a sheet that
+  // is gone.
+  SideWall Recalled(const std::string& text, SideWall* laid = nullptr) const;
   // The text is one Remembered writes.
   static bool IsRemembered(const std::string& text);
+  // A text of Remembered with the ends of the side laid from instead put in place of
+  // those it had (none: left out).
+  static std::string WithLaidEnds(const std::string& text, const SideWall* laid);
+  static constexpr size_t kRememberedLength = 48;
 
  private:
   struct Segment {
