@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -28,6 +26,11 @@ constexpr double kOnOutline = 0.01;
 
 // A sheet keeps at most this many spare records.
 constexpr size_t kSpareRecords = 16;
+
+// A piece laying from another side goes back to the wall its side is to lie on
+// when it runs along it for this many centimetres (or has the side's two ends): a
+// piece that only touches the wall keeps the side it has.
+constexpr double kBackOnWall = 10;
 
 // The distance from the point to the nearest edge of any ring of the piece (a ring
 // of one point is that point).
@@ -194,13 +197,12 @@ std::vector<Origin> MatchPieces(const CFloatPointArrayArray& now, const CFloatPo
         take(j, k);
         break;
       }
-  if (turned) {
+  if (turned)
     for (int j = 0; j < count; ++j)
       for (int k = 0; k < moved.GetCount() && open(j); ++k)
         if (!taken[static_cast<size_t>(k)] && NearlySameOutline(*moved[k], *now[j])) take(j, k);
-    return origins;
-  }
-  // The overlaps of the pieces left with the earlier pieces, the largest first.
+  // The overlaps of the pieces left with the earlier pieces, the largest first (a
+  // length typed after a turn builds the drawing anew, turned back, and changed).
   struct Overlap {
     double Area;
     int Now;
@@ -256,28 +258,61 @@ std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& s
 }
 
 // Puts the record's side on the piece. `current`: the side it has, when the piece
-// still has it where it was. A record without a side remembered keeps its side
-// where it was; one that remembers a side takes that side back as soon as the
-// piece has its two ends. Else the record takes the piece's stretch along the wall
-// its side is to lie on, else the piece's longest stretch along the outline or a
-// sheet edge, and remembers the side it is to have. What it takes then follows
-// from the piece as it is, so that an edit taken back (a sheet moved up and down
-// again, a length typed and undone) gives back the side it had.
+// still has it where it was.
+//
+// A record without a side remembered keeps its side where it was. Else it takes
+// the piece's stretch along the wall its side lay on, else the piece's longest
+// stretch along the outline or a sheet edge, and remembers the side it had.
+//
+// A record that remembers a side takes that side back as soon as the piece has its
+// two ends; else a stretch along that side's wall when the piece has one of some
+// length (kBackOnWall). Else it lays from the side it noted, while the piece has that; else from the side it
+// has, or a stretch along that side's wall; else from the longest stretch. It
+// keeps remembering, and notes the side it laid from whenever it leaves it. So an edit taken back (a sheet moved up and
+// down again, a length typed and undone) gives back the side each piece had, and
+// a small one (a corner dragged a little, a turn) leaves it.
 void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::pair<int, int>> current,
                const CFloatPointArray& piece, const CUserPolotno& sheet, const PieceWalls& walls) {
-  const auto take = [&](const std::pair<int, int>& vertices, bool exact) {
+  const std::string& wanted = side.WantedText;
+  const auto take = [&](const std::pair<int, int>& vertices, const std::string& remembered) {
     record.LineRaskroy = SideName(piece, vertices);
-    record.RememberedWall = exact ? std::string() : side.WantedText;
+    record.RememberedWall = remembered;
+  };
+  // The side along one stretch of a wall, named by its ends.
+  const auto along = [&](const std::pair<int, int>& vertices) {
+    const SideWall wall = walls.WallOfSide(piece, vertices.first, vertices.second, &sheet);
+    return wall.On != SideWall::None && wall.AlongOneStretch ? std::optional<SideWall>(wall) : std::nullopt;
   };
   if (current && side.Current.On != SideWall::None) {
-    const SideWall now = walls.WallOfSide(piece, current->first, current->second, &sheet);
-    if (!now.Is(side.Current) || !now.AlongOneStretch) current.reset();
+    const std::optional<SideWall> now = along(*current);
+    if (!now || !now->Is(side.Current)) current.reset();
   }
-  if (!side.Remembers && current) return take(*current, true);
-  if (side.Remembers)
-    if (const std::optional<std::pair<int, int>> exact = walls.SameEnds(piece, side.Wanted)) return take(*exact, true);
-  if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, false);
-  if (piece.GetCount() >= 2) take(walls.StandIn(piece, &sheet), false);
+  const auto standIn = [&](const SideWall* first) {
+    const std::pair<int, int> longest = walls.StandIn(piece, &sheet);
+    const std::optional<SideWall> itself = along(longest);
+    take(longest, PieceWalls::WithLaidEnds(wanted, first ? first : itself ? &*itself : nullptr));
+  };
+  if (!side.Remembers) {
+    if (current) return take(*current, {});
+    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, wanted);
+    if (piece.GetCount() >= 2) standIn(nullptr);
+    return;
+  }
+  // The side to go back to when the piece loses the one it takes now: the side it
+  // laid from in place of the remembered one, as long as it has it; else the one
+  // it noted before.
+  const bool laidElsewhere = side.Current.On != SideWall::None && !side.Current.Is(side.Wanted);
+  const SideWall* noted = side.Laid.First != 0 ? &side.Laid : nullptr;
+  const std::string leaving = PieceWalls::WithLaidEnds(wanted, laidElsewhere ? &side.Current : noted);
+  if (const std::optional<std::pair<int, int>> exact = walls.SameEnds(piece, side.Wanted)) return take(*exact, leaving);
+  if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted, kBackOnWall))
+    return take(*on, leaving);
+  if (const std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Laid, true))
+    return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
+  if (current && laidElsewhere) return take(*current, PieceWalls::WithLaidEnds(wanted, noted ? noted : &side.Current));
+  if (laidElsewhere)
+    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Current)) return take(*on, leaving);
+  if (piece.GetCount() >= 2) standIn(laidElsewhere ? &side.Current : noted);
 }
 
 // The side of a record of a piece as it lay (walls: as the piece was cut); of a
@@ -290,7 +325,12 @@ SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray* piece, co
     side.Current = walls.WallOfSide(*piece, side.First, side.Second, &sheet);
   else
     side.First = side.Second = -1;
-  side.Wanted = side.Remembers ? walls.Recalled(record.RememberedWall, piece ? nullptr : &side.Current) : side.Current;
+  if (side.Remembers) {
+    side.Wanted = walls.Recalled(record.RememberedWall, &side.Laid);
+    if (!piece) side.Current = side.Laid;
+  } else {
+    side.Wanted = side.Current;
+  }
   side.WantedText = PieceWalls::WithLaidEnds(side.Remembers ? record.RememberedWall : walls.Remembered(side.Current),
                                              nullptr);
   return side;
@@ -325,13 +365,14 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
   std::vector<bool> taken(static_cast<size_t>(known), false);
   std::vector<bool> spareTaken(spares_.size(), false);
   std::vector<std::unique_ptr<CVectorShov>> records;
-  const auto TakeSpare = [&](CVectorShov& record, const CFloatPointArray& piece, std::vector<bool>& spareTaken) {
+  // A spare record the piece lies on the side of: the record of a piece that
+  // comes back. Its side by the names of its ends (the side it remembers, or the
+  // one it laid from), or along the wall it remembers; else the side it named,
+  // which the piece, back as it was, has again by the same names.
+  const auto takeSpare = [&](CVectorShov& record, const CFloatPointArray& piece) {
     for (size_t s = 0; s < spares_.size(); ++s) {
       if (spareTaken[s]) continue;
       const CVectorShov& spare = spares_[s];
-      // On the side it remembers, or on the side it laid from, by the names of its
-      // ends; else on the side it named, which the piece, back as it was, has
-      // again by the same names.
       const SideMemory side = MemoryOf(spare, nullptr, sheet, walls);
       std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Current);
       int i1 = -1, i2 = -1;
@@ -341,8 +382,9 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
       record = spare;
       PlaceSide(record, side, laid, piece, sheet, walls);
       spareTaken[s] = true;
-      return;
+      return true;
     }
+    return false;
   };
   for (int j = 0; j < now.GetCount(); ++j) {
     const CFloatPointArray& piece = *now[j];
@@ -350,11 +392,10 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
     record->LineRaskroy.clear();
     const Origin& origin = origins[static_cast<size_t>(j)];
     const int k = origin.Index;
-    // A piece that was not there, or a part of one cut in two, takes a spare
-    // record whose wall it lies on: the record of a piece that comes back.
-    if (!origin.Found || origin.Copy) TakeSpare(*record, piece, spareTaken);
-    if (!record->LineRaskroy.empty()) {
-    } else if (origin.Found && k < known) {
+    // A piece that was not there, or a part of one cut in two, may be a piece
+    // that comes back.
+    const bool spare = (!origin.Found || origin.Copy) && takeSpare(*record, piece);
+    if (!spare && origin.Found && k < known) {
       const CVectorShov& was = records_[static_cast<size_t>(k)];
       *record = was;
       if (!origin.Copy) taken[static_cast<size_t>(k)] = true;
@@ -380,7 +421,7 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
     // It remembers the side it is to have, and the ends of the one it had.
     const SideMemory& side = sides_[static_cast<size_t>(k)];
     auto spare = std::make_unique<CVectorShov>(records_[static_cast<size_t>(k)]);
-    spare->RememberedWall = PieceWalls::WithLaidEnds(side.WantedText, side.Remembers ? &side.Current : nullptr);
+    spare->RememberedWall = PieceWalls::WithLaidEnds(side.WantedText, &side.Current);
     spares.push_back(std::move(spare));
   }
   for (size_t s = 0; s < spares_.size(); ++s)

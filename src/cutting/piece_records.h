@@ -24,6 +24,7 @@ struct SideMemory {
   bool Remembers = false;  // it remembered another side
   SideWall Wanted;         // the side it is to have: that one, else the side it had
   std::string WantedText;  // the same as the record keeps it (PieceWalls::Remembered)
+  SideWall Laid;           // the ends of the side it laid from before, when it noted them
 };
 
 // A sheet's pieces and their records as they were before a recomputation, and what
@@ -41,15 +42,15 @@ class PiecesBefore {
   // and the sheets as the pieces are cut now.
   //
   // A piece whose outline is an earlier outline (turned) is that piece. Through a
-  // turn nothing else changed: a piece left takes the record of an earlier piece
-  // left over of nearly its area and centre (a cut-out made anew on the turned
-  // ceiling puts its corners elsewhere along its curve). Without a turn, the edit
-  // that made the pieces anew changed those it touched: a piece left takes the
-  // record of the earlier piece left over that it overlaps most, one piece per
-  // record, the largest overlaps first; a piece still left that overlaps an earlier
-  // piece (a piece cut in two) takes a copy of that one's record, and one that
-  // overlaps none a spare record of the sheet whose wall it lies on, else a copy of
-  // the template with its first two vertices for its side.
+  // turn, a piece left takes the record of an earlier piece left over of nearly its
+  // area and centre (a cut-out made anew on the turned ceiling puts its corners
+  // elsewhere along its curve). The edit that made the pieces anew changed those
+  // it touched: a piece left takes the record of the earlier piece left over that
+  // it overlaps most, one piece per record, the largest overlaps first; a piece
+  // still left that overlaps an earlier piece (a piece cut in two) takes a spare
+  // record of the sheet that it lies on the side of, else a copy of that one's
+  // record, and one that overlaps none such a spare record, else a copy of the
+  // template with its first two vertices for its side.
   //
   // A record's side stays where it was when its two corners are still vertices of
   // the piece; otherwise it is the piece's stretch along the wall or sheet edge the

@@ -4,8 +4,8 @@
 #include <cinttypes>
 #include <cmath>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
+#include <cstdio>
 #include <map>
 
 #include "geometry/ring_place.h"
@@ -28,6 +28,19 @@ bool OnSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b)
 
 double Distance(const CFloatPoint& a, const CFloatPoint& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
 
+// The edge from a to b runs along the segment: it lies on the segment's line and
+// shares a part of it (not only a point).
+bool AlongSegment(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& p, const CFloatPoint& q) {
+  const double length = Distance(p, q);
+  if (!(length > kOnWall)) return false;
+  const double ux = (q.X - p.X) / length, uy = (q.Y - p.Y) / length;
+  const auto off = [&](const CFloatPoint& c) { return std::fabs((c.X - p.X) * uy - (c.Y - p.Y) * ux); };
+  if (!(off(a) <= kOnWall && off(b) <= kOnWall)) return false;
+  const double ta = (a.X - p.X) * ux + (a.Y - p.Y) * uy;
+  const double tb = (b.X - p.X) * ux + (b.Y - p.Y) * uy;
+  return std::fmin(std::fmax(ta, tb), length) - std::fmax(std::fmin(ta, tb), 0.0) > kOnWall;
+}
+
 // The name of a sheet for good: its outline as drawn (at 0.001 cm) and how many
 // sheets before it have the same outline.
 std::uint64_t OutlineName(const CPointArray& outline) {
@@ -38,7 +51,7 @@ std::uint64_t OutlineName(const CPointArray& outline) {
 }
 
 
-std::uint64_t EdgeName(std::uint64_t sheet, int edge) {
+std::uint64_t SheetEdgeName(std::uint64_t sheet, int edge) {
   return KeyHash().Add(sheet).Add(static_cast<std::uint64_t>(edge)).Value();
 }
 
@@ -178,7 +191,7 @@ PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& she
       s.A = CFloatPoint(a.X, a.Y);
       s.B = CFloatPoint(b.X, b.Y);
       s.On = SideWall::Sheet;
-      s.Wall = EdgeName(name, e);
+      s.Wall = SheetEdgeName(name, e);
       s.Owner = sheet.Owner;
       s.Edge = e;
       segments_.push_back(s);
@@ -213,19 +226,38 @@ const PieceWalls::Segment* PieceWalls::SegmentOf(const CFloatPoint& a, const CFl
 }
 
 std::uint64_t PieceWalls::EndsName(const CFloatPointArray& piece, int first, int last) const {
-  return (static_cast<std::uint64_t>(VertexName(*piece[first])) << 32) | VertexName(*piece[last]);
+  return (static_cast<std::uint64_t>(VertexName(piece, first)) << 32) | VertexName(piece, last);
 }
 
-std::uint32_t PieceWalls::VertexName(const CFloatPoint& p) const {
-  std::vector<std::uint64_t> walls;
-  for (const Segment& s : segments_)
-    if (OnSegment(p, s.A, s.B)) walls.push_back(s.Wall);
-  std::sort(walls.begin(), walls.end());
-  walls.erase(std::unique(walls.begin(), walls.end()), walls.end());
-  KeyHash name;
-  for (const std::uint64_t wall : walls) name.Add(wall);
-  const auto named = static_cast<std::uint32_t>(name.Value() ^ (name.Value() >> 32)) & kVertexBits;
-  return named != 0 ? named : 1;
+std::uint64_t PieceWalls::EdgeName(const CFloatPoint& a, const CFloatPoint& b) const {
+  // Of walls and edges that lie one on another, the ceiling's wall, else the
+  // least name: the same whatever order the sheets come in, and however far each
+  // reaches beyond the edge.
+  std::uint64_t name = 0;
+  bool ceiling = false;
+  for (const Segment& s : segments_) {
+    if (!AlongSegment(a, b, s.A, s.B)) continue;
+    const bool isCeiling = s.On == SideWall::Ceiling;
+    if (name == 0 || (isCeiling && !ceiling) || (isCeiling == ceiling && s.Wall < name)) {
+      name = s.Wall;
+      ceiling = isCeiling;
+    }
+  }
+  return name;
+}
+
+std::uint32_t PieceWalls::VertexName(const CFloatPointArray& piece, int i) const {
+  for (const RingSpan& ring : piece.Rings()) {
+    if (i < ring.First || i >= ring.End) continue;
+    const CFloatPoint& p = *piece[i];
+    const CFloatPoint& before = *piece[i > ring.First ? i - 1 : ring.End - 1];
+    const CFloatPoint& after = *piece[i + 1 < ring.End ? i + 1 : ring.First];
+    const std::uint64_t in = EdgeName(before, p), out = EdgeName(p, after);
+    const std::uint64_t name = KeyHash().Add(std::min(in, out)).Add(std::max(in, out)).Value();
+    const auto named = static_cast<std::uint32_t>(name ^ (name >> 32)) & kVertexBits;
+    return named != 0 ? named : 1;
+  }
+  return 1;
 }
 
 CFloatPoint PieceWalls::WayOf(const SideWall& wall) const {
@@ -290,8 +322,8 @@ SideWall PieceWalls::WallOfSide(const CFloatPointArray& piece, int i1, int i2, c
   if (i1 < 0 || i2 < 0 || i1 == i2 || i1 >= piece.GetCount() || i2 >= piece.GetCount()) return wall;
   const CFloatPoint& a = *piece[i1];
   const CFloatPoint& b = *piece[i2];
-  wall.First = VertexName(a);
-  wall.Second = VertexName(b);
+  wall.First = VertexName(piece, i1);
+  wall.Second = VertexName(piece, i2);
   const Segment* s = SegmentOf(a, b, nullptr, owner);
   if (!s) return wall;
   wall.On = s->On;
@@ -309,33 +341,49 @@ SideWall PieceWalls::WallOfSide(const CFloatPointArray& piece, int i1, int i2, c
   return wall;
 }
 
-std::optional<std::pair<int, int>> PieceWalls::SameEnds(const CFloatPointArray& piece, const SideWall& side) const {
+std::optional<std::pair<int, int>> PieceWalls::SameEnds(const CFloatPointArray& piece, const SideWall& side,
+                                                        bool alongAWall) const {
   if (side.First == 0 || side.Second == 0 || side.First == side.Second) return std::nullopt;
-  int a = -1, b = -1;
-  for (int i = 0; i < piece.GetCount() && (a < 0 || b < 0); ++i) {
-    const std::uint32_t name = VertexName(*piece[i]);
-    if (a < 0 && name == side.First) a = i;
-    else if (b < 0 && name == side.Second) b = i;
+  // Vertices on one wall only (where another piece's corner meets it) share their
+  // names: every pair of the two names is tried.
+  std::vector<int> firsts, seconds;
+  for (int i = 0; i < piece.GetCount(); ++i) {
+    const std::uint32_t name = VertexName(piece, i);
+    if (name == side.First) firsts.push_back(i);
+    if (name == side.Second) seconds.push_back(i);
   }
-  if (a < 0 || b < 0) return std::nullopt;
-  if (side.On == SideWall::None) return std::make_pair(a, b);
-  for (const Stretch& stretch : StretchesOn(piece, side)) {
-    const std::vector<int> vertices = VerticesOf(piece, stretch);
-    if (std::find(vertices.begin(), vertices.end(), a) != vertices.end() &&
-        std::find(vertices.begin(), vertices.end(), b) != vertices.end())
-      return std::make_pair(a, b);
-  }
+  const std::vector<Stretch> stretches = StretchesOn(piece, side);
+  for (const int a : firsts)
+    for (const int b : seconds) {
+      if (a == b) continue;
+      if (side.On == SideWall::None) {
+        if (!alongAWall) return std::make_pair(a, b);
+        const SideWall wall = WallOfSide(piece, a, b, nullptr);
+        if (wall.On != SideWall::None && wall.AlongOneStretch) return std::make_pair(a, b);
+        continue;
+      }
+      for (const Stretch& stretch : stretches) {
+        const std::vector<int> vertices = VerticesOf(piece, stretch);
+        if (std::find(vertices.begin(), vertices.end(), a) != vertices.end() &&
+            std::find(vertices.begin(), vertices.end(), b) != vertices.end())
+          return std::make_pair(a, b);
+      }
+    }
   return std::nullopt;
 }
 
-std::optional<std::pair<int, int>> PieceWalls::SideOn(const CFloatPointArray& piece, const SideWall& wall) const {
-  const std::vector<Stretch> stretches = StretchesOn(piece, wall);
+std::optional<std::pair<int, int>> PieceWalls::SideOn(const CFloatPointArray& piece, const SideWall& wall,
+                                                      double shortest) const {
+  std::vector<Stretch> stretches = StretchesOn(piece, wall);
+  stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
+                                 [&](const Stretch& s) { return Distance(*piece[s.First], *piece[s.Last]) < shortest; }),
+                  stretches.end());
   if (stretches.empty()) return std::nullopt;
   // The stretch that has one of the side's ends; else the longest.
   size_t chosen = stretches.size();
   for (size_t k = 0; k < stretches.size() && chosen == stretches.size(); ++k)
     for (const int v : VerticesOf(piece, stretches[k])) {
-      const std::uint32_t name = VertexName(*piece[v]);
+      const std::uint32_t name = VertexName(piece, v);
       if (name == wall.First || name == wall.Second) {
         chosen = k;
         break;

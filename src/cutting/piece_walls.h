@@ -4,9 +4,9 @@
 // by the shapes, geometry/wall_keys.h) or an edge of one of the user's sheets; and
 // the side a piece has on that wall after an edit has moved the wall's ends.
 //
-// A vertex of a piece is named after the walls and sheet edges it lies on (two for
-// a corner of the ceiling or of a sheet, or for a crossing of a wall with an edge),
-// so that a side found again has the same two ends whenever the piece has them.
+// A vertex of a piece is named after the walls or sheet edges its two edges run
+// along, so that a side found again has the same two ends whenever the piece has
+// them.
 
 #include <cstdint>
 #include <optional>
@@ -61,12 +61,16 @@ class PieceWalls {
   // None (with the names of its ends) when no one wall or edge holds both.
   SideWall WallOfSide(const CFloatPointArray& piece, int i1, int i2, const CUserPolotno* owner) const;
   // The piece's vertices of the side's two end names, along one stretch of its
-  // wall (or anywhere for a side on no wall); none when the piece lacks them.
-  std::optional<std::pair<int, int>> SameEnds(const CFloatPointArray& piece, const SideWall& side) const;
+  // wall (for a side on no wall: anywhere, or with alongAWall along one stretch of
+  // any wall); none when the piece lacks them.
+  std::optional<std::pair<int, int>> SameEnds(const CFloatPointArray& piece, const SideWall& side,
+                                              bool alongAWall = false) const;
   // The piece's side on the wall: the ends of its stretch along it that has one of
   // the side's ends, else of its longest, the wall's way or the other as the side
-  // ran; none when the piece has no stretch along the wall.
-  std::optional<std::pair<int, int>> SideOn(const CFloatPointArray& piece, const SideWall& wall) const;
+  // ran; none when the piece has no stretch along the wall (of `shortest` cm at
+  // least).
+  std::optional<std::pair<int, int>> SideOn(const CFloatPointArray& piece, const SideWall& wall,
+                                            double shortest = 0) const;
   // The side a piece takes when its wall is gone: its longest stretch along a wall
   // of the ceiling's outline or an edge of a sheet, never along a cut-out; its
   // first two vertices when it has none.
@@ -111,8 +115,10 @@ class PieceWalls {
   // The vertices of a stretch, first to last.
   static std::vector<int> VerticesOf(const CFloatPointArray& piece, const Stretch& stretch);
   CFloatPoint WayOf(const SideWall& wall) const;
-  // The name of the vertex: the walls and edges it lies on.
-  std::uint32_t VertexName(const CFloatPoint& p) const;
+  // The name of the wall or edge the edge from a to b runs along (0: none).
+  std::uint64_t EdgeName(const CFloatPoint& a, const CFloatPoint& b) const;
+  // The name of vertex i of the piece: the walls or edges its two edges run along.
+  std::uint32_t VertexName(const CFloatPointArray& piece, int i) const;
   // The names of a stretch's two ends, to tell stretches of one length apart.
   std::uint64_t EndsName(const CFloatPointArray& piece, int first, int last) const;
   std::uint64_t SheetName(const CUserPolotno* owner) const;

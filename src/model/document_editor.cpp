@@ -148,7 +148,7 @@ CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> open
     s.Rebuild(Stage::Result);
     // The shapes of the file that take no effect are told once, now.
     s.RegenerateNow();
-    BindSheetsAsRead(doc_);
+    BindSheetsAsRead(s);
     if (!doc_.InertShapes.empty()) s.Report(InertShapesReport(*doc_.DopForms, doc_.InertShapes, s.Texts()));
   });
 }

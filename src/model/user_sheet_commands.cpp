@@ -131,10 +131,12 @@ void FitUserSheets(EditScope& s) {
   s.Touch(DocumentChange::Layout);
 }
 
-void BindSheetsAsRead(CeilingDocument& doc) {
+void BindSheetsAsRead(EditScope& s) {
+  CeilingDocument& doc = s.Doc;
   if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
   doc.UserPolotna->SetPotolok(*doc.DopFormsContour, doc.Points.get());
+  FitUserSheets(s);
 }
 
 bool HasNode(const CeilingDocument& doc, const UserSheetNode& node) {

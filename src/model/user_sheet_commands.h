@@ -75,9 +75,11 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
 void FitUserSheets(EditScope& s);
 
 // Sheets read from a project file belong to the ceiling as it was read: an unbound
-// list is bound to the built contour with shapes, and the drawing's side AB then
-// gives the direction every later turn of the sheets is measured from.
-void BindSheetsAsRead(CeilingDocument& doc);
+// list is bound to the built contour with shapes, the drawing's side AB then gives
+// the direction every later turn of the sheets is measured from, and the sheets
+// are cut into their pieces on it (the remainder known as such), so that the
+// first edit finds the pieces and their sides as the design laid them out.
+void BindSheetsAsRead(EditScope& s);
 
 // The user seams are switched on: the ruler tool is the window's; here the mode,
 // an empty polygon to draw, the layout made again, the document modified. The

@@ -7,6 +7,8 @@
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
 #include "model/ceiling_document.h"
+#include "geometry/ring_place.h"
+#include "geometry/shared_functions.h"
 
 namespace quodrel::test {
 
@@ -171,6 +173,163 @@ std::string EditChanges(const SheetsBeforeEdit& before, const CeilingDocument& a
       }
       taken[static_cast<size_t>(k)] = true;
     }
+  }
+  return failures;
+}
+
+namespace {
+
+constexpr double kOnWall = 0.01;  // cm
+// Degrees the strips may turn by more than their wall (offsets of the side's ends
+// lay them from points on the walls beside).
+constexpr double kStripsTurn = 15;
+
+bool On(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  return DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y) <= kOnWall;
+}
+
+// The rings of the ceiling (outline, then inner contours of three corners or more)
+// and the polygons of the user's sheets.
+std::vector<const CPointArray*> CeilingRings(const CeilingDocument& d) {
+  std::vector<const CPointArray*> rings{d.ResultContour.get()};
+  for (const CPointArray* inner : *d.ResultContour->InnerContours)
+    if (inner->GetCount() >= 3) rings.push_back(inner);
+  return rings;
+}
+
+// The ends of the wall, none when it is none.
+bool EndsOf(const CeilingDocument& d, const SidesBeforeDrag::Wall& wall, CFloatPoint& a, CFloatPoint& b) {
+  if (wall.Edge < 0) return false;
+  const CPointArray* ring = nullptr;
+  if (wall.Sheet < 0) {
+    const std::vector<const CPointArray*> rings = CeilingRings(d);
+    if (wall.Ring >= static_cast<int>(rings.size())) return false;
+    ring = rings[static_cast<size_t>(wall.Ring)];
+  } else {
+    if (wall.Sheet >= d.UserPolotna->GetCount()) return false;
+    ring = (*d.UserPolotna)[wall.Sheet]->Contour.get();
+  }
+  if (wall.Edge >= ring->GetCount()) return false;
+  a = CFloatPoint((*ring)[wall.Edge]->X, (*ring)[wall.Edge]->Y);
+  b = CFloatPoint(ring->NextCyclic(wall.Edge)->X, ring->NextCyclic(wall.Edge)->Y);
+  return true;
+}
+
+// The wall or sheet edge that holds both points: the ceiling's first.
+SidesBeforeDrag::Wall WallHolding(const CeilingDocument& d, const CFloatPoint& p, const CFloatPoint& q) {
+  const std::vector<const CPointArray*> rings = CeilingRings(d);
+  for (size_t r = 0; r < rings.size(); ++r)
+    for (int e = 0; e < rings[r]->GetCount(); ++e) {
+      const CFloatPoint a((*rings[r])[e]->X, (*rings[r])[e]->Y);
+      const CFloatPoint b(rings[r]->NextCyclic(e)->X, rings[r]->NextCyclic(e)->Y);
+      if (On(p, a, b) && On(q, a, b)) return {-1, static_cast<int>(r), e};
+    }
+  for (int s = 0; s < d.UserPolotna->GetCount(); ++s) {
+    const CUserPolotno& sheet = *(*d.UserPolotna)[s];
+    if (sheet.IsRemainder) continue;
+    for (int e = 0; e < sheet.Contour->GetCount(); ++e) {
+      const CFloatPoint a((*sheet.Contour)[e]->X, (*sheet.Contour)[e]->Y);
+      const CFloatPoint b(sheet.Contour->NextCyclic(e)->X, sheet.Contour->NextCyclic(e)->Y);
+      if (On(p, a, b) && On(q, a, b)) return {s, 0, e};
+    }
+  }
+  return {};
+}
+
+SidesBeforeDrag::Wall WallOfSide(const CeilingDocument& d, const CFloatPointArray& piece, const CVectorShov& record) {
+  std::string first, second;
+  SplitLineName(record.LineRaskroy, first, second);
+  const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
+  if (i < 0 || j < 0) return {};
+  return WallHolding(d, *piece[i], *piece[j]);
+}
+
+double DirectionOf(const CFloatPoint& a, const CFloatPoint& b) { return std::atan2(b.Y - a.Y, b.X - a.X) * 180 / M_PI; }
+
+// The difference of two directions of lines, -90 to 90 degrees.
+double LineTurn(double from, double to) {
+  double turn = std::fmod(to - from, 180);
+  if (turn > 90) turn -= 180;
+  if (turn < -90) turn += 180;
+  return turn;
+}
+
+double StripDirection(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca) {
+  int next = 10000;
+  return LayPiece(piece, record, typeCalcUsadca, next).Theta;
+}
+
+}  // namespace
+
+SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca) {
+  SidesBeforeDrag before;
+  for (const CPointArray* ring : CeilingRings(d)) {
+    before.Rings.push_back(ring->GetCount());
+    for (const CPoint* c : *ring) before.Corners.emplace_back(c->X, c->Y);
+  }
+  for (int i = 0; i < d.UserPolotna->GetCount(); ++i) {
+    const CUserPolotno& sheet = *(*d.UserPolotna)[i];
+    for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
+      const CVectorShov& record = *(*sheet.Shovs)[j];
+      SidesBeforeDrag::Piece p{i, Copy(piece), WallOfSide(d, piece, record),
+                               StripDirection(piece, record, typeCalcUsadca), 0};
+      CFloatPoint a, b;
+      if (EndsOf(d, p.On, a, b)) p.Along = DirectionOf(a, b);
+      before.Pieces.push_back(std::move(p));
+    }
+  }
+  return before;
+}
+
+std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& after, int typeCalcUsadca,
+                        int& checked) {
+  constexpr double kFarthestMove = 25;  // cm
+  std::vector<int> rings;
+  size_t k = 0;
+  for (const CPointArray* ring : CeilingRings(after)) {
+    rings.push_back(ring->GetCount());
+    for (const CPoint* c : *ring) {
+      if (k < before.Corners.size() && std::hypot(c->X - before.Corners[k].X, c->Y - before.Corners[k].Y) > kFarthestMove)
+        return {};
+      ++k;
+    }
+  }
+  if (rings != before.Rings) return {};
+  std::string failures;
+  for (const SidesBeforeDrag::Piece& was : before.Pieces) {
+    CFloatPoint a, b;
+    if (was.Sheet >= after.UserPolotna->GetCount() || !EndsOf(after, was.On, a, b)) continue;
+    // The piece it became: the one of its sheet that covers most of it, and that it
+    // covers most of (not one it joined or a part of it).
+    const CUserPolotno& sheet = *(*after.UserPolotna)[was.Sheet];
+    const ClipperLib::Paths region = Clipper1Region(Clipper1Runs(was.Outline));
+    const double area = Clipper1Area(region);
+    int best = -1;
+    double most = area / 2;
+    for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
+      const ClipperLib::Paths now = Clipper1Region(Clipper1Runs(*(*sheet.Pieces)[j]));
+      const double shared = Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, region, now));
+      if (shared > most && shared > Clipper1Area(now) / 2) {
+        most = shared;
+        best = j;
+      }
+    }
+    if (best < 0) continue;
+    const CFloatPointArray& piece = *(*sheet.Pieces)[best];
+    bool alongWall = false;
+    for (const RingSpan& ring : piece.Rings())
+      for (int i = ring.First; i < ring.End && !alongWall; ++i)
+        alongWall = On(*piece[i], a, b) && On(*piece[i + 1 < ring.End ? i + 1 : ring.First], a, b);
+    if (!alongWall) continue;
+    ++checked;
+    const CVectorShov& record = *(*sheet.Shovs)[best];
+    const std::string where =
+        "sheet " + std::to_string(was.Sheet + 1) + ", the piece of " + Area(was.Outline.Area(true)) + ": ";
+    if (!(WallOfSide(after, piece, record) == was.On)) failures += where + "its side left its wall; ";
+    const double turned = LineTurn(was.Strips, StripDirection(piece, record, typeCalcUsadca));
+    if (std::fabs(LineTurn(LineTurn(was.Along, DirectionOf(a, b)), turned)) > kStripsTurn)
+      failures += where + "its strips turned by " + std::to_string(turned) + " degrees; ";
   }
   return failures;
 }

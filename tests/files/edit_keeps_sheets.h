@@ -46,4 +46,39 @@ SheetsBeforeEdit SheetsBeforeEditOf(const CeilingDocument& d, int typeCalcUsadca
 std::string EditChanges(const SheetsBeforeEdit& before, const CeilingDocument& after, int typeCalcUsadca,
                         int& untouched);
 
+// What the side of every piece lies on before a corner of the drawing is dragged a
+// little, and the direction of its strips.
+struct SidesBeforeDrag {
+  // An edge of a ring of the ceiling (Sheet -1) or of a sheet's polygon.
+  struct Wall {
+    int Sheet = -1;
+    int Ring = -1;  // the outline 0, its inner contours 1, 2, ...
+    int Edge = -1;  // -1: none
+    bool operator==(const Wall&) const = default;
+  };
+  struct Piece {
+    int Sheet = 0;
+    CFloatPointArray Outline;
+    Wall On;
+    double Strips = 0;  // the direction the strips run in (degrees)
+    double Along = 0;   // the direction of the wall
+  };
+  std::vector<int> Rings;  // the corners of each ring of the ceiling
+  std::vector<CFloatPoint> Corners;  // and the corners themselves
+  std::vector<Piece> Pieces;
+};
+
+SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca);
+
+// How the layout made after the drag differs from the one before where it must
+// not ("" when it does not): a piece (the one of its sheet that covers most of it
+// and most of which it covers)
+// that still runs along the wall or sheet edge its side lay on but whose side lies
+// elsewhere now, or whose strips turned by more than the wall did (0.5 degrees).
+// Nothing is compared when the drag changed the number of corners of the ceiling's
+// rings or moved one of them by more than 25 cm (a shape the drag let take effect,
+// or took the effect of). `checked` counts the pieces compared.
+std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& after, int typeCalcUsadca,
+                        int& checked);
+
 }  // namespace quodrel::test

@@ -13,7 +13,13 @@
 //   circle cut out inside one piece, clear of the others, a shape at corner A, a
 //   level or a moved wall. No sheet the user drew moves, and every piece the shape does
 //   not reach keeps its strips (within 0.05 cm, by Clipper 1);
-// - then a sheet moved up and down again: nothing changes.
+// - then a sheet moved up and down again: nothing changes; and the same shape on
+//   the design saved and reopened once more lays out the same;
+// - read back, laid out and a corner of the drawing (not A or B, which turn the
+//   sheets) dragged by 2 to 5 cm: every piece that still runs along the wall or
+//   sheet edge its side lay on keeps its side there, its strips turning with it;
+// - read back, built from its lengths (AB upright), laid out, turned 0 to 4 times,
+//   a side typed 10 to 40 cm longer and undone: the design is the one laid out.
 //
 // QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
 // QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
@@ -25,6 +31,7 @@
 #include <iostream>
 #include <limits>
 #include <random>
+#include <sstream>
 
 #include "clipper1_cover.h"
 #include "cut_out_draws.h"
@@ -45,6 +52,9 @@
 #include "turn_keeps_layout.h"
 #include "edit_keeps_sheets.h"
 #include "geometry/ring_place.h"
+#include "measure/measure_undo.h"
+#include "room_fixtures.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel::test {
 namespace {
@@ -425,26 +435,101 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
 
     if (!Open(saved)) return failures + "not read back; ";
     Layout();
-    failures += ShapeAfterTheSheets(random);
+    // The same shape on the design saved and reopened once more lays out the same.
+    const QByteArray again = WriteProjectFile(doc);
+    std::mt19937 sameShape = random;
+    std::string shaped;
+    failures += ShapeAfterTheSheets(random, &shaped);
     failures += UpThenDown(random);
+    if (!shaped.empty()) {
+      if (!Open(again)) return failures + "not read back; ";
+      Layout();
+      std::string reshaped;
+      ShapeAfterTheSheets(sameShape, &reshaped, false);
+      failures += Compared("the shape after a save and a reopen", shaped, reshaped);
+    }
+
+    if (!Open(saved)) return failures + "not read back; ";
+    Layout();
+    failures += DragACorner(random);
+    if (!Open(saved)) return failures + "not read back; ";
+    failures += TypeASideLongerAndUndo(random);
     return failures;
+  }
+
+  // A corner of the drawing other than A and B dragged by 2 to 5 cm: every piece
+  // that still runs along the wall or sheet edge its side lay on keeps its side
+  // there, its strips turning as that wall did.
+  std::string DragACorner(std::mt19937& random) {
+    const SidesBeforeDrag before = SidesBeforeDragOf(doc, program.TypeCalcUsadca);
+    // Not A or B: the sheets turn with the drawing's side AB.
+    std::uniform_int_distribution<int> corner(2, doc.Points->GetCount() - 1);
+    std::uniform_real_distribution<double> by(2, 5), way(0, 2 * M_PI);
+    const CPoint& dragged = *(*doc.Points)[corner(random)];
+    const std::string name = dragged.Name;
+    const CFloatPoint from(dragged.X, dragged.Y);
+    const double d = by(random), a = way(random);
+    if (getenv("DBG")) std::cerr << "before drag\n" << DebugDump();
+    DragCorner(editor, name, from.X + d * std::cos(a), from.Y + d * std::sin(a));
+    EndCornerDrag(editor, name, from);
+    Layout();
+    if (getenv("DBG")) std::cerr << "dragged\n" << DebugDump();
+    ++drags_;
+    const std::string changes = DragChanges(before, doc, program.TypeCalcUsadca, draggedPieces_);
+    return changes.empty() ? std::string() : "after " + name + " was dragged: " + changes + "\n";
+  }
+
+  // The design measured (its sides and the diagonals from A) and built from its
+  // lengths, AB upright, and laid out; then turned 0 to 4 times, a side typed 10 to
+  // 40 cm longer and undone: the length step builds it upright again, as it was laid.
+  std::string TypeASideLongerAndUndo(std::mt19937& random) {
+    editor.Run([&](EditScope& s) {
+      CeilingDocument& d = s.Doc;
+      Room room;
+      for (const CPoint* c : *d.Points) room.push_back({c->X, c->Y});
+      d.Lines = std::make_unique<CLineArray>(SidesAndDiagonalsFromA(room));
+      s.Rebuild(Stage::BaseContour);
+    });
+    if (!doc.IsBuilt || CrossesItself(*doc.Points)) return {};
+    Layout();
+    const std::string laid = Seen(0);
+    std::uniform_int_distribution<int> turns(0, 4), side(0, doc.Points->GetCount() - 1);
+    std::uniform_real_distribution<double> longer(10, 40);
+    const int t = turns(random);
+    for (int k = 0; k < t; ++k) Turn(), Layout();
+    const int i = side(random), j = (i + 1) % doc.Points->GetCount();
+    const std::string line = LineName(std::min(i, j), std::max(i, j));
+    const CLine* measured = doc.Lines->FindByName(line);
+    if (!measured) return "no line " + line + "; ";
+    const QString length = QString::number(RoundTo(measured->Length + longer(random), -1));
+    if (EnterLine(editor, line, length).Entry.Action != LineEntryAction::Changed) return {};
+    Layout();
+    if (UndoMeasurement(editor) != UndoStep::Length) return "the typed length was not undone; ";
+    Layout();
+    ++lengthsUndone_;
+    return Compared(line + " typed " + length.toStdString() + " after " + std::to_string(t) + " turns, and undone",
+                    laid, Seen(0));
   }
 
   // A shape the sheets were not drawn for: a circle cut out inside a piece, a
   // shape at corner A, a level or a moved wall; the layout made again keeps what
-  // the shape does not reach.
-  std::string ShapeAfterTheSheets(std::mt19937& random) {
+  // the shape does not reach. `shaped` receives the layout made with the shape
+  // (left empty when none was added); `counted`: the shape counts in the figures.
+  std::string ShapeAfterTheSheets(std::mt19937& random, std::string* shaped, bool counted = true) {
     const SheetsBeforeEdit before = SheetsBeforeEditOf(doc, program.TypeCalcUsadca);
     std::uniform_int_distribution<int> kind(0, 3);
     const int k = kind(random);
     const char* const shapes[] = {"a circle cut out inside a piece", "a shape at corner A", "a level or a moved wall"};
     const bool added = k == 0 ? CutOutInsideAPiece(random) : k == 1 ? ShapeAtCornerA(random) : DrawWallShape(random);
     if (!added) return {};
-    ++shapesAdded_[std::min(k, 2)];
     Layout();
+    *shaped = Seen(0);
     int untouched = 0;
     const std::string changes = EditChanges(before, doc, program.TypeCalcUsadca, untouched);
-    untouchedPieces_ += untouched;
+    if (counted) {
+      ++shapesAdded_[std::min(k, 2)];
+      untouchedPieces_ += untouched;
+    }
     return changes.empty() ? std::string() : std::string("after ") + shapes[std::min(k, 2)] + ": " + changes + "\n";
   }
 
@@ -457,14 +542,33 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const std::string seen = Seen(0);
     auto c = Sheets();
     panel.Node = UserSheetNode{sheet(random), -1};
+    if (getenv("DBG")) std::cerr << "before\n" << DebugDump();
     MoveUserSheetUp(c);
     Layout();
+    if (getenv("DBG")) std::cerr << "up\n" << DebugDump();
     MoveUserSheetDown(c);
     Layout();
+    if (getenv("DBG")) std::cerr << "down\n" << DebugDump();
     ++upDowns_;
     return Compared("up then down", seen, Seen(0));
   }
 
+  std::string DebugDump() const {
+    std::ostringstream o;
+    for (int i = 0; i < doc.UserPolotna->GetCount(); ++i) {
+      const CUserPolotno& sh = *(*doc.UserPolotna)[i];
+      o << " sheet " << i << (sh.IsRemainder ? " R" : "") << " spares " << sh.Shovs->Spares.size() << "\n";
+      for (auto& sp : sh.Shovs->Spares) o << "   spare " << sp->LineRaskroy << " [" << sp->RememberedWall << "] t" << sp->TypeRaskroy << "\n";
+      for (int j = 0; j < sh.Pieces->GetCount(); ++j) {
+        const CFloatPointArray& piece = *(*sh.Pieces)[j];
+        const CVectorShov* r = j < sh.Shovs->GetCount() ? (*sh.Shovs)[j] : nullptr;
+        o << "  piece " << j << " area " << piece.Area(true) << " side " << (r ? r->LineRaskroy : "-") << " [" << (r ? r->RememberedWall : "") << "] t" << (r ? r->TypeRaskroy : -1) << " :";
+        for (const CFloatPoint* p : piece) o << " " << p->Name << "(" << RoundTo(p->X, -1) << "," << RoundTo(p->Y, -1) << ")";
+        o << "\n";
+      }
+    }
+    return o.str();
+  }
   FacturaState state;
   UserSheetPanel panel;
   SampleCatalogue catalogue;
@@ -475,6 +579,10 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   int shapesAdded_[3] = {};
   int untouchedPieces_ = 0;
   int upDowns_ = 0;
+  // Corners dragged and the pieces then compared; lengths typed and undone.
+  int drags_ = 0;
+  int draggedPieces_ = 0;
+  int lengthsUndone_ = 0;
 };
 
 TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLayingOutFirst) {
@@ -492,12 +600,15 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
     EXPECT_GT(withCutouts_, rounds / 4);
     for (const int added : shapesAdded_) EXPECT_GT(added, rounds / 10);
     EXPECT_GT(upDowns_, rounds / 4);
+    EXPECT_GT(draggedPieces_, rounds);
+    EXPECT_GT(lengthsUndone_, rounds / 2);
   }
   std::cout << rounds << " rounds, " << failed << " failed; levels or moved walls in " << withWallShapes_
             << ", cut-outs in " << withCutouts_ << "; added after the sheets: " << shapesAdded_[0]
             << " circles inside a piece, " << shapesAdded_[1] << " shapes at corner A, " << shapesAdded_[2]
             << " levels or moved walls, " << untouchedPieces_ << " pieces they did not reach; " << upDowns_
-            << " sheets moved up and down\n";
+            << " sheets moved up and down; " << drags_ << " corners dragged, " << draggedPieces_
+            << " pieces compared; " << lengthsUndone_ << " lengths typed and undone\n";
 }
 
 }  // namespace
