@@ -30,7 +30,8 @@ class SpinEvents : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != spin_) return false;
+    // A window going down has blocked its widgets' signals: leaving runs nothing then.
+    if (watched != spin_ || spin_->signalsBlocked()) return false;
     if (event->type() == QEvent::FocusOut) left_();
     if (event->type() != QEvent::KeyPress || !numberKeys_) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
