@@ -18,6 +18,12 @@ namespace quodrel {
 
 namespace {
 
+// Shapes emptied take the anchors of their manual cut-outs with them.
+void DropShapes(CeilingDocument& doc) {
+  doc.DopForms = std::make_unique<CFigureArray>();
+  doc.FigureAnchors = std::make_unique<CFloatPointArray>();
+}
+
 // What the previous ceiling leaves behind when a new one is started: its results,
 // shapes, lamps, areas and perimeters, and the undo records that name its lines.
 void DropPreviousCeiling(EditScope& s) {
@@ -27,7 +33,7 @@ void DropPreviousCeiling(EditScope& s) {
   doc.TotalArea = doc.BaseArea = 0;
   doc.ResultContour.reset();
   doc.RaskroyContour.reset();
-  doc.DopForms = std::make_unique<CFigureArray>();
+  DropShapes(doc);
   doc.LampGroups = std::make_unique<CLampArrayArray>();
   s.UndoStack().Clear();
   s.RedoStack().Clear();
@@ -213,7 +219,7 @@ CommandResult TurnContour(DocumentEditor& editor, bool dropShapes) {
     // The user's film sheets lie on the ceiling as it is shown, then turn with it.
     FitUserSheets(s);
     if (dropShapes) {
-      s.Doc.DopForms->Clear();
+      DropShapes(s.Doc);
       s.Touch(DocumentChange::Shapes);
     }
     TurnBaseContour(s.Doc, s.Doc.LampGroups.get());

@@ -72,7 +72,7 @@ void ShapesPage::Refresh(DocumentChanges changes) {
     anchorIndex_ = -1;
     LetGoCutOut();
     ClearLampSelection();
-    tools_->Reset();  // a new or opened document
+    tools_->StartOver();  // a new or opened document
   }
 }
 

@@ -58,6 +58,7 @@ ShapeToolSet::ShapeToolSet(ShapesPage& page) : page_(page), ctx_(page.Context())
   InstallFilePage();
   auto* corner = qobject_cast<QComboBox*>(page_.ParamPanel()->Part(kCorner));
   QObject::connect(corner, &QComboBox::currentTextChanged, &page_, [this] { ShowArcChord(); });
+  page_.ParamPanel()->ReadInto(freshPanel_);
 }
 
 ShapeTool ShapeToolSet::Active() const {
@@ -138,6 +139,11 @@ void ShapeToolSet::Reset() {
   page_.RepaintViews();
 }
 
+void ShapeToolSet::StartOver() {
+  page_.ParamPanel()->Show(freshPanel_);
+  Reset();
+}
+
 void ShapeToolSet::ShowVariantBox(bool withTwoPoints) {
   OffsetVariantPanel& variants = *page_.VariantPanel();
   variants.show();
@@ -196,6 +202,8 @@ void ShapeToolSet::RefillCornerCombos() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   if (!doc.ResultContour) return;
   const CornerComboItems items = CornerComboItemsOf(*doc.ResultContour);
+  // The anchor sides of an art image begin with an empty entry, which drops the anchor.
+  const QStringList anchorSides = QStringList{QString()} + items.OutlineSides;
   struct Target {
     QComboBox* Combo;
     const QStringList* Items;
@@ -213,8 +221,8 @@ void ShapeToolSet::RefillCornerCombos() {
                             {panelCombo(kPolygonCorner), &items.OutlineCorners, false},
                             {windowCombo(print_controls::kZeroCorner), &items.OutlineCorners, true},
                             {ribbonCombo(cutting_controls::kReferenceSide), &items.AllSides, false},
-                            {ribbonCombo(art_controls::kAnchorSides[0]), &items.OutlineSides, false},
-                            {ribbonCombo(art_controls::kAnchorSides[1]), &items.OutlineSides, false}};
+                            {ribbonCombo(art_controls::kAnchorSides[0]), &anchorSides, false},
+                            {ribbonCombo(art_controls::kAnchorSides[1]), &anchorSides, false}};
   // The change handlers of the combos stay quiet: the texts are put back as they were.
   for (const Target& t : targets) {
     if (!t.Combo) continue;
