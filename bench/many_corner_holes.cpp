@@ -193,24 +193,36 @@ template <class Step>
   return step();
 }
 
-// The design a fuzzer made (EllipseCutouts::Fuzzed): three ellipses of 645 corners
-// apart, one of 31 corners over the third, the level, and two identical sheets over
-// the whole room. Each layout as the area-calculation page makes it (goal: under
-// 30 ms); also with the pieces recomputed each time, as the sheet panel's commands
-// do.
+// The design a fuzzer made (kFuzzedEllipses): three ellipses of 645 corners apart,
+// one of 31 corners over the third, the level, and two identical sheets over the
+// whole room. Each layout as the area-calculation page makes it (goal: under 30 ms);
+// the pieces recomputed, as the sheet panel's commands do; a turn of the drawing
+// followed by a layout.
+enum FuzzedStep { kFuzzedLayout, kFuzzedRecomputed, kFuzzedTurn };
 void BM_FuzzedEllipsesLayout(benchmark::State& state) {
   EllipseCutouts design(kFuzzedEllipses);
   design.GiveIdenticalSheets();
-  const bool recompute = state.range(0) == 1;
-  const auto layout = [&] { return recompute ? design.Recompute() : MakeLayout(design.editor, 3).Layout.Done; };
-  layout();
+  const auto layout = [&] {
+    switch (static_cast<FuzzedStep>(state.range(0))) {
+      case kFuzzedRecomputed: return design.Recompute();
+      case kFuzzedTurn: TurnContour(design.editor, false); break;
+      case kFuzzedLayout: break;
+    }
+    return MakeLayout(design.editor, 3).Layout.Done;
+  };
+  MakeLayout(design.editor, 3);
   for (auto _ : state) benchmark::DoNotOptimize(TimedStep(layout));
   const CeilingDocument& doc = design.editor.Document();
   state.counters["strips"] = doc.Cutting.Polotna->GetCount();
   state.counters["sheets"] = doc.UserPolotna->GetCount();
   state.counters["holes"] = doc.DopFormsContour->InnerContours->GetCount();
 }
-BENCHMARK(BM_FuzzedEllipsesLayout)->ArgName("recomputed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuzzedEllipsesLayout)
+    ->ArgName("step")
+    ->Arg(kFuzzedLayout)
+    ->Arg(kFuzzedRecomputed)
+    ->Arg(kFuzzedTurn)
+    ->Unit(benchmark::kMillisecond);
 
 // The user's whole run: two sheets added, a layout, a turn, a layout.
 void BM_CoincidentEllipsesSheetsAndTurn(benchmark::State& state) {
