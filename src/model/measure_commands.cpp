@@ -8,6 +8,7 @@
 #include "measure/building_driver.h"
 #include "measure/contour_turn.h"
 #include "measure/corner_count.h"
+#include "measure/moved_side.h"
 #include "measure/quick_build.h"
 #include "measure/step_build.h"
 #include "model/order_header_edit.h"
@@ -150,6 +151,12 @@ void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloat
     if (!corner) return;
     PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y),
                   QuarterTurnsOf(s.Doc.UpVector));
+    // Side AB as it lay before the drag: the drag moved this corner alone.
+    const CPointArray& corners = *s.Doc.Points;
+    const auto before = [&](int i) -> CFloatPoint {
+      return i < corners.GetCount() && corners[i] != corner ? CFloatPoint(corners[i]) : from;
+    };
+    NoteCornerMove(s.Doc, before(0), before(1));
     s.Touch(DocumentChange::Corners | DocumentChange::UndoSteps);
     s.Rebuild(Stage::Result);
     s.MarkModified();

@@ -7,6 +7,7 @@
 #include "cutting/strip_width.h"
 #include "cutting/user_sheet_layout.h"
 #include "geometry/point_array.h"
+#include "measure/moved_side.h"
 #include "measure/status_bar_text.h"
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
@@ -110,14 +111,25 @@ void RegenerateResult(EditScope& s) {
   s.Touch(DocumentChange::Result);
 }
 
+UserSheetSource UserSheetSourceOfDocument(const CeilingDocument& doc, int typeCalcUsadca, int typeRaskroy) {
+  UserSheetSource source = UserSheetSourceOf(doc, typeCalcUsadca, typeRaskroy);
+  source.Drawing = DirectionCorners(doc);
+  return source;
+}
+
 bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recompute) {
   CeilingDocument& doc = s.Doc;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->IsEmpty()) return false;
-  const UserSheetSource source = UserSheetSourceOf(doc, params.TypeCalcUsadca, params.TypeRaskroy);
+  const UserSheetSource source = UserSheetSourceOfDocument(doc, params.TypeCalcUsadca, params.TypeRaskroy);
   UserSheetTarget target = UserSheetTargetOf(doc);
   const bool laid = CalcRaskroyUserSheets(source, target, recompute);
   s.Touch(DocumentChange::Layout | DocumentChange::Result);
-  if (!laid) return false;
+  if (!laid) {
+    // Nothing laid leaves no area to pay, not that of the ceiling before.
+    doc.Cutting.PayArea = 0;
+    s.SetMessage({});
+    return false;
+  }
   // The film is measured against the ceiling at film size with the document's
   // coefficients, as the automatic layouts measure it.
   const ShrinkKoefs k = ReadShrinkKoefs(doc.KoefRasXText, doc.KoefRasYText, params.KoefType);

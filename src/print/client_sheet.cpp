@@ -226,7 +226,10 @@ void ClientSheetPainter::Areas() {
     y += h;
   }
   Bold();
-  ValueLine(kTextArea, FloatToStr(doc_.Cutting.PayArea) + m2);
+  // Without a layout (none could be made) there is no waste to charge: the ceiling's
+  // own area, never the 0 a refused layout leaves.
+  const double area = doc_.Cutting.IsRaskroyDone ? doc_.Cutting.PayArea : RoundTo(doc_.TotalArea * 0.0001, -2);
+  ValueLine(kTextArea, FloatToStr(area) + m2);
   Regular();
   if (doc_.Images && !doc_.Images->IsEmpty()) {
     y += h;
