@@ -127,6 +127,22 @@ double AreaOf(const std::vector<ClipVertex>& v) {
 
 }  // namespace
 
+double LengthAlongOutline(const std::vector<CurveStretch>& stretches, const std::vector<CFloatPoint>& outline) {
+  std::vector<Piece> sides;
+  sides.reserve(outline.size());
+  for (size_t k = 0; k < outline.size(); ++k) sides.emplace_back(outline[k], outline[(k + 1) % outline.size()]);
+  double length = 0;
+  std::vector<Span> along;
+  Span span{0, 0};
+  for (const Piece& stretch : PiecesOf(stretches)) {
+    along.clear();
+    for (const Piece& side : sides)
+      if (Along(stretch, side, span)) along.push_back(span);
+    length += Join(along);
+  }
+  return length;
+}
+
 CutBoundary MeasureCutBoundary(const ClipPolygon& taken, const std::vector<CFloatPoint>& outline,
                                const std::vector<CurveStretch>& outlineCurves,
                                const std::vector<CurveStretch>& holeCurves) {

@@ -50,7 +50,7 @@ ProjectFiles::ProjectFiles(TfmMain& window) : window_(window) {}
 
 bool ProjectFiles::ConfirmDropDocument() {
   const LanguageTables& tables = window_.Tables();
-  return quodrel::ConfirmDropDocument(window_.Document(), tables.LangTexts[4], tables.Messages, tables.Captions,
+  return quodrel::ConfirmDropDocument(window_.Document(), tables.LangTexts[kSlotNewDocumentName], tables.Messages, tables.Captions,
                                       window_.GetPrompter(), [this] { return SaveProject(); });
 }
 

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include "settings/language_texts.h"
 #include "shapes/figure.h"
 #include "ui/dialogs/select_raznost_dialog.h"
+#include "ui/pages/offset_help_pictures.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
 
@@ -293,6 +296,35 @@ TEST_F(OtherFileToolsTest, PolygonFromFileOffersTwoVariantsAndItsKeysMoveOn) {
   l1->setFocus();
   QTest::keyClick(l1, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), l1);
+}
+
+// The help picture of each file tool, drawn as the others are: the minus-ceiling tool
+// shows picture 21, "Из файла..." picture 22, each a picture of its own.
+TEST_F(OtherFileToolsTest, EachFileToolShowsItsOwnHelpPicture) {
+  auto w = StartShapes();
+  w->show();
+  const OffsetVariantPanel& variants = *w->PageOf<ShapesPage>().VariantPanel();
+  const auto shown = [&variants] { return variants.Picture()->pixmap().toImage(); };
+  QImage blank(OffsetHelpPictureSize(), QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  std::vector<QImage> others;
+  for (int index = 0; index < 26; ++index)
+    if (index != 21 && index != 22 && !OffsetHelpPicture(index).isNull())
+      others.push_back(OffsetHelpPicture(index).toImage().convertToFormat(QImage::Format_RGB32));
+  ASSERT_EQ(others.size(), 24u);
+
+  for (const auto& [tool, index] : {std::pair{"dxBLBRazPotolok", 21}, std::pair{"dxBPolygonFile", 22}}) {
+    SCOPED_TRACE(tool);
+    prompter_.QueueFile(WriteOther(true));
+    Press(*w, tool);
+    EXPECT_EQ(variants.PictureIndex(), index);
+    ASSERT_TRUE(variants.Picture()->isVisible());
+    const QImage picture = shown().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.size(), OffsetHelpPictureSize());
+    EXPECT_NE(picture, blank);
+    for (const QImage& other : others) EXPECT_NE(picture, other);
+  }
+  EXPECT_NE(OffsetHelpPicture(21).toImage(), OffsetHelpPicture(22).toImage());
 }
 
 }  // namespace
