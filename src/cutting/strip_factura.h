@@ -34,10 +34,9 @@ double StripRollWidth(const CMultiFacturaArray* list, int t, double rollWidth);
 void IndexStripTextures(const std::vector<int>& textures, CIndexMultiFactureArray& index, bool lastFirst);
 
 // The film totals of strips in their frames at film size, and the length and areas
-// of each strip's index entry (one is added for a strip that has none). A strip of a listed texture counts its length times
-// that texture's roll width, any other strip its length times its own height; the
-// film area counts every strip's length times rollWidth. k: the coefficients and
-// formula the strips were brought to film size with.
+// of each strip's index entry (one is added for a strip that has none). A strip of a listed texture counts its length
+// times that texture's roll width, any other strip its length times its own height; the film area counts every strip's
+// length times rollWidth. k: the coefficients and formula the strips were brought to film size with.
 FilmTotals ComputeTexturedTotals(const CFloatPointArrayArray& strips, const std::vector<int>& textures,
                                  const CMultiFacturaArray* list, double rollWidth, const StripFrameInput& k,
                                  CIndexMultiFactureArray& index);

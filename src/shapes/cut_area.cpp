@@ -225,7 +225,7 @@ CurveOnOutline MeasureCurveOnOutline(const CPointArray& contour, const ContourCu
   for (const CPoint* p : contour) outline.emplace_back(p->X, p->Y);
   std::vector<CurveStretch> stretches;
   AddStretches(curve, stretches);
-  return {PolylineLength(curve.Points, curve.Closed), LengthAlongOutline(stretches, outline)};
+  return {PolylineLength(curve.Points, curve.Closed), LengthAlongOutline(stretches, outline, kCurveOnOutline)};
 }
 
 bool CoversNothingOf(const CPointArray& outline, const CPointArray& ring) {

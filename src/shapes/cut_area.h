@@ -52,7 +52,9 @@ CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurv
 
 // A curve of the outline as it was built (an ellipse's arc) against the contour's
 // outline now (cm): its whole length, and the part that still runs along the
-// outline. What the holes take of that part is MeasureCut's WallCurvesCut.
+// outline, within kCurveOnOutline of it (a subtracted ceiling leaves the outline in
+// whole centimetres). What the holes take of that part is MeasureCut's WallCurvesCut.
+inline constexpr double kCurveOnOutline = 1;
 struct CurveOnOutline {
   double Whole = 0;
   double Along = 0;

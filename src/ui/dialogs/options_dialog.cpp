@@ -44,8 +44,8 @@ constexpr const char* kTemplateTypes[kOptionTemplateCount] = {"Для клиен
                                                               "Для производителя Рисунок"};
 // The keys of the template types' texts.
 constexpr const char* kTemplateTypeKeys[kOptionTemplateCount] = {
-    "IDS_QuodrelTemplateClient",       "IDS_QuodrelTemplateClientArt", "IDS_QuodrelTemplateInstallers",
-    "IDS_QuodrelTemplateCut",          "IDS_QuodrelTemplateStrips",    "IDS_QuodrelTemplateUnified",
+    "IDS_QuodrelTemplateClient", "IDS_QuodrelTemplateClientArt", "IDS_QuodrelTemplateInstallers",
+    "IDS_QuodrelTemplateCut",    "IDS_QuodrelTemplateStrips",    "IDS_QuodrelTemplateUnified",
     "IDS_QuodrelTemplateDrawing"};
 constexpr const char* kTemplateEdits[kOptionTemplateCount][2] = {
     {"TENameBlankClient", "MPrintShablonClient"},          {"TENameBlankClientArt", "MPrintShablonClientArt"},

@@ -25,7 +25,6 @@ using namespace measure_controls;
 
 namespace {
 
-
 // A read-only grid of three columns (number, name, value) selected by whole rows,
 // with one empty row under its header.
 QTableWidget* RowGrid(QWidget* parent, const char* name) {

@@ -66,9 +66,8 @@ inline constexpr char kAngle90[] = "cxB90G";
 inline constexpr char kAngle180[] = "cxB180G";
 inline constexpr char kAutoBuild[] = "CBAutoBuild";  // "Строить при вводе значения"
 // The captions of the three pages' tabs, and the hint of the angle button.
-inline constexpr std::array<KeyedText, 3> kLinesPageTabs{{{"IDS_QuodrelLinesTable", "Таблица"},
-                                                          {"IDS_QuodrelLinesTree", "Дерево"},
-                                                          {"IDS_QuodrelLinesAngles", "Углы"}}};
+inline constexpr std::array<KeyedText, 3> kLinesPageTabs{
+    {{"IDS_QuodrelLinesTable", "Таблица"}, {"IDS_QuodrelLinesTree", "Дерево"}, {"IDS_QuodrelLinesAngles", "Углы"}}};
 inline constexpr KeyedText kApplyAngleHint{"IDS_QuodrelHintApplyAngle", "Задать угол"};
 
 // Builds the ribbon tab of the page (its index: kPageBaseDrawing).

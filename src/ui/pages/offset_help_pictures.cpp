@@ -40,15 +40,15 @@ struct PictureRule {
 };
 
 constexpr PictureRule kPictures[] = {
-    {0, Figure::TriangleIn, false},   {1, Figure::TriangleHole, false}, {2, Figure::RectIn, false},
-    {3, Figure::RectHole, false},     {4, Figure::CutCorner, false},    {5, Figure::DeleteCorner, false},
-    {6, Figure::ArcIn, false},        {7, Figure::Slit, false},         {8, Figure::CircleHole, false},
-    {9, Figure::Level, false},        {10, Figure::CurvedWall, false},  {11, Figure::PolygonHole, false},
-    {12, Figure::RoundCorner, false}, {13, Figure::PolygonHole, true},  {14, Figure::TriangleHole, true},
-    {15, Figure::RectHole, true},     {16, Figure::MovedWall, false},   {17, Figure::CircleHole, true},
-    {18, Figure::EllipseHole, true},  {19, Figure::EllipseHole, false}, {20, Figure::NewPoint, false},
-    {21, Figure::MinusCeiling, false}, {22, Figure::FileHole, true},    {23, Figure::RectOut, false},
-    {24, Figure::TriangleOut, false}, {25, Figure::ArcOut, false},
+    {0, Figure::TriangleIn, false},    {1, Figure::TriangleHole, false}, {2, Figure::RectIn, false},
+    {3, Figure::RectHole, false},      {4, Figure::CutCorner, false},    {5, Figure::DeleteCorner, false},
+    {6, Figure::ArcIn, false},         {7, Figure::Slit, false},         {8, Figure::CircleHole, false},
+    {9, Figure::Level, false},         {10, Figure::CurvedWall, false},  {11, Figure::PolygonHole, false},
+    {12, Figure::RoundCorner, false},  {13, Figure::PolygonHole, true},  {14, Figure::TriangleHole, true},
+    {15, Figure::RectHole, true},      {16, Figure::MovedWall, false},   {17, Figure::CircleHole, true},
+    {18, Figure::EllipseHole, true},   {19, Figure::EllipseHole, false}, {20, Figure::NewPoint, false},
+    {21, Figure::MinusCeiling, false}, {22, Figure::FileHole, true},     {23, Figure::RectOut, false},
+    {24, Figure::TriangleOut, false},  {25, Figure::ArcOut, false},
 };
 
 constexpr int kWidth = 160;

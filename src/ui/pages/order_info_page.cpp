@@ -32,7 +32,6 @@ using namespace order_controls;
 
 namespace {
 
-
 void ShowText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
 }

@@ -123,7 +123,7 @@ inline constexpr char kApplyShape[] = "cxBEditFig";  // "Применить из
 inline constexpr char kDeleteShape[] = "cxBDelFig";  // "Удалить"
 inline constexpr char kShapeList[] = "cxListView1";
 inline constexpr char kShapeListCaptionKey[] = "IDS_QuodrelShapeListCaption";  // "Дополнительные формы"
-inline constexpr char kShapeListHintKey[] = "IDS_QuodrelShapeListHint";        // "Список дополнительных форм"
+inline constexpr char kShapeListHintKey[] = "IDS_QuodrelShapeListHint";  // "Список дополнительных форм"
 
 // --- the group "Варианты отступов"
 inline constexpr char kOffsetVariants[] = "GBTypeOtstup";

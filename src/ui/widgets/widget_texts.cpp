@@ -161,7 +161,8 @@ void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>&
     if (names.contains(kBasePartsProperty)) {
       QStringList texts = object->property(kBasePartsProperty).toStringList();
       const QStringList keys = object->property(kPartKeysProperty).toStringList();
-      for (qsizetype i = 0; i < texts.size() && i < keys.size(); ++i) texts[i] = TextOf(keys[i], texts[i], textOf, byKey);
+      for (qsizetype i = 0; i < texts.size() && i < keys.size(); ++i)
+        texts[i] = TextOf(keys[i], texts[i], textOf, byKey);
       SetShownParts(object, texts);
     }
   }

@@ -166,6 +166,7 @@ TEST_F(TextureOrderTest, TheSheetsListTheTexturesInTheListsOrderFromEitherEnd) {
   }
   ASSERT_TRUE(Doc(*w).IsBuilt);
   GiveFilm(*w, 320);
+  Doc(*w).CurrentColor = std::make_unique<CColorFactura>();
   ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
   w->Ribbon()->Action(QStringLiteral("dxBLBMultiFactura"))->trigger();
   auto* textures = w->findChild<QComboBox*>("CBFacturaMF");
@@ -178,7 +179,8 @@ TEST_F(TextureOrderTest, TheSheetsListTheTexturesInTheListsOrderFromEitherEnd) {
     ASSERT_LT(k, textures->count()) << names[i].toStdString();
     textures->setCurrentIndex(k);
     emit textures->activated(k);
-    width->setText(QString::fromLatin1(widths[i]));
+    width->selectAll();
+    QTest::keyClicks(width, widths[i]);
     w->findChild<QToolButton*>("cxBAddMultFact")->click();
   }
   const QList<QRadioButton*> binding = w->findChild<QWidget*>("cxRGTypePolotna")->findChildren<QRadioButton*>();

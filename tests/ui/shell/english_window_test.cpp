@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -189,15 +190,27 @@ class EnglishWindowTest : public test::BuiltRoomFixture {
 // and each dialog the window's commands open speak English; only the catalogue's
 // names and the one bilingual group caption keep their Russian.
 TEST_F(EnglishWindowTest, EnglishChosenInTheSettingsReachesEveryTextOfTheWindow) {
-  auto w = StartLaidOut();  // the status bar shows the area to pay
-  ASSERT_FALSE(w->StatusBar().PanelText(0).isEmpty());
+  auto w = StartLaidOut();
+  // A shape in the list, named in the language in force.
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  w->Ribbon()->RequireAction("dxBLBNewPoint").trigger();
+  w->findChild<QComboBox*>("dxENamePoint")->setEditText("A");
+  w->findChild<QLineEdit*>("dxEL1")->setText("10");
+  w->findChild<QPushButton*>("cxBAddFig")->click();
+  ASSERT_EQ(w->findChild<QListWidget*>("cxListView1")->count(), 1);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
+  ASSERT_FALSE(w->StatusBar().PanelText(0).isEmpty());  // the area to pay
   ChooseLanguage(*w, kLangEnglish);
   TextWalk walk(CatalogueNames());
   walk.Walk(w.get());
+  w->show();
+  const QString shots = qEnvironmentVariable("QUODREL_SHOTS");
   for (int page = 0; page < kPageCount; ++page) {
-    // Each page as it is shown, with its ribbon tab.
+    // Each page as it is shown, with its ribbon tab (and its picture for a look).
     if (!w->Ribbon()->SelectTab(page)) continue;
     walk.Walk(w.get());
+    if (!shots.isEmpty() && QDir().mkpath(shots))
+      w->grab().save(shots + QStringLiteral("/english_page_%1.png").arg(page));
   }
   w->SetPrompter(nullptr);  // the window's own dialogs, the corner count's among them
   for (const char* command : kDialogCommands) EXPECT_TRUE(WalkDialogOf(*w, command, walk)) << command;
@@ -239,8 +252,7 @@ TEST_F(EnglishWindowTest, ALanguageWithoutTextsShowsTheRussianOnes) {
     QStringList changed;
     for (const QString& text : shown)
       if (!russian.contains(text)) changed << text;
-    EXPECT_TRUE(changed.isEmpty()) << LanguageName(language).toStdString() << ": "
-                                   << changed.join('\n').toStdString();
+    EXPECT_TRUE(changed.isEmpty()) << LanguageName(language).toStdString() << ": " << changed.join('\n').toStdString();
   }
 }
 
