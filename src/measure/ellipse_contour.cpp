@@ -67,8 +67,11 @@ std::optional<ContourCurve> QuickBuildCurve(const CPointArray& built, double cur
     return std::nullopt;
   const double whole = built.Perimeter();
   const double diameter = built.DistanceByIndex(n - 1, 0);
+  const double offWhole = std::fabs(curveLength - whole);
+  const double offHalf = std::fabs(curveLength - (whole - diameter));
+  if (std::min(offWhole, offHalf) > kCurveOnOutline) return std::nullopt;
   ContourCurve curve;
-  curve.Closed = std::fabs(curveLength - whole) <= std::fabs(curveLength - (whole - diameter));
+  curve.Closed = offWhole <= offHalf;
   for (const CPoint* p : built) curve.Points.emplace_back(p->X, p->Y);
   curve.Length = curveLength;
   return curve;

@@ -43,7 +43,9 @@ std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners);
 // The curve of a ceiling the quick build made, from its built corners and the
 // length the build gave the curve: the whole outline of an ellipse, or the outline of
 // a half ellipse without its diameter (from the last corner back to the first),
-// whichever of the two lengths is nearer. None while a corner is not placed.
+// whichever of the two lengths is nearer. None while a corner is not placed, and
+// when neither comes within kCurveOnOutline of the length (the measurements were
+// changed since the build): which sides are the curve is not known then.
 std::optional<ContourCurve> QuickBuildCurve(const CPointArray& built, double curveLength);
 
 enum class EllipseOutcome { Built, CountTooSmall, ZeroRadius, BeyondReach };
