@@ -197,7 +197,7 @@ TEST_F(TextureOrderTest, TheSheetsListTheTexturesInTheListsOrderFromEitherEnd) {
         qsizetype at = 0;
         while (at < texts.size() && !texts[at].contains(name)) ++at;
         first.push_back(at);
-        EXPECT_LT(at, texts.size()) << button << ": " << name.toStdString();
+        EXPECT_LT(at, texts.size()) << button << ": " << name.toStdString() << " in " << texts.join('|').toStdString();
       }
       EXPECT_TRUE(std::is_sorted(first.begin(), first.end())) << button << ": " << texts.join('|').toStdString();
     }
