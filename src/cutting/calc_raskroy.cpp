@@ -166,16 +166,17 @@ class LayoutRun {
     for (CFloatPointArray* piece : strips.TurnLater) piece->Rotate(180, false);
     std::vector<int>& textures = strips.Textures;
     auto stripFactura = std::make_unique<CIndexMultiFactureArray>();
-    if (!framesSkipped) {
-      MakeStripFrames(*polotna, textures);
-      if (multi_)
-        totals = ComputeTexturedTotals(*polotna, textures, src_.MultiFactura, rollWidth_,
-                                       {k_.Kx, k_.Ky, p_.TypeCalcUsadca, false}, *stripFactura);
-      else
-        totals = ComputeFilmTotals(*polotna, rollWidth_);
-    } else if (multi_) {
-      IndexStripTextures(textures, *stripFactura);
-    }
+    if (!framesSkipped) MakeStripFrames(*polotna, textures);
+    // The entries go from the top strip down, or from the bottom strip up when the
+    // first texture is bound to the bottom (the frames may have put the strips in
+    // the other order).
+    const bool reversedByFrames = !framesSkipped && p_.TypeNamePolotna == 1;
+    if (multi_) IndexStripTextures(textures, *stripFactura, up != reversedByFrames);
+    if (!framesSkipped && multi_)
+      totals = ComputeTexturedTotals(*polotna, textures, src_.MultiFactura, rollWidth_,
+                                     {k_.Kx, k_.Ky, p_.TypeCalcUsadca, false}, *stripFactura);
+    else if (!framesSkipped)
+      totals = ComputeFilmTotals(*polotna, rollWidth_);
 
     auto shovLines = GroupPointsByY(seamPoints_.get());
     double kx = k_.Kx;

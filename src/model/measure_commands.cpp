@@ -55,7 +55,7 @@ void TakeLineEdit(EditScope& s, const LineEdit& edit) {
 void ListAllUnplaced(EditScope& s) {
   std::string names;
   for (const CPoint* corner : *s.Doc.Points) names += corner->Name + ' ';
-  s.SetMessage(UnplacedStatusText(names, s.Texts()));
+  s.SetMessage([names](const LanguageTables& texts) { return UnplacedStatusText(names, texts); });
   s.SetUnplaced(names, true);
 }
 

@@ -1,5 +1,8 @@
 #include "model/regeneration.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "art/image_edit.h"
 #include "cutting/curve_perimeter.h"
 #include "cutting/layout_options.h"
@@ -7,6 +10,7 @@
 #include "cutting/strip_width.h"
 #include "cutting/user_sheet_layout.h"
 #include "geometry/point_array.h"
+#include "measure/ellipse_contour.h"
 #include "measure/moved_side.h"
 #include "measure/status_bar_text.h"
 #include "model/ceiling_document.h"
@@ -54,7 +58,7 @@ void FinishContourBuild(EditScope& s) {
   doc.BaseArea = doc.Points->Area();
   doc.TotalArea = doc.BaseArea;
   doc.Perimeter = doc.Points->Perimeter();
-  s.SetMessage({});
+  s.SetMessage(QString());
   RegenerateResult(s);
 }
 
@@ -83,7 +87,7 @@ BuildReport RegenerateBaseContour(EditScope& s) {
     case BuildOutcome::Unplaced:
       s.Touch(DocumentChange::Corners);
       s.SetUnplaced(report.Unplaced, true);
-      s.SetMessage(UnplacedStatusText(report.Unplaced, s.Texts()));
+      s.SetMessage([names = report.Unplaced](const LanguageTables& texts) { return UnplacedStatusText(names, texts); });
       break;
     case BuildOutcome::NotClosed:
       s.Touch(DocumentChange::Corners);
@@ -138,7 +142,7 @@ bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recomp
   if (params.ActivePage >= 3) {
     doc.Cutting.PayArea = ComputePayArea({doc.ResultContour.get(), k.Kx, k.Ky, params.TypeCalcUsadca,
                                           doc.Cutting.PolotnaArea, doc.TotalArea, params.NotPayS, params.ProcPay});
-    s.SetMessage(PayAreaText(doc.Cutting.PayArea, s.Texts()));
+    s.SetMessage([pay = doc.Cutting.PayArea](const LanguageTables& texts) { return PayAreaText(pay, texts); });
   }
   return true;
 }
@@ -177,17 +181,39 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
     s.Touch(DocumentChange::LayoutChoices);
     s.MarkModified();
   }
-  if (outcome.PayAreaComputed) s.SetMessage(outcome.PayAreaText);
+  if (outcome.PayAreaComputed)
+    s.SetMessage([pay = doc.Cutting.PayArea](const LanguageTables& texts) { return PayAreaText(pay, texts); });
   // A refused layout leaves no area to pay to show.
-  if (outcome.Emptied) s.SetMessage({});
+  if (outcome.Emptied) s.SetMessage(QString());
   if (outcome.Replaced || outcome.SideReplaced || outcome.Emptied)
     s.Touch(DocumentChange::Layout | DocumentChange::Result);
   return outcome;
 }
 
+namespace {
+
+// Of the quick build's curve, the part the shapes leave on the ceiling's boundary:
+// the curve's length as the build gave it, in the share of its corners' polyline
+// that still runs along the outline and no hole takes; never more than the perimeter.
+double ExtraCurveInCeiling(const CeilingDocument& doc, const std::optional<ContourCurve>& curve,
+                           const CutMeasures& cut) {
+  if (!curve || !doc.ResultContour) return doc.ExtraCurvePerimeter;
+  const CurveOnOutline on = MeasureCurveOnOutline(*doc.ResultContour, *curve);
+  const double left = std::max(0.0, on.Along - cut.WallCurvesCut);
+  constexpr double kWhole = 1e-6;  // a curve this near its whole length (cm) is whole
+  const double kept = on.Whole - left <= kWhole ? doc.ExtraCurvePerimeter : doc.ExtraCurvePerimeter * left / on.Whole;
+  return std::min(kept, doc.Perimeter);
+}
+
+}  // namespace
+
 void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree) {
   const bool built = doc.IsBuilt && doc.Points && AllPlaced(*doc.Points);
-  const CutMeasures cut = doc.ResultContour ? MeasureCut(*doc.ResultContour) : CutMeasures{};
+  std::optional<ContourCurve> curve;
+  if (built && doc.ExtraCurvePerimeter > 0) curve = QuickBuildCurve(*doc.Points, doc.ExtraCurvePerimeter);
+  std::vector<ContourCurve> wallCurves;
+  if (curve) wallCurves.push_back(*curve);
+  const CutMeasures cut = doc.ResultContour ? MeasureCut(*doc.ResultContour, {}, wallCurves) : CutMeasures{};
   double perimeter = 0;
   if (doc.ResultContour && built)
     perimeter = cut.Perimeter;
@@ -195,6 +221,7 @@ void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree) {
     perimeter = doc.Points->Perimeter();
   doc.Perimeter = perimeter < 0 ? 0 : perimeter;
   doc.CutoutPerimeter = cut.CutoutPerimeter;
+  doc.ExtraCurveInCeiling = ExtraCurveInCeiling(doc, curve, cut);
 }
 
 StatusBarTexts StatusTextsOf(const CeilingDocument& doc, const QString& message, const LanguageTables& texts,
@@ -203,7 +230,7 @@ StatusBarTexts StatusTextsOf(const CeilingDocument& doc, const QString& message,
   if (doc.IsBuilt) {
     p.Perimeter = doc.Perimeter;
     p.CurvePerimeter = doc.CurvePerimeter;
-    p.ExtraCurvePerimeter = doc.ExtraCurvePerimeter;
+    p.ExtraCurvePerimeter = doc.ExtraCurveInCeiling;
     p.CutoutPerimeter = doc.CutoutPerimeter;
   }
   return StatusBarTextsOf(p, texts.LangTexts, message, arcPerimUses);

@@ -239,7 +239,7 @@ void ClientSheetPainter::Areas() {
   }
 
   // The perimeters are the sheet's own: the document keeps those of its editor.
-  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurvePerimeter};
+  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurveInCeiling};
   for (const SheetValueLine& line : PerimeterLines(PerimetersOf(result), curves, true, sheet_.Tables)) {
     y += h;
     Out(L, line.Label);

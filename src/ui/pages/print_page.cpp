@@ -91,6 +91,11 @@ void PrintPage::Refresh(DocumentChanges changes) {
   }
 }
 
+void PrintPage::ShowLanguageTexts() {
+  options_.ShowStripTickTexts();
+  if (ctx_.Host.ShownPage() == Index()) RenderPrintPreview(printPreviewType_);
+}
+
 PageEntryPlan PrintPage::EntryPlan(const CeilingDocument& doc) const {
   return PlanPageEntry(Index(), doc, printPreviewType_);
 }

@@ -78,6 +78,8 @@ class PrintPage : public PageController {
   // Entering the page renders the preview of the sheet shown last.
   PageEntryPlan EntryPlan(const CeilingDocument& doc) const override;
   void Refresh(DocumentChanges changes) override;
+  // The options' texts, and the sheet shown drawn again in the language in force.
+  void ShowLanguageTexts() override;
 
  private:
   // The options and the outputs work on the page's previews and counters.

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "model/document_editor.h"
+#include "settings/language_tables.h"
 #include "shapes/figure.h"
 #include "shapes/manual_cut_hit_test.h"
 #include "ui/pages/offset_variant_panel.h"
@@ -74,6 +75,13 @@ void ShapesPage::Refresh(DocumentChanges changes) {
     ClearLampSelection();
     tools_->StartOver();  // a new or opened document
   }
+}
+
+// The panel's captions and variants and the list's shape names follow the language.
+void ShapesPage::ShowLanguageTexts() {
+  tools_->ShowCaptions();
+  variantPanel_->ShowVariantTexts(ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope)));
+  list_->Fill();
 }
 
 ShapePanelValues ShapesPage::PanelValues() const {

@@ -41,7 +41,6 @@ constexpr int kSlotOffset = 20;  // "Отступ"
 constexpr int kSlotSide = 21;    // "Сторона"
 constexpr int kSlotCount = 23;   // "Кол-во точек"
 constexpr int kDefaultCount = 4;
-constexpr char kTwoPointsKey[] = "IDS_QuodrelsForms1";
 
 constexpr ShapeField kCornerPageNumbers[] = {ShapeField::Length1, ShapeField::Length2, ShapeField::Length3,
                                              ShapeField::SideA,   ShapeField::SideB,   ShapeField::SideC};
@@ -102,7 +101,17 @@ void ShapeToolSet::SetDefaultCaptions() {
   set(kSideBLabel, t[kSlotSide] + QLatin1String(" B"));
   set(kSideCLabel, t[kSlotSide] + QLatin1String(" C"));
   for (const char* label : {kPairCorner1Label, kFileCorner1Label}) set(label, t[kSlotCorner] + QLatin1String(" X1"));
-  for (const char* label : {kPairCorner2Label, kFileCorner2Label}) set(label, t[kSlotCorner] + QLatin1String(" X2"));
+  for (const char* label : {kPairCorner2Label, kPolygonCorner2Label, kFileCorner2Label})
+    set(label, t[kSlotCorner] + QLatin1String(" X2"));
+}
+
+void ShapeToolSet::ShowCaptions() {
+  SetDefaultCaptions();
+  const ShapeToolRule* rule = RuleOfTool(Active());
+  if (!rule) return;
+  for (const CaptionRule& caption : rule->Captions)
+    if (QLabel* label = page_.ParamPanel()->Label(LabelName(caption.Field)))
+      label->setText(ctx_.Tables.LangTexts[size_t(caption.Slot)] + QLatin1String(caption.Suffix));
 }
 
 void ShapeToolSet::Reset() {
@@ -149,7 +158,7 @@ void ShapeToolSet::ShowVariantBox(bool withTwoPoints) {
   variants.show();
   QComboBox* choice = variants.VariantChoice();
   if (withTwoPoints && choice->count() == 2)
-    choice->insertItem(1, ctx_.Host.WindowTexts(N(kMainWindowScope))(N(kTwoPointsKey)));
+    choice->insertItem(1, ctx_.Host.WindowTexts(N(kMainWindowScope))(N(kOffsetVariantKeys[1])));
 }
 
 void ShapeToolSet::Press(ShapeTool tool) {
@@ -161,9 +170,7 @@ void ShapeToolSet::Press(ShapeTool tool) {
   if (const char* split = ToolSplit(tool)) ctx_.Ribbon.RequireAction(N(split)).setChecked(true);
   for (const FieldInput& input : rule->Inputs) EnableInput(input, true);
   for (const FieldInput& input : rule->Disabled) EnableInput(input, false);
-  for (const CaptionRule& caption : rule->Captions)
-    if (QLabel* label = panel.Label(LabelName(caption.Field)))
-      label->setText(ctx_.Tables.LangTexts[size_t(caption.Slot)] + QLatin1String(caption.Suffix));
+  ShowCaptions();
   panel.Pages()->setCurrentIndex(rule->Page);
 
   ShapePanelValues values = page_.PanelValues();

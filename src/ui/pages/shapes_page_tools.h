@@ -31,6 +31,9 @@ class ShapeToolSet {
   ShapeTool Active() const;
   // The group of offset variants is shown; withTwoPoints: "От двух точек" is offered.
   void ShowVariantBox(bool withTwoPoints);
+  // The panel's captions in the language in force: the defaults, and those of the
+  // tool that is down.
+  void ShowCaptions();
 
   // The polygon entered by its sides: its tool, and its tree on the polygon page.
   void EnterPolygonBySides();
