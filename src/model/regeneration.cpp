@@ -131,7 +131,7 @@ bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recomp
   if (!laid) {
     // Nothing laid leaves no area to pay, not that of the ceiling before.
     doc.Cutting.PayArea = 0;
-    s.SetMessage({});
+    s.SetMessage(QString());
     return false;
   }
   // The film is measured against the ceiling at film size with the document's
