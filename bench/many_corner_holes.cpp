@@ -8,7 +8,10 @@
 // through the editor's commands: three ellipse cut-outs of 645 corners one over
 // another, or two over each other and a third across a sheet's edge, a level, and
 // two user film sheets (goal: each layout under 30 ms); a turn and a sheet added to
-// the second.
+// the second; and the design a fuzzer made: three ellipses of 645 corners apart, a
+// fourth of 31 corners, the level and two identical sheets over the whole room (a
+// layout under 30 ms). The designs are tests/support/ellipse_cutouts_design.h, and
+// tests/model/ellipse_cutouts_layout_test.cpp checks that they lay what they laid.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "cutting/user_sheet_layout.h"
+#include "ellipse_cutouts_design.h"
 #include "geometry/point_array.h"
 #include "model/document_editor.h"
 #include "model/layout_commands.h"
@@ -31,6 +35,7 @@
 namespace {
 
 using namespace quodrel;
+using namespace quodrel::test;
 
 enum Layout { kOneTexture, kThreeTextures, kUserSheets };
 enum Room { kCircleInside, kCircleAcross, kLRoomCircleOutside, kHugeRoomSliver };
@@ -126,93 +131,9 @@ BENCHMARK(BM_ManyCornerHole)
     ->ArgsProduct({{kOneTexture, kThreeTextures, kUserSheets}, {kLRoomCircleOutside, kHugeRoomSliver}, {0}})
     ->Unit(benchmark::kMillisecond);
 
-// An ellipse cut-out of 645 corners as the shape panel places it from corner B:
-// L1 along BC, L2 from BC to the ellipse, semi-axes a and b.
-struct EllipseAt {
-  const char* L1;
-  const char* L2;
-  const char* A;
-  const char* B;
-};
-// Three of 5 x 3.6 m in the middle of the room, one over another.
-const std::vector<EllipseAt> kThreeOverOneAnother = {
-    {"400", "50", "250", "180"}, {"400", "50", "250", "180"}, {"400", "50", "250", "180"}};
-// Two of them over each other, and one of 2.4 x 1.6 m across the second sheet's
-// lower edge.
-const std::vector<EllipseAt> kTwoOverEachOther = {
-    {"400", "50", "250", "180"}, {"400", "50", "250", "180"}, {"600", "380", "120", "80"}};
-
-// The room A(0,0) B(0,600) C(800,600) D(800,0) with ellipse cut-outs of 645 corners,
-// a level of 20 cm on wall BC, and the user seams with two sheets: the left half of
-// the room and its upper right part, each added as the page adds it (which lays the
-// sheets out).
-struct CoincidentEllipses {
-  ProgramSettings program;
-  UserSettings user;
-  LanguageTables texts;
-  ScriptedPrompter prompter;
-  DocumentEditor editor{{program, user, texts}};
-  FacturaState state;
-  UserSheetPanel panel;
-
-  explicit CoincidentEllipses(const std::vector<EllipseAt>& ellipses = kThreeOverOneAnother) {
-    auto* roll = new CMaterial;
-    roll->ID = QStringLiteral("1");
-    roll->Name = QStringLiteral("Roll 320");
-    roll->Width = 320;
-    roll->KoefX = roll->KoefY = 0.07;
-    state.Materials.Add(roll);
-    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
-    editor.Run([&](EditScope& s) {
-      CeilingDocument& d = s.Doc;
-      d.Points = std::make_unique<CPointArray>();
-      const double room[4][2] = {{0, 0}, {0, 600}, {800, 600}, {800, 0}};
-      for (int i = 0; i < 4; ++i) d.Points->AddPoint(CPointArray::NameOfIndex(i), room[i][0], room[i][1]);
-      d.PointCount = 4;
-      d.IsBuilt = true;
-      d.CurrentMaterial = std::make_unique<CMaterial>(*roll);
-      d.CurrentColor = std::make_unique<CColorFactura>();
-      d.KoefRasXText = d.KoefRasYText = QStringLiteral("0.07");
-      d.KoefRasX = d.KoefRasY = 0.07;
-      s.Rebuild(Stage::Result);
-      s.RegenerateNow();
-    });
-    for (const EllipseAt& at : ellipses) {
-      ShapePanelValues ellipse;
-      ellipse.Tool = ShapeTool::Ellipse;
-      ellipse.NamePoint = "B";
-      ellipse.CountPoint = 645;
-      ellipse.L1 = at.L1, ellipse.L2 = at.L2, ellipse.A = at.A, ellipse.B = at.B;
-      AddFigure(editor, ellipse);
-    }
-    ShapePanelValues level;
-    level.Tool = ShapeTool::Uroven;
-    level.P1 = "B", level.EL1 = "0", level.P2 = "C", level.EL2 = "20";
-    AddFigure(editor, level);
-    UserSheetContext c = Context();
-    SwitchOnUserSeams(c);
-  }
-
-  UserSheetContext Context() { return {editor, state, prompter, texts, panel}; }
-
-  void AddSheets() {
-    AddSheet(-10, -10, 440, 660);
-    AddSheet(360, 200, 810, 660);
-  }
-  // The rectangle from (x0, y0) to (x1, y1) drawn and added as the page adds it.
-  void AddSheet(double x0, double y0, double x1, double y1) {
-    CeilingDocument& doc = const_cast<CeilingDocument&>(editor.Document());
-    for (const auto& [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}})
-      doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
-    state.CBFacturaUserPol.Select(0);
-    UserSheetContext c = Context();
-    AddUserSheet(c);
-  }
-};
-
 // Each layout of the design with its sheets, as the area-calculation page makes it.
 void BM_CoincidentEllipsesLayout(benchmark::State& state) {
-  CoincidentEllipses design;
+  EllipseCutouts design;
   design.AddSheets();
   if (state.range(0) == 1) TurnContour(design.editor, false);
   for (auto _ : state) benchmark::DoNotOptimize(MakeLayout(design.editor, 3).Layout.Done);
@@ -232,7 +153,7 @@ BENCHMARK(BM_CoincidentEllipsesLayout)->ArgName("turned")->Arg(0)->Arg(1)->Unit(
 // deleted again, untimed).
 enum EllipsesStep { kLayout, kTurn, kSheetAdded };
 void BM_TwoCoincidentEllipses(benchmark::State& state) {
-  CoincidentEllipses design(kTwoOverEachOther);
+  EllipseCutouts design(kTwoOverEachOther);
   design.AddSheets();
   MakeLayout(design.editor, 3);
   const auto step = static_cast<EllipsesStep>(state.range(0));
@@ -266,11 +187,48 @@ BENCHMARK(BM_TwoCoincidentEllipses)
     ->Arg(kSheetAdded)
     ->Unit(benchmark::kMillisecond);
 
+// The timed step alone, a function of its own for the profilers.
+template <class Step>
+[[gnu::noinline]] bool TimedStep(const Step& step) {
+  return step();
+}
+
+// The design a fuzzer made (kFuzzedEllipses): three ellipses of 645 corners apart,
+// one of 31 corners over the third, the level, and two identical sheets over the
+// whole room. Each layout as the area-calculation page makes it (goal: under 30 ms);
+// the pieces recomputed, as the sheet panel's commands do; a turn of the drawing
+// followed by a layout.
+enum FuzzedStep { kFuzzedLayout, kFuzzedRecomputed, kFuzzedTurn };
+void BM_FuzzedEllipsesLayout(benchmark::State& state) {
+  EllipseCutouts design(kFuzzedEllipses);
+  design.GiveIdenticalSheets();
+  const auto layout = [&] {
+    switch (static_cast<FuzzedStep>(state.range(0))) {
+      case kFuzzedRecomputed: return design.Recompute();
+      case kFuzzedTurn: TurnContour(design.editor, false); break;
+      case kFuzzedLayout: break;
+    }
+    return MakeLayout(design.editor, 3).Layout.Done;
+  };
+  MakeLayout(design.editor, 3);
+  for (auto _ : state) benchmark::DoNotOptimize(TimedStep(layout));
+  const CeilingDocument& doc = design.editor.Document();
+  state.counters["strips"] = doc.Cutting.Polotna->GetCount();
+  state.counters["sheets"] = doc.UserPolotna->GetCount();
+  state.counters["holes"] = doc.DopFormsContour->InnerContours->GetCount();
+}
+BENCHMARK(BM_FuzzedEllipsesLayout)
+    ->ArgName("step")
+    ->Arg(kFuzzedLayout)
+    ->Arg(kFuzzedRecomputed)
+    ->Arg(kFuzzedTurn)
+    ->Unit(benchmark::kMillisecond);
+
 // The user's whole run: two sheets added, a layout, a turn, a layout.
 void BM_CoincidentEllipsesSheetsAndTurn(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto design = std::make_unique<CoincidentEllipses>();
+    auto design = std::make_unique<EllipseCutouts>();
     state.ResumeTiming();
     design->AddSheets();
     MakeLayout(design->editor, 3);

@@ -166,16 +166,17 @@ class LayoutRun {
     for (CFloatPointArray* piece : strips.TurnLater) piece->Rotate(180, false);
     std::vector<int>& textures = strips.Textures;
     auto stripFactura = std::make_unique<CIndexMultiFactureArray>();
-    if (!framesSkipped) {
-      MakeStripFrames(*polotna, textures);
-      if (multi_)
-        totals = ComputeTexturedTotals(*polotna, textures, src_.MultiFactura, rollWidth_,
-                                       {k_.Kx, k_.Ky, p_.TypeCalcUsadca, false}, *stripFactura);
-      else
-        totals = ComputeFilmTotals(*polotna, rollWidth_);
-    } else if (multi_) {
-      IndexStripTextures(textures, *stripFactura);
-    }
+    if (!framesSkipped) MakeStripFrames(*polotna, textures);
+    // The entries go from the top strip down, or from the bottom strip up when the
+    // first texture is bound to the bottom (the frames may have put the strips in
+    // the other order).
+    const bool reversedByFrames = !framesSkipped && p_.TypeNamePolotna == 1;
+    if (multi_) IndexStripTextures(textures, *stripFactura, up != reversedByFrames);
+    if (!framesSkipped && multi_)
+      totals = ComputeTexturedTotals(*polotna, textures, src_.MultiFactura, rollWidth_,
+                                     {k_.Kx, k_.Ky, p_.TypeCalcUsadca, false}, *stripFactura);
+    else if (!framesSkipped)
+      totals = ComputeFilmTotals(*polotna, rollWidth_);
 
     auto shovLines = GroupPointsByY(seamPoints_.get());
     double kx = k_.Kx;
@@ -291,23 +292,29 @@ PromptMessage UnusableWidthWarning(const CMaterial& material, double w, const La
   return Warning(text, texts.Captions.GetText(kCaptionWarning));
 }
 
-// The warning for a ceiling that would take more strips than any room: the texture
-// of the narrowest strip with its width, the document's roll or an entry's working
-// width (as for an entry refused).
-PromptMessage TooManyStripsWarning(const LayoutSource& src, double w, const LanguageTables& texts) {
-  QString name = src.Material->Name;
-  double width = src.Material->Width;
-  double least = w;
+// The narrowest strip of a layout: the texture, the width the warnings name (the
+// document's roll, or an entry's working width) and the strip width.
+struct NarrowestStrip {
+  QString Name;
+  double Width = 0;
+  double StripWidth = 0;
+};
+NarrowestStrip NarrowestStripOf(const LayoutSource& src, double w) {
+  NarrowestStrip narrowest{src.Material->Name, src.Material->Width, w};
   if (IsMultiFacturaLayout(src) && src.MultiFactura) {
     for (int i = 0; i < src.MultiFactura->GetCount(); ++i) {
       const CMaterial* m = src.MultiFactura->GetMaterial(i);
-      if (m && m->Reserved < least) {
-        name = m->Name;
-        width = least = m->Reserved;
-      }
+      if (m && m->Reserved < narrowest.StripWidth) narrowest = {m->Name, m->Reserved, m->Reserved};
     }
   }
-  return Warning(texts.Messages.FormatText(kMessageTextureWidth, name, FloatToStr(width)),
+  return narrowest;
+}
+
+// The warning for a ceiling that would take more strips than any room: the texture
+// of the narrowest strip with its width, the document's roll or an entry's working
+// width (as for an entry refused).
+PromptMessage TooManyStripsWarning(const NarrowestStrip& narrowest, const LanguageTables& texts) {
+  return Warning(texts.Messages.FormatText(kMessageTextureWidth, narrowest.Name, FloatToStr(narrowest.Width)),
                  texts.Captions.GetText(kCaptionWarning));
 }
 
@@ -384,7 +391,9 @@ CalcRaskroyOutcome CalcRaskroy(const LayoutSource& src, LayoutTarget& out, const
       return outcome;
     }
     if (result == RunResult::TooManyStrips) {
-      outcome.Messages.push_back(TooManyStripsWarning(src, w, texts));
+      const NarrowestStrip narrowest = NarrowestStripOf(src, w);
+      outcome.Messages.push_back(TooManyStripsWarning(narrowest, texts));
+      outcome.TooNarrowWidth = narrowest.StripWidth;
       LeaveNoLayout(src, out, outcome);
       return outcome;
     }

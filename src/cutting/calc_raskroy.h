@@ -95,6 +95,9 @@ struct CalcRaskroyOutcome {
   // The layout was refused (a strip width it cannot use, more strips than any
   // room takes): the target holds no layout and no area to pay.
   bool Emptied = false;
+  // Refused for more strips than any room takes: the narrowest strip width, the one
+  // the message names (0 for any other refusal).
+  double TooNarrowWidth = 0;
   // The area to be paid was computed (on the area-calculation page and later
   // pages): PayAreaText is the status bar's first panel.
   bool PayAreaComputed = false;

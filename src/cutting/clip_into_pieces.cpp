@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "geometry/ceiling_region.h"
@@ -63,14 +64,33 @@ int AppendRun(CFloatPointArray& piece, const CFloatPointArray& run) {
   return appended;
 }
 
+// Every point of the piece is a point of the ring (CFloatPointArray::FindByCoords:
+// the same place at 0.01).
+bool IsRingItself(const CFloatPointArray& piece, const CFloatPointArray& ring) {
+  if (piece.IsEmpty()) return true;
+  // Most pieces go round the hole: their first point tells.
+  if (!ring.FindByCoords(piece[0]->X, piece[0]->Y)) return false;
+  struct Place {
+    double X, Y;
+    bool operator==(const Place& other) const { return X == other.X && Y == other.Y; }
+  };
+  struct PlaceHash {
+    size_t operator()(const Place& p) const { return std::hash<double>()(p.X) * 31 + std::hash<double>()(p.Y); }
+  };
+  // At 0.01, with -0 as 0 (they are equal places).
+  const auto placeOf = [](const CFloatPoint& p) { return Place{RoundTo(p.X, -2) + 0.0, RoundTo(p.Y, -2) + 0.0}; };
+  std::unordered_set<Place, PlaceHash> places;
+  places.reserve(static_cast<size_t>(ring.GetCount()));
+  for (const CFloatPoint* p : ring) places.insert(placeOf(*p));
+  return std::all_of(piece.begin(), piece.end(), [&](const CFloatPoint* p) { return places.count(placeOf(*p)) > 0; });
+}
+
 // Appends the hole's ring as an inner run of the piece, its first point flagged,
 // unless every point of the piece is a point of the ring (0.01): then the piece is
 // the hole itself (false). A hole that touches the piece's outline keeps the
 // corner it touches in its run, so that the run still goes all round the hole.
 bool AppendHole(CFloatPointArray& piece, const CFloatPointArray& ring) {
-  const bool isHole = std::all_of(piece.begin(), piece.end(),
-                                  [&ring](const CFloatPoint* p) { return ring.FindByCoords(p->X, p->Y) != nullptr; });
-  if (isHole) return false;
+  if (IsRingItself(piece, ring)) return false;
   bool first = true;
   for (const CFloatPoint* p : ring) {
     CFloatPoint copy(*p);

@@ -28,8 +28,12 @@ double StripRollWidth(const CMultiFacturaArray* list, int t, double rollWidth) {
   return m ? m->Width : rollWidth;
 }
 
-void IndexStripTextures(const std::vector<int>& textures, CIndexMultiFactureArray& index) {
-  for (size_t i = 0; i < textures.size(); ++i) index.AddEntry(static_cast<int>(i), textures[i]);
+void IndexStripTextures(const std::vector<int>& textures, CIndexMultiFactureArray& index, bool lastFirst) {
+  const int n = static_cast<int>(textures.size());
+  for (int k = 0; k < n; ++k) {
+    const int i = lastFirst ? n - 1 - k : k;
+    index.AddEntry(i, textures[static_cast<size_t>(i)]);
+  }
 }
 
 FilmTotals ComputeTexturedTotals(const CFloatPointArrayArray& strips, const std::vector<int>& textures,

@@ -28,14 +28,15 @@ const CMaterial* EntryTexture(const CMultiFacturaArray* list, int t);
 double StripRollWidth(const CMultiFacturaArray* list, int t, double rollWidth);
 
 // One index entry per strip, keyed by the strip's index, with its texture (-1
-// none); the areas stay 0.
-void IndexStripTextures(const std::vector<int>& textures, CIndexMultiFactureArray& index);
+// none); the areas stay 0. The entries follow the strips, or go from the last strip
+// back to the first when lastFirst is set: the sheets list the textures in the order
+// of their first entries.
+void IndexStripTextures(const std::vector<int>& textures, CIndexMultiFactureArray& index, bool lastFirst);
 
-// The film totals of strips in their frames at film size, one index entry per strip
-// with its length and areas. A strip of a listed texture counts its length times
-// that texture's roll width, any other strip its length times its own height; the
-// film area counts every strip's length times rollWidth. k: the coefficients and
-// formula the strips were brought to film size with.
+// The film totals of strips in their frames at film size, and the length and areas
+// of each strip's index entry (one is added for a strip that has none). A strip of a listed texture counts its length
+// times that texture's roll width, any other strip its length times its own height; the film area counts every strip's
+// length times rollWidth. k: the coefficients and formula the strips were brought to film size with.
 FilmTotals ComputeTexturedTotals(const CFloatPointArrayArray& strips, const std::vector<int>& textures,
                                  const CMultiFacturaArray* list, double rollWidth, const StripFrameInput& k,
                                  CIndexMultiFactureArray& index);

@@ -27,6 +27,17 @@ bool SameCorners(const CPointArray& a, const CPointArray& b) {
   return true;
 }
 
+// The corners of the two contours and of their inner contours lie at the same places.
+bool SameCeiling(const CPointArray& a, const CPointArray& b) {
+  if (!SameCorners(a, b)) return false;
+  const COptionPointArray& p = *a.InnerContours;
+  const COptionPointArray& q = *b.InnerContours;
+  if (p.GetCount() != q.GetCount()) return false;
+  for (int i = 0; i < p.GetCount(); ++i)
+    if (!SameCorners(*p[i], *q[i])) return false;
+  return true;
+}
+
 // The sheets before a sheet are taken off it in a frame that turns with the
 // drawing: the one of the four quarter turns of the room frame where the ceiling's
 // first side points nearest to straight up. The clipper starts its contours at
@@ -120,11 +131,13 @@ CUserPolotnoArray::CUserPolotnoArray(const CPointArray& ceiling, const CPointArr
 }
 
 void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling, const CPointArray* drawing) {
-  BaseContour = LayoutInput(ceiling);
+  std::unique_ptr<CPointArray> input = LayoutInput(ceiling);
   // A needle of the outline (a level's step the next wall runs back along) bounds
   // no film: the pieces on either side of it are one piece, however the drawing is
-  // turned and rounded.
-  ceiling_ = CeilingOf(*LayoutCeiling(*BaseContour));
+  // turned and rounded. Every layout binds the sheets again; the same ceiling keeps
+  // what was made of it.
+  if (!BaseContour || !SameCeiling(*BaseContour, *input)) ceiling_ = CeilingOf(*LayoutCeiling(*input));
+  BaseContour = std::move(input);
   BasePointCount = CornerCountWithInner(ceiling);
   const CPointArray& corners = OrientationCorners(ceiling, drawing);
   if (!HasBase && BasePointCount >= 2 && corners.GetCount() >= 2) {
@@ -301,14 +314,7 @@ std::unique_ptr<CPointArray> CUserPolotnoArray::OutlineOf(const CPointArray& dra
 }
 
 bool CUserPolotnoArray::IsStaleFor(const CPointArray& ceiling) const {
-  const std::unique_ptr<CPointArray> used = LayoutInput(ceiling);
-  if (!RecalcCeiling || !SameCorners(*RecalcCeiling, *used)) return true;
-  const COptionPointArray& was = *RecalcCeiling->InnerContours;
-  const COptionPointArray& now = *used->InnerContours;
-  if (was.GetCount() != now.GetCount()) return true;
-  for (int i = 0; i < now.GetCount(); ++i)
-    if (!SameCorners(*was[i], *now[i])) return true;
-  return false;
+  return !RecalcCeiling || !SameCeiling(*RecalcCeiling, *LayoutInput(ceiling));
 }
 
 }  // namespace quodrel

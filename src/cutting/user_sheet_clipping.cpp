@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
+#include <unordered_map>
 
 #include "cutting/ceiling_corners.h"
 #include "cutting/user_polotno.h"
@@ -52,11 +54,11 @@ Side SideOfRing(const std::vector<CFloatPoint*>& ring, size_t count, double x, d
   for (size_t i = 0, j = count - 1; i < count; j = i++) {
     const CFloatPoint& a = *ring[i];
     const CFloatPoint& b = *ring[j];
-    const double cross = (b.X - a.X) * (y - a.Y) - (b.Y - a.Y) * (x - a.X);
-    const double len = std::hypot(b.X - a.X, b.Y - a.Y);
-    if (std::fabs(cross) <= kOnEdge * std::max(len, 1.0) && x >= std::min(a.X, b.X) - kOnEdge &&
-        x <= std::max(a.X, b.X) + kOnEdge && y >= std::min(a.Y, b.Y) - kOnEdge && y <= std::max(a.Y, b.Y) + kOnEdge)
-      return Side::On;
+    if (x >= std::min(a.X, b.X) - kOnEdge && x <= std::max(a.X, b.X) + kOnEdge && y >= std::min(a.Y, b.Y) - kOnEdge &&
+        y <= std::max(a.Y, b.Y) + kOnEdge) {
+      const double cross = (b.X - a.X) * (y - a.Y) - (b.Y - a.Y) * (x - a.X);
+      if (std::fabs(cross) <= kOnEdge * std::max(std::hypot(b.X - a.X, b.Y - a.Y), 1.0)) return Side::On;
+    }
     if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
   }
   return inside ? Side::Inside : Side::Outside;
@@ -136,15 +138,45 @@ void AppendCutLine(CFloatPointArray& piece, const CFloatPoint& a, const CFloatPo
   }
 }
 
-// The holes inside each piece: each hole goes to the smallest piece around it.
+// The box of the first `count` points.
+struct PointsBox {
+  double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  // The box lies within this one grown by the margin.
+  bool Within(const PointsBox& other, double margin) const {
+    return MinX >= other.MinX - margin && MaxX <= other.MaxX + margin && MinY >= other.MinY - margin &&
+           MaxY <= other.MaxY + margin;
+  }
+};
+PointsBox BoxOfPoints(const std::vector<CFloatPoint*>& points, size_t count) {
+  PointsBox box;
+  for (size_t i = 0; i < count; ++i) {
+    const CFloatPoint& p = *points[i];
+    if (i == 0) box = {p.X, p.Y, p.X, p.Y};
+    box.MinX = std::min(box.MinX, p.X), box.MaxX = std::max(box.MaxX, p.X);
+    box.MinY = std::min(box.MinY, p.Y), box.MaxY = std::max(box.MaxY, p.Y);
+  }
+  return box;
+}
+
+// The holes inside each piece: each hole goes to the smallest piece around it. A
+// hole reaching beyond the box of a piece's outer ring (by more than kOnEdge) has
+// a vertex outside that ring, and lies in it no more than RingLiesIn says.
 std::vector<std::vector<const CFloatPointArray*>> HolesOfPieces(
     const CFloatPointArrayArray& pieces, const std::vector<std::unique_ptr<CFloatPointArray>>& holes) {
   std::vector<std::vector<const CFloatPointArray*>> inside(static_cast<size_t>(pieces.GetCount()));
+  std::vector<PointsBox> outerBoxes;
+  std::vector<double> areas;
+  for (const CFloatPointArray* piece : pieces) {
+    outerBoxes.push_back(BoxOfPoints(piece->Entries(), OuterCount(*piece)));
+    areas.push_back(piece->Area(true));
+  }
   for (const std::unique_ptr<CFloatPointArray>& hole : holes) {
     int best = -1;
     double bestArea = 0;
+    const PointsBox holeBox = BoxOfPoints(hole->Entries(), hole->Entries().size());
     for (int i = 0; i < pieces.GetCount(); ++i) {
-      const double area = pieces[i]->Area(true);
+      const double area = areas[static_cast<size_t>(i)];
+      if (hole->IsEmpty() || !holeBox.Within(outerBoxes[static_cast<size_t>(i)], kOnEdge)) continue;
       if (RingLiesIn(*hole, *pieces[i]) && (best < 0 || area < bestArea)) {
         best = i;
         bestArea = area;
@@ -184,6 +216,10 @@ std::vector<CFloatPoint> WithTouchesOnEdges(const CFloatPointArray& ring) {
     if (length2 == 0) continue;
     std::vector<std::pair<double, const CFloatPoint*>> touches;
     for (const CFloatPoint* p : ring) {
+      // Within kTouch of the edge, p lies in its box grown by that (twice, for the rounding).
+      if (p->X < std::min(a.X, b.X) - 2 * kTouch || p->X > std::max(a.X, b.X) + 2 * kTouch ||
+          p->Y < std::min(a.Y, b.Y) - 2 * kTouch || p->Y > std::max(a.Y, b.Y) + 2 * kTouch)
+        continue;
       if (SamePlace(*p, a) || SamePlace(*p, b)) continue;
       const double t = ((p->X - a.X) * dx + (p->Y - a.Y) * dy) / length2;
       if (t > 0 && t < 1 && std::hypot(a.X + t * dx - p->X, a.Y + t * dy - p->Y) <= kTouch) touches.push_back({t, p});
@@ -193,6 +229,60 @@ std::vector<CFloatPoint> WithTouchesOnEdges(const CFloatPointArray& ring) {
   }
   return points;
 }
+
+// The points of a path by the cells of a grid, two kOnEdge wide, that they lie
+// in: a point at the place of another (SamePlace) lies in its cell or one beside.
+// Points too far out for a cell (or no place at all) are kept aside and always
+// looked at.
+class PlaceCells {
+ public:
+  // The first point of the path (by index) at the place of p.
+  std::optional<size_t> FirstAt(const CFloatPoint& p, const std::vector<CFloatPoint*>& path) const {
+    std::optional<size_t> first;
+    const auto look = [&](size_t i) {
+      if ((!first || i < *first) && SamePlace(p, *path[i])) first = i;
+    };
+    const std::optional<Cell> at = CellOf(p);
+    if (!at) {
+      for (size_t i = 0; i < path.size() && !first; ++i) look(i);
+      return first;
+    }
+    for (long long dx = -1; dx <= 1; ++dx)
+      for (long long dy = -1; dy <= 1; ++dy) {
+        const auto cell = cells_.find({at->first + dx, at->second + dy});
+        if (cell != cells_.end())
+          for (const size_t i : cell->second) look(i);
+      }
+    for (const size_t i : aside_) look(i);
+    return first;
+  }
+  // Point i of the path is p.
+  void Add(const CFloatPoint& p, size_t i) {
+    const std::optional<Cell> at = CellOf(p);
+    (at ? cells_[*at] : aside_).push_back(i);
+  }
+  // The points of the path from `from` on, p among them, are left out.
+  void DropFrom(const CFloatPoint& p, size_t from) {
+    const std::optional<Cell> at = CellOf(p);
+    std::vector<size_t>& indices = at ? cells_[*at] : aside_;
+    while (!indices.empty() && indices.back() >= from) indices.pop_back();
+  }
+
+ private:
+  using Cell = std::pair<long long, long long>;
+  struct CellHash {
+    size_t operator()(const Cell& c) const { return std::hash<long long>()(c.first * 1000003 + c.second); }
+  };
+  static std::optional<Cell> CellOf(const CFloatPoint& p) {
+    constexpr double kWidth = 2 * kOnEdge;
+    constexpr double kFarthest = 1e15;
+    const double x = std::floor(p.X / kWidth), y = std::floor(p.Y / kWidth);
+    if (!(std::fabs(x) < kFarthest && std::fabs(y) < kFarthest)) return std::nullopt;
+    return Cell{static_cast<long long>(x), static_cast<long long>(y)};
+  }
+  std::unordered_map<Cell, std::vector<size_t>, CellHash> cells_;
+  std::vector<size_t> aside_;
+};
 
 // The loops of a ring that passes a point more than once, each passing it once:
 // the parts of a region that meet in a point only, or a hole the ring runs around.
@@ -205,15 +295,18 @@ std::vector<std::unique_ptr<CFloatPointArray>> SplitAtPinches(const CFloatPointA
     for (size_t i = begin; i < points.size(); ++i) loop->AddPoint(points[i]->X, points[i]->Y, {}, false);
     loops.push_back(std::move(loop));
   };
+  PlaceCells cells;
   for (CFloatPoint& point : points) {
     CFloatPoint* p = &point;
-    const auto same = std::find_if(path.begin(), path.end(), [p](const CFloatPoint* q) { return SamePlace(*p, *q); });
-    if (same == path.end()) {
+    const std::optional<size_t> same = cells.FirstAt(*p, path);
+    if (!same) {
+      cells.Add(*p, path.size());
       path.push_back(p);
       continue;
     }
-    const size_t k = static_cast<size_t>(same - path.begin());
+    const size_t k = *same;
     closeLoop(path, k);
+    for (size_t i = k + 1; i < path.size(); ++i) cells.DropFrom(*path[i], k + 1);
     path.resize(k + 1);
   }
   closeLoop(path, 0);
@@ -247,10 +340,14 @@ bool InCeilingLessHoles(const CPointArray& ceiling, const CPoint& corner) {
 void PutOntoCorners(CFloatPointArray& ring, const CPointArray& ceiling, const CeilingCorners& ceilingCorners) {
   std::vector<const CPoint*> corners;
   corners.reserve(static_cast<size_t>(ring.GetCount()));
-  for (const CFloatPoint* p : ring) corners.push_back(ceilingCorners.At(p->X, p->Y));
+  std::unordered_map<const CPoint*, int> vertices;  // of the ring on each corner
+  for (const CFloatPoint* p : ring) {
+    corners.push_back(ceilingCorners.At(p->X, p->Y));
+    if (corners.back()) ++vertices[corners.back()];
+  }
   for (size_t k = 0; k < corners.size(); ++k) {
     const CPoint* corner = corners[k];
-    if (!corner || std::count(corners.begin(), corners.end(), corner) < 2) continue;
+    if (!corner || vertices[corner] < 2) continue;
     if (!InCeilingLessHoles(ceiling, *corner)) continue;
     ring[static_cast<int>(k)]->X = corner->X;
     ring[static_cast<int>(k)]->Y = corner->Y;

@@ -53,14 +53,19 @@ Box BoxOf(const Ring& ring, double margin) {
   return box;
 }
 
-double DistanceToRing(const CFloatPoint& p, const Ring& ring) {
-  double least = INFINITY;
+// Whether p comes within `touch` of an edge of the ring. An edge whose box, grown
+// by twice that, does not hold p is farther.
+bool NearRing(const CFloatPoint& p, const Ring& ring, double touch) {
+  const double margin = 2 * touch;
   for (size_t i = 0; i < ring.size(); ++i) {
     const CFloatPoint& a = ring[i];
     const CFloatPoint& b = ring[(i + 1) % ring.size()];
-    least = std::min(least, DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y));
+    if (p.X < std::min(a.X, b.X) - margin || p.X > std::max(a.X, b.X) + margin || p.Y < std::min(a.Y, b.Y) - margin ||
+        p.Y > std::max(a.Y, b.Y) + margin)
+      continue;
+    if (DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y) <= touch) return true;
   }
-  return least;
+  return false;
 }
 
 // The corners of `from` within `touch` of an edge of the ring, between the edge's
@@ -103,9 +108,9 @@ void AddMeetings(const Ring& a, const Ring& b, double touch, std::vector<CFloatP
   const Box nearA = BoxOf(a, touch);
   const Box nearB = BoxOf(b, touch);
   for (const CFloatPoint& p : a)
-    if (nearB.Holds(p) && DistanceToRing(p, b) <= touch) add(p);
+    if (nearB.Holds(p) && NearRing(p, b, touch)) add(p);
   for (const CFloatPoint& p : b)
-    if (nearA.Holds(p) && DistanceToRing(p, a) <= touch) add(p);
+    if (nearA.Holds(p) && NearRing(p, a, touch)) add(p);
 }
 
 // The angle (radians, in (0, 2π]) by which the direction from p to `from` turns

@@ -161,7 +161,16 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
 
 bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& target) {
   CUserPolotnoArray* sheets = target.UserPolotna.get();
-  if (!sheets || sheets->IsEmpty()) return false;
+  if (!sheets || sheets->IsEmpty()) {
+    // Nothing to lay: no strips, film or seams, not those of the ceiling before.
+    target.UserPolotnoOutlines = std::make_unique<CFloatPointArrayArray>();
+    target.Cutting.Polotna = std::make_unique<CFloatPointArrayArray>();
+    UserSheetFilm().MoveInto(target.Cutting);
+    target.Cutting.ShovLength = 0;
+    target.RaskroyContour = std::make_unique<CPointArray>();
+    target.Cutting.IsRaskroyDone = false;
+    return false;
+  }
   auto outlines = std::make_unique<CFloatPointArrayArray>();
   auto polotna = std::make_unique<CFloatPointArrayArray>();
   std::unique_ptr<CPointArray> seamPoints = std::make_unique<CPointArray>();

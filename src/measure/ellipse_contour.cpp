@@ -61,6 +61,22 @@ std::unique_ptr<CPointArray> HalfEllipseCorners(int count, double r1, double r2)
   return corners;
 }
 
+std::optional<ContourCurve> QuickBuildCurve(const CPointArray& built, double curveLength) {
+  const int n = built.GetCount();
+  if (n < 3 || std::any_of(built.begin(), built.end(), [](const CPoint* p) { return p->HasUnsetCoords(); }))
+    return std::nullopt;
+  const double whole = built.Perimeter();
+  const double diameter = built.DistanceByIndex(n - 1, 0);
+  const double offWhole = std::fabs(curveLength - whole);
+  const double offHalf = std::fabs(curveLength - (whole - diameter));
+  if (std::min(offWhole, offHalf) > kCurveOnOutline) return std::nullopt;
+  ContourCurve curve;
+  curve.Closed = offWhole <= offHalf;
+  for (const CPoint* p : built) curve.Points.emplace_back(p->X, p->Y);
+  curve.Length = curveLength;
+  return curve;
+}
+
 std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners) {
   auto lines = std::make_unique<CLineArray>();
   const int n = corners.Count();

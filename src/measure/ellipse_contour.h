@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/prompter.h"
+#include "shapes/cut_area.h"
 
 namespace quodrel {
 
@@ -38,6 +39,14 @@ std::unique_ptr<CPointArray> HalfEllipseCorners(int count, double r1, double r2)
 // (last corner to A), then the diagonals from A (AC, AD, ...), every length the
 // distance of the two corners rounded to 0.01: 2n - 3 lines for n corners.
 std::unique_ptr<CLineArray> EllipseLines(const CPointArray& corners);
+
+// The curve of a ceiling the quick build made, from its built corners and the
+// length the build gave the curve: the whole outline of an ellipse, or the outline of
+// a half ellipse without its diameter (from the last corner back to the first),
+// whichever of the two lengths is nearer. None while a corner is not placed, and
+// when neither comes within kCurveOnOutline of the length (the measurements were
+// changed since the build): which sides are the curve is not known then.
+std::optional<ContourCurve> QuickBuildCurve(const CPointArray& built, double curveLength);
 
 enum class EllipseOutcome { Built, CountTooSmall, ZeroRadius, BeyondReach };
 

@@ -15,7 +15,7 @@ struct ArtControls {
   bool LayerUpEnabled = false;
   bool LayerDownEnabled = false;
   bool Transparent = false;  // "Прозрачность" down
-  // The values, for a selected image only; rounded to 0.1.
+  // The values, rounded to 0.1; zeros and no sides when no image is selected.
   double Rotation = 0;
   double Width = 0;
   double Height = 0;

@@ -60,7 +60,7 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   Images = std::make_unique<CImageArray>();
 
   InnerContours = std::make_unique<COptionPointArray>();
-  BaseArea = TotalArea = Perimeter = CutoutPerimeter = CurvePerimeter = ExtraCurvePerimeter = 0;
+  BaseArea = TotalArea = Perimeter = CutoutPerimeter = CurvePerimeter = ExtraCurvePerimeter = ExtraCurveInCeiling = 0;
   CutoutCurvePerimeter = 0;
   CurvePointCount = 0;
   InertShapes.clear();

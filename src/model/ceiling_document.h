@@ -96,7 +96,10 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   double Perimeter = 0;
   double CutoutPerimeter = 0;
   double CurvePerimeter = 0;
-  double ExtraCurvePerimeter = 0;
+  double ExtraCurvePerimeter = 0;  // the curve of a quick-built ceiling as the build gave it
+  // Of that curve, what the shapes leave of it on the ceiling's boundary (never more
+  // than the perimeter): the curved length the status bar and the sheets count.
+  double ExtraCurveInCeiling = 0;
   double CutoutCurvePerimeter = 0;
   int CurvePointCount = 0;
 

@@ -10,6 +10,17 @@ void StartNewDocument(DocumentEditor& editor, const QString& newDocumentName,
   });
 }
 
+void RenameUntitledDocument(DocumentEditor& editor, const QString& oldDefault, const QString& newDefault) {
+  const CeilingDocument& doc = editor.Document();
+  const QString mark = doc.Modified ? QStringLiteral("* ") : QString();
+  if (doc.HasFileName || oldDefault.isEmpty() || oldDefault == newDefault || doc.DocumentName != mark + oldDefault)
+    return;
+  editor.Run([&](EditScope& s) {
+    s.Doc.DocumentName = mark + newDefault;
+    s.Touch(DocumentChange::Name);
+  });
+}
+
 void RebuildResultContour(DocumentEditor& editor) {
   editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); });
 }

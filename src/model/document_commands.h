@@ -13,6 +13,9 @@ namespace quodrel {
 // the same command, after(scope) shows what the window keeps of it.
 void StartNewDocument(DocumentEditor& editor, const QString& newDocumentName,
                       const std::function<void(EditScope&)>& after);
+// A design that has no file yet and still carries the default name oldDefault takes
+// newDefault instead (the language changed); its modified mark stays.
+void RenameUntitledDocument(DocumentEditor& editor, const QString& oldDefault, const QString& newDefault);
 // The contour with the shapes is made again (a design opened at start-up, once the
 // window is shown).
 void RebuildResultContour(DocumentEditor& editor);

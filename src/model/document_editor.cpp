@@ -52,9 +52,15 @@ CValueLineArray& EditScope::UndoStack() { return editor_.undo_; }
 CValueLineArray& EditScope::RedoStack() { return editor_.redo_; }
 
 void EditScope::SetMessage(const QString& text) {
+  if (editor_.message_ != text) editor_.messageWording_ = nullptr;
   if (editor_.message_ == text) return;
   editor_.message_ = text;
   Touch(DocumentChange::Status);
+}
+
+void EditScope::SetMessage(std::function<QString(const LanguageTables&)> wording) {
+  SetMessage(wording(Texts()));
+  editor_.messageWording_ = std::move(wording);
 }
 
 const QString& EditScope::Message() const { return editor_.message_; }
@@ -115,7 +121,8 @@ void DocumentEditor::ForgetEditState() {
   unplaced_.clear();
   unplacedShown_ = false;
   accuracy_ = 0;
-  message_ = env_.Texts.LangTexts[kSlotNoUnplacedPoints];
+  messageWording_ = [](const LanguageTables& texts) { return texts.LangTexts[kSlotNoUnplacedPoints]; };
+  message_ = messageWording_(env_.Texts);
 }
 
 void DocumentEditor::ResetDocument(const QString& newDocumentName) {
@@ -154,7 +161,12 @@ CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> open
 }
 
 void DocumentEditor::ClearMessage() {
-  Run([](EditScope& s) { s.SetMessage({}); });
+  Run([](EditScope& s) { s.SetMessage(QString()); });
+}
+
+void DocumentEditor::RewordMessage() {
+  if (!messageWording_) return;
+  Run([this](EditScope& s) { s.SetMessage(messageWording_); });
 }
 
 }  // namespace quodrel

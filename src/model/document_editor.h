@@ -81,7 +81,9 @@ class EditScope {
   CValueLineArray& UndoStack();
   CValueLineArray& RedoStack();
   // The message of the status bar's first panel, and the unplaced corners' label.
+  // A message given by its wording is worded again when the language changes.
   void SetMessage(const QString& text);
+  void SetMessage(std::function<QString(const LanguageTables&)> wording);
   const QString& Message() const;
   void SetUnplaced(const std::string& names, bool shown);
   void HideUnplaced();
@@ -178,6 +180,8 @@ class DocumentEditor : public QObject {
                              const std::function<void(EditScope&)>& after = {});
   // The status bar's first panel is emptied (another page is shown).
   void ClearMessage();
+  // The status bar's first panel in the language now in force.
+  void RewordMessage();
 
  signals:
   // Sent once after every command that changed something.
@@ -197,6 +201,7 @@ class DocumentEditor : public QObject {
   CValueLineArray undo_;
   CValueLineArray redo_;
   QString message_;
+  std::function<QString(const LanguageTables&)> messageWording_;  // none: a text of its own
   std::string unplaced_;
   bool unplacedShown_ = false;
   double accuracy_ = 0;

@@ -8,6 +8,7 @@
 #include "measure/building_driver.h"
 #include "measure/contour_turn.h"
 #include "measure/corner_count.h"
+#include "measure/moved_side.h"
 #include "measure/quick_build.h"
 #include "measure/step_build.h"
 #include "model/order_header_edit.h"
@@ -18,6 +19,12 @@ namespace quodrel {
 
 namespace {
 
+// Shapes emptied take the anchors of their manual cut-outs with them.
+void DropShapes(CeilingDocument& doc) {
+  doc.DopForms = std::make_unique<CFigureArray>();
+  doc.FigureAnchors = std::make_unique<CFloatPointArray>();
+}
+
 // What the previous ceiling leaves behind when a new one is started: its results,
 // shapes, lamps, areas and perimeters, and the undo records that name its lines.
 void DropPreviousCeiling(EditScope& s) {
@@ -27,7 +34,7 @@ void DropPreviousCeiling(EditScope& s) {
   doc.TotalArea = doc.BaseArea = 0;
   doc.ResultContour.reset();
   doc.RaskroyContour.reset();
-  doc.DopForms = std::make_unique<CFigureArray>();
+  DropShapes(doc);
   doc.LampGroups = std::make_unique<CLampArrayArray>();
   s.UndoStack().Clear();
   s.RedoStack().Clear();
@@ -48,7 +55,7 @@ void TakeLineEdit(EditScope& s, const LineEdit& edit) {
 void ListAllUnplaced(EditScope& s) {
   std::string names;
   for (const CPoint* corner : *s.Doc.Points) names += corner->Name + ' ';
-  s.SetMessage(UnplacedStatusText(names, s.Texts()));
+  s.SetMessage([names](const LanguageTables& texts) { return UnplacedStatusText(names, texts); });
   s.SetUnplaced(names, true);
 }
 
@@ -144,6 +151,12 @@ void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloat
     if (!corner) return;
     PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y),
                   QuarterTurnsOf(s.Doc.UpVector));
+    // Side AB as it lay before the drag: the drag moved this corner alone.
+    const CPointArray& corners = *s.Doc.Points;
+    const auto before = [&](int i) -> CFloatPoint {
+      return i < corners.GetCount() && corners[i] != corner ? CFloatPoint(corners[i]) : from;
+    };
+    NoteCornerMove(s.Doc, before(0), before(1));
     s.Touch(DocumentChange::Corners | DocumentChange::UndoSteps);
     s.Rebuild(Stage::Result);
     s.MarkModified();
@@ -213,7 +226,7 @@ CommandResult TurnContour(DocumentEditor& editor, bool dropShapes) {
     // The user's film sheets lie on the ceiling as it is shown, then turn with it.
     FitUserSheets(s);
     if (dropShapes) {
-      s.Doc.DopForms->Clear();
+      DropShapes(s.Doc);
       s.Touch(DocumentChange::Shapes);
     }
     TurnBaseContour(s.Doc, s.Doc.LampGroups.get());

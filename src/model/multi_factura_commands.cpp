@@ -7,6 +7,7 @@
 #include "cutting/strip_width.h"
 #include "model/factura_loaders.h"
 #include "model/layout_commands.h"
+#include "model/regeneration.h"
 #include "platform/numbers.h"
 #include "settings/language_tables.h"
 #include "settings/program_settings.h"
@@ -54,6 +55,21 @@ std::optional<double> AcceptedWidth(EditScope& s, const CMaterial& texture, doub
   }
   if (limited != width) s.Report(WidthMessage(texture, limited, texts));
   return limited;
+}
+
+// The layout made now with the width just set: whether it refused it, the
+// narrowest strip of a ceiling that would take more strips than any room. Its
+// message is told; the caller then takes the width back and has the layout made
+// again. A width it takes leaves its layout, made with the list as it now is.
+bool LayoutRefuses(EditScope& s, int activePage, double width) {
+  const CalcRaskroyOutcome trial = RegenerateLayout(s, activePage);
+  return trial.Emptied && trial.TooNarrowWidth == width;
+}
+
+// The list changed and the layout was made with it.
+void ListChangedAndLaidOut(EditScope& s) {
+  s.Touch(DocumentChange::LayoutChoices);
+  s.MarkModified();
 }
 
 FacturaContext FacturaOf(MultiFacturaContext& c, EditScope& s) {
@@ -156,9 +172,14 @@ CommandResult AddTextureEntry(MultiFacturaContext& c) {
     auto entry = std::make_unique<CMultiFactura>(*chosen, colour ? *colour : CColorFactura());
     entry->Material->Reserved = *width;
     s.Doc.MultiFactura->Add(std::move(entry));
+    if (LayoutRefuses(s, c.ActivePage, *width)) {
+      s.Doc.MultiFactura->Delete(s.Doc.MultiFactura->GetCount() - 1);
+      s.RebuildLayout(c.ActivePage);
+      return;
+    }
     c.Panel.WidthEnabled = c.Panel.ApplyEnabled = c.Panel.DeleteEnabled = true;
     c.Panel.Selected = s.Doc.MultiFactura->GetCount() - 1;
-    ListChanged(s, c.ActivePage);
+    ListChangedAndLaidOut(s);
   });
 }
 
@@ -181,12 +202,20 @@ CommandResult ApplyTextureEntry(MultiFacturaContext& c) {
     const std::optional<double> width = AcceptedWidth(s, texture, TextToFloat(c.Panel.WidthText), c.Texts);
     if (!width) return;
     texture.Reserved = *width;
+    const CMaterial textureBefore = *entry.Material;
+    const std::optional<CColorFactura> colourBefore = entry.Color ? std::optional(*entry.Color) : std::nullopt;
     *entry.Material = texture;
     if (const CColorFactura* colour = ChosenColour(c.State)) {
       if (!entry.Color) entry.Color = std::make_unique<CColorFactura>();
       *entry.Color = *colour;
     }
-    ListChanged(s, c.ActivePage);
+    if (LayoutRefuses(s, c.ActivePage, *width)) {
+      *entry.Material = textureBefore;
+      entry.Color = colourBefore ? std::make_unique<CColorFactura>(*colourBefore) : nullptr;
+      s.RebuildLayout(c.ActivePage);
+      return;
+    }
+    ListChangedAndLaidOut(s);
   });
 }
 

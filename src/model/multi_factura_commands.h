@@ -68,7 +68,9 @@ void ChooseListTexture(MultiFacturaContext& c, int k);
 // message 30 (the texture and the widest strip its roll gives with the Y
 // coefficient), changing nothing; a width whose film the roll does not give (a
 // text that is no number among them) is cut back to that widest strip, and message
-// 30 names the width kept. Nothing without a chosen texture.
+// 30 names the width kept. A width the layout of the ceiling refuses (its strips
+// would be more than any room takes) is refused with the layout's message 30,
+// changing nothing. Nothing without a chosen texture.
 CommandResult AddTextureEntry(MultiFacturaContext& c);
 
 // Applies the chosen texture (when one is chosen), colour and the edit's width to

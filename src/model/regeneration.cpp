@@ -1,5 +1,8 @@
 #include "model/regeneration.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "art/image_edit.h"
 #include "cutting/curve_perimeter.h"
 #include "cutting/layout_options.h"
@@ -7,6 +10,8 @@
 #include "cutting/strip_width.h"
 #include "cutting/user_sheet_layout.h"
 #include "geometry/point_array.h"
+#include "measure/ellipse_contour.h"
+#include "measure/moved_side.h"
 #include "measure/status_bar_text.h"
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
@@ -56,7 +61,7 @@ void FinishContourBuild(EditScope& s) {
   doc.BaseArea = doc.Points->Area();
   doc.TotalArea = doc.BaseArea;
   doc.Perimeter = doc.Points->Perimeter();
-  s.SetMessage({});
+  s.SetMessage(QString());
   RegenerateResult(s);
 }
 
@@ -85,7 +90,7 @@ BuildReport RegenerateBaseContour(EditScope& s) {
     case BuildOutcome::Unplaced:
       s.Touch(DocumentChange::Corners);
       s.SetUnplaced(report.Unplaced, true);
-      s.SetMessage(UnplacedStatusText(report.Unplaced, s.Texts()));
+      s.SetMessage([names = report.Unplaced](const LanguageTables& texts) { return UnplacedStatusText(names, texts); });
       break;
     case BuildOutcome::NotClosed:
       s.Touch(DocumentChange::Corners);
@@ -113,14 +118,25 @@ void RegenerateResult(EditScope& s) {
   s.Touch(DocumentChange::Result);
 }
 
+UserSheetSource UserSheetSourceOfDocument(const CeilingDocument& doc, int typeCalcUsadca, int typeRaskroy) {
+  UserSheetSource source = UserSheetSourceOf(doc, typeCalcUsadca, typeRaskroy);
+  source.Drawing = DirectionCorners(doc);
+  return source;
+}
+
 bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recompute) {
   CeilingDocument& doc = s.Doc;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->IsEmpty()) return false;
-  const UserSheetSource source = UserSheetSourceOf(doc, params.TypeCalcUsadca, params.TypeRaskroy);
+  const UserSheetSource source = UserSheetSourceOfDocument(doc, params.TypeCalcUsadca, params.TypeRaskroy);
   UserSheetTarget target = UserSheetTargetOf(doc);
   const bool laid = CalcRaskroyUserSheets(source, target, recompute);
   s.Touch(DocumentChange::Layout | DocumentChange::Result);
-  if (!laid) return false;
+  if (!laid) {
+    // Nothing laid leaves no area to pay, not that of the ceiling before.
+    doc.Cutting.PayArea = 0;
+    s.SetMessage(QString());
+    return false;
+  }
   // The film is measured against the ceiling at film size with the document's
   // coefficients, as the automatic layouts measure it.
   const ShrinkKoefs k = ReadShrinkKoefs(doc.KoefRasXText, doc.KoefRasYText, params.KoefType);
@@ -129,7 +145,7 @@ bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recomp
   if (params.ActivePage >= 3) {
     doc.Cutting.PayArea = ComputePayArea({doc.ResultContour.get(), k.Kx, k.Ky, params.TypeCalcUsadca,
                                           doc.Cutting.PolotnaArea, doc.TotalArea, params.NotPayS, params.ProcPay});
-    s.SetMessage(PayAreaText(doc.Cutting.PayArea, s.Texts()));
+    s.SetMessage([pay = doc.Cutting.PayArea](const LanguageTables& texts) { return PayAreaText(pay, texts); });
   }
   return true;
 }
@@ -168,17 +184,39 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& s, int activePage) {
     s.Touch(DocumentChange::LayoutChoices);
     s.MarkModified();
   }
-  if (outcome.PayAreaComputed) s.SetMessage(outcome.PayAreaText);
+  if (outcome.PayAreaComputed)
+    s.SetMessage([pay = doc.Cutting.PayArea](const LanguageTables& texts) { return PayAreaText(pay, texts); });
   // A refused layout leaves no area to pay to show.
-  if (outcome.Emptied) s.SetMessage({});
+  if (outcome.Emptied) s.SetMessage(QString());
   if (outcome.Replaced || outcome.SideReplaced || outcome.Emptied)
     s.Touch(DocumentChange::Layout | DocumentChange::Result);
   return outcome;
 }
 
+namespace {
+
+// Of the quick build's curve, the part the shapes leave on the ceiling's boundary:
+// the curve's length as the build gave it, in the share of its corners' polyline
+// that still runs along the outline and no hole takes; never more than the perimeter.
+double ExtraCurveInCeiling(const CeilingDocument& doc, const std::optional<ContourCurve>& curve,
+                           const CutMeasures& cut) {
+  if (!curve || !doc.ResultContour) return doc.ExtraCurvePerimeter;
+  const CurveOnOutline on = MeasureCurveOnOutline(*doc.ResultContour, *curve);
+  const double left = std::max(0.0, on.Along - cut.WallCurvesCut);
+  constexpr double kWhole = 1e-6;  // a curve this near its whole length (cm) is whole
+  const double kept = on.Whole - left <= kWhole ? doc.ExtraCurvePerimeter : doc.ExtraCurvePerimeter * left / on.Whole;
+  return std::min(kept, doc.Perimeter);
+}
+
+}  // namespace
+
 void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree) {
   const bool built = doc.IsBuilt && doc.Points && AllPlaced(*doc.Points);
-  const CutMeasures cut = doc.ResultContour ? MeasureCut(*doc.ResultContour) : CutMeasures{};
+  std::optional<ContourCurve> curve;
+  if (built && doc.ExtraCurvePerimeter > 0) curve = QuickBuildCurve(*doc.Points, doc.ExtraCurvePerimeter);
+  std::vector<ContourCurve> wallCurves;
+  if (curve) wallCurves.push_back(*curve);
+  const CutMeasures cut = doc.ResultContour ? MeasureCut(*doc.ResultContour, {}, wallCurves) : CutMeasures{};
   double perimeter = 0;
   if (doc.ResultContour && built)
     perimeter = cut.Perimeter;
@@ -186,6 +224,7 @@ void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree) {
     perimeter = doc.Points->Perimeter();
   doc.Perimeter = perimeter < 0 ? 0 : perimeter;
   doc.CutoutPerimeter = cut.CutoutPerimeter;
+  doc.ExtraCurveInCeiling = ExtraCurveInCeiling(doc, curve, cut);
 }
 
 StatusBarTexts StatusTextsOf(const CeilingDocument& doc, const QString& message, const LanguageTables& texts,
@@ -194,7 +233,7 @@ StatusBarTexts StatusTextsOf(const CeilingDocument& doc, const QString& message,
   if (doc.IsBuilt) {
     p.Perimeter = doc.Perimeter;
     p.CurvePerimeter = doc.CurvePerimeter;
-    p.ExtraCurvePerimeter = doc.ExtraCurvePerimeter;
+    p.ExtraCurvePerimeter = doc.ExtraCurveInCeiling;
     p.CutoutPerimeter = doc.CutoutPerimeter;
   }
   return StatusBarTextsOf(p, texts.LangTexts, message, arcPerimUses);

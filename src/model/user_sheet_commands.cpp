@@ -3,6 +3,7 @@
 #include "cutting/layout_options.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
+#include "measure/moved_side.h"
 #include "model/layout_commands.h"
 #include "model/regeneration.h"
 #include "settings/language_tables.h"
@@ -127,7 +128,7 @@ void FitUserSheets(EditScope& s) {
   if (!doc.UserPolotna || doc.UserPolotna->IsEmpty()) return;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
   const CuttingParams params = CuttingParams::FromSettings(s.Program());
-  FitUserSheetsToCeiling(UserSheetSourceOf(doc, params.TypeCalcUsadca, params.TypeRaskroy), *doc.UserPolotna);
+  FitUserSheetsToCeiling(UserSheetSourceOfDocument(doc, params.TypeCalcUsadca, params.TypeRaskroy), *doc.UserPolotna);
   s.Touch(DocumentChange::Layout);
 }
 
@@ -135,7 +136,7 @@ void BindSheetsAsRead(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
-  doc.UserPolotna->SetPotolok(*doc.DopFormsContour, doc.Points.get());
+  doc.UserPolotna->SetPotolok(*doc.DopFormsContour, DirectionCorners(doc));
   FitUserSheets(s);
 }
 

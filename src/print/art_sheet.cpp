@@ -159,7 +159,7 @@ void ArtSheetPainter::Totals() {
   }
   Bold(false);
   const SheetPerimeters perimeters = PerimetersOf(result);
-  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurvePerimeter};
+  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurveInCeiling};
   for (const SheetValueLine& line : PerimeterLines(perimeters, curves, true, sheet_.Tables)) {
     y += h;
     Out(L, line.Label);

@@ -226,7 +226,10 @@ void ClientSheetPainter::Areas() {
     y += h;
   }
   Bold();
-  ValueLine(kTextArea, FloatToStr(doc_.Cutting.PayArea) + m2);
+  // Without a layout (none could be made) there is no waste to charge: the ceiling's
+  // own area, never the 0 a refused layout leaves.
+  const double area = doc_.Cutting.IsRaskroyDone ? doc_.Cutting.PayArea : RoundTo(doc_.TotalArea * 0.0001, -2);
+  ValueLine(kTextArea, FloatToStr(area) + m2);
   Regular();
   if (doc_.Images && !doc_.Images->IsEmpty()) {
     y += h;
@@ -236,7 +239,7 @@ void ClientSheetPainter::Areas() {
   }
 
   // The perimeters are the sheet's own: the document keeps those of its editor.
-  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurvePerimeter};
+  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurveInCeiling};
   for (const SheetValueLine& line : PerimeterLines(PerimetersOf(result), curves, true, sheet_.Tables)) {
     y += h;
     Out(L, line.Label);

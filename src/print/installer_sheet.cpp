@@ -201,7 +201,7 @@ void InstallerSheetPainter::Details() {
   Out(L, Label("IDS_363"));
   Out(V, FloatToStr(RoundTo(doc_.TotalArea * 0.0001, -1)) + m2);
   const SheetPerimeters perimeters = PerimetersOf(*doc_.ResultContour);
-  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurvePerimeter};
+  const CurveLengths curves{doc_.CutoutCurvePerimeter, doc_.CurvePerimeter, doc_.ExtraCurveInCeiling};
   for (const SheetValueLine& line : PerimeterLines(perimeters, curves, false, sheet_.Tables)) {
     y += h;
     Out(L, line.Label);

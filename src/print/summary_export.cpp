@@ -82,7 +82,7 @@ QByteArray WriteSummaryExport(const CeilingDocument& doc, const ProgramSettings&
       TextureAndColor(doc),
       Hundredths(AreaToPay(doc, program, film.OutlineArea)),
       QString::number(ExtraCorners(doc, arcPerimUses)),
-      Hundredths((doc.ExtraCurvePerimeter + doc.CurvePerimeter) * 0.01),
+      Hundredths((doc.ExtraCurveInCeiling + doc.CurvePerimeter) * 0.01),
       Hundredths((doc.CutoutPerimeter + doc.CutoutCurvePerimeter) * 0.01),
       Hundredths(film.Cut.Area * 0.0001),
       Hundredths((film.Cut.Perimeter + film.Cut.CutoutPerimeter) * 0.01),

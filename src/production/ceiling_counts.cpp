@@ -47,8 +47,8 @@ std::vector<std::pair<QString, QString>> PerimeterLines(const CeilingDocument& d
     lines.emplace_back(label("IDS_366"), MetresText(doc.CutoutCurvePerimeter, tables));
   }
   if (cutouts > 0) lines.emplace_back(label("IDS_367"), MetresText(cutouts, tables));
-  if (doc.CurvePerimeter > 0 || doc.ExtraCurvePerimeter > 0)
-    lines.emplace_back(label("IDS_368"), MetresText(doc.CurvePerimeter + doc.ExtraCurvePerimeter, tables));
+  if (doc.CurvePerimeter > 0 || doc.ExtraCurveInCeiling > 0)
+    lines.emplace_back(label("IDS_368"), MetresText(doc.CurvePerimeter + doc.ExtraCurveInCeiling, tables));
   return lines;
 }
 

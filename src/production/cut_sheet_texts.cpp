@@ -40,7 +40,7 @@ QString FilmConsumptionText(const CeilingDocument& doc, const LanguageTables& ta
 
 double FilmCurvePerimeter(const CeilingDocument& doc, int formula) {
   const double k = (doc.Cutting.ShrinkKoefX + doc.Cutting.ShrinkKoefY) * 0.5;
-  const double curves = doc.ExtraCurvePerimeter + doc.CurvePerimeter;
+  const double curves = doc.ExtraCurveInCeiling + doc.CurvePerimeter;
   return formula == 0 ? curves / (1 + k) : curves * (1 - k);
 }
 

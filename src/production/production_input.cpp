@@ -55,10 +55,10 @@ ProductionSheetInput ProductionInputOf(const SheetContext& context, const Produc
   }
   if (sources.UnifiedOptions) in.Unified = sources.UnifiedOptions();
   if (sources.OnePageChecked) in.OnePageChecked = sources.OnePageChecked();
-  for (int i = 0; i < 6; ++i)
-    in.PlacementCaptions[static_cast<size_t>(i)] = sources.PlacementCaptions[static_cast<size_t>(i)].isEmpty()
-                                                       ? QString::fromUtf8(kPlacementCaptions[i])
-                                                       : sources.PlacementCaptions[static_cast<size_t>(i)];
+  for (int i = 0; i < 6; ++i) {
+    const QString shown = sources.PlacementCaption ? sources.PlacementCaption(i) : QString();
+    in.PlacementCaptions[static_cast<size_t>(i)] = shown.isEmpty() ? QString::fromUtf8(kPlacementCaptions[i]) : shown;
+  }
   return in;
 }
 

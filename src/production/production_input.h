@@ -55,8 +55,9 @@ struct ProductionSources {
   QString WebAddress;  // printed under the logo
   // The misfit label's text as it stands (empty when no misfit is shown).
   std::function<QString()> ErrorLabel;
-  // The captions of the six placement buttons; empty: the Russian ones.
-  std::array<QString, 6> PlacementCaptions;
+  // The caption of placement button i (0 to 5) as the window shows it; none, or an
+  // empty caption: the Russian one.
+  std::function<QString(int button)> PlacementCaption;
   // The unified cutting sheet's choices as they stand; none: the defaults.
   std::function<UnifiedSheetOptions()> UnifiedOptions;
   // The user's last choice of the cutting sheet's one-page box; none: checked.

@@ -53,7 +53,6 @@ constexpr std::array<const char*, 19> kOwnMessageKeys = {
     "IDS_QuodrelShapeWallNotMoved",
 };
 
-constexpr int kSlotNewDocument = 4;  // IDS_315 + ".qdr": the name of a new document
 constexpr int kSlotAreaToPay = 106;  // IDS_413 + " "
 
 QString Key(int number) { return QStringLiteral("IDS_") + QString::number(number); }
@@ -105,7 +104,7 @@ LanguageTables LoadLanguageTexts(const LanguageScope& mainWindow) {
 
   for (int slot = 0; slot < kLangTextCount; ++slot)
     t.LangTexts[size_t(slot)] = mainWindow.GetTextOrDefault(LangTextKey(slot));
-  t.LangTexts[kSlotNewDocument] += QStringLiteral(".qdr");
+  t.LangTexts[kSlotNewDocumentName] += QStringLiteral(".qdr");
   t.LangTexts[kSlotAreaToPay] += QLatin1Char(' ');
 
   t.MailSubject = t.LangTexts[16];

@@ -57,7 +57,8 @@ double PlaceFirstSide(const SideFrame& side, int typeOtstup, double l1, double l
   // The second corner lies l3 off the side; the first side climbs or falls by the
   // difference, which it cannot do when it is shorter.
   const double rise = l3 - l2;
-  if (rise > length || -rise > length) return codes.TooSteep;
+  if (rise > length) return codes.TooSteep;
+  if (-rise > length) return codes.NoRun;
   const double run = std::sqrt(length * length - rise * rise);
   if (!CircleCorner(side.At(l1 + run, 0), l3, k1, length, true, k2)) return codes.NoPoint;
   return 0;

@@ -51,7 +51,8 @@ bool FirstOffsetCorner(const SideFrame& side, double l1, double l2, CFloatPoint&
 // The codes a builder gives for the failures of PlaceFirstSide.
 struct FirstSideCodes {
   double NoPoint;      // one corner: a construction found no point
-  double TooSteep;     // one corner: |l3 - l2| exceeds the first side
+  double TooSteep;     // one corner: l3 - l2 exceeds the first side
+  double NoRun;        // one corner: l2 - l3 exceeds the first side (its run along the side has no root)
   double FirstApart;   // two corners: the circles for the first corner do not meet
   double SecondApart;  // two corners: the circles for the second corner do not meet
 };

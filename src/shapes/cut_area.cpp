@@ -220,6 +220,14 @@ CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurv
   return m;
 }
 
+CurveOnOutline MeasureCurveOnOutline(const CPointArray& contour, const ContourCurve& curve) {
+  std::vector<CFloatPoint> outline;
+  for (const CPoint* p : contour) outline.emplace_back(p->X, p->Y);
+  std::vector<CurveStretch> stretches;
+  AddStretches(curve, stretches);
+  return {PolylineLength(curve.Points, curve.Closed), LengthAlongOutline(stretches, outline, kCurveOnOutline)};
+}
+
 bool CoversNothingOf(const CPointArray& outline, const CPointArray& ring) {
   if (ring.GetCount() < 3 || outline.GetCount() < 3) return false;
   const Ring room(outline);

@@ -50,6 +50,17 @@ struct CutMeasures {
 CutMeasures MeasureCut(const CPointArray& contour, const std::vector<ContourCurve>& holeCurves = {},
                        const std::vector<ContourCurve>& wallCurves = {});
 
+// A curve of the outline as it was built (an ellipse's arc) against the contour's
+// outline now (cm): its whole length, and the part that still runs along the
+// outline, within kCurveOnOutline of it (a subtracted ceiling leaves the outline in
+// whole centimetres). What the holes take of that part is MeasureCut's WallCurvesCut.
+inline constexpr double kCurveOnOutline = 1;
+struct CurveOnOutline {
+  double Whole = 0;
+  double Along = 0;
+};
+CurveOnOutline MeasureCurveOnOutline(const CPointArray& contour, const ContourCurve& curve);
+
 // True when the ring covers nothing of the outline: less than 0.01 cm² of it.
 bool CoversNothingOf(const CPointArray& outline, const CPointArray& ring);
 

@@ -68,9 +68,9 @@ double Shared(const std::vector<Span>& a, const std::vector<Span>& b) {
 // A box wide enough for the farthest a piece may lie from another it runs along.
 struct Box {
   double MinX, MinY, MaxX, MaxY;
-  static Box Of(const CFloatPoint& a, const CFloatPoint& b) {
-    return {std::min(a.X, b.X) - kHolesMeet, std::min(a.Y, b.Y) - kHolesMeet, std::max(a.X, b.X) + kHolesMeet,
-            std::max(a.Y, b.Y) + kHolesMeet};
+  static Box Of(const CFloatPoint& a, const CFloatPoint& b, double margin) {
+    return {std::min(a.X, b.X) - margin, std::min(a.Y, b.Y) - margin, std::max(a.X, b.X) + margin,
+            std::max(a.Y, b.Y) + margin};
   }
   bool Overlaps(const Box& o) const { return MaxX >= o.MinX && o.MaxX >= MinX && MaxY >= o.MinY && o.MaxY >= MinY; }
 };
@@ -81,8 +81,8 @@ struct Piece {
   CFloatPoint B;
   double Length;
   Box Bounds;
-  Piece(const CFloatPoint& a, const CFloatPoint& b)
-      : A(a), B(b), Length(std::hypot(b.X - a.X, b.Y - a.Y)), Bounds(Box::Of(a, b)) {}
+  Piece(const CFloatPoint& a, const CFloatPoint& b, double margin = kHolesMeet)
+      : A(a), B(b), Length(std::hypot(b.X - a.X, b.Y - a.Y)), Bounds(Box::Of(a, b, margin)) {}
 };
 
 double DistanceToLine(const CFloatPoint& p, const Piece& line) {
@@ -126,6 +126,24 @@ double AreaOf(const std::vector<ClipVertex>& v) {
 }
 
 }  // namespace
+
+double LengthAlongOutline(const std::vector<CurveStretch>& stretches, const std::vector<CFloatPoint>& outline,
+                          double near) {
+  std::vector<Piece> sides;
+  sides.reserve(outline.size());
+  for (size_t k = 0; k < outline.size(); ++k) sides.emplace_back(outline[k], outline[(k + 1) % outline.size()], near);
+  double length = 0;
+  std::vector<Span> along;
+  Span span{0, 0};
+  for (const CurveStretch& s : stretches) {
+    const Piece stretch(s.A, s.B, near);
+    along.clear();
+    for (const Piece& side : sides)
+      if (Along(stretch, side, span, nullptr, near)) along.push_back(span);
+    length += Join(along);
+  }
+  return length;
+}
 
 CutBoundary MeasureCutBoundary(const ClipPolygon& taken, const std::vector<CFloatPoint>& outline,
                                const std::vector<CurveStretch>& outlineCurves,

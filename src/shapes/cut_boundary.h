@@ -33,6 +33,12 @@ struct CutBoundary {
 // outline counts as wall, once however many pieces run along it; the rest as
 // cut-out. Contours of the clipper's result without area (slivers between edges
 // that nearly coincide) are left out.
+// The length of the stretches that runs along the sides of the outline (a closed
+// ring; a stretch's ends within near of a side's line), each part of a stretch
+// counted once however many sides it runs along.
+double LengthAlongOutline(const std::vector<CurveStretch>& stretches, const std::vector<CFloatPoint>& outline,
+                          double near);
+
 CutBoundary MeasureCutBoundary(const ClipPolygon& taken, const std::vector<CFloatPoint>& outline,
                                const std::vector<CurveStretch>& outlineCurves,
                                const std::vector<CurveStretch>& holeCurves);

@@ -10,7 +10,8 @@ namespace quodrel {
 
 namespace {
 
-constexpr FirstSideCodes kCodes{kCutoutNoPoint, kCutoutTooSteep, kCutoutFirstApart, kCutoutSecondApart};
+constexpr FirstSideCodes kCodes{kCutoutNoPoint, kCutoutTooSteep, kCutoutTooSteep, kCutoutFirstApart,
+                                kCutoutSecondApart};
 
 // Places the first side of the cut-out; 0 or a code.
 double PlaceOnSide(const CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,

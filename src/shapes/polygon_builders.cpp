@@ -11,9 +11,10 @@ namespace quodrel {
 
 namespace {
 
-constexpr FirstSideCodes kMeasuredCodes{kPolygonNoPoint, kPolygonTooSteep, kPolygonFirstApart, kPolygonSecondApart};
+constexpr FirstSideCodes kMeasuredCodes{kPolygonNoPoint, kPolygonTooSteep, kPolygonNoPoint, kPolygonFirstApart,
+                                        kPolygonSecondApart};
 constexpr FirstSideCodes kFileCodes{kFilePolygonFirstApart, kFilePolygonFirstApart, kFilePolygonFirstApart,
-                                    kFilePolygonSecondApart};
+                                    kFilePolygonFirstApart, kFilePolygonSecondApart};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ class CPointArray;
 
 inline constexpr double kPolygonCornerMissing = -1;  // P1, or a given P2, is not on the outline
 inline constexpr double kPolygonNoPoint = -2;        // from one corner: a corner could not be constructed
-inline constexpr double kPolygonTooSteep = -3;       // from one corner: |l3 - l2| exceeds the first side
+inline constexpr double kPolygonTooSteep = -3;       // from one corner: l3 - l2 exceeds the first side
 inline constexpr double kPolygonNotRebuilt = -4;     // the polygon could not be rebuilt from its lines
 inline constexpr double kPolygonFirstApart = -5;     // from two corners: l1 and l2 do not meet
 inline constexpr double kPolygonSecondApart = -6;    // from two corners: the first side and l3 do not meet

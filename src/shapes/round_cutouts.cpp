@@ -14,7 +14,8 @@ namespace quodrel {
 
 namespace {
 
-constexpr FirstSideCodes kEllipseCodes{kRoundNoPoint, kRoundNoPoint, kEllipseFirstApart, kEllipseSecondApart};
+constexpr FirstSideCodes kEllipseCodes{kRoundNoPoint, kRoundNoPoint, kRoundNoPoint, kEllipseFirstApart,
+                                       kEllipseSecondApart};
 
 // The n points (a cos t, b sin t) about the origin, t stepping by 2 * 3.14 / n.
 std::vector<CFloatPoint> RoundPoints(double a, double b, int n) {

@@ -269,8 +269,12 @@ TEST_F(LayoutTilingTest, BandPiecesOfSeveralTexturesTileRandomRooms) {
         std::string failures = CheckTiling();
         const CIndexMultiFactureArray& index = *doc_.Cutting.StripFactura;
         if (index.GetCount() != doc_.Cutting.Polotna->GetCount()) failures += "index entries differ from pieces; ";
-        for (int i = 0; i < index.GetCount(); ++i)
-          if (index[i]->Key != i || index[i]->Value < -1 || index[i]->Value >= count) failures += "bad entry; ";
+        // One entry per piece, from the first piece down, or from the last one up
+        // when the first texture is bound to the bottom.
+        for (int i = 0; i < index.GetCount(); ++i) {
+          const int key = binding == 1 ? index.GetCount() - 1 - i : i;
+          if (index[i]->Key != key || index[i]->Value < -1 || index[i]->Value >= count) failures += "bad entry; ";
+        }
         EXPECT_EQ(failures, "") << "room " << room << ", type " << type << ", binding " << binding << ", " << count
                                 << " entries";
       }

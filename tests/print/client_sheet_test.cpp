@@ -165,6 +165,7 @@ TEST_F(ClientSheetTest, PhotoPrintAndPerimetersAreTheSheetsOwn) {
   doc.Images->Add(std::make_unique<CImageEdit>());
   doc.Perimeter = 123;
   doc.CutoutPerimeter = 45;
+  doc.Cutting.IsRaskroyDone = true;  // a layout that gave 14.12 to pay
   doc.Cutting.PayArea = 14.12;
   RecordingCanvas canvas;
   Render(canvas, 0);

@@ -42,7 +42,7 @@ struct Room {
     doc.Cutting.FilmArea = 128000;
     doc.Cutting.ShovLength = 412.345;
     doc.CurvePerimeter = 100;
-    doc.ExtraCurvePerimeter = 25;
+    doc.ExtraCurvePerimeter = doc.ExtraCurveInCeiling = 25;  // the curve whole in the ceiling
     doc.CutoutPerimeter = 50;
     doc.CutoutCurvePerimeter = 12.5;
   }

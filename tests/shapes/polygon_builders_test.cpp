@@ -103,7 +103,7 @@ TEST(ApplyPolygonFigure, FailuresChangeNothing) {
       {"A", "X", 100, 50, 50, 4, &lines, kOneCorner, -1},
       {"A", "A", 100, 50, 50, 4, &lines, kOneCorner, -2},
       {"A", "", 100, 0, 50, 4, &lines, kOneCorner, -3},    // the first side cannot rise 50
-      {"A", "", 100, 100, 50, 4, &lines, kOneCorner, -3},  // nor fall 50
+      {"A", "", 100, 100, 50, 4, &lines, kOneCorner, -2},  // nor fall 50: its run along the wall has no root
       {"A", "", 100, 50, 50, 4, &open, kOneCorner, -4},    // no diagonal: C and D cannot be placed
       {"A", "", 100, 50, 50, 4, &none, kOneCorner, -4},
       {"A", "", 100, 50, 50, 4, nullptr, kOneCorner, -4},

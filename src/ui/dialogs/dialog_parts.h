@@ -11,15 +11,11 @@
 namespace quodrel {
 
 inline QPushButton* TextedButton(QWidget* parent, const char* name, const char* text) {
-  auto* button = Named(new QPushButton(parent), name);
-  SetBaseText(button, QString::fromUtf8(text));
-  return button;
+  return Texted(new QPushButton(parent), name, text);
 }
 
 inline QLabel* TextedLabel(QWidget* parent, const char* name, const char* text) {
-  auto* label = Named(new QLabel(parent), name);
-  SetBaseText(label, QString::fromUtf8(text));
-  return label;
+  return Texted(new QLabel(parent), name, text);
 }
 
 }  // namespace quodrel

@@ -42,6 +42,11 @@ constexpr const char* kTemplateTypes[kOptionTemplateCount] = {"Для клиен
                                                               "Для производителя Раскрой по полотнам",
                                                               "Для производителя Единый раскрой",
                                                               "Для производителя Рисунок"};
+// The keys of the template types' texts.
+constexpr const char* kTemplateTypeKeys[kOptionTemplateCount] = {
+    "IDS_QuodrelTemplateClient", "IDS_QuodrelTemplateClientArt", "IDS_QuodrelTemplateInstallers",
+    "IDS_QuodrelTemplateCut",    "IDS_QuodrelTemplateStrips",    "IDS_QuodrelTemplateUnified",
+    "IDS_QuodrelTemplateDrawing"};
 constexpr const char* kTemplateEdits[kOptionTemplateCount][2] = {
     {"TENameBlankClient", "MPrintShablonClient"},          {"TENameBlankClientArt", "MPrintShablonClientArt"},
     {"TENameBlankMontage", "MPrintShablonMontage"},        {"TENameBlankProizvBase", "MPrintShablonProizvBase"},
@@ -359,7 +364,13 @@ TfmOptions::TfmOptions(Prompter& prompt, TextsOfLanguage textsOf, QStringList la
   SetBaseText(typeLabel, QStringLiteral("Тип печатной формы:"));
   b.PageLayout()->addWidget(typeLabel);
   CBPrintShablon = Named(new QComboBox(templatesPage), "CBPrintShablon");
-  for (const char* type : kTemplateTypes) CBPrintShablon->addItem(U(type));
+  QStringList types, typeKeys;
+  for (int i = 0; i < kOptionTemplateCount; ++i) {
+    types << U(kTemplateTypes[i]);
+    typeKeys << QString::fromLatin1(kTemplateTypeKeys[i]);
+  }
+  CBPrintShablon->addItems(types);
+  SetBaseParts(CBPrintShablon, types, typeKeys);
   b.PageLayout()->addWidget(CBPrintShablon);
   cxPageControl3 = Named(new QStackedWidget(templatesPage), "cxPageControl3");
   b.PageLayout()->addWidget(cxPageControl3, 1);

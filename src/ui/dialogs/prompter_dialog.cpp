@@ -65,9 +65,7 @@ int DialogPrompter::ChoosePiece(const PieceChoiceRequest& request) {
     for (const QPointF& p : outline) piece->AddPoint(p.x(), p.y(), {}, false);
     pieces.Add(std::move(piece));
   }
-  std::function<QString(const QString&)> texts;
-  if (windowTexts_) texts = windowTexts_(QString::fromLatin1(select_raznost_dialog_controls::kWindow));
-  return ChooseCeilingVariant(pieces, texts, parent_);
+  return ChooseCeilingVariant(pieces, TextsOf(QString::fromLatin1(select_raznost_dialog_controls::kWindow)), parent_);
 }
 
 std::optional<QString> DialogPrompter::AskFile(const FileRequest& request) {

@@ -26,6 +26,12 @@ class DialogPrompter : public Prompter {
   std::optional<QString> AskFile(const FileRequest& request) override;
   std::optional<QString> AskText(const TextRequest& request) override;
 
+ protected:
+  // The texts of a window's scope; none when no texts were given.
+  std::function<QString(const QString& key)> TextsOf(const QString& scope) const {
+    return windowTexts_ ? windowTexts_(scope) : nullptr;
+  }
+
  private:
   QPointer<QWidget> parent_;
   WindowTextsOf windowTexts_;

@@ -10,6 +10,7 @@
 #include "geometry/shared_functions.h"
 #include "ui/widgets/named_widget.h"
 #include "platform/text_codec.h"
+#include "ui/dialogs/dialog_parts.h"
 #include "ui/dialogs/set_count_point_dialog_controls.h"
 
 namespace quodrel {
@@ -17,23 +18,23 @@ namespace quodrel {
 using namespace set_count_point_dialog_controls;
 
 TfmSetCountPoint::TfmSetCountPoint(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("fmSetCountPoint"));
-  setWindowTitle(QStringLiteral("Определение количества углов"));
+  setObjectName(QString::fromLatin1(kWindow));
+  SetBaseText(this, QStringLiteral("Определение количества углов"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  auto* heading = Named(new QLabel(QStringLiteral("Определние количества углов"), this), kHeading);
+  auto* heading = TextedLabel(this, kHeading, "Определние количества углов");
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
-  auto* nameLabel = Named(new QLabel(QStringLiteral("Последний угол:"), this), kLastCornerLabel);
+  auto* nameLabel = TextedLabel(this, kLastCornerLabel, "Последний угол:");
   TEEndPoint = Named(new QLineEdit(QStringLiteral("C"), this), "TEEndPoint");
   SBPoints = Named(new QSpinBox(this), "SBPoints");
   SBPoints->setRange(3, std::numeric_limits<int>::max());
   SBPoints->setValue(3);
   SBPoints->setFixedWidth(22);  // a spin button: the count shows in LCountPoint
-  auto* countLabel = Named(new QLabel(QStringLiteral("Количеcтво углов:"), this), kCornerCountLabel);
+  auto* countLabel = TextedLabel(this, kCornerCountLabel, "Количеcтво углов:");
   LCountPoint = Named(new QLabel(QStringLiteral("3"), this), "LCountPoint");
-  cxButton1 = Named(new QPushButton(QStringLiteral("Принять"), this), kAccept);
+  cxButton1 = TextedButton(this, kAccept, "Принять");
   cxButton1->setDefault(true);
   nameLabel->setBuddy(TEEndPoint);
 
@@ -68,6 +69,7 @@ void TfmSetCountPoint::TEEndPointKeyUp() {
 
 std::optional<QString> MainWindowPrompter::AskCornerCount(const CornerCountRequest& request) {
   TfmSetCountPoint dialog(Parent());
+  if (const auto texts = TextsOf(QString::fromLatin1(kWindow))) ApplyTexts(&dialog, texts);
   dialog.SBPoints->setValue(request.count);
   dialog.FollowCornerCount();  // also when the value was 3 already
   dialog.LCountPoint->setText(QString::number(request.count));

@@ -4,6 +4,7 @@
 
 namespace quodrel::set_count_point_dialog_controls {
 
+inline constexpr char kWindow[] = "fmSetCountPoint";    // also the scope of its texts
 inline constexpr char kHeading[] = "cxLabel1";          // "Определние количества углов"
 inline constexpr char kLastCornerLabel[] = "cxLabel2";  // "Последний угол:"
 inline constexpr char kCornerCountLabel[] = "Label1";   // "Количеcтво углов:"

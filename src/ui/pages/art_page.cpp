@@ -133,9 +133,8 @@ void ArtPage::SelectNextImage() {
   RepaintViews();
 }
 
-void ArtPage::ReleaseArtTools() {
-  for (const char* name : {kRotateTool, kCropTool}) ArtButton(ctx_.Ribbon, name).setChecked(false);
-}
+// "Обрезать" opens its window at once: only the turn stays down.
+void ArtPage::ReleaseArtTools() { ArtButton(ctx_.Ribbon, kRotateTool).setChecked(false); }
 
 void ArtPage::DeleteSelectedImage() { ArtButton(ctx_.Ribbon, kDeleteImage).trigger(); }
 

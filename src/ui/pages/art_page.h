@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "ui/pages/art_typed_text.h"
 #include "ui/pages/page_controller.h"
 #include "ui/views/art_view.h"
 
@@ -36,7 +37,7 @@ class ArtPage : public PageController, public ArtViewHost {
   void ClearSelection();
   // Entering the page with art rulers: they are shown.
   void ShowRulers();
-  // The keys of the page: the next image selected, the turn and crop tools released,
+  // The keys of the page: the next image selected, the turn tool released,
   // the selected image moved, copied or deleted.
   void SelectNextImage();
   void ReleaseArtTools();
@@ -60,6 +61,8 @@ class ArtPage : public PageController, public ArtViewHost {
   void ZoomOut() override;
   void ZoomAll() override;
   void RepaintViews() override;
+  // A resized window shows the whole ceiling again.
+  void FitViews() override { ZoomAll(); }
   // "Отразить чертеж": the art view seen from the face or the back of the ceiling.
   void ToggleViewMirror();
 
@@ -96,15 +99,21 @@ class ArtPage : public PageController, public ArtViewHost {
   void LeaveCentre(bool x);
 
   // The text last typed into an art edit, until the edit is left.
-  const QString& PendingText() const { return pendingText_; }
-  bool HasPendingText() const { return hasPendingText_; }
+  const QString& PendingText() const { return typed_.Text(); }
+  bool HasPendingText() const { return typed_.Held(); }
 
  private:
+  // What leaving a spin edit does with the text typed into it: put it back as the
+  // edit's value while the image it was typed for is still selected, or show the
+  // selected image's value.
+  enum class LeavingSpin { PutTypedTextBack, ShowImageValue };
   // One spin edit of the ribbon: typing acts at once (typed), a new value acts
-  // (changed), leaving the edit puts the typed text back; neither acts without a
+  // (changed), leaving the edit does what left says; neither acts without a
   // selected image or while lock is set. numberKeys: only a number can be typed.
   void ConnectSpinEdit(const char* name, const bool& lock, std::function<void(double)> typed,
-                       std::function<void(double)> changed, bool numberKeys);
+                       std::function<void(double)> changed, bool numberKeys, LeavingSpin left);
+  // An anchor side combo: a side chosen from its list, or typed and committed.
+  void ConnectSideCombo(bool first);
   void TakeRibbonItems();
   void ConnectImageEdits();
 
@@ -123,8 +132,7 @@ class ArtPage : public PageController, public ArtViewHost {
   TfmOptionProiz* fmOptionProiz_ = nullptr;
   bool imageEditLock_ = false;    // code writes the turn, size and centre edits
   bool lockRadioEvents_ = false;  // code writes the anchor combos and offsets
-  QString pendingText_;
-  bool hasPendingText_ = false;
+  ArtTypedText typed_;
   double centreX_ = 0;
   double centreY_ = 0;
   bool everythingShown_ = false;  // a whole document has been shown since the page was made

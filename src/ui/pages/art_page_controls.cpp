@@ -68,11 +68,12 @@ void BuildArtTab(RibbonWidget& r, int tab) {
   r.AddButton(g, N(kProportions), T("Пропорционально"), kSmall, true);
   r.AddColumnBreak(g);
   r.AddButton(g, N(kRotateTool), T("Повернуть"), kSmall, true);
-  r.AddButton(g, N(kCropTool), T("Обрезать"), kSmall, true);
+  r.AddButton(g, N(kCropTool), T("Обрезать"), kSmall);
   r.AddButton(g, N(kTransparent), T("Прозрачность"), kSmall, true);
   r.AddColumnBreak(g);
-  r.AddCombo(g, N(kAnchorSides[0]), T("Сторона 1"), false, 70);
-  r.AddCombo(g, N(kAnchorSides[1]), T("Сторона 2"), false, 70);
+  // Editable: a side can be typed, or emptied to drop the anchor.
+  r.AddCombo(g, N(kAnchorSides[0]), T("Сторона 1"), true, 70);
+  r.AddCombo(g, N(kAnchorSides[1]), T("Сторона 2"), true, 70);
   r.AddColumnBreak(g);
   r.AddEditor(g, N(kAnchorOffsets[0]), T("Отступ 1"), RealSpin(-1e9, 1e9));
   r.AddEditor(g, N(kAnchorOffsets[1]), T("Отступ 2"), RealSpin(-1e9, 1e9));

@@ -30,7 +30,8 @@ class SpinEvents : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != spin_) return false;
+    // A window going down has blocked its widgets' signals: leaving runs nothing then.
+    if (watched != spin_ || spin_->signalsBlocked()) return false;
     if (event->type() == QEvent::FocusOut) left_();
     if (event->type() != QEvent::KeyPress || !numberKeys_) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -57,25 +58,43 @@ class SpinEvents : public QObject {
 }  // namespace
 
 void ArtPage::ConnectImageEdits() {
-  ConnectSpinEdit(
-      kRotation, imageEditLock_, [this](double v) { RotateTyped(v); }, [this](double v) { RotateTyped(v); }, false);
+  const auto turn = [this](double v) { RotateTyped(v); };
+  ConnectSpinEdit(kRotation, imageEditLock_, turn, turn, false, LeavingSpin::PutTypedTextBack);
   for (bool width : {true, false}) {
     const auto typed = [this, width](double v) { SizeTyped(width, v); };
-    ConnectSpinEdit(width ? kWidth : kHeight, imageEditLock_, typed, typed, true);
+    ConnectSpinEdit(width ? kWidth : kHeight, imageEditLock_, typed, typed, true, LeavingSpin::PutTypedTextBack);
   }
+  // An offset acts while it is typed and when it is committed, on the image it was
+  // typed for; leaving its edit shows the selected image's offset again.
   for (bool first : {true, false})
     ConnectSpinEdit(
         kAnchorOffsets[first ? 0 : 1], lockRadioEvents_, [this, first](double v) { OffsetTyped(first, v, true); },
-        [this, first](double v) { OffsetTyped(first, v, false); }, false);
-  for (bool first : {true, false}) {
-    QComboBox& combo = ArtCombo(ctx_.Ribbon, kAnchorSides[first ? 0 : 1]);
-    connect(&combo, &QComboBox::currentTextChanged, this,
-            [this, first](const QString& text) { ChooseAnchorSide(first, text); });
-  }
+        [this, first](double v) { OffsetTyped(first, v, false); }, false, LeavingSpin::ShowImageValue);
+  for (bool first : {true, false}) ConnectSideCombo(first);
+}
+
+void ArtPage::ConnectSideCombo(bool first) {
+  QComboBox& combo = ArtCombo(ctx_.Ribbon, kAnchorSides[first ? 0 : 1]);
+  // A typed name is taken as it is typed (in upper case): nothing completes it to a
+  // listed side, and it is not added to the list.
+  combo.setCompleter(nullptr);
+  combo.setInsertPolicy(QComboBox::NoInsert);
+  QLineEdit* edit = combo.lineEdit();
+  // A side chosen from the list (the empty entry drops the anchor) ...
+  connect(&combo, &QComboBox::textActivated, this, [this, first, edit](const QString& text) {
+    edit->setModified(false);
+    ChooseAnchorSide(first, text);
+  });
+  // ... or typed, when Enter is pressed or the combo is left.
+  connect(edit, &QLineEdit::editingFinished, this, [this, first, edit] {
+    if (!edit->isModified()) return;
+    edit->setModified(false);
+    ChooseAnchorSide(first, edit->text());
+  });
 }
 
 void ArtPage::ConnectSpinEdit(const char* name, const bool& lock, std::function<void(double)> typed,
-                              std::function<void(double)> changed, bool numberKeys) {
+                              std::function<void(double)> changed, bool numberKeys, LeavingSpin left) {
   QDoubleSpinBox* spin = &ArtSpin(ctx_.Ribbon, name);
   auto* line = spin->findChild<QLineEdit*>();
   spin->setLocale(QLocale::c());
@@ -83,19 +102,22 @@ void ArtPage::ConnectSpinEdit(const char* name, const bool& lock, std::function<
   spin->setKeyboardTracking(false);
   const bool* locked = &lock;
   connect(line, &QLineEdit::textEdited, this, [this, locked, typed](const QString& text) {
-    pendingText_ = text;
-    hasPendingText_ = true;
+    typed_.Hold(text, SelectedImage());
     double value = 0;
     if (SelectedImage() && !*locked && TryTextToFloat(text, &value)) typed(value);
   });
   connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this, locked, changed](double value) {
     if (SelectedImage() && !*locked) changed(value);
   });
-  new SpinEvents(spin, line, numberKeys, [this, spin] {
+  new SpinEvents(spin, line, numberKeys, [this, spin, left] {
     double value = 0;
-    if (hasPendingText_ && TryTextToFloat(pendingText_, &value)) spin->setValue(value);
-    pendingText_.clear();
-    hasPendingText_ = false;
+    const bool putBack = left == LeavingSpin::PutTypedTextBack && typed_.HeldFor(SelectedImage()) &&
+                         TryTextToFloat(typed_.Text(), &value);
+    typed_.Drop();
+    if (putBack)
+      spin->setValue(value);
+    else if (left == LeavingSpin::ShowImageValue)
+      ShowAnchors();
   });
 }
 
@@ -136,8 +158,7 @@ void ArtPage::OffsetTyped(bool first, double value, bool typed) {
 // ---------------------------------------------------------------- the centre
 
 void ArtPage::TypeCentre(bool x, const QString& text) {
-  pendingText_ = text;
-  hasPendingText_ = true;
+  typed_.Hold(text, SelectedImage());
   double value = 0;
   // A text that is no number leaves the image where it is.
   if (!SelectedImage() || imageEditLock_ || !TryTextToFloat(text, &value)) return;
@@ -152,9 +173,9 @@ void ArtPage::SetCentre(bool x, double value) {
 
 void ArtPage::LeaveCentre(bool x) {
   double value = 0;
-  if (hasPendingText_ && TryTextToFloat(pendingText_, &value)) SetCentre(x, value);
-  pendingText_.clear();
-  hasPendingText_ = false;
+  const bool putBack = typed_.HeldFor(SelectedImage()) && TryTextToFloat(typed_.Text(), &value);
+  typed_.Drop();
+  if (putBack) SetCentre(x, value);
 }
 
 void ArtPage::MoveCentre(double x, double y) {

@@ -29,7 +29,9 @@ constexpr const char* kImageButtons[] = {kDeleteImage, kMirrorImage, kRotateTool
 constexpr const char* kImageEditors[] = {kRotation,         kWidth,           kHeight, kAnchorSides[0], kAnchorSides[1],
                                          kAnchorOffsets[0], kAnchorOffsets[1]};
 
-void ShowSide(QComboBox& combo, const QString& side) { combo.setCurrentIndex(combo.findText(side)); }
+// The side as the image names it, listed in the combo or not (the closing side may
+// be named from either end).
+void ShowSide(QComboBox& combo, const QString& side) { combo.setEditText(side); }
 
 }  // namespace
 
@@ -44,13 +46,10 @@ void ArtPage::RefreshArtControls() {
   SetControlsEnabled(c.ImageEnabled, c.SaveEnabled);
   ArtButton(ctx_.Ribbon, kLayerUp).setEnabled(c.LayerUpEnabled);
   ArtButton(ctx_.Ribbon, kLayerDown).setEnabled(c.LayerDownEnabled);
-  if (!c.ImageEnabled) {
-    // The edits keep what they show.
-    ArtButton(ctx_.Ribbon, kTransparent).setChecked(false);
-    ArtButton(ctx_.Ribbon, kProportions).setChecked(false);
-    return;
-  }
   ArtButton(ctx_.Ribbon, kTransparent).setChecked(c.Transparent);
+  if (!c.ImageEnabled) ArtButton(ctx_.Ribbon, kProportions).setChecked(false);
+  // With no image selected the edits show zeros and no sides, not the values of an
+  // image that may belong to another design.
   imageEditLock_ = true;
   ArtSpin(ctx_.Ribbon, kRotation).setValue(c.Rotation);
   ArtSpin(ctx_.Ribbon, kWidth).setValue(c.Width);

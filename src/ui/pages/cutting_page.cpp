@@ -174,6 +174,11 @@ void CuttingPage::Refresh(DocumentChanges changes) {
   }
 }
 
+void CuttingPage::ShowLanguageTexts() {
+  ShowOffsetCaptions();
+  multiFactura_->ShowDocument();
+}
+
 // The offsets of the piece selected in the sheet tree, else the document's.
 LayoutChoices CuttingPage::ShownOffsets() {
   LayoutChoices shown = ctx_.Editor.Document();

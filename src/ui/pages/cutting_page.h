@@ -29,6 +29,9 @@ class CuttingPage : public PageController {
 
   std::vector<RibbonCommand> Commands() override;
   void Refresh(DocumentChanges changes) override;
+  // The offset captions and the panels' lists (the sheet tree names its sheets) in
+  // the language in force.
+  void ShowLanguageTexts() override;
   void RepaintViews() override;
   void ZoomIn() override;
   void ZoomOut() override;

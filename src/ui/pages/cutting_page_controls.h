@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "ui/pages/keyed_text.h"
+
 namespace quodrel {
 
 class RibbonWidget;
@@ -42,6 +44,7 @@ inline constexpr char kRulerTool[] = "dxBRuler";
 inline constexpr char kTexturePanel[] = "cxGBMultiFactura";
 inline constexpr char kTexturePages[] = "cxPCMultifact";
 inline constexpr char kTextureChoice[] = "cxPCMultyFact";  // the texture and colour to add
+inline constexpr char kTextureLabel[] = "cxLMFFact1";      // "Фактура"
 inline constexpr char kTextureCombo[] = "CBFacturaMF";
 inline constexpr char kTextureColour[] = "CBColorFacturaMF";
 inline constexpr char kTextureWidth[] = "cxTEWidthFact";      // the working width to add or apply
@@ -54,6 +57,7 @@ inline constexpr char kTextureList[] = "cxLVMultiFact";
 
 // The user seams' page: the sheets drawn on the cutting view.
 inline constexpr char kUserSheetPage[] = "cxTSUserMF";
+inline constexpr char kSheetTextureLabel[] = "cxLMFFact2";  // "Фактура"
 inline constexpr char kSheetTexture[] = "CBFacturaUserPol";
 inline constexpr char kSheetColour[] = "CBColorUserPol";
 inline constexpr char kAddSheet[] = "cxBPolAddUserPol";      // "+": the drawn polygon becomes a sheet
@@ -66,6 +70,19 @@ inline constexpr char kAbandonDrawnSheet[] = "cxButton4";    // "TmpDel": the dr
 inline constexpr char kEditSheetOutline[] = "BEditUserPol";  // "edit": a sheet's outline drawn again
 inline constexpr char kDrawingEnded[] = "BNoEditUserPol";    // hidden partner of "edit"
 inline constexpr char kSheetTree[] = "TVMFUser";
+
+// The texts of both pages that name no component.
+inline constexpr KeyedText kColourCaption{"IDS_QuodrelPanelColour", "Цвет"};
+inline constexpr KeyedText kWidthCaption{"IDS_QuodrelPanelWidth", "Ширина"};
+inline constexpr KeyedText kAddTextureHint{"IDS_QuodrelHintAddTexture", "Добавить фактуру"};
+inline constexpr KeyedText kClearTexturesHint{"IDS_QuodrelHintClearTextures", "Очистить список заданных фактур"};
+inline constexpr KeyedText kApplyTextureHint{"IDS_QuodrelHintApplyTexture", "Применить изменения ширины полотна"};
+inline constexpr KeyedText kDeleteTextureHint{"IDS_QuodrelHintDeleteTexture", "Удалить выбранную фактуру"};
+inline constexpr KeyedText kTopDownBinding{"IDS_QuodrelBindingTopDown", "Сверху вниз"};
+inline constexpr KeyedText kBottomUpBinding{"IDS_QuodrelBindingBottomUp", "Снизу вверх"};
+inline constexpr std::array<KeyedText, 3> kTextureListColumns{{{"IDS_QuodrelTextureListNumber", "№ п/п"},
+                                                               {"IDS_QuodrelTextureListName", "Фактура"},
+                                                               {"IDS_QuodrelTextureListWidth", "Ширина"}}};
 
 }  // namespace cutting_controls
 

@@ -99,7 +99,10 @@ void LinesPanelController::Connect() {
 
 void LinesPanelController::ApplyTexts() {
   const auto& t = ctx_.Tables.LangTexts;
-  if (!t[kSlotGridSide].isEmpty()) panel_->SetGridHeader(t[kSlotGridNumber], t[kSlotGridSide], t[kSlotGridLength]);
+  if (t[kSlotGridSide].isEmpty()) return;
+  panel_->SetGridHeader(t[kSlotGridNumber], t[kSlotGridSide], t[kSlotGridLength]);
+  panel_->SetAngleGridHeader(t[kSlotGridNumber], t[kSlotCorner], t[kSlotDegrees]);
+  ShowLabels();
 }
 
 // ---------------------------------------------------------------- refresh

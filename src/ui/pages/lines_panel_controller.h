@@ -46,7 +46,8 @@ class LinesPanelController : public QObject {
   void ShowLinesPageOfView();
   // Row 1 selected, its line in the edits (a new measurement starts there).
   void SelectFirstRow();
-  // The texts of the grid's and the angle grid's headers in the active language.
+  // The texts of the grid's and the angle grid's headers and of the labels of
+  // unplaced corners and of the accuracy in the active language.
   void ApplyTexts();
   // Typing into the name edit starts afresh: no tree node stays selected.
   void NameTyped();

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/pages/keyed_widgets.h"
 #include "ui/pages/measure_page_controls.h"
 #include "ui/widgets/named_widget.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -23,14 +24,6 @@ namespace quodrel {
 using namespace measure_controls;
 
 namespace {
-
-// A widget whose shown text the window's translations may replace.
-template <class W>
-W* Texted(W* widget, const char* name, const char* text) {
-  Named(widget, name);
-  SetBaseText(widget, QString::fromUtf8(text));
-  return widget;
-}
 
 // A read-only grid of three columns (number, name, value) selected by whole rows,
 // with one empty row under its header.
@@ -85,7 +78,7 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   PCLines = Named(new QTabWidget(this), kLinesPages);
   SGLines = RowGrid(PCLines, kLinesGrid);
   SetGridHeader(QStringLiteral("№"), QStringLiteral("Сторона"), QStringLiteral("Длина"));
-  PCLines->addTab(SGLines, QStringLiteral("Таблица"));
+  PCLines->addTab(SGLines, QString());
 
   auto* treePage = Named(new QWidget(PCLines), kTreeSheet);
   TVSLine = Named(new QTreeWidget(treePage), kLinesTree);
@@ -106,11 +99,12 @@ MeasureLinesPanel::MeasureLinesPanel(QWidget* parent) : QWidget(parent) {
   treeLayout->setContentsMargins(0, 0, 0, 0);
   treeLayout->addLayout(buttons);
   treeLayout->addWidget(TVSLine, 1);
-  PCLines->addTab(treePage, QStringLiteral("Дерево"));
+  PCLines->addTab(treePage, QString());
 
   AnglesPage = Named(new QWidget(PCLines), kAnglesSheet);
   BuildAnglesPage();
-  PCLines->addTab(AnglesPage, QStringLiteral("Углы"));
+  PCLines->addTab(AnglesPage, QString());
+  SetKeyedParts(PCLines, {kLinesPageTabs[0], kLinesPageTabs[1], kLinesPageTabs[2]});
 
   CBAutoBuild = Texted(new QCheckBox(this), kAutoBuild, "Строить при вводе значения");
   CBAutoBuild->setChecked(true);
@@ -129,8 +123,8 @@ void MeasureLinesPanel::BuildAnglesPage() {
   SetAngleGridHeader(QStringLiteral("№"), QStringLiteral("Угол"), QStringLiteral("Градус"));
 
   EAngle = Named(new QLineEdit(QStringLiteral("0"), AnglesPage), kCornerAngle);
-  cxBApplyAngle = Named(new QPushButton(QStringLiteral("Задать угол"), AnglesPage), kApplyAngle);
-  cxBApplyAngle->setToolTip(QStringLiteral("Задать угол"));
+  cxBApplyAngle = Texted(new QPushButton(AnglesPage), kApplyAngle, "Задать угол");
+  SetKeyedHint(cxBApplyAngle, kApplyAngleHint);
   cxB45G = Named(new QPushButton(QStringLiteral("45"), AnglesPage), kAngle45);
   cxB90G = Named(new QPushButton(QStringLiteral("90"), AnglesPage), kAngle90);
   cxB180G = Named(new QPushButton(QStringLiteral("180"), AnglesPage), kAngle180);

@@ -14,6 +14,7 @@
 #include "model/measure_commands.h"
 #include "platform/text_codec.h"
 #include "settings/startup_steps.h"
+#include "ui/dialogs/set_count_point_dialog_controls.h"
 #include "ui/dialogs/user_edit_point_dialog.h"
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/measure_lines_panel.h"
@@ -98,8 +99,9 @@ void MeasurePage::ShowHolders() {
 void MeasurePage::ApplyCornerCount() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   CornerCountRequest request;
-  request.caption = QStringLiteral("Определение количества углов");
-  request.label = QStringLiteral("Последний угол:");
+  const auto dialogTexts = ctx_.Host.WindowTexts(N(set_count_point_dialog_controls::kWindow));
+  request.caption = dialogTexts(N(set_count_point_dialog_controls::kWindow));
+  request.label = dialogTexts(N(set_count_point_dialog_controls::kLastCornerLabel));
   request.count = doc.CountPoints;
   request.name = FromCp1251(PointNameByNumber(doc.CountPoints));
   Prompter& prompter = ctx_.Host.Prompt();

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ui/dialogs/user_edit_point_dialog_controls.h"
+#include "ui/pages/keyed_text.h"
 
 namespace quodrel {
 
@@ -64,6 +65,10 @@ inline constexpr char kAngle45[] = "cxB45G";
 inline constexpr char kAngle90[] = "cxB90G";
 inline constexpr char kAngle180[] = "cxB180G";
 inline constexpr char kAutoBuild[] = "CBAutoBuild";  // "Строить при вводе значения"
+// The captions of the three pages' tabs, and the hint of the angle button.
+inline constexpr std::array<KeyedText, 3> kLinesPageTabs{
+    {{"IDS_QuodrelLinesTable", "Таблица"}, {"IDS_QuodrelLinesTree", "Дерево"}, {"IDS_QuodrelLinesAngles", "Углы"}}};
+inline constexpr KeyedText kApplyAngleHint{"IDS_QuodrelHintApplyAngle", "Задать угол"};
 
 // Builds the ribbon tab of the page (its index: kPageBaseDrawing).
 // The tab (its button) and, built later, its groups.

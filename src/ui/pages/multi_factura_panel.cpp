@@ -27,8 +27,9 @@ namespace quodrel {
 using namespace cutting_controls;
 
 MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* parent)
-    : QGroupBox(QStringLiteral("Настройки многофактурности"), parent), ctx_(context) {
+    : QGroupBox(parent), ctx_(context) {
   setObjectName(QString::fromLatin1(kTexturePanel));
+  SetBaseText(this, QStringLiteral("Настройки многофактурности"));
   setFixedWidth(300);
   auto* outer = new QVBoxLayout(this);
   pages_ = Named(new QStackedWidget(this), kTexturePages);
@@ -42,35 +43,37 @@ MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* 
   choiceGrid->setContentsMargins(0, 0, 0, 0);
   texture_ = Named(new QComboBox(choice), kTextureCombo);
   colour_ = Named(new QComboBox(choice), kTextureColour);
-  choiceGrid->addWidget(new QLabel(QStringLiteral("Фактура"), choice), 0, 0);
+  auto* textureLabel = Named(new QLabel(choice), kTextureLabel);
+  SetBaseText(textureLabel, QStringLiteral("Фактура"));
+  choiceGrid->addWidget(textureLabel, 0, 0);
   choiceGrid->addWidget(texture_, 0, 1);
-  choiceGrid->addWidget(new QLabel(QStringLiteral("Цвет"), choice), 1, 0);
+  choiceGrid->addWidget(KeyedLabel(kColourCaption, choice), 1, 0);
   choiceGrid->addWidget(colour_, 1, 1);
   grid->addWidget(choice, 0, 0, 1, 6);
 
   width_ = Named(new QLineEdit(automatic), kTextureWidth);
   width_->setEnabled(false);
-  add_ = PanelButton(kAddTexture, QStringLiteral("+"), QStringLiteral("Добавить фактуру"), automatic);
-  clear_ =
-      PanelButton(kClearTextures, QStringLiteral("×"), QStringLiteral("Очистить список заданных фактур"), automatic);
-  apply_ =
-      PanelButton(kApplyTexture, QStringLiteral("✓"), QStringLiteral("Применить изменения ширины полотна"), automatic);
-  delete_ = PanelButton(kDeleteTexture, QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), automatic);
+  add_ = PanelButton(kAddTexture, QStringLiteral("+"), kAddTextureHint, automatic);
+  clear_ = PanelButton(kClearTextures, QStringLiteral("×"), kClearTexturesHint, automatic);
+  apply_ = PanelButton(kApplyTexture, QStringLiteral("✓"), kApplyTextureHint, automatic);
+  delete_ = PanelButton(kDeleteTexture, QStringLiteral("−"), kDeleteTextureHint, automatic);
   apply_->setEnabled(false);
   delete_->setEnabled(false);
-  grid->addWidget(new QLabel(QStringLiteral("Ширина"), automatic), 1, 0);
+  grid->addWidget(KeyedLabel(kWidthCaption, automatic), 1, 0);
   grid->addWidget(width_, 1, 1);
   grid->addWidget(add_, 1, 2);
   grid->addWidget(apply_, 1, 3);
   grid->addWidget(delete_, 1, 4);
   grid->addWidget(clear_, 1, 5);
 
-  auto* binding = Named(new QGroupBox(QStringLiteral("Привязка фактур к полотнам"), automatic), kTextureBinding);
+  auto* binding = Named(new QGroupBox(automatic), kTextureBinding);
+  SetBaseText(binding, QStringLiteral("Привязка фактур к полотнам"));
   auto* bindingLayout = new QVBoxLayout(binding);
   binding_ = new QButtonGroup(binding);
-  const QString items[] = {QStringLiteral("Сверху вниз"), QStringLiteral("Снизу вверх")};
+  const KeyedText items[] = {kTopDownBinding, kBottomUpBinding};
   for (int i = 0; i < 2; ++i) {
-    auto* radio = new QRadioButton(items[i], binding);
+    auto* radio = new QRadioButton(binding);
+    SetKeyedText(radio, items[i]);
     binding_->addButton(radio, i);
     bindingLayout->addWidget(radio);
   }
@@ -81,7 +84,7 @@ MultiFacturaPanelWidget::MultiFacturaPanelWidget(PageContext& context, QWidget* 
   list_->setRootIsDecorated(false);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setHeaderLabels({QStringLiteral("№ п/п"), QStringLiteral("Фактура"), QStringLiteral("Ширина")});
+  SetKeyedParts(list_, {kTextureListColumns[0], kTextureListColumns[1], kTextureListColumns[2]});
   list_->setColumnWidth(0, 50);
   list_->setColumnWidth(1, 150);
   list_->setColumnWidth(2, 60);

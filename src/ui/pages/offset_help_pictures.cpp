@@ -29,6 +29,8 @@ enum class Figure {
   Level,
   CurvedWall,
   MovedWall,
+  MinusCeiling,  // another ceiling taken off this one
+  FileHole,      // another ceiling's outline cut out as a hole
 };
 
 struct PictureRule {
@@ -38,14 +40,15 @@ struct PictureRule {
 };
 
 constexpr PictureRule kPictures[] = {
-    {0, Figure::TriangleIn, false},   {1, Figure::TriangleHole, false}, {2, Figure::RectIn, false},
-    {3, Figure::RectHole, false},     {4, Figure::CutCorner, false},    {5, Figure::DeleteCorner, false},
-    {6, Figure::ArcIn, false},        {7, Figure::Slit, false},         {8, Figure::CircleHole, false},
-    {9, Figure::Level, false},        {10, Figure::CurvedWall, false},  {11, Figure::PolygonHole, false},
-    {12, Figure::RoundCorner, false}, {13, Figure::PolygonHole, true},  {14, Figure::TriangleHole, true},
-    {15, Figure::RectHole, true},     {16, Figure::MovedWall, false},   {17, Figure::CircleHole, true},
-    {18, Figure::EllipseHole, true},  {19, Figure::EllipseHole, false}, {20, Figure::NewPoint, false},
-    {23, Figure::RectOut, false},     {24, Figure::TriangleOut, false}, {25, Figure::ArcOut, false},
+    {0, Figure::TriangleIn, false},    {1, Figure::TriangleHole, false}, {2, Figure::RectIn, false},
+    {3, Figure::RectHole, false},      {4, Figure::CutCorner, false},    {5, Figure::DeleteCorner, false},
+    {6, Figure::ArcIn, false},         {7, Figure::Slit, false},         {8, Figure::CircleHole, false},
+    {9, Figure::Level, false},         {10, Figure::CurvedWall, false},  {11, Figure::PolygonHole, false},
+    {12, Figure::RoundCorner, false},  {13, Figure::PolygonHole, true},  {14, Figure::TriangleHole, true},
+    {15, Figure::RectHole, true},      {16, Figure::MovedWall, false},   {17, Figure::CircleHole, true},
+    {18, Figure::EllipseHole, true},   {19, Figure::EllipseHole, false}, {20, Figure::NewPoint, false},
+    {21, Figure::MinusCeiling, false}, {22, Figure::FileHole, true},     {23, Figure::RectOut, false},
+    {24, Figure::TriangleOut, false},  {25, Figure::ArcOut, false},
 };
 
 constexpr int kWidth = 160;
@@ -113,13 +116,23 @@ void Hole(QPainter& p, Figure figure, bool fromTwoCorners) {
     case Figure::RectHole: p.drawRect(QRectF(o + QPointF(0, -28), QSizeF(44, 28))); break;
     case Figure::CircleHole: p.drawEllipse(o + QPointF(18, -16), 16, 16); break;
     case Figure::EllipseHole: p.drawEllipse(o + QPointF(22, -14), 24, 12); break;
+    case Figure::FileHole:
+      // The other ceiling's outline, its first side from the anchor 30 along.
+      p.drawPolygon(QPolygonF({o, o + QPointF(30, 0), o + QPointF(30, -20), o + QPointF(16, -20), o + QPointF(16, -30),
+                               o + QPointF(0, -30)}));
+      break;
     default:
       p.drawPolygon(
           QPolygonF({o, o + QPointF(36, 0), o + QPointF(44, -20), o + QPointF(20, -34), o + QPointF(-4, -20)}));
       break;
   }
   CornerName(p, o, "", {});
-  if (fromTwoCorners) {
+  if (figure == Figure::FileHole) {
+    // Its first corner L1 from A and L2 from B, its second L3 from B.
+    Measure(p, kA, o, "L1", {-16, -2});
+    Measure(p, kB, o, "L2", {-10, 12});
+    Measure(p, kB, o + QPointF(30, 0), "L3", {4, -2});
+  } else if (fromTwoCorners) {
     Measure(p, kA, o, "L1", {-16, -2});
     Measure(p, kB, o, "L2", {6, 10});
   } else {
@@ -223,6 +236,23 @@ void Draw(QPainter& p, const PictureRule& rule) {
       p.setPen(QPen(kShape, 2));
       p.setBrush(Qt::NoBrush);
       p.drawPath(wall);
+      break;
+    }
+    case Figure::MinusCeiling: {
+      // The other ceiling's corner stands L from A on the wall AB, its side along AB:
+      // what it covers of the room is taken off.
+      const QPointF anchor(84, y);
+      const QPolygonF other({anchor, QPointF(152, y), QPointF(152, 44), QPointF(84, 44)});
+      p.setPen(QPen(kWall, 2));
+      p.setBrush(kCeiling);
+      p.drawPolygon(QPolygonF({kD, kA, anchor, QPointF(84, 44), QPointF(kC.x(), 44), kC}));
+      p.setPen(QPen(kShape, 2, Qt::DashLine));
+      p.setBrush(QBrush(kShape, Qt::BDiagPattern));
+      p.drawPolygon(other);
+      p.setPen(QPen(kWall, 1, Qt::DotLine));
+      p.drawLine(QPointF(kB.x(), 44), kB);
+      p.drawLine(anchor, kB);
+      Measure(p, kA + QPointF(0, 10), anchor + QPointF(0, 10), "L", {-4, 12});
       break;
     }
     case Figure::MovedWall: {

@@ -93,6 +93,16 @@ OffsetVariantPanel::OffsetVariantPanel(QWidget* parent) : QGroupBox(parent) {
 
 int OffsetVariantPanel::Variant() const { return variants_->currentIndex(); }
 
+void OffsetVariantPanel::ShowVariantTexts(const std::function<QString(const QString& key)>& textOf) {
+  using shapes_controls::kOffsetVariantKeys;
+  const auto text = [&textOf](const char* key) { return textOf(QString::fromLatin1(key)); };
+  const int last = variants_->count() - 1;
+  if (last < 1) return;
+  variants_->setItemText(0, text(kOffsetVariantKeys[0]));
+  variants_->setItemText(last, text(kOffsetVariantKeys[2]));
+  if (last == 2) variants_->setItemText(1, text(kOffsetVariantKeys[1]));
+}
+
 void OffsetVariantPanel::ShowPicture(int index) {
   pictureIndex_ = index;
   picture_->clear();

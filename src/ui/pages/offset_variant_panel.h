@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 
 #include "shapes/offset_variant_rule.h"
 
@@ -26,6 +27,9 @@ class OffsetVariantPanel : public QGroupBox {
 
   // The item index of the variant choice.
   int Variant() const;
+  // The items of the variant choice in the language in force (the second one only
+  // while the choice offers it).
+  void ShowVariantTexts(const std::function<QString(const QString& key)>& textOf);
   // The help picture shown (-1: none).
   int PictureIndex() const { return pictureIndex_; }
   void ShowPicture(int index);

@@ -20,6 +20,7 @@
 #include "model/factura_commands.h"
 #include "model/order_header_commands.h"
 #include "settings/factura_state.h"
+#include "ui/pages/keyed_widgets.h"
 #include "ui/pages/order_page_controls.h"
 #include "ui/pages/page_controller.h"
 #include "ui/widgets/factura_selector_widget.h"
@@ -76,25 +77,25 @@ void OrderInfoPage::Build() {
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
   auto* content = new QWidget(scroller);
-  auto* order = new QGroupBox(QStringLiteral("Заказ"), content);
+  auto* order = Texted(new QGroupBox(content), kOrderGroup, "Заказ");
   auto* orderForm = new QFormLayout(order);
   w_->number = Named(new QLineEdit(order), kOrderNumber);
-  orderForm->addRow(QStringLiteral("Номер"), w_->number);
+  orderForm->addRow(KeyedLabel(kOrderNumberCaption, order), w_->number);
 
   w_->date = Named(new QDateEdit(order), kOrderDate);
   w_->date->setCalendarPopup(true);
-  w_->today = Named(new QPushButton(QStringLiteral("Сегодня"), order), kOrderDateToday);
+  w_->today = Texted(new QPushButton(order), kOrderDateToday, "Сегодня");
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(w_->date, 1);
   dateRow->addWidget(w_->today);
-  orderForm->addRow(QStringLiteral("Дата"), dateRow);
+  orderForm->addRow(KeyedLabel(kOrderDateCaption, order), dateRow);
 
   w_->company = Named(new QLineEdit(order), kDealer);
-  orderForm->addRow(QStringLiteral("Дилер"), w_->company);
+  orderForm->addRow(KeyedLabel(kDealerCaption, order), w_->company);
   w_->texture = Named(new QComboBox(order), kTexture);
-  orderForm->addRow(QStringLiteral("Пленка"), w_->texture);
+  orderForm->addRow(KeyedLabel(kTextureCaption, order), w_->texture);
   w_->colour = Named(new QComboBox(order), kTextureColor);
-  orderForm->addRow(QStringLiteral("Цвет"), w_->colour);
+  orderForm->addRow(KeyedLabel(kTextureColorCaption, order), w_->colour);
 
   auto* garpunRow = new QHBoxLayout;
   auto* group = new QButtonGroup(this);
@@ -104,16 +105,16 @@ void OrderInfoPage::Build() {
     group->addButton(w_->harpoon[i], i + 1);
     garpunRow->addWidget(w_->harpoon[i]);
   }
-  orderForm->addRow(QStringLiteral("Гарпун"), garpunRow);
+  orderForm->addRow(KeyedLabel(kHarpoonCaption, order), garpunRow);
 
-  auto* client = new QGroupBox(QStringLiteral("Дополнительная информация"), content);
+  auto* client = Texted(new QGroupBox(content), kClientGroup, "Дополнительная информация");
   auto* clientForm = new QFormLayout(client);
   for (size_t i = 0; i < kClientFields.size(); ++i) {
     w_->client[i] = Named(new QLineEdit(client), kClientFields[i].Name);
-    clientForm->addRow(QString::fromUtf8(kClientFields[i].Label), w_->client[i]);
+    clientForm->addRow(KeyedLabel(kClientFields[i].Label, client), w_->client[i]);
   }
 
-  auto* note = new QGroupBox(QStringLiteral("Текстовое примечание"), content);
+  auto* note = Texted(new QGroupBox(content), kNoteGroup, "Текстовое примечание");
   auto* noteLayout = new QVBoxLayout(note);
   w_->note = Named(new QPlainTextEdit(note), kNote);
   noteLayout->addWidget(w_->note);

@@ -54,6 +54,8 @@ void OrderPage::OpenTexturesCatalogue() {
   orderInfo_ = new OrderInfoPage(ctx_.Editor, state_, ctx_.Host.Prompt(), ctx_.Tables);
   orderInfo_->SetHost(&ctx_.Host);
   orderInfo_->setObjectName(N(kOrderInfo));
+  // Made after the window took its texts: it takes those of the language in force.
+  ApplyTexts(orderInfo_, ctx_.Host.WindowTexts(N(kMainWindowScope)));
   SetOrderInfo(orderInfo_);
   database_ = std::make_unique<TDMFactura>(ctx_.Settings.FacturaDir);
   orderInfo_->SetDatabase(database_.get());

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "settings/order_header.h"
+#include "ui/pages/keyed_text.h"
 
 namespace quodrel {
 
@@ -26,13 +27,24 @@ inline constexpr char kOpenCatalogue[] = "BBOpenListFactura";  // "Открыт�
 
 // ---- the order information
 inline constexpr char kOrderInfo[] = "OrderInfoPage";
+inline constexpr char kOrderGroup[] = "cxGroupBox2";           // "Заказ"
 inline constexpr char kOrderNumber[] = "TENumZakaz";           // "Номер"
 inline constexpr char kOrderDate[] = "DEDateZakaz";            // "Дата"
 inline constexpr char kOrderDateToday[] = "DEDateZakazToday";  // "Сегодня"
 inline constexpr char kDealer[] = "TECompany";                 // "Дилер"
 inline constexpr char kTexture[] = "CBFactura";                // "Пленка"
 inline constexpr char kTextureColor[] = "CBColorFactura";      // "Цвет"
-inline constexpr char kNote[] = "MComment";                    // "Текстовое примечание"
+inline constexpr char kClientGroup[] = "cxGroupBox6";          // "Дополнительная информация"
+inline constexpr char kNoteGroup[] = "cxGroupBox7";            // "Текстовое примечание"
+inline constexpr char kNote[] = "MComment";
+
+// The captions of the order group's fields, in the group's order.
+inline constexpr KeyedText kOrderNumberCaption{"IDS_QuodrelOrderNumber", "Номер"};
+inline constexpr KeyedText kOrderDateCaption{"IDS_QuodrelOrderDate", "Дата"};
+inline constexpr KeyedText kDealerCaption{"IDS_QuodrelOrderDealer", "Дилер"};
+inline constexpr KeyedText kTextureCaption{"IDS_QuodrelOrderFilm", "Пленка"};
+inline constexpr KeyedText kTextureColorCaption{"IDS_QuodrelOrderColour", "Цвет"};
+inline constexpr KeyedText kHarpoonCaption{"IDS_QuodrelOrderHarpoon", "Гарпун"};
 
 // The harpoon kinds (radio buttons 1..4) and their captions.
 struct HarpoonControl {
@@ -49,21 +61,21 @@ inline constexpr std::array<HarpoonControl, 4> kHarpoonKinds{{
 // The client fields: name, label, field of the header.
 struct ClientFieldControl {
   const char* Name;
-  const char* Label;
+  KeyedText Label;
   QString OrderHeader::*Field;
 };
 inline const std::array<ClientFieldControl, 11> kClientFields{{
-    {"TEClientFIO", "Фамилия заказчика", &OrderHeader::ClientFIO},
-    {"TEClientStreet", "Улица", &OrderHeader::ClientStreet},
-    {"TEClientNumDom", "Дом", &OrderHeader::ClientNumDom},
-    {"TEClientNumKv", "Кв.", &OrderHeader::ClientNumKv},
-    {"TEClientIndex", "Индекс", &OrderHeader::ClientIndex},
-    {"TEClientCity", "Город", &OrderHeader::ClientCity},
-    {"TEClientCountry", "Страна", &OrderHeader::ClientCountry},
-    {"TEClientTel", "Телефон", &OrderHeader::ClientTel},
-    {"TEClientMobile", "Мобильный тел.", &OrderHeader::ClientMobile},
-    {"TEClientFax", "Факс", &OrderHeader::ClientFax},
-    {"TEClientEmail", "E-Mail", &OrderHeader::ClientEmail},
+    {"TEClientFIO", {"IDS_QuodrelClientName", "Фамилия заказчика"}, &OrderHeader::ClientFIO},
+    {"TEClientStreet", {"IDS_QuodrelClientStreet", "Улица"}, &OrderHeader::ClientStreet},
+    {"TEClientNumDom", {"IDS_QuodrelClientHouse", "Дом"}, &OrderHeader::ClientNumDom},
+    {"TEClientNumKv", {"IDS_QuodrelClientFlat", "Кв."}, &OrderHeader::ClientNumKv},
+    {"TEClientIndex", {"IDS_QuodrelClientPostcode", "Индекс"}, &OrderHeader::ClientIndex},
+    {"TEClientCity", {"IDS_QuodrelClientCity", "Город"}, &OrderHeader::ClientCity},
+    {"TEClientCountry", {"IDS_QuodrelClientCountry", "Страна"}, &OrderHeader::ClientCountry},
+    {"TEClientTel", {"IDS_QuodrelClientTelephone", "Телефон"}, &OrderHeader::ClientTel},
+    {"TEClientMobile", {"IDS_QuodrelClientMobile", "Мобильный тел."}, &OrderHeader::ClientMobile},
+    {"TEClientFax", {"IDS_QuodrelClientFax", "Факс"}, &OrderHeader::ClientFax},
+    {"TEClientEmail", {"IDS_QuodrelClientEmail", "E-Mail"}, &OrderHeader::ClientEmail},
 }};
 
 // The order information's buttons that this edition hides.

@@ -87,6 +87,9 @@ class PageController : public QObject {
 
   // Shows the document again after a command (its change notice).
   virtual void Refresh(DocumentChanges changes) {}
+  // Places again, in the language now in force, the texts the page puts on its
+  // widgets in code (the window's translations re-text the others).
+  virtual void ShowLanguageTexts() {}
 
   // The zoom commands and the repaint of the page's drawing views (nothing on a
   // page without one).

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "ui/pages/keyed_widgets.h"
 #include "ui/pages/order_page.h"
 
 namespace quodrel {
@@ -16,10 +17,14 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-inline QToolButton* PanelButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+inline QToolButton* PanelButton(const char* name, const QString& text, QWidget* parent) {
   auto* button = Named(new QToolButton(parent), name);
   button->setText(text);
-  button->setToolTip(hint);
+  return button;
+}
+inline QToolButton* PanelButton(const char* name, const QString& text, const KeyedText& hint, QWidget* parent) {
+  QToolButton* button = PanelButton(name, text, parent);
+  SetKeyedHint(button, hint);
   return button;
 }
 

@@ -91,6 +91,11 @@ void PrintPage::Refresh(DocumentChanges changes) {
   }
 }
 
+void PrintPage::ShowLanguageTexts() {
+  options_.ShowStripTickTexts();
+  if (ctx_.Host.ShownPage() == Index()) RenderPrintPreview(printPreviewType_);
+}
+
 PageEntryPlan PrintPage::EntryPlan(const CeilingDocument& doc) const {
   return PlanPageEntry(Index(), doc, printPreviewType_);
 }
@@ -124,24 +129,26 @@ void PrintPage::ResetPrintButtons() {
 
 // ---------------------------------------------------------------- drawing
 
-void PrintPage::BringLayoutUpToDate(int printType) {
+std::vector<PromptMessage> PrintPage::LayoutForSheet(int printType) {
   if (printType == kPrintClient || printType == kPrintMontage || printType == kPrintArt || IsProductionSheet(printType))
-    UpdateProductionLayout();
+    return RemakeStaleLayout();
+  return {};
 }
 
-void PrintPage::UpdateProductionLayout() {
-  if (!layoutStale_ || !ctx_.Editor.Document().CurrentMaterial) return;
+std::vector<PromptMessage> PrintPage::RemakeStaleLayout() {
+  if (!layoutStale_ || !ctx_.Editor.Document().CurrentMaterial) return {};
   makingLayout_ = true;
-  const LayoutOutcome out = MakeLayout(ctx_.Editor, kPagePrint);
+  LayoutOutcome out = MakeLayout(ctx_.Editor, kPagePrint);
   makingLayout_ = false;
   layoutStale_ = false;
-  ShowMessages(out.Command.Messages);
+  return std::move(out.Command.Messages);
 }
 
 void PrintPage::DrawSheet(int printType, int page) {
-  BringLayoutUpToDate(printType);
+  // The layout's warnings come once the preview shows the sheet of this design.
+  const std::vector<PromptMessage> told = LayoutForSheet(printType);
   const CeilingDocument& doc = ctx_.Editor.Document();
-  if (!doc.ResultContour) return;  // the preview keeps what it showed
+  if (!doc.ResultContour) return ShowMessages(told);  // the preview keeps what it showed
   QImage picture = PreviewSheetImage();
   SheetPageState state;
   state.PageCount = page + 1;
@@ -155,6 +162,7 @@ void PrintPage::DrawSheet(int printType, int page) {
   }
   const bool production = IsProductionSheet(printType);
   (production ? form_.Production : form_.Client).Show(picture);
+  ShowMessages(told);
   if (state.LayoutFailed) return ReportFailedLayout();
   if (state.Label.isEmpty()) state.Label = PageCountLabel(ctx_.Tables, state.PageIndex, state.PageCount);
   (production ? pageCountProizv_ : pageCount_) = state.PageCount;

@@ -78,6 +78,8 @@ class PrintPage : public PageController {
   // Entering the page renders the preview of the sheet shown last.
   PageEntryPlan EntryPlan(const CeilingDocument& doc) const override;
   void Refresh(DocumentChanges changes) override;
+  // The options' texts, and the sheet shown drawn again in the language in force.
+  void ShowLanguageTexts() override;
 
  private:
   // The options and the outputs work on the page's previews and counters.
@@ -92,9 +94,14 @@ class PrintPage : public PageController {
   void ReportFailedLayout();
   void TurnPage(int step);
   // The client and production sheets read the layout the print page makes: once
-  // after every change of sheet, option or document, and only with a film.
-  void BringLayoutUpToDate(int printType);
-  void UpdateProductionLayout();
+  // after every change of sheet, option or document, and only with a film. The
+  // layout for the sheet, or the production layout, made when stale; what it has to
+  // tell is returned, for the preview to tell once it shows the sheet it is about.
+  std::vector<PromptMessage> LayoutForSheet(int printType);
+  std::vector<PromptMessage> RemakeStaleLayout();
+  // The same, told at once.
+  void BringLayoutUpToDate(int printType) { ShowMessages(LayoutForSheet(printType)); }
+  void UpdateProductionLayout() { ShowMessages(RemakeStaleLayout()); }
   // Registers the client's, the installers' and the art sheets.
   void RegisterClientKindSheets();
 

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "ui/pages/keyed_text.h"
+
 namespace quodrel {
 
 class RibbonWidget;
@@ -75,6 +77,12 @@ inline constexpr char kSideLabelKind[] = "cxRGTypeLenLine";    // "Подпис�
 inline constexpr char kStripOptions[] = "cxGroupBox5";         // "Полотна"
 inline constexpr char kTurnedStrips[] = "cxCLBRotatePolotna";  // the film sheets turned by half a revolution
 inline constexpr char kClearTurnedStrips[] = "cxBClearPolotna";
+// The texts of the page that name no component.
+inline constexpr KeyedText kZeroCornerCaption{"IDS_QuodrelZeroCorner", "Нулевая точка"};
+inline constexpr KeyedText kSidesByStrips{"IDS_QuodrelSidesByStrips", "Разбивать на полотна"};
+inline constexpr KeyedText kSidesWhole{"IDS_QuodrelSidesWhole", "Стороны целиком"};
+// An item of the film sheets to turn: the word before the sheet's number.
+inline constexpr KeyedText kTurnedStripItem{"IDS_QuodrelTurnedStrip", "Полотно %1"};
 
 }  // namespace print_controls
 

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "ui/pages/keyed_widgets.h"
 #include "ui/pages/print_page_controls.h"
 
 namespace quodrel {
@@ -86,12 +87,11 @@ QWidget* PrintPageForm::BuildInstallerOptions(QWidget* parent) {
   auto* options = Named(new QWidget(parent), kInstallerOptions);
   auto* layout = new QHBoxLayout(options);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Нулевая точка"), options));
+  layout->addWidget(KeyedLabel(kZeroCornerCaption, options));
   ZeroCorner = Named(new QComboBox(options), kZeroCorner);
   ZeroCorner->addItem(QStringLiteral("A"));
   layout->addWidget(ZeroCorner);
-  CornerCoordinates =
-      Named(new QCheckBox(QStringLiteral("Выводить координаты точек и светильников"), options), kCornerCoordinates);
+  CornerCoordinates = Texted(new QCheckBox(options), kCornerCoordinates, "Выводить координаты точек и светильников");
   CornerCoordinates->setChecked(true);
   layout->addWidget(CornerCoordinates);
   layout->addStretch(1);
@@ -110,15 +110,15 @@ void PrintPageForm::Build(QWidget* page) {
   }
   SheetOptions = Named(new QStackedWidget(Navigation), kSheetOptions);
   auto* clientOptions = new QWidget(SheetOptions);
-  OnePage = Named(new QCheckBox(QStringLiteral("На одном листе (чертеж и координаты)"), clientOptions), kOnePage);
+  OnePage = Texted(new QCheckBox(clientOptions), kOnePage, "На одном листе (чертеж и координаты)");
   auto* clientLayout = new QHBoxLayout(clientOptions);
   clientLayout->setContentsMargins(0, 0, 0, 0);
   clientLayout->addWidget(OnePage);
   SheetOptions->addWidget(clientOptions);
   SheetOptions->addWidget(BuildInstallerOptions(SheetOptions));
   auto* unifiedOptions = Named(new QWidget(SheetOptions), kUnifiedOptions);
-  UnifiedDiagonals = Named(new QCheckBox(QStringLiteral("Диагонали"), unifiedOptions), kUnifiedDiagonals);
-  UnifiedCoordinates = Named(new QCheckBox(QStringLiteral("Координаты"), unifiedOptions), kUnifiedCoordinates);
+  UnifiedDiagonals = Texted(new QCheckBox(unifiedOptions), kUnifiedDiagonals, "Диагонали");
+  UnifiedCoordinates = Texted(new QCheckBox(unifiedOptions), kUnifiedCoordinates, "Координаты");
   auto* unifiedLayout = new QHBoxLayout(unifiedOptions);
   unifiedLayout->setContentsMargins(0, 0, 0, 0);
   unifiedLayout->addWidget(UnifiedDiagonals);
@@ -145,15 +145,18 @@ void PrintPageForm::Build(QWidget* page) {
   OptionPanel = Named(new QWidget(proizvPage), kOptionPanel);
   OptionPanel->setFixedWidth(185);
   auto* settings = new QVBoxLayout(OptionPanel);
-  BaseDiagonals = Named(new QCheckBox(QStringLiteral("Базовые диагонали"), OptionPanel), kBaseDiagonals);
-  ClearDiagonals = Named(new QPushButton(QStringLiteral("Сбросить"), OptionPanel), kClearDiagonals);
+  BaseDiagonals = Texted(new QCheckBox(OptionPanel), kBaseDiagonals, "Базовые диагонали");
+  ClearDiagonals = Texted(new QPushButton(OptionPanel), kClearDiagonals, "Сбросить");
   DiagonalCorners = Named(new QListWidget(OptionPanel), kDiagonalCorners);
-  SideLabelKind = Named(new QGroupBox(QStringLiteral("Подпись сторон"), OptionPanel), kSideLabelKind);
+  SideLabelKind = Texted(new QGroupBox(OptionPanel), kSideLabelKind, "Подпись сторон");
   auto* kinds = new QVBoxLayout(SideLabelKind);
-  auto* byStrips = new QRadioButton(QStringLiteral("Разбивать на полотна"), SideLabelKind);
+  auto* byStrips = new QRadioButton(SideLabelKind);
+  SetKeyedText(byStrips, kSidesByStrips);
   byStrips->setChecked(true);
   kinds->addWidget(byStrips);
-  kinds->addWidget(new QRadioButton(QStringLiteral("Стороны целиком"), SideLabelKind));
+  auto* whole = new QRadioButton(SideLabelKind);
+  SetKeyedText(whole, kSidesWhole);
+  kinds->addWidget(whole);
   SideLabelKind->hide();
   settings->addWidget(BaseDiagonals);
   settings->addWidget(ClearDiagonals);

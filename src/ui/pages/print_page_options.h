@@ -58,12 +58,16 @@ class PrintOptions : public QObject {
   // The ticked film sheets are turned and the strip sheet is drawn again.
   void TurnTickedStrips();
   QListWidget* TurnedStripList() const { return turnedStrips_; }
+  // The items' texts in the language in force.
+  void ShowStripTickTexts();
 
  private:
   void ConnectCuttingOptions();
   void ConnectInstallerOptions();
   void ConnectUnifiedOptions();
   void BuildStripOptions();
+  // The text of the item of film sheet index (from 0).
+  QString TurnedStripText(int index) const;
   // A redraw for a change the page made itself is skipped.
   void RedrawUnlessLocked();
 

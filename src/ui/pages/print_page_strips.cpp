@@ -9,19 +9,19 @@
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
 #include "model/print_sheet_commands.h"
+#include "settings/language_tables.h"
 #include "ui/pages/print_page.h"
+#include "ui/pages/keyed_widgets.h"
 #include "ui/pages/print_page_controls.h"
 
 namespace quodrel {
 
 void PrintOptions::BuildStripOptions() {
-  auto* group = new QGroupBox(QStringLiteral("Полотна"), form_.OptionPanel);
-  group->setObjectName(QString::fromLatin1(print_controls::kStripOptions));
+  auto* group = Texted(new QGroupBox(form_.OptionPanel), print_controls::kStripOptions, "Полотна");
   auto* layout = new QVBoxLayout(group);
   turnedStrips_ = new QListWidget(group);
   turnedStrips_->setObjectName(QString::fromLatin1(print_controls::kTurnedStrips));
-  auto* clear = new QPushButton(QStringLiteral("Сбросить"), group);
-  clear->setObjectName(QString::fromLatin1(print_controls::kClearTurnedStrips));
+  auto* clear = Texted(new QPushButton(group), print_controls::kClearTurnedStrips, "Сбросить");
   layout->addWidget(turnedStrips_, 1);
   layout->addWidget(clear);
   form_.OptionPanel->layout()->addWidget(group);
@@ -38,7 +38,7 @@ void PrintOptions::ShowStripTicks() {
   lockRadioEvents_ = true;
   while (turnedStrips_->count() > sheets) delete turnedStrips_->takeItem(turnedStrips_->count() - 1);
   while (turnedStrips_->count() < sheets) {
-    auto* item = new QListWidgetItem(QStringLiteral("Полотно %1").arg(turnedStrips_->count() + 1));
+    auto* item = new QListWidgetItem(TurnedStripText(turnedStrips_->count()));
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     const size_t index = static_cast<size_t>(turnedStrips_->count());
     item->setCheckState(index < doc.RotateStrips.size() && doc.RotateStrips[index] ? Qt::Checked : Qt::Unchecked);
@@ -59,6 +59,19 @@ void PrintOptions::HideStripOptions() {
   stripOptions_->hide();
   for (QWidget* other : hiddenForStrips_) other->show();
   hiddenForStrips_.clear();
+}
+
+QString PrintOptions::TurnedStripText(int index) const {
+  const QString text = ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope))(
+      QString::fromLatin1(print_controls::kTurnedStripItem.Key));
+  return (text.isEmpty() ? QString::fromUtf8(print_controls::kTurnedStripItem.Text) : text).arg(index + 1);
+}
+
+void PrintOptions::ShowStripTickTexts() {
+  const bool locked = lockRadioEvents_;
+  lockRadioEvents_ = true;
+  for (int i = 0; i < turnedStrips_->count(); ++i) turnedStrips_->item(i)->setText(TurnedStripText(i));
+  lockRadioEvents_ = locked;
 }
 
 void PrintOptions::ClearTurnedStrips() {

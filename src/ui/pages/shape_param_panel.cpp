@@ -218,7 +218,7 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
 
   list_ = new QListWidget(this);
   list_->setObjectName(N(kShapeList));
-  list_->setToolTip(QStringLiteral("Список дополнительных форм"));
+  SetBaseHint(list_, QStringLiteral("Список дополнительных форм"), N(kShapeListHintKey));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   // Only a click gives the list the focus: a view that gains the focus makes its
   // first row current, and the focus passes on by itself when a tool switches the
@@ -227,7 +227,9 @@ ShapeParamPanel::ShapeParamPanel(QWidget* parent) : QGroupBox(parent) {
   // The arrow keys do not move the selection: on a selected manual cut-out they move
   // or turn it (the window's keys), and the list would press another shape's tool.
   ArrowKeyFilter::InstallOn(list_);
-  layout->addWidget(new QLabel(QStringLiteral("Дополнительные формы"), this));
+  auto* listCaption = new QLabel(this);
+  SetBaseText(listCaption, QStringLiteral("Дополнительные формы"), N(kShapeListCaptionKey));
+  layout->addWidget(listCaption);
   layout->addWidget(list_, 1);
 
   InstallKeyRules();

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "model/document_editor.h"
+#include "settings/language_tables.h"
 #include "shapes/figure.h"
 #include "shapes/manual_cut_hit_test.h"
 #include "ui/pages/offset_variant_panel.h"
@@ -72,8 +73,15 @@ void ShapesPage::Refresh(DocumentChanges changes) {
     anchorIndex_ = -1;
     LetGoCutOut();
     ClearLampSelection();
-    tools_->Reset();  // a new or opened document
+    tools_->StartOver();  // a new or opened document
   }
+}
+
+// The panel's captions and variants and the list's shape names follow the language.
+void ShapesPage::ShowLanguageTexts() {
+  tools_->ShowCaptions();
+  variantPanel_->ShowVariantTexts(ctx_.Host.WindowTexts(QString::fromLatin1(kMainWindowScope)));
+  list_->Fill();
 }
 
 ShapePanelValues ShapesPage::PanelValues() const {

@@ -81,6 +81,7 @@ class ShapesPage : public PageController, public ShapesToolHost {
   ShapesViewMarks ViewMarks() const;
 
   void Refresh(DocumentChanges changes) override;
+  void ShowLanguageTexts() override;
   void ZoomIn() override;
   void ZoomOut() override;
   void ZoomAll() override { FitChart2(); }

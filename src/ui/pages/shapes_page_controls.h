@@ -122,10 +122,15 @@ inline constexpr char kAddShape[] = "cxBAddFig";     // "Добавить"
 inline constexpr char kApplyShape[] = "cxBEditFig";  // "Применить изменения"
 inline constexpr char kDeleteShape[] = "cxBDelFig";  // "Удалить"
 inline constexpr char kShapeList[] = "cxListView1";
+inline constexpr char kShapeListCaptionKey[] = "IDS_QuodrelShapeListCaption";  // "Дополнительные формы"
+inline constexpr char kShapeListHintKey[] = "IDS_QuodrelShapeListHint";  // "Список дополнительных форм"
 
 // --- the group "Варианты отступов"
 inline constexpr char kOffsetVariants[] = "GBTypeOtstup";
 inline constexpr char kOffsetVariantChoice[] = "CBoxTypeOtstup";
+// The keys of its items "От одной точки", "От двух точек", "Ручной вырез".
+inline constexpr std::array<const char*, 3> kOffsetVariantKeys = {"IDS_QuodrelsForms0", "IDS_QuodrelsForms1",
+                                                                  "IDS_QuodrelsForms2"};
 inline constexpr char kOffsetPicture[] = "ImageOption";  // the help picture of the variant
 // The mode buttons of a manual cut-out, in CutMode order: locked, move, rotate.
 inline constexpr std::array<const char*, 3> kCutModes = {"BCutLock", "BCutMove", "BCutRotate"};

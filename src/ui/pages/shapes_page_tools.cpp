@@ -41,7 +41,6 @@ constexpr int kSlotOffset = 20;  // "Отступ"
 constexpr int kSlotSide = 21;    // "Сторона"
 constexpr int kSlotCount = 23;   // "Кол-во точек"
 constexpr int kDefaultCount = 4;
-constexpr char kTwoPointsKey[] = "IDS_QuodrelsForms1";
 
 constexpr ShapeField kCornerPageNumbers[] = {ShapeField::Length1, ShapeField::Length2, ShapeField::Length3,
                                              ShapeField::SideA,   ShapeField::SideB,   ShapeField::SideC};
@@ -58,6 +57,7 @@ ShapeToolSet::ShapeToolSet(ShapesPage& page) : page_(page), ctx_(page.Context())
   InstallFilePage();
   auto* corner = qobject_cast<QComboBox*>(page_.ParamPanel()->Part(kCorner));
   QObject::connect(corner, &QComboBox::currentTextChanged, &page_, [this] { ShowArcChord(); });
+  page_.ParamPanel()->ReadInto(freshPanel_);
 }
 
 ShapeTool ShapeToolSet::Active() const {
@@ -101,7 +101,17 @@ void ShapeToolSet::SetDefaultCaptions() {
   set(kSideBLabel, t[kSlotSide] + QLatin1String(" B"));
   set(kSideCLabel, t[kSlotSide] + QLatin1String(" C"));
   for (const char* label : {kPairCorner1Label, kFileCorner1Label}) set(label, t[kSlotCorner] + QLatin1String(" X1"));
-  for (const char* label : {kPairCorner2Label, kFileCorner2Label}) set(label, t[kSlotCorner] + QLatin1String(" X2"));
+  for (const char* label : {kPairCorner2Label, kPolygonCorner2Label, kFileCorner2Label})
+    set(label, t[kSlotCorner] + QLatin1String(" X2"));
+}
+
+void ShapeToolSet::ShowCaptions() {
+  SetDefaultCaptions();
+  const ShapeToolRule* rule = RuleOfTool(Active());
+  if (!rule) return;
+  for (const CaptionRule& caption : rule->Captions)
+    if (QLabel* label = page_.ParamPanel()->Label(LabelName(caption.Field)))
+      label->setText(ctx_.Tables.LangTexts[size_t(caption.Slot)] + QLatin1String(caption.Suffix));
 }
 
 void ShapeToolSet::Reset() {
@@ -138,12 +148,17 @@ void ShapeToolSet::Reset() {
   page_.RepaintViews();
 }
 
+void ShapeToolSet::StartOver() {
+  page_.ParamPanel()->Show(freshPanel_);
+  Reset();
+}
+
 void ShapeToolSet::ShowVariantBox(bool withTwoPoints) {
   OffsetVariantPanel& variants = *page_.VariantPanel();
   variants.show();
   QComboBox* choice = variants.VariantChoice();
   if (withTwoPoints && choice->count() == 2)
-    choice->insertItem(1, ctx_.Host.WindowTexts(N(kMainWindowScope))(N(kTwoPointsKey)));
+    choice->insertItem(1, ctx_.Host.WindowTexts(N(kMainWindowScope))(N(kOffsetVariantKeys[1])));
 }
 
 void ShapeToolSet::Press(ShapeTool tool) {
@@ -155,9 +170,7 @@ void ShapeToolSet::Press(ShapeTool tool) {
   if (const char* split = ToolSplit(tool)) ctx_.Ribbon.RequireAction(N(split)).setChecked(true);
   for (const FieldInput& input : rule->Inputs) EnableInput(input, true);
   for (const FieldInput& input : rule->Disabled) EnableInput(input, false);
-  for (const CaptionRule& caption : rule->Captions)
-    if (QLabel* label = panel.Label(LabelName(caption.Field)))
-      label->setText(ctx_.Tables.LangTexts[size_t(caption.Slot)] + QLatin1String(caption.Suffix));
+  ShowCaptions();
   panel.Pages()->setCurrentIndex(rule->Page);
 
   ShapePanelValues values = page_.PanelValues();
@@ -196,6 +209,8 @@ void ShapeToolSet::RefillCornerCombos() {
   const CeilingDocument& doc = ctx_.Editor.Document();
   if (!doc.ResultContour) return;
   const CornerComboItems items = CornerComboItemsOf(*doc.ResultContour);
+  // The anchor sides of an art image begin with an empty entry, which drops the anchor.
+  const QStringList anchorSides = QStringList{QString()} + items.OutlineSides;
   struct Target {
     QComboBox* Combo;
     const QStringList* Items;
@@ -213,8 +228,8 @@ void ShapeToolSet::RefillCornerCombos() {
                             {panelCombo(kPolygonCorner), &items.OutlineCorners, false},
                             {windowCombo(print_controls::kZeroCorner), &items.OutlineCorners, true},
                             {ribbonCombo(cutting_controls::kReferenceSide), &items.AllSides, false},
-                            {ribbonCombo(art_controls::kAnchorSides[0]), &items.OutlineSides, false},
-                            {ribbonCombo(art_controls::kAnchorSides[1]), &items.OutlineSides, false}};
+                            {ribbonCombo(art_controls::kAnchorSides[0]), &anchorSides, false},
+                            {ribbonCombo(art_controls::kAnchorSides[1]), &anchorSides, false}};
   // The change handlers of the combos stay quiet: the texts are put back as they were.
   for (const Target& t : targets) {
     if (!t.Combo) continue;

@@ -21,12 +21,19 @@ class ShapeToolSet {
 
   // Every tool released, the panel back to its first page with its defaults.
   void Reset();
+  // A new or opened design: besides the reset, every input of the panel shows what
+  // it showed in the new window, no corner or length of the design before (the
+  // corner combos list the new design's corners when the page is entered).
+  void StartOver();
   // The press of a tool of the rule table (the polygon and file tools have their own).
   void Press(ShapeTool tool);
   // The tool that is down (with its variant).
   ShapeTool Active() const;
   // The group of offset variants is shown; withTwoPoints: "От двух точек" is offered.
   void ShowVariantBox(bool withTwoPoints);
+  // The panel's captions in the language in force: the defaults, and those of the
+  // tool that is down.
+  void ShowCaptions();
 
   // The polygon entered by its sides: its tool, and its tree on the polygon page.
   void EnterPolygonBySides();
@@ -65,6 +72,7 @@ class ShapeToolSet {
   PageContext& ctx_;
   PolygonFigureTree* polygonTree_ = nullptr;  // the tree of sides with its edits
   bool fileEventsOn_ = true;                  // the file page's change handler may run
+  ShapePanelValues freshPanel_;               // what the panel showed when it was made
 };
 
 }  // namespace quodrel

@@ -38,21 +38,22 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   colour_ = new QComboBox(this);
   colour_->setObjectName(QString::fromLatin1(kSheetColour));
   colour_->setEditable(true);
-  grid->addWidget(new QLabel(QStringLiteral("Фактура"), this), 0, 0);
+  auto* textureLabel = Named(new QLabel(this), kSheetTextureLabel);
+  SetBaseText(textureLabel, QStringLiteral("Фактура"));
+  grid->addWidget(textureLabel, 0, 0);
   grid->addWidget(texture_, 0, 1, 1, 5);
-  grid->addWidget(new QLabel(QStringLiteral("Цвет"), this), 1, 0);
+  grid->addWidget(KeyedLabel(kColourCaption, this), 1, 0);
   grid->addWidget(colour_, 1, 1, 1, 5);
 
-  auto* add = PanelButton(kAddSheet, QStringLiteral("+"), QStringLiteral("Добавить фактуру"), this);
-  auto* clear = PanelButton(kClearSheets, QStringLiteral("×"), QStringLiteral("Очистить список заданных фактур"), this);
-  auto* del = PanelButton(kDeleteSheet, QStringLiteral("−"), QStringLiteral("Удалить выбранную фактуру"), this);
-  auto* up = PanelButton(kSheetUp, QStringLiteral("↑"), QString(), this);
-  auto* down = PanelButton(kSheetDown, QStringLiteral("↓"), QString(), this);
-  auto* apply =
-      PanelButton(kApplySheetTexture, QStringLiteral("✓"), QStringLiteral("Применить изменения ширины полотна"), this);
-  auto* tmpDel = PanelButton(kAbandonDrawnSheet, QStringLiteral("TmpDel"), QString(), this);
-  editOutline_ = PanelButton(kEditSheetOutline, QStringLiteral("edit"), QString(), this);
-  drawingEnded_ = PanelButton(kDrawingEnded, QString(), QString(), this);
+  auto* add = PanelButton(kAddSheet, QStringLiteral("+"), kAddTextureHint, this);
+  auto* clear = PanelButton(kClearSheets, QStringLiteral("×"), kClearTexturesHint, this);
+  auto* del = PanelButton(kDeleteSheet, QStringLiteral("−"), kDeleteTextureHint, this);
+  auto* up = PanelButton(kSheetUp, QStringLiteral("↑"), this);
+  auto* down = PanelButton(kSheetDown, QStringLiteral("↓"), this);
+  auto* apply = PanelButton(kApplySheetTexture, QStringLiteral("✓"), kApplyTextureHint, this);
+  auto* tmpDel = PanelButton(kAbandonDrawnSheet, QStringLiteral("TmpDel"), this);
+  editOutline_ = PanelButton(kEditSheetOutline, QStringLiteral("edit"), this);
+  drawingEnded_ = PanelButton(kDrawingEnded, QString(), this);
   drawingEnded_->hide();
   auto* editGroup = new QButtonGroup(this);
   for (QToolButton* b : {editOutline_, drawingEnded_}) {

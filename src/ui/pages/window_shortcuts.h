@@ -22,7 +22,7 @@ enum class KeyCommandKind {
   MoveFigure,         // the shape being placed: shifted by (Dx, Dy) or turned by Angle, then the result contour
   NextReferenceSide,  // the reference-side combo steps to its next item
   DeleteLamp,         // the selected lamp
-  ReleaseArtTools,    // the art turn and crop buttons released
+  ReleaseArtTools,    // the art turn button released
   NextImage,          // the next art image selected
   DeleteImage,        // the selected art image deleted
   DuplicateImage,     // a copy of the selected art image, 10 cm right and down

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSeamsMissingMessage = 123;  // IDS_481 "Необходимо указать расположение швов!"
 constexpr int kWarningCaption = 0;         // IDS_3 "Предупреждение"
-constexpr char kSummaryFilter[] = "Текстовый файл (*.txt)";
+constexpr char kSummaryFilterKey[] = "IDS_QuodrelTextFileFilter";  // "Текстовый файл (*.txt)"
 
 // Writes an exported file in one step; a failure is reported.
 bool WriteExportFile(TfmMain& window, const QString& path, const QByteArray& bytes) {
@@ -55,7 +55,7 @@ bool ExportSvgDrawing(TfmMain& window, int drawing) {
 bool ExportSummary(TfmMain& window) {
   FileRequest request;
   request.mode = FileRequest::Mode::Save;
-  request.filter = QString::fromUtf8(kSummaryFilter);
+  request.filter = window.MainText(kSummaryFilterKey);
   request.defaultSuffix = QStringLiteral("txt");
   request.fileName = QStringLiteral("Export");
   const std::optional<QString> path = window.GetPrompter().AskFile(request);

@@ -127,7 +127,7 @@ bool KeyboardRouter::RouteEvent(QObject* watched, QEvent* event) {
         break;
       }
       const QPointer<QWidget> field(widget);
-      FormKeyDown(key);
+      if (FormKeyDown(key)) return true;
       return field && FieldKeyPress(field, key);
     }
     case QEvent::Wheel:
@@ -159,8 +159,11 @@ ShortcutState KeyboardRouter::ShortcutStateNow() const {
   return s;
 }
 
-void KeyboardRouter::FormKeyDown(const QKeyEvent& key) {
-  RunKeyCommand(KeyDownCommand(ShortcutStateNow(), KeyOf(key), Ctrl(key)));
+bool KeyboardRouter::FormKeyDown(const QKeyEvent& key) {
+  const KeyCommand command = KeyDownCommand(ShortcutStateNow(), KeyOf(key), Ctrl(key));
+  RunKeyCommand(command);
+  // The arrow moves the picture only: a focused edit does not step as well.
+  return command.Kind == KeyCommandKind::MoveImage;
 }
 
 void KeyboardRouter::FormKeyUp(const QKeyEvent& key) {

@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard and the mouse wheel of the main window. Every key passes the window
 // before the field or view that has the focus: the window's shortcuts run first
-// (window_shortcuts.h) and never take the key away; then the field's key rule
-// (key_filters.h) may drop it, turn it or act on Enter. The wheel passes the window
+// (window_shortcuts.h) and take away only an arrow that moved the selected art
+// image; then the field's key rule (key_filters.h) may drop it, turn it or act on
+// Enter. The wheel passes the window
 // before the widget under the pointer. The ribbon edits that keep what is typed
 // until they are left (the last corner's name, the reference side, the radii of the
 // ellipse) commit here too.
@@ -34,7 +35,8 @@ class KeyboardRouter : public QObject {
   QString PendingText;
   bool HasPendingText = false;
 
-  void FormKeyDown(const QKeyEvent& key);
+  // True when the key is used up (an arrow moved the selected art image).
+  bool FormKeyDown(const QKeyEvent& key);
   void FormKeyUp(const QKeyEvent& key);
   // True when the wheel step was used up (the print preview scrolled).
   bool FormMouseWheel(const QWheelEvent& wheel);

@@ -132,7 +132,8 @@ void TfmMain::CheckTabChange(int newTab, bool& allow) {
 // ---------------------------------------------------------------- the document
 
 void TfmMain::ResetDocument() {
-  StartNewDocument(*editor_, tables_.LangTexts[4], [this](EditScope& s) { PageOf<OrderPage>().ResetFacturaChoice(s); });
+  StartNewDocument(*editor_, tables_.LangTexts[kSlotNewDocumentName],
+                   [this](EditScope& s) { PageOf<OrderPage>().ResetFacturaChoice(s); });
   inter_.Reset();
   using namespace shell_controls;
   // A button on a tab not built yet starts released.

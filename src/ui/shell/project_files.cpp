@@ -50,8 +50,8 @@ ProjectFiles::ProjectFiles(TfmMain& window) : window_(window) {}
 
 bool ProjectFiles::ConfirmDropDocument() {
   const LanguageTables& tables = window_.Tables();
-  return quodrel::ConfirmDropDocument(window_.Document(), tables.LangTexts[4], tables.Messages, tables.Captions,
-                                      window_.GetPrompter(), [this] { return SaveProject(); });
+  return quodrel::ConfirmDropDocument(window_.Document(), tables.LangTexts[kSlotNewDocumentName], tables.Messages,
+                                      tables.Captions, window_.GetPrompter(), [this] { return SaveProject(); });
 }
 
 bool ProjectFiles::ConfirmClose() { return ConfirmDropDocument(); }

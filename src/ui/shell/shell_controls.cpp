@@ -70,7 +70,7 @@ void BuildRulerCommands(RibbonWidget& ribbon) {
 QToolBar* BuildWorkChartBar(RibbonWidget& ribbon, QWidget* parent) {
   auto* bar = new QToolBar(parent);
   bar->setObjectName(N(kWorkChartBar));
-  bar->setWindowTitle(T("Работа с чертежом"));
+  SetBaseText(bar, T("Работа с чертежом"));
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const char* name : {art_controls::kZoomIn, art_controls::kZoomOut, art_controls::kZoomAll})
     bar->addAction(ribbon.Action(N(name)));

@@ -34,6 +34,7 @@
 #include "ui/dialogs/set_count_point_dialog.h"
 #include "ui/pages/art_page.h"
 #include "ui/pages/cutting_page.h"
+#include "ui/pages/cutting_page_controls.h"
 #include "ui/pages/lines_panel_controller.h"
 #include "ui/pages/main_panel_rules.h"
 #include "ui/pages/measure_page.h"
@@ -230,6 +231,10 @@ void ShellStartUp::RegisterPrintSheets(TfmMain& w, PrintPage& print) {
   sheets.ErrorLabel = [&w] { return AccuracyText(w.editor_->Accuracy(), w.tables_); };
   sheets.UnifiedOptions = [&print] { return print.RefreshUnifiedOptions(); };
   sheets.OnePageChecked = [&print] { return print.OnePageChecked(); };
+  sheets.PlacementCaption = [&w](int button) {
+    const QAction* action = w.ribbon_->Action(QString::fromLatin1(cutting_controls::kPlacementTypes[size_t(button)]));
+    return action ? action->text() : QString();
+  };
   RegisterProductionSheets(print.Renderers(), std::move(sheets));
 }
 
@@ -245,6 +250,7 @@ PageController& ShellStartUp::MakeLatePage(TfmMain& w, int index) {
   w.pages_[static_cast<size_t>(index)] = page;
   page->ConnectCommands();
   ApplyTexts(page->Page(), w.WindowTexts(MainScope()), ComponentTexts(w.tables_));
+  page->ShowLanguageTexts();
   if (auto* measure = qobject_cast<MeasurePage*>(page)) {
     measure->Lines().ApplyTexts();
     QObject::connect(measure, &MeasurePage::NewMeasurementStarted, &w,
@@ -331,8 +337,11 @@ void ShellStartUp::LoadUserSettings(TfmMain& w) {
 }
 
 void ShellStartUp::LoadLanguageTexts(TfmMain& w) {
+  const QString oldDefaultName = w.tables_.LangTexts[kSlotNewDocumentName];
   w.tables_ = ::quodrel::LoadLanguageTexts(LanguageScope(*w.language_, MainScope()));
   ApplyTextsOfWindow(w);
+  w.editor_->RewordMessage();
+  RenameUntitledDocument(*w.editor_, oldDefaultName, w.tables_.LangTexts[kSlotNewDocumentName]);
 }
 
 void ShellStartUp::LoadSettings(TfmMain& w) {
@@ -387,6 +396,8 @@ TfmMain::TfmMain(const TfmMainOptions& options, QWidget* parent) : QMainWindow(p
 // The texts of the window's components in the active language.
 void ShellStartUp::ApplyTextsOfWindow(TfmMain& w) {
   ApplyTexts(&w, w.WindowTexts(MainScope()), ComponentTexts(w.tables_));
+  for (PageController* page : w.pages_)
+    if (page) page->ShowLanguageTexts();
   if (w.pages_[kPageBaseDrawing]) w.PageOf<MeasurePage>().Lines().ApplyTexts();
   ShowOffsetCaptions(w);
   if (w.about_) ApplyAboutTexts(w);

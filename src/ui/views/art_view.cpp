@@ -29,6 +29,9 @@ ArtView::ArtView(DocumentEditor& editor, DrawingOptions* options, ViewInteractio
       mouse_(editor, imageTool_, Options(), Interaction()) {
   setObjectName(QStringLiteral("ChartArt"));
   SetMarginPercent(kArtMarginPercent);
+  // A click on the view takes the keyboard from the ribbon's edits: the arrows then
+  // move the selected image.
+  setFocusPolicy(Qt::ClickFocus);
   SetMouseHandler(&mouse_);
   SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) {
     ArtViewPaint paint;

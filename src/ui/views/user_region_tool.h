@@ -2,8 +2,9 @@
 // Drawing a user film sheet on the cutting view: while a sheet's polygon is being
 // drawn, a left press on one of its points drags it, elsewhere it adds a point
 // (snapped to a ceiling corner, an inner corner or a point of the pieces of the
-// sheets drawn before within 3 pixels, else where it was pressed); the right release takes out the point within 3
-// pixels. The ruler tool goes first while its button is down.
+// sheets drawn before within 3 pixels, else where it was pressed); the right
+// release takes out the point within 3 pixels, and nothing else (no ruler). The
+// ruler tool goes first while its button is down.
 
 #include "ui/views/mouse_tool.h"
 
@@ -18,10 +19,10 @@ class UserRegionTool : public MouseTool {
   // A right release: true when it took out a point of the polygon.
   bool RemovePointAt(const ChartAxes& axes, int x, int y);
   bool Dragging() const { return dragged_ >= 0; }
-
- private:
   // A sheet's polygon is being drawn on this view.
   bool Active() const;
+
+ private:
   int dragged_ = -1;  // the index of the point being dragged
 };
 

@@ -107,7 +107,9 @@ ChartMessageOutcome ViewMouseTools::ButtonMessage(ChartAxes& axes, ChartButtonMe
       outcome.Cursor = ChartCursor::Default;
       state.MouseX = message.X;
       state.MouseY = message.Y;
-      if (region_.RemovePointAt(axes, message.X, message.Y) || ruler_.DeleteRulerAt(axes, message.X, message.Y))
+      // While a user sheet is drawn, the right button takes out its points and no ruler.
+      if (region_.Active() ? region_.RemovePointAt(axes, message.X, message.Y)
+                           : ruler_.DeleteRulerAt(axes, message.X, message.Y))
         outcome.Repaint = true;
       else
         pan_.PanEnded();

@@ -24,8 +24,6 @@ namespace quodrel {
 
 namespace {
 
-constexpr char kBaseTextProperty[] = "quodrelBaseText";
-constexpr char kTextKeyProperty[] = "quodrelTextKey";
 constexpr int kSmallPerColumn = 3;
 constexpr int kLargeButtonHeight = 66;
 constexpr int kGroupRowHeight = 72;
@@ -43,97 +41,6 @@ QString TwoLines(const QString& text) {
 }
 
 }  // namespace
-
-void SetBaseText(QObject* object, const QString& text, const QString& key) {
-  object->setProperty(kBaseTextProperty, text);
-  if (!key.isEmpty()) object->setProperty(kTextKeyProperty, key);
-  SetShownText(object, text);
-}
-
-QString BaseText(const QObject* object) { return object->property(kBaseTextProperty).toString(); }
-
-QString TextKey(const QObject* object) {
-  const QVariant key = object->property(kTextKeyProperty);
-  return key.isValid() ? key.toString() : object->objectName();
-}
-
-namespace {
-
-// The key of an object that carries a base text; nothing for the others. Most
-// objects of a window carry no property of their own at all: asking for their
-// names first spares the search through the class's properties that property()
-// makes before it looks at the object's own.
-std::optional<QString> KeyOfTexted(const QObject* object) {
-  const QList<QByteArray> names = object->dynamicPropertyNames();
-  if (!names.contains(kBaseTextProperty)) return std::nullopt;
-  return names.contains(kTextKeyProperty) ? object->property(kTextKeyProperty).toString() : object->objectName();
-}
-
-}  // namespace
-
-void SetShownText(QObject* object, const QString& text) {
-  if (auto* action = qobject_cast<QAction*>(object)) {
-    action->setText(text);
-  } else if (auto* menu = qobject_cast<QMenu*>(object)) {
-    menu->setTitle(text);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-    button->setText(text);
-  } else if (auto* label = qobject_cast<QLabel*>(object)) {
-    label->setText(text);
-  } else if (auto* box = qobject_cast<QGroupBox*>(object)) {
-    box->setTitle(text);
-  } else if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow()) {
-    widget->setWindowTitle(text);
-  }
-}
-
-QString ShownText(const QObject* object) {
-  if (auto* action = qobject_cast<const QAction*>(object)) return action->text();
-  if (auto* menu = qobject_cast<const QMenu*>(object)) return menu->title();
-  if (auto* button = qobject_cast<const QAbstractButton*>(object)) return button->text();
-  if (auto* label = qobject_cast<const QLabel*>(object)) return label->text();
-  if (auto* box = qobject_cast<const QGroupBox*>(object)) return box->title();
-  if (auto* widget = qobject_cast<const QWidget*>(object); widget && widget->isWindow()) return widget->windowTitle();
-  return {};
-}
-
-// The objects of root's window: root and its descendants, without other windows
-// (dialogs owned by root) and what they hold. Menus belong to their window.
-QList<QObject*> ObjectsOfWindow(QObject* root) {
-  QList<QObject*> objects{root};
-  for (qsizetype i = 0; i < objects.size(); ++i) {
-    for (QObject* child : objects[i]->children()) {
-      auto* widget = qobject_cast<QWidget*>(child);
-      if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget)) continue;
-      objects.append(child);
-    }
-  }
-  return objects;
-}
-
-void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf,
-                const QHash<QString, QString>& byKey) {
-  for (QObject* object : ObjectsOfWindow(root)) {
-    const std::optional<QString> key = KeyOfTexted(object);
-    if (!key) continue;
-    if (const auto given = byKey.constFind(*key); given != byKey.cend()) {
-      SetShownText(object, *given);
-      continue;
-    }
-    const QString text = textOf(*key);
-    SetShownText(object, text.isEmpty() ? BaseText(object) : text);
-  }
-}
-
-bool SetTextByKey(QObject* root, const QString& key, const QString& text) {
-  bool found = false;
-  for (QObject* object : ObjectsOfWindow(root)) {
-    if (KeyOfTexted(object) != key) continue;
-    SetShownText(object, text);
-    found = true;
-  }
-  return found;
-}
 
 // ---------------------------------------------------------------- RibbonWidget
 

@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui/widgets/widget_texts.h"
+
 class QAction;
 class QComboBox;
 class QHBoxLayout;
@@ -27,27 +29,6 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace quodrel {
-
-// Keys by which texts are looked up (default: the object name) and the text an
-// object shows before any translation. Widgets and actions that carry a base
-// text are re-texted by ApplyTexts.
-void SetBaseText(QObject* object, const QString& text, const QString& key = QString());
-QString BaseText(const QObject* object);
-QString TextKey(const QObject* object);
-// Sets the shown text of a label, button, action, group box or window.
-void SetShownText(QObject* object, const QString& text);
-QString ShownText(const QObject* object);
-// The objects of root's window: root and everything under it except other
-// windows (owned dialogs) and their contents; menus count as part of the window.
-QList<QObject*> ObjectsOfWindow(QObject* root);
-// For every object of root's window that carries a base text: the text byKey
-// holds for its key, else the text textOf(key) gives, or the base text when that
-// is empty. One walk over the window, however many texts byKey holds.
-void ApplyTexts(QObject* root, const std::function<QString(const QString& key)>& textOf,
-                const QHash<QString, QString>& byKey = {});
-// Sets the shown text of every object of root's window whose key is key; false when
-// there is none.
-bool SetTextByKey(QObject* root, const QString& key, const QString& text);
 
 // The object names of the ribbon strip (also the strips of the dialogs drawn like
 // it) and of its application button.

@@ -264,38 +264,6 @@ TEST_F(ArtPageTest, UnreadablePictureIsReportedAndAddsNothing) {
             "Не удается прочитать рисунок \"" + path + "\": файл поврежден, не является рисунком или слишком велик.");
 }
 
-TEST_F(ArtPageTest, AnchorCombosAndOffsets) {
-  CImageEdit* image = Add(150, 100, 100, 50);
-  Select(image);
-  EXPECT_EQ(Combo("CBArtLine1").currentText(), "");
-  Combo("CBArtLine1").setCurrentText("AB");
-  EXPECT_EQ(image->AnchorSide1, "AB");
-  EXPECT_DOUBLE_EQ(Spin("BSEArtVal1").value(), 150);
-  EXPECT_TRUE(Modified());
-
-  TypeInto(Spin("BSEArtVal1"), "120");
-  EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
-  EXPECT_EQ(Spin("BSEArtVal1").text(), "120");
-  TypeInto(Spin("BSEArtVal1"), "0");
-  EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
-
-  // The second anchor, its offset stepped by the edit's own arrows.
-  Combo("CBArtLine2").setCurrentText("AD");
-  EXPECT_DOUBLE_EQ(Spin("BSEArtVal2").value(), 100);
-  Spin("BSEArtVal2").stepUp();
-  EXPECT_NEAR(image->GetCentre().Y, 101, 1e-9);
-  EXPECT_NEAR(image->GetCentre().X, 120, 1e-9);
-
-  // An emptied combo drops the anchor; a side without a foot is dropped again.
-  Combo("CBArtLine1").setCurrentIndex(-1);
-  EXPECT_EQ(image->AnchorSide1, "");
-  EXPECT_EQ(Spin("BSEArtVal1").value(), 0);
-  image->MoveCentreTo(300, 0, CFloatPoint(0, 0), CFloatPoint(400, 300));
-  Combo("CBArtLine2").setCurrentText("BC");
-  EXPECT_EQ(image->AnchorSide2, "");
-  EXPECT_EQ(Combo("CBArtLine2").currentText(), "");
-}
-
 // On the L-room A(0,0) B(0,300) C(200,300) D(200,150) E(400,150) F(400,0), an image
 // anchored to "AB" and "BC" in the upper arm is moved to (300, 75), once by the
 // mouse on the art view and once by the arrow keys: its centre no longer has a foot

@@ -26,8 +26,6 @@ class ArtViewMouseWindow : public ArtTabFixture {
   void SetUp() override {
     ArtTabFixture::SetUp();
     CeilingDocument& doc = Doc(*w_);
-    view_ = w_->findChild<ArtView*>(QStringLiteral("ChartArt"));
-    ASSERT_NE(view_, nullptr);
     ASSERT_TRUE(view_->isVisible());
     Button("dxBBZoomAll").trigger();
     doc.Modified = false;
@@ -37,19 +35,8 @@ class ArtViewMouseWindow : public ArtTabFixture {
     return ArtTabFixture::Add(cx, cy, w, h, Picture(40, 30));
   }
   const CImageEdit* Selected() { return w_->PageOf<ArtPage>().SelectedImage(); }
-  QPoint Px(double x, double y) const { return view_->Axes().ToPixel(x, y); }
   QPoint HandlePx(const CImageEdit* image, int handle) const {
     return Px(image->Points[handle + 2].X, image->Points[handle + 2].Y);
-  }
-  void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(view_, button, {}, at); }
-  void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(view_, button, {}, at); }
-  void Click(QPoint at) {
-    Press(at);
-    Release(at);
-  }
-  void MoveTo(QPoint to, Qt::MouseButtons buttons = Qt::LeftButton) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), view_->mapToGlobal(QPointF(to)), Qt::NoButton, buttons, {});
-    QApplication::sendEvent(view_, &move);
   }
   void Drag(QPoint from, QPoint to) {
     Press(from);
@@ -57,8 +44,6 @@ class ArtViewMouseWindow : public ArtTabFixture {
     Release(to);
   }
   int RulerCount() { return Doc(*w_).Rulers ? Doc(*w_).Rulers->GetCount() : 0; }
-
-  ArtView* view_ = nullptr;
 };
 
 // The image follows the mouse in whole centimetres; its size, turn and anchors

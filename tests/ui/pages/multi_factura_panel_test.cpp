@@ -3,6 +3,7 @@
 // digits and one point only, and Enter applies the width.
 
 #include <QAction>
+#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,7 +12,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "built_room_fixture.h"
 #include "layout_room.h"
+#include "room_fixtures.h"
+#include "sheet_texts.h"
 #include "platform/numbers.h"
 #include "settings/materials.h"
 #include "ui/pages/multi_factura_panel.h"
@@ -147,6 +151,57 @@ TEST_F(MultiFacturaPanelTest, AHarpoonChoiceBringsTheStripWidthsBackToTheRoll) {
   ASSERT_EQ(Doc(*w_).KoefRasYText, "0");
   EXPECT_EQ(texture.Reserved, texture.Width);
   EXPECT_EQ(list->topLevelItem(0)->text(2), FloatToStr(texture.Width));
+}
+
+class TextureOrderTest : public BuiltRoomFixture {};
+
+// Three textures on the six-corner room: bound from the top or from the bottom, the
+// drawing sheet and the client sheet list them in the order of the list, the first
+// texture first.
+TEST_F(TextureOrderTest, TheSheetsListTheTexturesInTheListsOrderFromEitherEnd) {
+  auto w = StartRoom("F");
+  for (const auto& [name, length] : SixCornerRoomLengths()) {
+    TypeEnter(*w, LinesPanel(*w)->ENameLine, name);
+    TypeEnter(*w, LinesPanel(*w)->ELenLine, QByteArray::number(length).constData());
+  }
+  ASSERT_TRUE(Doc(*w).IsBuilt);
+  GiveFilm(*w, 320);
+  Doc(*w).CurrentColor = std::make_unique<CColorFactura>();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
+  w->Ribbon()->Action(QStringLiteral("dxBLBMultiFactura"))->trigger();
+  auto* textures = w->findChild<QComboBox*>("CBFacturaMF");
+  auto* width = w->findChild<QLineEdit*>("cxTEWidthFact");
+  const QStringList names = {"Глянцевый", "Тканевый", "Сатиновый"};
+  const char* widths[] = {"200", "250", "150"};
+  for (int i = 0; i < 3; ++i) {
+    int k = 0;
+    while (k < textures->count() && !textures->itemText(k).startsWith(names[i])) ++k;
+    ASSERT_LT(k, textures->count()) << names[i].toStdString();
+    textures->setCurrentIndex(k);
+    emit textures->activated(k);
+    width->selectAll();
+    QTest::keyClicks(width, widths[i]);
+    w->findChild<QToolButton*>("cxBAddMultFact")->click();
+  }
+  const QList<QRadioButton*> binding = w->findChild<QWidget*>("cxRGTypePolotna")->findChildren<QRadioButton*>();
+  ASSERT_EQ(binding.size(), 2);
+  for (QRadioButton* order : binding) {
+    SCOPED_TRACE(order->text().toStdString());
+    ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
+    order->click();
+    for (const auto& [button, type] :
+         {std::pair{"dxBBPrintZakazProizv", kPrintDrawing}, std::pair{"dxBPrinterClient", kPrintClient}}) {
+      const QStringList texts = ShownSheetTexts(*w, button, type);
+      std::vector<qsizetype> first;
+      for (const QString& name : names) {
+        qsizetype at = 0;
+        while (at < texts.size() && !texts[at].contains(name)) ++at;
+        first.push_back(at);
+        EXPECT_LT(at, texts.size()) << button << ": " << name.toStdString() << " in " << texts.join('|').toStdString();
+      }
+      EXPECT_TRUE(std::is_sorted(first.begin(), first.end())) << button << ": " << texts.join('|').toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
 
 #include "shapes_page_fixture.h"
 #include "files/open_project.h"
@@ -23,8 +27,10 @@
 #include "settings/language_texts.h"
 #include "shapes/figure.h"
 #include "ui/dialogs/select_raznost_dialog.h"
+#include "ui/pages/offset_help_pictures.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/shape_param_panel.h"
+#include "ui/shell/status_bar.h"
 
 namespace quodrel {
 namespace {
@@ -293,6 +299,101 @@ TEST_F(OtherFileToolsTest, PolygonFromFileOffersTwoVariantsAndItsKeysMoveOn) {
   l1->setFocus();
   QTest::keyClick(l1, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), l1);
+}
+
+// The help picture of each file tool, drawn as the others are: the minus-ceiling tool
+// shows picture 21, "Из файла..." picture 22, each a picture of its own.
+TEST_F(OtherFileToolsTest, EachFileToolShowsItsOwnHelpPicture) {
+  auto w = StartShapes();
+  w->show();
+  const OffsetVariantPanel& variants = *w->PageOf<ShapesPage>().VariantPanel();
+  const auto shown = [&variants] { return variants.Picture()->pixmap().toImage(); };
+  QImage blank(OffsetHelpPictureSize(), QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  std::vector<QImage> others;
+  for (int index = 0; index < 26; ++index)
+    if (index != 21 && index != 22 && !OffsetHelpPicture(index).isNull())
+      others.push_back(OffsetHelpPicture(index).toImage().convertToFormat(QImage::Format_RGB32));
+  ASSERT_EQ(others.size(), 24u);
+
+  for (const auto& [tool, index] : {std::pair{"dxBLBRazPotolok", 21}, std::pair{"dxBPolygonFile", 22}}) {
+    SCOPED_TRACE(tool);
+    prompter_.QueueFile(WriteOther(true));
+    Press(*w, tool);
+    EXPECT_EQ(variants.PictureIndex(), index);
+    ASSERT_TRUE(variants.Picture()->isVisible());
+    const QImage picture = shown().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.size(), OffsetHelpPictureSize());
+    EXPECT_NE(picture, blank);
+    for (const QImage& other : others) EXPECT_NE(picture, other);
+  }
+  EXPECT_NE(OffsetHelpPicture(21).toImage(), OffsetHelpPicture(22).toImage());
+}
+
+// The metres a status bar panel shows ("Периметр кривых: 7.91 м").
+double PanelMetres(TfmMain& w, int panel) { return w.StatusBar().PanelText(panel).section(' ', -2, -2).toDouble(); }
+
+// Of the ceiling's outline, the length that runs along the sides of the half
+// ellipse's curve (every side of the built contour but its diameter), in metres. A
+// subtracted ceiling leaves the outline's corners in whole centimetres.
+double CurveOnOutline(const CPointArray& built, const CPointArray& result) {
+  const auto near = [](const QPointF& p, const QLineF& side) {
+    const QPointF d = side.p2() - side.p1();
+    const double t = QPointF::dotProduct(p - side.p1(), d) / QPointF::dotProduct(d, d);
+    const QPointF foot = side.p1() + t * d;
+    return t > -0.01 && t < 1.01 && QLineF(p, foot).length() < 1;
+  };
+  double length = 0;
+  for (int j = 0; j < result.Count(); ++j) {
+    const CPoint& a = *result.GetItem(j);
+    const CPoint& b = *result.GetItem((j + 1) % result.Count());
+    for (int i = 0; i + 1 < built.Count(); ++i) {
+      const QLineF side(built.GetItem(i)->X, built.GetItem(i)->Y, built.GetItem(i + 1)->X, built.GetItem(i + 1)->Y);
+      if (near(QPointF(a.X, a.Y), side) && near(QPointF(b.X, b.Y), side)) {
+        length += std::hypot(b.X - a.X, b.Y - a.Y);
+        break;
+      }
+    }
+  }
+  return length * 0.01;
+}
+
+// A half ellipse whose curve another ceiling partly takes off: the curved perimeter
+// the status bar shows is what is left of the curve, never more than the perimeter,
+// and all of it again once that shape is gone.
+TEST_F(OtherFileToolsTest, TheCurvedPerimeterCountsOnlyTheCurveLeftInTheCeiling) {
+  auto w = StartShapes();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(13);
+  w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
+  w->findChild<QLineEdit*>("dxBR2ByEllipse")->setText("200");
+  Press(*w, "dxBBuildByPolCircle");
+  const CeilingDocument& doc = w->Document();
+  ASSERT_TRUE(doc.IsBuilt);
+  ASSERT_EQ(doc.Points->Count(), 13);
+  EXPECT_DOUBLE_EQ(PanelMetres(*w, 2), 7.91);
+  const double whole = PanelMetres(*w, 1);
+
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  prompter_.QueueFile(WriteOther(true, 400, 1000));
+  Press(*w, "dxBLBRazPotolok");
+  Combo(*w, "cxCBNameP1")->setEditText("A");
+  Combo(*w, "cxCBNameP2")->setEditText("A");
+  Edit(*w, "cxTEL1Raznost")->setText("0");
+  prompter_.QueueChoice(0);
+  Panel(*w).AddButton()->click();
+  ASSERT_EQ(doc.DopForms->GetCount(), 1);
+  const double perimeter = PanelMetres(*w, 1);
+  const double curve = PanelMetres(*w, 2);
+  ASSERT_LT(perimeter, whole);
+  EXPECT_LE(curve, perimeter);
+  EXPECT_GT(curve, 0);
+  EXPECT_NEAR(curve, CurveOnOutline(*doc.Points, *doc.ResultContour), 0.02);
+
+  Panel(*w).List()->setCurrentRow(0);
+  Panel(*w).DeleteButton()->click();
+  ASSERT_EQ(doc.DopForms->GetCount(), 0);
+  EXPECT_DOUBLE_EQ(PanelMetres(*w, 2), 7.91);
 }
 
 }  // namespace

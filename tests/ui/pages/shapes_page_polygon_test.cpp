@@ -109,5 +109,36 @@ TEST_F(PolygonToolTest, ASquareEnteredByItsSidesIsPreviewedAddedAndShownAgain) {
   EXPECT_FALSE(Shapes(*w).ViewMarks().HidePreview);
 }
 
+// A triangle of sides 100 placed from corner A with L1 100: an L2 that lies further
+// below L3 than the first side is long leaves no run along the wall for the first
+// side (no square root to take): the cut-out cannot be built. An L3 further above L2
+// than the first side is long is the other message.
+TEST_F(PolygonToolTest, AFirstSideThatCannotReachItsOffsetsGivesItsOwnMessage) {
+  const struct {
+    const char* L2;
+    const char* L3;
+    const char* Message;
+  } cases[] = {
+      {"200", "0", "Не удалось построить многоугольный вырез!"},
+      {"0", "200", "Отступ L3 не должен превышать сумму отступа и длины первой стороны (L2+AB)!"},
+  };
+  auto w = StartShapes();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.L2);
+    w->findChild<QAction*>("dxBBPolygonUser")->trigger();
+    qobject_cast<QComboBox*>(Panel(*w).Part("cxCBPointByPolygon"))->setEditText("A");
+    qobject_cast<QLineEdit*>(Panel(*w).Part("dxEL1ByPolygon"))->setText("100");
+    qobject_cast<QLineEdit*>(Panel(*w).Part("dxEL2ByPolygon"))->setText(c.L2);
+    qobject_cast<QLineEdit*>(Panel(*w).Part("dxEL3ByPolygon"))->setText(c.L3);
+    for (const char* side : {"AB", "BC", "AC"}) Enter(*w, side, nullptr, "100");
+    prompter_.ClearRecords();
+    Panel(*w).AddButton()->click();
+    const std::vector<PromptMessage> messages = prompter_.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text, QString::fromUtf8(c.Message));
+    EXPECT_EQ(w->Document().DopForms->GetCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace quodrel

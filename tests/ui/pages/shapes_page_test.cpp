@@ -377,6 +377,38 @@ TEST_F(ShapesPageTest, EachToolAndOffsetVariantShowsItsOwnHelpPicture) {
     EXPECT_TRUE(image.save(folder + "/help_" + QString::fromStdString(what).replace(' ', '_') + ".png"));
 }
 
+// Corner "D" and the offset 100 typed on the panel's first two pages, then New and
+// a triangle built: the panel shows the triangle's corners and no value of the
+// design before, as in a new window.
+TEST_F(ShapesPageTest, NewLeavesNoCornerOrLengthOfTheDesignBefore) {
+  auto w = StartShapes();
+  Press(*w, "dxBRazrez");
+  Set(*w, "cxCBP1", "D");
+  Set(*w, "cxEL1", "100");
+  Press(*w, "dxBOut");
+  Set(*w, "dxENamePoint", "D");
+  Set(*w, "dxEL1", "100");
+
+  prompter_.QueueButton(PromptButton::No);
+  w->findChild<QAction*>("dxBarLargeButton1")->trigger();
+  prompter_.QueueCornerCount(QStringLiteral("C"));
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  for (const char* length : {"300", "400", "500"}) TypeEnter(*w, LinesPanel(*w)->ELenLine, length);
+  ASSERT_TRUE(w->Document().IsBuilt);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  ASSERT_TRUE(prompter_.AllAnswersUsed());
+
+  const auto combo = [&w](const char* name) { return qobject_cast<QComboBox*>(Panel(*w).Part(name)); };
+  Press(*w, "dxBOut");
+  EXPECT_EQ(combo("dxENamePoint")->currentText(), "A");
+  EXPECT_EQ(combo("dxENamePoint")->count(), 3);
+  EXPECT_EQ(Text(*w, "dxEL1"), "0");
+  Press(*w, "dxBRazrez");
+  EXPECT_EQ(combo("cxCBP1")->currentText(), "");
+  EXPECT_EQ(combo("cxCBP1")->count(), 3);
+  EXPECT_EQ(Text(*w, "cxEL1"), "0");
+}
+
 TEST_F(ShapesPageTest, TheCornerCombosFollowTheResultContour) {
   auto w = StartShapes();
   auto* corner = qobject_cast<QComboBox*>(Panel(*w).Part("dxENamePoint"));

@@ -46,6 +46,24 @@ class ShapesViewPage : public test::BuiltRoomFixture {
   static W* Find(TfmMain& w, const char* name) {
     return w.findChild<W*>(QString::fromLatin1(name));
   }
+  // A round manual cut-out of radius 40 added with the circle tool; the centre of
+  // its box.
+  static QPointF AddRoundCutOut(TfmMain& w) {
+    Find<QAction>(w, "dxBBCircle")->trigger();
+    auto* variant = Find<QComboBox>(w, "CBoxTypeOtstup");
+    variant->setCurrentIndex(kManualCutOffset);
+    emit variant->activated(kManualCutOffset);
+    Find<QLineEdit>(w, "dxEL3")->setText("40");
+    Find<QPushButton>(w, "cxBAddFig")->click();
+    const CFigureArray& shapes = *w.Document().DopForms;
+    EXPECT_GT(shapes.GetCount(), 0);
+    return BoxCentre(*shapes.GetItem(shapes.GetCount() - 1));
+  }
+  static QPointF BoxCentre(const CFigure& shape) {
+    CFloatPoint min, max;
+    shape.Points->BoundingBox(min, max);
+    return {(min.X + max.X) / 2, (min.Y + max.Y) / 2};
+  }
   // A left drag on the shapes view from one model point to another.
   static void Drag(TfmMain& w, QPointF from, QPointF to) {
     ShapesView* view = Shapes(w).Chart2();
@@ -128,18 +146,10 @@ TEST_F(ShapesViewPage, ANewDocumentLetsGoOfTheCutOutTheMouseHolds) {
 TEST_F(ShapesViewPage, AManualCutOutPressedOnTheViewOffersItsModes) {
   auto w = StartRectangle();
   ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
-  Find<QAction>(*w, "dxBBCircle")->trigger();
-  auto* variant = Find<QComboBox>(*w, "CBoxTypeOtstup");
-  variant->setCurrentIndex(kManualCutOffset);
-  emit variant->activated(kManualCutOffset);
-  Find<QLineEdit>(*w, "dxEL3")->setText("40");
-  Find<QPushButton>(*w, "cxBAddFig")->click();
+  const QPointF centre = AddRoundCutOut(*w);
   ASSERT_EQ(w->Document().DopForms->GetCount(), 1);
   const CFigure& cut = *w->Document().DopForms->GetItem(0);
   ASSERT_EQ(cut.TypeOtstup, kManualCutOffset);
-  CFloatPoint min, max;
-  cut.Points->BoundingBox(min, max);
-  const QPointF centre((min.X + max.X) / 2, (min.Y + max.Y) / 2);
 
   Find<QAction>(*w, "dxBOut")->trigger();  // another tool: no shape selected, no mode buttons
   const auto shown = [&w](const char* name) { return Find<QToolButton>(*w, name)->isVisibleTo(w.get()); };
@@ -164,6 +174,59 @@ TEST_F(ShapesViewPage, AManualCutOutPressedOnTheViewOffersItsModes) {
   Key(*w, Qt::Key_Up);
   EXPECT_NEAR(cut.Points->GetItem(0)->X, p0.X + 1, 1e-9);
   EXPECT_NEAR(cut.Points->GetItem(0)->Y, p0.Y + 1, 1e-9);
+}
+
+// A manual cut-out made and moved, then a new ceiling ("Построить Эллипс", the
+// half ellipse, a new corner count, "Повернуть" answered Yes): the cut-out's anchor
+// goes with the shapes, and a cut-out made on the new ceiling turns about its own
+// anchor, not about the old one.
+TEST_F(ShapesViewPage, ANewCeilingTakesTheCutOutAnchorsWithTheShapes) {
+  const struct {
+    const char* command;
+    bool built;  // the new ceiling is built at once
+  } cases[] = {{"dxBBuildByCircle", true}, {"dxBBuildByPolCircle", true}, {"dxBBBuild", false}, {"dxBBRotate", true}};
+  for (const auto& c : cases) {
+    auto w = StartRectangle();
+    ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+    const QPointF centre = AddRoundCutOut(*w);
+    Drag(*w, centre, centre);
+    QTest::mouseClick(Find<QToolButton>(*w, "BCutMove"), Qt::LeftButton);
+    Drag(*w, centre + QPointF(15, 0), centre + QPointF(65, 50));
+    ASSERT_EQ(w->Document().FigureAnchors->GetCount(), 1);
+
+    ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+    TypeEnter(*w, Find<QLineEdit>(*w, "dxBR1ByEllipse"), "150");
+    if (std::string(c.command) == "dxBBBuild") prompter_.QueueCornerCount(QStringLiteral("D"));
+    if (std::string(c.command) == "dxBBRotate") {
+      // The turn asks first when "Минус потолок" took a corner off the ceiling.
+      w->Editor().Run([](EditScope& s) {
+        auto* minus = new CFigure("A", tfRazPotolok, epNone, 0);
+        minus->Points = std::make_unique<CPointArray>();
+        minus->Points->AddPoint("K", -10, -10), minus->Points->AddPoint("L", -10, 20),
+            minus->Points->AddPoint("M", 20, 20), minus->Points->AddPoint("N", 20, -10);
+        s.Doc.DopForms->Add(minus);
+        s.Touch(DocumentChange::Shapes);
+        s.Rebuild(Stage::Result);
+      });
+      prompter_.QueueButton(PromptButton::Yes);
+    }
+    Find<QAction>(*w, c.command)->trigger();
+    ASSERT_TRUE(prompter_.AllAnswersUsed()) << c.command;
+    EXPECT_EQ(w->Document().DopForms->GetCount(), 0) << c.command;
+    EXPECT_EQ(w->Document().FigureAnchors->GetCount(), 0) << c.command;
+    if (!c.built) continue;
+
+    ASSERT_TRUE(w->Document().IsBuilt) << c.command;
+    ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+    const QPointF own = AddRoundCutOut(*w);
+    Drag(*w, own, own);
+    ASSERT_EQ(Shapes(*w).ViewMarks().DragFigureIndex, 0) << c.command;
+    QTest::mouseClick(Find<QToolButton>(*w, "BCutRotate"), Qt::LeftButton);
+    for (int i = 0; i < 90; ++i) Key(*w, Qt::Key_Right);
+    const QPointF turned = BoxCentre(*w->Document().DopForms->GetItem(0));
+    EXPECT_NEAR(turned.x(), own.x(), 1) << c.command;
+    EXPECT_NEAR(turned.y(), own.y(), 1) << c.command;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "cutting/user_polotno.h"
+#include "geometry/line_array.h"
 #include "layout_room.h"
 #include "platform/registry.h"
 #include "settings/factura_database.h"
@@ -182,6 +183,34 @@ TEST_F(UserSheetPanelTest, SheetsAddedMovedAndDeletedThroughThePanelAndTheRibbon
   TypeAndLeave("dxBEOtstupP1", "9");
   EXPECT_EQ(Doc(*w_).OtstupP1Text, "9");
   for (int i = 0; i < Sheets().GetCount(); ++i) EXPECT_NE(Record(i, 0).OtstupP1, 9) << i;
+}
+
+// A ruler across the room. While a sheet is drawn, a right click on it takes out a
+// drawn point under the click, if there is one, and never the ruler; with
+// "Многофактурность" up the same click deletes the ruler.
+TEST_F(UserSheetPanelTest, WhileASheetIsDrawnARightClickKeepsTheRulers) {
+  auto ruler = std::make_unique<CLine>();
+  ruler->P1 = "A";
+  ruler->P2 = "C";
+  Doc(*w_).Chart3Rulers->Add(std::move(ruler));
+  const auto rulers = [this] { return Doc(*w_).Chart3Rulers->Count(); };
+  const auto drawn = [this] { return Doc(*w_).UserPolotnoPoints->GetCount(); };
+  ASSERT_TRUE(Doc(*w_).UserPolotnoPoints);
+  CuttingView* view = Chart3(*w_);
+  const QPoint middle = view->Axes().ToPixel(200, 150);  // on the diagonal AC
+
+  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, middle);
+  EXPECT_EQ(rulers(), 1);
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, middle);
+  ASSERT_EQ(drawn(), 1);
+  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, middle);
+  EXPECT_EQ(drawn(), 0);
+  EXPECT_EQ(rulers(), 1);
+
+  Action("dxBLBMultiFactura")->trigger();  // "Многофактурность" up
+  ASSERT_FALSE(Doc(*w_).MultiFacturaMode);
+  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, middle);
+  EXPECT_EQ(rulers(), 0);
 }
 
 // A press 2 pixels off a corner of an earlier sheet's piece starts the next sheet

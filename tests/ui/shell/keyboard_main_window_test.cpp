@@ -78,9 +78,9 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
     Key(*w, Qt::Key_Space);
     EXPECT_EQ(w->PageOf<ArtPage>().SelectedImage(), doc.Images->GetItem(1));
     Key(*w, Qt::Key_Left);
-    ribbon.Action("BLBArtCrop")->setChecked(true);
+    ribbon.Action("BLBArtRotate")->setChecked(true);
     Key(*w, Qt::Key_Escape);
-    EXPECT_FALSE(ribbon.Action("BLBArtCrop")->isChecked());
+    EXPECT_FALSE(ribbon.Action("BLBArtRotate")->isChecked());
     Key(*w, Qt::Key_C, Qt::ControlModifier);
     Key(*w, Qt::Key_Delete);
 

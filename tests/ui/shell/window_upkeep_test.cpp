@@ -4,6 +4,7 @@
 // smallest window.
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,11 +126,46 @@ TEST_F(WindowUpkeep, StatusBarPanelsShowTheirWholeTexts) {
     QApplication::processEvents();
     for (QLabel* panel : w->StatusBar().findChildren<QLabel*>()) {
       if (panel->text().isEmpty() || !panel->isVisible()) continue;
+      if (panel->objectName().endsWith(QStringLiteral("Panel0"))) continue;  // the message: cut short to fit
       const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
       // However narrow the window, the panel is not cut.
       EXPECT_GE(panel->minimumWidth(), needed) << panel->text().toStdString();
       EXPECT_GE(panel->width(), needed) << panel->text().toStdString();
     }
+  }
+}
+
+// 40 and 60 corners, none placed yet: the message panel names them all, yet the
+// window still fits 1280 x 720 with every button of the bar "Работа с чертежом"
+// shown; the panel shows the message cut short and whole as its hint.
+TEST_F(WindowUpkeep, ManyUnplacedCornersLeaveTheWindowOnTheScreen) {
+  for (const auto& [lastCorner, count] : {std::pair{"N1", 40}, std::pair{"H2", 60}}) {
+    auto w = StartRoom(lastCorner);
+    ASSERT_EQ(Doc(*w).Points->GetCount(), count);
+    const QString message = w->StatusBar().PanelText(0);
+    ASSERT_TRUE(message.startsWith(QStringLiteral("Не рассчитанные точки:A B C"))) << message.toStdString();
+    ASSERT_TRUE(message.endsWith(QStringLiteral(" ") + QString::fromLatin1(lastCorner) + QStringLiteral(" ")));
+    w->resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(1280, 720)) << lastCorner;
+    auto* panel = w->StatusBar().findChild<QLabel*>(QStringLiteral("dxRibbonStatusBar1Panel0"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), message);
+    EXPECT_EQ(panel->toolTip(), message);
+    EXPECT_LT(panel->width(), panel->fontMetrics().horizontalAdvance(message));
+    auto* bar = w->StatusBar().findChild<QToolBar*>(QStringLiteral("dxBMWorkChart"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator()) continue;
+      const QWidget* button = bar->widgetForAction(action);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->isVisible()) << lastCorner << " " << action->objectName().toStdString();
+      EXPECT_TRUE(bar->rect().contains(button->geometry())) << lastCorner << " " << action->objectName().toStdString();
+    }
+    EXPECT_TRUE(w->StatusBar().rect().contains(bar->geometry())) << lastCorner;
+    const QString folder = qEnvironmentVariable("QUODREL_SHOTS");
+    if (!folder.isEmpty()) EXPECT_TRUE(w->grab().save(folder + "/unplaced_corners_" + lastCorner + ".png"));
   }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// A one-line label whose text never sets its width: a text longer than the label
+// is shown cut short with an ellipsis, and whole as the label's hint.
+
+#include <QLabel>
+
+namespace quodrel {
+
+class ElidedLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+  // The text, whole in text() and in the hint.
+  void SetText(const QString& text);
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quodrel

@@ -1,0 +1,288 @@
+// The art ribbon of the shown main window, driven as the user drives it: values
+// typed into its edits act on the picture they were typed for, the arrow keys
+// after a click on the view move the picture and no edit, the side combos show
+// and take any side (also the closing one, from either end), "Обрезать" opens
+// its window and stays up, New and Open leave no picture's values on show, and a
+// resized window shows the whole ceiling again.
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "art_tab_fixture.h"
+#include "art/image_edit.h"
+#include "platform/numbers.h"
+#include "ui/dialogs/crop_art_dialog.h"
+#include "ui/pages/art_page.h"
+
+namespace quodrel::test {
+namespace {
+
+class ArtRibbonWindow : public ArtTabFixture {
+ protected:
+  void SetUp() override {
+    ArtTabFixture::SetUp();
+    Button("dxBBZoomAll").trigger();
+  }
+
+  const CImageEdit* Selected() { return w_->PageOf<ArtPage>().SelectedImage(); }
+  QComboBox& Combo(const char* name) { return w_->Ribbon()->Require<QComboBox>(QString::fromLatin1(name)); }
+  QToolButton* ToolButton(const char* name) { return w_->Ribbon()->findChild<QToolButton*>(QString::fromLatin1(name)); }
+  void ClickButton(const char* name) {
+    QToolButton* button = ToolButton(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisible()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  // A click into an edit (it takes the focus), its text selected, the text typed and
+  // Enter.
+  void ClickInto(QWidget& edit) { QTest::mouseClick(&edit, Qt::LeftButton); }
+  void TypeEnter(QWidget& edit, const char* text) {
+    ClickInto(edit);
+    ASSERT_TRUE(edit.hasFocus()) << edit.objectName().toStdString();
+    Key(*w_, Qt::Key_A, Qt::ControlModifier);
+    if (*text == 0) Key(*w_, Qt::Key_Backspace);
+    Type(*w_, text);
+    Key(*w_, Qt::Key_Return);
+  }
+  // The combo's list opened and the entry with the text clicked.
+  void ChooseFromList(QComboBox& combo, const QString& text) {
+    const int index = combo.findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo.showPopup();
+    QAbstractItemView* list = combo.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(combo.model()->index(index, 0)).center());
+  }
+  // Anchored to "AB" (x = 0) and "AD" (y = 0), as a reader leaves it.
+  CImageEdit* Anchored(CImageEdit* image) {
+    image->AnchorSide1 = "AB";
+    image->AnchorSide2 = "AD";
+    image->CalcAnchorOffsets(*Doc(*w_).ResultContour);
+    return image;
+  }
+  static CFloatPoint Centre(const CImageEdit* image) { return image->GetCentre(); }
+};
+
+// Two pictures; a value typed for the second, then the first clicked on the view,
+// a ribbon button pressed and another edit clicked into: the first picture stays
+// as it was, and the edit shows its value.
+TEST_F(ArtRibbonWindow, AValueTypedForOnePictureNeverActsOnAnother) {
+  using Value = double (*)(const CImageEdit&);
+  const struct {
+    const char* edit;
+    Value value;
+    double before;                                                                        // of the first picture
+  } cases[] = {{"BSEArtVal1", [](const CImageEdit& i) { return i.GetCentre().X; }, 100},  // from AB
+               {"BSEArtVal2", [](const CImageEdit& i) { return i.GetCentre().Y; }, 100},  // from AD
+               {"BSEWidth", [](const CImageEdit& i) { return i.GetSize().X; }, 60}};
+  for (const auto& c : cases) {
+    CImageEdit* first = Anchored(Add(100, 100, 60, 40, Picture(60, 40)));
+    CImageEdit* second = Anchored(Add(300, 200, 60, 40, Picture(60, 40)));
+    Click(Px(300, 200));
+    ASSERT_EQ(Selected(), second) << c.edit;
+    TypeEnter(Spin(c.edit), "90");
+    EXPECT_NEAR(c.value(*second), 90, 0.5) << c.edit;
+
+    Click(Px(100, 100));
+    ASSERT_EQ(Selected(), first) << c.edit;
+    EXPECT_EQ(Spin(c.edit).value(), c.before) << c.edit;
+    ClickButton("BLBArtTransperent");
+    ClickInto(Spin("BSEHeight"));
+    EXPECT_NEAR(c.value(*first), c.before, 1e-9) << c.edit;
+    EXPECT_EQ(Spin(c.edit).value(), c.before) << c.edit;
+    EXPECT_NEAR(c.value(*second), 90, 0.5) << c.edit;
+  }
+}
+
+// A width typed and committed, then a click on the picture: the arrows move the
+// picture by a centimetre and leave "Ширина" alone; with the focus back in a size
+// box the arrow still moves only the picture.
+TEST_F(ArtRibbonWindow, ArrowKeysMoveThePictureAndNoSizeBox) {
+  CImageEdit* image = Add(200, 150, 100, 50, Picture(100, 50));
+  Click(Px(200, 150));
+  ASSERT_EQ(Selected(), image);
+  TypeEnter(Spin("BSEWidth"), "200");
+  ASSERT_NEAR(image->GetSize().X, 200, 0.5);
+  const CFloatPoint centre = Centre(image);
+  Click(Px(centre.X, centre.Y));
+  ASSERT_EQ(Selected(), image);
+  ASSERT_EQ(Centre(image).Y, centre.Y);  // a click moves nothing
+  for (int i = 0; i < 10; ++i) Key(*w_, Qt::Key_Down);
+  EXPECT_NEAR(Centre(image).Y, centre.Y - 10, 1e-9);
+  EXPECT_NEAR(Centre(image).X, centre.X, 1e-9);
+  EXPECT_EQ(Spin("BSEWidth").value(), 200);
+  EXPECT_NEAR(image->GetSize().X, 200, 0.5);
+
+  ClickInto(Spin("BSEHeight"));
+  const double height = Spin("BSEHeight").value();
+  Key(*w_, Qt::Key_Up);
+  EXPECT_NEAR(Centre(image).Y, centre.Y - 9, 1e-9);
+  EXPECT_EQ(Spin("BSEHeight").value(), height);
+  EXPECT_NEAR(image->GetSize().Y, 50, 0.5);
+}
+
+// The reference side "CD": a loaded picture is anchored to "CD" and to the closing
+// side, which it names "DA" while the combos list it as "AD". The combo shows the
+// name as the picture has it, and an offset typed beside it moves the picture
+// from that side.
+TEST_F(ArtRibbonWindow, AnAnchorOnTheClosingSideShowsAndTakesItsOffset) {
+  Doc(*w_).LineRaskroy = "CD";
+  PictureFiles files;
+  prompter_.QueueFile(files.Write("photo.bmp", Picture(80, 60)));
+  ClickButton("BLBLoadImage");
+  ASSERT_EQ(Doc(*w_).Images->Count(), 1);
+  const CImageEdit* image = Doc(*w_).Images->GetItem(0);
+  ASSERT_EQ(image->AnchorSide1, "CD");
+  ASSERT_EQ(image->AnchorSide2, "DA");
+  ASSERT_GT(image->Offset2, 100);
+
+  Click(Px(Centre(image).X, Centre(image).Y));
+  ASSERT_EQ(Selected(), image);
+  EXPECT_EQ(Combo("CBArtLine1").currentText(), "CD");
+  EXPECT_EQ(Combo("CBArtLine2").currentText(), "DA");
+  EXPECT_EQ(Spin("BSEArtVal2").value(), RoundTo(image->Offset2, -1));
+
+  TypeEnter(Spin("BSEArtVal2"), "100");
+  EXPECT_NEAR(Centre(image).Y, 100, 1e-9);
+  EXPECT_NEAR(image->Offset2, 100, 1e-9);
+  EXPECT_EQ(Spin("BSEArtVal2").value(), 100);
+  EXPECT_EQ(Combo("CBArtLine2").currentText(), "DA");
+}
+
+// The side combos: a name typed in small letters is taken in capitals; the empty
+// entry of the list, or an emptied text, drops the anchor and its offset shows 0;
+// a side that gives no foot is dropped again.
+TEST_F(ArtRibbonWindow, AnAnchorIsChosenTypedOrCleared) {
+  CImageEdit* image = Add(150, 100, 100, 50, Picture(100, 50));
+  Click(Px(150, 100));
+  ASSERT_EQ(Selected(), image);
+  QComboBox& side1 = Combo("CBArtLine1");
+  QComboBox& side2 = Combo("CBArtLine2");
+  ASSERT_NE(side1.lineEdit(), nullptr);
+  ASSERT_NE(side2.lineEdit(), nullptr);
+  EXPECT_EQ(side1.currentText(), "");
+
+  TypeEnter(*side1.lineEdit(), "ab");
+  EXPECT_EQ(image->AnchorSide1, "AB");
+  EXPECT_EQ(side1.currentText(), "AB");
+  EXPECT_EQ(Spin("BSEArtVal1").value(), 150);
+  ChooseFromList(side2, QStringLiteral("AD"));
+  EXPECT_EQ(image->AnchorSide2, "AD");
+  EXPECT_EQ(Spin("BSEArtVal2").value(), 100);
+  EXPECT_EQ(side1.count(), 5);  // the empty entry and the four sides: nothing typed was added
+
+  TypeEnter(Spin("BSEArtVal1"), "120");
+  EXPECT_NEAR(Centre(image).X, 120, 1e-9);
+  EXPECT_EQ(Spin("BSEArtVal1").value(), 120);
+  EXPECT_TRUE(w_->Document().Modified);
+  TypeEnter(Spin("BSEArtVal1"), "0");  // a zero moves nothing
+  EXPECT_NEAR(Centre(image).X, 120, 1e-9);
+  Spin("BSEArtVal2").stepUp();  // the edit's own arrow
+  EXPECT_NEAR(Centre(image).Y, 101, 1e-9);
+  EXPECT_NEAR(Centre(image).X, 120, 1e-9);
+
+  ChooseFromList(side1, QString());
+  EXPECT_EQ(image->AnchorSide1, "");
+  EXPECT_EQ(image->Offset1, 0);
+  EXPECT_EQ(Spin("BSEArtVal1").value(), 0);
+  EXPECT_EQ(side1.currentText(), "");
+  TypeEnter(*side2.lineEdit(), "");
+  EXPECT_EQ(image->AnchorSide2, "");
+  EXPECT_EQ(Spin("BSEArtVal2").value(), 0);
+  // Without a side an offset typed moves nothing.
+  TypeEnter(Spin("BSEArtVal1"), "50");
+  EXPECT_NEAR(Centre(image).X, 120, 1e-9);
+
+  // The centre right of the room's top side "BC" gives no foot on it.
+  image->MoveCentreTo(300, 0, CFloatPoint(0, 0), CFloatPoint(400, 300));
+  TypeEnter(*side2.lineEdit(), "BC");
+  EXPECT_EQ(image->AnchorSide2, "");
+  EXPECT_EQ(side2.currentText(), "");
+}
+
+// "Обрезать" opens the crop window at once and is never left down: not after the
+// window closes, nor, disabled, after New.
+TEST_F(ArtRibbonWindow, CropIsAPlainButton) {
+  CImageEdit* image = Add(200, 150, 200, 100, Picture(200, 100));
+  Click(Px(200, 150));
+  ASSERT_EQ(Selected(), image);
+  for (const char* answer : {"BApply", "BCancel"}) {
+    bool opened = false;
+    QTimer::singleShot(0, [answer, &opened] {
+      auto* dialog = qobject_cast<TfmCropArt*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      opened = true;
+      QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(answer)), Qt::LeftButton);
+    });
+    ClickButton("BLBArtCrop");
+    EXPECT_TRUE(opened) << answer;
+    EXPECT_FALSE(Button("BLBArtCrop").isChecked()) << answer;
+    EXPECT_FALSE(ToolButton("BLBArtCrop")->isChecked()) << answer;
+  }
+  prompter_.QueueButton(PromptButton::No);  // the crop changed the design
+  w_->Ribbon()->RequireAction(QStringLiteral("dxBarLargeButton1")).trigger();
+  EXPECT_FALSE(Button("BLBArtCrop").isEnabled());
+  EXPECT_FALSE(ToolButton("BLBArtCrop")->isChecked());
+}
+
+// After New and after Open no picture is selected: the art edits show zeros and
+// the side combos nothing, not the last picture's values.
+TEST_F(ArtRibbonWindow, NewAndOpenLeaveNoPicturesValuesOnShow) {
+  const QString design = QStringLiteral(QUODREL_SOURCE_DIR "/tests/ui/shell/designs/client_name_first_save.qdr");
+  const char* const edits[] = {"BSERotate", "BSEWidth", "BSEHeight", "BSEArtVal1", "BSEArtVal2"};
+  for (const char* command : {"dxBarLargeButton1", "dxBarLargeButton2"}) {
+    w_->Ribbon()->SetActiveTab(kPageArt);
+    w_->Pages()->setCurrentIndex(kPageArt);
+    Button("dxBBZoomAll").trigger();
+    CImageEdit* image = Anchored(Add(249, 150, 97, 194, Picture(97, 194)));
+    image->SetAngle(15, true);
+    Click(Px(249, 150));
+    ASSERT_EQ(Selected(), image) << command;
+    for (const char* edit : edits) ASSERT_NE(Spin(edit).value(), 0) << command << " " << edit;
+    ASSERT_EQ(Combo("CBArtLine1").currentText(), "AB");
+
+    Doc(*w_).Modified = true;
+    prompter_.QueueButton(PromptButton::No);
+    if (std::string(command) == "dxBarLargeButton2") prompter_.QueueFile(design);
+    w_->Ribbon()->RequireAction(QString::fromLatin1(command)).trigger();
+    ASSERT_TRUE(prompter_.AllAnswersUsed()) << command;
+    for (const char* edit : edits) EXPECT_EQ(Spin(edit).value(), 0) << command << " " << edit;
+    for (const char* combo : {"CBArtLine1", "CBArtLine2"}) EXPECT_EQ(Combo(combo).currentText(), "") << command;
+
+    // The next design's room, as a reader would leave it.
+    CeilingDocument& doc = Doc(*w_);
+    doc.ResultContour = RectangleRoom();
+    doc.Cutting.RaskroyUpVector = UpVector();
+  }
+}
+
+// The art view zoomed in, then the window resized: the view shows the whole
+// ceiling again, as "Весь чертеж" would.
+TEST_F(ArtRibbonWindow, AResizedWindowShowsTheWholeCeilingAgain) {
+  w_->resize(1200, 700);
+  QApplication::processEvents();
+  for (int i = 0; i < 5; ++i) ClickButton("dxBBZoomIn");
+  w_->resize(1300, 760);
+  QApplication::processEvents();
+  const ChartAxes resized = view_->Axes();
+  Button("dxBBZoomAll").trigger();
+  const ChartAxes& whole = view_->Axes();
+  EXPECT_NEAR(resized.Bottom.Minimum(), whole.Bottom.Minimum(), 1e-6);
+  EXPECT_NEAR(resized.Bottom.Maximum(), whole.Bottom.Maximum(), 1e-6);
+  EXPECT_NEAR(resized.Left.Minimum(), whole.Left.Minimum(), 1e-6);
+  EXPECT_NEAR(resized.Left.Maximum(), whole.Left.Maximum(), 1e-6);
+  // The whole room is on the view.
+  EXPECT_LE(resized.Bottom.Minimum(), 0);
+  EXPECT_GE(resized.Bottom.Maximum(), 400);
+}
+
+}  // namespace
+}  // namespace quodrel::test

@@ -1,0 +1,184 @@
+// A strip width the layout refuses, in the shown main window: the several-textures
+// panel refuses it when a row is added or changed, with the layout's message; and
+// a design that holds one (as a file may) prints the ceiling's area on the client
+// sheet, whose preview shows that design before the layout's warning is told.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "drawing_test_rooms.h"
+#include "layout_room.h"
+#include "print/recording_canvas.h"
+#include "ui/pages/print_page.h"
+#include "ui/widgets/ribbon_widget.h"
+
+namespace quodrel::test {
+namespace {
+
+// Answers as the scripted prompter does; first lets the test look at the window
+// while the message is open.
+class WatchingPrompter : public ScriptedPrompter {
+ public:
+  std::function<void(const PromptMessage&)> Look;
+  PromptButton Ask(const PromptMessage& message) override {
+    if (Look) Look(message);
+    return ScriptedPrompter::Ask(message);
+  }
+};
+
+class RefusedStripWidth : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    TfmMainOptions options;
+    options.PromptWith = &watcher_;
+    options.SystemLocale = QLocale(QLocale::Russian, QLocale::Russia);
+    w_ = std::make_unique<TfmMain>(options);
+    w_->MakePages();
+    w_->resize(1400, 900);
+    w_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  }
+
+  template <class W>
+  W* Find(const char* name) {
+    return w_->findChild<W*>(QString::fromLatin1(name));
+  }
+  QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
+  // The texture chosen in the panel, the width typed, then the button pressed.
+  void SetWidth(const char* button, const char* width) {
+    auto* textures = Find<QComboBox>("CBFacturaMF");
+    textures->setCurrentIndex(0);
+    emit textures->activated(0);
+    auto* edit = Find<QLineEdit>("cxTEWidthFact");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(width));
+    Find<QToolButton>(button)->click();
+  }
+  QStringList Warnings() const {
+    QStringList texts;
+    for (const PromptMessage& m : watcher_.Messages()) texts << m.text;
+    return texts;
+  }
+
+  // The texts of the client sheet's preview as it was last drawn.
+  void RecordClientSheet() {
+    PrintPage& print = w_->PageOf<PrintPage>();
+    const SheetRenderer real = *print.Renderers().Find(kPrintClient);
+    print.Renderers().Register(kPrintClient,
+                               [this, real](const SheetContext& c, SheetCanvas& canvas, const SheetRenderArgs& args) {
+                                 if (args.Preview) {
+                                   RecordingCanvas recording(canvas.Target());
+                                   real(c, recording, args);
+                                   clientTexts_.clear();
+                                   for (const CanvasOp& op : recording.OpsOf(CanvasOpKind::Text))
+                                     clientTexts_ << op.Text;
+                                 }
+                                 return real(c, canvas, args);
+                               });
+  }
+  // What the client sheet prints after "Площадь:".
+  QString ClientArea() const {
+    const qsizetype at = clientTexts_.indexOf(QStringLiteral("Площадь:"));
+    return at >= 0 && at + 1 < clientTexts_.size() ? clientTexts_[at + 1] : QString();
+  }
+
+  WatchingPrompter watcher_;
+  std::unique_ptr<TfmMain> w_;
+  QStringList clientTexts_;
+};
+
+// A width of 0.001 cm was added, and the layout then refused the list ("Ширина
+// полотна: 0.001 см"). It is refused now, with that message, on add and on apply:
+// the list, the row and the layout stay as they were. A narrow width the layout
+// takes (1 cm: 300 strips over the 300 cm) is added.
+TEST_F(RefusedStripWidth, APanelRowTakesNoWidthTheLayoutRefuses) {
+  ArrangeLayoutRoom(*w_);
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  Action("dxBLBMultiFactura")->trigger();
+  const CeilingDocument& doc = Doc(*w_);
+  ASSERT_TRUE(doc.Cutting.IsRaskroyDone);
+  const int strips = doc.Cutting.Polotna->GetCount();
+  const double pay = doc.Cutting.PayArea;
+  auto* list = Find<QTreeWidget>("cxLVMultiFact");
+
+  SetWidth("cxBAddMultFact", "0.001");
+  ASSERT_EQ(Warnings().size(), 1);
+  EXPECT_TRUE(Warnings()[0].endsWith(QStringLiteral("Ширина полотна: 0.001 см"))) << Warnings()[0].toStdString();
+  EXPECT_EQ(list->topLevelItemCount(), 0);
+  EXPECT_TRUE(doc.MultiFactura->IsEmpty());
+  EXPECT_TRUE(doc.Cutting.IsRaskroyDone);
+  EXPECT_EQ(doc.Cutting.Polotna->GetCount(), strips);
+  EXPECT_EQ(doc.Cutting.PayArea, pay);
+
+  SetWidth("cxBAddMultFact", "100");
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+  const double laidPay = doc.Cutting.PayArea;
+  SetWidth("cxBEditWidthFact", "0.001");
+  ASSERT_EQ(Warnings().size(), 2);
+  EXPECT_TRUE(Warnings()[1].endsWith(QStringLiteral("Ширина полотна: 0.001 см")));
+  EXPECT_EQ(doc.MultiFactura->GetMaterial(0)->Reserved, 100);
+  EXPECT_EQ(list->topLevelItem(0)->text(2), "100");
+  EXPECT_TRUE(doc.Cutting.IsRaskroyDone);
+  EXPECT_EQ(doc.Cutting.PayArea, laidPay);
+
+  SetWidth("cxBAddMultFact", "1");
+  EXPECT_EQ(Warnings().size(), 2);
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(doc.MultiFactura->GetMaterial(1)->Reserved, 1);
+  EXPECT_TRUE(doc.Cutting.IsRaskroyDone);
+}
+
+// A design read with such a width in its list (400 x 300, 12 m²) opened after a
+// 600 x 300 design whose client sheet was shown: "Печать" printed "Площадь: 0 кв.
+// м", and while the layout's warning was open the preview still showed the
+// 600 x 300 design's sheet. Now the sheet shows the design opened before the
+// warning is told, and prints the ceiling's area.
+TEST_F(RefusedStripWidth, TheClientSheetOfARefusedLayoutShowsItsDesignAndItsArea) {
+  RecordClientSheet();
+  ArrangeLayoutRoom(*w_);
+  PlaceRoom(Doc(*w_), {{"A", 0, 0}, {"B", 0, 300}, {"C", 600, 300}, {"D", 600, 0}});
+  w_->Editor().Run([](EditScope& s) { s.Rebuild(Stage::Result); });
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  ASSERT_EQ(ClientArea().toStdString(), "18 кв. м") << clientTexts_.join('|').toStdString();
+  ASSERT_TRUE(Warnings().isEmpty());
+
+  auto opened = std::make_unique<CeilingDocument>();
+  PlaceRoom(*opened, {{"A", 0, 0}, {"B", 0, 300}, {"C", 400, 300}, {"D", 400, 0}});
+  opened->CurrentMaterial = std::make_unique<CMaterial>(*Doc(*w_).CurrentMaterial);
+  opened->CurrentColor = std::make_unique<CColorFactura>();
+  opened->KoefRasX = opened->KoefRasY = 0.07;
+  opened->KoefRasXText = opened->KoefRasYText = QStringLiteral("0.07");
+  opened->MultiFacturaMode = opened->AutoSeams = true;
+  CMaterial narrow = *opened->CurrentMaterial;
+  narrow.Reserved = 0.001;
+  opened->MultiFactura->Add(std::make_unique<CMultiFactura>(narrow, CColorFactura()));
+  w_->Editor().OpenDocument(std::move(opened));
+
+  QImage shownWhileTold;
+  QStringList printedWhileTold;
+  watcher_.Look = [&](const PromptMessage&) {
+    shownWhileTold = w_->PageOf<PrintPage>().Form().Client.Picture;
+    printedWhileTold = clientTexts_;
+  };
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageOrder));
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPagePrint));
+  ASSERT_EQ(Warnings().size(), 1);
+  EXPECT_TRUE(Warnings()[0].endsWith(QStringLiteral("Ширина полотна: 0.001 см"))) << Warnings()[0].toStdString();
+  EXPECT_FALSE(Doc(*w_).Cutting.IsRaskroyDone);
+  EXPECT_EQ(ClientArea().toStdString(), "12 кв. м");
+  EXPECT_EQ(printedWhileTold.join(QLatin1Char('|')).toStdString(), clientTexts_.join(QLatin1Char('|')).toStdString());
+  EXPECT_TRUE(shownWhileTold == w_->PageOf<PrintPage>().Form().Client.Picture);
+}
+
+}  // namespace
+}  // namespace quodrel::test
