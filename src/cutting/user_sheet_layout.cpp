@@ -1,5 +1,6 @@
 #include "cutting/user_sheet_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cutting/cutting_results.h"
@@ -161,7 +162,11 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
 
 bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& target) {
   CUserPolotnoArray* sheets = target.UserPolotna.get();
-  if (!sheets || sheets->IsEmpty()) {
+  // A remainder kept without pieces (a ceiling left with no area) lays nothing.
+  const bool anyPiece = sheets && std::any_of(sheets->begin(), sheets->end(), [](const CUserPolotno* sheet) {
+                          return sheet->Pieces && !sheet->Pieces->IsEmpty();
+                        });
+  if (!anyPiece) {
     // Nothing to lay: no strips, film or seams, not those of the ceiling before.
     target.UserPolotnoOutlines = std::make_unique<CFloatPointArrayArray>();
     target.Cutting.Polotna = std::make_unique<CFloatPointArrayArray>();

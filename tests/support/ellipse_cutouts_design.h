@@ -126,7 +126,7 @@ struct EllipseCutouts {
       model.KoefX = model.KoefY = 0.07;
     }
     Doc().UserPolotna = std::move(sheets);
-    BindSheetsAsRead(Doc());
+    editor.Run([](EditScope& s) { BindSheetsAsRead(s); });
   }
   // The sheets' layout with their pieces recomputed, as the sheet panel's commands
   // make it.
