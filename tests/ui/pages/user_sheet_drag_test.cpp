@@ -282,7 +282,6 @@ TEST_F(UserSheetDrag, ACeilingLeftWithNothingToLayKeepsNoFigureOfTheCeilingBefor
   EXPECT_TRUE(w_->StatusBar().PanelText(0).startsWith(QStringLiteral("Площадь к оплате")));
 }
 
-
 // What a drag of B leaves is all in the design: saved and reopened, "Повернуть"
 // then lays the same sheets, pieces, sides and figures as without the reopen, and so
 // does a typed length after it.
