@@ -293,6 +293,19 @@ void CUserPolotnoArray::LayoutSheets(const CFloatPoint& p0, const CFloatPoint& p
   }
 }
 
+void CUserPolotnoArray::RebindToSide(const CFloatPoint& p0, const CFloatPoint& p1, const CFloatPoint& q0,
+                                     const CFloatPoint& q1) {
+  if (!HasBase) return;
+  LayoutSheets(p0, p1);
+  for (CUserPolotno* sheet : *this)
+    if (sheet->Contour) sheet->Outline = std::make_unique<CPointArray>(sheet->Contour.get());
+  // The pieces keep the turn they were computed at, counted from the new base.
+  PiecesTurn -= Turn;
+  Turn = 0;
+  BaseP1 = CFloatPoint(q0.X, q0.Y, BaseP1.Name);
+  BaseP2 = CFloatPoint(q1.X, q1.Y, BaseP2.Name);
+}
+
 std::vector<CFloatPointArrayArray> CUserPolotnoArray::ApplyShrink(double kx, double ky, int formula,
                                                                   bool reverse) const {
   std::vector<CFloatPointArrayArray> shrunk;

@@ -146,6 +146,11 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // drawing's side AB now) since the sheets were first bound: the contour
   // (SheetPolygon) lies so.
   void LayoutSheets(const CFloatPoint& p0, const CFloatPoint& p1);
+  // Side AB went from p0-p1 to q0-q1 without the drawing turning (one of its corners
+  // moved on its own): the sheets lie as they lay with side p0-p1 and stay there,
+  // bound anew to side q0-q1, as a list read back from a file is bound. Nothing for
+  // an unbound list.
+  void RebindToSide(const CFloatPoint& p0, const CFloatPoint& p1, const CFloatPoint& q0, const CFloatPoint& q1);
   // The direction (degrees from straight up) of the drawing's side AB as the sheets
   // lie now: that of the base points turned by Turn.
   double DrawingDirection() const;

@@ -6,7 +6,6 @@
 #include "geometry/point_array.h"
 #include "measure/measure_texts.h"
 #include "measure/measurements.h"
-#include "measure/moved_side.h"
 #include "settings/language_tables.h"
 #include "shapes/figure.h"
 
@@ -39,7 +38,6 @@ void TurnBaseContour(Measurements& m, CLampArrayArray* lamps) {
   m.Points->Rotate(kTurnAngle, false);
   if (lamps) lamps->Rotate(kTurnAngle, false);
   m.UpVector.Rotate(kTurnAngle, false);
-  TurnSideBeforeMoves(m, kTurnAngle);
 }
 
 int QuarterTurnsOf(const CFloatPoint& up) {

@@ -5,7 +5,6 @@
 #include "measure/contour_turn.h"
 #include "measure/line_entry.h"
 #include "measure/measurements.h"
-#include "measure/moved_side.h"
 
 namespace quodrel {
 
@@ -48,11 +47,8 @@ UndoStep Apply(Measurements& m, const CValueLine& r, bool undo) {
     CPoint* corner = m.Points ? m.Points->FindByName(r.Name) : nullptr;
     if (!corner) return UndoStep::Lost;
     const CFloatPoint to = TurnedPosition(undo ? r.OldPoint : r.NewPoint, r.Turns, QuarterTurnsOf(m.UpVector));
-    const CFloatPoint a((*m.Points)[0]);
-    const CFloatPoint b(m.Points->GetCount() > 1 ? (*m.Points)[1] : (*m.Points)[0]);
     corner->X = to.X;
     corner->Y = to.Y;
-    NoteCornerMove(m, a, b);
     return UndoStep::CornerMove;
   }
   if (undo)

@@ -14,8 +14,6 @@ void Measurements::ResetMeasurements() {
   IsBuilt = false;
   AnglePoints = std::make_unique<CPointArray>();
   UpVector = CFloatPoint(0, 50);
-  SideBeforeMoves.reset();
-  MovedA = MovedB = CFloatPoint();
   LastCornerName = QStringLiteral("C");
   CountPoints = 3;
   EllipseCountPoints = 30;

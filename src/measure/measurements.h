@@ -32,11 +32,6 @@ struct Measurements {
   bool IsBuilt = false;                      // Points holds a built contour
   std::unique_ptr<CPointArray> AnglePoints;  // corners whose inner angle was entered
   CFloatPoint UpVector{0, 50};               // the direction of the drawing that is up
-  // Side AB as it lay before corner A or B was moved on its own (measure/moved_side.h);
-  // none: no such move. It holds while A and B lie where the last move left them.
-  std::unique_ptr<CPointArray> SideBeforeMoves;
-  CFloatPoint MovedA;
-  CFloatPoint MovedB;
 
   // Value holders of the base-drawing ribbon.
   QString LastCornerName = QStringLiteral("C");  // "Последний угол"

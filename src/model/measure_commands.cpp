@@ -8,7 +8,6 @@
 #include "measure/building_driver.h"
 #include "measure/contour_turn.h"
 #include "measure/corner_count.h"
-#include "measure/moved_side.h"
 #include "measure/quick_build.h"
 #include "measure/step_build.h"
 #include "model/order_header_edit.h"
@@ -119,19 +118,32 @@ UndoStep TakeUndoStep(EditScope& s, UndoStep step) {
 
 }  // namespace
 
-UndoStep UndoMeasurement(DocumentEditor& editor) {
+namespace {
+
+using MeasureStep = UndoStep (*)(Measurements&, CValueLineArray&, CValueLineArray&);
+
+// One step undone or redone. A corner put back or moved again on its own leaves the
+// user's film sheets where they lie, as its drag did.
+UndoStep TakeMeasureStep(DocumentEditor& editor, MeasureStep take) {
   UndoStep step = UndoStep::None;
-  editor.Run(
-      [&](EditScope& s) { step = TakeUndoStep(s, quodrel::UndoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
+  editor.Run([&](EditScope& s) {
+    const CPointArray* corners = s.Doc.Points.get();
+    const auto corner = [&](int i) {
+      return corners && i < corners->GetCount() ? CFloatPoint((*corners)[i]) : CFloatPoint();
+    };
+    const CFloatPoint a = corner(0), b = corner(1);
+    step = take(s.Doc, s.UndoStack(), s.RedoStack());
+    if (step == UndoStep::CornerMove) KeepSheetsThroughCornerMove(s.Doc, a, b);
+    TakeUndoStep(s, step);
+  });
   return step;
 }
 
-UndoStep RedoMeasurement(DocumentEditor& editor) {
-  UndoStep step = UndoStep::None;
-  editor.Run(
-      [&](EditScope& s) { step = TakeUndoStep(s, quodrel::RedoMeasurement(s.Doc, s.UndoStack(), s.RedoStack())); });
-  return step;
-}
+}  // namespace
+
+UndoStep UndoMeasurement(DocumentEditor& editor) { return TakeMeasureStep(editor, quodrel::UndoMeasurement); }
+
+UndoStep RedoMeasurement(DocumentEditor& editor) { return TakeMeasureStep(editor, quodrel::RedoMeasurement); }
 
 void DragCorner(DocumentEditor& editor, const std::string& name, double x, double y) {
   // No corner goes beyond the reach of any room: such a move is not taken, and the
@@ -156,7 +168,7 @@ void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloat
     const auto before = [&](int i) -> CFloatPoint {
       return i < corners.GetCount() && corners[i] != corner ? CFloatPoint(corners[i]) : from;
     };
-    NoteCornerMove(s.Doc, before(0), before(1));
+    KeepSheetsThroughCornerMove(s.Doc, before(0), before(1));
     s.Touch(DocumentChange::Corners | DocumentChange::UndoSteps);
     s.Rebuild(Stage::Result);
     s.MarkModified();

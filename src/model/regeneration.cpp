@@ -11,7 +11,6 @@
 #include "cutting/user_sheet_layout.h"
 #include "geometry/point_array.h"
 #include "measure/ellipse_contour.h"
-#include "measure/moved_side.h"
 #include "measure/status_bar_text.h"
 #include "model/ceiling_document.h"
 #include "model/document_editor.h"
@@ -118,16 +117,10 @@ void RegenerateResult(EditScope& s) {
   s.Touch(DocumentChange::Result);
 }
 
-UserSheetSource UserSheetSourceOfDocument(const CeilingDocument& doc, int typeCalcUsadca, int typeRaskroy) {
-  UserSheetSource source = UserSheetSourceOf(doc, typeCalcUsadca, typeRaskroy);
-  source.Drawing = DirectionCorners(doc);
-  return source;
-}
-
 bool RegenerateUserSheets(EditScope& s, const CuttingParams& params, bool recompute) {
   CeilingDocument& doc = s.Doc;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->IsEmpty()) return false;
-  const UserSheetSource source = UserSheetSourceOfDocument(doc, params.TypeCalcUsadca, params.TypeRaskroy);
+  const UserSheetSource source = UserSheetSourceOf(doc, params.TypeCalcUsadca, params.TypeRaskroy);
   UserSheetTarget target = UserSheetTargetOf(doc);
   const bool laid = CalcRaskroyUserSheets(source, target, recompute);
   s.Touch(DocumentChange::Layout | DocumentChange::Result);

@@ -11,7 +11,6 @@
 namespace quodrel {
 
 struct CuttingParams;
-struct UserSheetSource;
 
 class EditScope;
 class CPointArray;
@@ -42,10 +41,6 @@ CalcRaskroyOutcome RegenerateLayout(EditScope& scope, int activePage);
 // with them, shown in the status bar as the automatic layouts show it. Nothing
 // without a built contour. True when strips were laid.
 bool RegenerateUserSheets(EditScope& scope, const CuttingParams& params, bool recompute);
-
-// What the document's user film sheets are laid from: they turn with the drawing's
-// direction (DirectionCorners), which a corner moved on its own leaves as it was.
-UserSheetSource UserSheetSourceOfDocument(const CeilingDocument& doc, int typeCalcUsadca, int typeRaskroy);
 
 // The perimeter of the ceiling and of its cut-outs. The perimeter is that of the
 // result contour once the contour is built; of the corners when the contour is

@@ -3,7 +3,6 @@
 #include "cutting/layout_options.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
-#include "measure/moved_side.h"
 #include "model/layout_commands.h"
 #include "model/regeneration.h"
 #include "settings/language_tables.h"
@@ -128,7 +127,7 @@ void FitUserSheets(EditScope& s) {
   if (!doc.UserPolotna || doc.UserPolotna->IsEmpty()) return;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
   const CuttingParams params = CuttingParams::FromSettings(s.Program());
-  FitUserSheetsToCeiling(UserSheetSourceOfDocument(doc, params.TypeCalcUsadca, params.TypeRaskroy), *doc.UserPolotna);
+  FitUserSheetsToCeiling(UserSheetSourceOf(doc, params.TypeCalcUsadca, params.TypeRaskroy), *doc.UserPolotna);
   s.Touch(DocumentChange::Layout);
 }
 
@@ -136,8 +135,16 @@ void BindSheetsAsRead(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
   if (!doc.IsBuilt || !doc.DopFormsContour || doc.DopFormsContour->GetCount() < 2) return;
-  doc.UserPolotna->SetPotolok(*doc.DopFormsContour, DirectionCorners(doc));
+  doc.UserPolotna->SetPotolok(*doc.DopFormsContour, doc.Points.get());
   FitUserSheets(s);
+}
+
+void KeepSheetsThroughCornerMove(CeilingDocument& doc, const CFloatPoint& aBefore, const CFloatPoint& bBefore) {
+  if (!doc.UserPolotna || !doc.UserPolotna->HasBase || !doc.Points || doc.Points->GetCount() < 2) return;
+  const CFloatPoint a((*doc.Points)[0]);
+  const CFloatPoint b((*doc.Points)[1]);
+  if (a.X == aBefore.X && a.Y == aBefore.Y && b.X == bBefore.X && b.Y == bBefore.Y) return;
+  doc.UserPolotna->RebindToSide(aBefore, bBefore, a, b);
 }
 
 bool HasNode(const CeilingDocument& doc, const UserSheetNode& node) {

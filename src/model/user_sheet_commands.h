@@ -81,6 +81,12 @@ void FitUserSheets(EditScope& s);
 // first edit finds the pieces and their sides as the design laid them out.
 void BindSheetsAsRead(EditScope& s);
 
+// A corner moved on its own (dragged, or put back by undo and redo) moves that
+// corner alone: when it was A or B (lying at aBefore and bBefore before the move),
+// the user's film sheets stay where they lie, and later turns of the drawing turn
+// them from here. What a project file reopened at this point would give.
+void KeepSheetsThroughCornerMove(CeilingDocument& doc, const CFloatPoint& aBefore, const CFloatPoint& bBefore);
+
 // The user seams are switched on: the ruler tool is the window's; here the mode,
 // an empty polygon to draw, the layout made again, the document modified. The
 // node selected stays when the sheets still have it, else the first piece is.

@@ -11,14 +11,17 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "built_room_fixture.h"
 #include "cutting/user_polotno.h"
 #include "model/measure_commands.h"
 #include "platform/numbers.h"
+#include "ui/shell/project_files.h"
 #include "ui/shell/status_bar.h"
 
 namespace quodrel::test {
@@ -111,6 +114,23 @@ class UserSheetDrag : public BuiltRoomFixture {
     for (const CPoint* corner : *D().UserPolotna->GetItem(0)->Contour) text += Place(*corner, rounded);
     return text;
   }
+  // How the sheet lies against side AB, which the drawing turns with: the angle from
+  // AB to each of the sheet's edges, and each corner's distance from the origin
+  // (the drawing turns about it), to 0.001 (a sheet's corners are kept to 0.0001 cm).
+  QString SheetAgainstAB() {
+    const CPoint& a = *D().Points->FindByName("A");
+    const CPoint& b = *D().Points->FindByName("B");
+    const double ab = std::atan2(b.Y - a.Y, b.X - a.X);
+    const CPointArray& sheet = *D().UserPolotna->GetItem(0)->Contour;
+    QString text;
+    for (int i = 0; i < sheet.GetCount(); ++i) {
+      const CPoint& p = *sheet[i];
+      const CPoint& q = *sheet[(i + 1) % sheet.GetCount()];
+      const double turn = std::remainder(std::atan2(q.Y - p.Y, q.X - p.X) - ab, 2 * M_PI) * 180 / M_PI;
+      text += QStringLiteral("[%1 %2]").arg(RoundTo(turn, -3)).arg(RoundTo(std::hypot(p.X, p.Y), -3));
+    }
+    return text;
+  }
   // The polygon as drawn (to the pixel) turned about the origin as often as the
   // drawing was turned.
   QString Drawn(int quarterTurns, bool rounded = false) {
@@ -123,39 +143,42 @@ class UserSheetDrag : public BuiltRoomFixture {
 
   // The design as laid out, every figure in full: the corners, every sheet's
   // polygon, its pieces with their vertices' names, the pieces' sides, the strips,
-  // the film, the seams and the area to pay.
-  QString Design() {
+  // the film, the seams and the area to pay (to 0.000001 when rounded: a file
+  // keeps 15 digits).
+  QString Design(bool rounded = false) {
     const CeilingDocument& doc = D();
     QString text;
-    for (const CPoint* corner : *doc.Points) text += QString::fromStdString(corner->Name) + Place(*corner);
+    for (const CPoint* corner : *doc.Points) text += QString::fromStdString(corner->Name) + Place(*corner, rounded);
     for (const CUserPolotno* sheet : *doc.UserPolotna) {
       text += QStringLiteral("\nsheet");
-      for (const CPoint* corner : *sheet->Contour) text += Place(*corner);
+      for (const CPoint* corner : *sheet->Contour) text += Place(*corner, rounded);
       for (int j = 0; j < sheet->Pieces->GetCount(); ++j) {
         text += QStringLiteral("\n piece");
-        for (const CFloatPoint* v : *(*sheet->Pieces)[j]) text += QString::fromStdString(v->Name) + Place(*v);
+        for (const CFloatPoint* v : *(*sheet->Pieces)[j]) text += QString::fromStdString(v->Name) + Place(*v, rounded);
         text += QStringLiteral(" side ") + QString::fromStdString((*sheet->Shovs)[j]->LineRaskroy);
       }
     }
     for (const CFloatPointArray* strip : *doc.Cutting.Polotna) {
       text += QStringLiteral("\nstrip");
-      for (const CFloatPoint* p : *strip) text += Place(*p);
+      for (const CFloatPoint* p : *strip) text += Place(*p, rounded);
     }
     const CuttingResults& c = doc.Cutting;
     return text + QStringLiteral("\nfilm %1 %2 seams %3 pay %4")
-                      .arg(Number(c.PolotnaArea), Number(c.FilmArea), Number(c.ShovLength), Number(c.PayArea));
+                      .arg(Number(c.PolotnaArea, rounded), Number(c.FilmArea, rounded), Number(c.ShovLength, rounded),
+                           Number(c.PayArea, rounded));
   }
 
   std::unique_ptr<TfmMain> w_;
   std::unique_ptr<CPointArray> drawn_;
+  QTemporaryDir dir_;
 };
 
 // B dragged from (0,300) to (30,300) turned the sheet about the origin by the
 // change of direction of side AB (−5.7°) to (104.48,39.8) (303.49,19.9)
 // (323.39,218.91) (124.38,238.81). Now it stays where it was drawn; "Повернуть"
 // turns it with the drawing, undo after the turn puts B back and leaves the sheet,
-// and a typed length, which sets side AB upright again, takes it back with the
-// drawing.
+// A dragged leaves it too, and a typed length, which builds the drawing anew with A
+// at the origin and side AB upright, turns it with side AB.
 TEST_F(UserSheetDrag, DraggingCornerBMovesThatCornerOnlyTheSheetsFollowTurnsAndRebuilds) {
   UserSeams(320);
   DrawSheet();
@@ -183,9 +206,13 @@ TEST_F(UserSheetDrag, DraggingCornerBMovesThatCornerOnlyTheSheetsFollowTurnsAndR
   LayOut();
   EXPECT_EQ(SheetPolygon(true).toStdString(), Drawn(1, true).toStdString());
 
+  const QString againstAB = SheetAgainstAB();
   TypeLength("AB", "320");  // built anew, AB upright
   LayOut();
-  EXPECT_EQ(SheetPolygon().toStdString(), Drawn(0).toStdString());
+  const CPoint& a = *D().Points->FindByName("A");
+  EXPECT_EQ(Place(a, true).toStdString(), "(0,0)");
+  EXPECT_NEAR(D().Points->FindByName("B")->X, 0, 1e-9);
+  EXPECT_EQ(SheetAgainstAB().toStdString(), againstAB.toStdString());
 }
 
 // A drag of A or B and its undo give the design back exactly: the corners, the
@@ -253,6 +280,36 @@ TEST_F(UserSheetDrag, ACeilingLeftWithNothingToLayKeepsNoFigureOfTheCeilingBefor
   LayOut();
   EXPECT_EQ(Design().toStdString(), laid.toStdString());
   EXPECT_TRUE(w_->StatusBar().PanelText(0).startsWith(QStringLiteral("Площадь к оплате")));
+}
+
+// What a drag of B leaves is all in the design: saved and reopened, "Повернуть"
+// then lays the same sheets, pieces, sides and figures as without the reopen, and so
+// does a typed length after it.
+TEST_F(UserSheetDrag, ADragOfBSavedAndReopenedLaysOutAsBeforeTheSave) {
+  UserSeams(320);
+  DrawSheet();
+  LayOut();
+  Drag("B", 30, 300);
+  LayOut();
+  const QString path = dir_.filePath(QStringLiteral("dragged.qdr"));
+  prompter_.QueueFile(path);
+  ASSERT_TRUE(w_->Files().SaveProjectAs());
+
+  const auto edits = [&] {
+    QStringList designs;
+    Turn();
+    LayOut();
+    designs << Design(true);
+    TypeLength("AB", "320");
+    LayOut();
+    return designs << Design(true);
+  };
+  const QStringList withoutReopen = edits();
+  prompter_.QueueButton(PromptButton::No);  // the edits are not kept
+  ASSERT_TRUE(w_->Files().OpenProjectFile(path));
+  ASSERT_EQ(D().UserPolotna->GetCount(), 2);
+  const QStringList reopened = edits();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(reopened[i].toStdString(), withoutReopen[i].toStdString()) << i;
 }
 
 }  // namespace
