@@ -309,6 +309,8 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
     return take(*on, leaving);
   if (const std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Laid, true))
     return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
+  // Already on a stretch of the wall it is to lie on, however short: it stays there.
+  if (current && side.Current.On != SideWall::None && !laidElsewhere) return take(*current, leaving);
   if (current && laidElsewhere) return take(*current, PieceWalls::WithLaidEnds(wanted, noted ? noted : &side.Current));
   if (laidElsewhere)
     if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Current)) return take(*on, leaving);

@@ -506,8 +506,9 @@ TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
 
 // A cut-out on a wall is made anew on the turned ceiling, its corners elsewhere
 // along its curve: the piece it notches no longer has its old outline turned, but
-// keeps its record (its roll and placement) and its side, while a piece of another
-// size left over takes none of it.
+// keeps its record (its roll and placement) and its side; a piece of another size
+// left over takes the record of the earlier piece it overlaps (a length typed after
+// a turn builds the drawing anew, turned back and changed).
 TEST(PiecesBeforeTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
   // A 200 × 100 piece from (0, 0) with a half circle of radius 30 cut into its top
   // side at x = 100, in `corners` steps starting half a step in when `shifted`.
@@ -558,7 +559,7 @@ TEST(PiecesBeforeTest, APieceNotchedByACurveMadeAnewKeepsItsRecord) {
 
   ASSERT_EQ(sheet.Shovs->GetCount(), 2);
   EXPECT_EQ((*sheet.Shovs)[0]->LineRaskroy, "GH");
-  EXPECT_EQ((*sheet.Shovs)[0]->Width, sheet.Shovs->Template->Width);
+  EXPECT_EQ((*sheet.Shovs)[0]->Width, 200);
   EXPECT_EQ((*sheet.Shovs)[1]->LineRaskroy, "EF");
   EXPECT_EQ((*sheet.Shovs)[1]->Width, 100);
 }

@@ -31,7 +31,6 @@
 #include <iostream>
 #include <limits>
 #include <random>
-#include <sstream>
 
 #include "clipper1_cover.h"
 #include "cut_out_draws.h"
@@ -469,11 +468,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const std::string name = dragged.Name;
     const CFloatPoint from(dragged.X, dragged.Y);
     const double d = by(random), a = way(random);
-    if (getenv("DBG")) std::cerr << "before drag\n" << DebugDump();
     DragCorner(editor, name, from.X + d * std::cos(a), from.Y + d * std::sin(a));
     EndCornerDrag(editor, name, from);
     Layout();
-    if (getenv("DBG")) std::cerr << "dragged\n" << DebugDump();
     ++drags_;
     const std::string changes = DragChanges(before, doc, program.TypeCalcUsadca, draggedPieces_);
     return changes.empty() ? std::string() : "after " + name + " was dragged: " + changes + "\n";
@@ -542,33 +539,14 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const std::string seen = Seen(0);
     auto c = Sheets();
     panel.Node = UserSheetNode{sheet(random), -1};
-    if (getenv("DBG")) std::cerr << "before\n" << DebugDump();
     MoveUserSheetUp(c);
     Layout();
-    if (getenv("DBG")) std::cerr << "up\n" << DebugDump();
     MoveUserSheetDown(c);
     Layout();
-    if (getenv("DBG")) std::cerr << "down\n" << DebugDump();
     ++upDowns_;
     return Compared("up then down", seen, Seen(0));
   }
 
-  std::string DebugDump() const {
-    std::ostringstream o;
-    for (int i = 0; i < doc.UserPolotna->GetCount(); ++i) {
-      const CUserPolotno& sh = *(*doc.UserPolotna)[i];
-      o << " sheet " << i << (sh.IsRemainder ? " R" : "") << " spares " << sh.Shovs->Spares.size() << "\n";
-      for (auto& sp : sh.Shovs->Spares) o << "   spare " << sp->LineRaskroy << " [" << sp->RememberedWall << "] t" << sp->TypeRaskroy << "\n";
-      for (int j = 0; j < sh.Pieces->GetCount(); ++j) {
-        const CFloatPointArray& piece = *(*sh.Pieces)[j];
-        const CVectorShov* r = j < sh.Shovs->GetCount() ? (*sh.Shovs)[j] : nullptr;
-        o << "  piece " << j << " area " << piece.Area(true) << " side " << (r ? r->LineRaskroy : "-") << " [" << (r ? r->RememberedWall : "") << "] t" << (r ? r->TypeRaskroy : -1) << " :";
-        for (const CFloatPoint* p : piece) o << " " << p->Name << "(" << RoundTo(p->X, -1) << "," << RoundTo(p->Y, -1) << ")";
-        o << "\n";
-      }
-    }
-    return o.str();
-  }
   FacturaState state;
   UserSheetPanel panel;
   SampleCatalogue catalogue;

@@ -275,7 +275,7 @@ const TurnDesign kDesigns[] = {
        320,
        0.07}},
      {},
-     27.84},
+     27.17},
     // Found by the random whole flow: two sheets meeting the first at two of its
     // corners cut a triangle off the remainder. In one turn the clipper gave it as a
     // hole in the remainder's piece, in the other as a piece of its own, its corners

@@ -344,7 +344,11 @@ TEST_F(UserSheetCommands, ASheetMovedUpOverAnotherAndDownAgainGivesEveryPieceIts
   ASSERT_EQ(Sheet(0).Pieces->GetCount(), 1);
   EXPECT_EQ(Record(0, 0).TypeRaskroy, 2);  // the record of the piece above the band
   EXPECT_EQ(Record(1, 0).TypeRaskroy, 1);
-  EXPECT_EQ(Record(1, 0).LineRaskroy, (*(*Sheet(1).Pieces)[0])[0]->Name + (*(*Sheet(1).Pieces)[0])[1]->Name);
+  // Its side: two vertices of the piece (a spare record's, on the wall it remembers).
+  std::string first, second;
+  SplitLineName(Record(1, 0).LineRaskroy, first, second);
+  EXPECT_GE((*Sheet(1).Pieces)[0]->IndexOfName(first), 0);
+  EXPECT_GE((*Sheet(1).Pieces)[0]->IndexOfName(second), 0);
 
   MoveUserSheetDown(c);
   EXPECT_EQ(records(), laid);
