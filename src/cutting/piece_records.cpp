@@ -333,8 +333,8 @@ SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray* piece, co
   } else {
     side.Wanted = side.Current;
   }
-  side.WantedText = PieceWalls::WithLaidEnds(side.Remembers ? record.RememberedWall : walls.Remembered(side.Current),
-                                             nullptr);
+  side.WantedText =
+      PieceWalls::WithLaidEnds(side.Remembers ? record.RememberedWall : walls.Remembered(side.Current), nullptr);
   return side;
 }
 

@@ -46,10 +46,10 @@ bool AlongSegment(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint&
 std::uint64_t OutlineName(const CPointArray& outline) {
   KeyHash name;
   for (const CPoint* c : outline)
-    name.Add(static_cast<std::uint64_t>(std::llround(c->X * 1000))).Add(static_cast<std::uint64_t>(std::llround(c->Y * 1000)));
+    name.Add(static_cast<std::uint64_t>(std::llround(c->X * 1000)))
+        .Add(static_cast<std::uint64_t>(std::llround(c->Y * 1000)));
   return name.Value();
 }
-
 
 std::uint64_t SheetEdgeName(std::uint64_t sheet, int edge) {
   return KeyHash().Add(sheet).Add(static_cast<std::uint64_t>(edge)).Value();
@@ -375,9 +375,10 @@ std::optional<std::pair<int, int>> PieceWalls::SameEnds(const CFloatPointArray& 
 std::optional<std::pair<int, int>> PieceWalls::SideOn(const CFloatPointArray& piece, const SideWall& wall,
                                                       double shortest) const {
   std::vector<Stretch> stretches = StretchesOn(piece, wall);
-  stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
-                                 [&](const Stretch& s) { return Distance(*piece[s.First], *piece[s.Last]) < shortest; }),
-                  stretches.end());
+  stretches.erase(
+      std::remove_if(stretches.begin(), stretches.end(),
+                     [&](const Stretch& s) { return Distance(*piece[s.First], *piece[s.Last]) < shortest; }),
+      stretches.end());
   if (stretches.empty()) return std::nullopt;
   // The stretch that has one of the side's ends; else the longest.
   size_t chosen = stretches.size();

@@ -257,8 +257,8 @@ PieceWalls CUserPolotnoArray::WallsAsCut() const {
   std::vector<PieceWalls::Sheet> sheets;
   for (const CUserPolotno* sheet : *this)
     if (!sheet->IsRemainder)
-      sheets.push_back({sheet, sheet->PiecesContour ? sheet->PiecesContour.get() : sheet->Contour.get(),
-                        sheet->Outline.get()});
+      sheets.push_back(
+          {sheet, sheet->PiecesContour ? sheet->PiecesContour.get() : sheet->Contour.get(), sheet->Outline.get()});
   return PieceWalls(*RecalcCeiling, sheets);
 }
 

@@ -64,8 +64,8 @@ void RecogniseRemainder(CUserPolotnoArray& sheets, const CPointArray& resultCont
 
 // The remainder as a sheet without pieces around the ceiling, every record of its
 // a spare one.
-void KeepEmptyRemainder(std::unique_ptr<CUserPolotno> remainder, const PiecesBefore& before,
-                        CUserPolotnoArray& sheets, const CPointArray& resultContour) {
+void KeepEmptyRemainder(std::unique_ptr<CUserPolotno> remainder, const PiecesBefore& before, CUserPolotnoArray& sheets,
+                        const CPointArray& resultContour) {
   const CPointArray rectangle = RemainderContour(resultContour);
   remainder->Contour = SheetPolygon(rectangle);
   remainder->Outline = sheets.OutlineOf(rectangle);

@@ -61,8 +61,8 @@ void WallNames::Before(const CPointArray& contour) {
     const CPoint& a = *corners[i];
     const CPoint& b = *corners.NextCyclic(i);
     const auto named = names_.find(PairOf(a.Wall, b.Wall));
-    before_.push_back({CFloatPoint(a.X, a.Y), CFloatPoint(b.X, b.Y), a.Wall, b.Wall,
-                       named == names_.end() ? 0 : named->second});
+    before_.push_back(
+        {CFloatPoint(a.X, a.Y), CFloatPoint(b.X, b.Y), a.Wall, b.Wall, named == names_.end() ? 0 : named->second});
   });
 }
 

@@ -282,15 +282,15 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca) 
   return before;
 }
 
-std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& after, int typeCalcUsadca,
-                        int& checked) {
+std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& after, int typeCalcUsadca, int& checked) {
   constexpr double kFarthestMove = 25;  // cm
   std::vector<int> rings;
   size_t k = 0;
   for (const CPointArray* ring : CeilingRings(after)) {
     rings.push_back(ring->GetCount());
     for (const CPoint* c : *ring) {
-      if (k < before.Corners.size() && std::hypot(c->X - before.Corners[k].X, c->Y - before.Corners[k].Y) > kFarthestMove)
+      if (k < before.Corners.size() &&
+          std::hypot(c->X - before.Corners[k].X, c->Y - before.Corners[k].Y) > kFarthestMove)
         return {};
       ++k;
     }

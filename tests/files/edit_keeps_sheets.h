@@ -63,7 +63,7 @@ struct SidesBeforeDrag {
     double Strips = 0;  // the direction the strips run in (degrees)
     double Along = 0;   // the direction of the wall
   };
-  std::vector<int> Rings;  // the corners of each ring of the ceiling
+  std::vector<int> Rings;            // the corners of each ring of the ceiling
   std::vector<CFloatPoint> Corners;  // and the corners themselves
   std::vector<Piece> Pieces;
 };
@@ -78,7 +78,6 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca);
 // Nothing is compared when the drag changed the number of corners of the ceiling's
 // rings or moved one of them by more than 25 cm (a shape the drag let take effect,
 // or took the effect of). `checked` counts the pieces compared.
-std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& after, int typeCalcUsadca,
-                        int& checked);
+std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& after, int typeCalcUsadca, int& checked);
 
 }  // namespace quodrel::test

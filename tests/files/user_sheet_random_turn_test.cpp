@@ -585,8 +585,8 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
             << ", cut-outs in " << withCutouts_ << "; added after the sheets: " << shapesAdded_[0]
             << " circles inside a piece, " << shapesAdded_[1] << " shapes at corner A, " << shapesAdded_[2]
             << " levels or moved walls, " << untouchedPieces_ << " pieces they did not reach; " << upDowns_
-            << " sheets moved up and down; " << drags_ << " corners dragged, " << draggedPieces_
-            << " pieces compared; " << lengthsUndone_ << " lengths typed and undone\n";
+            << " sheets moved up and down; " << drags_ << " corners dragged, " << draggedPieces_ << " pieces compared; "
+            << lengthsUndone_ << " lengths typed and undone\n";
 }
 
 }  // namespace
