@@ -15,8 +15,8 @@
 //   not reach keeps its strips (within 0.05 cm, by Clipper 1);
 // - then a sheet moved up and down again: nothing changes; and the same shape on
 //   the design saved and reopened once more lays out the same;
-// - read back, laid out and a corner of the drawing (not A or B, which turn the
-//   sheets) dragged by 2 to 5 cm: every piece that still runs along the wall or
+// - read back, laid out and a corner of the drawing (A and B too: the sheets stay
+//   where they lie) dragged by 2 to 5 cm: every piece that still runs along the wall or
 //   sheet edge its side lay on keeps its side there, its strips turning with it;
 // - read back, built from its lengths (AB upright), laid out, turned 0 to 4 times,
 //   a side typed 10 to 40 cm longer and undone: the design is the one laid out.
@@ -456,13 +456,12 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     return failures;
   }
 
-  // A corner of the drawing other than A and B dragged by 2 to 5 cm: every piece
+  // A corner of the drawing dragged by 2 to 5 cm: every piece
   // that still runs along the wall or sheet edge its side lay on keeps its side
   // there, its strips turning as that wall did.
   std::string DragACorner(std::mt19937& random) {
     const SidesBeforeDrag before = SidesBeforeDragOf(doc, program.TypeCalcUsadca);
-    // Not A or B: the sheets turn with the drawing's side AB.
-    std::uniform_int_distribution<int> corner(2, doc.Points->GetCount() - 1);
+    std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
     std::uniform_real_distribution<double> by(2, 5), way(0, 2 * M_PI);
     const CPoint& dragged = *(*doc.Points)[corner(random)];
     const std::string name = dragged.Name;
