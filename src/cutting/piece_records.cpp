@@ -302,15 +302,27 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   // laid from in place of the remembered one, as long as it has it; else the one
   // it noted before.
   const bool laidElsewhere = side.Current.On != SideWall::None && !side.Current.Is(side.Wanted);
-  const SideWall* noted = side.Laid.First != 0 ? &side.Laid : nullptr;
+  // A side on that wall other than the remembered one (a stretch of it an earlier
+  // edit put the piece on) is noted too, so that an edit that takes the stretch
+  // away, undone, finds it again by the names of its ends.
+  const bool elsewhereOnWall = side.Current.On != SideWall::None && side.Current.Is(side.Wanted) &&
+                               (side.Current.First != side.Wanted.First || side.Current.Second != side.Wanted.Second);
+  const SideWall* noted = side.Laid.First != 0 ? &side.Laid : elsewhereOnWall ? &side.Current : nullptr;
   const std::string leaving = PieceWalls::WithLaidEnds(wanted, laidElsewhere ? &side.Current : noted);
   if (const std::optional<std::pair<int, int>> exact = walls.SameEnds(piece, side.Wanted)) return take(*exact, leaving);
+  const std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Laid, true);
+  const auto onWanted = [&](const std::pair<int, int>& vertices) {
+    const std::optional<SideWall> wall = along(vertices);
+    return wall && wall->Is(side.Wanted);
+  };
+  // The side it noted on the wall it is to lie on (the stretch it lay on before an
+  // edit now undone), else the stretch of that wall it lies on, however short: it
+  // stays there, so that one layout and the next agree.
+  if (laid && onWanted(*laid)) return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
+  if (current && side.Current.On != SideWall::None && !laidElsewhere) return take(*current, leaving);
   if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted, kBackOnWall))
     return take(*on, leaving);
-  if (const std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Laid, true))
-    return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  // Already on a stretch of the wall it is to lie on, however short: it stays there.
-  if (current && side.Current.On != SideWall::None && !laidElsewhere) return take(*current, leaving);
+  if (laid) return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
   if (current && laidElsewhere) return take(*current, PieceWalls::WithLaidEnds(wanted, noted ? noted : &side.Current));
   if (laidElsewhere)
     if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Current)) return take(*on, leaving);

@@ -308,6 +308,8 @@ std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray&
       Stretch stretch{ring.First + k, ring.First + (end + 1) % n, 0};
       const CFloatPoint& a = *piece[stretch.First];
       const CFloatPoint& b = *piece[stretch.Last];
+      // A vertex the clipper gave twice makes an edge of no length: no side.
+      if (!(Distance(a, b) > kOnWall)) continue;
       stretch.Along = (a.X + b.X) / 2 * way.X + (a.Y + b.Y) / 2 * way.Y;
       stretches.push_back(stretch);
     }
