@@ -265,18 +265,25 @@ std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& s
 // stretch along the outline or a sheet edge, and remembers the side it had.
 //
 // A record that remembers a side takes that side back as soon as the piece has its
-// two ends; else a stretch along that side's wall when the piece has one of some
-// length (kBackOnWall). Else it lays from the side it noted, while the piece has that; else from the side it
-// has, or a stretch along that side's wall; else from the longest stretch. It
-// keeps remembering, and notes the side it laid from whenever it leaves it. So an edit taken back (a sheet moved up and
+// two ends; else the side it noted when that lies on the wall; else it stays on the
+// stretch of that wall it lies on (a short one only while it has not the side it
+// noted); else a stretch along that wall when the piece has one of some length
+// (kBackOnWall). Else it lays from the side it noted, while the piece has that;
+// else from a stretch of the wall it lay on; else from the side it has, or a
+// stretch along that side's wall; else from the longest stretch. It keeps
+// remembering, and notes the side it laid from whenever it leaves it (on the wall
+// or off it) and keeps the note while it keeps its side. So an edit taken back (a sheet moved up and
 // down again, a length typed and undone) gives back the side each piece had, and
 // a small one (a corner dragged a little, a turn) leaves it.
 void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::pair<int, int>> current,
                const CFloatPointArray& piece, const CUserPolotno& sheet, const PieceWalls& walls) {
   const std::string& wanted = side.WantedText;
+  std::optional<std::string> staying;
   const auto take = [&](const std::pair<int, int>& vertices, const std::string& remembered) {
+    const bool kept = staying && current &&
+                      std::minmax(vertices.first, vertices.second) == std::minmax(current->first, current->second);
     record.LineRaskroy = SideName(piece, vertices);
-    record.RememberedWall = remembered;
+    record.RememberedWall = kept ? *staying : remembered;
   };
   // The side along one stretch of a wall, named by its ends.
   const auto along = [&](const std::pair<int, int>& vertices) {
@@ -307,8 +314,11 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   // away, undone, finds it again by the names of its ends.
   const bool elsewhereOnWall = side.Current.On != SideWall::None && side.Current.Is(side.Wanted) &&
                                (side.Current.First != side.Wanted.First || side.Current.Second != side.Wanted.Second);
-  const SideWall* noted = side.Laid.First != 0 ? &side.Laid : elsewhereOnWall ? &side.Current : nullptr;
-  const std::string leaving = PieceWalls::WithLaidEnds(wanted, laidElsewhere ? &side.Current : noted);
+  const SideWall* noted = side.Laid.First != 0 ? &side.Laid : nullptr;
+  const SideWall* had = laidElsewhere || elsewhereOnWall ? &side.Current : nullptr;
+  const std::string leaving = PieceWalls::WithLaidEnds(wanted, had ? had : noted);
+  // A piece that keeps its side keeps what it noted.
+  staying = PieceWalls::WithLaidEnds(wanted, noted ? noted : had);
   if (const std::optional<std::pair<int, int>> exact = walls.SameEnds(piece, side.Wanted)) return take(*exact, leaving);
   const std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Laid, true);
   const auto onWanted = [&](const std::pair<int, int>& vertices) {
@@ -319,11 +329,16 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   // edit now undone), else the stretch of that wall it lies on, however short: it
   // stays there, so that one layout and the next agree.
   if (laid && onWanted(*laid)) return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  if (current && side.Current.On != SideWall::None && !laidElsewhere) return take(*current, leaving);
+  if (current && side.Current.On != SideWall::None && !laidElsewhere &&
+      (!laid || SegmentLength(*piece[current->first], *piece[current->second]) >= kBackOnWall))
+    return take(*current, leaving);
   if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted, kBackOnWall))
     return take(*on, leaving);
   if (laid) return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  if (current && laidElsewhere) return take(*current, PieceWalls::WithLaidEnds(wanted, noted ? noted : &side.Current));
+  // It lay on that wall, whose stretch an edit moved: it stays on the wall.
+  if (side.Current.On != SideWall::None && !laidElsewhere)
+    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, leaving);
+  if (current && laidElsewhere) return take(*current, *staying);
   if (laidElsewhere)
     if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Current)) return take(*on, leaving);
   if (piece.GetCount() >= 2) standIn(laidElsewhere ? &side.Current : noted);
