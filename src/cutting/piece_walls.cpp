@@ -156,19 +156,25 @@ class Longest {
 }  // namespace
 
 PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets) {
-  const auto addRing = [this](const CPointArray& ring, int r, bool cutOut) {
+  // The edge of a ring from its corner i to the next.
+  const auto edgeOf = [](const CPointArray& ring, int i, SideWall::Kind on) {
+    const CPoint& a = *ring[i];
+    const CPoint& b = *ring.NextCyclic(i);
+    Segment s;
+    s.A = CFloatPoint(a.X, a.Y);
+    s.B = CFloatPoint(b.X, b.Y);
+    s.On = on;
+    return s;
+  };
+  const auto addRing = [&](const CPointArray& ring, int r, bool cutOut) {
     const int n = ring.GetCount();
     if (n < 3) return;
     for (int i = 0; i < n; ++i) {
-      const CPoint& a = *ring[i];
-      const CPoint& b = *ring.NextCyclic(i);
-      Segment s;
-      s.A = CFloatPoint(a.X, a.Y);
-      s.B = CFloatPoint(b.X, b.Y);
-      s.On = SideWall::Ceiling;
+      Segment s = edgeOf(ring, i, SideWall::Ceiling);
       // A ceiling the shapes did not name: its walls by their places in it.
-      s.Wall = a.Wall != 0 ? a.Wall
-                           : KeyHash().Add(static_cast<std::uint64_t>(r)).Add(static_cast<std::uint64_t>(i)).Value();
+      const std::uint64_t named = ring[i]->Wall;
+      s.Wall =
+          named != 0 ? named : KeyHash().Add(static_cast<std::uint64_t>(r)).Add(static_cast<std::uint64_t>(i)).Value();
       s.CutOut = cutOut;
       segments_.push_back(s);
     }
@@ -185,12 +191,7 @@ PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& she
     sheetNames_.emplace_back(sheet.Owner, name);
     const CPointArray& polygon = *sheet.Polygon;
     for (int e = 0; e < polygon.GetCount(); ++e) {
-      const CPoint& a = *polygon[e];
-      const CPoint& b = *polygon.NextCyclic(e);
-      Segment s;
-      s.A = CFloatPoint(a.X, a.Y);
-      s.B = CFloatPoint(b.X, b.Y);
-      s.On = SideWall::Sheet;
+      Segment s = edgeOf(polygon, e, SideWall::Sheet);
       s.Wall = SheetEdgeName(name, e);
       s.Owner = sheet.Owner;
       s.Edge = e;
