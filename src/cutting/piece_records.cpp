@@ -341,7 +341,7 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   if (current && laidElsewhere) return take(*current, *staying);
   if (laidElsewhere)
     if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Current)) return take(*on, leaving);
-  if (piece.GetCount() >= 2) standIn(laidElsewhere ? &side.Current : noted);
+  if (piece.GetCount() >= 2) standIn(had ? had : noted);
 }
 
 // The side of a record of a piece as it lay (walls: as the piece was cut); of a

@@ -588,5 +588,13 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
             << lengthsUndone_ << " lengths typed and undone\n";
 }
 
+// Rounds that once failed, each run every time: a piece leaving a short stretch of
+// its wall for a stand-in side notes that stretch, and finds it again when the
+// typed length is undone.
+TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
+  for (const int round : {129, 5356, 6987})
+    EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
+}
+
 }  // namespace
 }  // namespace quodrel::test
