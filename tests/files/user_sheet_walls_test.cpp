@@ -313,11 +313,7 @@ TEST_F(UserSheetWalls, TheRemainderIsCutOnlyByWallsAndSheetEdges) {
 class DrawnUserSheets : public UserSheetWalls {
  protected:
   void Start(const Ring& room) {
-    auto* roll = new CMaterial;
-    roll->ID = QStringLiteral("100");
-    roll->Name = QStringLiteral("Матовый");
-    roll->Width = 320;
-    roll->KoefX = roll->KoefY = 0.07;
+    auto* roll = new CMaterial(RollOf(320, 0.07));
     state.Materials.Add(roll);
     state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
     state.CBFacturaUserPol.Select(0);
