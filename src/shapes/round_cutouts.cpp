@@ -50,13 +50,18 @@ CLineArray OwnLines(const CPointArray& polygon) {
   return lines;
 }
 
-// The turn that puts semi-axis a across the side P1 -> P2.
+// The turn that puts semi-axis a across the side P1 -> P2, with the first point
+// nearest the side. It follows the side's direction all round, so the drawing
+// turned by any angle gives the same ellipse turned with it, its corners in the
+// same places and order.
 double AcrossTheSide(const SideFrame& side) {
   const double dx = side.P2.X - side.P1.X;
   const double dy = side.P2.Y - side.P1.Y;
   const double level = CPointArray::VectorAngle(side.P1, side.P2, CFloatPoint(side.P2.X, side.P1.Y), false);
   const double turn = level - 90;
-  return dx != 0 && dy != 0 && (dx > 0) != (dy > 0) ? -turn : turn;
+  const double across = dx != 0 && dy != 0 && (dx > 0) != (dy > 0) ? -turn : turn;
+  const bool runsDown = dy < 0 || (dy == 0 && dx < 0);
+  return runsDown ? across + 180 : across;
 }
 
 }  // namespace

@@ -78,9 +78,14 @@ QStringList Layouts(const std::vector<EllipseAt>& ellipses, bool identicalSheets
   QStringList lines = Layout("laid out", doc);
   design.Recompute();
   lines << Layout("recomputed", doc);
+  const double pay = doc.Cutting.PayArea, film = doc.Cutting.FilmArea;
   TurnContour(design.editor, false);
   MakeLayout(design.editor, 3);
   lines << Layout("turned", doc);
+  // A turn changes no figure (an ellipse on a side running down once started from
+  // its far end, and the pieces on its edges then turned their strips).
+  EXPECT_EQ(doc.Cutting.PayArea, pay);
+  EXPECT_NEAR(doc.Cutting.FilmArea, film, 1e-6);
   return lines;
 }
 

@@ -107,16 +107,51 @@ TEST(CutEllipse, TheFirstPointIsNearestTheSideWhenItRunsUpOrRight) {
   }
 }
 
-// On CD, which runs down, the first point is the farthest from the side; the same
-// ellipse set from AB has the same points.
-TEST(CutEllipse, OnASideRunningDownTheFirstPointIsTheFarthest) {
+// On CD, which runs down, the first point is nearest the side too: the ellipse is
+// the one set from AB turned half round, its corners in the same places and order.
+// (It once started from the far end on a side running down or left, so a turned
+// drawing moved every corner of an ellipse of an odd count.)
+TEST(CutEllipse, OnASideRunningDownTheFirstPointIsNearestTheSideToo) {
   CPointArray down = TallRoom();
   double length = 0;
-  CutEllipse(down, "C", "", 300, 20, 0, 40, 60, 8, length, kOneCorner, false);
-  EXPECT_NEAR(down.InnerContours->First()->First()->X, 200, 1e-9);  // 100 from CD
+  CutEllipse(down, "C", "", 100, 20, 0, 40, 60, 8, length, kOneCorner, false);
+  const CPointArray& hole = *down.InnerContours->First();
+  EXPECT_NEAR(hole[0]->X, 280, 1e-9);  // 20 from CD
+  EXPECT_NEAR(hole[0]->Y, 300, 1e-9);
   CPointArray up = TallRoom();
-  CutEllipse(up, "A", "", 100, 200, 0, 40, 60, 8, length, kOneCorner, false);
-  EXPECT_EQ(Dump(down), Dump(up));
+  CutEllipse(up, "A", "", 100, 20, 0, 40, 60, 8, length, kOneCorner, false);
+  const CPointArray& twin = *up.InnerContours->First();
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    // Turned half round about the room's middle (150, 200).
+    EXPECT_NEAR(hole[i]->X, 300 - twin[i]->X, 1e-3);
+    EXPECT_NEAR(hole[i]->Y, 400 - twin[i]->Y, 1e-3);
+  }
+}
+
+// An ellipse of an odd count on every side of a room turned a quarter at a time
+// is the first one turned: the same corners in the same order.
+TEST(CutEllipse, ATurnedRoomGivesTheSameEllipseTurned) {
+  for (const char* corner : {"A", "B", "C", "D"}) {
+    SCOPED_TRACE(corner);
+    CPointArray first = TallRoom();
+    double length = 0;
+    ASSERT_EQ(CutEllipse(first, corner, "", 100, 20, 0, 40, 60, 7, length, kOneCorner, false), 0);
+    for (const double angle : {90.0, 180.0, 270.0, 33.0}) {
+      SCOPED_TRACE(angle);
+      CPointArray turned = TallRoom();
+      turned.Rotate(angle, false);
+      ASSERT_EQ(CutEllipse(turned, corner, "", 100, 20, 0, 40, 60, 7, length, kOneCorner, false), 0);
+      CPointArray expected(&first);
+      expected.Rotate(angle, false);
+      const CPointArray& hole = *turned.InnerContours->First();
+      const CPointArray& want = *expected.InnerContours->First();
+      for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(hole[i]->X, want[i]->X, 1e-3) << i;
+        EXPECT_NEAR(hole[i]->Y, want[i]->Y, 1e-3) << i;
+      }
+    }
+  }
 }
 
 // An ellipse names the outline again from its first corner; a circle leaves it.
