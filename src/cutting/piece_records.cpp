@@ -267,14 +267,16 @@ std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& s
 // A record that remembers a side takes that side back as soon as the piece has its
 // two ends; else the side it noted when that lies on the wall; else it stays on the
 // stretch of that wall it lies on (a short one only while it has not the side it
-// noted); else a stretch along that wall when the piece has one of some length
-// (kBackOnWall). Else it lays from the side it noted, while the piece has that;
-// else from a stretch of the wall it lay on; else from the side it has, or a
-// stretch along that side's wall; else from the longest stretch. It keeps
-// remembering, and notes the side it laid from whenever it leaves it (on the wall
-// or off it) and keeps the note while it keeps its side. So an edit taken back (a sheet moved up and
-// down again, a length typed and undone) gives back the side each piece had, and
-// a small one (a corner dragged a little, a turn) leaves it.
+// noted). Else it lays from the side it noted, while the piece has that (unless it
+// lay off its wall beside that side before the edit and still has its own); else,
+// laid off its wall, it stays on the wall or sheet edge it lay on while the piece
+// runs along it; else it goes back to a stretch along its wall when the piece has
+// one of some length (kBackOnWall), or any stretch of it when it lay on it; else
+// the longest stretch. It keeps remembering, and notes the side it laid from
+// whenever it leaves it (on the wall or off it) and keeps the note while it keeps
+// its side. So an edit taken back (a sheet moved up and down again, a length typed
+// and undone) gives back the side each piece had, and a small one (a corner dragged
+// a little, a turn) leaves it.
 void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::pair<int, int>> current,
                const CFloatPointArray& piece, const CUserPolotno& sheet, const PieceWalls& walls) {
   const std::string& wanted = side.WantedText;
@@ -332,15 +334,20 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   if (current && side.Current.On != SideWall::None && !laidElsewhere &&
       (!laid || SegmentLength(*piece[current->first], *piece[current->second]) >= kBackOnWall))
     return take(*current, leaving);
-  if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted, kBackOnWall))
-    return take(*on, leaving);
-  if (laid) return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  // It lay on that wall, whose stretch an edit moved: it stays on the wall.
-  if (side.Current.On != SideWall::None && !laidElsewhere)
-    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, leaving);
+  // A noted side the piece had before the edit and did not lay from, while it lay
+  // off its wall, is no side the edit took away: while the piece has the side it
+  // laid from, it keeps that.
+  if (laid && current && laidElsewhere && side.LaidThere) return take(*current, *staying);
+  // A piece leaving a stretch of its wall notes that stretch, to find it again.
+  if (laid) return take(*laid, elsewhereOnWall ? leaving : PieceWalls::WithLaidEnds(wanted, &side.Laid));
   if (current && laidElsewhere) return take(*current, *staying);
   if (laidElsewhere)
     if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Current)) return take(*on, leaving);
+  if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted, kBackOnWall))
+    return take(*on, leaving);
+  // It lay on that wall, whose stretch an edit moved: it stays on the wall.
+  if (side.Current.On != SideWall::None && !laidElsewhere)
+    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, leaving);
   if (piece.GetCount() >= 2) standIn(had ? had : noted);
 }
 
@@ -357,6 +364,7 @@ SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray* piece, co
   if (side.Remembers) {
     side.Wanted = walls.Recalled(record.RememberedWall, &side.Laid);
     if (!piece) side.Current = side.Laid;
+    side.LaidThere = piece && side.Laid.First != 0 && side.First >= 0 && walls.SameEnds(*piece, side.Laid, true);
   } else {
     side.Wanted = side.Current;
   }

@@ -25,6 +25,7 @@ struct SideMemory {
   SideWall Wanted;         // the side it is to have: that one, else the side it had
   std::string WantedText;  // the same as the record keeps it (PieceWalls::Remembered)
   SideWall Laid;           // the ends of the side it laid from before, when it noted them
+  bool LaidThere = false;  // the piece had that side too, and laid from another
 };
 
 // A sheet's pieces and their records as they were before a recomputation, and what

@@ -590,9 +590,14 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 
 // Rounds that once failed, each run every time: a piece leaving a short stretch of
 // its wall for a stand-in side notes that stretch, and finds it again when the
-// typed length is undone.
+// typed length is undone (129, 5356, 6987); a piece laid from an edge of its sheet
+// beside a noted side of the same line keeps it through a length typed and undone
+// (15054); one on a sheet edge 1 cm from its own wall stays on the edge when a
+// dragged corner lays 112 cm of the wall along it (19201); rounds that rules tried
+// on the way broke: a sheet moved up and down (5117), lengths typed and undone
+// (4077, 4660, 7473).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
-  for (const int round : {129, 5356, 6987})
+  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473})
     EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
 }
 
