@@ -379,10 +379,14 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     return true;
   }
 
-  // The figures a turn may not change: the area to pay and the number of sheets.
+  // The figures a turn may not change: the area to pay and the number of sheets
+  // shown (a remainder left without pieces shows as none).
   std::string Figures() const {
-    return "pay " + std::to_string(doc.Cutting.PayArea) + ", sheets " +
-           std::to_string(doc.UserPolotna ? doc.UserPolotna->GetCount() : 0);
+    int shown = 0;
+    if (doc.UserPolotna)
+      for (const CUserPolotno* sheet : *doc.UserPolotna)
+        if (!sheet->IsRemainder || (sheet->Pieces && !sheet->Pieces->IsEmpty())) ++shown;
+    return "pay " + std::to_string(doc.Cutting.PayArea) + ", sheets " + std::to_string(shown);
   }
   // The figures and every piece with its strips, from the frame `turns` quarters back.
   std::string Seen(int turns) const {
@@ -595,9 +599,10 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // (15054); one on a sheet edge 1 cm from its own wall stays on the edge when a
 // dragged corner lays 112 cm of the wall along it (19201); rounds that rules tried
 // on the way broke: a sheet moved up and down (5117), lengths typed and undone
-// (4077, 4660, 7473).
+// (4077, 4660, 7473); a remainder a typed length made, left without pieces by the
+// undo, showed as one sheet more (26023).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
-  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473})
+  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023})
     EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
 }
 

@@ -35,6 +35,7 @@
 #include "model/measure_commands.h"
 #include "model/shape_commands.h"
 #include "model/user_sheet_commands.h"
+#include "model/user_sheet_tree.h"
 #include "settings/material_arrays.h"
 
 namespace quodrel::test {
@@ -385,6 +386,26 @@ TEST_F(DrawnUserSheets, ACornerDraggedThroughTheRoomAndUndoneGivesTheLayoutBack)
     Layout();
     EXPECT_EQ(Design(), laid);
   }
+}
+
+// A sheet drawn over the whole room leaves no remainder; C dragged out leaves one,
+// and the drag undone leaves it nothing to cover. It keeps its records for later
+// but is no sheet of the list: the list shows the one sheet it showed before the
+// drag (it showed an empty second sheet).
+TEST_F(DrawnUserSheets, ARemainderLeftWithoutPiecesIsNoSheetOfTheList) {
+  Start({{0, 0}, {0, 300}, {400, 300}, {400, 0}});
+  DrawSheet({{-10, -10}, {-10, 310}, {410, 310}, {410, -10}});
+  Layout();
+  const auto shown = [&] { return RebuildUserPolotnoTree(doc, panel, QStringLiteral("Полотно ")).Roots.size(); };
+  ASSERT_EQ(shown(), 1u);
+  const std::string laid = SheetsAsShown(doc, program.TypeCalcUsadca, 0);
+  Drag("C", 60, 40);
+  Layout();
+  EXPECT_EQ(shown(), 2u);
+  EXPECT_EQ(UndoMeasurement(editor), UndoStep::CornerMove);
+  Layout();
+  EXPECT_EQ(shown(), 1u);
+  EXPECT_EQ(SheetsAsShown(doc, program.TypeCalcUsadca, 0), laid);
 }
 
 }  // namespace
