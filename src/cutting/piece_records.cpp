@@ -330,7 +330,10 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   // The side it noted on the wall it is to lie on (the stretch it lay on before an
   // edit now undone), else the stretch of that wall it lies on, however short: it
   // stays there, so that one layout and the next agree.
-  if (laid && onWanted(*laid)) return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
+  // One whose stretch of the wall an edit took away notes that stretch, to find it
+  // when the edit is undone.
+  if (laid && onWanted(*laid))
+    return take(*laid, elsewhereOnWall && !current ? leaving : PieceWalls::WithLaidEnds(wanted, &side.Laid));
   if (current && side.Current.On != SideWall::None && !laidElsewhere &&
       (!laid || SegmentLength(*piece[current->first], *piece[current->second]) >= kBackOnWall))
     return take(*current, leaving);

@@ -600,9 +600,11 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // dragged corner lays 112 cm of the wall along it (19201); rounds that rules tried
 // on the way broke: a sheet moved up and down (5117), lengths typed and undone
 // (4077, 4660, 7473); a remainder a typed length made, left without pieces by the
-// undo, showed as one sheet more (26023).
+// undo, showed as one sheet more (26023); a piece whose stretch of its wall a
+// typed length joined with another came back on the other one when it was undone
+// (35001).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
-  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023})
+  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001})
     EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
 }
 
