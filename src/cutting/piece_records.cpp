@@ -328,10 +328,9 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
     return wall && wall->Is(side.Wanted);
   };
   // The side it noted on the wall it is to lie on (the stretch it lay on before an
-  // edit now undone), else the stretch of that wall it lies on, however short: it
-  // stays there, so that one layout and the next agree.
-  // One whose stretch of the wall an edit took away notes that stretch, to find it
-  // when the edit is undone.
+  // edit now undone; a piece whose stretch of the wall the edit took away notes that
+  // stretch, to find it when the edit is undone), else the stretch of that wall it
+  // lies on, however short: it stays there, so that one layout and the next agree.
   if (laid && onWanted(*laid))
     return take(*laid, elsewhereOnWall && !current ? leaving : PieceWalls::WithLaidEnds(wanted, &side.Laid));
   if (current && side.Current.On != SideWall::None && !laidElsewhere &&

@@ -77,6 +77,9 @@ class CUserPolotno {
   std::unique_ptr<CVectorShovArray> Shovs = std::make_unique<CVectorShovArray>();
   // Made by the layout to cover what the user's sheets leave free.
   bool IsRemainder = false;
+  // A remainder the ceiling leaves nothing to: it only keeps its records for when
+  // the ceiling has room for it again, and is no sheet of the list.
+  bool KeepsRecordsOnly() const { return IsRemainder && (!Pieces || Pieces->IsEmpty()); }
   // What the cleaning of its difference and its pieces of no area leave out.
   LeftOutParts LeftOut;
   // The polygon as the pieces were last cut from it (Contour then): the edges

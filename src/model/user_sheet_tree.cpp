@@ -22,8 +22,7 @@ UserSheetTree RebuildUserPolotnoTree(const CeilingDocument& doc, const UserSheet
   if (!sheets) return tree;
   for (int i = 0; i < sheets->GetCount(); ++i) {
     const CUserPolotno& sheet = *sheets->GetItem(i);
-    // A remainder the ceiling leaves nothing to only keeps its records for later.
-    if (sheet.IsRemainder && (!sheet.Pieces || sheet.Pieces->IsEmpty())) continue;
+    if (sheet.KeepsRecordsOnly()) continue;
     UserSheetTreeRoot root;
     root.Text = word + QString::number(i + 1);
     const int records = sheet.Shovs ? sheet.Shovs->GetCount() : 0;

@@ -385,7 +385,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     int shown = 0;
     if (doc.UserPolotna)
       for (const CUserPolotno* sheet : *doc.UserPolotna)
-        if (!sheet->IsRemainder || (sheet->Pieces && !sheet->Pieces->IsEmpty())) ++shown;
+        if (!sheet->KeepsRecordsOnly()) ++shown;
     return "pay " + std::to_string(doc.Cutting.PayArea) + ", sheets " + std::to_string(shown);
   }
   // The figures and every piece with its strips, from the frame `turns` quarters back.
