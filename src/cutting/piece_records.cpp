@@ -445,7 +445,7 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
       if (!current) current = walls.SameEnds(piece, side.Current);
       PlaceSide(*record, side, current, piece, sheet, walls);
     }
-    if (record->LineRaskroy.empty() && piece.GetCount() >= 2) record->LineRaskroy = piece[0]->Name + piece[1]->Name;
+    if (record->LineRaskroy.empty()) record->LineRaskroy = FirstSideName(piece);
     records.push_back(std::move(record));
   }
   CVectorShovArray& list = *sheet.Shovs;

@@ -102,6 +102,14 @@ void CVectorShovArray::FitCountKeepingSpares(int count) {
   while (GetCount() < count) AddCopy(*Template);
 }
 
+std::string FirstSideName(const CFloatPointArray& piece) {
+  const int n = piece.GetCount();
+  if (n < 2) return {};
+  for (int i = 0; i + 1 < n; ++i)
+    if (piece[i]->Name != piece[i + 1]->Name) return piece[i]->Name + piece[i + 1]->Name;
+  return piece[0]->Name + piece[1]->Name;
+}
+
 std::unique_ptr<CPointArray> SheetPolygon(const CPointArray& polygon) {
   auto stored = std::make_unique<CPointArray>();
   for (const CPoint* corner : polygon) stored->AddAutoNamedXY(corner->X, corner->Y, false);

@@ -4,6 +4,7 @@
 // visible pieces, each piece with its own strip-laying record.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cutting/piece_walls.h"
@@ -38,6 +39,11 @@ class CVectorShovArray : public CObectArray<CVectorShov> {
   // spares (a sheet read back lists its spare records after the others).
   void FitCountKeepingSpares(int count);
 };
+
+// The side a piece lays from when it has no other: its first two vertices, or
+// past a vertex doubled at the start (an edge of no length), the first two of
+// different names; empty for a piece of fewer than two.
+std::string FirstSideName(const CFloatPointArray& piece);
 
 // The polygon of a sheet as the project file keeps it: each corner at 0.0001, and
 // none within 0.1 of an earlier one. A sheet's polygons are kept so, so that a

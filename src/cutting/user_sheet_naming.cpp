@@ -27,6 +27,7 @@ bool NamesSideOf(const CFloatPointArray& piece, const std::string& side) {
   if (side.empty()) return false;
   std::string first, second;
   SplitLineName(side, first, second);
+  if (first == second) return false;
   bool hasFirst = false;
   bool hasSecond = false;
   for (const CFloatPoint* p : piece) {
@@ -130,7 +131,7 @@ void CUserPolotnoArray::GiveSidesToPieces() {
       const CFloatPointArray& piece = *(*sheet->Pieces)[j];
       CVectorShov& record = *(*sheet->Shovs)[j];
       if (piece.GetCount() >= 2 && !NamesSideOf(piece, record.LineRaskroy))
-        record.LineRaskroy = piece[0]->Name + piece[1]->Name;
+        record.LineRaskroy = FirstSideName(piece);
     }
   }
 }

@@ -504,6 +504,40 @@ TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
   EXPECT_EQ((*sheet.Shovs)[2]->TypeRaskroy, 3);
 }
 
+// A piece whose first vertex is doubled (an edge of no length, as the clipper
+// leaves one now and then) lays from the first two vertices of different names: a
+// side of no length has no direction, and its strips lay every which way.
+TEST(PiecesBeforeTest, APieceStartingWithADoubledVertexLaysFromItsFirstEdgeOfSomeLength) {
+  const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
+    auto list = std::make_unique<CFloatPointArray>();
+    for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
+    return list;
+  };
+  const auto doubled = [&] {
+    return piece({{"P", -162, 59.4}, {"P", -162, 59.4}, {"V", -60.4, 0}, {"B", -167, 0}, {"R", -167, 62.4}});
+  };
+  EXPECT_EQ(FirstSideName(*doubled()), "PV");
+  EXPECT_EQ(FirstSideName(*piece({{"A", 0, 0}, {"B", 0, 10}, {"C", 10, 0}})), "AB");
+
+  // A piece that was not there before, and a record whose side names the doubled vertex.
+  const PieceWalls noWalls(CPointArray(), {});
+  CUserPolotno sheet;
+  const PiecesBefore before(sheet, noWalls);
+  sheet.Pieces->Add(doubled());
+  sheet.Shovs->AddCopy(*sheet.Shovs->Template);
+  before.PutRecordsInPieceOrder(sheet, 0, noWalls);
+  ASSERT_EQ(sheet.Shovs->GetCount(), 1);
+  EXPECT_EQ((*sheet.Shovs)[0]->LineRaskroy, "PV");
+
+  CUserPolotnoArray sheets;
+  sheets.Add(std::make_unique<CUserPolotno>());
+  sheets[0]->Pieces->Add(doubled());
+  sheets[0]->Shovs->AddCopy(*sheets[0]->Shovs->Template);
+  (*sheets[0]->Shovs)[0]->LineRaskroy = "PP";
+  sheets.GiveSidesToPieces();
+  EXPECT_EQ((*sheets[0]->Shovs)[0]->LineRaskroy, "PV");
+}
+
 // A cut-out on a wall is made anew on the turned ceiling, its corners elsewhere
 // along its curve: the piece it notches no longer has its old outline turned, but
 // keeps its record (its roll and placement) and its side; a piece of another size
