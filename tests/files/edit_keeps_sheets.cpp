@@ -317,6 +317,18 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
     }
     if (best < 0) continue;
     const CFloatPointArray& piece = *(*sheet.Pieces)[best];
+    // A piece the drag joined with another (a gap the corner closed) may lie from
+    // the other's side now: it is no longer the piece it was.
+    const ClipperLib::Paths joined = Clipper1Region(Clipper1Runs(piece));
+    bool joinedAnother = false;
+    for (const SidesBeforeDrag::Piece& other : before.Pieces) {
+      if (&other == &was || other.Sheet != was.Sheet) continue;
+      const ClipperLib::Paths itsRegion = Clipper1Region(Clipper1Runs(other.Outline));
+      const double itsArea = Clipper1Area(itsRegion);
+      joinedAnother = joinedAnother ||
+                      Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, itsRegion, joined)) > itsArea / 10;
+    }
+    if (joinedAnother) continue;
     bool alongWall = false;
     for (const RingSpan& ring : piece.Rings())
       for (int i = ring.First; i < ring.End && !alongWall; ++i)

@@ -72,8 +72,8 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca);
 
 // How the layout made after the drag differs from the one before where it must
 // not ("" when it does not): a piece (the one of its sheet that covers most of it
-// and most of which it covers)
-// that still runs along the wall or sheet edge its side lay on but whose side lies
+// and most of which it covers, unless it covers a tenth of another piece too: the
+// drag joined the two) that still runs along the wall or sheet edge its side lay on but whose side lies
 // elsewhere now, or whose strips turned by more than the wall did (0.5 degrees).
 // Nothing is compared when the drag changed the number of corners of the ceiling's
 // rings or moved one of them by more than 25 cm (a shape the drag let take effect,
