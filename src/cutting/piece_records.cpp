@@ -253,6 +253,14 @@ bool SideVertices(const std::string& side, const CFloatPointArray& piece, int& i
   return i1 >= 0 && i2 >= 0 && i1 != i2;
 }
 
+// The two sides of the piece run the same way (either way, within a hundredth of a radian).
+bool Parallel(const CFloatPointArray& piece, const std::pair<int, int>& a, const std::pair<int, int>& b) {
+  const double ax = piece[a.second]->X - piece[a.first]->X, ay = piece[a.second]->Y - piece[a.first]->Y;
+  const double bx = piece[b.second]->X - piece[b.first]->X, by = piece[b.second]->Y - piece[b.first]->Y;
+  const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
+  return !(lengths > 0) || std::fabs(ax * by - ay * bx) <= 0.01 * lengths;
+}
+
 std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& side) {
   return piece[side.first]->Name + piece[side.second]->Name;
 }
@@ -265,18 +273,19 @@ std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& s
 // stretch along the outline or a sheet edge, and remembers the side it had.
 //
 // A record that remembers a side takes that side back as soon as the piece has its
-// two ends; else the side it noted when that lies on the wall; else it stays on the
-// stretch of that wall it lies on (a short one only while it has not the side it
-// noted). Else it lays from the side it noted, while the piece has that (unless it
-// lay off its wall beside that side before the edit and still has its own); else,
-// laid off its wall, it stays on the wall or sheet edge it lay on while the piece
-// runs along it; else it goes back to a stretch along its wall when the piece has
-// one of some length (kBackOnWall), or any stretch of it when it lay on it; else
-// the longest stretch. It keeps remembering, and notes the side it laid from
-// whenever it leaves it (on the wall or off it) and keeps the note while it keeps
-// its side. So an edit taken back (a sheet moved up and down again, a length typed
-// and undone) gives back the side each piece had, and a small one (a corner dragged
-// a little, a turn) leaves it.
+// two ends; else the side it noted when that lies on the wall; else, back on its
+// wall, the side off it that it noted on leaving it, when the piece has that again
+// running another way; else it stays on the stretch of that wall it lies on (a
+// short one only while it has not the side it noted). Else it lays from the side it
+// noted, while the piece has that (unless it lay off its wall beside that side
+// before the edit and still has its own); else, laid off its wall, it stays on the
+// wall or sheet edge it lay on while the piece runs along it; else it goes back to
+// a stretch along its wall when the piece has one of some length (kBackOnWall), or
+// any stretch of it when it lay on it; else the longest stretch. It keeps
+// remembering, and notes the side it laid from whenever it leaves it (on the wall
+// or off it) and keeps the note while it keeps its side. So an edit taken back (a
+// sheet moved up and down again, a length typed and undone) gives back the side
+// each piece had, and a small one (a corner dragged a little, a turn) leaves it.
 void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::pair<int, int>> current,
                const CFloatPointArray& piece, const CUserPolotno& sheet, const PieceWalls& walls) {
   const std::string& wanted = side.WantedText;
@@ -333,6 +342,11 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   // lies on, however short: it stays there, so that one layout and the next agree.
   if (laid && onWanted(*laid))
     return take(*laid, elsewhereOnWall && !current ? leaving : PieceWalls::WithLaidEnds(wanted, &side.Laid));
+  // Back on its wall with the side it left off the wall noted, running another
+  // way: an edit that took that side away is undone, and the piece has it again.
+  if (laid && current && side.Current.On != SideWall::None && !laidElsewhere && !onWanted(*laid) && along(*laid) &&
+      !Parallel(piece, *laid, *current))
+    return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
   if (current && side.Current.On != SideWall::None && !laidElsewhere &&
       (!laid || SegmentLength(*piece[current->first], *piece[current->second]) >= kBackOnWall))
     return take(*current, leaving);

@@ -130,8 +130,7 @@ void CUserPolotnoArray::GiveSidesToPieces() {
     for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
       const CFloatPointArray& piece = *(*sheet->Pieces)[j];
       CVectorShov& record = *(*sheet->Shovs)[j];
-      if (piece.GetCount() >= 2 && !NamesSideOf(piece, record.LineRaskroy))
-        record.LineRaskroy = FirstSideName(piece);
+      if (piece.GetCount() >= 2 && !NamesSideOf(piece, record.LineRaskroy)) record.LineRaskroy = FirstSideName(piece);
     }
   }
 }

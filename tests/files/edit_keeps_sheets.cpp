@@ -325,8 +325,8 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
       if (&other == &was || other.Sheet != was.Sheet) continue;
       const ClipperLib::Paths itsRegion = Clipper1Region(Clipper1Runs(other.Outline));
       const double itsArea = Clipper1Area(itsRegion);
-      joinedAnother = joinedAnother ||
-                      Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, itsRegion, joined)) > itsArea / 10;
+      joinedAnother =
+          joinedAnother || Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, itsRegion, joined)) > itsArea / 10;
     }
     if (joinedAnother) continue;
     bool alongWall = false;

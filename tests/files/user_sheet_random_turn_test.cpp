@@ -602,9 +602,14 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // (4077, 4660, 7473); a remainder a typed length made, left without pieces by the
 // undo, showed as one sheet more (26023); a piece whose stretch of its wall a
 // typed length joined with another came back on the other one when it was undone
-// (35001).
+// (35001); a piece whose first vertex is doubled laid from an edge of no length
+// (69246); a piece an edit cut in two (a typed length, a sheet moved up), whose
+// part without the sheet edge it lay from went back to its wall, stayed on the wall
+// when the undo or the move down joined the parts again (77131, 53962); a rule
+// tried for that took back a noted side running the same way (58896).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
-  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001})
+  for (const int round :
+       {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131, 58896})
     EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
 }
 
