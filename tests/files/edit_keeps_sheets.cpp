@@ -236,6 +236,16 @@ SidesBeforeDrag::Wall WallHolding(const CeilingDocument& d, const CFloatPoint& p
   return {};
 }
 
+// The side's two ends lie on the segment from a to b (a side on a wall that another
+// wall or sheet edge overlaps lies on both).
+bool SideOnSegment(const CFloatPointArray& piece, const CVectorShov& record, const CFloatPoint& a,
+                   const CFloatPoint& b) {
+  std::string first, second;
+  SplitLineName(record.LineRaskroy, first, second);
+  const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
+  return i >= 0 && j >= 0 && i != j && On(*piece[i], a, b) && On(*piece[j], a, b);
+}
+
 SidesBeforeDrag::Wall WallOfSide(const CeilingDocument& d, const CFloatPointArray& piece, const CVectorShov& record) {
   std::string first, second;
   SplitLineName(record.LineRaskroy, first, second);
@@ -338,7 +348,8 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
     const CVectorShov& record = *(*sheet.Shovs)[best];
     const std::string where =
         "sheet " + std::to_string(was.Sheet + 1) + ", the piece of " + Area(was.Outline.Area(true)) + ": ";
-    if (!(WallOfSide(after, piece, record) == was.On)) failures += where + "its side left its wall; ";
+    if (!(WallOfSide(after, piece, record) == was.On) && !SideOnSegment(piece, record, a, b))
+      failures += where + "its side left its wall; ";
     const double turned = LineTurn(was.Strips, StripDirection(piece, record, typeCalcUsadca));
     if (std::fabs(LineTurn(LineTurn(was.Along, DirectionOf(a, b)), turned)) > kStripsTurn)
       failures += where + "its strips turned by " + std::to_string(turned) + " degrees; ";
