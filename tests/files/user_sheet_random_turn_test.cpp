@@ -17,7 +17,8 @@
 //   the design saved and reopened once more lays out the same;
 // - read back, laid out and a corner of the drawing (A and B too: the sheets stay
 //   where they lie) dragged by 2 to 5 cm: every piece that still runs along the wall or
-//   sheet edge its side lay on keeps its side there, its strips turning with it;
+//   sheet edge its side lay on, and that the drag did not join with another, keeps
+//   its side there, its strips turning with it;
 // - read back, built from its lengths (AB upright), laid out, turned 0 to 4 times,
 //   a side typed 10 to 40 cm longer and undone: the design is the one laid out.
 //
