@@ -12,6 +12,7 @@
 #include "geometry/clip_polygon.h"
 #include "geometry/clipper.h"
 #include "geometry/ring_place.h"
+#include "geometry/ring_relations.h"
 #include "geometry/shared_functions.h"
 
 namespace quodrel {
@@ -258,7 +259,7 @@ bool Parallel(const CFloatPointArray& piece, const std::pair<int, int>& a, const
   const double ax = piece[a.second]->X - piece[a.first]->X, ay = piece[a.second]->Y - piece[a.first]->Y;
   const double bx = piece[b.second]->X - piece[b.first]->X, by = piece[b.second]->Y - piece[b.first]->Y;
   const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
-  return !(lengths > 0) || std::fabs(ax * by - ay * bx) <= 0.01 * lengths;
+  return !(lengths > 0) || std::fabs(rings::Cross(ax, ay, bx, by)) <= 0.01 * lengths;
 }
 
 std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& side) {
@@ -342,13 +343,13 @@ void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::p
   // lies on, however short: it stays there, so that one layout and the next agree.
   if (laid && onWanted(*laid))
     return take(*laid, elsewhereOnWall && !current ? leaving : PieceWalls::WithLaidEnds(wanted, &side.Laid));
+  // It has the side it had, on its own wall.
+  const bool onItsWall = current && side.Current.On != SideWall::None && !laidElsewhere;
   // Back on its wall with the side it left off the wall noted, running another
   // way: an edit that took that side away is undone, and the piece has it again.
-  if (laid && current && side.Current.On != SideWall::None && !laidElsewhere && !onWanted(*laid) && along(*laid) &&
-      !Parallel(piece, *laid, *current))
+  if (onItsWall && laid && !onWanted(*laid) && along(*laid) && !Parallel(piece, *laid, *current))
     return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  if (current && side.Current.On != SideWall::None && !laidElsewhere &&
-      (!laid || SegmentLength(*piece[current->first], *piece[current->second]) >= kBackOnWall))
+  if (onItsWall && (!laid || SegmentLength(*piece[current->first], *piece[current->second]) >= kBackOnWall))
     return take(*current, leaving);
   // A noted side the piece had before the edit and did not lay from, while it lay
   // off its wall, is no side the edit took away: while the piece has the side it
