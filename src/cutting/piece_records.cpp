@@ -28,11 +28,6 @@ constexpr double kOnOutline = 0.01;
 // A sheet keeps at most this many spare records.
 constexpr size_t kSpareRecords = 16;
 
-// A piece laying from another side goes back to the wall its side is to lie on
-// when it runs along it for this many centimetres (or has the side's two ends): a
-// piece that only touches the wall keeps the side it has.
-constexpr double kBackOnWall = 10;
-
 // The distance from the point to the nearest edge of any ring of the piece (a ring
 // of one point is that point).
 double DistanceToOutline(const CFloatPoint& p, const CFloatPointArray& piece) {
@@ -175,62 +170,6 @@ bool BoxesMeet(const CFloatPointArray& a, const CFloatPointArray& b) {
   return minA.X <= maxB.X && minB.X <= maxA.X && minA.Y <= maxB.Y && minB.Y <= maxA.Y;
 }
 
-// Where the record of a recomputed piece comes from.
-struct Origin {
-  bool Found = false;
-  int Index = -1;
-  bool Copy = false;  // a copy of a record another piece took (a piece cut in two)
-};
-
-// The earlier piece of each recomputed piece, as PutRecordsInPieceOrder tells.
-std::vector<Origin> MatchPieces(const CFloatPointArrayArray& now, const CFloatPointArrayArray& moved, bool turned) {
-  const int count = now.GetCount();
-  std::vector<Origin> origins(static_cast<size_t>(count));
-  std::vector<bool> taken(static_cast<size_t>(moved.GetCount()), false);
-  const auto take = [&](int j, int k) {
-    origins[static_cast<size_t>(j)] = {true, k, false};
-    taken[static_cast<size_t>(k)] = true;
-  };
-  const auto open = [&](int j) { return !origins[static_cast<size_t>(j)].Found; };
-  for (int j = 0; j < count; ++j)
-    for (int k = 0; k < moved.GetCount(); ++k)
-      if (!taken[static_cast<size_t>(k)] && SameOutline(*moved[k], *now[j])) {
-        take(j, k);
-        break;
-      }
-  if (turned)
-    for (int j = 0; j < count; ++j)
-      for (int k = 0; k < moved.GetCount() && open(j); ++k)
-        if (!taken[static_cast<size_t>(k)] && NearlySameOutline(*moved[k], *now[j])) take(j, k);
-  // The overlaps of the pieces left with the earlier pieces, the largest first (a
-  // length typed after a turn builds the drawing anew, turned back, and changed).
-  struct Overlap {
-    double Area;
-    int Now;
-    int Before;
-  };
-  std::vector<Overlap> overlaps;
-  std::vector<ClipPolygon> regions(static_cast<size_t>(moved.GetCount()));
-  for (int j = 0; j < count; ++j) {
-    if (!open(j)) continue;
-    const ClipPolygon region = RegionOf(*now[j]);
-    for (int k = 0; k < moved.GetCount(); ++k) {
-      if (!BoxesMeet(*now[j], *moved[k])) continue;
-      ClipPolygon& earlier = regions[static_cast<size_t>(k)];
-      if (earlier.Contours.empty()) earlier = RegionOf(*moved[k]);
-      const double area = OverlapArea(region, earlier);
-      if (area > 0) overlaps.push_back({area, j, k});
-    }
-  }
-  std::stable_sort(overlaps.begin(), overlaps.end(),
-                   [](const Overlap& a, const Overlap& b) { return a.Area > b.Area; });
-  for (const Overlap& overlap : overlaps)
-    if (open(overlap.Now) && !taken[static_cast<size_t>(overlap.Before)]) take(overlap.Now, overlap.Before);
-  for (const Overlap& overlap : overlaps)
-    if (open(overlap.Now)) origins[static_cast<size_t>(overlap.Now)] = {true, overlap.Before, true};
-  return origins;
-}
-
 // The piece's vertices at the two places, when it has a vertex at each and their
 // names differ.
 std::optional<std::pair<int, int>> VerticesAt(const CFloatPointArray& piece, const CFloatPoint& first,
@@ -254,140 +193,126 @@ bool SideVertices(const std::string& side, const CFloatPointArray& piece, int& i
   return i1 >= 0 && i2 >= 0 && i1 != i2;
 }
 
-// The two sides of the piece run the same way (either way, within a hundredth of a radian).
-bool Parallel(const CFloatPointArray& piece, const std::pair<int, int>& a, const std::pair<int, int>& b) {
-  const double ax = piece[a.second]->X - piece[a.first]->X, ay = piece[a.second]->Y - piece[a.first]->Y;
-  const double bx = piece[b.second]->X - piece[b.first]->X, by = piece[b.second]->Y - piece[b.first]->Y;
-  const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
-  return !(lengths > 0) || std::fabs(rings::Cross(ax, ay, bx, by)) <= 0.01 * lengths;
-}
-
 std::string SideName(const CFloatPointArray& piece, const std::pair<int, int>& side) {
   return piece[side.first]->Name + piece[side.second]->Name;
 }
 
-// Puts the record's side on the piece. `current`: the side it has, when the piece
-// still has it where it was.
-//
-// A record without a side remembered keeps its side where it was. Else it takes
-// the piece's stretch along the wall its side lay on, else the piece's longest
-// stretch along the outline or a sheet edge, and remembers the side it had.
-//
-// A record that remembers a side takes that side back as soon as the piece has its
-// two ends; else the side it noted when that lies on the wall; else, back on its
-// wall, the side off it that it noted on leaving it, when the piece has that again
-// running another way; else it stays on the stretch of that wall it lies on (a
-// short one only while it has not the side it noted). Else it lays from the side it
-// noted, while the piece has that (unless it lay off its wall beside that side
-// before the edit and still has its own); else, laid off its wall, it stays on the
-// wall or sheet edge it lay on while the piece runs along it; else it goes back to
-// a stretch along its wall when the piece has one of some length (kBackOnWall), or
-// any stretch of it when it lay on it; else the longest stretch. It keeps
-// remembering, and notes the side it laid from whenever it leaves it (on the wall
-// or off it) and keeps the note while it keeps its side. So an edit taken back (a
-// sheet moved up and down again, a length typed and undone) gives back the side
-// each piece had, and a small one (a corner dragged a little, a turn) leaves it.
-void PlaceSide(CVectorShov& record, const SideMemory& side, std::optional<std::pair<int, int>> current,
-               const CFloatPointArray& piece, const CUserPolotno& sheet, const PieceWalls& walls) {
-  const std::string& wanted = side.WantedText;
-  std::optional<std::string> staying;
-  const auto take = [&](const std::pair<int, int>& vertices, const std::string& remembered) {
-    const bool kept = staying && current &&
-                      std::minmax(vertices.first, vertices.second) == std::minmax(current->first, current->second);
-    record.LineRaskroy = SideName(piece, vertices);
-    record.RememberedWall = kept ? *staying : remembered;
-  };
-  // The side along one stretch of a wall, named by its ends.
-  const auto along = [&](const std::pair<int, int>& vertices) {
-    const SideWall wall = walls.WallOfSide(piece, vertices.first, vertices.second, &sheet);
-    return wall.On != SideWall::None && wall.AlongOneStretch ? std::optional<SideWall>(wall) : std::nullopt;
-  };
-  if (current && side.Current.On != SideWall::None) {
-    const std::optional<SideWall> now = along(*current);
-    if (!now || !now->Is(side.Current)) current.reset();
-  }
-  const auto standIn = [&](const SideWall* first) {
-    const std::pair<int, int> longest = walls.StandIn(piece, &sheet);
-    const std::optional<SideWall> itself = along(longest);
-    take(longest, PieceWalls::WithLaidEnds(wanted, first ? first : itself ? &*itself : nullptr));
-  };
-  if (!side.Remembers) {
-    if (current) return take(*current, {});
-    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, wanted);
-    if (piece.GetCount() >= 2) standIn(nullptr);
-    return;
-  }
-  // The side to go back to when the piece loses the one it takes now: the side it
-  // laid from in place of the remembered one, as long as it has it; else the one
-  // it noted before.
-  const bool laidElsewhere = side.Current.On != SideWall::None && !side.Current.Is(side.Wanted);
-  // A side on that wall other than the remembered one (a stretch of it an earlier
-  // edit put the piece on) is noted too, so that an edit that takes the stretch
-  // away, undone, finds it again by the names of its ends.
-  const bool elsewhereOnWall = side.Current.On != SideWall::None && side.Current.Is(side.Wanted) &&
-                               (side.Current.First != side.Wanted.First || side.Current.Second != side.Wanted.Second);
-  const SideWall* noted = side.Laid.First != 0 ? &side.Laid : nullptr;
-  const SideWall* had = laidElsewhere || elsewhereOnWall ? &side.Current : nullptr;
-  const std::string leaving = PieceWalls::WithLaidEnds(wanted, had ? had : noted);
-  // A piece that keeps its side keeps what it noted.
-  staying = PieceWalls::WithLaidEnds(wanted, noted ? noted : had);
-  if (const std::optional<std::pair<int, int>> exact = walls.SameEnds(piece, side.Wanted)) return take(*exact, leaving);
-  const std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Laid, true);
-  const auto onWanted = [&](const std::pair<int, int>& vertices) {
-    const std::optional<SideWall> wall = along(vertices);
-    return wall && wall->Is(side.Wanted);
-  };
-  // The side it noted on the wall it is to lie on (the stretch it lay on before an
-  // edit now undone; a piece whose stretch of the wall the edit took away notes that
-  // stretch, to find it when the edit is undone), else the stretch of that wall it
-  // lies on, however short: it stays there, so that one layout and the next agree.
-  if (laid && onWanted(*laid))
-    return take(*laid, elsewhereOnWall && !current ? leaving : PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  // It has the side it had, on its own wall.
-  const bool onItsWall = current && side.Current.On != SideWall::None && !laidElsewhere;
-  // Back on its wall with the side it left off the wall noted, running another
-  // way: an edit that took that side away is undone, and the piece has it again.
-  if (onItsWall && laid && !onWanted(*laid) && along(*laid) && !Parallel(piece, *laid, *current))
-    return take(*laid, PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  if (onItsWall && (!laid || SegmentLength(*piece[current->first], *piece[current->second]) >= kBackOnWall))
-    return take(*current, leaving);
-  // A noted side the piece had before the edit and did not lay from, while it lay
-  // off its wall, is no side the edit took away: while the piece has the side it
-  // laid from, it keeps that.
-  if (laid && current && laidElsewhere && side.LaidThere) return take(*current, *staying);
-  // A piece leaving a stretch of its wall notes that stretch, to find it again.
-  if (laid) return take(*laid, elsewhereOnWall ? leaving : PieceWalls::WithLaidEnds(wanted, &side.Laid));
-  if (current && laidElsewhere) return take(*current, *staying);
-  if (laidElsewhere)
-    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Current)) return take(*on, leaving);
-  if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted, kBackOnWall))
-    return take(*on, leaving);
-  // It lay on that wall, whose stretch an edit moved: it stays on the wall.
-  if (side.Current.On != SideWall::None && !laidElsewhere)
-    if (const std::optional<std::pair<int, int>> on = walls.SideOn(piece, side.Wanted)) return take(*on, leaving);
-  if (piece.GetCount() >= 2) standIn(had ? had : noted);
+bool SharesALine(const std::vector<SideLine>& a, const std::vector<SideLine>& b) {
+  for (const SideLine& x : a)
+    for (const SideLine& y : b)
+      if (x.SameLine(y)) return true;
+  return false;
 }
 
-// The side of a record of a piece as it lay (walls: as the piece was cut); of a
-// spare record without its piece, the ends of the side it laid from for Current.
-SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray* piece, const CUserPolotno& sheet,
+// Puts the record's side on the piece; memory: where it lay, its ends turned with
+// the sheets since.
+//
+// Back on the side it remembers as soon as the piece has a stretch there, and then
+// it forgets it. Else it stays where it was: its two ends still vertices of the
+// piece on its line; else on the piece's stretch along a line it lay on (the
+// ceiling's wall first, then its own sheet's edge, then another's) that overlaps
+// where it lay. Else, on the stretch of the line it remembers nearest the place;
+// else on the stretch of its line nearest the place, remembering where it lay;
+// else the stand-in, remembering where it lay. A record that remembers a side keeps
+// it until it is back there: an edit undone (a drag, a length typed, a shape
+// deleted, a sheet moved back) gives back the record it had.
+void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointArray& piece, const CUserPolotno& sheet,
+               const PieceWalls& walls) {
+  // A copy made when its piece was cut in two keeps its side where it was, else
+  // takes the stand-in; it remembers nothing but that it is a copy (PlaceCopy).
+  const bool copy = PieceWalls::IsCopy(record.RememberedWall);
+  if (copy) record.RememberedWall = std::string(1, PieceWalls::kCopyMark);
+  const SideLine wanted = copy ? SideLine() : walls.Recalled(record.RememberedWall);
+  if (!copy && wanted.On == SideLine::None) record.RememberedWall.clear();
+  const auto take = [&](const std::pair<int, int>& vertices) { record.LineRaskroy = SideName(piece, vertices); };
+  const auto remember = [&](const SideLine& line) {
+    if (!copy && record.RememberedWall.empty()) record.RememberedWall = walls.Remembered(line);
+  };
+  if (wanted.On != SideLine::None)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, wanted); on && on->Overlaps) {
+      record.RememberedWall.clear();
+      return take(on->Side);
+    }
+  if (memory.HasEnds)
+    if (const std::optional<std::pair<int, int>> same = VerticesAt(piece, memory.First, memory.Second)) {
+      const std::vector<SideLine> lines = walls.LinesOfSide(piece, same->first, same->second, &sheet);
+      if ((memory.Lines.empty() && lines.empty()) || SharesALine(memory.Lines, lines)) return take(*same);
+    }
+  for (const SideLine& line : memory.Lines)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line); on && on->Overlaps)
+      return take(on->Side);
+  if (wanted.On != SideLine::None)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, wanted)) return take(on->Side);
+  if (!copy)
+    for (const SideLine& line : memory.Lines)
+      if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line)) {
+        remember(line);
+        return take(on->Side);
+      }
+  if (piece.GetCount() < 2) return;
+  if (!memory.Lines.empty()) remember(memory.Lines.front());
+  take(walls.StandIn(piece, &sheet));
+}
+
+// A spare record taken by a piece that comes back: its side where it remembers it
+// (its own side, for a copy; else the side it is to go back to, which it then
+// forgets).
+void PlaceSpare(CVectorShov& record, const CFloatPointArray& piece, const CUserPolotno& sheet,
+                const PieceWalls& walls) {
+  const bool copy = PieceWalls::IsCopy(record.RememberedWall);
+  const SideLine home = walls.Recalled(record.RememberedWall);
+  record.RememberedWall = copy ? std::string(1, PieceWalls::kCopyMark) : std::string();
+  record.LineRaskroy.clear();
+  if (piece.GetCount() < 2) return;
+  const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, home);
+  record.LineRaskroy = SideName(piece, on ? on->Side : walls.StandIn(piece, &sheet));
+}
+
+// A copy of the record for a part of its piece cut in two: its side the part's
+// stand-in; it remembers nothing but that it is a copy, and depends so on the part
+// alone: the parts joined and cut again give the same copy.
+void PlaceCopy(CVectorShov& record, const CFloatPointArray& piece, const CUserPolotno& sheet, const PieceWalls& walls) {
+  record.RememberedWall = std::string(1, PieceWalls::kCopyMark);
+  record.LineRaskroy.clear();
+  if (piece.GetCount() >= 2) record.LineRaskroy = SideName(piece, walls.StandIn(piece, &sheet));
+}
+
+// Where the record's side lies on its piece (walls: as the piece was cut).
+SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray& piece, const CUserPolotno& sheet,
                     const PieceWalls& walls) {
-  SideMemory side;
-  side.Remembers = !record.RememberedWall.empty();
-  if (piece && SideVertices(record.LineRaskroy, *piece, side.First, side.Second))
-    side.Current = walls.WallOfSide(*piece, side.First, side.Second, &sheet);
-  else
-    side.First = side.Second = -1;
-  if (side.Remembers) {
-    side.Wanted = walls.Recalled(record.RememberedWall, &side.Laid);
-    if (!piece) side.Current = side.Laid;
-    side.LaidThere = piece && side.Laid.First != 0 && side.First >= 0 && walls.SameEnds(*piece, side.Laid, true);
-  } else {
-    side.Wanted = side.Current;
-  }
-  side.WantedText =
-      PieceWalls::WithLaidEnds(side.Remembers ? record.RememberedWall : walls.Remembered(side.Current), nullptr);
-  return side;
+  SideMemory memory;
+  int i1 = -1, i2 = -1;
+  if (!SideVertices(record.LineRaskroy, piece, i1, i2)) return memory;
+  memory.HasEnds = true;
+  memory.First = *piece[i1];
+  memory.Second = *piece[i2];
+  memory.Lines = walls.LinesOfSide(piece, i1, i2, &sheet);
+  const std::pair<int, int> standIn = walls.StandIn(piece, &sheet);
+  memory.Default = standIn.first == i1 && standIn.second == i2;
+  return memory;
+}
+
+CFloatPoint Turned(const CFloatPoint& p, double turn) {
+  CFloatPoint turned = p;
+  if (turn != 0) turned.Rotate(turn, false);
+  return turned;
+}
+
+// How well a record fits a piece: 2 when its side lies on the piece where the
+// record would have it (where it lay, or the side it remembers), 1 when only the
+// side it lays from in place of the one it remembers does, 0 else. side: where it
+// lay (none for a spare record).
+int Fit(const CVectorShov& record, const SideMemory* side, const CFloatPointArray& piece, const PieceWalls& walls) {
+  const auto lies = [&](const SideLine& line) {
+    const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line);
+    return on && on->Overlaps;
+  };
+  const SideLine wanted = walls.Recalled(record.RememberedWall);
+  if (wanted.On != SideLine::None && lies(wanted)) return 2;
+  if (side)
+    for (const SideLine& line : side->Lines)
+      if (lies(line)) return wanted.On == SideLine::None ? 2 : 1;
+  return 0;
 }
 
 }  // namespace
@@ -403,85 +328,191 @@ PiecesBefore::PiecesBefore(const CUserPolotno& sheet, const PieceWalls& walls) {
       continue;
     }
     records_.push_back(record);
-    sides_.push_back(MemoryOf(record, pieces_[k], sheet, walls));
+    sides_.push_back(MemoryOf(record, *pieces_[k], sheet, walls));
   }
   for (const std::unique_ptr<CVectorShov>& record : records.Spares) spares_.push_back(*record);
 }
 
+std::vector<PiecesBefore::Match> PiecesBefore::MatchRecords(const CFloatPointArrayArray& now,
+                                                            const CFloatPointArrayArray& moved, bool turned,
+                                                            const PieceWalls& walls) const {
+  const int count = now.GetCount();
+  const int known = std::min(moved.GetCount(), static_cast<int>(records_.size()));
+  std::vector<Match> matches(static_cast<size_t>(count));
+  std::vector<bool> taken(static_cast<size_t>(known), false);
+  std::vector<bool> spareTaken(spares_.size(), false);
+  const auto open = [&](int j) { return matches[static_cast<size_t>(j)].From == Match::None; };
+  const auto take = [&](int j, int k) {
+    matches[static_cast<size_t>(j)] = {Match::Piece, k, false};
+    taken[static_cast<size_t>(k)] = true;
+  };
+  // A piece no edit touched (turned with the sheets); through a turn, one of nearly
+  // its area and centre (a cut-out made anew puts its corners elsewhere along its
+  // curve).
+  for (int j = 0; j < count; ++j)
+    for (int k = 0; k < known && open(j); ++k)
+      if (!taken[static_cast<size_t>(k)] && SameOutline(*moved[k], *now[j])) take(j, k);
+  if (turned)
+    for (int j = 0; j < count; ++j)
+      for (int k = 0; k < known && open(j); ++k)
+        if (!taken[static_cast<size_t>(k)] && NearlySameOutline(*moved[k], *now[j])) take(j, k);
+  // The others: the record of an earlier piece it overlaps whose side lies on the
+  // piece where the record would have it; then one whose side it lays from in
+  // place of the one it remembers (or a copy's side) lies there; then the record of
+  // the earlier piece it overlaps most; then a spare record that remembers a side
+  // the piece has. Of two alike, one that was no copy, then the larger overlap.
+  struct Candidate {
+    int Fit;
+    bool Original;
+    bool OfAPiece;
+    double Area;  // of the overlap; for a spare record, of the side's stretch
+    int Now;
+    int Before;
+  };
+  std::vector<Candidate> candidates;
+  std::vector<ClipPolygon> regions(static_cast<size_t>(known));
+  std::vector<std::vector<std::pair<double, int>>> overlaps(static_cast<size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    if (!open(j)) continue;
+    const CFloatPointArray& piece = *now[j];
+    const ClipPolygon region = RegionOf(piece);
+    for (int k = 0; k < known; ++k) {
+      if (!BoxesMeet(piece, *moved[k])) continue;
+      ClipPolygon& earlier = regions[static_cast<size_t>(k)];
+      if (earlier.Contours.empty()) earlier = RegionOf(*moved[k]);
+      const double area = OverlapArea(region, earlier);
+      if (!(area > 0)) continue;
+      overlaps[static_cast<size_t>(j)].emplace_back(area, k);
+      if (taken[static_cast<size_t>(k)]) continue;
+      const CVectorShov& record = records_[static_cast<size_t>(k)];
+      // A record whose side lies on the piece where it would have it, then one
+      // whose side it lays from instead lies there, come before a spare record.
+      // A copy's side is no side of its own: it counts as one laid from instead.
+      const bool copy = PieceWalls::IsCopy(record.RememberedWall);
+      const int fit = std::min(Fit(record, &sides_[static_cast<size_t>(k)], piece, walls), copy ? 1 : 2);
+      candidates.push_back({fit + 2, !copy, true, area, j, k});
+    }
+    for (size_t s = 0; s < spares_.size(); ++s) {
+      const SideLine line = walls.Recalled(spares_[s].RememberedWall);
+      if (line.On == SideLine::None) continue;
+      const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line);
+      if (on && on->Overlaps) candidates.push_back({1, true, false, on->Shared, j, static_cast<int>(s)});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.Fit != b.Fit) return a.Fit > b.Fit;
+    if (a.Original != b.Original) return a.Original;
+    if (a.OfAPiece != b.OfAPiece) return a.OfAPiece;
+    return a.Area > b.Area;
+  });
+  for (const Candidate& c : candidates) {
+    if (!open(c.Now)) continue;
+    if (c.OfAPiece && !taken[static_cast<size_t>(c.Before)]) take(c.Now, c.Before);
+    if (!c.OfAPiece && !spareTaken[static_cast<size_t>(c.Before)]) {
+      matches[static_cast<size_t>(c.Now)] = {Match::Spare, c.Before, false};
+      spareTaken[static_cast<size_t>(c.Before)] = true;
+    }
+  }
+  // A part of a piece cut in two takes a copy of the record of the earlier piece it
+  // overlaps most.
+  for (int j = 0; j < count; ++j) {
+    if (!open(j) || overlaps[static_cast<size_t>(j)].empty()) continue;
+    const auto most =
+        std::max_element(overlaps[static_cast<size_t>(j)].begin(), overlaps[static_cast<size_t>(j)].end());
+    matches[static_cast<size_t>(j)] = {Match::Piece, most->second, true};
+  }
+  return matches;
+}
+
 void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, const PieceWalls& walls) const {
   if (!sheet.Pieces || !sheet.Shovs) return;
-  const bool turned = turn != 0;
   CFloatPointArrayArray moved(&pieces_);
-  if (turned) moved.Rotate(turn, false);
+  if (turn != 0) moved.Rotate(turn, false);
   const CFloatPointArrayArray& now = *sheet.Pieces;
-  const std::vector<Origin> origins = MatchPieces(now, moved, turned);
+  const std::vector<Match> matches = MatchRecords(now, moved, turn != 0, walls);
   const int known = std::min(moved.GetCount(), static_cast<int>(records_.size()));
   std::vector<bool> taken(static_cast<size_t>(known), false);
   std::vector<bool> spareTaken(spares_.size(), false);
   std::vector<std::unique_ptr<CVectorShov>> records;
-  // A spare record the piece lies on the side of: the record of a piece that
-  // comes back. Its side by the names of its ends (the side it remembers, or the
-  // one it laid from), or along the wall it remembers; else the side it named,
-  // which the piece, back as it was, has again by the same names.
-  const auto takeSpare = [&](CVectorShov& record, const CFloatPointArray& piece) {
-    for (size_t s = 0; s < spares_.size(); ++s) {
-      if (spareTaken[s]) continue;
-      const CVectorShov& spare = spares_[s];
-      const SideMemory side = MemoryOf(spare, nullptr, sheet, walls);
-      std::optional<std::pair<int, int>> laid = walls.SameEnds(piece, side.Current);
-      int i1 = -1, i2 = -1;
-      if (!laid && !side.Remembers && SideVertices(spare.LineRaskroy, piece, i1, i2)) laid = std::make_pair(i1, i2);
-      if (!laid && !(side.Remembers && (walls.SameEnds(piece, side.Wanted) || walls.SideOn(piece, side.Wanted))))
-        continue;
-      record = spare;
-      PlaceSide(record, side, laid, piece, sheet, walls);
-      spareTaken[s] = true;
-      return true;
-    }
-    return false;
-  };
   for (int j = 0; j < now.GetCount(); ++j) {
     const CFloatPointArray& piece = *now[j];
     auto record = std::make_unique<CVectorShov>(*sheet.Shovs->Template);
     record->LineRaskroy.clear();
-    const Origin& origin = origins[static_cast<size_t>(j)];
-    const int k = origin.Index;
-    // A piece that was not there, or a part of one cut in two, may be a piece
-    // that comes back.
-    const bool spare = (!origin.Found || origin.Copy) && takeSpare(*record, piece);
-    if (!spare && origin.Found && k < known) {
-      const CVectorShov& was = records_[static_cast<size_t>(k)];
-      *record = was;
-      if (!origin.Copy) taken[static_cast<size_t>(k)] = true;
-      // The side where it was: its corners at their places, or its ends by their names.
-      const SideMemory& side = sides_[static_cast<size_t>(k)];
-      std::optional<std::pair<int, int>> current;
-      if (side.First >= 0) current = VerticesAt(piece, *(*moved[k])[side.First], *(*moved[k])[side.Second]);
-      if (!current) current = walls.SameEnds(piece, side.Current);
-      PlaceSide(*record, side, current, piece, sheet, walls);
+    record->RememberedWall.clear();
+    const Match& match = matches[static_cast<size_t>(j)];
+    if (match.From == Match::Spare) {
+      *record = spares_[static_cast<size_t>(match.Index)];
+      spareTaken[static_cast<size_t>(match.Index)] = true;
+      PlaceSpare(*record, piece, sheet, walls);
+    } else if (match.From == Match::Piece) {
+      const int k = match.Index;
+      *record = records_[static_cast<size_t>(k)];
+      SideMemory side = sides_[static_cast<size_t>(k)];
+      if (match.Copy) {
+        PlaceCopy(*record, piece, sheet, walls);
+      } else {
+        taken[static_cast<size_t>(k)] = true;
+        side.First = Turned(side.First, turn);
+        side.Second = Turned(side.Second, turn);
+        PlaceSide(*record, side, piece, sheet, walls);
+      }
     }
-    if (record->LineRaskroy.empty()) record->LineRaskroy = FirstSideName(piece);
+    if (record->LineRaskroy.empty() && piece.GetCount() >= 2)
+      record->LineRaskroy = SideName(piece, walls.StandIn(piece, &sheet));
     records.push_back(std::move(record));
   }
-  CVectorShovArray& list = *sheet.Shovs;
-  list.FreeItems();
-  for (std::unique_ptr<CVectorShov>& record : records) list.Add(std::move(record));
 
-  // The spare records: those of the pieces that are gone, remembering their walls,
-  // then those kept before that no piece took.
+  // The spare records: those of the pieces that are gone, remembering their sides,
+  // then those kept before that no piece took. A record that tells nothing is left
+  // out: the copy a part of a piece cut in two took (the parts are one piece
+  // again, or gone), and a copy of the template on the stand-in side of a piece
+  // that is gone (a new piece takes as much; one joined to another piece is kept,
+  // for when the two come apart again).
+  const auto gone = [&](int k) {
+    const ClipPolygon region = RegionOf(*moved[k]);
+    for (int j = 0; j < now.GetCount(); ++j)
+      if (BoxesMeet(*moved[k], *now[j]) && OverlapArea(region, RegionOf(*now[j])) > 0) return false;
+    return true;
+  };
   std::vector<std::unique_ptr<CVectorShov>> spares;
   for (int k = 0; k < known; ++k) {
     if (taken[static_cast<size_t>(k)]) continue;
-    // It remembers the side it is to have, and the ends of the one it had.
     const SideMemory& side = sides_[static_cast<size_t>(k)];
     auto spare = std::make_unique<CVectorShov>(records_[static_cast<size_t>(k)]);
-    spare->RememberedWall = PieceWalls::WithLaidEnds(side.WantedText, &side.Current);
+    if (PieceWalls::IsCopy(spare->RememberedWall)) {
+      // A copy on its stand-in side is made again when the parts come apart again;
+      // one on another side remembers that side, to find it then.
+      if (side.Default || side.Lines.empty()) continue;
+      spare->RememberedWall = walls.Remembered(side.Lines.front());
+      if (spare->RememberedWall.empty()) continue;
+      spare->RememberedWall = PieceWalls::CopyMarked(spare->RememberedWall);
+    } else if (walls.Recalled(spare->RememberedWall).On == SideLine::None) {
+      spare->RememberedWall.clear();
+      if (side.Lines.empty()) continue;  // nothing to find its piece by
+      if (side.Default && SameSettings(*spare, *sheet.Shovs->Template) && gone(k)) continue;
+      spare->RememberedWall = walls.Remembered(side.Lines.front());
+      if (spare->RememberedWall.empty()) continue;
+    }
     spares.push_back(std::move(spare));
   }
   for (size_t s = 0; s < spares_.size(); ++s)
-    if (!spareTaken[s]) spares.push_back(std::make_unique<CVectorShov>(spares_[s]));
+    if (!spareTaken[s] && walls.Recalled(spares_[s].RememberedWall).On != SideLine::None)
+      spares.push_back(std::make_unique<CVectorShov>(spares_[s]));
   if (spares.size() > kSpareRecords) spares.resize(kSpareRecords);
+  CVectorShovArray& list = *sheet.Shovs;
+  list.FreeItems();
+  for (std::unique_ptr<CVectorShov>& record : records) list.Add(std::move(record));
   list.Spares = std::move(spares);
+}
+
+bool SameSettings(const CVectorShov& a, const CVectorShov& b) {
+  const auto texture = [](const CVectorShov& r) {
+    return r.MultiFactura ? std::make_pair(r.MultiFactura->Material->Name, r.MultiFactura->Color->Name)
+                          : std::make_pair(QString(), QString());
+  };
+  return a.Width == b.Width && a.KoefX == b.KoefX && a.KoefY == b.KoefY && a.TypeRaskroy == b.TypeRaskroy &&
+         texture(a) == texture(b) && a.OtstupP1 == b.OtstupP1 && a.OtstupP2 == b.OtstupP2 &&
+         a.OtstupLine == b.OtstupLine && a.OtstupLineUp == b.OtstupLineUp;
 }
 
 }  // namespace quodrel

@@ -16,20 +16,17 @@ namespace quodrel {
 
 class CUserPolotno;
 
-// What a record's side was as its piece lay.
+// Where a record's side lay as its piece lay.
 struct SideMemory {
-  SideWall Current;  // the side it had (with the vertices it named, -1 for none)
-  int First = -1;
-  int Second = -1;
-  bool Remembers = false;  // it remembered another side
-  SideWall Wanted;         // the side it is to have: that one, else the side it had
-  std::string WantedText;  // the same as the record keeps it (PieceWalls::Remembered)
-  SideWall Laid;           // the ends of the side it laid from before, when it noted them
-  bool LaidThere = false;  // the piece had that side too, and laid from another
+  std::vector<SideLine> Lines;  // the walls and sheet edges that held it, located
+  bool HasEnds = false;         // its ends were vertices of the piece, here:
+  CFloatPoint First;
+  CFloatPoint Second;
+  bool Default = false;  // it is the side a piece of no side of its own takes
 };
 
-// A sheet's pieces and their records as they were before a recomputation, and what
-// each record's side lay on.
+// A sheet's pieces and their records as they were before a recomputation, and where
+// each record's side lay.
 class PiecesBefore {
  public:
   PiecesBefore() = default;
@@ -47,25 +44,44 @@ class PiecesBefore {
   // area and centre (a cut-out made anew on the turned ceiling puts its corners
   // elsewhere along its curve). The edit that made the pieces anew changed those
   // it touched: a piece left takes the record of the earlier piece left over that
-  // it overlaps most, one piece per record, the largest overlaps first; a piece
-  // still left that overlaps an earlier piece (a piece cut in two) takes a spare
-  // record of the sheet that it lies on the side of, else a copy of that one's
-  // record, and one that overlaps none such a spare record, else a copy of the
-  // template with its first two vertices for its side.
+  // it overlaps most, one piece per record, the largest overlaps first. A piece still
+  // left takes the spare record that remembers a side where the piece has one, else
+  // (a part of a piece cut in two) a copy of the record of the earlier piece it
+  // overlaps most, else a copy of the template with the stand-in side.
   //
-  // A record's side stays where it was when its two corners are still vertices of
-  // the piece; otherwise it is the piece's stretch along the wall or sheet edge the
-  // side lay on. A piece that has none there lays its strips from its longest
-  // stretch along the outline or a sheet edge, and its record remembers the wall
-  // (RememberedWall) to go back to it as soon as the piece lies on it again. The records no
-  // piece took stay with the sheet as its spare records, remembering their walls.
+  // A record's side (PlaceSide): back on the side it remembers as soon as the piece
+  // has that again; else where it was, its ends still vertices on its line; else the
+  // piece's stretch along the wall or sheet edge it lay on (the ceiling's wall, else
+  // its own sheet's edge, else another's) where it lay; else the stretch of the line
+  // it remembers, or of the one it lay on, nearest the place; else the stand-in. A
+  // record whose side leaves its place remembers it (RememberedWall), unless it
+  // remembers an earlier one; and forgets it when it is back there. The records no
+  // piece took stay with the sheet as its spare records, remembering their sides,
+  // but for those that tell nothing: a copy of the template on the stand-in side,
+  // and the copy a piece cut in two took, when the parts join again.
   void PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, const PieceWalls& walls) const;
 
  private:
+  // Where the record of a recomputed piece comes from.
+  struct Match {
+    enum Kind { None, Piece, Spare };
+    Kind From = None;
+    int Index = -1;
+    bool Copy = false;  // a copy of a record another piece took (a piece cut in two)
+  };
+  // The record of each recomputed piece (moved: the earlier pieces turned with the
+  // sheets), as PutRecordsInPieceOrder tells.
+  std::vector<Match> MatchRecords(const CFloatPointArrayArray& now, const CFloatPointArrayArray& moved, bool turned,
+                                  const PieceWalls& walls) const;
+
   CFloatPointArrayArray pieces_;
   std::vector<CVectorShov> records_;  // of the pieces, in their order
   std::vector<SideMemory> sides_;     // and their sides
-  std::vector<CVectorShov> spares_;   // the sheet's spare records, each remembering its wall
+  std::vector<CVectorShov> spares_;   // the sheet's spare records, each remembering its side
 };
+
+// The record says in the project file all that the other does, but for its side
+// and the side it remembers: roll, coefficients, placement, texture, offsets.
+bool SameSettings(const CVectorShov& a, const CVectorShov& b);
 
 }  // namespace quodrel

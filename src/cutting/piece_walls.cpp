@@ -1,12 +1,11 @@
 #include "cutting/piece_walls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cmath>
-#include <cctype>
-#include <cstdlib>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 
 #include "geometry/ring_place.h"
 #include "geometry/wall_keys.h"
@@ -18,6 +17,20 @@ namespace {
 // A vertex this close to a wall lies on it: the pieces are the clipper's crossings
 // of the sheets with the ceiling, put onto the ceiling's corners.
 constexpr double kOnWall = 0.005;
+// A stretch overlaps the place a side lay when they share this much of the line.
+constexpr double kOverlap = 0.01;
+// A side of the outline is a facet of a curve when it is at most this long and the
+// outline turns at each of its ends by a little (a curve's corners), not by nothing
+// (a wall split in two) nor sharply (a corner of the room).
+constexpr double kLongestFacet = 60;
+constexpr double kSmoothTurn = 35;  // degrees
+constexpr double kNoTurn = 0.01;    // degrees
+// A wall's name as a text keeps it: 48 bits, so that the text stays within a line
+// of the project file.
+constexpr std::uint64_t kWallBits = (std::uint64_t{1} << 48) - 1;
+// Positions are kept in hundredths of a centimetre, within this many centimetres
+// of the origin.
+constexpr double kFarthest = 1e9;
 
 bool OnSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
   if (p.X < std::fmin(a.X, b.X) - kOnWall || p.X > std::fmax(a.X, b.X) + kOnWall ||
@@ -28,43 +41,29 @@ bool OnSegment(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b)
 
 double Distance(const CFloatPoint& a, const CFloatPoint& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
 
-// The edge from a to b runs along the segment: it lies on the segment's line and
-// shares a part of it (not only a point).
-bool AlongSegment(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& p, const CFloatPoint& q) {
-  const double length = Distance(p, q);
-  if (!(length > kOnWall)) return false;
-  const double ux = (q.X - p.X) / length, uy = (q.Y - p.Y) / length;
-  const auto off = [&](const CFloatPoint& c) { return std::fabs((c.X - p.X) * uy - (c.Y - p.Y) * ux); };
-  if (!(off(a) <= kOnWall && off(b) <= kOnWall)) return false;
-  const double ta = (a.X - p.X) * ux + (a.Y - p.Y) * uy;
-  const double tb = (b.X - p.X) * ux + (b.Y - p.Y) * uy;
-  return std::fmin(std::fmax(ta, tb), length) - std::fmax(std::fmin(ta, tb), 0.0) > kOnWall;
+// The turn (degrees, 0 to 180) from the direction a->b to the direction b->c.
+double TurnAt(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c) {
+  const double ux = b.X - a.X, uy = b.Y - a.Y, vx = c.X - b.X, vy = c.Y - b.Y;
+  const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
+  if (!(lengths > 0)) return 0;
+  return std::acos(std::clamp((ux * vx + uy * vy) / lengths, -1.0, 1.0)) * 180 / M_PI;
 }
 
-// The name of a sheet for good: its outline as drawn (at 0.001 cm) and how many
-// sheets before it have the same outline.
-std::uint64_t OutlineName(const CPointArray& outline) {
-  KeyHash name;
-  for (const CPoint* c : outline)
-    name.Add(static_cast<std::uint64_t>(std::llround(c->X * 1000)))
-        .Add(static_cast<std::uint64_t>(std::llround(c->Y * 1000)));
-  return name.Value();
-}
-
-std::uint64_t SheetEdgeName(std::uint64_t sheet, int edge) {
-  return KeyHash().Add(sheet).Add(static_cast<std::uint64_t>(edge)).Value();
-}
-
-// A wall's name and a vertex's name as a text of Remembered keeps them: 48 and 24
-// bits, so that the text stays within a line of the project file.
-constexpr std::uint64_t kWallBits = (std::uint64_t{1} << 48) - 1;
-constexpr std::uint32_t kVertexBits = (1u << 24) - 1;
+bool Smooth(double turn) { return turn > kNoTurn && turn < kSmoothTurn; }
 
 std::optional<std::uint64_t> HexOf(const std::string& part, size_t digits) {
   if (part.size() != digits) return std::nullopt;
   for (const char c : part)
     if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
   return std::strtoull(part.c_str(), nullptr, 16);
+}
+
+std::optional<long long> IntegerOf(const std::string& part) {
+  if (part.empty() || part.size() > 13) return std::nullopt;
+  for (size_t i = 0; i < part.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(part[i])) && !(i == 0 && part[i] == '-' && part.size() > 1))
+      return std::nullopt;
+  return std::strtoll(part.c_str(), nullptr, 10);
 }
 
 std::string Hex(std::uint64_t value, int digits) {
@@ -84,98 +83,129 @@ std::vector<std::string> PartsOf(const std::string& text) {
   return parts;
 }
 
-// The side a text of PieceWalls::Remembered names (Owner unresolved: the sheet's
-// name in Wall), and the ends of the side laid from instead; none for another text.
+// A text of PieceWalls::Remembered read, the sheet by its place in the list.
+//   w<wall, 12 hex digits>,<where>          a wall of the ceiling
+//   s<sheet's place>,<edge>,<where>         an edge of a user's sheet
+// <where> is the side's two ends along the line in hundredths of a centimetre
+// ("<from>,<to>"), or only the way it runs ("f" the line's way, "b" against it).
+// The older form "W<wall>,<end>,<end>,<0|1>[,<end>,<end>]" keeps a wall and the way
+// (its ends were named in a way no longer kept); its other forms are not read.
 struct RememberedText {
-  SideWall Side;
-  std::uint32_t LaidFirst = 0;
-  std::uint32_t LaidSecond = 0;
+  SideLine Line;
+  int Sheet = -1;
 };
 
 std::optional<RememberedText> Parsed(const std::string& text) {
-  if (text.size() < 2) return std::nullopt;
+  if (text.size() < 2 || text.size() > PieceWalls::kRememberedLength) return std::nullopt;
   RememberedText read;
-  SideWall& side = read.Side;
-  std::vector<std::string> parts = PartsOf(text.substr(1));
+  SideLine& line = read.Line;
+  const std::vector<std::string> parts = PartsOf(text.substr(1));
   size_t k = 0;
-  const auto next = [&]() -> const std::string& {
-    static const std::string none;
-    return k < parts.size() ? parts[k++] : none;
-  };
-  const auto vertex = [&](std::uint32_t& name) {
-    const std::optional<std::uint64_t> value = HexOf(next(), 6);
-    name = value ? static_cast<std::uint32_t>(*value) : 0;
-    return name != 0;
+  const auto where = [&]() {
+    if (k + 1 == parts.size() && (parts[k] == "f" || parts[k] == "b")) {
+      line.Forward = parts[k++] == "f";
+      return true;
+    }
+    if (k + 2 != parts.size()) return false;
+    const std::optional<long long> from = IntegerOf(parts[k]);
+    const std::optional<long long> to = IntegerOf(parts[k + 1]);
+    if (!from || !to || *from == *to) return false;
+    k += 2;
+    line.Located = true;
+    line.From = static_cast<double>(*from) / 100;
+    line.To = static_cast<double>(*to) / 100;
+    line.Forward = *to > *from;
+    return true;
   };
   switch (text[0]) {
-    case 'W':
-    case 'S': {
-      const std::optional<std::uint64_t> wall = HexOf(next(), 12);
-      if (!wall) return std::nullopt;
-      side.On = text[0] == 'W' ? SideWall::Ceiling : SideWall::Sheet;
-      side.Wall = *wall;
-      if (text[0] == 'S') {
-        const std::string& edge = next();
-        if (edge.empty() || edge.size() > 4 || !std::all_of(edge.begin(), edge.end(), ::isdigit)) return std::nullopt;
-        side.Edge = std::stoi(edge);
-      }
-      if (!vertex(side.First) || !vertex(side.Second)) return std::nullopt;
-      const std::string& forward = next();
-      if (forward != "0" && forward != "1") return std::nullopt;
-      side.Forward = forward == "1";
-      break;
+    case 'w': {
+      const std::optional<std::uint64_t> wall = HexOf(parts[k++], 12);
+      if (!wall || !where()) return std::nullopt;
+      line.On = SideLine::Ceiling;
+      line.Wall = *wall;
+      return read;
     }
-    case 'V':
-      if (!vertex(side.First) || !vertex(side.Second)) return std::nullopt;
-      break;
+    case 's': {
+      const std::optional<long long> sheet = IntegerOf(parts[k++]);
+      const std::optional<long long> edge = k < parts.size() ? IntegerOf(parts[k++]) : std::nullopt;
+      if (!sheet || !edge || *sheet < 0 || *sheet > 9999 || *edge < 0 || *edge > 99999 || !where()) return std::nullopt;
+      line.On = SideLine::Sheet;
+      line.Edge = static_cast<int>(*edge);
+      read.Sheet = static_cast<int>(*sheet);
+      return read;
+    }
+    case 'W': {
+      if (parts.size() != 4 && parts.size() != 6) return std::nullopt;
+      const std::optional<std::uint64_t> wall = HexOf(parts[0], 12);
+      if (!wall || !HexOf(parts[1], 6) || !HexOf(parts[2], 6) || (parts[3] != "0" && parts[3] != "1"))
+        return std::nullopt;
+      if (parts.size() == 6 && (!HexOf(parts[4], 6) || !HexOf(parts[5], 6))) return std::nullopt;
+      line.On = SideLine::Ceiling;
+      line.Wall = *wall;
+      line.Forward = parts[3] == "1";
+      return read;
+    }
     default: return std::nullopt;
   }
-  if (k < parts.size() && !(vertex(read.LaidFirst) && vertex(read.LaidSecond))) return std::nullopt;
-  if (k != parts.size()) return std::nullopt;
-  return read;
+}
+
+std::string WhereText(const SideLine& line) {
+  if (!line.Located) return line.Forward ? "f" : "b";
+  const auto hundredths = [](double value) { return std::to_string(std::llround(value * 100)); };
+  return hundredths(line.From) + "," + hundredths(line.To);
 }
 
 // The longest of the stretches offered, those of one length (to a millionth of a
-// centimetre: a turn moves the last digits) told apart by the names of their ends,
-// so that the choice does not follow the order the pieces' vertices come in.
+// centimetre: a turn moves the last digits) told apart by what else is offered, so
+// that the choice does not follow the order the pieces' vertices come in.
 class Longest {
  public:
-  bool Beats(double length, std::uint64_t name) {
-    if (length < length_ - kSameLength || (length <= length_ + kSameLength && name <= name_)) return false;
+  bool Beats(bool preferred, double length, double tie) {
+    if (chosen_ && preferred != preferred_) {
+      if (!preferred) return false;
+    } else if (chosen_ && (length < length_ - kSameLength || (length <= length_ + kSameLength && tie >= tie_))) {
+      return false;
+    }
+    chosen_ = true;
+    preferred_ = preferred;
     length_ = length;
-    name_ = name;
+    tie_ = tie;
     return true;
   }
 
  private:
   static constexpr double kSameLength = 1e-6;
-  double length_ = -1;
-  std::uint64_t name_ = 0;
+  bool chosen_ = false;
+  bool preferred_ = false;
+  double length_ = 0;
+  double tie_ = 0;
 };
 
 }  // namespace
 
-PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets) {
-  // The edge of a ring from its corner i to the next.
-  const auto edgeOf = [](const CPointArray& ring, int i, SideWall::Kind on) {
-    const CPoint& a = *ring[i];
-    const CPoint& b = *ring.NextCyclic(i);
-    Segment s;
-    s.A = CFloatPoint(a.X, a.Y);
-    s.B = CFloatPoint(b.X, b.Y);
-    s.On = on;
-    return s;
-  };
+PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets) : sheets_(sheets) {
   const auto addRing = [&](const CPointArray& ring, int r, bool cutOut) {
     const int n = ring.GetCount();
     if (n < 3) return;
     for (int i = 0; i < n; ++i) {
-      Segment s = edgeOf(ring, i, SideWall::Ceiling);
+      const CPoint& a = *ring[i];
+      const CPoint& b = *ring.NextCyclic(i);
+      Segment s;
+      s.A = CFloatPoint(a.X, a.Y);
+      s.B = CFloatPoint(b.X, b.Y);
+      s.On = SideLine::Ceiling;
       // A ceiling the shapes did not name: its walls by their places in it.
-      const std::uint64_t named = ring[i]->Wall;
-      s.Wall =
-          named != 0 ? named : KeyHash().Add(static_cast<std::uint64_t>(r)).Add(static_cast<std::uint64_t>(i)).Value();
+      const std::uint64_t named = a.Wall;
+      s.Wall = (named != 0 ? named
+                           : KeyHash().Add(static_cast<std::uint64_t>(r)).Add(static_cast<std::uint64_t>(i)).Value()) &
+               kWallBits;
       s.CutOut = cutOut;
+      if (!cutOut && Distance(s.A, s.B) <= kLongestFacet) {
+        const CPoint& before = *ring[(i + n - 1) % n];
+        const CPoint& after = *ring[(i + 2) % n];
+        s.Facet = Smooth(TurnAt(CFloatPoint(before.X, before.Y), s.A, s.B)) &&
+                  Smooth(TurnAt(s.A, s.B, CFloatPoint(after.X, after.Y)));
+      }
       segments_.push_back(s);
     }
   };
@@ -183,16 +213,16 @@ PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& she
   int r = 0;
   for (const CPointArray* inner : *ceiling.InnerContours) addRing(*inner, ++r, true);
 
-  std::map<std::uint64_t, std::uint64_t> same;
   for (const Sheet& sheet : sheets) {
     if (!sheet.Owner || !sheet.Polygon) continue;
-    const std::uint64_t outline = sheet.Outline ? OutlineName(*sheet.Outline) : 0;
-    const std::uint64_t name = KeyHash().Add(outline).Add(same[outline]++).Value();
-    sheetNames_.emplace_back(sheet.Owner, name);
     const CPointArray& polygon = *sheet.Polygon;
     for (int e = 0; e < polygon.GetCount(); ++e) {
-      Segment s = edgeOf(polygon, e, SideWall::Sheet);
-      s.Wall = SheetEdgeName(name, e);
+      const CPoint& a = *polygon[e];
+      const CPoint& b = *polygon.NextCyclic(e);
+      Segment s;
+      s.A = CFloatPoint(a.X, a.Y);
+      s.B = CFloatPoint(b.X, b.Y);
+      s.On = SideLine::Sheet;
       s.Owner = sheet.Owner;
       s.Edge = e;
       segments_.push_back(s);
@@ -200,97 +230,96 @@ PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& she
   }
 }
 
-std::uint64_t PieceWalls::SheetName(const CUserPolotno* owner) const {
-  for (const auto& [sheet, name] : sheetNames_)
-    if (sheet == owner) return name;
-  return 0;
+int PieceWalls::IndexOf(const CUserPolotno* owner) const {
+  for (const Sheet& sheet : sheets_)
+    if (sheet.Owner == owner) return sheet.Index;
+  return -1;
 }
 
-bool PieceWalls::Holds(const Segment& s, const SideWall& wall) const {
-  if (s.On != wall.On) return false;
-  if (wall.On == SideWall::Ceiling) return (s.Wall & kWallBits) == (wall.Wall & kWallBits);
-  return wall.On == SideWall::Sheet && s.Owner == wall.Owner && s.Edge == wall.Edge;
-}
-
-const PieceWalls::Segment* PieceWalls::SegmentOf(const CFloatPoint& a, const CFloatPoint& b, const SideWall* wall,
-                                                 const CUserPolotno* owner) const {
-  const auto holdsBoth = [&](const Segment& s) {
-    return (!wall || Holds(s, *wall)) && OnSegment(a, s.A, s.B) && OnSegment(b, s.A, s.B);
-  };
-  for (const Segment& s : segments_)
-    if (s.On == SideWall::Ceiling && holdsBoth(s)) return &s;
-  for (const Segment& s : segments_)
-    if (s.On == SideWall::Sheet && s.Owner == owner && holdsBoth(s)) return &s;
-  for (const Segment& s : segments_)
-    if (s.On == SideWall::Sheet && s.Owner != owner && holdsBoth(s)) return &s;
+const CUserPolotno* PieceWalls::OwnerAt(int index) const {
+  for (const Sheet& sheet : sheets_)
+    if (sheet.Index == index) return sheet.Owner;
   return nullptr;
 }
 
-std::uint64_t PieceWalls::EndsName(const CFloatPointArray& piece, int first, int last) const {
-  return (static_cast<std::uint64_t>(VertexName(piece, first)) << 32) | VertexName(piece, last);
+bool PieceWalls::Holds(const Segment& s, const SideLine& line) const {
+  if (s.On != line.On) return false;
+  if (line.On == SideLine::Ceiling) return s.Wall == (line.Wall & kWallBits);
+  return line.On == SideLine::Sheet && s.Owner == line.Owner && s.Edge == line.Edge;
 }
 
-std::uint64_t PieceWalls::EdgeName(const CFloatPoint& a, const CFloatPoint& b) const {
-  // Of walls and edges that lie one on another, the ceiling's wall, else the
-  // least name: the same whatever order the sheets come in, and however far each
-  // reaches beyond the edge.
-  std::uint64_t name = 0;
-  bool ceiling = false;
-  for (const Segment& s : segments_) {
-    if (!AlongSegment(a, b, s.A, s.B)) continue;
-    const bool isCeiling = s.On == SideWall::Ceiling;
-    if (name == 0 || (isCeiling && !ceiling) || (isCeiling == ceiling && s.Wall < name)) {
-      name = s.Wall;
-      ceiling = isCeiling;
-    }
-  }
-  return name;
-}
-
-std::uint32_t PieceWalls::VertexName(const CFloatPointArray& piece, int i) const {
-  for (const RingSpan& ring : piece.Rings()) {
-    if (i < ring.First || i >= ring.End) continue;
-    const CFloatPoint& p = *piece[i];
-    const CFloatPoint& before = *piece[i > ring.First ? i - 1 : ring.End - 1];
-    const CFloatPoint& after = *piece[i + 1 < ring.End ? i + 1 : ring.First];
-    const std::uint64_t in = EdgeName(before, p), out = EdgeName(p, after);
-    const std::uint64_t name = KeyHash().Add(std::min(in, out)).Add(std::max(in, out)).Value();
-    const auto named = static_cast<std::uint32_t>(name ^ (name >> 32)) & kVertexBits;
-    return named != 0 ? named : 1;
-  }
-  return 1;
-}
-
-CFloatPoint PieceWalls::WayOf(const SideWall& wall) const {
+const PieceWalls::Segment* PieceWalls::SegmentOf(const CFloatPoint& a, const CFloatPoint& b, const SideLine* line,
+                                                 const CUserPolotno* owner) const {
+  const auto holdsBoth = [&](const Segment& s) {
+    return (!line || Holds(s, *line)) && OnSegment(a, s.A, s.B) && OnSegment(b, s.A, s.B);
+  };
   for (const Segment& s : segments_)
-    if (Holds(s, wall)) {
+    if (s.On == SideLine::Ceiling && holdsBoth(s)) return &s;
+  for (const Segment& s : segments_)
+    if (s.On == SideLine::Sheet && s.Owner == owner && holdsBoth(s)) return &s;
+  for (const Segment& s : segments_)
+    if (s.On == SideLine::Sheet && s.Owner != owner && holdsBoth(s)) return &s;
+  return nullptr;
+}
+
+std::optional<PieceWalls::Frame> PieceWalls::FrameOf(const SideLine& line) const {
+  std::optional<Frame> frame;
+  for (const Segment& s : segments_)
+    if (Holds(s, line)) {
       const double length = Distance(s.A, s.B);
-      if (length > 0) return CFloatPoint((s.B.X - s.A.X) / length, (s.B.Y - s.A.Y) / length);
+      if (!frame && length > 0) {
+        frame = Frame{CFloatPoint((s.B.X - s.A.X) / length, (s.B.Y - s.A.Y) / length), s.A};
+        frame->Anchor = s.A;
+      }
     }
-  return CFloatPoint(1, 0);
+  if (!frame) return frame;
+  for (const Segment& s : segments_)
+    if (Holds(s, line))
+      for (const CFloatPoint& end : {s.A, s.B})
+        if (frame->Along(end) < 0) frame->Anchor = end;
+  return frame;
 }
 
-std::vector<int> PieceWalls::VerticesOf(const CFloatPointArray& piece, const Stretch& stretch) {
-  for (const RingSpan& ring : piece.Rings()) {
-    if (stretch.First < ring.First || stretch.First >= ring.End) continue;
-    std::vector<int> vertices{stretch.First};
-    for (int v = stretch.First; v != stretch.Last;) {
-      v = v + 1 < ring.End ? v + 1 : ring.First;
-      vertices.push_back(v);
-    }
-    return vertices;
-  }
-  return {};
+std::vector<SideLine> PieceWalls::LinesOfSide(const CFloatPointArray& piece, int i1, int i2,
+                                              const CUserPolotno* owner) const {
+  std::vector<SideLine> lines;
+  if (i1 < 0 || i2 < 0 || i1 == i2 || i1 >= piece.GetCount() || i2 >= piece.GetCount()) return lines;
+  const CFloatPoint& a = *piece[i1];
+  const CFloatPoint& b = *piece[i2];
+  if (!(Distance(a, b) > kOnWall)) return lines;
+  const auto add = [&](const Segment& s) {
+    SideLine line;
+    line.On = s.On;
+    line.Wall = s.Wall;
+    line.Owner = s.Owner;
+    line.Edge = s.Edge;
+    for (const SideLine& known : lines)
+      if (known.SameLine(line)) return;
+    const std::optional<Frame> frame = FrameOf(line);
+    if (!frame) return;
+    line.Located = true;
+    line.From = frame->Along(a);
+    line.To = frame->Along(b);
+    line.Forward = line.To >= line.From;
+    lines.push_back(line);
+  };
+  const auto holdsBoth = [&](const Segment& s) { return OnSegment(a, s.A, s.B) && OnSegment(b, s.A, s.B); };
+  for (const Segment& s : segments_)
+    if (s.On == SideLine::Ceiling && holdsBoth(s)) add(s);
+  for (const Segment& s : segments_)
+    if (s.On == SideLine::Sheet && s.Owner == owner && holdsBoth(s)) add(s);
+  for (const Segment& s : segments_)
+    if (s.On == SideLine::Sheet && s.Owner != owner && holdsBoth(s)) add(s);
+  return lines;
 }
 
-std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray& piece, const SideWall& wall) const {
+std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray& piece, const SideLine& line,
+                                                         const Frame& frame) const {
   std::vector<Stretch> stretches;
-  if (wall.On == SideWall::None) return stretches;
   std::vector<const Segment*> walls;
   for (const Segment& s : segments_)
-    if (Holds(s, wall)) walls.push_back(&s);
+    if (Holds(s, line)) walls.push_back(&s);
   if (walls.empty()) return stretches;
-  const CFloatPoint way = WayOf(wall);
   const auto along = [&](const CFloatPoint& a, const CFloatPoint& b) {
     return std::any_of(walls.begin(), walls.end(),
                        [&](const Segment* s) { return OnSegment(a, s->A, s->B) && OnSegment(b, s->A, s->B); });
@@ -302,115 +331,104 @@ std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray&
     for (int k = 0; k < n; ++k)
       on[static_cast<size_t>(k)] = along(*piece[ring.First + k], *piece[ring.First + (k + 1) % n]);
     for (int k = 0; k < n; ++k) {
-      // A stretch starts at an edge along the wall after one that is not.
+      // A stretch starts at an edge along the line after one that is not.
       if (!on[static_cast<size_t>(k)] || on[static_cast<size_t>((k + n - 1) % n)]) continue;
-      int end = k;
-      while (on[static_cast<size_t>((end + 1) % n)]) end = (end + 1) % n;
-      Stretch stretch{ring.First + k, ring.First + (end + 1) % n, 0};
-      const CFloatPoint& a = *piece[stretch.First];
-      const CFloatPoint& b = *piece[stretch.Last];
+      Stretch stretch;
+      stretch.Vertices.push_back(ring.First + k);
+      for (int end = k; on[static_cast<size_t>(end)]; end = (end + 1) % n) {
+        stretch.Vertices.push_back(ring.First + (end + 1) % n);
+        if ((end + 1) % n == k) break;
+      }
+      stretch.Low = stretch.High = frame.Along(*piece[stretch.Vertices.front()]);
+      for (const int v : stretch.Vertices) {
+        const double t = frame.Along(*piece[v]);
+        stretch.Low = std::fmin(stretch.Low, t);
+        stretch.High = std::fmax(stretch.High, t);
+      }
       // A vertex the clipper gave twice makes an edge of no length: no side.
-      if (!(Distance(a, b) > kOnWall)) continue;
-      stretch.Along = (a.X + b.X) / 2 * way.X + (a.Y + b.Y) / 2 * way.Y;
-      stretches.push_back(stretch);
+      if (stretch.High - stretch.Low > kOnWall) stretches.push_back(std::move(stretch));
     }
   }
-  std::stable_sort(stretches.begin(), stretches.end(),
-                   [](const Stretch& a, const Stretch& b) { return a.Along < b.Along; });
   return stretches;
 }
 
-SideWall PieceWalls::WallOfSide(const CFloatPointArray& piece, int i1, int i2, const CUserPolotno* owner) const {
-  SideWall wall;
-  if (i1 < 0 || i2 < 0 || i1 == i2 || i1 >= piece.GetCount() || i2 >= piece.GetCount()) return wall;
-  const CFloatPoint& a = *piece[i1];
-  const CFloatPoint& b = *piece[i2];
-  wall.First = VertexName(piece, i1);
-  wall.Second = VertexName(piece, i2);
-  const Segment* s = SegmentOf(a, b, nullptr, owner);
-  if (!s) return wall;
-  wall.On = s->On;
-  wall.Wall = s->Wall & kWallBits;
-  wall.Owner = s->Owner;
-  wall.Edge = s->Edge;
-  const CFloatPoint way = WayOf(wall);
-  wall.Forward = (b.X - a.X) * way.X + (b.Y - a.Y) * way.Y >= 0;
-  for (const Stretch& stretch : StretchesOn(piece, wall)) {
-    const std::vector<int> vertices = VerticesOf(piece, stretch);
-    if (std::find(vertices.begin(), vertices.end(), i1) != vertices.end() &&
-        std::find(vertices.begin(), vertices.end(), i2) != vertices.end())
-      wall.AlongOneStretch = true;
-  }
-  return wall;
-}
-
-std::optional<std::pair<int, int>> PieceWalls::SameEnds(const CFloatPointArray& piece, const SideWall& side,
-                                                        bool alongAWall) const {
-  if (side.First == 0 || side.Second == 0 || side.First == side.Second) return std::nullopt;
-  // Vertices on one wall only (where another piece's corner meets it) share their
-  // names: every pair of the two names is tried.
-  std::vector<int> firsts, seconds;
-  for (int i = 0; i < piece.GetCount(); ++i) {
-    const std::uint32_t name = VertexName(piece, i);
-    if (name == side.First) firsts.push_back(i);
-    if (name == side.Second) seconds.push_back(i);
-  }
-  const std::vector<Stretch> stretches = StretchesOn(piece, side);
-  for (const int a : firsts)
-    for (const int b : seconds) {
-      if (a == b) continue;
-      if (side.On == SideWall::None) {
-        if (!alongAWall) return std::make_pair(a, b);
-        const SideWall wall = WallOfSide(piece, a, b, nullptr);
-        if (wall.On != SideWall::None && wall.AlongOneStretch) return std::make_pair(a, b);
-        continue;
-      }
-      for (const Stretch& stretch : stretches) {
-        const std::vector<int> vertices = VerticesOf(piece, stretch);
-        if (std::find(vertices.begin(), vertices.end(), a) != vertices.end() &&
-            std::find(vertices.begin(), vertices.end(), b) != vertices.end())
-          return std::make_pair(a, b);
-      }
-    }
-  return std::nullopt;
-}
-
-std::optional<std::pair<int, int>> PieceWalls::SideOn(const CFloatPointArray& piece, const SideWall& wall,
-                                                      double shortest) const {
-  std::vector<Stretch> stretches = StretchesOn(piece, wall);
+std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& piece, const SideLine& line,
+                                                     double shortest) const {
+  if (line.On == SideLine::None) return std::nullopt;
+  const std::optional<Frame> frame = FrameOf(line);
+  if (!frame) return std::nullopt;
+  std::vector<Stretch> stretches = StretchesOn(piece, line, *frame);
   stretches.erase(
-      std::remove_if(stretches.begin(), stretches.end(),
-                     [&](const Stretch& s) { return Distance(*piece[s.First], *piece[s.Last]) < shortest; }),
+      std::remove_if(stretches.begin(), stretches.end(), [&](const Stretch& s) { return s.High - s.Low < shortest; }),
       stretches.end());
   if (stretches.empty()) return std::nullopt;
-  // The stretch that has one of the side's ends; else the longest.
-  size_t chosen = stretches.size();
-  for (size_t k = 0; k < stretches.size() && chosen == stretches.size(); ++k)
-    for (const int v : VerticesOf(piece, stretches[k])) {
-      const std::uint32_t name = VertexName(piece, v);
-      if (name == wall.First || name == wall.Second) {
-        chosen = k;
-        break;
-      }
+  const double low = std::fmin(line.From, line.To), high = std::fmax(line.From, line.To);
+  // The stretch: the one that overlaps the place most; else the nearest to it, the
+  // longer of two as near; for a line not located the longest.
+  const Stretch* chosen = nullptr;
+  bool overlaps = false;
+  double best = 0;
+  double shared = 0;
+  for (const Stretch& s : stretches) {
+    const double length = s.High - s.Low;
+    double score;  // greater is better
+    bool over = false;
+    if (!line.Located) {
+      score = length;
+    } else {
+      const double common = std::fmin(s.High, high) - std::fmax(s.Low, low);
+      over = common > kOverlap;
+      score = over ? common : -std::fmax(s.Low - high, low - s.High);
     }
-  if (chosen == stretches.size()) {
-    Longest longest;
-    for (size_t k = 0; k < stretches.size(); ++k)
-      if (longest.Beats(Distance(*piece[stretches[k].First], *piece[stretches[k].Last]),
-                        EndsName(piece, stretches[k].First, stretches[k].Last)))
-        chosen = k;
+    const bool better =
+        !chosen || (over && !overlaps) ||
+        (over == overlaps &&
+         (score > best + 1e-9 ||
+          (score >= best - 1e-9 && (length > chosen->High - chosen->Low + 1e-9 ||
+                                    (length >= chosen->High - chosen->Low - 1e-9 && s.Low < chosen->Low)))));
+    if (better) {
+      chosen = &s;
+      overlaps = over;
+      best = score;
+      shared = over ? score : 0;
+    }
   }
-  const Stretch& stretch = stretches[chosen];
-  const CFloatPoint way = WayOf(wall);
-  const CFloatPoint& a = *piece[stretch.First];
-  const CFloatPoint& b = *piece[stretch.Last];
-  const bool wallsWay = (b.X - a.X) * way.X + (b.Y - a.Y) * way.Y >= 0;
-  if (wallsWay == wall.Forward) return std::make_pair(stretch.First, stretch.Last);
-  return std::make_pair(stretch.Last, stretch.First);
+  // Its vertices by their places along the line.
+  std::vector<std::pair<double, int>> places;
+  for (const int v : chosen->Vertices) places.emplace_back(frame->Along(*piece[v]), v);
+  std::stable_sort(places.begin(), places.end(),
+                   [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
+  size_t lo = 0, hi = places.size() - 1;
+  if (overlaps) {
+    // The vertices nearest the side's two ends, of some length apart.
+    const auto nearest = [&](double t) {
+      size_t at = 0;
+      for (size_t k = 1; k < places.size(); ++k)
+        if (std::fabs(places[k].first - t) < std::fabs(places[at].first - t)) at = k;
+      return at;
+    };
+    lo = nearest(low);
+    hi = nearest(high);
+    while (hi < places.size() - 1 && places[hi].first - places[lo].first <= kOnWall) ++hi;
+    while (lo > 0 && places[hi].first - places[lo].first <= kOnWall) --lo;
+  }
+  OnLine found;
+  found.Overlaps = overlaps;
+  found.Shared = shared;
+  found.Side = line.Forward ? std::make_pair(places[lo].second, places[hi].second)
+                            : std::make_pair(places[hi].second, places[lo].second);
+  return found;
 }
 
 std::pair<int, int> PieceWalls::StandIn(const CFloatPointArray& piece, const CUserPolotno* owner) const {
+  // Without a stretch on a wall or an edge: its first edge of some length (past a
+  // vertex the clipper doubled).
   std::pair<int, int> best{0, piece.GetCount() > 1 ? 1 : 0};
+  for (int i = 0; i + 1 < piece.GetCount(); ++i)
+    if (Distance(*piece[i], *piece[i + 1]) > kOnWall) {
+      best = {i, i + 1};
+      break;
+    }
   Longest longest;
   for (const RingSpan& ring : piece.Rings()) {
     const int n = ring.Count();
@@ -424,76 +442,69 @@ std::pair<int, int> PieceWalls::StandIn(const CFloatPointArray& piece, const CUs
     const auto same = [&](int k, int l) {
       const Segment* s = walls[static_cast<size_t>(k)];
       const Segment* t = walls[static_cast<size_t>(l)];
-      return s && t && s->On == t->On && s->Wall == t->Wall;
+      return s && t && s->On == t->On && s->Wall == t->Wall && s->Owner == t->Owner && s->Edge == t->Edge;
     };
     for (int k = 0; k < n; ++k) {
-      if (!walls[static_cast<size_t>(k)] || same((k + n - 1) % n, k)) continue;
+      const Segment* s = walls[static_cast<size_t>(k)];
+      if (!s || same((k + n - 1) % n, k)) continue;
       int end = k;
       while (same(end, (end + 1) % n) && (end + 1) % n != k) end = (end + 1) % n;
       const int first = ring.First + k;
       const int last = ring.First + (end + 1) % n;
-      if (longest.Beats(Distance(*piece[first], *piece[last]), EndsName(piece, first, last))) best = {first, last};
+      // Of stretches of one length: one on a wall of the ceiling, then the one
+      // farther along its line (the same whichever way the drawing is turned).
+      const double length = Distance(*piece[first], *piece[last]);
+      const double wall = Distance(s->A, s->B);
+      const Frame frame{wall > 0 ? CFloatPoint((s->B.X - s->A.X) / wall, (s->B.Y - s->A.Y) / wall) : CFloatPoint(1, 0),
+                        s->A};
+      const double tie = (s->On == SideLine::Sheet ? 2 * kFarthest : 0) -
+                         std::fmax(frame.Along(*piece[first]), frame.Along(*piece[last]));
+      if (length > kOnWall && longest.Beats(!s->Facet, length, tie)) best = {first, last};
     }
   }
   return best;
 }
 
-std::string PieceWalls::Remembered(const SideWall& side, const SideWall* laid) const {
-  std::string text;
-  if (side.On == SideWall::Ceiling) {
-    text = "W" + Hex(side.Wall & kWallBits, 12) + ",";
-  } else if (side.On == SideWall::Sheet) {
-    if (side.Edge < 0 || side.Edge > 9999) return {};
-    text = "S" + Hex(SheetName(side.Owner) & kWallBits, 12) + "," + std::to_string(side.Edge) + ",";
-  } else if (side.First != 0 && side.Second != 0) {
-    text = "V";
-  } else {
+std::string PieceWalls::Remembered(const SideLine& line) const {
+  if (line.Located && !(std::fabs(line.From) < kFarthest && std::fabs(line.To) < kFarthest &&
+                        std::llround(line.From * 100) != std::llround(line.To * 100)))
     return {};
+  std::string text;
+  if (line.On == SideLine::Ceiling) {
+    text = "w" + Hex(line.Wall & kWallBits, 12) + "," + WhereText(line);
+  } else if (line.On == SideLine::Sheet) {
+    const int index = IndexOf(line.Owner);
+    if (index < 0 || line.Edge < 0) return {};
+    text = "s" + std::to_string(index) + "," + std::to_string(line.Edge) + "," + WhereText(line);
   }
-  text += Hex(side.First, 6) + "," + Hex(side.Second, 6);
-  if (side.On != SideWall::None) text += side.Forward ? ",1" : ",0";
-  if (laid && laid->First != 0 && laid->Second != 0) text += "," + Hex(laid->First, 6) + "," + Hex(laid->Second, 6);
-  return text;
+  // Room for the mark of a copy.
+  return text.size() < kRememberedLength ? text : std::string();
 }
 
-std::string PieceWalls::WithLaidEnds(const std::string& text, const SideWall* laid) {
-  std::optional<RememberedText> read = Parsed(text);
-  if (!read) return text;
-  // The side's own part: the parts before the laid ends.
-  const size_t own = read->Side.On == SideWall::None ? 2 : read->Side.On == SideWall::Ceiling ? 4 : 5;
-  size_t end = 0;
-  for (size_t commas = 0; end < text.size(); ++end)
-    if (text[end] == ',' && ++commas == own) break;
-  std::string kept = text.substr(0, end);
-  if (laid && laid->First != 0 && laid->Second != 0) {
-    const std::string more = "," + Hex(laid->First, 6) + "," + Hex(laid->Second, 6);
-    if (kept.size() + more.size() <= kRememberedLength) kept += more;
-  }
-  return kept;
-}
-
-bool PieceWalls::IsRemembered(const std::string& text) { return text.size() <= kRememberedLength && Parsed(text); }
-
-SideWall PieceWalls::Recalled(const std::string& text, SideWall* laid) const {
-  const std::optional<RememberedText> read = Parsed(text);
+SideLine PieceWalls::Recalled(const std::string& text) const {
+  std::optional<RememberedText> read = Parsed(WithoutCopyMark(text));
   if (!read) return {};
-  SideWall side = read->Side;
-  if (side.On == SideWall::Sheet) {
-    const std::uint64_t name = side.Wall;
-    side.Wall = 0;
-    side.On = SideWall::None;
-    for (const auto& [sheet, sheetName] : sheetNames_)
-      if ((sheetName & kWallBits) == name) {
-        side.On = SideWall::Sheet;
-        side.Owner = sheet;
-      }
+  SideLine line = read->Line;
+  if (line.On == SideLine::Sheet) {
+    line.Owner = OwnerAt(read->Sheet);
+    if (!line.Owner) return {};
   }
-  if (laid) {
-    *laid = SideWall();
-    laid->First = read->LaidFirst;
-    laid->Second = read->LaidSecond;
-  }
-  return side;
+  return line;
+}
+
+bool PieceWalls::IsRemembered(const std::string& text) {
+  const std::string side = WithoutCopyMark(text);
+  return text.size() <= kRememberedLength && ((IsCopy(text) && side.empty()) || Parsed(side).has_value());
+}
+
+std::string PieceWalls::WithSheetMoved(const std::string& text, const std::function<int(int)>& moved) {
+  const std::string side = WithoutCopyMark(text);
+  const std::optional<RememberedText> read = Parsed(side);
+  if (!read || read->Line.On != SideLine::Sheet) return text;
+  const int index = moved(read->Sheet);
+  const std::string mark = IsCopy(text) ? std::string(1, kCopyMark) : std::string();
+  if (index < 0) return mark;
+  return mark + "s" + std::to_string(index) + side.substr(side.find(','));
 }
 
 }  // namespace quodrel

@@ -2,13 +2,14 @@
 // What the reference side of a piece of a user sheet lies on: a wall of the
 // ceiling (a wall of the drawing, an edge a shape made, an edge of a cut-out; named
 // by the shapes, geometry/wall_keys.h) or an edge of one of the user's sheets; and
-// the side a piece has on that wall after an edit has moved the wall's ends.
-//
-// A vertex of a piece is named after the walls or sheet edges its two edges run
-// along, so that a side found again has the same two ends whenever the piece has
-// them.
+// where along it. A side is found again after an edit by where its line runs now
+// and where along it the side lay, never by the names of its vertices, which every
+// recomputation gives anew.
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,24 +22,25 @@ namespace quodrel {
 
 class CUserPolotno;
 
-struct SideWall {
+// A line a side lies on, and where along it the side lies.
+struct SideLine {
   enum Kind { None, Ceiling, Sheet };
   Kind On = None;
-  std::uint64_t Wall = 0;               // Ceiling: the wall's name
+  std::uint64_t Wall = 0;               // Ceiling: the wall's name (its low 48 bits)
   const CUserPolotno* Owner = nullptr;  // Sheet: the sheet, and the edge of its polygon
   int Edge = -1;                        // from its corner Edge to the next
-  // The names of the side's two ends (0: none), and whether the side runs the
-  // wall's way.
-  std::uint32_t First = 0;
-  std::uint32_t Second = 0;
+  // The side's ends along the line: their positions on the line's direction (cm,
+  // from the line's first end, so that a turn leaves them).
+  // From beyond To: the side runs against the line's direction. Not Located: only
+  // which way it runs is known (Forward).
+  bool Located = false;
+  double From = 0;
+  double To = 0;
   bool Forward = true;
-  // The side runs along the piece's stretch on the wall from one of its ends to
-  // the other (not from one stretch to another across the piece).
-  bool AlongOneStretch = false;
 
-  // The same wall or sheet edge (Wall: the name's low 48 bits, PieceWalls).
-  bool Is(const SideWall& other) const {
-    return On == other.On && (On != Ceiling || Wall == other.Wall) &&
+  // The same wall or sheet edge.
+  bool SameLine(const SideLine& other) const {
+    return On == other.On && On != None && (On != Ceiling || Wall == other.Wall) &&
            (On != Sheet || (Owner == other.Owner && Edge == other.Edge));
   }
 };
@@ -52,79 +54,89 @@ class PieceWalls {
   struct Sheet {
     const CUserPolotno* Owner = nullptr;
     const CPointArray* Polygon = nullptr;  // where it was cut: Contour, or PiecesContour
-    const CPointArray* Outline = nullptr;  // as drawn: names it for good
+    int Index = -1;                        // its place in the list of sheets
   };
   PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets);
 
-  // What the side from vertex i1 to vertex i2 of the piece lies on: a wall of the
-  // ceiling that holds both, else an edge of its own sheet, else of another sheet;
-  // None (with the names of its ends) when no one wall or edge holds both.
-  SideWall WallOfSide(const CFloatPointArray& piece, int i1, int i2, const CUserPolotno* owner) const;
-  // The piece's vertices of the side's two end names, along one stretch of its
-  // wall (for a side on no wall: anywhere, or with alongAWall along one stretch of
-  // any wall); none when the piece lacks them.
-  std::optional<std::pair<int, int>> SameEnds(const CFloatPointArray& piece, const SideWall& side,
-                                              bool alongAWall = false) const;
-  // The piece's side on the wall: the ends of its stretch along it that has one of
-  // the side's ends, else of its longest, the wall's way or the other as the side
-  // ran; none when the piece has no stretch along the wall (of `shortest` cm at
-  // least).
-  std::optional<std::pair<int, int>> SideOn(const CFloatPointArray& piece, const SideWall& wall,
-                                            double shortest = 0) const;
-  // The side a piece takes when its wall is gone: its longest stretch along a wall
-  // of the ceiling's outline or an edge of a sheet, never along a cut-out; its
-  // first two vertices when it has none.
+  // The lines that hold the side from vertex i1 to vertex i2 of the piece, located:
+  // the ceiling's walls first, then the edges of its own sheet, then those of the
+  // other sheets. None when no one wall or edge holds both ends.
+  std::vector<SideLine> LinesOfSide(const CFloatPointArray& piece, int i1, int i2, const CUserPolotno* owner) const;
+
+  // The piece's side on the line: of its stretches along the line, the one that
+  // overlaps most the place the side lay (else the nearest; for a line not located
+  // the longest), from its vertex nearest the side's first end to the one nearest
+  // its second, the way the side ran. None when the piece has no stretch along the
+  // line (of `shortest` cm at least).
+  struct OnLine {
+    std::pair<int, int> Side;
+    bool Overlaps = false;  // it overlaps the place the side lay
+    double Shared = 0;      // by so many centimetres
+  };
+  std::optional<OnLine> SideOn(const CFloatPointArray& piece, const SideLine& line, double shortest = 0) const;
+
+  // The side a piece takes when it has none of its own: its longest stretch along a
+  // straight wall of the ceiling's outline or an edge of a sheet, never along a
+  // cut-out nor a chord of a curve (while it has any other); its first two vertices
+  // when it has none.
   std::pair<int, int> StandIn(const CFloatPointArray& piece, const CUserPolotno* owner) const;
 
-  // The side as a text that finds it again in any later state of the design, read
-  // back from a project file too (Recalled): at most kRememberedLength characters;
-  // with `laid`, also the ends of the side laid from instead.
-  std::string Remembered(const SideWall& side, const SideWall* laid = nullptr) const;
-  // The side a text of Remembered names, and into `laid` the ends of the side laid
-  // from instead; On None (its ends' names kept) when the text names a sheet that
-  // is gone.
-  SideWall Recalled(const std::string& text, SideWall* laid = nullptr) const;
-  // The text is one Remembered writes.
+  // The line as a text that finds it again in any later state of the design, read
+  // back from a project file too (Recalled): ASCII, at most kRememberedLength
+  // characters; empty when it cannot be written.
+  std::string Remembered(const SideLine& line) const;
+  // The line a text of Remembered names (or of the older form, which keeps a wall
+  // and the way only); On None for another text or a sheet that is gone.
+  SideLine Recalled(const std::string& text) const;
+  // The text is one Remembered writes (or of the older form).
   static bool IsRemembered(const std::string& text);
-  // A text of Remembered with the ends of the side laid from instead put in place of
-  // those it had (none: left out).
-  static std::string WithLaidEnds(const std::string& text, const SideWall* laid);
+  // The text with the sheet it names at the place `moved` gives for its place (-1:
+  // the sheet is gone, and the text with it); other texts as they are.
+  static std::string WithSheetMoved(const std::string& text, const std::function<int(int)>& moved);
+  // A record copied for a part of a piece an edit cut in two carries a mark before
+  // the side it remembers: when the parts join again, the piece takes back the
+  // record it was cut from.
+  static bool IsCopy(const std::string& text) { return !text.empty() && text[0] == kCopyMark; }
+  static std::string WithoutCopyMark(const std::string& text) { return IsCopy(text) ? text.substr(1) : text; }
+  static std::string CopyMarked(const std::string& text) { return IsCopy(text) ? text : kCopyMark + text; }
+  static constexpr char kCopyMark = '+';
   static constexpr size_t kRememberedLength = 48;
 
  private:
   struct Segment {
     CFloatPoint A, B;
-    SideWall::Kind On = SideWall::None;
-    std::uint64_t Wall = 0;  // Ceiling: its name; Sheet: the sheet's name and the edge
+    SideLine::Kind On = SideLine::None;
+    std::uint64_t Wall = 0;  // Ceiling: its name
     const CUserPolotno* Owner = nullptr;
     int Edge = -1;
     bool CutOut = false;
+    bool Facet = false;  // a short side of a curve of the outline
   };
-  // A stretch of a ring of the piece along one wall: the positions of its first
-  // and last vertex, and where its middle lies along the wall.
+  // A stretch of a ring of the piece along one line: its vertices, first to last.
   struct Stretch {
-    int First = 0;
-    int Last = 0;
-    double Along = 0;
+    std::vector<int> Vertices;
+    double Low = 0;  // the least and greatest position of its vertices on the line
+    double High = 0;
   };
 
-  bool Holds(const Segment& s, const SideWall& wall) const;
-  const Segment* SegmentOf(const CFloatPoint& a, const CFloatPoint& b, const SideWall* wall,
+  bool Holds(const Segment& s, const SideLine& line) const;
+  const Segment* SegmentOf(const CFloatPoint& a, const CFloatPoint& b, const SideLine* line,
                            const CUserPolotno* owner) const;
-  std::vector<Stretch> StretchesOn(const CFloatPointArray& piece, const SideWall& wall) const;
-  // The vertices of a stretch, first to last.
-  static std::vector<int> VerticesOf(const CFloatPointArray& piece, const Stretch& stretch);
-  CFloatPoint WayOf(const SideWall& wall) const;
-  // The name of the wall or edge the edge from a to b runs along (0: none).
-  std::uint64_t EdgeName(const CFloatPoint& a, const CFloatPoint& b) const;
-  // The name of vertex i of the piece: the walls or edges its two edges run along.
-  std::uint32_t VertexName(const CFloatPointArray& piece, int i) const;
-  // The names of a stretch's two ends, to tell stretches of one length apart.
-  std::uint64_t EndsName(const CFloatPointArray& piece, int first, int last) const;
-  std::uint64_t SheetName(const CUserPolotno* owner) const;
+  // Where along a line a point lies: from the end of its segments that comes first
+  // along it, in its direction (unit, of the first of its segments); the same
+  // whichever way the drawing is turned, and whatever moves the line's far end.
+  struct Frame {
+    CFloatPoint Way;
+    CFloatPoint Anchor;
+    double Along(const CFloatPoint& p) const { return (p.X - Anchor.X) * Way.X + (p.Y - Anchor.Y) * Way.Y; }
+  };
+  std::optional<Frame> FrameOf(const SideLine& line) const;
+  std::vector<Stretch> StretchesOn(const CFloatPointArray& piece, const SideLine& line, const Frame& frame) const;
+  int IndexOf(const CUserPolotno* owner) const;
+  const CUserPolotno* OwnerAt(int index) const;
 
   std::vector<Segment> segments_;  // the ceiling's, then the sheets'
-  std::vector<std::pair<const CUserPolotno*, std::uint64_t>> sheetNames_;
+  std::vector<Sheet> sheets_;
 };
 
 }  // namespace quodrel

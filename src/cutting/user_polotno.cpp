@@ -155,6 +155,44 @@ void CUserPolotnoArray::SetPotolok(const CPointArray& ceiling, const CPointArray
   }
 }
 
+std::unique_ptr<CUserPolotnoArray> CUserPolotnoArray::Clone() const {
+  const auto copyOf = [](const std::unique_ptr<CPointArray>& polygon) {
+    return polygon ? std::make_unique<CPointArray>(polygon.get()) : std::unique_ptr<CPointArray>();
+  };
+  auto copy = std::make_unique<CUserPolotnoArray>();
+  for (const CUserPolotno* sheet : *this) {
+    auto c = std::make_unique<CUserPolotno>();
+    c->Contour = copyOf(sheet->Contour);
+    c->Outline = copyOf(sheet->Outline);
+    c->PiecesContour = copyOf(sheet->PiecesContour);
+    c->Pieces = sheet->Pieces ? std::make_unique<CFloatPointArrayArray>(sheet->Pieces.get())
+                              : std::unique_ptr<CFloatPointArrayArray>();
+    if (sheet->Shovs) {
+      c->Shovs = std::make_unique<CVectorShovArray>();
+      *c->Shovs->Template = *sheet->Shovs->Template;
+      for (const CVectorShov* record : *sheet->Shovs) c->Shovs->AddCopy(*record);
+      for (const std::unique_ptr<CVectorShov>& spare : sheet->Shovs->Spares)
+        c->Shovs->Spares.push_back(std::make_unique<CVectorShov>(*spare));
+    } else {
+      c->Shovs.reset();
+    }
+    c->IsRemainder = sheet->IsRemainder;
+    c->LeftOut = sheet->LeftOut;
+    copy->Add(std::move(c));
+  }
+  copy->BaseContour = copyOf(BaseContour);
+  copy->BasePointCount = BasePointCount;
+  copy->BaseP1 = BaseP1;
+  copy->BaseP2 = BaseP2;
+  copy->HasBase = HasBase;
+  copy->Turn = Turn;
+  copy->PiecesTurn = PiecesTurn;
+  copy->RecalcCeiling = copyOf(RecalcCeiling);
+  copy->Revision = Revision;
+  copy->ceiling_ = ceiling_;
+  return copy;
+}
+
 bool CUserPolotnoArray::AppendFromContour(const CPointArray& contour) {
   Add(std::make_unique<CUserPolotno>(contour));
   return true;
@@ -214,8 +252,20 @@ bool CUserPolotnoArray::AddSheet(std::unique_ptr<CUserPolotno> sheet) {
   return true;
 }
 
+void CUserPolotnoArray::MoveSheetReferences(const std::function<int(int)>& moved) {
+  const auto move = [&](CVectorShov& record) {
+    record.RememberedWall = PieceWalls::WithSheetMoved(record.RememberedWall, moved);
+  };
+  for (CUserPolotno* sheet : *this) {
+    if (!sheet->Shovs) continue;
+    for (CVectorShov* record : *sheet->Shovs) move(*record);
+    for (std::unique_ptr<CVectorShov>& record : sheet->Shovs->Spares) move(*record);
+  }
+}
+
 bool CUserPolotnoArray::MoveSheetUp(int i) {
   if (i < 1 || i >= GetCount()) return false;
+  MoveSheetReferences([i](int k) { return k == i ? i - 1 : k == i - 1 ? i : k; });
   MoveListItemDown(*this, i);
   RecalcUserSheets();
   return true;
@@ -223,6 +273,7 @@ bool CUserPolotnoArray::MoveSheetUp(int i) {
 
 bool CUserPolotnoArray::MoveSheetDown(int i) {
   if (i < 0 || i >= GetCount() - 1) return false;
+  MoveSheetReferences([i](int k) { return k == i ? i + 1 : k == i + 1 ? i : k; });
   MoveListItemUp(*this, i);
   RecalcUserSheets();
   return true;
@@ -231,6 +282,7 @@ bool CUserPolotnoArray::MoveSheetDown(int i) {
 void CUserPolotnoArray::DeleteSheet(int i) {
   if (i < 0 || i >= GetCount()) return;
   Delete(i);
+  MoveSheetReferences([i](int k) { return k == i ? -1 : k > i ? k - 1 : k; });
 }
 
 void CUserPolotnoArray::RecalcUserSheets() {
@@ -263,17 +315,20 @@ void CUserPolotnoArray::RecalcUserSheets() {
 PieceWalls CUserPolotnoArray::WallsAsCut() const {
   if (!RecalcCeiling) return WallsNow();
   std::vector<PieceWalls::Sheet> sheets;
-  for (const CUserPolotno* sheet : *this)
+  for (int i = 0; i < GetCount(); ++i) {
+    const CUserPolotno* sheet = GetItem(i);
     if (!sheet->IsRemainder)
-      sheets.push_back(
-          {sheet, sheet->PiecesContour ? sheet->PiecesContour.get() : sheet->Contour.get(), sheet->Outline.get()});
+      sheets.push_back({sheet, sheet->PiecesContour ? sheet->PiecesContour.get() : sheet->Contour.get(), i});
+  }
   return PieceWalls(*RecalcCeiling, sheets);
 }
 
 PieceWalls CUserPolotnoArray::WallsNow() const {
   std::vector<PieceWalls::Sheet> sheets;
-  for (const CUserPolotno* sheet : *this)
-    if (!sheet->IsRemainder) sheets.push_back({sheet, sheet->Contour.get(), sheet->Outline.get()});
+  for (int i = 0; i < GetCount(); ++i) {
+    const CUserPolotno* sheet = GetItem(i);
+    if (!sheet->IsRemainder) sheets.push_back({sheet, sheet->Contour.get(), i});
+  }
   static const CPointArray kNoCeiling;
   return PieceWalls(BaseContour ? *BaseContour : kNoCeiling, sheets);
 }

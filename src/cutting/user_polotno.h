@@ -3,6 +3,7 @@
 // first sheet wins), each cut by the sheets before it and by the ceiling into its
 // visible pieces, each piece with its own strip-laying record.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,12 +124,19 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   double PiecesTurn = 0;
   // The ceiling the pieces were last computed for (none: never computed).
   std::unique_ptr<CPointArray> RecalcCeiling;
+  // Counts the user's changes of the sheets and their records (not the
+  // recomputations): an undo gives back the sheets as they were only when the user
+  // changed none of them since.
+  int Revision = 0;
 
   // Unbound (the project reader's list).
   CUserPolotnoArray() = default;
   // Bound to the ceiling; corners A and B of the drawing (the ceiling's own first
   // two corners without one) become the base points.
   explicit CUserPolotnoArray(const CPointArray& ceiling, const CPointArray* drawing = nullptr);
+
+  // A copy of every sheet with its pieces and records, and of what binds them.
+  std::unique_ptr<CUserPolotnoArray> Clone() const;
 
   // Binds the sheets to the ceiling; the base points are taken only the first time,
   // from the drawing when given (see the constructor).
@@ -145,6 +153,9 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   bool MoveSheetUp(int i);
   bool MoveSheetDown(int i);
   void DeleteSheet(int i);
+  // Every record that remembers a side on a sheet's edge names the sheet at the
+  // place `moved` gives for its place (-1: gone, and the side it remembered with it).
+  void MoveSheetReferences(const std::function<int(int)>& moved);
   // Recomputes the pieces of every sheet; each sheet then has one record per piece.
   // Pieces computed before keep their records (PiecesBefore): a record goes with
   // the piece it was set on, its side on the wall or sheet edge it lay on, through
@@ -182,7 +193,7 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // the same two vertices by their new names; then GiveSidesToPieces.
   void NameSeams(int s);
   // Every reference side that names no two vertices of its piece becomes the
-  // piece's first two vertex names.
+  // piece's stand-in side (PieceWalls::StandIn).
   void GiveSidesToPieces();
   // The corner of the ceiling or of one of its inner contours that a vertex of a
   // piece at (x, y) stands for: the corner it lies on (0.001), else the first at

@@ -125,12 +125,16 @@ void CUserPolotnoArray::NameSeams(int s) {
 }
 
 void CUserPolotnoArray::GiveSidesToPieces() {
+  const PieceWalls walls = WallsNow();
   for (CUserPolotno* sheet : *this) {
     if (!sheet->Pieces || !sheet->Shovs) continue;
     for (int j = 0; j < sheet->Pieces->GetCount() && j < sheet->Shovs->GetCount(); ++j) {
       const CFloatPointArray& piece = *(*sheet->Pieces)[j];
       CVectorShov& record = *(*sheet->Shovs)[j];
-      if (piece.GetCount() >= 2 && !NamesSideOf(piece, record.LineRaskroy)) record.LineRaskroy = FirstSideName(piece);
+      if (piece.GetCount() < 2 || NamesSideOf(piece, record.LineRaskroy)) continue;
+      const std::pair<int, int> side = walls.StandIn(piece, sheet);
+      record.LineRaskroy = piece[side.first]->Name + piece[side.second]->Name;
+      if (piece[side.first]->Name == piece[side.second]->Name) record.LineRaskroy = FirstSideName(piece);
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One record of the undo and redo stacks of measurement edits.
 
+#include <memory>
 #include <string>
 
 #include "geometry/float_point.h"
@@ -17,6 +18,9 @@ class CValueLine {
   CFloatPoint OldPoint;      // corner position before a move
   bool IsPointMove = false;
   int Turns = 0;  // a corner move: the quarter turns the drawing had had (its positions are in that drawing)
+  // What the document's editor keeps with the step to give back when it is undone
+  // or redone (the film sheets as they lay); opaque here.
+  std::shared_ptr<const void> Kept;
 };
 
 }  // namespace quodrel

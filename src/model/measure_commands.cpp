@@ -10,6 +10,7 @@
 #include "measure/corner_count.h"
 #include "measure/quick_build.h"
 #include "measure/step_build.h"
+#include "model/kept_sheets.h"
 #include "model/order_header_edit.h"
 #include "model/user_sheet_commands.h"
 #include "platform/text_codec.h"
@@ -45,6 +46,7 @@ void DropPreviousCeiling(EditScope& s) {
 // modified.
 void TakeLineEdit(EditScope& s, const LineEdit& edit) {
   PushLineUndo(s.UndoStack(), s.RedoStack(), edit);
+  s.UndoStack().Last()->Kept = KeepUserSheets(s.Doc);
   s.Touch(DocumentChange::Measurements | DocumentChange::UndoSteps);
   s.Rebuild(Stage::BaseContour);
   s.MarkModified();
@@ -123,8 +125,9 @@ namespace {
 using MeasureStep = UndoStep (*)(Measurements&, CValueLineArray&, CValueLineArray&);
 
 // One step undone or redone. A corner put back or moved again on its own leaves the
-// user's film sheets where they lie, as its drag did.
-UndoStep TakeMeasureStep(DocumentEditor& editor, MeasureStep take) {
+// user's film sheets where they lie, as its drag did. The sheets the step kept come
+// back with it, and it keeps those it leaves for when it is taken the other way.
+UndoStep TakeMeasureStep(DocumentEditor& editor, MeasureStep take, bool undo) {
   UndoStep step = UndoStep::None;
   editor.Run([&](EditScope& s) {
     const CPointArray* corners = s.Doc.Points.get();
@@ -132,18 +135,24 @@ UndoStep TakeMeasureStep(DocumentEditor& editor, MeasureStep take) {
       return corners && i < corners->GetCount() ? CFloatPoint((*corners)[i]) : CFloatPoint();
     };
     const CFloatPoint a = corner(0), b = corner(1);
+    std::shared_ptr<const void> leaving = KeepUserSheets(s.Doc);
     step = take(s.Doc, s.UndoStack(), s.RedoStack());
     if (step == UndoStep::CornerMove) KeepSheetsThroughCornerMove(s.Doc, a, b);
     TakeUndoStep(s, step);
+    if (step != UndoStep::Length && step != UndoStep::CornerMove) return;
+    CValueLine& taken = *(undo ? s.RedoStack() : s.UndoStack()).Last();
+    s.RegenerateNow();
+    if (GiveBackUserSheets(s, taken.Kept)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
+    taken.Kept = std::move(leaving);
   });
   return step;
 }
 
 }  // namespace
 
-UndoStep UndoMeasurement(DocumentEditor& editor) { return TakeMeasureStep(editor, quodrel::UndoMeasurement); }
+UndoStep UndoMeasurement(DocumentEditor& editor) { return TakeMeasureStep(editor, quodrel::UndoMeasurement, true); }
 
-UndoStep RedoMeasurement(DocumentEditor& editor) { return TakeMeasureStep(editor, quodrel::RedoMeasurement); }
+UndoStep RedoMeasurement(DocumentEditor& editor) { return TakeMeasureStep(editor, quodrel::RedoMeasurement, false); }
 
 void DragCorner(DocumentEditor& editor, const std::string& name, double x, double y) {
   // No corner goes beyond the reach of any room: such a move is not taken, and the
@@ -163,6 +172,7 @@ void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloat
     if (!corner) return;
     PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y),
                   QuarterTurnsOf(s.Doc.UpVector));
+    s.UndoStack().Last()->Kept = KeepUserSheets(s.Doc);
     // Side AB as it lay before the drag: the drag moved this corner alone.
     const CPointArray& corners = *s.Doc.Points;
     const auto before = [&](int i) -> CFloatPoint {

@@ -19,6 +19,7 @@ constexpr int kCaptionWarning = 0;  // "Предупреждение"
 // The sheets were changed: turned, recomputed, a new remainder, strips laid; the
 // document is modified.
 void SheetsChanged(EditScope& s) {
+  if (s.Doc.UserPolotna) ++s.Doc.UserPolotna->Revision;
   RegenerateUserSheets(s, CuttingParams::FromSettings(s.Program()), true);
   s.Touch(DocumentChange::LayoutChoices);
   s.MarkModified();
@@ -174,6 +175,7 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
                                  const std::function<void(LayoutChoices&, CVectorShov*)>& change) {
   return editor.Run([&](EditScope& s) {
     change(s.Doc, SelectedShov(s.Doc, panel));
+    if (s.Doc.UserPolotna) ++s.Doc.UserPolotna->Revision;
     LayoutChoicesChanged(s, activePage);
   });
 }

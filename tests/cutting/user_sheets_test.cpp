@@ -51,7 +51,8 @@ TEST_F(UserSheetsTest, FirstSheetNamesItsNewVerticesAfterTheCornersAndTheRemaind
   const CFloatPointArray& piece = *(*first.Pieces)[0];
   EXPECT_EQ(Vertices(piece), (std::set<std::string>{"A(0,0)", "B(0,300)", "E(200,0)", "F(200,300)"}));
   ASSERT_EQ(first.Shovs->GetCount(), 1);
-  EXPECT_EQ((*first.Shovs)[0]->LineRaskroy, piece[0]->Name + piece[1]->Name);
+  // Its side: its longest stretch on a wall, AB (the sheet's edge EF is as long).
+  EXPECT_EQ((*first.Shovs)[0]->LineRaskroy, "AB");
 
   UserSheetSource source;
   ASSERT_TRUE(AddRemainderSheet(source, *sheets_, *ceiling_, nullptr));

@@ -275,7 +275,7 @@ const TurnDesign kDesigns[] = {
        320,
        0.07}},
      {},
-     27.17},
+     22.31},
     // Found by the random whole flow: two sheets meeting the first at two of its
     // corners cut a triangle off the remainder. In one turn the clipper gave it as a
     // hole in the remainder's piece, in the other as a piece of its own, its corners
@@ -304,7 +304,7 @@ const TurnDesign kDesigns[] = {
       {{{409.8, -404.8}, {292.7, -268.6}, {175.6, -404.8}}, 270, 0.06},
       {{{409.8, -357.3}, {292.7, -404.8}, {175.6, -357.3}}, 200, 0.05}},
      {{-1, -1, "VL", 6, 719, 0, 156.6}},
-     60.33},
+     60.72},
 };
 
 TEST_F(UserSheetTurnTest, RecordsStayWithTheirPiecesThroughATurnAndAReopen) {
