@@ -2,8 +2,8 @@
 // typed into its edits act on the picture they were typed for, the arrow keys
 // after a click on the view move the picture and no edit, the side combos show
 // and take any side (also the closing one, from either end), "Обрезать" opens
-// its window and stays up, New and Open leave no picture's values on show, and a
-// resized window shows the whole ceiling again.
+// its window and stays up, New and Open leave no picture's values on show and
+// "Повернуть" up, and a resized window shows the whole ceiling again.
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,6 +21,7 @@
 #include "platform/numbers.h"
 #include "ui/dialogs/crop_art_dialog.h"
 #include "ui/pages/art_page.h"
+#include "ui/shell/shell_controls.h"
 
 namespace quodrel::test {
 namespace {
@@ -261,6 +262,45 @@ TEST_F(ArtRibbonWindow, NewAndOpenLeaveNoPicturesValuesOnShow) {
     CeilingDocument& doc = Doc(*w_);
     doc.ResultContour = RectangleRoom();
     doc.Cutting.RaskroyUpVector = UpVector();
+  }
+}
+
+// "Повернуть" pressed for a picture, then New or Open: the button is up as after
+// Escape, and the first drag of the next design's first picture moves it, not
+// turns it.
+TEST_F(ArtRibbonWindow, NewAndOpenReleaseTheTurnButton) {
+  const QString design = QStringLiteral(QUODREL_SOURCE_DIR "/tests/ui/shell/designs/client_name_first_save.qdr");
+  for (const char* command : {shell_controls::kNewProject, shell_controls::kOpenProject}) {
+    SCOPED_TRACE(command);
+    CImageEdit* image = Add(200, 150, 100, 60, Picture(100, 60));
+    Click(Px(200, 150));
+    ASSERT_EQ(Selected(), image);
+    ClickButton("BLBArtRotate");
+    ASSERT_TRUE(Button("BLBArtRotate").isChecked());
+
+    Doc(*w_).Modified = true;
+    prompter_.QueueButton(PromptButton::No);
+    if (std::string(command) == shell_controls::kOpenProject) prompter_.QueueFile(design);
+    w_->Ribbon()->RequireAction(QString::fromLatin1(command)).trigger();
+    ASSERT_TRUE(prompter_.AllAnswersUsed());
+    EXPECT_FALSE(Button("BLBArtRotate").isChecked());
+
+    // The next design's room, as a reader would leave it, on the art page again.
+    CeilingDocument& doc = Doc(*w_);
+    doc.ResultContour = RectangleRoom();
+    doc.Cutting.RaskroyUpVector = UpVector();
+    w_->Ribbon()->SetActiveTab(kPageArt);
+    w_->Pages()->setCurrentIndex(kPageArt);
+    Button("dxBBZoomAll").trigger();
+    CImageEdit* next = Add(200, 150, 100, 60, Picture(100, 60));
+    const QPoint from = Px(200, 150);
+    Press(from);
+    MoveTo(from + QPoint(40, -40));
+    Release(from + QPoint(40, -40));
+    EXPECT_EQ(Selected(), next);
+    EXPECT_EQ(next->Angle, 0);
+    EXPECT_GT(next->GetCentre().X, 200);
+    EXPECT_GT(next->GetCentre().Y, 150);
   }
 }
 
