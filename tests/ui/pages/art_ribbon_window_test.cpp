@@ -3,7 +3,8 @@
 // after a click on the view move the picture and no edit, the side combos show
 // and take any side (also the closing one, from either end), "Обрезать" opens
 // its window and stays up, New and Open leave no picture's values on show and
-// "Повернуть" up, and a resized window shows the whole ceiling again.
+// "Повернуть" up, a resized window shows the whole ceiling again, and at any size
+// of the window a square picture loads square.
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -322,6 +323,45 @@ TEST_F(ArtRibbonWindow, AResizedWindowShowsTheWholeCeilingAgain) {
   // The whole room is on the view.
   EXPECT_LE(resized.Bottom.Minimum(), 0);
   EXPECT_GE(resized.Bottom.Maximum(), 400);
+}
+
+// The window maximised on the art page, restored as small as it goes, maximised
+// again and "Весь чертеж": at every size the view's centimetre is as many pixels
+// wide as high, so a square picture loaded through "Загрузить" is square.
+TEST_F(ArtRibbonWindow, ASquarePictureLoadsSquareAtEverySizeOfTheWindow) {
+  PictureFiles files;
+  const QString square = files.Write("square.bmp", Picture(1000, 1000));
+  const auto unitsPerPixel = [](const ChartAxis& axis) {
+    return (axis.Maximum() - axis.Minimum()) / (axis.EndPos() - axis.StartPos());
+  };
+  const struct {
+    const char* what;
+    void (*change)(TfmMain& w, QAction& zoomAll);
+  } steps[] = {{"maximised", [](TfmMain& w, QAction&) { w.showMaximized(); }},
+               {"restored",
+                [](TfmMain& w, QAction&) {
+                  w.showNormal();
+                  w.resize(800, 500);  // no smaller than the window goes
+                }},
+               {"maximised, the whole drawing", [](TfmMain& w, QAction& zoomAll) {
+                  w.showMaximized();
+                  QApplication::processEvents();
+                  zoomAll.trigger();
+                }}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*w_, Button("dxBBZoomAll"));
+    QApplication::processEvents();
+    const ChartAxes& axes = view_->Axes();
+    EXPECT_NEAR(unitsPerPixel(axes.Bottom) / unitsPerPixel(axes.Left), 1, 1e-12);
+
+    const int count = Doc(*w_).Images->Count();
+    prompter_.QueueFile(square);
+    ClickButton("BLBLoadImage");
+    ASSERT_EQ(Doc(*w_).Images->Count(), count + 1);
+    const CFloatPoint size = Doc(*w_).Images->GetItem(count)->GetSize();
+    EXPECT_NEAR(size.X, size.Y, 1e-9) << w_->width() << " x " << w_->height() << ": " << size.X << " x " << size.Y;
+  }
 }
 
 }  // namespace
