@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quodrel {
 
@@ -16,6 +17,18 @@ int ToPixel(double v) {
 }
 
 void WidenAbout(ChartAxis& axis, double by) { axis.SetMinMax(axis.Minimum() - by / 2, axis.Maximum() + by / 2); }
+
+// The first and the last pixel of the plotting rectangle along a view side of size
+// pixels: the margin is cut off at both ends, and the last pixel is size - 1.
+std::pair<int, int> PlotPixels(int size, double marginPercent) {
+  const int margin = static_cast<int>(size * marginPercent / 100);
+  return {margin, std::max(margin, size - 1 - margin)};
+}
+
+int PlotSpan(int size, double marginPercent) {
+  const auto [first, last] = PlotPixels(size, marginPercent);
+  return last - first;
+}
 
 }  // namespace
 
@@ -46,13 +59,11 @@ void ChartAxes::SetMarginPercent(double percent) {
 }
 
 void ChartAxes::Layout() {
-  const int mx = static_cast<int>(width_ * marginPercent_ / 100);
-  const int my = static_cast<int>(height_ * marginPercent_ / 100);
-  const int right = std::max(mx, width_ - 1 - mx);
-  const int bottom = std::max(my, height_ - 1 - my);
-  chartRect_ = QRect(QPoint(mx, my), QPoint(right, bottom));
-  Bottom.SetPixelSpan(mx, right, true);
-  Left.SetPixelSpan(my, bottom, false);
+  const auto [left, right] = PlotPixels(width_, marginPercent_);
+  const auto [top, bottom] = PlotPixels(height_, marginPercent_);
+  chartRect_ = QRect(QPoint(left, top), QPoint(right, bottom));
+  Bottom.SetPixelSpan(left, right, true);
+  Left.SetPixelSpan(top, bottom, false);
 }
 
 bool ChartAxes::InChartRect(int x, int y) const {
@@ -70,12 +81,23 @@ void ChartAxes::ZoomPercent(double percent) {
 
 void ChartAxes::ApplyEqualScale(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  const double sx = (Bottom.Maximum() - Bottom.Minimum()) / width;
-  const double sy = (Left.Maximum() - Left.Minimum()) / height;
+  EqualScale(width, height);
+}
+
+void ChartAxes::ApplyEqualPlotScale(int width, int height) {
+  const int spanX = PlotSpan(width, marginPercent_);
+  const int spanY = PlotSpan(height, marginPercent_);
+  if (spanX <= 0 || spanY <= 0) return;
+  EqualScale(spanX, spanY);
+}
+
+void ChartAxes::EqualScale(double pixelsX, double pixelsY) {
+  const double sx = (Bottom.Maximum() - Bottom.Minimum()) / pixelsX;
+  const double sy = (Left.Maximum() - Left.Minimum()) / pixelsY;
   if (sx < sy) {
-    WidenAbout(Bottom, (sy - sx) * width);
+    WidenAbout(Bottom, (sy - sx) * pixelsX);
   } else if (sx > sy) {
-    WidenAbout(Left, (sx - sy) * height);
+    WidenAbout(Left, (sx - sy) * pixelsY);
   }
 }
 

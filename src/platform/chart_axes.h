@@ -76,9 +76,17 @@ class ChartAxes {
   // The equal-scale rule: the axis with the finer scale (fewer units per pixel of the
   // given view size) is widened about its centre until both scales are equal.
   void ApplyEqualScale(int width, int height);
+  // The same rule with the units per pixel that the axes map: over the plotting
+  // rectangle of a view of the given size. Its margins are whole pixels and its last
+  // pixel is one short of the view's side, so its shape is not quite the view's;
+  // after this rule a model square is as many pixels wide as high.
+  void ApplyEqualPlotScale(int width, int height);
 
  private:
   void Layout();
+  // Widens the finer axis until both have the same units per pixel, for these
+  // numbers of pixels along each.
+  void EqualScale(double pixelsX, double pixelsY);
 
   int width_ = 0;
   int height_ = 0;

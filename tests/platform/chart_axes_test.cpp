@@ -86,6 +86,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualScale,
                            return name;
                          });
 
+// With margins the plotting rectangle is not shaped as the view (the margins are
+// whole pixels and its last pixel is one short of the view's side): the plotting
+// rule makes the scales equal over the pixels the axes map, so a model square
+// takes as many pixels across as up, whatever the size.
+TEST(ChartAxes, EqualPlotScaleIsThatOfThePixelsTheAxesMap) {
+  for (const QSize size : {QSize(1047, 351), QSize(796, 501), QSize(600, 400), QSize(333, 977)}) {
+    for (const double margin : {2.0, 5.0}) {
+      ChartAxes axes = MakeAxes(size.width(), size.height(), -6, 406, -4.5, 304.5);
+      axes.SetMarginPercent(margin);
+      axes.ApplyEqualPlotScale(size.width(), size.height());
+      const QPoint corner = axes.ChartRect().bottomLeft();
+      const QPointF from = axes.ToModel(corner.x(), corner.y());
+      const QPointF to = axes.ToModel(corner.x() + 300, corner.y() - 300);
+      EXPECT_NEAR(to.x() - from.x(), to.y() - from.y(), 1e-9)
+          << size.width() << " x " << size.height() << ", " << margin << " %";
+      // The whole ranges are still shown.
+      EXPECT_LE(axes.Bottom.Minimum(), -6);
+      EXPECT_GE(axes.Bottom.Maximum(), 406);
+      EXPECT_LE(axes.Left.Minimum(), -4.5);
+      EXPECT_GE(axes.Left.Maximum(), 304.5);
+    }
+  }
+  // A view without a plotting rectangle leaves the ranges alone.
+  ChartAxes axes = MakeAxes(1, 400, 0, 300, 0, 100);
+  axes.ApplyEqualPlotScale(1, 400);
+  EXPECT_EQ(axes.Bottom.Maximum(), 300);
+  EXPECT_EQ(axes.Left.Maximum(), 100);
+}
+
 TEST(ChartAxes, ZoomPercentScalesBothSpansAboutTheirCentres) {
   ChartAxes axes = MakeAxes(600, 400, 0, 210, 100, 310);
   axes.ZoomPercent(105);

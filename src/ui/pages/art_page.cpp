@@ -65,6 +65,9 @@ void ArtPage::Refresh(DocumentChanges changes) {
   // A new or opened document has other images.
   if (changes == DocumentChange::Everything) {
     SelectImage(nullptr);
+    // "Повернуть" is up again, as after Escape: the next design's first drag moves
+    // its picture. (On a tab not built yet the button starts up.)
+    if (QAction* rotate = ctx_.Ribbon.BuiltAction(N(kRotateTool))) rotate->setChecked(false);
     // Controls on a tab built later show the document once they are there.
     everythingShown_ = true;
     if (!ctx_.Ribbon.HasLateTabs()) RefreshArtControls();

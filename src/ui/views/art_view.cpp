@@ -56,7 +56,7 @@ ArtView::ArtView(DocumentEditor& editor, DrawingOptions* options, ViewInteractio
   ShowViewMirror(false);
 }
 
-void ArtView::ChartArtCanResize(int newWidth, int newHeight) { Axes().ApplyEqualScale(newWidth, newHeight); }
+void ArtView::ChartArtCanResize(int newWidth, int newHeight) { Axes().ApplyEqualPlotScale(newWidth, newHeight); }
 
 void ArtView::FitChartArtAxes() { ChartArtCanResize(width(), height()); }
 

@@ -44,10 +44,12 @@ class ArtView : public DocumentChartView {
   const ArtImageTool& ImageTool() const { return imageTool_; }
 
   // The equal-scale rule: the axis with fewer units per pixel of the given size is
-  // widened about its centre until both have the same.
+  // widened about its centre until both have the same. The pixels are those the
+  // axes map, so that a square of pixels is as many centimetres wide as high.
   void ChartArtCanResize(int newWidth, int newHeight);
-  // The rule at the view's present size.
+  // The rule at the view's present size; also what a resize and a zoom apply.
   void FitChartArtAxes();
+  void ApplyEqualScale() override { FitChartArtAxes(); }
   // After a zoom.
   void ChartArtZoom() { FitChartArtAxes(); }
   // Fits the axes to the result contour's box with its margins, then the rule;

@@ -48,8 +48,8 @@ class ChartWidget : public QWidget {
   // Zooms about the centre (above 100 magnifies), then keeps the scales equal and
   // signals Zoomed.
   void ZoomPercent(double percent);
-  // Re-applies the equal-scale rule with the present size.
-  void ApplyEqualScale();
+  // Re-applies the equal-scale rule with the present size (a view may keep its own).
+  virtual void ApplyEqualScale();
 
   bool Panning() const { return pan_.Active(); }
   // The picture as the screen would show it.

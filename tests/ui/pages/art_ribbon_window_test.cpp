@@ -2,8 +2,9 @@
 // typed into its edits act on the picture they were typed for, the arrow keys
 // after a click on the view move the picture and no edit, the side combos show
 // and take any side (also the closing one, from either end), "Обрезать" opens
-// its window and stays up, New and Open leave no picture's values on show, and a
-// resized window shows the whole ceiling again.
+// its window and stays up, New and Open leave no picture's values on show and
+// "Повернуть" up, a resized window shows the whole ceiling again, and at any size
+// of the window a square picture loads square.
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include "platform/numbers.h"
 #include "ui/dialogs/crop_art_dialog.h"
 #include "ui/pages/art_page.h"
+#include "ui/shell/shell_controls.h"
 
 namespace quodrel::test {
 namespace {
@@ -264,6 +266,45 @@ TEST_F(ArtRibbonWindow, NewAndOpenLeaveNoPicturesValuesOnShow) {
   }
 }
 
+// "Повернуть" pressed for a picture, then New or Open: the button is up as after
+// Escape, and the first drag of the next design's first picture moves it, not
+// turns it.
+TEST_F(ArtRibbonWindow, NewAndOpenReleaseTheTurnButton) {
+  const QString design = QStringLiteral(QUODREL_SOURCE_DIR "/tests/ui/shell/designs/client_name_first_save.qdr");
+  for (const char* command : {shell_controls::kNewProject, shell_controls::kOpenProject}) {
+    SCOPED_TRACE(command);
+    CImageEdit* image = Add(200, 150, 100, 60, Picture(100, 60));
+    Click(Px(200, 150));
+    ASSERT_EQ(Selected(), image);
+    ClickButton("BLBArtRotate");
+    ASSERT_TRUE(Button("BLBArtRotate").isChecked());
+
+    Doc(*w_).Modified = true;
+    prompter_.QueueButton(PromptButton::No);
+    if (std::string(command) == shell_controls::kOpenProject) prompter_.QueueFile(design);
+    w_->Ribbon()->RequireAction(QString::fromLatin1(command)).trigger();
+    ASSERT_TRUE(prompter_.AllAnswersUsed());
+    EXPECT_FALSE(Button("BLBArtRotate").isChecked());
+
+    // The next design's room, as a reader would leave it, on the art page again.
+    CeilingDocument& doc = Doc(*w_);
+    doc.ResultContour = RectangleRoom();
+    doc.Cutting.RaskroyUpVector = UpVector();
+    w_->Ribbon()->SetActiveTab(kPageArt);
+    w_->Pages()->setCurrentIndex(kPageArt);
+    Button("dxBBZoomAll").trigger();
+    CImageEdit* next = Add(200, 150, 100, 60, Picture(100, 60));
+    const QPoint from = Px(200, 150);
+    Press(from);
+    MoveTo(from + QPoint(40, -40));
+    Release(from + QPoint(40, -40));
+    EXPECT_EQ(Selected(), next);
+    EXPECT_EQ(next->Angle, 0);
+    EXPECT_GT(next->GetCentre().X, 200);
+    EXPECT_GT(next->GetCentre().Y, 150);
+  }
+}
+
 // The art view zoomed in, then the window resized: the view shows the whole
 // ceiling again, as "Весь чертеж" would.
 TEST_F(ArtRibbonWindow, AResizedWindowShowsTheWholeCeilingAgain) {
@@ -282,6 +323,45 @@ TEST_F(ArtRibbonWindow, AResizedWindowShowsTheWholeCeilingAgain) {
   // The whole room is on the view.
   EXPECT_LE(resized.Bottom.Minimum(), 0);
   EXPECT_GE(resized.Bottom.Maximum(), 400);
+}
+
+// The window maximised on the art page, restored as small as it goes, maximised
+// again and "Весь чертеж": at every size the view's centimetre is as many pixels
+// wide as high, so a square picture loaded through "Загрузить" is square.
+TEST_F(ArtRibbonWindow, ASquarePictureLoadsSquareAtEverySizeOfTheWindow) {
+  PictureFiles files;
+  const QString square = files.Write("square.bmp", Picture(1000, 1000));
+  const auto unitsPerPixel = [](const ChartAxis& axis) {
+    return (axis.Maximum() - axis.Minimum()) / (axis.EndPos() - axis.StartPos());
+  };
+  const struct {
+    const char* what;
+    void (*change)(TfmMain& w, QAction& zoomAll);
+  } steps[] = {{"maximised", [](TfmMain& w, QAction&) { w.showMaximized(); }},
+               {"restored",
+                [](TfmMain& w, QAction&) {
+                  w.showNormal();
+                  w.resize(800, 500);  // no smaller than the window goes
+                }},
+               {"maximised, the whole drawing", [](TfmMain& w, QAction& zoomAll) {
+                  w.showMaximized();
+                  QApplication::processEvents();
+                  zoomAll.trigger();
+                }}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*w_, Button("dxBBZoomAll"));
+    QApplication::processEvents();
+    const ChartAxes& axes = view_->Axes();
+    EXPECT_NEAR(unitsPerPixel(axes.Bottom) / unitsPerPixel(axes.Left), 1, 1e-12);
+
+    const int count = Doc(*w_).Images->Count();
+    prompter_.QueueFile(square);
+    ClickButton("BLBLoadImage");
+    ASSERT_EQ(Doc(*w_).Images->Count(), count + 1);
+    const CFloatPoint size = Doc(*w_).Images->GetItem(count)->GetSize();
+    EXPECT_NEAR(size.X, size.Y, 1e-9) << w_->width() << " x " << w_->height() << ": " << size.X << " x " << size.Y;
+  }
 }
 
 }  // namespace
