@@ -62,7 +62,7 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   InnerContours = std::make_unique<COptionPointArray>();
   BaseArea = TotalArea = Perimeter = CutoutPerimeter = CurvePerimeter = ExtraCurvePerimeter = ExtraCurveInCeiling = 0;
   CutoutCurvePerimeter = 0;
-  CurvePointCount = 0;
+  CurvePointCount = ArcPointCount = 0;
   InertShapes.clear();
 
   CurrentMaterial.reset();

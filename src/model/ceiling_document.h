@@ -102,6 +102,8 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   double ExtraCurveInCeiling = 0;
   double CutoutCurvePerimeter = 0;
   int CurvePointCount = 0;
+  // The points of the arcs still on the contour: the corner count leaves them out.
+  int ArcPointCount = 0;
 
   // --- cutting layout: the choices are the LayoutChoices part
   std::unique_ptr<CMultiFacturaArray> MultiFactura;  // the textures of several-texture ceilings

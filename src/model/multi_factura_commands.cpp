@@ -90,6 +90,45 @@ bool HasRow(const CeilingDocument& doc, int row) {
   return doc.MultiFactura && row >= 0 && row < doc.MultiFactura->GetCount();
 }
 
+// The width the edit proposes for a texture: the widest strip its roll gives with
+// the document's Y coefficient.
+QString ProposedWidth(const EditScope& s, const CMaterial& texture) {
+  return FloatToStr(StretchedRollWidth(texture.Width, s.Doc.KoefRasY, Formula(s)));
+}
+
+// The chosen texture (when one is chosen), colour and the edit's width applied to
+// the entry, as ApplyTextureEntry says.
+void ApplyToEntry(MultiFacturaContext& c, EditScope& s, CMultiFactura& entry) {
+  // The texture chosen replaces the entry's when it differs by name or roll;
+  // without a chosen texture the entry keeps its own.
+  CMaterial texture = *entry.Material;
+  if (const CMaterial* chosen = ChosenTexture(c.State);
+      chosen && (texture.Name != chosen->Name || texture.Width != chosen->Width)) {
+    texture.ID = chosen->ID;
+    texture.Name = chosen->Name;
+    texture.Width = chosen->Width;
+    texture.KoefX = chosen->KoefX;
+    texture.KoefY = chosen->KoefY;
+  }
+  const std::optional<double> width = AcceptedWidth(s, texture, TextToFloat(c.Panel.WidthText), c.Texts);
+  if (!width) return;
+  texture.Reserved = *width;
+  const CMaterial textureBefore = *entry.Material;
+  const std::optional<CColorFactura> colourBefore = entry.Color ? std::optional(*entry.Color) : std::nullopt;
+  *entry.Material = texture;
+  if (const CColorFactura* colour = ChosenColour(c.State)) {
+    if (!entry.Color) entry.Color = std::make_unique<CColorFactura>();
+    *entry.Color = *colour;
+  }
+  if (LayoutRefuses(s, c.ActivePage, *width)) {
+    *entry.Material = textureBefore;
+    entry.Color = colourBefore ? std::make_unique<CColorFactura>(*colourBefore) : nullptr;
+    s.RebuildLayout(c.ActivePage);
+    return;
+  }
+  ListChangedAndLaidOut(s);
+}
+
 }  // namespace
 
 double StretchedRollWidth(double width, double k, int formula) {
@@ -155,7 +194,7 @@ void ChooseListTexture(MultiFacturaContext& c, int k) {
     const CMaterial& texture = *c.State.Materials.GetItem(k);
     FacturaContext f = FacturaOf(c, s);
     LoadFacturaColorsMF(f, texture);
-    c.Panel.WidthText = FloatToStr(StretchedRollWidth(texture.Width, s.Doc.KoefRasY, Formula(s)));
+    c.Panel.WidthText = ProposedWidth(s, texture);
     c.Panel.WidthEnabled = true;
   });
 }
@@ -166,8 +205,12 @@ CommandResult AddTextureEntry(MultiFacturaContext& c) {
     const CMaterial* chosen = ChosenTexture(c.State);
     if (!chosen) return;
     const double typed = c.Panel.WidthText.isEmpty() ? chosen->Width : TextToFloat(c.Panel.WidthText);
+    // A refused width leaves the edit proposing the texture's width again.
     const std::optional<double> width = AcceptedWidth(s, *chosen, typed, c.Texts);
-    if (!width) return;
+    if (!width) {
+      c.Panel.WidthText = ProposedWidth(s, *chosen);
+      return;
+    }
     const CColorFactura* colour = ChosenColour(c.State);
     auto entry = std::make_unique<CMultiFactura>(*chosen, colour ? *colour : CColorFactura());
     entry->Material->Reserved = *width;
@@ -175,6 +218,7 @@ CommandResult AddTextureEntry(MultiFacturaContext& c) {
     if (LayoutRefuses(s, c.ActivePage, *width)) {
       s.Doc.MultiFactura->Delete(s.Doc.MultiFactura->GetCount() - 1);
       s.RebuildLayout(c.ActivePage);
+      c.Panel.WidthText = ProposedWidth(s, *chosen);
       return;
     }
     c.Panel.WidthEnabled = c.Panel.ApplyEnabled = c.Panel.DeleteEnabled = true;
@@ -188,34 +232,9 @@ CommandResult ApplyTextureEntry(MultiFacturaContext& c) {
     if (!HasRow(s.Doc, c.Panel.Selected)) return;
     CMultiFactura& entry = *s.Doc.MultiFactura->GetItem(c.Panel.Selected);
     if (!entry.Material) entry.Material = std::make_unique<CMaterial>();
-    // The texture chosen replaces the entry's when it differs by name or roll;
-    // without a chosen texture the entry keeps its own.
-    CMaterial texture = *entry.Material;
-    if (const CMaterial* chosen = ChosenTexture(c.State);
-        chosen && (texture.Name != chosen->Name || texture.Width != chosen->Width)) {
-      texture.ID = chosen->ID;
-      texture.Name = chosen->Name;
-      texture.Width = chosen->Width;
-      texture.KoefX = chosen->KoefX;
-      texture.KoefY = chosen->KoefY;
-    }
-    const std::optional<double> width = AcceptedWidth(s, texture, TextToFloat(c.Panel.WidthText), c.Texts);
-    if (!width) return;
-    texture.Reserved = *width;
-    const CMaterial textureBefore = *entry.Material;
-    const std::optional<CColorFactura> colourBefore = entry.Color ? std::optional(*entry.Color) : std::nullopt;
-    *entry.Material = texture;
-    if (const CColorFactura* colour = ChosenColour(c.State)) {
-      if (!entry.Color) entry.Color = std::make_unique<CColorFactura>();
-      *entry.Color = *colour;
-    }
-    if (LayoutRefuses(s, c.ActivePage, *width)) {
-      *entry.Material = textureBefore;
-      entry.Color = colourBefore ? std::make_unique<CColorFactura>(*colourBefore) : nullptr;
-      s.RebuildLayout(c.ActivePage);
-      return;
-    }
-    ListChangedAndLaidOut(s);
+    ApplyToEntry(c, s, entry);
+    // Taken, cut back or refused: the edit shows the width the entry has now.
+    c.Panel.WidthText = FloatToStr(entry.Material->Reserved);
   });
 }
 

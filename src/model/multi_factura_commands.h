@@ -70,12 +70,13 @@ void ChooseListTexture(MultiFacturaContext& c, int k);
 // text that is no number among them) is cut back to that widest strip, and message
 // 30 names the width kept. A width the layout of the ceiling refuses (its strips
 // would be more than any room takes) is refused with the layout's message 30,
-// changing nothing. Nothing without a chosen texture.
+// changing nothing. A refused width leaves the edit proposing the chosen texture's
+// width again (as choosing it does). Nothing without a chosen texture.
 CommandResult AddTextureEntry(MultiFacturaContext& c);
 
 // Applies the chosen texture (when one is chosen), colour and the edit's width to
 // the selected entry. The width is refused or cut back as for add, against the
-// entry's texture.
+// entry's texture; either way the edit then shows the entry's width.
 CommandResult ApplyTextureEntry(MultiFacturaContext& c);
 
 // Deletes the selected entry and selects the last row.

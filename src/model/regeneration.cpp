@@ -106,7 +106,7 @@ void RegenerateResult(EditScope& s) {
   const DesignVersion version{doc.DocVersionMajor, doc.DocVersionBuild};
   doc.TotalArea = ApplyFigures(*doc.DopFormsContour, *doc.DopForms, doc.DopForms->GetCount(), doc.CurvePerimeter,
                                doc.CutoutCurvePerimeter, doc.CurvePointCount, *doc.InnerContours,
-                               ApplyContext{version, version, s.Chooser(), &doc.InertShapes});
+                               ApplyContext{version, version, s.Chooser(), &doc.InertShapes, &doc.ArcPointCount});
   if (s.Program().ErrorQDelPoint) RemoveNearDuplicatePoints(*doc.DopFormsContour, s.Program().ErrorVDelPoint);
   RebindLampSides(*doc.LampGroups, *doc.DopFormsContour);
   doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());

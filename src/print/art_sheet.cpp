@@ -172,7 +172,7 @@ void ArtSheetPainter::Totals() {
   Bold(false);
   y += h;
   ValueLine("IDS_304", QString::number(ClientCornerCount(result, *doc_.Points, *doc_.DopForms, doc_.ExtraCurvePerimeter,
-                                                         doc_.CurvePointCount)));
+                                                         doc_.CurvePointCount, doc_.ArcPointCount)));
   y += h;
   Bold(true);
   canvas_.TextColour = kNoteColour;

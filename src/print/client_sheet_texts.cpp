@@ -162,14 +162,13 @@ QStringList TextureLines(const std::vector<TextureStrip>& strips, const CMultiFa
 }
 
 int ClientCornerCount(const CPointArray& result, const CPointArray& base, const CFigureArray& shapes,
-                      double extraCurvePerimeter, int curvePointCount) {
+                      double extraCurvePerimeter, int curvePointCount, int arcPointCount) {
   int count = result.GetCount();
   for (const CPointArray* inner : *result.InnerContours) count += inner->GetCount();
   if (extraCurvePerimeter != 0) count -= base.GetCount();
-  for (const CFigure* shape : shapes) {
-    if (shape->Type == tfArc) count -= shape->CountPoint - 2;
+  for (const CFigure* shape : shapes)
     if (shape->Type == tfEllipse) count -= shape->CountPoint;
-  }
+  count -= arcPointCount;
   count -= curvePointCount;
   return std::max(count, 0);
 }

@@ -61,13 +61,11 @@ int ExtraCorners(const CeilingDocument& doc, bool arcPerimUses) {
     n = doc.ResultContour->GetCount();
     for (const CPointArray* inner : *doc.ResultContour->InnerContours) n += inner->GetCount();
   }
-  if (!arcPerimUses)
-    for (const CFigure* shape : *doc.DopForms) {
-      if (shape->Type == tfArc)
-        n -= shape->CountPoint - 2;
-      else if (shape->Placement == epCut)
-        n -= shape->CountPoint;
-    }
+  if (!arcPerimUses) {
+    n -= doc.ArcPointCount;
+    for (const CFigure* shape : *doc.DopForms)
+      if (shape->Type != tfArc && shape->Placement == epCut) n -= shape->CountPoint;
+  }
   n -= doc.CurvePointCount;
   return std::max(0, n - kPlainCorners);
 }

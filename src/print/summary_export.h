@@ -16,8 +16,8 @@ struct ProgramSettings;
 QByteArray WriteSummaryExport(const CeilingDocument& doc, const ProgramSettings& program, bool arcPerimUses);
 
 // The extra corners: the corners of the final contour and its inner contours
-// beyond four, less those of arcs and cut-outs (unless arcPerimUses) and of the
-// curved sections; never below 0.
+// beyond four, less the points of the arcs still on the contour and those of
+// cut-outs (unless arcPerimUses) and of the curved sections; never below 0.
 int ExtraCorners(const CeilingDocument& doc, bool arcPerimUses);
 
 }  // namespace quodrel

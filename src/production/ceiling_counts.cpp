@@ -15,10 +15,9 @@ int ProductionCornerCount(const CeilingDocument& doc) {
   for (const CPointArray* inner : *doc.ResultContour->InnerContours) corners += inner->GetCount();
   if (doc.ExtraCurvePerimeter != 0 && doc.Points) corners -= doc.Points->GetCount();
   if (doc.DopForms)
-    for (const CFigure* figure : *doc.DopForms) {
-      if (figure->Type == tfArc) corners += 2 - figure->CountPoint;
+    for (const CFigure* figure : *doc.DopForms)
       if (figure->Type == tfEllipse) corners -= figure->CountPoint;
-    }
+  corners -= doc.ArcPointCount;
   corners -= doc.CurvePointCount;
   return std::max(corners, 0);
 }

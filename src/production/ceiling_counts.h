@@ -13,8 +13,8 @@ class CPointArray;
 struct LanguageTables;
 
 // The corners the workshop counts: those of the result contour and its inner
-// contours, less the base figure's corners when the ceiling has one, plus 2 less
-// the points of every arc, less the points of every ellipse and of the measured
+// contours, less the base figure's corners when the ceiling has one, less the
+// points of the arcs still on the contour, of every ellipse and of the measured
 // curves; never below 0.
 int ProductionCornerCount(const CeilingDocument& doc);
 

@@ -9,6 +9,7 @@
 #include "shapes/corner_shapes.h"
 #include "shapes/curve_builders.h"
 #include "shapes/cut_area.h"
+#include "shapes/curves_left.h"
 #include "shapes/cutout_builders.h"
 #include "shapes/figure.h"
 #include "shapes/polygon_builders.h"
@@ -23,38 +24,51 @@ namespace quodrel {
 
 namespace {
 
+// The points a curve brought into the contour that are not corners of the room:
+// its points but its two ends (a closed curve: but its first).
+struct CurvePoints {
+  std::vector<CFloatPoint> Inner;
+  int Counted = 0;     // how many the corner count leaves out while all of them are there
+  bool OfArc = false;  // an arc's; else a rounding's or a curved section's
+};
+
+CurvePoints PointsOf(const CurvePath& path, int counted, bool ofArc) {
+  CurvePoints points{{}, counted, ofArc};
+  const size_t n = path.Points.size();
+  const size_t end = path.Closed ? n : (n >= 2 ? n - 1 : 0);
+  for (size_t k = 1; k < end; ++k) points.Inner.push_back(path.Points[k]);
+  return points;
+}
+
 // The running results of one application.
 struct Totals {
-  double& CurveLength;
-  int& AddedPoints;
   COptionPointArray& ExtraContours;
   std::vector<ContourCurve> CutoutCurves;  // the curves of holes
   std::vector<ContourCurve> WallCurves;    // the curves of the outline
+  std::vector<CurvePoints> Points;         // of the curves of both, with a path
 
   // The totals as they stood at a point of the application.
   struct Mark {
-    double CurveLength;
-    int AddedPoints;
     int ExtraContours;
     size_t CutoutCurves;
     size_t WallCurves;
+    size_t Points;
   };
-  Mark Now() const {
-    return {CurveLength, AddedPoints, ExtraContours.GetCount(), CutoutCurves.size(), WallCurves.size()};
-  }
+  Mark Now() const { return {ExtraContours.GetCount(), CutoutCurves.size(), WallCurves.size(), Points.size()}; }
   // Back to the mark: what was added since is dropped.
   void Restore(const Mark& mark) {
-    CurveLength = mark.CurveLength;
-    AddedPoints = mark.AddedPoints;
     while (ExtraContours.GetCount() > mark.ExtraContours) ExtraContours.Delete(ExtraContours.GetCount() - 1);
     CutoutCurves.resize(mark.CutoutCurves);
     WallCurves.resize(mark.WallCurves);
+    Points.resize(mark.Points);
   }
 
-  // A curve that its builder made on the contour or on one of its inner contours.
-  void AddCurve(const CPointArray& contour, double length, bool onInnerContour, const CurvePath& path) {
+  // A curve that its builder made on the contour or on one of its inner contours,
+  // with the points it brought in.
+  void AddCurve(const CPointArray& contour, double length, bool onInnerContour, const CurvePath& path,
+                CurvePoints points) {
+    if (!path.Points.empty()) Points.push_back(std::move(points));
     if (!onInnerContour) {
-      CurveLength += length;
       WallCurves.push_back({-1, path.Points, path.Closed, length});
       return;
     }
@@ -76,6 +90,16 @@ struct Totals {
     if (extra) ExtraContours.Add(std::move(extra));
   }
 };
+
+// Of the points the curves brought in, those still corners of the contour: all
+// that a curve counts while every one of its points is there, else the ones left.
+void CountPointsLeft(const CPointArray& contour, const std::vector<CurvePoints>& curves, int& added, int& arcs) {
+  added = arcs = 0;
+  for (const CurvePoints& curve : curves) {
+    const int left = PointsLeft(contour, curve.Inner);
+    (curve.OfArc ? arcs : added) += left == static_cast<int>(curve.Inner.size()) ? curve.Counted : left;
+  }
+}
 
 void ApplyTriangle(CPointArray& contour, CFigure& s) {
   const auto& p = s.Params;
@@ -103,7 +127,7 @@ void ApplyArc(CPointArray& contour, const CFigure& s, Totals& totals) {
   bool onInner = false;
   CurvePath path;
   AddArc(contour, s.Name, s.CountPoint, p[0], p[1], p[2], p[3], s.Placement == epOut, length, onInner, false, &path);
-  totals.AddCurve(contour, length, onInner, path);
+  totals.AddCurve(contour, length, onInner, path, PointsOf(path, s.CountPoint - 2, true));
 }
 
 void ApplyCurvedSection(CPointArray& contour, const CFigure& s, Totals& totals) {
@@ -111,8 +135,7 @@ void ApplyCurvedSection(CPointArray& contour, const CFigure& s, Totals& totals) 
   bool onInner = false;
   CurvePath path;
   const double length = AddCurvedSection(contour, s.Name, s.Name2, inside, onInner, &path);
-  totals.AddCurve(contour, length, onInner, path);
-  totals.AddedPoints += inside;
+  totals.AddCurve(contour, length, onInner, path, PointsOf(path, inside, false));
 }
 
 // The points of a rounding count only when the corner was rounded: the builder
@@ -124,8 +147,7 @@ void ApplyRoundCorner(CPointArray& contour, const CFigure& s, Totals& totals, co
   const double result = RoundCorner(contour, s.Name, s.CountPoint, s.Params[0], s.Params[1], s.Placement == epOut,
                                     length, onInner, false, version, &path);
   if (result != (onInner ? -1 : 1)) return;
-  totals.AddCurve(contour, length, onInner, path);
-  totals.AddedPoints += s.CountPoint - 2;
+  totals.AddCurve(contour, length, onInner, path, PointsOf(path, s.CountPoint - 2, false));
 }
 
 void ApplyCircle(CPointArray& contour, const CFigure& s, Totals& totals) {
@@ -370,11 +392,9 @@ class Application {
 double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, double& curveLength,
                     double& cutoutCurveLength, int& addedPoints, COptionPointArray& extraContours,
                     const ApplyContext& context) {
-  curveLength = 0;
-  addedPoints = 0;
   extraContours.Clear();
   if (context.Inert) context.Inert->clear();
-  Totals totals{curveLength, addedPoints, extraContours, {}, {}};
+  Totals totals{extraContours, {}, {}, {}};
   Application application(contour, totals, context);
   const int n = std::min(count, shapes.GetCount());
   std::map<std::uint64_t, int> same;
@@ -386,7 +406,12 @@ double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, doubl
   application.NameWalls();
   const CutMeasures cut = MeasureCut(contour, totals.CutoutCurves, totals.WallCurves);
   cutoutCurveLength = cut.CutoutCurves;
+  curveLength = 0;
+  for (const ContourCurve& curve : totals.WallCurves) curveLength += CurveLengthLeft(contour, curve);
   curveLength -= cut.WallCurvesCut;
+  int arcPoints = 0;
+  CountPointsLeft(contour, totals.Points, addedPoints, arcPoints);
+  if (context.ArcPoints) *context.ArcPoints = arcPoints;
   return cut.Area;
 }
 

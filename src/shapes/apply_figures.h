@@ -52,6 +52,10 @@ struct ApplyContext {
   Prompter* Chooser = nullptr;
   // Receives the shapes left without effect, in list order; none: not told.
   std::vector<InertShape>* Inert = nullptr;
+  // Receives the number of points of the arcs still corners of the contour, which
+  // the corner count leaves out (counted as the points of the other curves, see
+  // ApplyFigures); none: not told.
+  int* ArcPoints = nullptr;
 };
 
 // Applies the first count shapes of the list, in list order, to the contour (which
@@ -73,12 +77,19 @@ struct ApplyContext {
 //
 // What is cut is measured on the ceiling the list leaves (MeasureCut: the outline
 // less the union of the holes). curveLength receives the length of the curved
-// parts made on the outline, less what holes remove of them; cutoutCurveLength the
-// part of the cut-outs' perimeter that runs along the curves made on inner
-// contours and along the circles and ellipses; addedPoints the number of contour
-// points of curved sections and rounded corners; extraContours is emptied and
-// receives the contours of the levels and moved walls, in list order. Returns the
-// area of the ceiling (cm²).
+// parts made on the outline that later shapes leave on it (CurveLengthLeft), less
+// what holes remove of them; cutoutCurveLength the part of the cut-outs' perimeter
+// that runs along the curves made on inner contours and along the circles and
+// ellipses; addedPoints the number of contour points of curved sections and
+// rounded corners still on the contour; extraContours is emptied and receives the
+// contours of the levels and moved walls, in list order. Returns the area of the
+// ceiling (cm²).
+//
+// The points of a curve that still are corners of the contour are counted so: a
+// curve all of whose points (but its ends) are there counts a rounded corner's
+// and an arc's CountPoint - 2 and a curved section's corners strictly inside it;
+// a curve that later shapes took off in part counts the points left; one taken off
+// whole, or never built, counts none.
 double ApplyFigures(CPointArray& contour, CFigureArray& shapes, int count, double& curveLength,
                     double& cutoutCurveLength, int& addedPoints, COptionPointArray& extraContours,
                     const ApplyContext& context);

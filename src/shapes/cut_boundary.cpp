@@ -138,8 +138,14 @@ double LengthAlongOutline(const std::vector<CurveStretch>& stretches, const std:
   for (const CurveStretch& s : stretches) {
     const Piece stretch(s.A, s.B, near);
     along.clear();
-    for (const Piece& side : sides)
-      if (Along(stretch, side, span, nullptr, near)) along.push_back(span);
+    for (const Piece& side : sides) {
+      if (!Along(stretch, side, span, nullptr, near)) continue;
+      // A side that ends within near of an end of the stretch reaches that end: the
+      // corners of a subtracted ceiling are rounded off the curve's own points.
+      if (span.From <= near) span.From = 0;
+      if (span.To >= stretch.Length - near) span.To = stretch.Length;
+      along.push_back(span);
+    }
     length += Join(along);
   }
   return length;

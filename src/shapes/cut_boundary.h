@@ -35,7 +35,8 @@ struct CutBoundary {
 // that nearly coincide) are left out.
 // The length of the stretches that runs along the sides of the outline (a closed
 // ring; a stretch's ends within near of a side's line), each part of a stretch
-// counted once however many sides it runs along.
+// counted once however many sides it runs along; a side that ends within near of
+// an end of the stretch runs up to that end.
 double LengthAlongOutline(const std::vector<CurveStretch>& stretches, const std::vector<CFloatPoint>& outline,
                           double near);
 

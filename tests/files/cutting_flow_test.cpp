@@ -338,11 +338,11 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
     for (int e = entries(random); e > 0; --e) {
       const int k = rolls(random);
       state.CBFacturaMF.Select(k);
-      multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
+      const QString typed = multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
       const int before = doc.MultiFactura->GetCount();
       auto c = Panel();
       const CommandResult added = AddTextureEntry(c);
-      CountWidthOutcome(*state.Materials[k], before, doc.MultiFactura->GetCount(), added);
+      CountWidthOutcome(*state.Materials[k], typed, before, doc.MultiFactura->GetCount(), added);
     }
     if (!doc.MultiFactura->IsEmpty() && coin(random)) {
       std::uniform_int_distribution<int> row(0, doc.MultiFactura->GetCount() - 1);
@@ -350,11 +350,11 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
       SelectTextureRow(c, row(random));
       const int k = rolls(random);
       state.CBFacturaMF.Select(k);
-      multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
+      const QString typed = multiPanel.WidthText = RandomWidthText(random, *state.Materials[k]);
       const double before = doc.MultiFactura->GetMaterial(multiPanel.Selected)->Reserved;
       const CommandResult applied = ApplyTextureEntry(c);
       const double after = doc.MultiFactura->GetMaterial(multiPanel.Selected)->Reserved;
-      if (TextToFloat(multiPanel.WidthText) <= 0 && after != before) failures_ += "a width of none applied; ";
+      if (TextToFloat(typed) <= 0 && after != before) failures_ += "a width of none applied; ";
       if (applied.Messages.size() > 1) failures_ += "apply told more than once; ";
     }
   }
@@ -377,15 +377,16 @@ class CuttingFlowTest : public ::testing::Test, public EditorFixture {
 
   // An entry of a width of none is refused; one wider than the roll gives is cut
   // back to what it gives, and the user is told once.
-  void CountWidthOutcome(const CMaterial& texture, int before, int after, const CommandResult& r) {
-    const double typed = multiPanel.WidthText.isEmpty() ? texture.Width : TextToFloat(multiPanel.WidthText);
+  void CountWidthOutcome(const CMaterial& texture, const QString& typedText, int before, int after,
+                         const CommandResult& r) {
+    const double typed = typedText.isEmpty() ? texture.Width : TextToFloat(typedText);
     if (typed <= 0) {
       ++refusedWidths_;
       if (after != before) failures_ += "an entry of no width was added; ";
       return;
     }
     if (after != before + 1) {
-      failures_ += "an entry of width " + multiPanel.WidthText.toStdString() + " was refused; ";
+      failures_ += "an entry of width " + typedText.toStdString() + " was refused; ";
       return;
     }
     const double limit = StretchedRollWidth(texture.Width, TextToFloat(doc.KoefRasYText), program.TypeCalcUsadca);

@@ -35,6 +35,9 @@
 // - rounded_corner_then_circle: the outline's first corner has no name; the strips
 //   next to it were lists of points and now cover the ceiling (types 2 to 6: more
 //   film and a strip more; type 1: the same up to 0.003 cm²).
+// The curved perimeter counts only the curves the shapes leave on the outline:
+// - sample_1: its later shapes leave an outline of four straight sides, and the
+//   25.12 cm of curves made before count no more (the quick build's 123.456 stay).
 // Every other figure is as it was.
 //
 // QUODREL_WRITE_DESIGN_RESULTS=1 writes the table anew from the program as it is.

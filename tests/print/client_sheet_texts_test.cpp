@@ -157,11 +157,14 @@ TEST(ClientSheetTexts, CornerCountLeavesOutCurvePoints) {
   ellipse->Type = tfEllipse;
   ellipse->CountPoint = 8;
   shapes.Add(std::move(ellipse));
-  // 43 corners, less 10 of the arc, 8 of the ellipse and 5 measured curve points.
-  EXPECT_EQ(ClientCornerCount(result, base, shapes, 0, 5), 20);
+  // 43 corners, less the arc's 10 points on the contour, 8 of the ellipse and 5
+  // measured curve points.
+  EXPECT_EQ(ClientCornerCount(result, base, shapes, 0, 5, 10), 20);
+  // An arc that later shapes took off the contour leaves its corners counted.
+  EXPECT_EQ(ClientCornerCount(result, base, shapes, 0, 5, 0), 30);
   // The base contour's corners are the base ellipse's points.
-  EXPECT_EQ(ClientCornerCount(result, base, shapes, 120, 5), 16);
-  EXPECT_EQ(ClientCornerCount(result, base, shapes, 0, 100), 0);
+  EXPECT_EQ(ClientCornerCount(result, base, shapes, 120, 5, 10), 16);
+  EXPECT_EQ(ClientCornerCount(result, base, shapes, 0, 100, 10), 0);
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ TEST(SummaryExport, ExtraCornersBeyondFourNeverBelowZero) {
     if (c.arcs) {
       doc.ResultContour->InnerContours->Add(Contour({{0.5, 0.5}, {0.5, 1}, {1, 1}}).release());
       doc.DopForms->Add(shape(tfArc, epOut, 5).release());
+      doc.ArcPointCount = 3;  // its points on the contour
       doc.DopForms->Add(shape(tfRect, epCut, 2).release());
       doc.DopForms->Add(shape(tfRect, epIn, 4).release());
     }

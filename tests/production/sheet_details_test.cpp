@@ -154,6 +154,8 @@ TEST_F(SheetDetails, CornersAndPerimeters) {
   arc->Type = tfArc;
   arc->CountPoint = 12;
   doc.DopForms->Add(std::move(arc));
+  EXPECT_EQ(ProductionCornerCount(doc), 8);  // an arc no longer on the contour takes nothing
+  doc.ArcPointCount = 10;
   EXPECT_EQ(ProductionCornerCount(doc), 0);  // 10 fewer, never below 0
   for (int i = 0; i < 16; ++i) doc.ResultContour->AddPoint("X", 500 + i, 0);
   EXPECT_EQ(ProductionCornerCount(doc), 14);

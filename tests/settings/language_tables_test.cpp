@@ -102,7 +102,7 @@ TEST_F(LanguageTablesTest, RussianAndEnglishTexts) {
   EXPECT_EQ(en.LangTexts[21], en.LangTexts[8]);
   EXPECT_EQ(en.LangTexts[34], en.FormTexts.TextAt(9));
   EXPECT_EQ(ru.LangTexts[63], ru.FormTexts.TextAt(19));
-  EXPECT_EQ(en.LangTexts[40], "?ancel");
+  EXPECT_EQ(en.LangTexts[40], "Cancel");
   EXPECT_EQ(ru.LangTexts[7], "№");
   EXPECT_EQ(ru.LangTexts[28], "м");
   EXPECT_EQ(en.LangTexts[101], "Seams right");
@@ -114,7 +114,7 @@ TEST_F(LanguageTablesTest, RussianAndEnglishTexts) {
   EXPECT_EQ(en.NoLogoText, "The type of logo not given");
   EXPECT_EQ(ru.AboutCaption, "О программе, Версия");
   EXPECT_EQ(ru.OptionInfoCaption, "Дополнительная информация для печатной формы");
-  EXPECT_EQ(en.OptionInfoCancel, "?ancel");
+  EXPECT_EQ(en.OptionInfoCancel, "Cancel");
   EXPECT_EQ(ru.OptionInfoProizv, "Дополнительная иформация для производства");
   EXPECT_EQ(en.OptionInfoClient, "Additional information for the customer");
   EXPECT_EQ(ru.UserSheetWord, "Слой");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "shapes/apply_figures.h"
 #include "shapes/figure.h"
 #include "shapes_fixture.h"
@@ -199,6 +201,50 @@ TEST(ApplyFigures, LevelsAndMovedWallsGiveContoursRoundCutOutsCurvedLength) {
                    room.InnerContours->GetItem(0)->Perimeter() + room.InnerContours->GetItem(1)->Perimeter());
   EXPECT_EQ(curve, 0);
   EXPECT_EQ(added, 0);
+}
+
+// A curve that a later shape takes off the outline counts no more: a ceiling
+// subtracted along the top wall (60 deep) takes the inward arc on BC, the rounded
+// corner C and the curved section over BC whole; its points, once left out of the
+// corner count, are corners no more, and neither are its length.
+TEST(ApplyFigures, ACurveASubtractedCeilingTakesOffCountsNothing) {
+  const auto arc = [](CFigureArray& shapes) { shapes.Add(Shape("B", tfArc, epIn, {100, 200, 0, 30}, 9)); };
+  const auto rounding = [](CFigureArray& shapes) { shapes.Add(Shape("C", tfRoundAngle, epOut, {50, 50}, 7)); };
+  const auto section = [](CFigureArray& shapes) {
+    shapes.Add(Shape("B", tfNewPoint, epNone, {200}));
+    CFigure* curve = Shape("B", tfArcManual, epNone, {});
+    curve->Name2 = "D";
+    shapes.Add(curve);
+  };
+  const struct {
+    const char* kind;
+    std::function<void(CFigureArray&)> add;
+    double length;               // while the curve is whole (cm)
+    int arcPoints, addedPoints;  // left out of the corner count then
+  } cases[] = {
+      {"arc", arc, 211.79, 7, 0}, {"rounded corner", rounding, 80.93, 0, 5}, {"curved section", section, 400, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CFigureArray shapes;
+    c.add(shapes);
+    int arcPoints = -1;
+    ApplyContext context = Context();
+    context.ArcPoints = &arcPoints;
+    const Applied whole = Apply(test::Room(), shapes, shapes.GetCount(), context);
+    EXPECT_NEAR(whole.CurveLength, c.length, 0.005);
+    EXPECT_EQ(arcPoints, c.arcPoints);
+    EXPECT_EQ(whole.AddedPoints, c.addedPoints);
+
+    CFigure* band = Shape("B", tfRazPotolok, epNone, {0});
+    band->Name2 = "A";
+    band->Points = std::make_unique<CPointArray>(test::Contour({{0, 0}, {0, 500}, {60, 500}, {60, 0}}));
+    shapes.Add(band);
+    const Applied cut = Apply(test::Room(), shapes, shapes.GetCount(), context);
+    EXPECT_EQ(cut.Contour, "A(0,0) B(0,240) C(400,240) D(400,0)");
+    EXPECT_EQ(cut.CurveLength, 0);
+    EXPECT_EQ(arcPoints, 0);
+    EXPECT_EQ(cut.AddedPoints, 0);
+  }
 }
 
 }  // namespace

@@ -138,6 +138,52 @@ TEST_F(RefusedStripWidth, APanelRowTakesNoWidthTheLayoutRefuses) {
   EXPECT_TRUE(doc.Cutting.IsRaskroyDone);
 }
 
+// A width of 0 typed: "+" added nothing and "✓" left the row at 342.4, with 0 still
+// in the box. Each refusal is told, and the box then shows the width in force: after
+// "+" the width the texture proposes (its roll of 320 stretched by 0.07), after "✓"
+// the row's, also when the layout refuses the width or the roll cuts it back.
+TEST_F(RefusedStripWidth, ARefusedWidthIsToldAndTheBoxShowsTheWidthInForce) {
+  ArrangeLayoutRoom(*w_);
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  Action("dxBLBMultiFactura")->trigger();
+  const CeilingDocument& doc = Doc(*w_);
+  auto* list = Find<QTreeWidget>("cxLVMultiFact");
+  auto* box = Find<QLineEdit>("cxTEWidthFact");
+
+  SetWidth("cxBAddMultFact", "0");
+  ASSERT_EQ(Warnings().size(), 1);
+  EXPECT_TRUE(Warnings()[0].endsWith(QStringLiteral("Ширина полотна: 342.4 см"))) << Warnings()[0].toStdString();
+  EXPECT_EQ(list->topLevelItemCount(), 0);
+  EXPECT_EQ(box->text().toStdString(), "342.4");
+
+  SetWidth("cxBAddMultFact", "300");
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(box->text().toStdString(), "300");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+
+  const struct {
+    const char* typed;
+    const char* told;  // the width message 30 names
+    double kept;       // the row's width then
+    const char* shown;
+  } applied[] = {
+      {"0", "342.4", 300, "300"},        // refused: no width
+      {"0.001", "0.001", 300, "300"},    // refused by the layout
+      {"400", "342.4", 342.4, "342.4"},  // cut back to the widest strip of the roll
+  };
+  for (const auto& a : applied) {
+    SCOPED_TRACE(a.typed);
+    const qsizetype told = Warnings().size();
+    SetWidth("cxBEditWidthFact", a.typed);
+    ASSERT_EQ(Warnings().size(), told + 1);
+    EXPECT_TRUE(Warnings().back().endsWith(QStringLiteral("Ширина полотна: %1 см").arg(QLatin1String(a.told))))
+        << Warnings().back().toStdString();
+    EXPECT_EQ(doc.MultiFactura->GetMaterial(0)->Reserved, a.kept);
+    EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), a.shown);
+    EXPECT_EQ(box->text().toStdString(), a.shown);
+  }
+}
+
 // A design read with such a width in its list (400 x 300, 12 m²) opened after a
 // 600 x 300 design whose client sheet was shown: "Печать" printed "Площадь: 0 кв.
 // м", and while the layout's warning was open the preview still showed the

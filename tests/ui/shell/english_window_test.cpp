@@ -36,6 +36,7 @@
 #include "settings/language_texts.h"
 #include "settings/materials.h"
 #include "test_support.h"
+#include "ui/dialogs/option_proiz_dialog.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/shell/status_bar.h"
 #include "ui/widgets/ribbon_widget.h"
@@ -234,6 +235,46 @@ TEST_F(EnglishWindowTest, TextsPlacedInCodeFollowTheLanguageAtOnce) {
   prompter_.QueueButton(PromptButton::No);  // the built room is not saved
   w->Ribbon()->RequireAction("dxBarLargeButton1").trigger();
   EXPECT_EQ(w->Document().DocumentName, "* New.qdr");
+}
+
+// Three English texts that read wrong: the cancel button of the comment windows
+// ("?ancel"), the second line of the message on diagonals without a common point
+// (in Estonian) and the address label of the sheets ("Aadress").
+TEST_F(EnglishWindowTest, TheCommentWindowsTheDiagonalsMessageAndTheAddressReadInEnglish) {
+  auto w = StartLaidOut();
+  ChooseLanguage(*w, kLangEnglish);
+  // The art page's two comment windows and the print page's "Settings".
+  for (const char* command : {"BLBCommentArtClinet", "BLBCommentArtProizv", "dxBarLargeButton6"}) {
+    QString cancel;
+    QTimer::singleShot(0, [&cancel] {
+      auto* dialog = qobject_cast<TfmOptionProiz*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      cancel = dialog->BitBtn1()->text();
+      dialog->BitBtn1()->click();
+    });
+    w->Ribbon()->RequireAction(command).trigger();
+    EXPECT_EQ(cancel.toStdString(), "Cancel") << command;
+  }
+
+  // A rectangle cut-out placed from two corners, whose diagonals of 10 cm from A
+  // and from B (300 cm apart) cannot meet.
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  w->Ribbon()->RequireAction("dxBCutRectPM").trigger();
+  w->findChild<QComboBox*>("CBoxTypeOtstup")->setCurrentIndex(1);  // "От двух точек"
+  w->findChild<QComboBox*>("dxENamePoint")->setEditText("A");
+  w->findChild<QComboBox*>("dxENamePoint2")->setEditText("B");
+  for (const auto& [editor, text] :
+       {std::pair("dxEL1", "10"), {"dxEL2", "10"}, {"dxEL3", "0"}, {"dxEA", "50"}, {"dxEB", "50"}})
+    w->findChild<QLineEdit*>(editor)->setText(text);
+  prompter_.ClearRecords();
+  w->findChild<QPushButton*>("cxBAddFig")->click();
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text.toStdString(),
+            "Diagonals L1 and L2 do not have a common cross point!\nCheck the values entered!");
+  EXPECT_TRUE(w->Document().DopForms->IsEmpty());
+
+  const QStringList texts = test::ShownSheetTexts(*w, "dxBPrintImageMontage", kPrintMontage);
+  EXPECT_TRUE(texts.contains("Address:")) << texts.join('|').toStdString();
 }
 
 // The five languages without texts of their own show the Russian ones.
