@@ -31,8 +31,9 @@ class CeilingPrinter {
     map_.AllowMirror = true;
     map_.ForceMirror = flags.ForceMirror;
     map_.FlipY = flags.FlipY;
-    w1_ = flags.ToDevice ? c_.CmToPixels(0.05) : 2;
-    w2_ = c_.CmToPixels(flags.ToDevice ? 0.07 : 0.1);
+    const bool deviceMarks = c_.DeviceMarks(flags.ToDevice);
+    w1_ = deviceMarks ? c_.CmToPixels(0.05) : 2;
+    w2_ = c_.CmToPixels(deviceMarks ? 0.07 : 0.1);
     w3_ = w2_;
     w0_ = c_.CmToPixels(0.1);
   }

@@ -32,8 +32,9 @@ struct SchematicBox {
 int DrawSchematic(SheetCanvas& canvas, const CPointArray& points, const CLineArray& lines, int left, int top, int width,
                   int height, bool toDevice, const SchematicOptions& options) {
   if (lines.IsEmpty() || points.IsEmpty()) return 0;
-  const int lineWidth = toDevice ? canvas.CmToPixels(0.05) : 2;
-  const int r = canvas.CmToPixels(toDevice ? 0.07 : 0.1);
+  const bool deviceMarks = canvas.DeviceMarks(toDevice);
+  const int lineWidth = deviceMarks ? canvas.CmToPixels(0.05) : 2;
+  const int r = canvas.CmToPixels(deviceMarks ? 0.07 : 0.1);
   const int q = r;
 
   CFloatPoint min, max;

@@ -51,10 +51,12 @@ PainterSheetCanvas::PainterSheetCanvas(QPainter& painter, const CanvasTarget& ta
 }
 
 void PainterSheetCanvas::ApplyPen(bool withBrush) {
+  // The width and the dots and dashes are the layout's pixels: a painter that
+  // scales the layout to a printer's resolution scales the pen with it.
   QPen pen(Pen.Colour, std::max(Pen.Width, 1), Pen.Style);
+  pen.setCosmetic(false);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
-  if (Pen.Width <= 1) pen.setWidth(0);  // one device pixel, whatever the transform
   painter_.setPen(pen);
   if (!withBrush || Brush.Style == SheetBrushStyle::Clear) {
     painter_.setBrush(Qt::NoBrush);

@@ -52,6 +52,10 @@ class SheetCanvas {
 
   const CanvasTarget& Target() const { return target_; }
   int CmToPixels(double cm) const { return quodrel::CmToPixels(cm, target_); }
+  // Whether a sheet drawn for a device sizes its marks (line widths, corner dots)
+  // in centimetres: on a picture file it does; a printer's page, laid out as the
+  // preview, takes the preview's sizes in pixels, as the preview does.
+  bool DeviceMarks(bool forDevice) const { return forDevice && !target_.ScaledToPrinter; }
 
   // --- state
   SheetPen Pen;

@@ -61,7 +61,7 @@ struct SheetRenderArgs {
   bool Preview = true;  // the canvas is the preview page
   double ScaleX = 1.0;  // applied to copied bitmaps only (the printer's ratio)
   double ScaleY = 1.0;
-  int OffsetX = 0;  // the printer's unprintable offsets, device pixels
+  int OffsetX = 0;  // the printer's unprintable offsets, in the canvas's pixels
   int OffsetY = 0;
 };
 

@@ -17,6 +17,9 @@ struct CanvasTarget {
   int PixelsPerInch = kPreviewPixelsPerInch;
   bool PrintToFile = false;
   double FileResolution = 1.0;
+  // A printer's page: the sheet is laid out at the preview's pixels per inch and
+  // the painter scales it to the printer's resolution.
+  bool ScaledToPrinter = false;
 
   // The factor in effect: the file's resolution while printing to a file, else 1.
   double Factor() const { return PrintToFile ? FileResolution : 1.0; }

@@ -39,7 +39,7 @@ void DrawDiagonalsView(SheetCanvas& canvas, const CeilingPrintInput& ceiling,
   DrawCeilingForPrint(canvas, in, left, top, size, size, flags);
 
   const auto pixel = [&](double x, double y) { return CutSheetPixel(*fit, in.Mirror, x, y); };
-  const int dot = canvas.CmToPixels(output ? 0.07 : 0.1);
+  const int dot = canvas.CmToPixels(canvas.DeviceMarks(output) ? 0.07 : 0.1);
   const int gap = canvas.CmToPixels(0.1);
   canvas.SetFont(kSheetLabelPoints);
   canvas.TextAlign = kAlignLeft | kAlignBottom;

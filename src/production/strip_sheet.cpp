@@ -58,8 +58,9 @@ class StripSheetPage {
     l2_ = f_.L + c_.CmToPixels(1);
     r2_ = f_.R - 2 * c_.CmToPixels(1);
     least_ = c_.CmToPixels(2);
-    m_ = c_.CmToPixels(a_.Preview ? 0.1 : 0.07);
-    outlineWidth_ = a_.Preview ? 2 : c_.CmToPixels(0.05);
+    const bool deviceMarks = c_.DeviceMarks(!a_.Preview);
+    m_ = c_.CmToPixels(deviceMarks ? 0.07 : 0.1);
+    outlineWidth_ = deviceMarks ? c_.CmToPixels(0.05) : 2;
   }
 
   SheetPageState Draw() {

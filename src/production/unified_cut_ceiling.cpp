@@ -21,9 +21,10 @@ class CutCeilingDrawing {
  public:
   CutCeilingDrawing(SheetCanvas& canvas, const CeilingPrintInput& in, const SheetFit& fit, bool output, int tm)
       : c_(canvas), in_(in), fit_(fit), tm_(tm) {
-    line_ = output ? c_.CmToPixels(0.05) : 2;
+    const bool deviceMarks = c_.DeviceMarks(output);
+    line_ = deviceMarks ? c_.CmToPixels(0.05) : 2;
     gap_ = c_.CmToPixels(0.1);
-    dot_ = c_.CmToPixels(output ? 0.07 : 0.1);
+    dot_ = c_.CmToPixels(deviceMarks ? 0.07 : 0.1);
     cm_ = c_.CmToPixels(1);
   }
 

@@ -1,5 +1,6 @@
 #include "ui/pages/print_page_printer.h"
 
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,13 +19,20 @@ bool SystemPrinterAccess::ShowPrintDialog(QPrinter& printer, QWidget* parent) {
 bool SystemPrinterAccess::PrinterInstalled() const { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 PrinterPageTarget::PrinterPageTarget(QPrinter& printer, QSize previewSize) : printer_(printer) {
-  const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
-  const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
-  target_.PixelsPerInch = printer.resolution();
-  args_.ScaleX = previewSize.width() > 0 ? static_cast<double>(paper.width()) / previewSize.width() : 1.0;
-  args_.ScaleY = previewSize.height() > 0 ? static_cast<double>(paper.height()) / previewSize.height() : 1.0;
-  args_.OffsetX = page.left() - paper.left();
-  args_.OffsetY = page.top() - paper.top();
+  // The painter's origin is the paper's corner; the unprintable margins (none on a
+  // PDF file) move it to the printable area's.
+  printer_.setFullPage(true);
+  target_.ScaledToPrinter = true;
+  const int resolution = printer_.resolution();
+  scale_ = resolution > 0 ? static_cast<double>(resolution) / target_.PixelsPerInch : 1.0;
+  QPageLayout printable = printer_.pageLayout();
+  printable.setMargins(printable.minimumMargins());
+  origin_ = printable.paintRectPixels(resolution).topLeft();
+  const QSizeF paper = printer_.paperRect(QPrinter::DevicePixel).size() / scale_;
+  args_.ScaleX = previewSize.width() > 0 ? paper.width() / previewSize.width() : 1.0;
+  args_.ScaleY = previewSize.height() > 0 ? paper.height() / previewSize.height() : 1.0;
+  args_.OffsetX = qRound(origin_.x() / scale_);
+  args_.OffsetY = qRound(origin_.y() / scale_);
 }
 
 PrinterPageTarget::~PrinterPageTarget() {
@@ -42,6 +50,9 @@ bool PrinterPageTarget::End() {
 SheetCanvas& PrinterPageTarget::BeginPage(int page) {
   canvas_.reset();
   if (page > 0 && !printer_.newPage()) failed_ = true;
+  painter_.resetTransform();
+  painter_.translate(origin_);
+  painter_.scale(scale_, scale_);
   canvas_ = std::make_unique<PainterSheetCanvas>(painter_, target_);
   return *canvas_;
 }

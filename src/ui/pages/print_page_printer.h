@@ -33,8 +33,12 @@ class SystemPrinterAccess : public PrinterAccess {
   bool PrinterInstalled() const override;
 };
 
-// One printer job: the sheet's pages at the printer's resolution, the page's
-// unprintable offsets and the ratio of the paper to the preview picture.
+// One printer job. The sheet is laid out as the preview lays it out, at the
+// preview's pixels per inch, and the painter scales that layout to the printer's
+// resolution: the printed page has the preview's text widths, line breaks and
+// pens. The drawing starts at the corner of the printable area; the offsets of
+// that corner and the ratio of the paper to the preview picture are given in the
+// layout's pixels.
 class PrinterPageTarget : public PageTarget {
  public:
   // previewSize: the size of the preview picture the scales are taken from.
@@ -54,6 +58,8 @@ class PrinterPageTarget : public PageTarget {
   QPrinter& printer_;
   QPainter painter_;
   CanvasTarget target_;
+  double scale_ = 1.0;  // printer pixels per layout pixel
+  QPoint origin_;       // the printable area's corner, printer pixels
   SheetRenderArgs args_;
   std::unique_ptr<PainterSheetCanvas> canvas_;
   bool failed_ = false;
