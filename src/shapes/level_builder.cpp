@@ -23,8 +23,10 @@ std::optional<CFloatPoint> OffsetCorner(const OffsetSegment& before, const Offse
 }
 
 // A wall that leaves an end corner of the chain less than 10 degrees off the step
-// there runs back along the step: the cosine of that angle.
+// there (the cosine of that angle), or within 0.1 cm of the step's end, runs back
+// along the step.
 constexpr double kAlongStep = 0.98480775301220806;
+constexpr double kNearStepEnd = 0.1;
 
 // Where the step from an end corner of the chain out to the offset course ends:
 // straight off the corner, as a rule. In a room drawn square the wall beyond the
@@ -41,12 +43,14 @@ CFloatPoint StepEnd(const CFloatPoint& corner, const CFloatPoint& end, const CFl
   const double sx = end.X - corner.X, sy = end.Y - corner.Y;
   const double wx = wallEnd.X - corner.X, wy = wallEnd.Y - corner.Y;
   const double step = std::hypot(sx, sy), wall = std::hypot(wx, wy);
-  if (!(step > 0 && wall > 0) || sx * wx + sy * wy < kAlongStep * step * wall) return end;
+  const double along = sx * wx + sy * wy;
+  if (!(step > 0 && wall > 0) || along <= 0) return end;
   // How far the step's end lies off the wall, signed by the side of the step the
   // wall turns to; that of the rest of the course.
   const double off = (sx * wy - sy * wx) / wall;
   const double rest = sx * (course.Y - corner.Y) - sy * (course.X - corner.X);
   if (std::fabs(off) <= rings::kAlongWall || (off > 0) != (rest > 0)) return end;
+  if (along < kAlongStep * step * wall && std::fabs(off) > kNearStepEnd) return end;
   const std::optional<CFloatPoint> meets = CPointArray::IntersectLines(course, end, corner, wallEnd);
   if (!meets || CPointArray::PointDistance(corner, *meets) > wall ||
       CPointArray::PointDistance(end, *meets) > CPointArray::PointDistance(end, course))

@@ -110,37 +110,41 @@ TEST(ApplyUroven, ACornerBetweenSidesInLineMovesWithThem) {
 // step of a level on DE. A corner moved a few centimetres turns that wall off the
 // step: towards the rest of the level, it would cross the level's wall short of the
 // step's end (the outline crossing itself), so the step ends on the wall where it
-// meets the level's wall; turned away, or by 10 degrees or more, the step stays
-// straight off the corner.
+// meets the level's wall; turned away, or by 10 degrees or more and passing the
+// step's end farther than 0.1 cm, the step stays straight off the corner.
 TEST(ApplyUroven, AStepEndsOnTheWallThatRunsBackAlongIt) {
   const struct {
     const char* what;
     CPointArray room;
     const char* name;
     const char* name2;
+    double distance;
     const char* level;
     bool crosses;
   } cases[] = {
       {"DE turned towards the level on CD",
-       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 305}, {600, 0}}), "C", "D",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 305}, {600, 0}}), "C", "D", 20,
        "A(0,0) B(0,400) C(300,400) D(320,400) E(320,300.3333) F(300,300) G(600,305) H(600,0)", false},
       {"DE turned away from the level on CD",
-       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 295}, {600, 0}}), "C", "D",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 295}, {600, 0}}), "C", "D", 20,
        "A(0,0) B(0,400) C(300,400) D(320,400) E(320,300) F(300,300) G(600,295) H(600,0)", false},
-      {"DE turned towards the level on CD by 11 degrees",
-       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 360}, {600, 0}}), "C", "D",
+      {"DE turned towards the level on CD by 11 degrees, 4 cm off the step's end",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 360}, {600, 0}}), "C", "D", 20,
        "A(0,0) B(0,400) C(300,400) D(320,400) E(320,300) F(300,300) G(600,360) H(600,0)", true},
+      {"DE turned towards a level of 0.5 on CD by 11 degrees, 0.1 cm off the step's end",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 360}, {600, 0}}), "C", "D", 0.5,
+       "A(0,0) B(0,400) C(300,400) D(300.5,400) E(300.5,300.1) F(300,300) G(600,360) H(600,0)", false},
       {"CD turned towards the level on DE",
-       test::Contour({{0, 0}, {0, 400}, {305, 400}, {300, 300}, {600, 300}, {600, 0}}), "D", "E",
+       test::Contour({{0, 0}, {0, 400}, {305, 400}, {300, 300}, {600, 300}, {600, 0}}), "D", "E", 20,
        "A(0,0) B(0,400) C(305,400) D(300,300) E(301,320) F(600,320) G(600,300) H(600,0)", false},
       {"CD turned away from the level on DE",
-       test::Contour({{0, 0}, {0, 400}, {295, 400}, {300, 300}, {600, 300}, {600, 0}}), "D", "E",
+       test::Contour({{0, 0}, {0, 400}, {295, 400}, {300, 300}, {600, 300}, {600, 0}}), "D", "E", 20,
        "A(0,0) B(0,400) C(295,400) D(300,300) E(300,320) F(600,320) G(600,300) H(600,0)", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CPointArray room(&c.room);
-    ASSERT_NE(ApplyUroven(room, c.name, c.name2, 20, false), nullptr);
+    ASSERT_NE(ApplyUroven(room, c.name, c.name2, c.distance, false), nullptr);
     EXPECT_EQ(Dump(room), c.level);
     EXPECT_EQ(CrossesItself(room), c.crosses);
   }
