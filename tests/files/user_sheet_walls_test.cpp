@@ -191,9 +191,9 @@ TEST_F(UserSheetWalls, ADraggedCornerOrATypedLengthKeepsEverySideOnItsWall) {
 // piece laid from the level's step (GH) or wall (FG) keeps that side. Before, the
 // outline crossed itself there by 0.53 and 0.03 cm, the level was left without
 // effect (12 corners to 10, 10 to 8), and the pieces went to (300,180)-(300,540.5)
-// (71.24 to pay) and to an edge of the other sheet, (588.5,170)-(50,170) (27.03).
+// (71.24 to pay) and to a sheet edge, (588.5,170)-(50,170) (27.03).
 // The drag turns the step by 1.9 degrees and the wall by 1 degree, and the pieces'
-// strips with them, which is all that changes the area to pay: a drag of F by
+// strips with them; that is what changes the area to pay: a drag of F by
 // (1.1, 3.85), which turns the wall alike and never crossed, pays 41.27. Undone,
 // the drag gives the design back.
 TEST_F(UserSheetWalls, ASmallDragKeepsALevelWhoseStepRunsAlongTheNextWall) {
