@@ -24,11 +24,15 @@ double ApplyRazrez(CPointArray& contour, const std::string& name, double l1, con
 // Offsets the walls of the chain from the corner `name` forward to `name2` by the
 // distance, to the left of the contour's direction (to the right with
 // onInnerContour); the corners inside the chain move to the offset course and the
-// end corners stay, joined to it by a step each. With equal names the whole
-// contour is offset. When the names are on no outline corner, the inner contours
-// are tried in order (there the offsets lie to the right). Returns the chain's
-// former course (the corners with their names, the last one moved by 0.1 in x and
-// y), or none: a distance of 0 or less, a name missing, a side of no length.
+// end corners stay, joined to it by a step each: straight off the corner, or,
+// where the wall beyond the corner runs back along the step turned towards the
+// course by less than 10 degrees (or passes within 0.1 cm of the step's end),
+// along that wall to where it meets the course. With
+// equal names the whole contour is offset. When the names are on no outline
+// corner, the inner contours are tried in order (there the offsets lie to the
+// right). Returns the chain's former course (the corners with their names, the
+// last one moved by 0.1 in x and y), or none: a distance of 0 or less, a name
+// missing, a side of no length.
 std::unique_ptr<CPointArray> ApplyUroven(CPointArray& contour, const std::string& name, const std::string& name2,
                                          double distance, bool onInnerContour);
 

@@ -1,7 +1,8 @@
 // Random designs in user film sheets through the turn of the drawing, as a user
 // makes them: star-shaped and staircase rooms, rectangle and triangle cut-outs now
 // and then (one across a wall among them), levels and moved walls in half of them
-// (now and then by up to 2 m, so that the outline crosses itself), 1 to 5 sheets of textures of their own, pieces given
+// (now and then by up to 2 m, so that the outline crosses itself; in some a level's
+// step with the wall beyond it running back along it), 1 to 5 sheets of textures of their own, pieces given
 // other sides, placement types and offsets through the ribbon, a sheet moved now and then, every program option at
 // random; all through the editor's commands. Each design is
 // - laid out and turned by 90 degrees: the area to pay and the number of sheets stay
@@ -16,7 +17,7 @@
 // - then a sheet moved up and down again: nothing changes; and the same shape on
 //   the design saved and reopened once more lays out the same;
 // - read back, laid out and a corner of the drawing (A and B too: the sheets stay
-//   where they lie) dragged by 2 to 5 cm: every piece that still runs along the wall or
+//   where they lie) dragged by 1 to 5 cm: every piece that still runs along the wall or
 //   sheet edge its side lay on, and that the drag did not join with another, keeps
 //   its side there, its strips turning with it;
 // - read back, built from its lengths (AB upright), laid out, turned 0 to 4 times,
@@ -265,6 +266,23 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     });
   }
 
+  // A corner of the outline whose two sides leave it the same way, within 0.01 cm
+  // at the end of the shorter one: a level's step that the wall beyond it runs back
+  // along.
+  static bool HasANeedle(const CPointArray& contour) {
+    const int n = contour.GetCount();
+    for (int i = 0; i < n; ++i) {
+      const CPoint& corner = *contour[i];
+      const CPoint& before = *contour.PrevCyclic(i);
+      const CPoint& after = *contour.NextCyclic(i);
+      const double ux = before.X - corner.X, uy = before.Y - corner.Y;
+      const double vx = after.X - corner.X, vy = after.Y - corner.Y;
+      const double longer = std::max(std::hypot(ux, uy), std::hypot(vx, vy));
+      if (longer > 0 && ux * vx + uy * vy > 0 && std::fabs(ux * vy - uy * vx) <= 0.01 * longer) return true;
+    }
+    return false;
+  }
+
   static bool HolesInside(const CPointArray& contour) {
     const ClipperLib::Paths outline{Clipper1Runs(contour)[0]};
     for (const CPointArray* inner : *contour.InnerContours) {
@@ -404,6 +422,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     PlaceDesign(random);
     if (doc.DopForms->FindUrovenOrMoveWall() >= 0) ++withWallShapes_;
     if (!HasNoCutouts(doc)) ++withCutouts_;
+    if (HasANeedle(*doc.DopFormsContour)) ++withNeedles_;
     DrawSheets(random);
     Layout();
     const std::string laid = Seen(0);
@@ -461,13 +480,13 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     return failures;
   }
 
-  // A corner of the drawing dragged by 2 to 5 cm: every piece
+  // A corner of the drawing dragged by 1 to 5 cm: every piece
   // that still runs along the wall or sheet edge its side lay on keeps its side
   // there, its strips turning as that wall did.
   std::string DragACorner(std::mt19937& random) {
     const SidesBeforeDrag before = SidesBeforeDragOf(doc, program.TypeCalcUsadca);
     std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
-    std::uniform_real_distribution<double> by(2, 5), way(0, 2 * M_PI);
+    std::uniform_real_distribution<double> by(1, 5), way(0, 2 * M_PI);
     const CPoint& dragged = *(*doc.Points)[corner(random)];
     const std::string name = dragged.Name;
     const CFloatPoint from(dragged.X, dragged.Y);
@@ -556,6 +575,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   SampleCatalogue catalogue;
   int withWallShapes_ = 0;  // designs with levels or moved walls
   int withCutouts_ = 0;
+  int withNeedles_ = 0;  // designs with a level's step the wall beyond it runs back along
   // Shapes added after the sheets: circles inside a piece, shapes at corner A,
   // levels or moved walls; the pieces they did not reach; sheets moved up and down.
   int shapesAdded_[3] = {};
@@ -580,17 +600,19 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
   if (rounds >= 40) {
     EXPECT_GT(withWallShapes_, rounds / 4);
     EXPECT_GT(withCutouts_, rounds / 4);
+    EXPECT_GT(withNeedles_, 0);
     for (const int added : shapesAdded_) EXPECT_GT(added, rounds / 10);
     EXPECT_GT(upDowns_, rounds / 4);
     EXPECT_GT(draggedPieces_, rounds);
     EXPECT_GT(lengthsUndone_, rounds / 2);
   }
   std::cout << rounds << " rounds, " << failed << " failed; levels or moved walls in " << withWallShapes_
-            << ", cut-outs in " << withCutouts_ << "; added after the sheets: " << shapesAdded_[0]
-            << " circles inside a piece, " << shapesAdded_[1] << " shapes at corner A, " << shapesAdded_[2]
-            << " levels or moved walls, " << untouchedPieces_ << " pieces they did not reach; " << upDowns_
-            << " sheets moved up and down; " << drags_ << " corners dragged, " << draggedPieces_ << " pieces compared; "
-            << lengthsUndone_ << " lengths typed and undone\n";
+            << ", cut-outs in " << withCutouts_ << ", a step the wall beyond it runs back along in " << withNeedles_
+            << "; added after the sheets: " << shapesAdded_[0] << " circles inside a piece, " << shapesAdded_[1]
+            << " shapes at corner A, " << shapesAdded_[2] << " levels or moved walls, " << untouchedPieces_
+            << " pieces they did not reach; " << upDowns_ << " sheets moved up and down; " << drags_
+            << " corners dragged, " << draggedPieces_ << " pieces compared; " << lengthsUndone_
+            << " lengths typed and undone\n";
 }
 
 // Rounds that once failed, each run every time: a piece leaving a short stretch of

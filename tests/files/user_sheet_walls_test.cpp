@@ -13,6 +13,10 @@
 // - user_sheets_four_sheets: the same room with four sheets.
 // - remainder_cut_corner_a, remainder_cut_corner_a_2: four sheets over a four-corner
 //   room with two cut-outs, and a remainder around them.
+// - level_small_drag: a staircase of ten corners with a level on GH by 9 cm, the
+//   wall HI running back along its step at H; four sheets and a remainder.
+// - level_small_drag_2: a staircase of eight corners with a level on EF by 5 cm,
+//   the wall FG running back along its step at F; two sheets.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,25 @@ class UserSheetWalls : public UserSheetDesignFixture {
     return walls;
   }
 
+  // The edge of the ceiling, by its corners' names ("GH"), that holds the side of
+  // the sheet's one piece; "none" when no edge holds both its ends.
+  std::string CeilingEdgeOfSide(int sheet) const {
+    const CUserPolotno& owner = *(*doc.UserPolotna)[sheet];
+    if (owner.Pieces->GetCount() != 1) return std::to_string(owner.Pieces->GetCount()) + " pieces";
+    const CFloatPointArray& piece = *(*owner.Pieces)[0];
+    std::string first, second;
+    SplitLineName((*owner.Shovs)[0]->LineRaskroy, first, second);
+    const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
+    if (i < 0 || j < 0) return "no side " + (*owner.Shovs)[0]->LineRaskroy;
+    const CPointArray& ceiling = *doc.ResultContour;
+    for (int k = 0; k < ceiling.GetCount(); ++k) {
+      const CPoint& p = *ceiling[k];
+      const CPoint& q = *ceiling.NextCyclic(k);
+      if (OnSegment(*piece[i], At(p), At(q)) && OnSegment(*piece[j], At(p), At(q))) return p.Name + q.Name;
+    }
+    return "none";
+  }
+
   // The pieces' sides by their names, sheet by sheet.
   std::vector<std::string> Sides() const {
     std::vector<std::string> sides;
@@ -158,6 +181,52 @@ TEST_F(UserSheetWalls, ADraggedCornerOrATypedLengthKeepsEverySideOnItsWall) {
     Layout();
     EXPECT_EQ(SideWalls(), walls);
     EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, c.PayAfter);
+  }
+}
+
+// A level whose step runs back along the wall beyond it (the outline goes out to
+// the level and back on that wall) stays a level when a corner of the drawing,
+// dragged a few centimetres, turns that wall off the step towards the level: the
+// step ends where the wall meets the level, the ceiling keeps its corners, and the
+// piece laid from the level's step (GH) or wall (FG) keeps that side. Before, the
+// outline crossed itself there by 0.53 and 0.03 cm, the level was left without
+// effect (12 corners to 10, 10 to 8), and the pieces went to (300,180)-(300,540.5)
+// (71.24 to pay) and to a sheet edge, (588.5,170)-(50,170) (27.03).
+// The drag turns the step by 1.9 degrees and the wall by 1 degree, and the pieces'
+// strips with them; that is what changes the area to pay: a drag of F by
+// (1.1, 3.85), which turns the wall alike and never crossed, pays 41.27. Undone,
+// the drag gives the design back.
+TEST_F(UserSheetWalls, ASmallDragKeepsALevelWhoseStepRunsAlongTheNextWall) {
+  const struct {
+    const char* Design;
+    const char* Corner;
+    double Dx, Dy;
+    int Sheet;
+    const char* Side;  // the edge of the ceiling the piece's side lies on
+    int Corners;
+    double PayBefore;
+    double PayAfter;
+  } cases[] = {
+      {"level_small_drag.qdr", "H", -2.93, -2.73, 1, "GH", 12, 71.18, 71.43},
+      {"level_small_drag_2.qdr", "F", 1.1, -3.85, 0, "FG", 10, 35.72, 41.24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Design);
+    Open(c.Design);
+    Layout();
+    const std::string laid = Design();
+    EXPECT_EQ(doc.ResultContour->GetCount(), c.Corners);
+    EXPECT_EQ(CeilingEdgeOfSide(c.Sheet), c.Side);
+    EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, c.PayBefore);
+    Drag(c.Corner, c.Dx, c.Dy);
+    Layout();
+    EXPECT_TRUE(doc.InertShapes.empty());
+    EXPECT_EQ(doc.ResultContour->GetCount(), c.Corners);
+    EXPECT_EQ(CeilingEdgeOfSide(c.Sheet), c.Side);
+    EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, c.PayAfter);
+    EXPECT_EQ(UndoMeasurement(editor), UndoStep::CornerMove);
+    Layout();
+    EXPECT_EQ(Design(), laid);
   }
 }
 

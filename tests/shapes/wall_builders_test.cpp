@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shapes/cut_area.h"
 #include "shapes/wall_builders.h"
 #include "shapes_fixture.h"
 
@@ -102,6 +103,51 @@ TEST(ApplyUroven, ACornerBetweenSidesInLineMovesWithThem) {
   CPointArray room = test::Contour({{0, 0}, {0, 200}, {0, 400}, {300, 400}, {300, 0}});
   ApplyUroven(room, "A", "D", 10, false);
   EXPECT_EQ(Dump(room), "A(0,0) B(-10,0) C(-10,200) D(-10,410) E(300,410) F(300,400) G(300,0)");
+}
+
+// In the staircase A(0,0) B(0,400) C(300,400) D(300,300) E(600,300) F(600,0) the
+// wall DE runs back along the step of a level on CD, and the wall CD along the
+// step of a level on DE. A corner moved a few centimetres turns that wall off the
+// step: towards the rest of the level, it would cross the level's wall short of the
+// step's end (the outline crossing itself), so the step ends on the wall where it
+// meets the level's wall; turned away, or by 10 degrees or more and passing the
+// step's end farther than 0.1 cm, the step stays straight off the corner.
+TEST(ApplyUroven, AStepEndsOnTheWallThatRunsBackAlongIt) {
+  const struct {
+    const char* what;
+    CPointArray room;
+    const char* name;
+    const char* name2;
+    double distance;
+    const char* level;
+    bool crosses;
+  } cases[] = {
+      {"DE turned towards the level on CD",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 305}, {600, 0}}), "C", "D", 20,
+       "A(0,0) B(0,400) C(300,400) D(320,400) E(320,300.3333) F(300,300) G(600,305) H(600,0)", false},
+      {"DE turned away from the level on CD",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 295}, {600, 0}}), "C", "D", 20,
+       "A(0,0) B(0,400) C(300,400) D(320,400) E(320,300) F(300,300) G(600,295) H(600,0)", false},
+      {"DE turned towards the level on CD by 11 degrees, 4 cm off the step's end",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 360}, {600, 0}}), "C", "D", 20,
+       "A(0,0) B(0,400) C(300,400) D(320,400) E(320,300) F(300,300) G(600,360) H(600,0)", true},
+      {"DE turned towards a level of 0.5 on CD by 11 degrees, 0.1 cm off the step's end",
+       test::Contour({{0, 0}, {0, 400}, {300, 400}, {300, 300}, {600, 360}, {600, 0}}), "C", "D", 0.5,
+       "A(0,0) B(0,400) C(300,400) D(300.5,400) E(300.5,300.1) F(300,300) G(600,360) H(600,0)", false},
+      {"CD turned towards the level on DE",
+       test::Contour({{0, 0}, {0, 400}, {305, 400}, {300, 300}, {600, 300}, {600, 0}}), "D", "E", 20,
+       "A(0,0) B(0,400) C(305,400) D(300,300) E(301,320) F(600,320) G(600,300) H(600,0)", false},
+      {"CD turned away from the level on DE",
+       test::Contour({{0, 0}, {0, 400}, {295, 400}, {300, 300}, {600, 300}, {600, 0}}), "D", "E", 20,
+       "A(0,0) B(0,400) C(295,400) D(300,300) E(300,320) F(600,320) G(600,300) H(600,0)", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CPointArray room(&c.room);
+    ASSERT_NE(ApplyUroven(room, c.name, c.name2, c.distance, false), nullptr);
+    EXPECT_EQ(Dump(room), c.level);
+    EXPECT_EQ(CrossesItself(room), c.crosses);
+  }
 }
 
 // A zero-length side met on the way leaves the contour as it was.
