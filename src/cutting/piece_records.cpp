@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <cstdio>
+#include <cstdlib>
 
 #include "cutting/user_polotno.h"
 #include "geometry/clip_polygon.h"
@@ -204,33 +206,83 @@ bool SharesALine(const std::vector<SideLine>& a, const std::vector<SideLine>& b)
   return false;
 }
 
+// The sides a record remembers, oldest first: where it lay before edits moved it
+// elsewhere, each to go back to as soon as the piece has it again.
+class RememberedSides {
+ public:
+  RememberedSides(const CVectorShov& record, const PieceWalls& walls) : walls_(walls) {
+    copy_ = PieceWalls::IsCopy(record.RememberedWall);
+    for (const std::string& text : PieceWalls::SidesOf(record.RememberedWall)) {
+      SideLine line = walls.Recalled(text);
+      if (line.On == SideLine::None) continue;  // on a sheet that is gone
+      texts_.push_back(text);
+      lines_.push_back(line);
+    }
+  }
+  bool IsCopy() const { return copy_; }
+  const std::vector<SideLine>& Lines() const { return lines_; }
+  // Remembers the side, the newest; the oldest go when the text would be too long.
+  void Add(const SideLine& line) {
+    const std::string text = walls_.Remembered(line);
+    if (text.empty() || (!texts_.empty() && texts_.back() == text)) return;
+    texts_.push_back(text);
+    lines_.push_back(line);
+    while (Text().size() > PieceWalls::kRememberedLength) {
+      texts_.erase(texts_.begin());
+      lines_.erase(lines_.begin());
+    }
+  }
+  // Forgets side i and those remembered after it.
+  void BackTo(size_t i) {
+    texts_.resize(i);
+    lines_.resize(i);
+  }
+  void Clear() { BackTo(0); }
+  std::string Text() const {
+    std::string text = copy_ ? std::string(1, PieceWalls::kCopyMark) : std::string();
+    for (size_t i = 0; i < texts_.size(); ++i)
+      text += (i > 0 ? std::string(1, PieceWalls::kSidesApart) : "") + texts_[i];
+    return text;
+  }
+
+ private:
+  const PieceWalls& walls_;
+  bool copy_ = false;
+  std::vector<std::string> texts_;
+  std::vector<SideLine> lines_;
+};
+
 // Puts the record's side on the piece; memory: where it lay, its ends turned with
 // the sheets since.
 //
-// Back on the side it remembers as soon as the piece has a stretch there, and then
-// it forgets it. Else it stays where it was: its two ends still vertices of the
-// piece on its line; else on the piece's stretch along a line it lay on (the
-// ceiling's wall first, then its own sheet's edge, then another's) that overlaps
-// where it lay. Else, on the stretch of the line it remembers nearest the place;
-// else on the stretch of its line nearest the place, remembering where it lay;
-// else the stand-in, remembering where it lay. A record that remembers a side keeps
-// it until it is back there: an edit undone (a drag, a length typed, a shape
-// deleted, a sheet moved back) gives back the record it had.
+// Back on a side it remembers (the oldest first) as soon as the piece has vertices
+// where that side's ends lay, forgetting it and those remembered after it. Else it
+// stays where it was: its two ends still vertices of the piece on its line; else on
+// the piece's stretch along a line it lay on (the ceiling's wall first, then its
+// own sheet's edge, then another's) that overlaps where it lay, remembering where
+// it lay when its ends moved. Else, on the stretch of a line it remembers nearest
+// the place; else on the stretch of its line nearest the place, remembering where
+// it lay; else the stand-in, remembering where it lay (a side on no line: where its
+// ends lay). So an edit taken back (a shape deleted, a sheet moved back) gives back
+// the side each piece had, and the record as it was.
 void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointArray& piece, const CUserPolotno& sheet,
                const PieceWalls& walls) {
   // A copy made when its piece was cut in two keeps its side where it was, else
   // takes the stand-in; it remembers nothing but that it is a copy (PlaceCopy).
-  const bool copy = PieceWalls::IsCopy(record.RememberedWall);
-  if (copy) record.RememberedWall = std::string(1, PieceWalls::kCopyMark);
-  const SideLine wanted = copy ? SideLine() : walls.Recalled(record.RememberedWall);
-  if (!copy && wanted.On == SideLine::None) record.RememberedWall.clear();
-  const auto take = [&](const std::pair<int, int>& vertices) { record.LineRaskroy = SideName(piece, vertices); };
-  const auto remember = [&](const SideLine& line) {
-    if (!copy && record.RememberedWall.empty()) record.RememberedWall = walls.Remembered(line);
+  RememberedSides remembered(record, walls);
+  if (remembered.IsCopy()) remembered.Clear();
+  const bool copy = remembered.IsCopy();
+  const auto take = [&](const std::pair<int, int>& vertices) {
+    record.LineRaskroy = SideName(piece, vertices);
+    record.RememberedWall = remembered.Text();
   };
-  if (wanted.On != SideLine::None)
-    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, wanted); on && on->Overlaps) {
-      record.RememberedWall.clear();
+  const auto remember = [&](const SideLine& line) {
+    if (!copy) remembered.Add(line);
+  };
+  const std::vector<SideLine> wanted = remembered.Lines();
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, wanted[i]); on && on->Exact) {
+      remembered.BackTo(i);
       return take(on->Side);
     }
   if (memory.HasEnds)
@@ -239,10 +291,12 @@ void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointA
       if ((memory.Lines.empty() && lines.empty()) || SharesALine(memory.Lines, lines)) return take(*same);
     }
   for (const SideLine& line : memory.Lines)
-    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line); on && on->Overlaps)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line); on && on->Overlaps) {
+      if (!on->Exact) remember(line);
       return take(on->Side);
-  if (wanted.On != SideLine::None)
-    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, wanted)) return take(on->Side);
+    }
+  for (const SideLine& line : wanted)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line)) return take(on->Side);
   if (!copy)
     for (const SideLine& line : memory.Lines)
       if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line)) {
@@ -250,22 +304,31 @@ void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointA
         return take(on->Side);
       }
   if (piece.GetCount() < 2) return;
-  if (!memory.Lines.empty()) remember(memory.Lines.front());
+  if (!memory.Lines.empty())
+    remember(memory.Lines.front());
+  else if (memory.HasEnds)
+    remember(memory.Ends);
   take(walls.StandIn(piece, &sheet));
 }
 
-// A spare record taken by a piece that comes back: its side where it remembers it
-// (its own side, for a copy; else the side it is to go back to, which it then
-// forgets).
+// A spare record taken by a piece that comes back: its side the newest it
+// remembers that the piece has (its own side, for a copy), which it then forgets.
 void PlaceSpare(CVectorShov& record, const CFloatPointArray& piece, const CUserPolotno& sheet,
                 const PieceWalls& walls) {
-  const bool copy = PieceWalls::IsCopy(record.RememberedWall);
-  const SideLine home = walls.Recalled(record.RememberedWall);
-  record.RememberedWall = copy ? std::string(1, PieceWalls::kCopyMark) : std::string();
+  RememberedSides remembered(record, walls);
   record.LineRaskroy.clear();
   if (piece.GetCount() < 2) return;
-  const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, home);
-  record.LineRaskroy = SideName(piece, on ? on->Side : walls.StandIn(piece, &sheet));
+  const std::vector<SideLine> sides = remembered.Lines();
+  for (size_t i = sides.size(); i-- > 0;)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, sides[i]); on && on->Overlaps) {
+      remembered.BackTo(i);
+      record.LineRaskroy = SideName(piece, on->Side);
+      record.RememberedWall = remembered.Text();
+      return;
+    }
+  record.LineRaskroy = SideName(piece, walls.StandIn(piece, &sheet));
+  remembered.Clear();
+  record.RememberedWall = remembered.Text();
 }
 
 // A copy of the record for a part of its piece cut in two: its side the part's
@@ -287,6 +350,7 @@ SideMemory MemoryOf(const CVectorShov& record, const CFloatPointArray& piece, co
   memory.First = *piece[i1];
   memory.Second = *piece[i2];
   memory.Lines = walls.LinesOfSide(piece, i1, i2, &sheet);
+  memory.Ends = walls.EndsOfSide(piece, i1, i2);
   const std::pair<int, int> standIn = walls.StandIn(piece, &sheet);
   memory.Default = standIn.first == i1 && standIn.second == i2;
   return memory;
@@ -307,11 +371,12 @@ int Fit(const CVectorShov& record, const SideMemory* side, const CFloatPointArra
     const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line);
     return on && on->Overlaps;
   };
-  const SideLine wanted = walls.Recalled(record.RememberedWall);
-  if (wanted.On != SideLine::None && lies(wanted)) return 2;
+  const RememberedSides remembered(record, walls);
+  for (const SideLine& line : remembered.Lines())
+    if (lies(line)) return 2;
   if (side)
     for (const SideLine& line : side->Lines)
-      if (lies(line)) return wanted.On == SideLine::None ? 2 : 1;
+      if (lies(line)) return remembered.Lines().empty() ? 2 : 1;
   return 0;
 }
 
@@ -393,10 +458,12 @@ std::vector<PiecesBefore::Match> PiecesBefore::MatchRecords(const CFloatPointArr
       candidates.push_back({fit + 2, !copy, true, area, j, k});
     }
     for (size_t s = 0; s < spares_.size(); ++s) {
-      const SideLine line = walls.Recalled(spares_[s].RememberedWall);
-      if (line.On == SideLine::None) continue;
-      const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line);
-      if (on && on->Overlaps) candidates.push_back({1, true, false, on->Shared, j, static_cast<int>(s)});
+      double shared = 0;
+      const RememberedSides remembered(spares_[s], walls);
+      for (const SideLine& line : remembered.Lines())
+        if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line); on && on->Overlaps)
+          shared = std::fmax(shared, on->Shared);
+      if (shared > 0) candidates.push_back({1, true, false, shared, j, static_cast<int>(s)});
     }
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -479,30 +546,55 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
     if (taken[static_cast<size_t>(k)]) continue;
     const SideMemory& side = sides_[static_cast<size_t>(k)];
     auto spare = std::make_unique<CVectorShov>(records_[static_cast<size_t>(k)]);
-    if (PieceWalls::IsCopy(spare->RememberedWall)) {
+    // It remembers the side it had last, to find its piece by.
+    RememberedSides remembered(*spare, walls);
+    if (remembered.IsCopy()) {
       // A copy on its stand-in side is made again when the parts come apart again;
       // one on another side remembers that side, to find it then.
       if (side.Default || side.Lines.empty()) continue;
-      spare->RememberedWall = walls.Remembered(side.Lines.front());
-      if (spare->RememberedWall.empty()) continue;
-      spare->RememberedWall = PieceWalls::CopyMarked(spare->RememberedWall);
-    } else if (walls.Recalled(spare->RememberedWall).On == SideLine::None) {
-      spare->RememberedWall.clear();
-      if (side.Lines.empty()) continue;  // nothing to find its piece by
-      if (side.Default && SameSettings(*spare, *sheet.Shovs->Template) && gone(k)) continue;
-      spare->RememberedWall = walls.Remembered(side.Lines.front());
-      if (spare->RememberedWall.empty()) continue;
+      remembered.Clear();
+    } else if (remembered.Lines().empty() && side.Default && SameSettings(*spare, *sheet.Shovs->Template) && gone(k)) {
+      continue;
     }
+    if (!side.Lines.empty())
+      remembered.Add(side.Lines.front());
+    else if (side.HasEnds)
+      remembered.Add(side.Ends);
+    if (remembered.Lines().empty()) continue;  // nothing to find its piece by
+    spare->RememberedWall = remembered.Text();
     spares.push_back(std::move(spare));
   }
   for (size_t s = 0; s < spares_.size(); ++s)
-    if (!spareTaken[s] && walls.Recalled(spares_[s].RememberedWall).On != SideLine::None)
+    if (!spareTaken[s] && !RememberedSides(spares_[s], walls).Lines().empty())
       spares.push_back(std::make_unique<CVectorShov>(spares_[s]));
   if (spares.size() > kSpareRecords) spares.resize(kSpareRecords);
   CVectorShovArray& list = *sheet.Shovs;
   list.FreeItems();
   for (std::unique_ptr<CVectorShov>& record : records) list.Add(std::move(record));
   list.Spares = std::move(spares);
+  if (std::getenv("QDEBUG")) {
+    std::fprintf(stderr, "PUT turn %g: before %d pieces:", turn, pieces_.GetCount());
+    for (int k = 0; k < known; ++k)
+      std::fprintf(stderr, " [%s|%s %.0f L%zu D%d (%.1f,%.1f)-(%.1f,%.1f)]", records_[k].LineRaskroy.c_str(),
+                   records_[k].RememberedWall.c_str(), pieces_[k]->Area(true), sides_[k].Lines.size(),
+                   (int)sides_[k].Default, sides_[k].First.X, sides_[k].First.Y, sides_[k].Second.X,
+                   sides_[k].Second.Y);
+    std::fprintf(stderr, " spares_:");
+    for (const CVectorShov& r : spares_)
+      std::fprintf(stderr, " [%s|%s]", r.LineRaskroy.c_str(), r.RememberedWall.c_str());
+    std::fprintf(stderr, "\n  matches:");
+    for (size_t j = 0; j < matches.size(); ++j)
+      std::fprintf(stderr, " %d%s%s", matches[j].Index,
+                   matches[j].From == Match::Spare  ? "s"
+                   : matches[j].From == Match::None ? "?"
+                                                    : "",
+                   matches[j].Copy ? "c" : "");
+    std::fprintf(stderr, "\n  now:");
+    for (int j = 0; j < list.GetCount(); ++j)
+      std::fprintf(stderr, " [%s|%s %.0f]", list[j]->LineRaskroy.c_str(), list[j]->RememberedWall.c_str(),
+                   now[j]->Area(true));
+    std::fprintf(stderr, " spares %zu\n", list.Spares.size());
+  }
 }
 
 bool SameSettings(const CVectorShov& a, const CVectorShov& b) {

@@ -19,6 +19,7 @@ class CUserPolotno;
 // Where a record's side lay as its piece lay.
 struct SideMemory {
   std::vector<SideLine> Lines;  // the walls and sheet edges that held it, located
+  SideLine Ends;                // where its ends lay (SideLine::Points)
   bool HasEnds = false;         // its ends were vertices of the piece, here:
   CFloatPoint First;
   CFloatPoint Second;

@@ -86,6 +86,8 @@ std::vector<std::string> PartsOf(const std::string& text) {
 // A text of PieceWalls::Remembered read, the sheet by its place in the list.
 //   w<wall, 12 hex digits>,<where>          a wall of the ceiling
 //   s<sheet's place>,<edge>,<where>         an edge of a user's sheet
+//   p<x>,<y>,<x>,<y>                        a side on neither: its ends, in hundredths
+//                                           of a centimetre in the drawing's own frame
 // <where> is the side's two ends along the line in hundredths of a centimetre
 // ("<from>,<to>"), or only the way it runs ("f" the line's way, "b" against it).
 // The older form "W<wall>,<end>,<end>,<0|1>[,<end>,<end>]" keeps a wall and the way
@@ -132,6 +134,20 @@ std::optional<RememberedText> Parsed(const std::string& text) {
       line.On = SideLine::Sheet;
       line.Edge = static_cast<int>(*edge);
       read.Sheet = static_cast<int>(*sheet);
+      return read;
+    }
+    case 'p': {
+      if (parts.size() != 4) return std::nullopt;
+      double values[4];
+      for (size_t i = 0; i < 4; ++i) {
+        const std::optional<long long> value = IntegerOf(parts[i]);
+        if (!value) return std::nullopt;
+        values[i] = static_cast<double>(*value) / 100;
+      }
+      line.On = SideLine::Points;
+      line.Located = true;
+      line.Ends[0] = CFloatPoint(values[0], values[1]);
+      line.Ends[1] = CFloatPoint(values[2], values[3]);
       return read;
     }
     case 'W': {
@@ -183,7 +199,8 @@ class Longest {
 
 }  // namespace
 
-PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets) : sheets_(sheets) {
+PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets, double direction)
+    : sheets_(sheets), direction_(direction) {
   const auto addRing = [&](const CPointArray& ring, int r, bool cutOut) {
     const int n = ring.GetCount();
     if (n < 3) return;
@@ -352,9 +369,48 @@ std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray&
   return stretches;
 }
 
+SideLine PieceWalls::EndsOfSide(const CFloatPointArray& piece, int i1, int i2) const {
+  SideLine line;
+  if (i1 < 0 || i2 < 0 || i1 == i2 || i1 >= piece.GetCount() || i2 >= piece.GetCount()) return line;
+  line.On = SideLine::Points;
+  line.Located = true;
+  line.Ends[0] = *piece[i1];
+  line.Ends[1] = *piece[i2];
+  for (CFloatPoint& end : line.Ends) {
+    end.Name.clear();
+    if (direction_ != 0) end.Rotate(-direction_, false);
+  }
+  return line;
+}
+
+std::optional<PieceWalls::OnLine> PieceWalls::SideAtEnds(const CFloatPointArray& piece, const SideLine& line) const {
+  // A vertex this close to a remembered end is that end.
+  constexpr double kAtEnd = 0.05;
+  int found[2] = {-1, -1};
+  for (int e = 0; e < 2; ++e) {
+    CFloatPoint end = line.Ends[e];
+    if (direction_ != 0) end.Rotate(direction_, false);
+    double nearest = kAtEnd;
+    for (int i = 0; i < piece.GetCount(); ++i) {
+      const double d = Distance(*piece[i], end);
+      if (d <= nearest && i != found[0]) {
+        nearest = d;
+        found[e] = i;
+      }
+    }
+  }
+  if (found[0] < 0 || found[1] < 0 || found[0] == found[1]) return std::nullopt;
+  OnLine on;
+  on.Side = {found[0], found[1]};
+  on.Overlaps = on.Exact = true;
+  on.Shared = Distance(*piece[found[0]], *piece[found[1]]);
+  return on;
+}
+
 std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& piece, const SideLine& line,
                                                      double shortest) const {
   if (line.On == SideLine::None) return std::nullopt;
+  if (line.On == SideLine::Points) return SideAtEnds(piece, line);
   const std::optional<Frame> frame = FrameOf(line);
   if (!frame) return std::nullopt;
   std::vector<Stretch> stretches = StretchesOn(piece, line, *frame);
@@ -415,6 +471,9 @@ std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& pie
   OnLine found;
   found.Overlaps = overlaps;
   found.Shared = shared;
+  // A vertex this close along the line to where an end lay is that end.
+  constexpr double kAtEnd = 0.05;
+  found.Exact = overlaps && std::fabs(places[lo].first - low) <= kAtEnd && std::fabs(places[hi].first - high) <= kAtEnd;
   found.Side = line.Forward ? std::make_pair(places[lo].second, places[hi].second)
                             : std::make_pair(places[hi].second, places[lo].second);
   return found;
@@ -466,11 +525,18 @@ std::pair<int, int> PieceWalls::StandIn(const CFloatPointArray& piece, const CUs
 }
 
 std::string PieceWalls::Remembered(const SideLine& line) const {
-  if (line.Located && !(std::fabs(line.From) < kFarthest && std::fabs(line.To) < kFarthest &&
-                        std::llround(line.From * 100) != std::llround(line.To * 100)))
+  if (line.On != SideLine::Points && line.Located &&
+      !(std::fabs(line.From) < kFarthest && std::fabs(line.To) < kFarthest &&
+        std::llround(line.From * 100) != std::llround(line.To * 100)))
     return {};
   std::string text;
-  if (line.On == SideLine::Ceiling) {
+  if (line.On == SideLine::Points) {
+    for (const CFloatPoint& end : line.Ends)
+      if (!(std::fabs(end.X) < kFarthest && std::fabs(end.Y) < kFarthest)) return {};
+    const auto hundredths = [](double value) { return std::to_string(std::llround(value * 100)); };
+    text = "p" + hundredths(line.Ends[0].X) + "," + hundredths(line.Ends[0].Y) + "," + hundredths(line.Ends[1].X) +
+           "," + hundredths(line.Ends[1].Y);
+  } else if (line.On == SideLine::Ceiling) {
     text = "w" + Hex(line.Wall & kWallBits, 12) + "," + WhereText(line);
   } else if (line.On == SideLine::Sheet) {
     const int index = IndexOf(line.Owner);
@@ -482,7 +548,7 @@ std::string PieceWalls::Remembered(const SideLine& line) const {
 }
 
 SideLine PieceWalls::Recalled(const std::string& text) const {
-  std::optional<RememberedText> read = Parsed(WithoutCopyMark(text));
+  std::optional<RememberedText> read = Parsed(text);
   if (!read) return {};
   SideLine line = read->Line;
   if (line.On == SideLine::Sheet) {
@@ -492,19 +558,42 @@ SideLine PieceWalls::Recalled(const std::string& text) const {
   return line;
 }
 
+std::vector<std::string> PieceWalls::SidesOf(const std::string& text) {
+  std::vector<std::string> sides;
+  const std::string rest = WithoutCopyMark(text);
+  size_t from = 0;
+  while (from < rest.size()) {
+    size_t end = rest.find(kSidesApart, from);
+    if (end == std::string::npos) end = rest.size();
+    sides.push_back(rest.substr(from, end - from));
+    from = end + 1;
+  }
+  return sides;
+}
+
 bool PieceWalls::IsRemembered(const std::string& text) {
-  const std::string side = WithoutCopyMark(text);
-  return text.size() <= kRememberedLength && ((IsCopy(text) && side.empty()) || Parsed(side).has_value());
+  if (text.size() > kRememberedLength) return false;
+  for (const std::string& side : SidesOf(text))
+    if (!Parsed(side)) return false;
+  return !text.empty() && (IsCopy(text) || !SidesOf(text).empty());
 }
 
 std::string PieceWalls::WithSheetMoved(const std::string& text, const std::function<int(int)>& moved) {
-  const std::string side = WithoutCopyMark(text);
-  const std::optional<RememberedText> read = Parsed(side);
-  if (!read || read->Line.On != SideLine::Sheet) return text;
-  const int index = moved(read->Sheet);
-  const std::string mark = IsCopy(text) ? std::string(1, kCopyMark) : std::string();
-  if (index < 0) return mark;
-  return mark + "s" + std::to_string(index) + side.substr(side.find(','));
+  std::string kept = IsCopy(text) ? std::string(1, kCopyMark) : std::string();
+  bool first = true;
+  for (const std::string& side : SidesOf(text)) {
+    const std::optional<RememberedText> read = Parsed(side);
+    std::string now = side;
+    if (read && read->Line.On == SideLine::Sheet) {
+      const int index = moved(read->Sheet);
+      if (index < 0) continue;
+      now = "s" + std::to_string(index) + side.substr(side.find(','));
+    }
+    if (!first) kept += kSidesApart;
+    kept += now;
+    first = false;
+  }
+  return kept;
 }
 
 }  // namespace quodrel

@@ -24,7 +24,9 @@ class CUserPolotno;
 
 // A line a side lies on, and where along it the side lies.
 struct SideLine {
-  enum Kind { None, Ceiling, Sheet };
+  // Points: a side on no wall nor sheet edge, remembered by where its two ends lie
+  // (Ends, in the drawing's own frame: turned so that its side AB runs upwards).
+  enum Kind { None, Ceiling, Sheet, Points };
   Kind On = None;
   std::uint64_t Wall = 0;               // Ceiling: the wall's name (its low 48 bits)
   const CUserPolotno* Owner = nullptr;  // Sheet: the sheet, and the edge of its polygon
@@ -37,10 +39,11 @@ struct SideLine {
   double From = 0;
   double To = 0;
   bool Forward = true;
+  CFloatPoint Ends[2];
 
   // The same wall or sheet edge.
   bool SameLine(const SideLine& other) const {
-    return On == other.On && On != None && (On != Ceiling || Wall == other.Wall) &&
+    return On == other.On && On != None && On != Points && (On != Ceiling || Wall == other.Wall) &&
            (On != Sheet || (Owner == other.Owner && Edge == other.Edge));
   }
 };
@@ -56,12 +59,16 @@ class PieceWalls {
     const CPointArray* Polygon = nullptr;  // where it was cut: Contour, or PiecesContour
     int Index = -1;                        // its place in the list of sheets
   };
-  PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets);
+  // direction: that of the drawing's side AB (degrees from straight up), as the
+  // ceiling and the sheets lie.
+  PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets, double direction = 0);
 
   // The lines that hold the side from vertex i1 to vertex i2 of the piece, located:
   // the ceiling's walls first, then the edges of its own sheet, then those of the
   // other sheets. None when no one wall or edge holds both ends.
   std::vector<SideLine> LinesOfSide(const CFloatPointArray& piece, int i1, int i2, const CUserPolotno* owner) const;
+  // The side from vertex i1 to vertex i2 by where its ends lie (SideLine::Points).
+  SideLine EndsOfSide(const CFloatPointArray& piece, int i1, int i2) const;
 
   // The piece's side on the line: of its stretches along the line, the one that
   // overlaps most the place the side lay (else the nearest; for a line not located
@@ -72,6 +79,7 @@ class PieceWalls {
     std::pair<int, int> Side;
     bool Overlaps = false;  // it overlaps the place the side lay
     double Shared = 0;      // by so many centimetres
+    bool Exact = false;     // its ends are where the side's ends lay
   };
   std::optional<OnLine> SideOn(const CFloatPointArray& piece, const SideLine& line, double shortest = 0) const;
 
@@ -82,16 +90,20 @@ class PieceWalls {
   std::pair<int, int> StandIn(const CFloatPointArray& piece, const CUserPolotno* owner) const;
 
   // The line as a text that finds it again in any later state of the design, read
-  // back from a project file too (Recalled): ASCII, at most kRememberedLength
+  // back from a project file too (Recalled): ASCII, well within kRememberedLength
   // characters; empty when it cannot be written.
   std::string Remembered(const SideLine& line) const;
   // The line a text of Remembered names (or of the older form, which keeps a wall
   // and the way only); On None for another text or a sheet that is gone.
-  SideLine Recalled(const std::string& text) const;
-  // The text is one Remembered writes (or of the older form).
+  SideLine Recalled(const std::string& side) const;
+  // A record's text: the sides it remembers, oldest first, each a text of
+  // Remembered, kSidesApart between them, after the mark of a copy when it is one.
+  static std::vector<std::string> SidesOf(const std::string& text);
+  static constexpr char kSidesApart = ';';
+  // The text is one a record keeps (of at most kRememberedLength characters).
   static bool IsRemembered(const std::string& text);
-  // The text with the sheet it names at the place `moved` gives for its place (-1:
-  // the sheet is gone, and the text with it); other texts as they are.
+  // The text with each sheet it names at the place `moved` gives for its place (-1:
+  // the sheet is gone, and the side remembered on it with it).
   static std::string WithSheetMoved(const std::string& text, const std::function<int(int)>& moved);
   // A record copied for a part of a piece an edit cut in two carries a mark before
   // the side it remembers: when the parts join again, the piece takes back the
@@ -135,8 +147,11 @@ class PieceWalls {
   int IndexOf(const CUserPolotno* owner) const;
   const CUserPolotno* OwnerAt(int index) const;
 
+  std::optional<OnLine> SideAtEnds(const CFloatPointArray& piece, const SideLine& line) const;
+
   std::vector<Segment> segments_;  // the ceiling's, then the sheets'
   std::vector<Sheet> sheets_;
+  double direction_ = 0;
 };
 
 }  // namespace quodrel

@@ -320,7 +320,8 @@ PieceWalls CUserPolotnoArray::WallsAsCut() const {
     if (!sheet->IsRemainder)
       sheets.push_back({sheet, sheet->PiecesContour ? sheet->PiecesContour.get() : sheet->Contour.get(), i});
   }
-  return PieceWalls(*RecalcCeiling, sheets);
+  const double cut = HasBase ? DirectionFromUp(BaseP1, BaseP2) + PiecesTurn : DrawingDirection();
+  return PieceWalls(*RecalcCeiling, sheets, cut);
 }
 
 PieceWalls CUserPolotnoArray::WallsNow() const {
@@ -330,7 +331,7 @@ PieceWalls CUserPolotnoArray::WallsNow() const {
     if (!sheet->IsRemainder) sheets.push_back({sheet, sheet->Contour.get(), i});
   }
   static const CPointArray kNoCeiling;
-  return PieceWalls(BaseContour ? *BaseContour : kNoCeiling, sheets);
+  return PieceWalls(BaseContour ? *BaseContour : kNoCeiling, sheets, DrawingDirection());
 }
 
 double CUserPolotnoArray::DrawingDirection() const {

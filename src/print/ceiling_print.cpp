@@ -152,11 +152,16 @@ class CeilingPrinter {
     const int right = static_cast<int>(std::ceil(r)), bottom = static_cast<int>(std::ceil(b));
     const int width = std::abs(right - left), height = std::abs(bottom - top);
     if (width == 0 || height == 0) return;
-    QImage bitmap(width, height, QImage::Format_ARGB32_Premultiplied);
+    // On a printer's page the picture is made at the printer's resolution, its size
+    // on the page the layout's.
+    const double fine = c_.Target().ScaledToPrinter ? std::max(c_.Target().DeviceScale, 1.0) : 1.0;
+    QImage bitmap(static_cast<int>(std::lround(width * fine)), static_cast<int>(std::lround(height * fine)),
+                  QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(Qt::transparent);
     in_.DrawArt(bitmap, fit_.Min, fit_.Max);
     const bool mirrored = in_.Mirror.Mirrored(f_.SideView) || f_.ForceMirror;
     if (mirrored || f_.FlipY) bitmap = bitmap.mirrored(mirrored, f_.FlipY);
+    bitmap.setDevicePixelRatio(fine);
     c_.DrawImage(std::min(left, right), std::min(top, bottom), bitmap);
   }
 

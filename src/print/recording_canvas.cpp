@@ -42,7 +42,8 @@ void RecordingCanvas::DrawPolygon(const QPolygon& points) {
 
 void RecordingCanvas::DrawImage(int x, int y, const QImage& image) {
   CanvasOp op = Record(CanvasOpKind::Image);
-  op.Rect = {x, y, x + image.width(), y + image.height()};
+  const QSizeF size = image.deviceIndependentSize();
+  op.Rect = {x, y, x + qRound(size.width()), y + qRound(size.height())};
   ops_.push_back(op);
 }
 

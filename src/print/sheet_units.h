@@ -20,6 +20,9 @@ struct CanvasTarget {
   // A printer's page: the sheet is laid out at the preview's pixels per inch and
   // the painter scales it to the printer's resolution.
   bool ScaledToPrinter = false;
+  // The printer's pixels per layout pixel there: pictures are made that much finer,
+  // so that the printer prints them at its own resolution.
+  double DeviceScale = 1.0;
 
   // The factor in effect: the file's resolution while printing to a file, else 1.
   double Factor() const { return PrintToFile ? FileResolution : 1.0; }

@@ -254,6 +254,33 @@ SidesBeforeDrag::Wall WallOfSide(const CeilingDocument& d, const CFloatPointArra
   return WallHolding(d, *piece[i], *piece[j]);
 }
 
+// The edge of the piece's own sheet that holds both ends of its side (Edge -1: none).
+SidesBeforeDrag::Wall OwnEdgeOfSide(const CeilingDocument& d, int s, const CFloatPointArray& piece,
+                                    const CVectorShov& record) {
+  std::string first, second;
+  SplitLineName(record.LineRaskroy, first, second);
+  const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
+  const CUserPolotno& sheet = *(*d.UserPolotna)[s];
+  if (i < 0 || j < 0 || sheet.IsRemainder) return {};
+  for (int e = 0; e < sheet.Contour->GetCount(); ++e) {
+    const CFloatPoint a((*sheet.Contour)[e]->X, (*sheet.Contour)[e]->Y);
+    const CFloatPoint b(sheet.Contour->NextCyclic(e)->X, sheet.Contour->NextCyclic(e)->Y);
+    if (On(*piece[i], a, b) && On(*piece[j], a, b)) return {s, 0, e};
+  }
+  return {};
+}
+
+// Some edge of the piece runs along the segment from a to b.
+bool RunsAlong(const CFloatPointArray& piece, const CFloatPoint& a, const CFloatPoint& b) {
+  for (const RingSpan& ring : piece.Rings())
+    for (int i = ring.First; i < ring.End; ++i)
+      if (On(*piece[i], a, b) && On(*piece[i + 1 < ring.End ? i + 1 : ring.First], a, b) &&
+          std::hypot(piece[i]->X - piece[i + 1 < ring.End ? i + 1 : ring.First]->X,
+                     piece[i]->Y - piece[i + 1 < ring.End ? i + 1 : ring.First]->Y) > kOnWall)
+        return true;
+  return false;
+}
+
 double DirectionOf(const CFloatPoint& a, const CFloatPoint& b) { return std::atan2(b.Y - a.Y, b.X - a.X) * 180 / M_PI; }
 
 // The difference of two directions of lines, -90 to 90 degrees.
@@ -282,8 +309,12 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca) 
     for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
       const CFloatPointArray& piece = *(*sheet.Pieces)[j];
       const CVectorShov& record = *(*sheet.Shovs)[j];
-      SidesBeforeDrag::Piece p{i, Copy(piece), WallOfSide(d, piece, record),
-                               StripDirection(piece, record, typeCalcUsadca), 0};
+      SidesBeforeDrag::Piece p{i,
+                               Copy(piece),
+                               WallOfSide(d, piece, record),
+                               OwnEdgeOfSide(d, i, piece, record),
+                               StripDirection(piece, record, typeCalcUsadca),
+                               0};
       CFloatPoint a, b;
       if (EndsOf(d, p.On, a, b)) p.Along = DirectionOf(a, b);
       before.Pieces.push_back(std::move(p));
@@ -310,6 +341,8 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
   for (const SidesBeforeDrag::Piece& was : before.Pieces) {
     CFloatPoint a, b;
     if (was.Sheet >= after.UserPolotna->GetCount() || !EndsOf(after, was.On, a, b)) continue;
+    CFloatPoint e1, e2;
+    const bool ownEdge = !(was.OwnEdge == was.On) && EndsOf(after, was.OwnEdge, e1, e2);
     // The piece it became: the one of its sheet that covers most of it, and that it
     // covers most of (not one it joined or a part of it).
     const CUserPolotno& sheet = *(*after.UserPolotna)[was.Sheet];
@@ -343,11 +376,18 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
     for (const RingSpan& ring : piece.Rings())
       for (int i = ring.First; i < ring.End && !alongWall; ++i)
         alongWall = On(*piece[i], a, b) && On(*piece[i + 1 < ring.End ? i + 1 : ring.First], a, b);
-    if (!alongWall) continue;
-    ++checked;
     const CVectorShov& record = *(*sheet.Shovs)[best];
     const std::string where =
         "sheet " + std::to_string(was.Sheet + 1) + ", the piece of " + Area(was.Outline.Area(true)) + ": ";
+    // Off the wall, still bounded by its own sheet's edge that held the side too:
+    // the side stays on that edge.
+    if (!alongWall && ownEdge && RunsAlong(piece, e1, e2)) {
+      ++checked;
+      if (!SideOnSegment(piece, record, e1, e2)) failures += where + "its side left its sheet's edge on the wall; ";
+      continue;
+    }
+    if (!alongWall) continue;
+    ++checked;
     if (!(WallOfSide(after, piece, record) == was.On) && !SideOnSegment(piece, record, a, b))
       failures += where + "its side left its wall; ";
     const double turned = LineTurn(was.Strips, StripDirection(piece, record, typeCalcUsadca));

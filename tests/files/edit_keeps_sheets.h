@@ -60,6 +60,7 @@ struct SidesBeforeDrag {
     int Sheet = 0;
     CFloatPointArray Outline;
     Wall On;
+    Wall OwnEdge;       // the edge of its own sheet that holds the side too (Edge -1: none)
     double Strips = 0;  // the direction the strips run in (degrees)
     double Along = 0;   // the direction of the wall
   };
@@ -73,8 +74,10 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca);
 // How the layout made after the drag differs from the one before where it must
 // not ("" when it does not): a piece (the one of its sheet that covers most of it
 // and most of which it covers, unless it covers a tenth of another piece too: the
-// drag joined the two) that still runs along the wall or sheet edge its side lay on but whose side lies
-// elsewhere now, or whose strips turned by more than the wall did (0.5 degrees).
+// drag joined the two) that still runs along the wall or sheet edge its side lay on
+// but whose side lies elsewhere now, or whose strips turned by more than the wall
+// did (0.5 degrees); a piece whose side lay on a wall and on its own sheet's edge
+// at once that runs along the edge but no longer along the wall, and lies elsewhere.
 // Nothing is compared when the drag changed the number of corners of the ceiling's
 // rings or moved one of them by more than 25 cm (a shape the drag let take effect,
 // or took the effect of). `checked` counts the pieces compared.

@@ -33,6 +33,7 @@
 #include <iostream>
 #include <limits>
 #include <random>
+#include <regex>
 
 #include "clipper1_cover.h"
 #include "cut_out_draws.h"
@@ -562,17 +563,191 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const std::string seen = Seen(0);
     auto c = Sheets();
     panel.Node = UserSheetNode{sheet(random), -1};
+    if (std::getenv("QDEBUG")) std::cerr << "PHASE up\n";
     MoveUserSheetUp(c);
     Layout();
+    if (std::getenv("QDEBUG")) std::cerr << "PHASE down\n";
     MoveUserSheetDown(c);
     Layout();
+    if (std::getenv("QDEBUG")) std::cerr << "PHASE end\n";
     ++upDowns_;
     return Compared("up then down", seen, Seen(0));
+  }
+
+  // ------------------------------------------------------------ edits and undo
+
+  // 1 or 2 sheets drawn flush with a wall of the ceiling, as users lay them along
+  // walls: a stretch of the wall (now and then from its corner) and 20 to 150 cm
+  // into the room.
+  void DrawSheetsFlushWithWalls(std::mt19937& random) {
+    const CPointArray ring(doc.ResultContour.get());  // adding a sheet lays the ceiling out anew
+    const int n = ring.GetCount();
+    if (n < 3) return;
+    double twice = 0;
+    for (int i = 0; i < n; ++i) twice += ring[i]->X * ring.NextCyclic(i)->Y - ring.NextCyclic(i)->X * ring[i]->Y;
+    auto c = Sheets();
+    std::uniform_int_distribution<int> count(1, 2), wall(0, n - 1), dice(0, 3);
+    std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
+    std::uniform_real_distribution<double> along(0, 1), depth(20, 150);
+    for (int k = count(random); k > 0; --k) {
+      const int i = wall(random);
+      const CPoint& a = *ring[i];
+      const CPoint& b = *ring.NextCyclic(i);
+      const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+      if (!(length > 10)) continue;
+      double t1 = along(random), t2 = along(random);
+      if (t1 > t2) std::swap(t1, t2);
+      if (dice(random) == 0) t1 = 0;
+      if (dice(random) == 0) t2 = 1;
+      if ((t2 - t1) * length < 10) continue;
+      // Into the room: to the left of a wall of a ring running counter-clockwise.
+      const double side = twice > 0 ? 1 : -1;
+      const double nx = -(b.Y - a.Y) / length * side, ny = (b.X - a.X) / length * side;
+      const double d = depth(random);
+      const CFloatPoint p(a.X + (b.X - a.X) * t1, a.Y + (b.Y - a.Y) * t1);
+      const CFloatPoint q(a.X + (b.X - a.X) * t2, a.Y + (b.Y - a.Y) * t2);
+      for (const CFloatPoint& corner :
+           {p, q, CFloatPoint(q.X + nx * d, q.Y + ny * d), CFloatPoint(p.X + nx * d, p.Y + ny * d)})
+        doc.UserPolotnoPoints->AddAutoNamedXY(corner.X, corner.Y, false);
+      state.CBFacturaUserPol.Select(rolls(random));
+      AddUserSheet(c);
+      if (doc.UserPolotnoPoints->GetCount() > 0) AbandonDrawnSheet(c);
+      ++flushSheets_;
+    }
+  }
+
+  // The pieces that lie over a hole of the ceiling by 1 cm² or more (Clipper 1).
+  std::string PiecesOverHoles() const {
+    std::string found;
+    for (const CPointArray* inner : *doc.ResultContour->InnerContours) {
+      if (inner->GetCount() < 3) continue;
+      ClipperLib::Paths hole(1);
+      for (const CPoint* corner : *inner) hole[0].push_back(Clipper1Point(corner->X, corner->Y));
+      for (const CUserPolotno* sheet : *doc.UserPolotna)
+        for (const CFloatPointArray* piece : *sheet->Pieces) {
+          const double over =
+              Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, Clipper1Region(Clipper1Runs(*piece)), hole));
+          if (over >= 1) found += "a piece lies " + std::to_string(std::lround(over)) + " cm² over a hole; ";
+        }
+    }
+    return found;
+  }
+
+  // One edit after the turns: a corner of the drawing dragged by 1 to 5 cm, a shape
+  // added (a circle of any corner count inside a piece, a shape at A, a level or a
+  // moved wall), or the last shape deleted. `laid` receives the layout it makes.
+  // With `checks`: the drag keeps every piece's side on its wall or its own sheet's
+  // edge, and undone gives back the saved file byte for byte; an added shape
+  // keeps the pieces it does not reach, and deleted gives back every figure.
+  std::string OneEdit(std::mt19937& random, std::string* laid, bool checks) {
+    const std::string seen = Seen(0);
+    const QByteArray bytes = WriteProjectFile(doc);
+    std::uniform_int_distribution<int> kind(0, 2);
+    int k = kind(random);
+    if (k == 2 && doc.DopForms->IsEmpty()) k = 0;
+    std::string failures;
+    if (k == 0) {
+      const SidesBeforeDrag before = SidesBeforeDragOf(doc, program.TypeCalcUsadca);
+      std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
+      std::uniform_real_distribution<double> by(1, 5), way(0, 2 * M_PI);
+      const CPoint& dragged = *(*doc.Points)[corner(random)];
+      const std::string name = dragged.Name;
+      const CFloatPoint from(dragged.X, dragged.Y);
+      const double d = by(random), a = way(random);
+      DragCorner(editor, name, from.X + d * std::cos(a), from.Y + d * std::sin(a));
+      EndCornerDrag(editor, name, from);
+      Layout();
+      *laid = Seen(0);
+      if (!checks) return {};
+      ++edits_[0];
+      const std::string changes = DragChanges(before, doc, program.TypeCalcUsadca, draggedPieces_);
+      if (!changes.empty()) failures += "after " + name + " was dragged: " + changes + "\n";
+      if (UndoMeasurement(editor) != UndoStep::CornerMove) return failures + "the drag was not undone; ";
+      Layout();
+      if (WriteProjectFile(doc) != bytes)
+        failures += Compared("the drag of " + name + " undone", seen, Seen(0)) + "the file differs; ";
+      return failures;
+    }
+    if (k == 1) {
+      const SheetsBeforeEdit before = SheetsBeforeEditOf(doc, program.TypeCalcUsadca);
+      std::uniform_int_distribution<int> shape(0, 2);
+      const int s = shape(random);
+      const bool added = s == 0 ? CutOutInsideAPiece(random) : s == 1 ? ShapeAtCornerA(random) : DrawWallShape(random);
+      if (!added) return {};
+      Layout();
+      *laid = Seen(0);
+      if (!checks) return {};
+      ++edits_[1];
+      int untouched = 0;
+      const std::string changes = EditChanges(before, doc, program.TypeCalcUsadca, untouched);
+      if (!changes.empty()) failures += "after a shape: " + changes + "\n";
+      if (!DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done) return failures + "the shape was not deleted; ";
+      Layout();
+      failures += Compared("a shape added and deleted", seen, Seen(0));
+      return failures;
+    }
+    if (!DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done) return {};
+    Layout();
+    *laid = Seen(0);
+    if (checks) ++edits_[2];
+    return {};
+  }
+
+  // A design with sheets drawn freely and flush with its walls, a circle now and
+  // then, laid out and turned 0 to 2 times: no piece lies over a hole; then one
+  // edit, checked, and the same edit on the design saved and read back lays out
+  // the same.
+  std::string EditRound(unsigned seed) {
+    std::mt19937 random(seed);
+    PlaceDesign(random);
+    DrawSheets(random);
+    DrawSheetsFlushWithWalls(random);
+    Layout();
+    std::uniform_int_distribution<int> coin(0, 1), turns(0, 2);
+    if (coin(random) && CutOutInsideAPiece(random)) Layout();
+    for (int t = turns(random); t > 0; --t) Turn(), Layout();
+    std::string failures = PiecesOverHoles();
+    const QByteArray saved = WriteProjectFile(doc);
+    std::mt19937 same = random;
+    std::string live, reopened;
+    failures += OneEdit(random, &live, true);
+    if (!Open(saved)) return failures + "not read back; ";
+    Layout();
+    OneEdit(same, &reopened, false);
+    // The file keeps what the session computes to its last digits: a figure shown
+    // at 0.1 may fall on the other side of a rounding step.
+    if (!AlikeToTheLastDigit(live, reopened))
+      failures += Compared("the edit after a save and a reopen", live, reopened);
+    return failures;
+  }
+
+  // The two texts are the same but for numbers one step of their last digit apart.
+  static bool AlikeToTheLastDigit(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+    const auto parts = [](const std::string& text, std::vector<std::string>& words, std::vector<double>& numbers) {
+      std::string rest = text;
+      for (std::smatch m; std::regex_search(rest, m, number); rest = m.suffix()) {
+        words.push_back(m.prefix());
+        numbers.push_back(std::stod(m.str()));
+      }
+      words.push_back(rest);
+    };
+    std::vector<std::string> wa, wb;
+    std::vector<double> na, nb;
+    parts(a, wa, na);
+    parts(b, wb, nb);
+    if (wa != wb || na.size() != nb.size()) return false;
+    for (size_t i = 0; i < na.size(); ++i)
+      if (std::fabs(na[i] - nb[i]) > 0.1001) return false;
+    return true;
   }
 
   FacturaState state;
   UserSheetPanel panel;
   SampleCatalogue catalogue;
+  int flushSheets_ = 0;     // sheets drawn flush with a wall
+  int edits_[3] = {};       // corners dragged and undone, shapes added and deleted, shapes deleted
   int withWallShapes_ = 0;  // designs with levels or moved walls
   int withCutouts_ = 0;
   int withNeedles_ = 0;  // designs with a level's step the wall beyond it runs back along
@@ -634,6 +809,29 @@ TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round :
        {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131, 58896})
     EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
+}
+
+// Edits as users make them after laying out sheets, some drawn flush with walls:
+// a corner dragged a little and undone gives back the file; a shape added and
+// deleted gives back every figure; a save and reopen before the edit changes
+// nothing it makes; no piece lies over a hole after any turn.
+TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
+  const int rounds = RandomRounds(60);
+  const int first = RandomFirstRound();
+  int failed = 0;
+  for (int round = first; round < first + rounds; ++round) {
+    const std::string failures = EditRound(20261500u + static_cast<unsigned>(round));
+    if (!failures.empty()) ++failed;
+    EXPECT_EQ(failures, "") << "round " << round;
+  }
+  EXPECT_EQ(failed, 0) << "of " << rounds << " rounds";
+  if (rounds >= 40) {
+    EXPECT_GT(flushSheets_, rounds);
+    for (const int done : edits_) EXPECT_GT(done, rounds / 10);
+  }
+  std::cout << rounds << " rounds, " << failed << " failed; " << flushSheets_ << " sheets flush with walls; "
+            << edits_[0] << " corners dragged and undone (" << draggedPieces_ << " pieces compared), " << edits_[1]
+            << " shapes added and deleted, " << edits_[2] << " shapes deleted\n";
 }
 
 }  // namespace

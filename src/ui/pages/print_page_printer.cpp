@@ -25,6 +25,7 @@ PrinterPageTarget::PrinterPageTarget(QPrinter& printer, QSize previewSize) : pri
   target_.ScaledToPrinter = true;
   const int resolution = printer_.resolution();
   scale_ = resolution > 0 ? static_cast<double>(resolution) / target_.PixelsPerInch : 1.0;
+  target_.DeviceScale = scale_;
   QPageLayout printable = printer_.pageLayout();
   printable.setMargins(printable.minimumMargins());
   origin_ = printable.paintRectPixels(resolution).topLeft();
