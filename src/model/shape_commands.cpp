@@ -57,8 +57,9 @@ std::unique_ptr<CPointArray> MadeHole(const CPointArray& work) {
 }
 
 // Builds the hole of the tool on the work contour from the shape's fields, at
-// the corner "A" (or the shape's own corners when editing).
-double BuildHole(ShapeTool tool, CPointArray& work, const CFigure& f, int typeOtstup) {
+// the corner "A" (or the shape's own corners when editing), as a design of the
+// version lays it.
+double BuildHole(ShapeTool tool, CPointArray& work, const CFigure& f, int typeOtstup, const DesignVersion& version) {
   const auto& p = f.Params;
   double length = 0;
   switch (tool) {
@@ -68,7 +69,7 @@ double BuildHole(ShapeTool tool, CPointArray& work, const CFigure& f, int typeOt
     case ShapeTool::Ellipse:
       return CutEllipse(work, f.Name, f.Name2, p[0], p[1], p[2], p[3], p[4], f.CountPoint, length, typeOtstup, false);
     case ShapeTool::Circle:
-      return CutCircle(work, f.Name, f.Name2, p[0], p[1], p[2], f.CountPoint, length, typeOtstup, false);
+      return CutCircle(work, f.Name, f.Name2, p[0], p[1], p[2], f.CountPoint, length, typeOtstup, false, version);
     case ShapeTool::PolygonUser:
       return ApplyPolygonFigure(work, f.Name, f.Name2, p[0], p[1], p[2], f.CountPoint, f.Lines.get(), typeOtstup,
                                 nullptr, false, false);
@@ -124,7 +125,7 @@ std::optional<PromptMessage> AddManualCut(EditScope& s, const ShapePanelValues& 
     }
     // The hole is made at the scratch corner "A", one point away: names "A" and "".
     const CFigure build(f);
-    const double code = BuildHole(panel.Tool, *doc.FigureWorkContour, build, kManualCutOffset);
+    const double code = BuildHole(panel.Tool, *doc.FigureWorkContour, build, kManualCutOffset, VersionOf(doc));
     hole = MadeHole(*doc.FigureWorkContour);
     if (!hole) return ManualCutFailure(panel.Tool, code, s.Texts());
     // A hole reaching beyond any room could not be opened again once saved.
@@ -327,7 +328,7 @@ std::optional<PromptMessage> TurnIntoManualCut(EditScope& s, int index, const Sh
   CFigure& f = *doc.DopForms->GetItem(index);
   CPointArray work(&before);
   work.FreeInnerContours();
-  const double code = BuildHole(panel.Tool, work, f, f.TypeOtstup);
+  const double code = BuildHole(panel.Tool, work, f, f.TypeOtstup, VersionOf(doc));
   std::unique_ptr<CPointArray> hole = MadeHole(work);
   if (!hole) return ManualCutFailure(panel.Tool, code, s.Texts());
   if (HasCornerBeyondReach(*hole)) return ManualCutFailure(panel.Tool, kHoleMadeCode, s.Texts());

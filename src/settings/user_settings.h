@@ -15,7 +15,7 @@ class IniFile;
 inline constexpr char kCurrSettingsFileName[] = "CurrSettings.ini";
 // The program's major version and build as the per-user file records them.
 inline constexpr char kProgVersion[] = "1";
-inline constexpr char kProgBuild[] = "26";
+inline constexpr char kProgBuild[] = "27";
 
 struct UserSettings {
   enum WindowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };

@@ -150,10 +150,10 @@ void ApplyRoundCorner(CPointArray& contour, const CFigure& s, Totals& totals, co
   totals.AddCurve(contour, length, onInner, path, PointsOf(path, s.CountPoint - 2, false));
 }
 
-void ApplyCircle(CPointArray& contour, const CFigure& s, Totals& totals) {
+void ApplyCircle(CPointArray& contour, const CFigure& s, Totals& totals, const DesignVersion& version) {
   const auto& p = s.Params;
   double length = 0;
-  CutCircle(contour, s.Name, s.Name2, p[0], p[1], p[2], s.CountPoint, length, s.TypeOtstup, false);
+  CutCircle(contour, s.Name, s.Name2, p[0], p[1], p[2], s.CountPoint, length, s.TypeOtstup, false, version);
   totals.AddRoundHole(contour, length);
 }
 
@@ -188,7 +188,7 @@ void ApplyShape(CPointArray& contour, CFigure& s, Totals& totals, const ApplyCon
     case tfDelPoint: DeleteCorner(contour, s.Name); break;
     case tfCutPoint: CutCorner(contour, s.Name, p[0], p[1], false, context.Design); break;
     case tfArc: ApplyArc(contour, s, totals); break;
-    case tfCircle: ApplyCircle(contour, s, totals); break;
+    case tfCircle: ApplyCircle(contour, s, totals, context.Design); break;
     case tfRazrez: ApplyRazrez(contour, s.Name, p[0], s.Name2, p[1], false); break;
     case tfUroven: totals.AddExtra(ApplyUroven(contour, s.Name, s.Name2, p[0], false)); break;
     case tfArcManual: ApplyCurvedSection(contour, s, totals); break;

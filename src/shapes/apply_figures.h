@@ -46,7 +46,7 @@ struct ApplyContext {
   // another project file's shapes are applied.
   DesignVersion Subtraction;
   // The version of the design whose shapes these are; the cut corners, rounded
-  // corners and ellipses go by it.
+  // corners, circles and ellipses go by it.
   DesignVersion Design;
   // Asks which piece of a subtraction to keep; none: nothing is asked.
   Prompter* Chooser = nullptr;

@@ -30,4 +30,6 @@ bool KeepsCutCornerOrder(const DesignVersion& version) { return UpTo(version, 24
 
 bool NamesEveryCorner(const DesignVersion& version) { return !UpTo(version, 25); }
 
+bool LaysCirclesFromTheirSide(const DesignVersion& version) { return !UpTo(version, 26); }
+
 }  // namespace quodrel

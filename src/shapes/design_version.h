@@ -30,4 +30,10 @@ bool KeepsCutCornerOrder(const DesignVersion& version);
 // names the outline's corners again after its first one.
 bool NamesEveryCorner(const DesignVersion& version);
 
+// A design made since a circle cut-out lays its points from its side's direction,
+// as an ellipse does, so that a turn of the drawing turns it with the room
+// (version 1.27 on). In older designs a circle's points lie along the drawing's
+// axes, as they were drawn.
+bool LaysCirclesFromTheirSide(const DesignVersion& version);
+
 }  // namespace quodrel

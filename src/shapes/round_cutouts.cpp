@@ -52,8 +52,8 @@ CLineArray OwnLines(const CPointArray& polygon) {
 
 // The turn that puts semi-axis a across the side P1 -> P2, with the first point
 // nearest the side. It follows the side's direction all round, so the drawing
-// turned by any angle gives the same ellipse turned with it, its corners in the
-// same places and order.
+// turned by any angle gives the same ellipse or circle turned with it, its
+// corners in the same places and order.
 double AcrossTheSide(const SideFrame& side) {
   const double dx = side.P2.X - side.P1.X;
   const double dy = side.P2.Y - side.P1.Y;
@@ -67,7 +67,7 @@ double AcrossTheSide(const SideFrame& side) {
 }  // namespace
 
 double CutCircle(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
-                 double radius, int n, double& length, int typeOtstup, bool checkOnly) {
+                 double radius, int n, double& length, int typeOtstup, bool checkOnly, const DesignVersion& version) {
   length = 0;
   const CPoint* p1 = contour.FindByName(name);
   if (!p1 || (!name2.empty() && !contour.FindByName(name2))) return kRoundCornerMissing;
@@ -80,6 +80,10 @@ double CutCircle(CPointArray& contour, const std::string& name, const std::strin
                                                     : OffsetPoint(side, l1, l2 + radius, centre);
   if (!placed) return kRoundNoPoint;
   if (checkOnly) return 0;
+  if (LaysCirclesFromTheirSide(version)) {
+    const double turn = AcrossTheSide(side);
+    if (turn != 0) hole->Rotate(turn, false);
+  }
   MirrorOnto(*hole, centre);
   length = hole->Perimeter();
   AttachHole(contour, std::move(hole));

@@ -24,20 +24,24 @@ inline constexpr double kEllipseNotRebuilt = -5;   // from two corners: the poly
 // The circle is placed on the side from the corner `name` to the next one; name2,
 // when given, must name a corner but plays no part. From one corner the centre
 // lies l1 along the side and l2 + radius to its right; from two corners
-// (typeOtstup 1) l1 from the corner and l2 from the next one. The corners of the
-// inner contours are named after the outline's last corner.
+// (typeOtstup 1) l1 from the corner and l2 from the next one. Its first point is
+// the one nearest the side, the others following round the circle as the side
+// runs, so that the drawing turned gives the same circle turned; in a design older
+// than LaysCirclesFromTheirSide accepts, the points lie as on a side running up,
+// whichever way the side runs (the first one left of the centre). The corners of
+// the inner contours are named after the outline's last corner.
 double CutCircle(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
-                 double radius, int n, double& length, int typeOtstup, bool checkOnly);
+                 double radius, int n, double& length, int typeOtstup, bool checkOnly,
+                 const DesignVersion& version = DesignVersion());
 
 // The semi-axes a and b. From one corner, a lies across the side (to name2, or to
 // the next corner) and b along it, the centre l1 along the side and l2 + a to its
-// right; the first point is the one nearest the side when the side runs up (or to
-// the right when level), else the farthest. From two corners the polygon is
-// rebuilt from its own sides and the diagonals of its first point, then laid with
-// its first point l1 from P1 and l2 from P2 and its second point l3 from P2. The
-// corners of the inner contours are named after the outline's last corner; in a
-// design older than NamesEveryCorner accepts, every outline corner after the first
-// is named anew too.
+// right; the first point is the one nearest the side, whichever way the side runs.
+// From two corners the polygon is rebuilt from its own sides and the diagonals of
+// its first point, then laid with its first point l1 from P1 and l2 from P2 and its
+// second point l3 from P2. The corners of the inner contours are named after the
+// outline's last corner; in a design older than NamesEveryCorner accepts, every
+// outline corner after the first is named anew too.
 double CutEllipse(CPointArray& contour, const std::string& name, const std::string& name2, double l1, double l2,
                   double l3, double a, double b, int n, double& length, int typeOtstup, bool checkOnly,
                   const DesignVersion& version = DesignVersion());

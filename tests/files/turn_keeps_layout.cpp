@@ -1,9 +1,16 @@
 #include "turn_keeps_layout.h"
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+
 #include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "clipper1_cover.h"
 #include "cutting/cutting_results.h"
@@ -79,7 +86,82 @@ std::string StripChanges(const CFloatPointArrayArray& before, const CFloatPointA
   return {};
 }
 
+namespace bg = boost::geometry;
+using BPoint = bg::model::d2::point_xy<double>;
+using BPolygon = bg::model::polygon<BPoint>;
+using BMulti = bg::model::multi_polygon<BPolygon>;
+
+// The region the runs cover read even-odd, as simple rings each with its sign (+1
+// an outline, -1 a hole in one): Clipper 1 resolves the runs that cross or touch
+// themselves (a hole a level cut into leaves spikes), which Boost.Geometry cannot
+// take.
+std::vector<std::pair<BPolygon, int>> SimpleRings(const ClipperLib::Paths& region) {
+  std::vector<std::pair<BPolygon, int>> rings;
+  for (const ClipperLib::Path& path : region) {
+    BPolygon ring;
+    for (const ClipperLib::IntPoint& p : path)
+      bg::append(ring.outer(), BPoint(p.X / kClipper1Scale, p.Y / kClipper1Scale));
+    bg::correct(ring);
+    rings.emplace_back(std::move(ring), ClipperLib::Orientation(path) ? 1 : -1);
+  }
+  return rings;
+}
+
+// The hole drawn in by 0.001 cm. A piece runs along the hole's edge up to the
+// rounding of its corners, and where the two edges are nearly but not quite the
+// same line Boost.Geometry (1.74) may answer the whole piece for what they share;
+// drawn in, the hole shares nothing with such a piece, and a true overlap loses
+// no more than 0.001 cm along its edge.
+ClipperLib::Paths DrawnIn(const CPointArray& hole) {
+  ClipperLib::Paths run(1);
+  for (const CPoint* c : hole) run[0].push_back(Clipper1Point(c->X, c->Y));
+  ClipperLib::ClipperOffset offset;
+  offset.AddPaths(Clipper1Region(run), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+  ClipperLib::Paths drawnIn;
+  offset.Execute(drawnIn, -0.001 * kClipper1Scale);
+  return drawnIn;
+}
+
+// The area the piece and the hole share, by Boost.Geometry.
+double Shared(const CFloatPointArray& piece, const CPointArray& hole) {
+  double shared = 0;
+  for (const auto& [p, ps] : SimpleRings(Clipper1Region(Clipper1Runs(piece))))
+    for (const auto& [h, hs] : SimpleRings(DrawnIn(hole))) {
+      BMulti both;
+      bg::intersection(p, h, both);
+      shared += ps * hs * bg::area(both);
+    }
+  return shared;
+}
+
 }  // namespace
+
+std::string PiecesOverHoles(const CeilingDocument& d, double least) {
+  if (!d.UserPolotna || !d.ResultContour) return {};
+  std::string failures;
+  for (int h = 0; h < d.ResultContour->InnerContours->GetCount(); ++h) {
+    const CPointArray& hole = *(*d.ResultContour->InnerContours)[h];
+    if (hole.GetCount() < 3) continue;
+    for (int i = 0; i < d.UserPolotna->GetCount(); ++i) {
+      const CUserPolotno& sheet = *(*d.UserPolotna)[i];
+      if (!sheet.Pieces) continue;
+      for (const CFloatPointArray* piece : *sheet.Pieces) {
+        double shared = 0;
+        try {
+          shared = Shared(*piece, hole);
+        } catch (const bg::exception&) {
+          failures +=
+              "sheet " + std::to_string(i + 1) + ": a piece not measured against hole " + std::to_string(h + 1) + "; ";
+          continue;
+        }
+        if (shared >= least)
+          failures += "sheet " + std::to_string(i + 1) + ": the piece of " + Area(piece->Area(true)) + " lies " +
+                      Area(shared) + " over hole " + std::to_string(h + 1) + "; ";
+      }
+    }
+  }
+  return failures;
+}
 
 bool HasNoCutouts(const CeilingDocument& d) {
   for (const CFigure* shape : *d.DopForms) {

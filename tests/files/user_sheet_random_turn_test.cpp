@@ -21,7 +21,14 @@
 //   sheet edge its side lay on, and that the drag did not join with another, keeps
 //   its side there, its strips turning with it;
 // - read back, built from its lengths (AB upright), laid out, turned 0 to 4 times,
-//   a side typed 10 to 40 cm longer and undone: the design is the one laid out.
+//   a side typed 10 to 40 cm longer and undone: the design is the one laid out;
+// - read back, laid out, a circle of 3 to 64 corners cut out inside a piece and
+//   turned 1 to 8 times: after each turn every corner of the ceiling and its holes
+//   lies where the turn puts it (0.01 cm), so the circle is the one cut out turned,
+//   the area to pay stays, in a design without other cut-outs every piece and its
+//   strips too, and no piece lies over a hole by 1 cm² or more (by Boost.Geometry);
+//   then a shape deleted and the drawing turned once more: still no piece over a
+//   hole.
 //
 // QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
 // QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
@@ -168,10 +175,11 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     return AddFigure(editor, values).Done;
   }
 
-  // A circle of radius 5 to 40 cm cut out inside a piece of a sheet, 1 cm or more
-  // clear of its outline, placed from corner A of the contour with shapes along its
-  // first side, as the shape panel places it. Whether it was added.
-  bool CutOutInsideAPiece(std::mt19937& random) {
+  // A circle of radius 5 to 40 cm and of `fewest` to `most` corners cut out inside
+  // a piece of a sheet, 1 cm or more clear of its outline, placed from corner A of
+  // the contour with shapes along its first side, as the shape panel places it.
+  // Whether it was added.
+  bool CutOutInsideAPiece(std::mt19937& random, int fewest = 8, int most = 48) {
     std::vector<const CFloatPointArray*> pieces;
     for (const CUserPolotno* sheet : *doc.UserPolotna)
       for (const CFloatPointArray* piece : *sheet->Pieces) pieces.push_back(piece);
@@ -187,7 +195,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     CFloatPoint min, max;
     piece.BoundingBox(min, max);
     std::uniform_real_distribution<double> x(min.X, max.X), y(min.Y, max.Y), radius(5, 40);
-    std::uniform_int_distribution<int> corners(8, 48);
+    std::uniform_int_distribution<int> corners(fewest, most);
     const double r = RoundTo(radius(random), -1);
     const int n = corners(random);
     const ClipperLib::Paths runs = Clipper1Runs(piece);
@@ -478,6 +486,77 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     failures += DragACorner(random);
     if (!Open(saved)) return failures + "not read back; ";
     failures += TypeASideLongerAndUndo(random);
+    if (!Open(saved)) return failures + "not read back; ";
+    Layout();
+    failures += TurnACircle(seed);
+    return failures;
+  }
+
+  // The corners of the ceiling's outline and of its holes, ring by ring.
+  std::vector<std::vector<CFloatPoint>> CeilingRings() const {
+    std::vector<std::vector<CFloatPoint>> rings(1);
+    for (const CPoint* c : *doc.ResultContour) rings[0].emplace_back(c->X, c->Y);
+    for (const CPointArray* hole : *doc.ResultContour->InnerContours) {
+      rings.emplace_back();
+      for (const CPoint* c : *hole) rings.back().emplace_back(c->X, c->Y);
+    }
+    return rings;
+  }
+
+  // The corners of the ceiling that do not lie where a turn by `turn` degrees puts
+  // those before it (0.01 cm).
+  std::string RingsMoved(const std::vector<std::vector<CFloatPoint>>& before, double turn) const {
+    const auto after = CeilingRings();
+    if (after.size() != before.size())
+      return std::to_string(after.size()) + " rings for " + std::to_string(before.size());
+    std::string moved;
+    for (size_t r = 0; r < before.size(); ++r) {
+      if (after[r].size() != before[r].size()) return "ring " + std::to_string(r) + " has other corners";
+      for (size_t i = 0; i < before[r].size(); ++i) {
+        CFloatPoint want = before[r][i];
+        want.Rotate(turn, false);
+        if (std::hypot(after[r][i].X - want.X, after[r][i].Y - want.Y) > 0.01)
+          moved += "ring " + std::to_string(r) + " corner " + std::to_string(i) + "; ";
+      }
+    }
+    return moved;
+  }
+
+  // A circle of any count cut out inside a piece and the drawing turned 1 to 8
+  // times, then a shape deleted and the drawing turned once more. Its draws come
+  // from a generator of its own, so that those of the rest of a round stay as they
+  // were.
+  std::string TurnACircle(unsigned seed) {
+    std::mt19937 random(seed ^ 0x5a17c1u);
+    const bool plain = HasNoCutouts(doc);
+    if (!CutOutInsideAPiece(random, 3, 64)) return {};
+    Layout();
+    ++circlesTurned_;
+    const auto rings = CeilingRings();
+    const double pay = doc.Cutting.PayArea;
+    const LayoutBeforeTurn before = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
+    std::string failures = Compared("a circle cut out", "", PiecesOverHoles(doc));
+    std::uniform_int_distribution<int> turns(1, 8);
+    const int t = turns(random);
+    for (int k = 1; k <= t; ++k) {
+      Turn(), Layout();
+      const std::string flow = "a circle cut out and turned " + std::to_string(k) + " times";
+      failures += Compared(flow + ", the ceiling", "", RingsMoved(rings, 90 * k));
+      if (std::fabs(doc.Cutting.PayArea - pay) > 0.0101)
+        failures += Compared(flow + ", the area to pay", std::to_string(pay), std::to_string(doc.Cutting.PayArea));
+      if (plain)
+        failures +=
+            Compared(flow + ", pieces and strips", "", TurnChanges(before, doc, program.TypeCalcUsadca, 90 * k));
+      failures += Compared(flow + ", pieces over holes", "", PiecesOverHoles(doc));
+    }
+    std::uniform_int_distribution<int> shape(0, doc.DopForms->GetCount() - 1);
+    const int deleted = shape(random);
+    if (!DeleteFigure(editor, deleted).Done) return failures + "shape " + std::to_string(deleted) + " not deleted; ";
+    Layout();
+    failures +=
+        Compared("then shape " + std::to_string(deleted) + " deleted, pieces over holes", "", PiecesOverHoles(doc));
+    Turn(), Layout();
+    failures += Compared("and turned once more, pieces over holes", "", PiecesOverHoles(doc));
     return failures;
   }
 
@@ -616,23 +695,6 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     }
   }
 
-  // The pieces that lie over a hole of the ceiling by 1 cm² or more (Clipper 1).
-  std::string PiecesOverHoles() const {
-    std::string found;
-    for (const CPointArray* inner : *doc.ResultContour->InnerContours) {
-      if (inner->GetCount() < 3) continue;
-      ClipperLib::Paths hole(1);
-      for (const CPoint* corner : *inner) hole[0].push_back(Clipper1Point(corner->X, corner->Y));
-      for (const CUserPolotno* sheet : *doc.UserPolotna)
-        for (const CFloatPointArray* piece : *sheet->Pieces) {
-          const double over =
-              Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, Clipper1Region(Clipper1Runs(*piece)), hole));
-          if (over >= 1) found += "a piece lies " + std::to_string(std::lround(over)) + " cm² over a hole; ";
-        }
-    }
-    return found;
-  }
-
   // One edit after the turns: a corner of the drawing dragged by 1 to 5 cm, a shape
   // added (a circle of any corner count inside a piece, a shape at A, a level or a
   // moved wall), or the last shape deleted. `laid` receives the layout it makes.
@@ -706,7 +768,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     std::uniform_int_distribution<int> coin(0, 1), turns(0, 2);
     if (coin(random) && CutOutInsideAPiece(random)) Layout();
     for (int t = turns(random); t > 0; --t) Turn(), Layout();
-    std::string failures = PiecesOverHoles();
+    std::string failures = Compared("turned, pieces over holes", "", PiecesOverHoles(doc));
     const QByteArray saved = WriteProjectFile(doc);
     std::mt19937 same = random;
     std::string live, reopened;
@@ -760,6 +822,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   int drags_ = 0;
   int draggedPieces_ = 0;
   int lengthsUndone_ = 0;
+  int circlesTurned_ = 0;  // circles of any count cut out and turned
 };
 
 TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLayingOutFirst) {
@@ -780,6 +843,7 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
     EXPECT_GT(upDowns_, rounds / 4);
     EXPECT_GT(draggedPieces_, rounds);
     EXPECT_GT(lengthsUndone_, rounds / 2);
+    EXPECT_GT(circlesTurned_, rounds / 2);
   }
   std::cout << rounds << " rounds, " << failed << " failed; levels or moved walls in " << withWallShapes_
             << ", cut-outs in " << withCutouts_ << ", a step the wall beyond it runs back along in " << withNeedles_
@@ -787,7 +851,7 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
             << " shapes at corner A, " << shapesAdded_[2] << " levels or moved walls, " << untouchedPieces_
             << " pieces they did not reach; " << upDowns_ << " sheets moved up and down; " << drags_
             << " corners dragged, " << draggedPieces_ << " pieces compared; " << lengthsUndone_
-            << " lengths typed and undone\n";
+            << " lengths typed and undone; " << circlesTurned_ << " circles cut out and turned\n";
 }
 
 // Rounds that once failed, each run every time: a piece leaving a short stretch of

@@ -187,6 +187,35 @@ TEST_F(ShapeCommands, TurningAShapeIntoAManualCutOutInsertsItsAnchorInOrder) {
   EXPECT_NE(doc.FigureAnchors->GetItem(0)->X, 310);
 }
 
+// A circle on CD, which runs down, turned into a manual cut-out keeps the corners
+// it was drawn with, as the design's version lays them: from its side in a design
+// of this version, along the drawing's axes in one of version 1.26.
+TEST_F(ShapeCommands, ACircleTurnedIntoAManualCutOutKeepsItsCorners) {
+  for (const char* build : {"27", "26"}) {
+    SCOPED_TRACE(build);
+    doc.DocVersionBuild = build;
+    doc.DopForms->Clear();
+    doc.FigureAnchors->Clear();
+    auto* circle = new CFigure("C", tfCircle, epNone, 0);
+    circle->CountPoint = 10;
+    circle->Params = {100, 20, 30, 0, 0, 0};
+    doc.DopForms->Add(circle);
+    editor.Run([](EditScope& s) { s.Rebuild(Stage::Result); });
+    ASSERT_EQ(doc.ResultContour->InnerContours->GetCount(), 1);
+    const CPointArray drawn(doc.ResultContour->InnerContours->First());
+    ShapePanelValues p = Panel(ShapeTool::Circle);
+    p.VariantBoxVisible = true, p.Variant = 2;
+    ASSERT_TRUE(EditFigure(editor, 0, p).Done);
+    const CFigure& cut = *doc.DopForms->GetItem(0);
+    ASSERT_EQ(cut.Type, tfManualCut);
+    ASSERT_EQ(cut.Points->GetCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_NEAR((*cut.Points)[i]->X, drawn[i]->X, 1e-9) << i;
+      EXPECT_NEAR((*cut.Points)[i]->Y, drawn[i]->Y, 1e-9) << i;
+    }
+  }
+}
+
 // A refused edit leaves the shape and the contour as they were: the reader judges
 // on a scratch copy of the shapes before the edited one.
 TEST_F(ShapeCommands, ARefusedOrMismatchedEditLeavesTheDocumentAsItWas) {

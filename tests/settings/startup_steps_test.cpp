@@ -17,7 +17,7 @@ TEST(StartupSteps, VersionTextIsThreeVersionBuild) {
   EXPECT_EQ(MakeProgVersionText("1", "25"), "3.1.25");
   SettingsSet set;
   EXPECT_EQ(set.ProgVersion, "1");
-  EXPECT_EQ(set.ProgBuild, "26");
+  EXPECT_EQ(set.ProgBuild, "27");
 }
 
 TEST(StartupSteps, FoldersFallBackWhenTheRegistryHoldsNone) {

@@ -79,15 +79,15 @@ TEST(UserSettings, HandEditedValues) {
 TEST(UserSettings, FirstStartMarkerComesBackForAnotherBuild) {
   EXPECT_TRUE(Read("[FirstStart]\r\nValue=0\r\nVerProg=1\r\nVerBuild=22\r\n").FirstStart);
   EXPECT_TRUE(Read("[FirstStart]\r\nValue=0\r\n").FirstStart);  // VerBuild defaults to "22"
-  EXPECT_TRUE(Read("[FirstStart]\r\nValue=0\r\nVerProg=2\r\nVerBuild=26\r\n").FirstStart);
-  EXPECT_TRUE(Read("[FirstStart]\r\nValue=0\r\nVerProg=1\r\nVerBuild=25\r\n").FirstStart);
-  EXPECT_FALSE(Read("[FirstStart]\r\nValue=0\r\nVerProg=1\r\nVerBuild=26\r\n").FirstStart);
+  EXPECT_TRUE(Read("[FirstStart]\r\nValue=0\r\nVerProg=2\r\nVerBuild=27\r\n").FirstStart);
+  EXPECT_TRUE(Read("[FirstStart]\r\nValue=0\r\nVerProg=1\r\nVerBuild=26\r\n").FirstStart);
+  EXPECT_FALSE(Read("[FirstStart]\r\nValue=0\r\nVerProg=1\r\nVerBuild=27\r\n").FirstStart);
   // The marker is written back unchanged with this program's version.
   IniFile ini;
   Read("").WriteTo(ini);
   EXPECT_EQ(ini.ReadString("FirstStart", "Value", ""), "1");
   EXPECT_EQ(ini.ReadString("FirstStart", "VerProg", ""), "1");
-  EXPECT_EQ(ini.ReadString("FirstStart", "VerBuild", ""), "26");
+  EXPECT_EQ(ini.ReadString("FirstStart", "VerBuild", ""), "27");
 }
 
 TEST(UserSettings, MaximisedWindowKeepsItsNormalPlacementOnClose) {

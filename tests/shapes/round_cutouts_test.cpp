@@ -63,6 +63,69 @@ TEST(CutCircle, FromTwoCornersTheCentreIsL1AndL2Away) {
   EXPECT_EQ(Dump(apart), kRoom);
 }
 
+// A circle of a count that is no multiple of 4, on every side of a room turned by
+// any angle, from one corner or from two, is the first one turned: the same corners
+// in the same order. Its points once lay along the drawing's axes whichever way its
+// side ran, so a quarter turn put its corners elsewhere along it (a count of 4 or 8
+// lands on itself).
+TEST(CutCircle, ATurnedRoomGivesTheSameCircleTurned) {
+  const struct {
+    int variant;
+    double l1, l2;
+  } placements[] = {{kOneCorner, 100, 20}, {kTwoCorners, 250, 250}};
+  for (const int n : {10, 38, 3, 7, 13, 30})
+    for (const auto& at : placements)
+      for (const char* corner : {"A", "B", "C", "D"}) {
+        SCOPED_TRACE(std::to_string(n) + " points, variant " + std::to_string(at.variant) + " at " + corner);
+        CPointArray first = TallRoom();
+        double length = 0;
+        ASSERT_EQ(CutCircle(first, corner, "", at.l1, at.l2, 30, n, length, at.variant, false), 0);
+        for (const double angle : {90.0, 180.0, 270.0, 33.0}) {
+          SCOPED_TRACE(angle);
+          CPointArray turned = TallRoom();
+          turned.Rotate(angle, false);
+          ASSERT_EQ(CutCircle(turned, corner, "", at.l1, at.l2, 30, n, length, at.variant, false), 0);
+          CPointArray expected(&first);
+          expected.Rotate(angle, false);
+          const CPointArray& hole = *turned.InnerContours->First();
+          const CPointArray& want = *expected.InnerContours->First();
+          ASSERT_EQ(hole.GetCount(), n);
+          for (int i = 0; i < n; ++i) {
+            EXPECT_NEAR(hole[i]->X, want[i]->X, 0.01) << i;
+            EXPECT_NEAR(hole[i]->Y, want[i]->Y, 0.01) << i;
+          }
+        }
+      }
+}
+
+// The first point is the one nearest the side, whichever way the side runs; on a
+// side running up that is where it always was. A design of version 1.26 or older
+// keeps its circles as they were drawn, the points along the drawing's axes, the
+// first one left of the centre.
+TEST(CutCircle, TheFirstPointIsNearestTheSideButInOlderDesignsLeftOfTheCentre) {
+  const std::string up = kRoom + " | E(20,100) F(49.9761,130) G(80,100.0478) H(50.0717,70.0001)";
+  const std::string downAsDrawn = kRoom + " | E(220,300) F(249.9761,330) G(280,300.0478) H(250.0717,270.0001)";
+  const std::string down = kRoom + " | E(280,300) F(250.0239,270) G(220,299.9522) H(249.9283,329.9999)";
+  const struct {
+    DesignVersion version;
+    const std::string& onAB;
+    const std::string& onCD;
+  } cases[] = {
+      {DesignVersion(), up, down},    {{"1", "27"}, up, down},        {{"2", "0"}, up, down},
+      {{"1", "26"}, up, downAsDrawn}, {{"1", "25"}, up, downAsDrawn}, {LegacyDesignVersion(), up, downAsDrawn},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version.Major + "." + c.version.Minor);
+    double length = 0;
+    CPointArray ab = TallRoom();
+    ASSERT_EQ(CutCircle(ab, "A", "", 100, 20, 30, 4, length, kOneCorner, false, c.version), 0);
+    EXPECT_EQ(Dump(ab), c.onAB);
+    CPointArray cd = TallRoom();
+    ASSERT_EQ(CutCircle(cd, "C", "", 100, 20, 30, 4, length, kOneCorner, false, c.version), 0);
+    EXPECT_EQ(Dump(cd), c.onCD);
+  }
+}
+
 // Fewer than three points make no hole.
 TEST(RoundCutouts, FewerThanThreePointsAreRefused) {
   for (const int n : {2, 1, 0, -4}) {

@@ -76,6 +76,37 @@ TEST_F(ShapesPageTest, ATriangleCutOutIsAddedFromThePanel) {
   EXPECT_EQ(doc.ResultContour->InnerContours->GetCount(), 1);
 }
 
+// A circle of 10 corners added from the panel at C, whose side CD runs down, turns
+// with the drawing: each "Повернуть" puts every corner where the turn puts it,
+// (x, y) to (y, −x), and four give the circle back. Its corners once lay along the
+// drawing's axes, so that a turned drawing had them elsewhere along the circle.
+TEST_F(ShapesPageTest, ACircleFromThePanelTurnsWithTheDrawing) {
+  auto w = StartShapes();
+  Press(*w, "dxBBCircle");
+  Set(*w, "dxENamePoint", "C");
+  Panel(*w).CountPoint()->setValue(10);
+  for (const auto& [editor, text] : {std::pair("dxEL1", "100"), {"dxEL2", "20"}, {"dxEL3", "30"}})
+    Set(*w, editor, text);
+  Panel(*w).AddButton()->click();
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.ResultContour->InnerContours->GetCount(), 1);
+  const CPointArray drawn(doc.ResultContour->InnerContours->First());
+  ASSERT_EQ(drawn.GetCount(), 10);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  for (int turns = 1; turns <= 4; ++turns) {
+    SCOPED_TRACE(turns);
+    w->Ribbon()->RequireAction(QStringLiteral("dxBBRotate")).trigger();
+    const CPointArray& circle = *doc.ResultContour->InnerContours->First();
+    ASSERT_EQ(circle.GetCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+      CFloatPoint want(drawn[i]->X, drawn[i]->Y);
+      want.Rotate(90 * turns, false);
+      EXPECT_NEAR(circle[i]->X, want.X, 0.01) << i;
+      EXPECT_NEAR(circle[i]->Y, want.Y, 0.01) << i;
+    }
+  }
+}
+
 TEST_F(ShapesPageTest, AddingWithNoToolAndARefusalLeaveTheListAsItWas) {
   auto w = StartShapes();
   const bool modified = w->Document().Modified;

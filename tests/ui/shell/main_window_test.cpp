@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, StartsWithTitleSixTabsAndTheStatusBar) {
     EXPECT_TRUE(r->IsItemVisible(name)) << name;
   EXPECT_TRUE(qobject_cast<QLineEdit*>(r->Editor("dxBEWord"))->isReadOnly());
   EXPECT_FALSE(w->OpenedFromCommandLine());
-  EXPECT_EQ(w->Settings().ProgVersionText, "3.1.26");
+  EXPECT_EQ(w->Settings().ProgVersionText, "3.1.27");
   EXPECT_EQ(w->Settings().CalcPriceProizv.GetCount(), 3);
   EXPECT_EQ(w->Settings().CalcPriceProizv.GetItem(2)->Name, "Гарпун");
   EXPECT_TRUE(prompter_.Asked().empty());
