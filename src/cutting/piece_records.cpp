@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <cstdio>
-#include <cstdlib>
 
 #include "cutting/user_polotno.h"
 #include "geometry/clip_polygon.h"
@@ -267,18 +265,12 @@ class RememberedSides {
 // the side each piece had, and the record as it was.
 void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointArray& piece, const CUserPolotno& sheet,
                const PieceWalls& walls) {
-  // A copy made when its piece was cut in two keeps its side where it was, else
-  // takes the stand-in; it remembers nothing but that it is a copy (PlaceCopy).
   RememberedSides remembered(record, walls);
-  if (remembered.IsCopy()) remembered.Clear();
-  const bool copy = remembered.IsCopy();
   const auto take = [&](const std::pair<int, int>& vertices) {
     record.LineRaskroy = SideName(piece, vertices);
     record.RememberedWall = remembered.Text();
   };
-  const auto remember = [&](const SideLine& line) {
-    if (!copy) remembered.Add(line);
-  };
+  const auto remember = [&](const SideLine& line) { remembered.Add(line); };
   const std::vector<SideLine> wanted = remembered.Lines();
   for (size_t i = 0; i < wanted.size(); ++i)
     if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, wanted[i]); on && on->Exact) {
@@ -297,12 +289,11 @@ void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointA
     }
   for (const SideLine& line : wanted)
     if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line)) return take(on->Side);
-  if (!copy)
-    for (const SideLine& line : memory.Lines)
-      if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line)) {
-        remember(line);
-        return take(on->Side);
-      }
+  for (const SideLine& line : memory.Lines)
+    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line)) {
+      remember(line);
+      return take(on->Side);
+    }
   if (piece.GetCount() < 2) return;
   if (!memory.Lines.empty())
     remember(memory.Lines.front());
@@ -549,10 +540,9 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
     // It remembers the side it had last, to find its piece by.
     RememberedSides remembered(*spare, walls);
     if (remembered.IsCopy()) {
-      // A copy on its stand-in side is made again when the parts come apart again;
-      // one on another side remembers that side, to find it then.
-      if (side.Default || side.Lines.empty()) continue;
-      remembered.Clear();
+      // A copy on its stand-in side, remembering nothing, is made again when the
+      // parts come apart again; another remembers its side, to find it then.
+      if ((side.Default && remembered.Lines().empty()) || (side.Lines.empty() && !side.HasEnds)) continue;
     } else if (remembered.Lines().empty() && side.Default && SameSettings(*spare, *sheet.Shovs->Template) && gone(k)) {
       continue;
     }
@@ -572,29 +562,6 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
   list.FreeItems();
   for (std::unique_ptr<CVectorShov>& record : records) list.Add(std::move(record));
   list.Spares = std::move(spares);
-  if (std::getenv("QDEBUG")) {
-    std::fprintf(stderr, "PUT turn %g: before %d pieces:", turn, pieces_.GetCount());
-    for (int k = 0; k < known; ++k)
-      std::fprintf(stderr, " [%s|%s %.0f L%zu D%d (%.1f,%.1f)-(%.1f,%.1f)]", records_[k].LineRaskroy.c_str(),
-                   records_[k].RememberedWall.c_str(), pieces_[k]->Area(true), sides_[k].Lines.size(),
-                   (int)sides_[k].Default, sides_[k].First.X, sides_[k].First.Y, sides_[k].Second.X,
-                   sides_[k].Second.Y);
-    std::fprintf(stderr, " spares_:");
-    for (const CVectorShov& r : spares_)
-      std::fprintf(stderr, " [%s|%s]", r.LineRaskroy.c_str(), r.RememberedWall.c_str());
-    std::fprintf(stderr, "\n  matches:");
-    for (size_t j = 0; j < matches.size(); ++j)
-      std::fprintf(stderr, " %d%s%s", matches[j].Index,
-                   matches[j].From == Match::Spare  ? "s"
-                   : matches[j].From == Match::None ? "?"
-                                                    : "",
-                   matches[j].Copy ? "c" : "");
-    std::fprintf(stderr, "\n  now:");
-    for (int j = 0; j < list.GetCount(); ++j)
-      std::fprintf(stderr, " [%s|%s %.0f]", list[j]->LineRaskroy.c_str(), list[j]->RememberedWall.c_str(),
-                   now[j]->Area(true));
-    std::fprintf(stderr, " spares %zu\n", list.Spares.size());
-  }
 }
 
 bool SameSettings(const CVectorShov& a, const CVectorShov& b) {

@@ -40,26 +40,22 @@ class PiecesBefore {
   // turned by `turn` degrees about the origin (0: not turned); walls: the ceiling
   // and the sheets as the pieces are cut now.
   //
-  // A piece whose outline is an earlier outline (turned) is that piece. Through a
-  // turn, a piece left takes the record of an earlier piece left over of nearly its
-  // area and centre (a cut-out made anew on the turned ceiling puts its corners
-  // elsewhere along its curve). The edit that made the pieces anew changed those
-  // it touched: a piece left takes the record of the earlier piece left over that
-  // it overlaps most, one piece per record, the largest overlaps first. A piece still
-  // left takes the spare record that remembers a side where the piece has one, else
-  // (a part of a piece cut in two) a copy of the record of the earlier piece it
-  // overlaps most, else a copy of the template with the stand-in side.
+  // A piece whose outline is an earlier outline (turned) is that piece; through a
+  // turn, so is one of nearly its area and centre (a cut-out made anew on the
+  // turned ceiling puts its corners elsewhere along its curve). The others take the
+  // record of an earlier piece they overlap whose side lies on them where the
+  // record would have it; then one whose side laid from instead (or a copy's side)
+  // lies there; then the record of the earlier piece they overlap most; then a
+  // spare record that remembers a side they have; of two alike, one that was no
+  // copy, then the larger overlap. A piece still left that overlaps an earlier
+  // piece (a part of a piece cut in two) takes a copy of that piece's record on its
+  // stand-in side, marked as a copy; any other a copy of the template with the
+  // stand-in side.
   //
-  // A record's side (PlaceSide): back on the side it remembers as soon as the piece
-  // has that again; else where it was, its ends still vertices on its line; else the
-  // piece's stretch along the wall or sheet edge it lay on (the ceiling's wall, else
-  // its own sheet's edge, else another's) where it lay; else the stretch of the line
-  // it remembers, or of the one it lay on, nearest the place; else the stand-in. A
-  // record whose side leaves its place remembers it (RememberedWall), unless it
-  // remembers an earlier one; and forgets it when it is back there. The records no
-  // piece took stay with the sheet as its spare records, remembering their sides,
-  // but for those that tell nothing: a copy of the template on the stand-in side,
-  // and the copy a piece cut in two took, when the parts join again.
+  // Each record's side: PlaceSide. The records no piece took stay with the sheet as
+  // its spare records, remembering their sides, but for those that tell nothing: a
+  // copy on its stand-in side (made again when the parts come apart again) and a
+  // copy of the template on the stand-in side of a piece that is gone.
   void PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, const PieceWalls& walls) const;
 
  private:

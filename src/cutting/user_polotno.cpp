@@ -193,6 +193,21 @@ std::unique_ptr<CUserPolotnoArray> CUserPolotnoArray::Clone() const {
   return copy;
 }
 
+void CUserPolotnoArray::TurnAll(double angle) {
+  if (angle == 0) return;
+  for (CUserPolotno* sheet : *this) {
+    for (CPointArray* polygon : {sheet->Contour.get(), sheet->PiecesContour.get()})
+      if (polygon) polygon->Rotate(angle, false);
+    if (sheet->Pieces) sheet->Pieces->Rotate(angle, false);
+    sheet->LeftOut.Turn(angle);
+  }
+  for (CPointArray* ceiling : {BaseContour.get(), RecalcCeiling.get()})
+    if (ceiling) ceiling->Rotate(angle, false);
+  if (BaseContour) ceiling_ = CeilingOf(*LayoutCeiling(*BaseContour));
+  Turn += angle;
+  PiecesTurn += angle;
+}
+
 bool CUserPolotnoArray::AppendFromContour(const CPointArray& contour) {
   Add(std::make_unique<CUserPolotno>(contour));
   return true;
@@ -388,6 +403,24 @@ std::unique_ptr<CPointArray> CUserPolotnoArray::OutlineOf(const CPointArray& dra
   auto outline = std::make_unique<CPointArray>(&drawn);
   if (Turn != 0) outline->Rotate(-Turn, false);
   return outline;
+}
+
+bool CUserPolotnoArray::WereCutFor(const CPointArray& ceiling, double near) const {
+  if (!RecalcCeiling) return false;
+  const std::unique_ptr<CPointArray> input = LayoutInput(ceiling);
+  const auto same = [near](const CPointArray& a, const CPointArray& b) {
+    if (a.GetCount() != b.GetCount()) return false;
+    for (int i = 0; i < a.GetCount(); ++i)
+      if (!(std::fabs(a[i]->X - b[i]->X) <= near && std::fabs(a[i]->Y - b[i]->Y) <= near)) return false;
+    return true;
+  };
+  if (!same(*RecalcCeiling, *input)) return false;
+  const COptionPointArray& p = *RecalcCeiling->InnerContours;
+  const COptionPointArray& q = *input->InnerContours;
+  if (p.GetCount() != q.GetCount()) return false;
+  for (int i = 0; i < p.GetCount(); ++i)
+    if (!same(*p[i], *q[i])) return false;
+  return true;
 }
 
 bool CUserPolotnoArray::IsStaleFor(const CPointArray& ceiling) const {

@@ -137,6 +137,9 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
 
   // A copy of every sheet with its pieces and records, and of what binds them.
   std::unique_ptr<CUserPolotnoArray> Clone() const;
+  // Turns the sheets, their pieces and the ceiling they were cut from about the
+  // origin by the angle (degrees), as a turn of the drawing by it would lay them.
+  void TurnAll(double angle);
 
   // Binds the sheets to the ceiling; the base points are taken only the first time,
   // from the drawing when given (see the constructor).
@@ -211,6 +214,8 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   std::unique_ptr<CPointArray> OutlineOf(const CPointArray& drawn) const;
   // The pieces were computed for another ceiling than this one (or never).
   bool IsStaleFor(const CPointArray& ceiling) const;
+  // The pieces were computed for this ceiling, its corners within `near` cm.
+  bool WereCutFor(const CPointArray& ceiling, double near) const;
   // The walls the pieces' sides lie on as the pieces were last cut (the ceiling and
   // the polygons then; as they are now when never cut), and as they are now: the
   // ceiling's and the user's sheets' (not the remainder's).

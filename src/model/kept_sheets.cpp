@@ -8,6 +8,10 @@ namespace quodrel {
 
 namespace {
 
+// A corner of the ceiling made again this close to where it was is that corner
+// (a drawing built anew from its lengths, turned back).
+constexpr double kSameCorner = 1e-6;
+
 struct KeptSheets {
   std::unique_ptr<CUserPolotnoArray> Sheets;
 };
@@ -25,9 +29,17 @@ bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept) {
   CeilingDocument& doc = s.Doc;
   if (!kept || !doc.UserPolotna || !doc.DopFormsContour) return false;
   const CUserPolotnoArray& sheets = *static_cast<const KeptSheets*>(kept.get())->Sheets;
-  if (sheets.Revision != doc.UserPolotna->Revision || sheets.IsStaleFor(*doc.DopFormsContour)) return false;
-  doc.UserPolotna = sheets.Clone();
-  return true;
+  if (sheets.Revision != doc.UserPolotna->Revision) return false;
+  // A length step builds the drawing anew with its side AB upright: the sheets kept
+  // after turns come back turned as the drawing is now.
+  for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
+    std::unique_ptr<CUserPolotnoArray> back = sheets.Clone();
+    back->TurnAll(turn);
+    if (!back->WereCutFor(*doc.DopFormsContour, kSameCorner)) continue;
+    doc.UserPolotna = std::move(back);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace quodrel

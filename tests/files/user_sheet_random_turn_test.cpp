@@ -642,13 +642,10 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const std::string seen = Seen(0);
     auto c = Sheets();
     panel.Node = UserSheetNode{sheet(random), -1};
-    if (std::getenv("QDEBUG")) std::cerr << "PHASE up\n";
     MoveUserSheetUp(c);
     Layout();
-    if (std::getenv("QDEBUG")) std::cerr << "PHASE down\n";
     MoveUserSheetDown(c);
     Layout();
-    if (std::getenv("QDEBUG")) std::cerr << "PHASE end\n";
     ++upDowns_;
     return Compared("up then down", seen, Seen(0));
   }

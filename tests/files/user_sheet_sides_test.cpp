@@ -232,8 +232,7 @@ TEST_F(DrawnSheetSides, AnEditAfterATurnIsTheSameWithOrWithoutASaveAndReopenBefo
 // A shape added and deleted gives back every piece with its side and strips, and
 // the file byte for byte: the remainder's piece cut in two by an ellipse takes up
 // its side again when the ellipse goes, and no record is left over for the part
-// the ellipse cut off. Before, the joined piece kept a side another part had
-// taken (2 strips for 1), and the cut-off part's record stayed in the file.
+// the ellipse cut off. Before, the cut-off part's record stayed in the file.
 TEST_F(DrawnSheetSides, AShapeAddedAndDeletedGivesEverySideBack) {
   Start({{0, 0}, {0, 300}, {200, 300}, {200, 150}, {400, 150}, {400, 0}}, 500, false);
   DrawRectangle(117.1, 10.7, 591.6, 171.9);

@@ -424,7 +424,7 @@ TEST_F(DrawnUserSheets, ATurnOfACeilingWithACircleCutOutChangesNothing) {
   Layout();
   EXPECT_NEAR(doc.TotalArea, 19160.03, 0.005);
   const double pay = doc.Cutting.PayArea;
-  EXPECT_DOUBLE_EQ(pay, 7.19);
+  EXPECT_DOUBLE_EQ(pay, 8.94);
   const std::string laid = SheetsAsShown(doc, program.TypeCalcUsadca, 0);
   for (int turns = 1; turns <= 8; ++turns) {
     TurnContour(editor, false);

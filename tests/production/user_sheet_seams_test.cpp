@@ -1,8 +1,8 @@
 // The seams of the user film sheets as a new user meets them: a reported room with
 // two cut-outs and a circle cut out on wall DE (stretch 0, roll 497), several
 // textures and the user seams switched on and no sheet drawn, so that the remainder
-// sheet lays the whole ceiling in two strips whose seam runs from B along AB
-// extended to wall CD. The cutting view and the drawing sheet ("Рисунок") draw the
+// sheet, laid from AB, lays the whole ceiling in two strips whose seam runs from B
+// along AB extended to wall CD. The cutting view and the drawing sheet ("Рисунок") draw the
 // seam and nothing across a cut-out; the piece's rings all run along the walls and
 // the cut-outs, so nothing of them is drawn over those. The cutting sheet and the
 // summary export give the seam's length by the band rule, the same once the design
@@ -22,6 +22,7 @@
 #include "files/project_file.h"
 #include "model/measure_commands.h"
 #include "model/multi_factura_commands.h"
+#include "cutting/layout_choices.h"
 #include "model/user_sheet_commands.h"
 #include "platform/chart_axes.h"
 #include "print/summary_export.h"
@@ -178,6 +179,12 @@ class UserSheetSeams : public ::testing::Test, public ProductionFixture {
     SwitchMultiTextureMode(editor, kCuttingPage, true);
     UserSheetContext c{editor, state, prompter, texts, panel};
     SwitchOnUserSeams(c);
+    ASSERT_TRUE(MakeLayout(editor, kCuttingPage).Layout.Laid);
+    // The piece laid from AB, as chosen on the ribbon (by itself it lays from its
+    // longest stretch of wall).
+    panel.Node = UserSheetNode{0, 0};
+    ChangeSelectedShov(editor, panel, kCuttingPage,
+                       [](LayoutChoices& d, CVectorShov* record) { SetReferenceSide(d, "AB", record); });
     ASSERT_TRUE(MakeLayout(editor, kCuttingPage).Layout.Laid);
   }
 
