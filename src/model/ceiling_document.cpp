@@ -40,6 +40,7 @@ void CeilingDocument::Reset(const QString& newDocumentName) {
   MultiFactura = std::make_unique<CMultiFacturaArray>();
   UserPolotna.reset();
   UserPolotnoPoints.reset();
+  LastSheetMove = {};
   UserPolotnoOutlines.reset();
   RaskroyPoints = std::make_unique<CFloatPointArray>();
   ShovLines.reset();

@@ -109,6 +109,14 @@ class CeilingDocument : public Measurements, public LayoutChoices {
   std::unique_ptr<CMultiFacturaArray> MultiFactura;  // the textures of several-texture ceilings
   std::unique_ptr<CUserPolotnoArray> UserPolotna;    // none
   std::unique_ptr<CPointArray> UserPolotnoPoints;    // none
+  // The sheets as they lay before the user last moved one up or down the list, and
+  // where it went: moving it back gives them back (not saved).
+  struct SheetMove {
+    std::shared_ptr<const void> Before;
+    int From = -1;
+    int To = -1;
+    int Revision = -1;  // the sheets' count of changes right after the move
+  } LastSheetMove;
   // The seam lines of the user sheets' pieces, room frame (the user-sheet layout's).
   std::unique_ptr<CFloatPointArrayArray> UserPolotnoOutlines;
   std::unique_ptr<CFloatPointArray> RaskroyPoints;

@@ -26,10 +26,16 @@ std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc) {
 }
 
 bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept) {
+  if (!kept || !s.Doc.UserPolotna) return false;
+  const CUserPolotnoArray& sheets = *static_cast<const KeptSheets*>(kept.get())->Sheets;
+  if (sheets.Revision != s.Doc.UserPolotna->Revision) return false;
+  return GiveBackSheetsAsKept(s, kept);
+}
+
+bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept) {
   CeilingDocument& doc = s.Doc;
   if (!kept || !doc.UserPolotna || !doc.DopFormsContour) return false;
   const CUserPolotnoArray& sheets = *static_cast<const KeptSheets*>(kept.get())->Sheets;
-  if (sheets.Revision != doc.UserPolotna->Revision) return false;
   // A length step builds the drawing anew with its side AB upright: the sheets kept
   // after turns come back turned as the drawing is now.
   for (const double turn : {0.0, 90.0, 180.0, 270.0}) {

@@ -19,4 +19,8 @@ std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc);
 // sheet nor record since they were kept. Whether they were given back.
 bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept);
 
+// The same without asking about the user's changes: for a change the caller knows
+// to have been the only one since and now taken back (a sheet moved back down).
+bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept);
+
 }  // namespace quodrel

@@ -5,6 +5,7 @@
 #include "geometry/contour_reach.h"
 #include "geometry/float_point.h"
 #include "geometry/line_array.h"
+#include "model/kept_sheets.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "settings/language_tables.h"
@@ -373,6 +374,7 @@ ShapeCommandOutcome AddFigure(DocumentEditor& editor, const ShapePanelValues& pa
       std::unique_ptr<CFigure> figure = NewFigure(doc, panel);
       if (auto refusal = InertRefusal(s, doc.DopFormsContour.get(), *figure)) return s.Report(*refusal);
       if (panel.Tool == ShapeTool::PolygonUser || panel.Tool == ShapeTool::PolygonFile) ForgetPlacedPolygon(doc);
+      figure->SheetsBefore = KeepUserSheets(doc);
       doc.DopForms->Add(std::move(figure));
     }
     outcome.Done = true;
@@ -430,6 +432,7 @@ ShapeCommandOutcome DeleteFigure(DocumentEditor& editor, int index) {
   outcome.Result = editor.Run([&](EditScope& s) {
     CeilingDocument& doc = s.Doc;
     const CFigure& f = *doc.DopForms->GetItem(index);
+    const std::shared_ptr<const void> sheetsBefore = f.SheetsBefore;
     if (f.TypeOtstup == kManualCutOffset) {
       const int k = ManualCutOrdinal(*doc.DopForms, index);
       if (k < doc.FigureAnchors->GetCount()) doc.FigureAnchors->Delete(k);
@@ -446,6 +449,10 @@ ShapeCommandOutcome DeleteFigure(DocumentEditor& editor, int index) {
       if (group->FigureIndex > index) --group->FigureIndex;
     outcome.Done = true;
     Changed(s);
+    // The ceiling the shape was added to, with the sheets as they lay on it.
+    if (!sheetsBefore) return;
+    s.RegenerateNow();
+    if (GiveBackUserSheets(s, sheetsBefore)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
   });
   return outcome;
 }

@@ -3,6 +3,7 @@
 #include "cutting/layout_options.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
+#include "model/kept_sheets.h"
 #include "model/layout_commands.h"
 #include "model/regeneration.h"
 #include "settings/language_tables.h"
@@ -231,13 +232,40 @@ CommandResult ClearUserSheets(UserSheetContext& c) {
   });
 }
 
-CommandResult MoveUserSheetUp(UserSheetContext& c) {
-  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetUp(i) ? i - 1 : i; });
+namespace {
+
+// The selected sheet moved one place up or down the list. Moved straight back, with
+// nothing changed between, the sheets lie as they did before the first move.
+CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
+  if (!c.Panel.Node) return {};
+  const int i = c.Panel.Node->Sheet;
+  return c.Editor.Run([&](EditScope& s) {
+    CeilingDocument& doc = s.Doc;
+    if (!doc.UserPolotna) return SheetsChanged(s);
+    CeilingDocument::SheetMove& last = doc.LastSheetMove;
+    const bool back = last.Revision == doc.UserPolotna->Revision && last.To == i;
+    std::shared_ptr<const void> before = KeepUserSheets(doc);
+    const bool moved = up ? doc.UserPolotna->MoveSheetUp(i) : doc.UserPolotna->MoveSheetDown(i);
+    const int j = moved ? (up ? i - 1 : i + 1) : i;
+    FollowSheet(c.Panel, i, j);
+    if (moved && back && last.From == j && GiveBackSheetsAsKept(s, last.Before)) {
+      last = {};
+      s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
+      s.MarkModified();
+    } else {
+      SheetsChanged(s);
+      last = moved ? CeilingDocument::SheetMove{std::move(before), i, j, doc.UserPolotna->Revision}
+                   : CeilingDocument::SheetMove{};
+    }
+    KeepSelection(doc, c.Panel);
+  });
 }
 
-CommandResult MoveUserSheetDown(UserSheetContext& c) {
-  return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) { return sheets.MoveSheetDown(i) ? i + 1 : i; });
-}
+}  // namespace
+
+CommandResult MoveUserSheetUp(UserSheetContext& c) { return MoveSelectedSheet(c, true); }
+
+CommandResult MoveUserSheetDown(UserSheetContext& c) { return MoveSelectedSheet(c, false); }
 
 CommandResult DeleteUserSheet(UserSheetContext& c) {
   return OnSelectedSheet(c, [](CUserPolotnoArray& sheets, int i) {

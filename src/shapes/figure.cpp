@@ -41,7 +41,8 @@ CFigure::CFigure(const CFigure& other)
       Lines(CopyLines(other.Lines.get())),
       Points(CopyPoints(other.Points.get())),
       Placement(other.Placement),
-      Type(other.Type) {}
+      Type(other.Type),
+      SheetsBefore(other.SheetsBefore) {}
 
 CFigure& CFigure::operator=(const CFigure& other) {
   if (this != &other) *this = CFigure(other);

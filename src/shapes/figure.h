@@ -52,6 +52,9 @@ class CFigure {
   std::unique_ptr<CPointArray> Points;  // own outline, or none
   int Placement = epIn;
   int Type = tfTriangle;
+  // The user's film sheets as they lay when the shape was added: deleting it gives
+  // them back when the ceiling is again the one they were laid on (not saved).
+  std::shared_ptr<const void> SheetsBefore;
 
   // No names, lines or points; VariantIndex -1, everything else 0. Whoever creates
   // the shape sets the fields it needs.

@@ -607,8 +607,13 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     if (UndoMeasurement(editor) != UndoStep::Length) return "the typed length was not undone; ";
     Layout();
     ++lengthsUndone_;
+    // The sheets come back as they lay after the turns, turned as the drawing is
+    // built again: turns move coordinates by their last bits, so a figure may fall on
+    // the other side of a rounding step.
+    const std::string back = Seen(0);
+    if (t > 0 && AlikeToTheLastDigit(laid, back)) return {};
     return Compared(line + " typed " + length.toStdString() + " after " + std::to_string(t) + " turns, and undone",
-                    laid, Seen(0));
+                    laid, back);
   }
 
   // A shape the sheets were not drawn for: a circle cut out inside a piece, a
@@ -784,21 +789,26 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   static bool AlikeToTheLastDigit(const std::string& a, const std::string& b) {
     if (a == b) return true;
     static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
-    const auto parts = [](const std::string& text, std::vector<std::string>& words, std::vector<double>& numbers) {
+    // Each number with the step of its last digit (1 for whole cm², 0.1 for a tenth).
+    const auto parts = [](const std::string& text, std::vector<std::string>& words,
+                          std::vector<std::pair<double, double>>& numbers) {
       std::string rest = text;
       for (std::smatch m; std::regex_search(rest, m, number); rest = m.suffix()) {
         words.push_back(m.prefix());
-        numbers.push_back(std::stod(m.str()));
+        const std::string digits = m.str();
+        const size_t point = digits.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+        numbers.emplace_back(std::stod(digits), std::pow(10.0, -std::min(decimals, 1)));
       }
       words.push_back(rest);
     };
     std::vector<std::string> wa, wb;
-    std::vector<double> na, nb;
+    std::vector<std::pair<double, double>> na, nb;
     parts(a, wa, na);
     parts(b, wb, nb);
     if (wa != wb || na.size() != nb.size()) return false;
     for (size_t i = 0; i < na.size(); ++i)
-      if (std::fabs(na[i] - nb[i]) > 0.1001) return false;
+      if (std::fabs(na[i].first - nb[i].first) > 1.001 * std::max(na[i].second, nb[i].second)) return false;
     return true;
   }
 
