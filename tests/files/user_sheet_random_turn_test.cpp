@@ -875,11 +875,16 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // (69246); a piece an edit cut in two (a typed length, a sheet moved up), whose
 // part without the sheet edge it lay from went back to its wall, stayed on the wall
 // when the undo or the move down joined the parts again (77131, 53962); a rule
-// tried for that took back a noted side running the same way (58896).
+// tried for that took back a noted side running the same way (58896); sheets that
+// overlap, one moved up the list and back down, the pieces matched anew each time
+// (948, 1722, 1738). Edit rounds: a shape added and deleted, the pieces it cut
+// apart matched anew when it went (166, 176, 326, 437, 1057, 1281, 1287).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
-  for (const int round :
-       {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131, 58896})
+  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131,
+                          58896, 948, 1722, 1738})
     EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
+  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287})
+    EXPECT_EQ(EditRound(20261500u + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
 // Edits as users make them after laying out sheets, some drawn flush with walls:
