@@ -236,14 +236,15 @@ SidesBeforeDrag::Wall WallHolding(const CeilingDocument& d, const CFloatPoint& p
   return {};
 }
 
-// The side's two ends lie on the segment from a to b (a side on a wall that another
-// wall or sheet edge overlaps lies on both).
+// The side's two ends lie on the segment from a to b, within `near` cm (a side on
+// a wall that another wall or sheet edge overlaps lies on both).
 bool SideOnSegment(const CFloatPointArray& piece, const CVectorShov& record, const CFloatPoint& a,
-                   const CFloatPoint& b) {
+                   const CFloatPoint& b, double near = kOnWall) {
   std::string first, second;
   SplitLineName(record.LineRaskroy, first, second);
   const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
-  return i >= 0 && j >= 0 && i != j && On(*piece[i], a, b) && On(*piece[j], a, b);
+  const auto on = [&](const CFloatPoint& p) { return DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y) <= near; };
+  return i >= 0 && j >= 0 && i != j && on(*piece[i]) && on(*piece[j]);
 }
 
 SidesBeforeDrag::Wall WallOfSide(const CeilingDocument& d, const CFloatPointArray& piece, const CVectorShov& record) {
@@ -388,7 +389,11 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
     }
     if (!alongWall) continue;
     ++checked;
-    if (!(WallOfSide(after, piece, record) == was.On) && !SideOnSegment(piece, record, a, b))
+    // A side whose ends the drag left within a millimetre of the wall still lies on
+    // it (its strips turn by a hundredth of a degree): the clipper's crossings of a
+    // moved wall with the sheet edges fall a little off it.
+    constexpr double kSideEndNear = 0.1;  // cm
+    if (!(WallOfSide(after, piece, record) == was.On) && !SideOnSegment(piece, record, a, b, kSideEndNear))
       failures += where + "its side left its wall; ";
     const double turned = LineTurn(was.Strips, StripDirection(piece, record, typeCalcUsadca));
     if (std::fabs(LineTurn(LineTurn(was.Along, DirectionOf(a, b)), turned)) > kStripsTurn)
