@@ -238,8 +238,8 @@ SidesBeforeDrag::Wall WallHolding(const CeilingDocument& d, const CFloatPoint& p
 
 // The side's two ends lie on the segment from a to b, within `near` cm (a side on
 // a wall that another wall or sheet edge overlaps lies on both).
-bool SideOnSegment(const CFloatPointArray& piece, const CVectorShov& record, const CFloatPoint& a,
-                   const CFloatPoint& b, double near = kOnWall) {
+bool SideOnSegment(const CFloatPointArray& piece, const CVectorShov& record, const CFloatPoint& a, const CFloatPoint& b,
+                   double near = kOnWall) {
   std::string first, second;
   SplitLineName(record.LineRaskroy, first, second);
   const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
