@@ -201,18 +201,23 @@ class Longest {
 
 PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets, double direction)
     : sheets_(sheets), direction_(direction) {
+  // The edge of a ring from its corner i to the next.
+  const auto edge = [](const CPointArray& ring, int i, SideLine::Kind on) {
+    const CPoint& a = *ring[i];
+    const CPoint& b = *ring.NextCyclic(i);
+    Segment s;
+    s.A = CFloatPoint(a.X, a.Y);
+    s.B = CFloatPoint(b.X, b.Y);
+    s.On = on;
+    return s;
+  };
   const auto addRing = [&](const CPointArray& ring, int r, bool cutOut) {
     const int n = ring.GetCount();
     if (n < 3) return;
     for (int i = 0; i < n; ++i) {
-      const CPoint& a = *ring[i];
-      const CPoint& b = *ring.NextCyclic(i);
-      Segment s;
-      s.A = CFloatPoint(a.X, a.Y);
-      s.B = CFloatPoint(b.X, b.Y);
-      s.On = SideLine::Ceiling;
+      Segment s = edge(ring, i, SideLine::Ceiling);
       // A ceiling the shapes did not name: its walls by their places in it.
-      const std::uint64_t named = a.Wall;
+      const std::uint64_t named = ring[i]->Wall;
       s.Wall = (named != 0 ? named
                            : KeyHash().Add(static_cast<std::uint64_t>(r)).Add(static_cast<std::uint64_t>(i)).Value()) &
                kWallBits;
@@ -234,12 +239,7 @@ PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& she
     if (!sheet.Owner || !sheet.Polygon) continue;
     const CPointArray& polygon = *sheet.Polygon;
     for (int e = 0; e < polygon.GetCount(); ++e) {
-      const CPoint& a = *polygon[e];
-      const CPoint& b = *polygon.NextCyclic(e);
-      Segment s;
-      s.A = CFloatPoint(a.X, a.Y);
-      s.B = CFloatPoint(b.X, b.Y);
-      s.On = SideLine::Sheet;
+      Segment s = edge(polygon, e, SideLine::Sheet);
       s.Owner = sheet.Owner;
       s.Edge = e;
       segments_.push_back(s);

@@ -110,7 +110,6 @@ class PieceWalls {
   // record it was cut from.
   static bool IsCopy(const std::string& text) { return !text.empty() && text[0] == kCopyMark; }
   static std::string WithoutCopyMark(const std::string& text) { return IsCopy(text) ? text.substr(1) : text; }
-  static std::string CopyMarked(const std::string& text) { return IsCopy(text) ? text : kCopyMark + text; }
   static constexpr char kCopyMark = '+';
   static constexpr size_t kRememberedLength = 48;
 

@@ -405,17 +405,21 @@ std::unique_ptr<CPointArray> CUserPolotnoArray::OutlineOf(const CPointArray& dra
   return outline;
 }
 
-bool CUserPolotnoArray::WereCutFor(const CPointArray& ceiling, double near) const {
+bool CUserPolotnoArray::WereCutFor(const CPointArray& ceiling, double near, double turn) const {
   if (!RecalcCeiling) return false;
   const std::unique_ptr<CPointArray> input = LayoutInput(ceiling);
+  // The ceiling they were cut for turned as TurnAll would turn it.
+  const std::unique_ptr<CPointArray> turned = turn != 0 ? std::make_unique<CPointArray>(RecalcCeiling.get()) : nullptr;
+  if (turned) turned->Rotate(turn, false);
+  const CPointArray& cut = turned ? *turned : *RecalcCeiling;
   const auto same = [near](const CPointArray& a, const CPointArray& b) {
     if (a.GetCount() != b.GetCount()) return false;
     for (int i = 0; i < a.GetCount(); ++i)
       if (!(std::fabs(a[i]->X - b[i]->X) <= near && std::fabs(a[i]->Y - b[i]->Y) <= near)) return false;
     return true;
   };
-  if (!same(*RecalcCeiling, *input)) return false;
-  const COptionPointArray& p = *RecalcCeiling->InnerContours;
+  if (!same(cut, *input)) return false;
+  const COptionPointArray& p = *cut.InnerContours;
   const COptionPointArray& q = *input->InnerContours;
   if (p.GetCount() != q.GetCount()) return false;
   for (int i = 0; i < p.GetCount(); ++i)

@@ -214,8 +214,9 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   std::unique_ptr<CPointArray> OutlineOf(const CPointArray& drawn) const;
   // The pieces were computed for another ceiling than this one (or never).
   bool IsStaleFor(const CPointArray& ceiling) const;
-  // The pieces were computed for this ceiling, its corners within `near` cm.
-  bool WereCutFor(const CPointArray& ceiling, double near) const;
+  // The pieces were computed for this ceiling, its corners within `near` cm, once
+  // they are turned by `turn` degrees (TurnAll).
+  bool WereCutFor(const CPointArray& ceiling, double near, double turn = 0) const;
   // The walls the pieces' sides lie on as the pieces were last cut (the ceiling and
   // the polygons then; as they are now when never cut), and as they are now: the
   // ceiling's and the user's sheets' (not the remainder's).

@@ -39,10 +39,9 @@ bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept)
   // A length step builds the drawing anew with its side AB upright: the sheets kept
   // after turns come back turned as the drawing is now.
   for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
-    std::unique_ptr<CUserPolotnoArray> back = sheets.Clone();
-    back->TurnAll(turn);
-    if (!back->WereCutFor(*doc.DopFormsContour, kSameCorner)) continue;
-    doc.UserPolotna = std::move(back);
+    if (!sheets.WereCutFor(*doc.DopFormsContour, kSameCorner, turn)) continue;
+    doc.UserPolotna = sheets.Clone();
+    doc.UserPolotna->TurnAll(turn);
     return true;
   }
   return false;

@@ -239,20 +239,21 @@ namespace {
 CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
   if (!c.Panel.Node) return {};
   const int i = c.Panel.Node->Sheet;
+  const int j = up ? i - 1 : i + 1;
   return c.Editor.Run([&](EditScope& s) {
     CeilingDocument& doc = s.Doc;
     if (!doc.UserPolotna) return SheetsChanged(s);
     CeilingDocument::SheetMove& last = doc.LastSheetMove;
-    const bool back = last.Revision == doc.UserPolotna->Revision && last.To == i;
-    std::shared_ptr<const void> before = KeepUserSheets(doc);
-    const bool moved = up ? doc.UserPolotna->MoveSheetUp(i) : doc.UserPolotna->MoveSheetDown(i);
-    const int j = moved ? (up ? i - 1 : i + 1) : i;
-    FollowSheet(c.Panel, i, j);
-    if (moved && back && last.From == j && GiveBackSheetsAsKept(s, last.Before)) {
+    const bool back = last.Revision == doc.UserPolotna->Revision && last.To == i && last.From == j;
+    if (back && GiveBackSheetsAsKept(s, last.Before)) {
       last = {};
+      FollowSheet(c.Panel, i, j);
       s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
       s.MarkModified();
     } else {
+      std::shared_ptr<const void> before = KeepUserSheets(doc);
+      const bool moved = up ? doc.UserPolotna->MoveSheetUp(i) : doc.UserPolotna->MoveSheetDown(i);
+      FollowSheet(c.Panel, i, moved ? j : i);
       SheetsChanged(s);
       last = moved ? CeilingDocument::SheetMove{std::move(before), i, j, doc.UserPolotna->Revision}
                    : CeilingDocument::SheetMove{};

@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "cutting/cutting_results.h"
 #include "editor_fixture.h"
 #include "files/open_project.h"
 #include "files/project_file.h"
 #include "model/layout_commands.h"
+#include "model/measure_commands.h"
 #include "project_samples.h"
+#include "shapes/shape_panel.h"
+#include "turn_keeps_layout.h"
 
 namespace quodrel::test {
 
@@ -34,7 +40,36 @@ class UserSheetDesignFixture : public ::testing::Test, public EditorFixture {
   }
   void Layout() { MakeLayout(editor, kPage); }
 
+  // The corner of the drawing moved by (dx, dy), or to (x, y), as the drag tool
+  // moves it and lets it go.
+  void Drag(const char* name, double dx, double dy) {
+    const CPoint& corner = *doc.Points->FindByName(name);
+    DragTo(name, corner.X + dx, corner.Y + dy);
+  }
+  void DragTo(const char* name, double x, double y) {
+    const CPoint& corner = *doc.Points->FindByName(name);
+    const CFloatPoint from(corner.X, corner.Y);
+    DragCorner(editor, name, x, y);
+    EndCornerDrag(editor, name, from);
+  }
+
+  // Every piece with its side and strips, and the figures.
+  std::string Design() const {
+    return "pay " + std::to_string(doc.Cutting.PayArea) + ", seams " + std::to_string(doc.Cutting.ShovLength) + "\n" +
+           SheetsAsShown(doc, program.TypeCalcUsadca, 0);
+  }
+
   SampleCatalogue catalogue;
 };
+
+// A shape of the panel between two corners (a level, a moved wall), `by` cm off at
+// the second.
+inline ShapePanelValues TwoCornerShape(ShapeTool tool, const char* from, const char* to, const char* by) {
+  ShapePanelValues shape;
+  shape.Tool = tool;
+  shape.P1 = QString::fromUtf8(from), shape.EL1 = QStringLiteral("0");
+  shape.P2 = QString::fromUtf8(to), shape.EL2 = QString::fromUtf8(by);
+  return shape;
+}
 
 }  // namespace quodrel::test

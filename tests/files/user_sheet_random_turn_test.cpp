@@ -37,6 +37,7 @@
 
 #include <QByteArray>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <random>
@@ -812,6 +813,24 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     return true;
   }
 
+  // The seeds of the two flows' rounds: round k is seeded with the flow's seed + k.
+  static constexpr unsigned kTurnSeeds = 20261400u;
+  static constexpr unsigned kEditSeeds = 20261500u;
+
+  // Runs the rounds of a flow from the first the environment asks for, each failure
+  // told with its round; how many failed, told as well.
+  int FailedRounds(const std::function<std::string(unsigned)>& round, unsigned seeds, int rounds) {
+    const int first = RandomFirstRound();
+    int failed = 0;
+    for (int k = first; k < first + rounds; ++k) {
+      const std::string failures = round(seeds + static_cast<unsigned>(k));
+      if (!failures.empty()) ++failed;
+      EXPECT_EQ(failures, "") << "round " << k;
+    }
+    EXPECT_EQ(failed, 0) << "of " << rounds << " rounds";
+    return failed;
+  }
+
   FacturaState state;
   UserSheetPanel panel;
   SampleCatalogue catalogue;
@@ -834,14 +853,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
 
 TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLayingOutFirst) {
   const int rounds = RandomRounds(60);
-  const int first = RandomFirstRound();
-  int failed = 0;
-  for (int round = first; round < first + rounds; ++round) {
-    const std::string failures = Round(20261400u + static_cast<unsigned>(round));
-    if (!failures.empty()) ++failed;
-    EXPECT_EQ(failures, "") << "round " << round;
-  }
-  EXPECT_EQ(failed, 0) << "of " << rounds << " rounds";
+  const int failed = FailedRounds([this](unsigned seed) { return Round(seed); }, kTurnSeeds, rounds);
   if (rounds >= 40) {
     EXPECT_GT(withWallShapes_, rounds / 4);
     EXPECT_GT(withCutouts_, rounds / 4);
@@ -882,9 +894,9 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131,
                           58896, 948, 1722, 1738})
-    EXPECT_EQ(Round(20261400u + static_cast<unsigned>(round)), "") << "round " << round;
+    EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
   for (const int round : {166, 176, 326, 437, 1057, 1281, 1287})
-    EXPECT_EQ(EditRound(20261500u + static_cast<unsigned>(round)), "") << "edit round " << round;
+    EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
 // Edits as users make them after laying out sheets, some drawn flush with walls:
@@ -893,14 +905,7 @@ TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
 // nothing it makes; no piece lies over a hole after any turn.
 TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
   const int rounds = RandomRounds(60);
-  const int first = RandomFirstRound();
-  int failed = 0;
-  for (int round = first; round < first + rounds; ++round) {
-    const std::string failures = EditRound(20261500u + static_cast<unsigned>(round));
-    if (!failures.empty()) ++failed;
-    EXPECT_EQ(failures, "") << "round " << round;
-  }
-  EXPECT_EQ(failed, 0) << "of " << rounds << " rounds";
+  const int failed = FailedRounds([this](unsigned seed) { return EditRound(seed); }, kEditSeeds, rounds);
   if (rounds >= 40) {
     EXPECT_GT(flushSheets_, rounds);
     for (const int done : edits_) EXPECT_GT(done, rounds / 10);

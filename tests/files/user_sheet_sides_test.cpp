@@ -69,19 +69,6 @@ std::string FileDifference(const QByteArray& a, const QByteArray& b) {
 
 class UserSheetSides : public UserSheetDesignFixture {
  protected:
-  void Drag(const char* name, double dx, double dy) {
-    const CPoint& corner = *doc.Points->FindByName(name);
-    const CFloatPoint from(corner.X, corner.Y);
-    DragCorner(editor, name, corner.X + dx, corner.Y + dy);
-    EndCornerDrag(editor, name, from);
-  }
-  void DragTo(const char* name, double x, double y) {
-    const CPoint& corner = *doc.Points->FindByName(name);
-    const CFloatPoint from(corner.X, corner.Y);
-    DragCorner(editor, name, x, y);
-    EndCornerDrag(editor, name, from);
-  }
-
   // The side of a piece as its two ends, "(x,y)-(x,y)" at 0.1 cm.
   static std::string SideOf(const CFloatPointArray& piece, const CVectorShov& record) {
     std::string first, second;
@@ -112,12 +99,6 @@ class UserSheetSides : public UserSheetDesignFixture {
       if (crossings % 2 == 1) return SideOf(piece, *(*sheet.Shovs)[j]);
     }
     return "no piece there";
-  }
-
-  // Every piece with its side and strips, and the figures.
-  std::string Design() const {
-    return "pay " + std::to_string(doc.Cutting.PayArea) + ", seams " + std::to_string(doc.Cutting.ShovLength) + "\n" +
-           SheetsAsShown(doc, program.TypeCalcUsadca, 0);
   }
 };
 
@@ -236,11 +217,7 @@ TEST_F(DrawnSheetSides, AnEditAfterATurnIsTheSameWithOrWithoutASaveAndReopenBefo
 TEST_F(DrawnSheetSides, AShapeAddedAndDeletedGivesEverySideBack) {
   Start({{0, 0}, {0, 300}, {200, 300}, {200, 150}, {400, 150}, {400, 0}}, 500, false);
   DrawRectangle(117.1, 10.7, 591.6, 171.9);
-  ShapePanelValues level;
-  level.Tool = ShapeTool::Uroven;
-  level.P1 = QStringLiteral("D"), level.P2 = QStringLiteral("A");
-  level.EL1 = QStringLiteral("0"), level.EL2 = QStringLiteral("24.4");
-  ASSERT_TRUE(AddFigure(editor, level).Done);
+  ASSERT_TRUE(AddFigure(editor, TwoCornerShape(ShapeTool::Uroven, "D", "A", "24.4")).Done);
   Layout();
   const double pay = doc.Cutting.PayArea;
   const std::string laid = Design();
@@ -323,11 +300,7 @@ TEST_F(UserSheetSides, AnEditAndItsUndoGiveTheFileBack) {
     EXPECT_EQ(FileDifference(WriteProjectFile(doc), saved), "");
   }
   // A level added and deleted gives back the same pieces, sides, strips and pay.
-  ShapePanelValues level;
-  level.Tool = ShapeTool::Uroven;
-  level.P1 = QStringLiteral("B"), level.P2 = QStringLiteral("C");
-  level.EL1 = QStringLiteral("0"), level.EL2 = QStringLiteral("30");
-  ASSERT_TRUE(AddFigure(editor, level).Done);
+  ASSERT_TRUE(AddFigure(editor, TwoCornerShape(ShapeTool::Uroven, "B", "C", "30")).Done);
   Layout();
   ASSERT_TRUE(DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done);
   Layout();

@@ -60,13 +60,6 @@ CFloatPoint At(const CPoint& c) { return CFloatPoint(c.X, c.Y); }
 
 class UserSheetWalls : public UserSheetDesignFixture {
  protected:
-  // The corner of the drawing moved by (dx, dy) as the drag tool moves it.
-  void Drag(const char* name, double dx, double dy) {
-    const CPoint& corner = *doc.Points->FindByName(name);
-    const CFloatPoint from(corner.X, corner.Y);
-    DragCorner(editor, name, corner.X + dx, corner.Y + dy);
-    EndCornerDrag(editor, name, from);
-  }
   void Type(const char* line, const char* length) {
     ASSERT_EQ(EnterLine(editor, line, QString::fromLatin1(length)).Entry.Action, LineEntryAction::Changed);
   }
@@ -137,12 +130,6 @@ class UserSheetWalls : public UserSheetDesignFixture {
     for (const CUserPolotno* sheet : *doc.UserPolotna)
       for (const CVectorShov* record : *sheet->Shovs) sides.push_back(record->LineRaskroy);
     return sides;
-  }
-
-  // Every piece with its side and strips, and the figures.
-  std::string Design() const {
-    return "pay " + std::to_string(doc.Cutting.PayArea) + ", seams " + std::to_string(doc.Cutting.ShovLength) + "\n" +
-           SheetsAsShown(doc, program.TypeCalcUsadca, 0);
   }
 };
 

@@ -121,14 +121,6 @@ ShapePanelValues CornerShape(ShapeTool tool, const char* corner, const char* l1,
   return shape;
 }
 
-ShapePanelValues TwoCornerShape(ShapeTool tool, const char* from, const char* to, const char* by) {
-  ShapePanelValues shape;
-  shape.Tool = tool;
-  shape.P1 = QString::fromUtf8(from), shape.EL1 = QStringLiteral("0");
-  shape.P2 = QString::fromUtf8(to), shape.EL2 = QString::fromUtf8(by);
-  return shape;
-}
-
 // A cut corner or a level at corner A gives the ceiling other first corners; the
 // drawing did not turn, so neither do the sheets: the Глянцевый sheet stays at
 // (−20.2,−19.3) (−20.2,520.7) (299.8,520.7) (299.8,−19.3) and so does the
