@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "cutting/user_polotno.h"
+#include "files/project_file.h"
 #include "geometry/line_array.h"
 #include "layout_room.h"
 #include "platform/registry.h"
@@ -183,6 +184,24 @@ TEST_F(UserSheetPanelTest, SheetsAddedMovedAndDeletedThroughThePanelAndTheRibbon
   TypeAndLeave("dxBEOtstupP1", "9");
   EXPECT_EQ(Doc(*w_).OtstupP1Text, "9");
   for (int i = 0; i < Sheets().GetCount(); ++i) EXPECT_NE(Record(i, 0).OtstupP1, 9) << i;
+}
+
+// Two sheets that overlap: the second moved up the list takes the overlap from the
+// first, and moved straight back down gives back the design as it was, the saved
+// file byte for byte.
+TEST_F(UserSheetPanelTest, ASheetMovedUpAndBackDownGivesTheDesignBack) {
+  ChooseTexture(0);
+  DrawAndAdd(-20, 150);
+  DrawAndAdd(100, 250);
+  ASSERT_EQ(Roots(), (QStringList{"Слой1", "Слой2", "Слой3"}));
+  const QByteArray before = WriteProjectFile(Doc(*w_));
+  Select(1, 0);
+  Press("cxBPolUp");
+  EXPECT_EQ(Selected().first, 0);
+  EXPECT_NE(WriteProjectFile(Doc(*w_)), before);
+  Press("cxBPolDown");
+  EXPECT_EQ(Selected().first, 1);
+  EXPECT_EQ(WriteProjectFile(Doc(*w_)), before);
 }
 
 // A ruler across the room. While a sheet is drawn, a right click on it takes out a
