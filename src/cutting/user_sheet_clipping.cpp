@@ -75,10 +75,22 @@ size_t OuterCount(const CFloatPointArray& piece) {
 bool RingLiesIn(const CFloatPointArray& ring, const CFloatPointArray& piece) {
   const size_t outer = OuterCount(piece);
   if (outer < 3) return false;
+  const std::vector<CFloatPoint*>& outline = piece.Entries();
+  // A vertex outside the outer ring by no more than kTouch lies on it: a hole along
+  // a wall (a sheet drawn flush with it, kept at 0.0001 cm) leaves its corners on
+  // the wall to that precision only.
+  const auto nearOutline = [&](const CFloatPoint& p) {
+    for (size_t i = 0; i < outer; ++i) {
+      const CFloatPoint& a = *outline[i];
+      const CFloatPoint& b = *outline[(i + 1) % outer];
+      if (DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y) <= kTouch) return true;
+    }
+    return false;
+  };
   bool anyInside = false;
   for (const CFloatPoint* p : ring) {
-    const Side side = SideOfRing(piece.Entries(), outer, p->X, p->Y);
-    if (side == Side::Outside) return false;
+    const Side side = SideOfRing(outline, outer, p->X, p->Y);
+    if (side == Side::Outside && !nearOutline(*p)) return false;
     anyInside = anyInside || side == Side::Inside;
   }
   if (anyInside) return true;
@@ -159,7 +171,7 @@ PointsBox BoxOfPoints(const std::vector<CFloatPoint*>& points, size_t count) {
 }
 
 // The holes inside each piece: each hole goes to the smallest piece around it. A
-// hole reaching beyond the box of a piece's outer ring (by more than kOnEdge) has
+// hole reaching beyond the box of a piece's outer ring (by more than kTouch) has
 // a vertex outside that ring, and lies in it no more than RingLiesIn says.
 std::vector<std::vector<const CFloatPointArray*>> HolesOfPieces(
     const CFloatPointArrayArray& pieces, const std::vector<std::unique_ptr<CFloatPointArray>>& holes) {
@@ -176,7 +188,7 @@ std::vector<std::vector<const CFloatPointArray*>> HolesOfPieces(
     const PointsBox holeBox = BoxOfPoints(hole->Entries(), hole->Entries().size());
     for (int i = 0; i < pieces.GetCount(); ++i) {
       const double area = areas[static_cast<size_t>(i)];
-      if (hole->IsEmpty() || !holeBox.Within(outerBoxes[static_cast<size_t>(i)], kOnEdge)) continue;
+      if (hole->IsEmpty() || !holeBox.Within(outerBoxes[static_cast<size_t>(i)], kTouch)) continue;
       if (RingLiesIn(*hole, *pieces[i]) && (best < 0 || area < bestArea)) {
         best = i;
         bestArea = area;

@@ -890,12 +890,15 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // tried for that took back a noted side running the same way (58896); sheets that
 // overlap, one moved up the list and back down, the pieces matched anew each time
 // (948, 1722, 1738). Edit rounds: a shape added and deleted, the pieces it cut
-// apart matched anew when it went (166, 176, 326, 437, 1057, 1281, 1287).
+// apart matched anew when it went (166, 176, 326, 437, 1057, 1281, 1287); a sheet
+// drawn flush with a slanted wall over a cut-out that crosses its inner edge, the
+// remainder's hole along the wall dropped and the remainder laid 2,624 cm² over the
+// cut-out (2056).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131,
                           58896, 948, 1722, 1738})
     EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
-  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287})
+  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056})
     EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
