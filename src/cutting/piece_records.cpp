@@ -280,7 +280,10 @@ void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointA
   if (memory.HasEnds)
     if (const std::optional<std::pair<int, int>> same = VerticesAt(piece, memory.First, memory.Second)) {
       const std::vector<SideLine> lines = walls.LinesOfSide(piece, same->first, same->second, &sheet);
-      if ((memory.Lines.empty() && lines.empty()) || SharesALine(memory.Lines, lines)) return take(*same);
+      // Still on the first line it lay on (the ceiling's wall before a sheet's edge).
+      if ((memory.Lines.empty() && lines.empty()) ||
+          (!memory.Lines.empty() && SharesALine({memory.Lines.front()}, lines)))
+        return take(*same);
     }
   for (const SideLine& line : memory.Lines)
     if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line); on && on->Overlaps) {

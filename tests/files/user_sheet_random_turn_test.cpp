@@ -893,12 +893,14 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // apart matched anew when it went (166, 176, 326, 437, 1057, 1281, 1287); a sheet
 // drawn flush with a slanted wall over a cut-out that crosses its inner edge, the
 // remainder's hole along the wall dropped and the remainder laid 2,624 cm² over the
-// cut-out (2056).
+// cut-out (2056); a piece whose side lay on a wall and on another sheet's edge
+// flush with it, the wall dragged off the edge: the side went with the edge and
+// left the wall (3684, 18518, 19999).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131,
                           58896, 948, 1722, 1738})
     EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
-  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056})
+  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999})
     EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
