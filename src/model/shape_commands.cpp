@@ -22,7 +22,9 @@ namespace quodrel {
 namespace {
 
 std::string Name8(const QString& text) { return ToCp1251(text); }
-double V(const QString& text) { return TextToFloat(text); }
+// A shape's value as the project file keeps it (to two decimals): the design
+// reopened is the one made.
+double V(const QString& text) { return RoundTo(TextToFloat(text), -2); }
 
 // The panel's sides are copied into a shape: the panel goes on editing its own.
 std::unique_ptr<CLineArray> LinesCopy(const CLineArray* source) {

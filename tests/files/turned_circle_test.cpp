@@ -182,5 +182,36 @@ TEST_F(TurnedCircle, ADesignSavedBeforeKeepsItsCircles) {
   }
 }
 
+// A circle typed to more decimals than the project file keeps (two) is the circle
+// the file keeps from the start: turned, saved and reopened, every corner of the
+// ceiling lies where it lay and the layout is the same. (The session once kept the
+// typed offsets and the reopened design its circle moved by 0.005 cm: enough for a
+// strip's corner where an edge crosses the circle at a glancing angle to move 0.2 cm,
+// and for a piece to take another side.)
+TEST_F(TurnedCircle, ACircleTypedToMoreDecimalsIsTheCircleReopened) {
+  Open("user_sheets_then_shapes_1_27.qdr");
+  ShapePanelValues circle = Circle("A", 13);
+  circle.L1 = QStringLiteral("100.4567"), circle.L2 = QStringLiteral("99.1251"), circle.L3 = QStringLiteral("40.004");
+  ASSERT_TRUE(AddFigure(editor, circle).Done);
+  const CFigure& kept = *doc.DopForms->Last();
+  EXPECT_DOUBLE_EQ(kept.Params[0], 100.46);
+  EXPECT_DOUBLE_EQ(kept.Params[1], 99.13);
+  EXPECT_DOUBLE_EQ(kept.Params[2], 40);
+  Turn();
+  const auto rings = Rings();
+  const std::string laid = Design();
+  SaveAndReopen();
+  Layout();
+  const auto reopened = Rings();
+  ASSERT_EQ(reopened.size(), rings.size());
+  for (size_t r = 0; r < rings.size(); ++r) {
+    ASSERT_EQ(reopened[r].size(), rings[r].size()) << "ring " << r;
+    for (size_t i = 0; i < rings[r].size(); ++i)
+      EXPECT_LT(std::hypot(reopened[r][i].X - rings[r][i].X, reopened[r][i].Y - rings[r][i].Y), 1e-9)
+          << "ring " << r << " corner " << i;
+  }
+  EXPECT_EQ(Design(), laid);
+}
+
 }  // namespace
 }  // namespace quodrel::test

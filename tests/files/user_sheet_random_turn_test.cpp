@@ -895,12 +895,16 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // remainder's hole along the wall dropped and the remainder laid 2,624 cm² over the
 // cut-out (2056); a piece whose side lay on a wall and on another sheet's edge
 // flush with it, the wall dragged off the edge: the side went with the edge and
-// left the wall (3684, 18518, 19999).
+// left the wall (3684, 18518, 19999); a circle whose offsets were typed to more
+// decimals than the file keeps moved 0.005 cm on a save and reopen, so that a
+// piece's vertex fell away and the names the file keeps named other vertices, or a
+// strip's corner where an edge crosses the circle at a glancing angle moved 0.2 cm
+// (133, 2253, 4695, 16655).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131,
                           58896, 948, 1722, 1738})
     EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
-  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999})
+  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655})
     EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
