@@ -174,10 +174,14 @@ bool BoxesMeet(const CFloatPointArray& a, const CFloatPointArray& b) {
 // names differ.
 std::optional<std::pair<int, int>> VerticesAt(const CFloatPointArray& piece, const CFloatPoint& first,
                                               const CFloatPoint& second) {
+  // Of two vertices near a place (an edge of next to no length), the nearer.
   int a = -1, b = -1;
+  const auto nearer = [&](int i, int than, const CFloatPoint& place) {
+    return Near(*piece[i], place) && (than < 0 || SegmentLength(*piece[i], place) < SegmentLength(*piece[than], place));
+  };
   for (int i = 0; i < piece.GetCount(); ++i) {
-    if (a < 0 && Near(*piece[i], first)) a = i;
-    if (b < 0 && Near(*piece[i], second)) b = i;
+    if (nearer(i, a, first)) a = i;
+    if (nearer(i, b, second)) b = i;
   }
   if (a < 0 || b < 0 || a == b || piece[a]->Name.empty() || piece[b]->Name.empty() || piece[a]->Name == piece[b]->Name)
     return std::nullopt;

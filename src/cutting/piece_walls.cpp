@@ -15,8 +15,9 @@ namespace quodrel {
 namespace {
 
 // A vertex this close to a wall lies on it: the pieces are the clipper's crossings
-// of the sheets with the ceiling, put onto the ceiling's corners.
-constexpr double kOnWall = 0.005;
+// of the sheets with the ceiling, put onto the ceiling's corners, and a shape built
+// again from a dragged corner moves its corners on a sheet's edge by some 0.008.
+constexpr double kOnWall = 0.01;
 // A stretch overlaps the place a side lay when they share this much of the line.
 constexpr double kOverlap = 0.01;
 // A side of the outline is a facet of a curve when it is at most this long and the
@@ -468,6 +469,18 @@ std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& pie
     while (hi < places.size() - 1 && places[hi].first - places[lo].first <= kOnWall) ++hi;
     while (lo > 0 && places[hi].first - places[lo].first <= kOnWall) --lo;
   }
+  // Of the vertices at one place along the line (an edge of next to no length across
+  // it), the one on the line: a side from the other would run askew.
+  const auto onTheLine = [&](size_t at) {
+    size_t best = at;
+    for (size_t k = 0; k < places.size(); ++k)
+      if (std::fabs(places[k].first - places[at].first) <= kOnWall / 2 &&
+          frame->Off(*piece[places[k].second]) < frame->Off(*piece[places[best].second]) - 1e-9)
+        best = k;
+    return best;
+  };
+  lo = onTheLine(lo);
+  hi = onTheLine(hi);
   OnLine found;
   found.Overlaps = overlaps;
   found.Shared = shared;

@@ -140,6 +140,7 @@ class PieceWalls {
     CFloatPoint Way;
     CFloatPoint Anchor;
     double Along(const CFloatPoint& p) const { return (p.X - Anchor.X) * Way.X + (p.Y - Anchor.Y) * Way.Y; }
+    double Off(const CFloatPoint& p) const { return std::fabs((p.X - Anchor.X) * Way.Y - (p.Y - Anchor.Y) * Way.X); }
   };
   std::optional<Frame> FrameOf(const SideLine& line) const;
   std::vector<Stretch> StretchesOn(const CFloatPointArray& piece, const SideLine& line, const Frame& frame) const;

@@ -594,6 +594,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     if (!doc.IsBuilt || CrossesItself(*doc.Points)) return {};
     Layout();
     const std::string laid = Seen(0);
+    const LayoutBeforeTurn before = LayoutBeforeTurnOf(doc, program.TypeCalcUsadca);
     std::uniform_int_distribution<int> turns(0, 4), side(0, doc.Points->GetCount() - 1);
     std::uniform_real_distribution<double> longer(10, 40);
     const int t = turns(random);
@@ -610,9 +611,13 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     ++lengthsUndone_;
     // The sheets come back as they lay after the turns, turned as the drawing is
     // built again: turns move coordinates by their last bits, so a figure may fall on
-    // the other side of a rounding step.
+    // the other side of a rounding step, and a piece or a strip may keep a vertex on
+    // a straight edge or a hole touching its outline in a point, or not (the same
+    // piece and strips, by Clipper 1).
     const std::string back = Seen(0);
-    if (t > 0 && AlikeToTheLastDigit(laid, back)) return {};
+    if (t > 0 &&
+        (AlikeToTheLastDigit(laid, back) || TurnChanges(before, doc, program.TypeCalcUsadca, 90.0 * t).empty()))
+      return {};
     return Compared(line + " typed " + length.toStdString() + " after " + std::to_string(t) + " turns, and undone",
                     laid, back);
   }
@@ -899,12 +904,18 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // decimals than the file keeps moved 0.005 cm on a save and reopen, so that a
 // piece's vertex fell away and the names the file keeps named other vertices, or a
 // strip's corner where an edge crosses the circle at a glancing angle moved 0.2 cm
-// (133, 2253, 4695, 16655).
+// (133, 2253, 4695, 16655); a drag whose shape built again moved a corner 0.008 cm
+// off the sheet's edge the side lay on (8260, 19577), and a piece with two vertices
+// 0.009 cm apart across its wall, whose side then ran askew from the one off it
+// (6773, a turn); lengths typed and undone after four turns, the pieces and strips
+// the same but for a vertex on a straight edge, or a hole touching the outline in a
+// point listed apart or not (3967, 5083).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
-  for (const int round : {129, 5356, 6987, 15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001, 69246, 53962, 77131,
-                          58896, 948, 1722, 1738})
+  for (const int round : {129,   5356,  6987,  15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001,
+                          69246, 53962, 77131, 58896, 948,   1722, 1738, 6773, 3967, 5083})
     EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
-  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655})
+  for (const int round :
+       {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655, 8260, 19577})
     EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
