@@ -292,6 +292,41 @@ double LineTurn(double from, double to) {
   return turn;
 }
 
+// The strips of the piece are laid from its side itself: each reference point an
+// offset moves along the edge after its end (the side's own edge, or the next one:
+// the reference line then runs askew of the side, as that edge runs) stays on the
+// side's line.
+bool LaidFromTheSide(const CFloatPointArray& piece, const CVectorShov& record) {
+  const CPointArray contour = PieceContour(piece);
+  std::string first, second;
+  SplitLineName(record.LineRaskroy, first, second);
+  const CPoint* p1 = contour.FindByName(first);
+  const CPoint* p2 = contour.FindByName(second);
+  int r = -1, i = -1;
+  if (!p1) p1 = contour.InnerContours->Locate(first, r, i);
+  if (!p2) p2 = contour.InnerContours->Locate(second, r, i);
+  if (!p1 || !p2) return true;
+  const auto ringOf = [&](const CPoint* corner) -> const CPointArray& {
+    if (contour.IndexOf(corner) >= 0) return contour;
+    int ring = -1, index = -1;
+    contour.InnerContours->Locate(corner->Name, ring, index);
+    return *contour.InnerContours->GetItem(ring);
+  };
+  constexpr double kOnTheLine = 0.05;  // cm
+  for (const auto& [end, offset] : {std::pair{p1, record.OtstupP1}, std::pair{p2, record.OtstupP2}}) {
+    if (!(offset > 0)) continue;
+    const CPoint& next = *ringOf(end).NextOf(end);
+    const double length = std::hypot(p2->X - p1->X, p2->Y - p1->Y);
+    // An edge of no length gives no direction (the point stays at its end); one
+    // shorter than the offset puts the point beyond it.
+    const double edge = std::hypot(next.X - end->X, next.Y - end->Y);
+    if (!(length > 0) || !(edge > 0) || offset > edge) return false;
+    const double off = std::fabs((next.X - p1->X) * (p2->Y - p1->Y) - (next.Y - p1->Y) * (p2->X - p1->X)) / length;
+    if (off > kOnTheLine) return false;
+  }
+  return true;
+}
+
 double StripDirection(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca) {
   int next = 10000;
   return LayPiece(piece, record, typeCalcUsadca, next).Theta;
@@ -315,7 +350,8 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca) 
                                WallOfSide(d, piece, record),
                                OwnEdgeOfSide(d, i, piece, record),
                                StripDirection(piece, record, typeCalcUsadca),
-                               0};
+                               0,
+                               LaidFromTheSide(piece, record)};
       CFloatPoint a, b;
       if (EndsOf(d, p.On, a, b)) p.Along = DirectionOf(a, b);
       before.Pieces.push_back(std::move(p));
@@ -395,6 +431,11 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
     constexpr double kSideEndNear = 0.1;  // cm
     if (!(WallOfSide(after, piece, record) == was.On) && !SideOnSegment(piece, record, a, b, kSideEndNear))
       failures += where + "its side left its wall; ";
+    // A side laid from a point an offset moves along the edge after its end, off the
+    // side's line, lays its strips askew of its wall as that edge runs: not as the
+    // wall turns (and when the drag puts another corner after that end, as the new
+    // edge runs).
+    if (!was.FromTheSide || !LaidFromTheSide(piece, record)) continue;
     const double turned = LineTurn(was.Strips, StripDirection(piece, record, typeCalcUsadca));
     if (std::fabs(LineTurn(LineTurn(was.Along, DirectionOf(a, b)), turned)) > kStripsTurn)
       failures += where + "its strips turned by " + std::to_string(turned) + " degrees; ";

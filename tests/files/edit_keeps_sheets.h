@@ -63,6 +63,9 @@ struct SidesBeforeDrag {
     Wall OwnEdge;       // the edge of its own sheet that holds the side too (Edge -1: none)
     double Strips = 0;  // the direction the strips run in (degrees)
     double Along = 0;   // the direction of the wall
+    // Its strips are laid from the side itself: no offset moves a reference point
+    // off the side's line.
+    bool FromTheSide = true;
   };
   std::vector<int> Rings;            // the corners of each ring of the ceiling
   std::vector<CFloatPoint> Corners;  // and the corners themselves
