@@ -539,6 +539,34 @@ TEST(PiecesBeforeTest, APieceStartingWithADoubledVertexLaysFromItsFirstEdgeOfSom
   EXPECT_EQ((*sheets[0]->Shovs)[0]->LineRaskroy, "PV");
 }
 
+// A piece made anew with two vertices 0.009 cm apart across the wall its side lay
+// on (the clipper's crossing and the corner it belongs at): the side keeps its end
+// on the wall. From the vertex beside it, the side would run askew of the wall by
+// a hair, and a strip more or less may be cut.
+TEST(PiecesBeforeTest, ASideKeepsItsEndOnTheWallOfTwoVerticesAtOnePlace) {
+  const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
+    auto list = std::make_unique<CFloatPointArray>();
+    for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
+    return list;
+  };
+  CPointArray ceiling;
+  for (const auto& [name, x, y] :
+       std::vector<std::tuple<const char*, double, double>>{{"A", 0, 0}, {"B", 0, 400}, {"C", 600, 400}, {"D", 600, 0}})
+    ceiling.AddPoint(name, x, y);
+  const PieceWalls walls(ceiling, {});
+  CUserPolotno sheet;
+  sheet.Pieces->Add(piece({{"P", 420, 0}, {"Q", 100, 0}, {"R", 100, 200}, {"S", 420, 200}}));
+  sheet.Shovs->AddCopy(*sheet.Shovs->Template);
+  sheet.Shovs->Last()->LineRaskroy = "PQ";
+  const PiecesBefore before(sheet, walls);
+
+  sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
+  sheet.Pieces->Add(piece({{"O", 420, 0.009}, {"P", 420, 0}, {"Q", 100, 0}, {"R", 100, 200}, {"S", 420, 200}}));
+  before.PutRecordsInPieceOrder(sheet, 0, walls);
+  ASSERT_EQ(sheet.Shovs->GetCount(), 1);
+  EXPECT_EQ((*sheet.Shovs)[0]->LineRaskroy, "PQ");
+}
+
 // A cut-out on a wall is made anew on the turned ceiling, its corners elsewhere
 // along its curve: the piece it notches no longer has its old outline turned, but
 // keeps its record (its roll and placement) and its side; a piece of another size
