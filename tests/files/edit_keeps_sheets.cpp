@@ -409,10 +409,15 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
           joinedAnother || Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, itsRegion, joined)) > itsArea / 10;
     }
     if (joinedAnother) continue;
+    // An edge of no length (a vertex the clipper gave twice) runs along nothing: a
+    // piece whose sheet corner lies where the wall's end was touches the wall there.
     bool alongWall = false;
     for (const RingSpan& ring : piece.Rings())
-      for (int i = ring.First; i < ring.End && !alongWall; ++i)
-        alongWall = On(*piece[i], a, b) && On(*piece[i + 1 < ring.End ? i + 1 : ring.First], a, b);
+      for (int i = ring.First; i < ring.End && !alongWall; ++i) {
+        const CFloatPoint& p = *piece[i];
+        const CFloatPoint& q = *piece[i + 1 < ring.End ? i + 1 : ring.First];
+        alongWall = On(p, a, b) && On(q, a, b) && SegmentLength(p, q) > kOnWall;
+      }
     const CVectorShov& record = *(*sheet.Shovs)[best];
     const std::string where =
         "sheet " + std::to_string(was.Sheet + 1) + ", the piece of " + Area(was.Outline.Area(true)) + ": ";
@@ -429,15 +434,20 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
     // it (its strips turn by a hundredth of a degree): the clipper's crossings of a
     // moved wall with the sheet edges fall a little off it.
     constexpr double kSideEndNear = 0.1;  // cm
-    if (!(WallOfSide(after, piece, record) == was.On) && !SideOnSegment(piece, record, a, b, kSideEndNear))
-      failures += where + "its side left its wall; ";
+    const bool onWall = WallOfSide(after, piece, record) == was.On || SideOnSegment(piece, record, a, b, kSideEndNear);
+    // Or on its own sheet's edge, which held it too and still bounds the piece along
+    // it, where the wall now bounds it only a little (it stays on either); its strips
+    // then keep their way, as the edge does.
+    const bool onOwnEdge = !onWall && ownEdge && RunsAlong(piece, e1, e2) && SideOnSegment(piece, record, e1, e2);
+    if (!onWall && !onOwnEdge) failures += where + "its side left its wall; ";
     // A side laid from a point an offset moves along the edge after its end, off the
     // side's line, lays its strips askew of its wall as that edge runs: not as the
     // wall turns (and when the drag puts another corner after that end, as the new
     // edge runs).
     if (!was.FromTheSide || !LaidFromTheSide(piece, record)) continue;
     const double turned = LineTurn(was.Strips, StripDirection(piece, record, typeCalcUsadca));
-    if (std::fabs(LineTurn(LineTurn(was.Along, DirectionOf(a, b)), turned)) > kStripsTurn)
+    const double lineTurned = onOwnEdge ? 0 : LineTurn(was.Along, DirectionOf(a, b));
+    if (std::fabs(LineTurn(lineTurned, turned)) > kStripsTurn)
       failures += where + "its strips turned by " + std::to_string(turned) + " degrees; ";
   }
   return failures;

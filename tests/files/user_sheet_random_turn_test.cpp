@@ -909,13 +909,15 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // 0.009 cm apart across its wall, whose side then ran askew from the one off it
 // (6773, a turn); lengths typed and undone after four turns, the pieces and strips
 // the same but for a vertex on a straight edge, or a hole touching the outline in a
-// point listed apart or not (3967, 5083).
+// point listed apart or not (3967, 5083); a sheet drawn flush with a wall from
+// its corner, the wall dragged off its edge: the piece keeps its side on the edge,
+// the wall touching it only at that corner or along a short stretch (20752, 24978).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round : {129,   5356,  6987,  15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001,
                           69246, 53962, 77131, 58896, 948,   1722, 1738, 6773, 3967, 5083})
     EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
-  for (const int round :
-       {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655, 8260, 19577})
+  for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655, 8260,
+                          19577, 20752, 24978})
     EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
