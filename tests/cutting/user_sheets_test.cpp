@@ -462,21 +462,23 @@ TEST_F(UserSheetsTest, ShrinkWorksOnCopies) {
   EXPECT_DOUBLE_EQ(max.Y, 300);
 }
 
+// A piece of the named vertices, in ring order.
+std::unique_ptr<CFloatPointArray> PieceOf(const std::vector<std::tuple<const char*, double, double>>& corners) {
+  auto list = std::make_unique<CFloatPointArray>();
+  for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
+  return list;
+}
+
 // A sheet's records follow its pieces through a turn: the recomputation lists the
 // turned pieces in another order and names their vertices anew. Each record goes to
 // the piece its own turned into, its side to the new names of the same corners in
 // the same order; a piece nothing turned into takes the template with its first
 // two vertices as its side; the record of a piece that is gone goes with it.
 TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
-  const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
-    auto list = std::make_unique<CFloatPointArray>();
-    for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
-    return list;
-  };
   CUserPolotno sheet;
-  sheet.Pieces->Add(piece({{"A", 0, 0}, {"B", 0, 100}, {"E", 50, 100}, {"F", 50, 0}}));
-  sheet.Pieces->Add(piece({{"F", 50, 0}, {"E", 50, 100}, {"C", 120, 100}, {"D", 120, 0}}));
-  sheet.Pieces->Add(piece({{"G", 200, 0}, {"H", 200, 30}, {"I", 230, 0}}));
+  sheet.Pieces->Add(PieceOf({{"A", 0, 0}, {"B", 0, 100}, {"E", 50, 100}, {"F", 50, 0}}));
+  sheet.Pieces->Add(PieceOf({{"F", 50, 0}, {"E", 50, 100}, {"C", 120, 100}, {"D", 120, 0}}));
+  sheet.Pieces->Add(PieceOf({{"G", 200, 0}, {"H", 200, 30}, {"I", 230, 0}}));
   sheet.Shovs->Template->TypeRaskroy = 3;
   for (const char* side : {"EF", "CD", "GH"}) {
     sheet.Shovs->AddCopy(*sheet.Shovs->Template);
@@ -489,9 +491,9 @@ TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
   // Turned by 90 degrees ((x, y) to (y, -x)): the second piece comes first, named
   // anew; the triangle is gone and a new square has come.
   sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
-  sheet.Pieces->Add(piece({{"K", 0, -120}, {"L", 0, -50}, {"M", 100, -50}, {"N", 100, -120}}));
-  sheet.Pieces->Add(piece({{"M", 100, -50}, {"L", 0, -50}, {"A", 0, 0}, {"B", 100, 0}}));
-  sheet.Pieces->Add(piece({{"P", 300, 0}, {"Q", 300, 10}, {"R", 310, 10}, {"S", 310, 0}}));
+  sheet.Pieces->Add(PieceOf({{"K", 0, -120}, {"L", 0, -50}, {"M", 100, -50}, {"N", 100, -120}}));
+  sheet.Pieces->Add(PieceOf({{"M", 100, -50}, {"L", 0, -50}, {"A", 0, 0}, {"B", 100, 0}}));
+  sheet.Pieces->Add(PieceOf({{"P", 300, 0}, {"Q", 300, 10}, {"R", 310, 10}, {"S", 310, 0}}));
   before.PutRecordsInPieceOrder(sheet, 90, noWalls);
 
   ASSERT_EQ(sheet.Shovs->GetCount(), 3);
@@ -509,16 +511,11 @@ TEST(PiecesBeforeTest, RecordsFollowTheirPiecesAndTheirSidesKeepTheirCorners) {
 // leaves one now and then) lays from the first two vertices of different names: a
 // side of no length has no direction, and its strips lay every which way.
 TEST(PiecesBeforeTest, APieceStartingWithADoubledVertexLaysFromItsFirstEdgeOfSomeLength) {
-  const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
-    auto list = std::make_unique<CFloatPointArray>();
-    for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
-    return list;
-  };
   const auto doubled = [&] {
-    return piece({{"P", -162, 59.4}, {"P", -162, 59.4}, {"V", -60.4, 0}, {"B", -167, 0}, {"R", -167, 62.4}});
+    return PieceOf({{"P", -162, 59.4}, {"P", -162, 59.4}, {"V", -60.4, 0}, {"B", -167, 0}, {"R", -167, 62.4}});
   };
   EXPECT_EQ(FirstSideName(*doubled()), "PV");
-  EXPECT_EQ(FirstSideName(*piece({{"A", 0, 0}, {"B", 0, 10}, {"C", 10, 0}})), "AB");
+  EXPECT_EQ(FirstSideName(*PieceOf({{"A", 0, 0}, {"B", 0, 10}, {"C", 10, 0}})), "AB");
 
   // A piece that was not there before, and a record whose side names the doubled vertex.
   const PieceWalls noWalls(CPointArray(), {});
@@ -544,24 +541,19 @@ TEST(PiecesBeforeTest, APieceStartingWithADoubledVertexLaysFromItsFirstEdgeOfSom
 // on the wall. From the vertex beside it, the side would run askew of the wall by
 // a hair, and a strip more or less may be cut.
 TEST(PiecesBeforeTest, ASideKeepsItsEndOnTheWallOfTwoVerticesAtOnePlace) {
-  const auto piece = [](std::vector<std::tuple<const char*, double, double>> corners) {
-    auto list = std::make_unique<CFloatPointArray>();
-    for (const auto& [name, x, y] : corners) list->AddPoint(x, y, name, false);
-    return list;
-  };
   CPointArray ceiling;
   for (const auto& [name, x, y] :
        std::vector<std::tuple<const char*, double, double>>{{"A", 0, 0}, {"B", 0, 400}, {"C", 600, 400}, {"D", 600, 0}})
     ceiling.AddPoint(name, x, y);
   const PieceWalls walls(ceiling, {});
   CUserPolotno sheet;
-  sheet.Pieces->Add(piece({{"P", 420, 0}, {"Q", 100, 0}, {"R", 100, 200}, {"S", 420, 200}}));
+  sheet.Pieces->Add(PieceOf({{"P", 420, 0}, {"Q", 100, 0}, {"R", 100, 200}, {"S", 420, 200}}));
   sheet.Shovs->AddCopy(*sheet.Shovs->Template);
   sheet.Shovs->Last()->LineRaskroy = "PQ";
   const PiecesBefore before(sheet, walls);
 
   sheet.Pieces = std::make_unique<CFloatPointArrayArray>();
-  sheet.Pieces->Add(piece({{"O", 420, 0.009}, {"P", 420, 0}, {"Q", 100, 0}, {"R", 100, 200}, {"S", 420, 200}}));
+  sheet.Pieces->Add(PieceOf({{"O", 420, 0.009}, {"P", 420, 0}, {"Q", 100, 0}, {"R", 100, 200}, {"S", 420, 200}}));
   before.PutRecordsInPieceOrder(sheet, 0, walls);
   ASSERT_EQ(sheet.Shovs->GetCount(), 1);
   EXPECT_EQ((*sheet.Shovs)[0]->LineRaskroy, "PQ");

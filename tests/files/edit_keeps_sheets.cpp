@@ -298,25 +298,25 @@ double LineTurn(double from, double to) {
 // side's line.
 bool LaidFromTheSide(const CFloatPointArray& piece, const CVectorShov& record) {
   const CPointArray contour = PieceContour(piece);
+  // The corner of the name, in the outline or else the first inner ring that holds
+  // it, with the ring it is in.
+  const auto find = [&](const std::string& name) -> std::pair<const CPoint*, const CPointArray*> {
+    if (const CPoint* corner = contour.FindByName(name)) return {corner, &contour};
+    int ring = -1, index = -1;
+    const CPoint* corner = contour.InnerContours->Locate(name, ring, index);
+    return {corner, corner ? contour.InnerContours->GetItem(ring) : nullptr};
+  };
   std::string first, second;
   SplitLineName(record.LineRaskroy, first, second);
-  const CPoint* p1 = contour.FindByName(first);
-  const CPoint* p2 = contour.FindByName(second);
-  int r = -1, i = -1;
-  if (!p1) p1 = contour.InnerContours->Locate(first, r, i);
-  if (!p2) p2 = contour.InnerContours->Locate(second, r, i);
+  const auto [p1, ring1] = find(first);
+  const auto [p2, ring2] = find(second);
   if (!p1 || !p2) return true;
-  const auto ringOf = [&](const CPoint* corner) -> const CPointArray& {
-    if (contour.IndexOf(corner) >= 0) return contour;
-    int ring = -1, index = -1;
-    contour.InnerContours->Locate(corner->Name, ring, index);
-    return *contour.InnerContours->GetItem(ring);
-  };
+  const double length = std::hypot(p2->X - p1->X, p2->Y - p1->Y);
   constexpr double kOnTheLine = 0.05;  // cm
-  for (const auto& [end, offset] : {std::pair{p1, record.OtstupP1}, std::pair{p2, record.OtstupP2}}) {
+  for (const auto& [end, ring, offset] :
+       {std::tuple{p1, ring1, record.OtstupP1}, std::tuple{p2, ring2, record.OtstupP2}}) {
     if (!(offset > 0)) continue;
-    const CPoint& next = *ringOf(end).NextOf(end);
-    const double length = std::hypot(p2->X - p1->X, p2->Y - p1->Y);
+    const CPoint& next = *ring->NextOf(end);
     // An edge of no length gives no direction (the point stays at its end); one
     // shorter than the offset puts the point beyond it.
     const double edge = std::hypot(next.X - end->X, next.Y - end->Y);

@@ -46,12 +46,7 @@ class UserSheetDesignFixture : public ::testing::Test, public EditorFixture {
     const CPoint& corner = *doc.Points->FindByName(name);
     DragTo(name, corner.X + dx, corner.Y + dy);
   }
-  void DragTo(const char* name, double x, double y) {
-    const CPoint& corner = *doc.Points->FindByName(name);
-    const CFloatPoint from(corner.X, corner.Y);
-    DragCorner(editor, name, x, y);
-    EndCornerDrag(editor, name, from);
-  }
+  void DragTo(const char* name, double x, double y) { DragCornerTo(name, x, y); }
 
   // Every piece with its side and strips, and the figures.
   std::string Design() const {

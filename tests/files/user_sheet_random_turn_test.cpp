@@ -561,19 +561,23 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     return failures;
   }
 
+  // A corner of the drawing, any, dragged by 1 to 5 cm any way and let go; its name.
+  std::string DragAnyCorner(std::mt19937& random) {
+    std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
+    std::uniform_real_distribution<double> by(1, 5), way(0, 2 * M_PI);
+    const CPoint& dragged = *(*doc.Points)[corner(random)];
+    const std::string name = dragged.Name;
+    const double d = by(random), a = way(random);
+    DragCornerTo(name, dragged.X + d * std::cos(a), dragged.Y + d * std::sin(a));
+    return name;
+  }
+
   // A corner of the drawing dragged by 1 to 5 cm: every piece
   // that still runs along the wall or sheet edge its side lay on keeps its side
   // there, its strips turning as that wall did.
   std::string DragACorner(std::mt19937& random) {
     const SidesBeforeDrag before = SidesBeforeDragOf(doc, program.TypeCalcUsadca);
-    std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
-    std::uniform_real_distribution<double> by(1, 5), way(0, 2 * M_PI);
-    const CPoint& dragged = *(*doc.Points)[corner(random)];
-    const std::string name = dragged.Name;
-    const CFloatPoint from(dragged.X, dragged.Y);
-    const double d = by(random), a = way(random);
-    DragCorner(editor, name, from.X + d * std::cos(a), from.Y + d * std::sin(a));
-    EndCornerDrag(editor, name, from);
+    const std::string name = DragAnyCorner(random);
     Layout();
     ++drags_;
     const std::string changes = DragChanges(before, doc, program.TypeCalcUsadca, draggedPieces_);
@@ -718,14 +722,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     std::string failures;
     if (k == 0) {
       const SidesBeforeDrag before = SidesBeforeDragOf(doc, program.TypeCalcUsadca);
-      std::uniform_int_distribution<int> corner(0, doc.Points->GetCount() - 1);
-      std::uniform_real_distribution<double> by(1, 5), way(0, 2 * M_PI);
-      const CPoint& dragged = *(*doc.Points)[corner(random)];
-      const std::string name = dragged.Name;
-      const CFloatPoint from(dragged.X, dragged.Y);
-      const double d = by(random), a = way(random);
-      DragCorner(editor, name, from.X + d * std::cos(a), from.Y + d * std::sin(a));
-      EndCornerDrag(editor, name, from);
+      const std::string name = DragAnyCorner(random);
       Layout();
       *laid = Seen(0);
       if (!checks) return {};

@@ -33,12 +33,7 @@ class TurnedCornerUndo : public ::testing::Test, public MeasureFixture {
   }
 
   // The corner dragged as the base view's drag tool does it.
-  void Drag(const char* name, double x, double y) {
-    const CPoint& corner = *doc.Points->FindByName(name);
-    const CFloatPoint from(corner.X, corner.Y);
-    DragCorner(editor, name, x, y);
-    EndCornerDrag(editor, name, from);
-  }
+  void Drag(const char* name, double x, double y) { DragCornerTo(name, x, y); }
 
   std::string Corners() const {
     std::string text;

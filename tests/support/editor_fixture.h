@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "model/document_editor.h"
+#include "model/measure_commands.h"
 #include "platform/scripted_prompter.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_tables.h"
@@ -20,6 +21,15 @@ struct EditorFixture {
     QStringList shown;
     for (const PromptMessage& m : prompter.Messages()) shown << m.text;
     return shown;
+  }
+
+  // The corner of the drawing moved to (x, y) and let go, as the base view's drag
+  // tool does it.
+  void DragCornerTo(const std::string& name, double x, double y) {
+    const CPoint& corner = *doc.Points->FindByName(name);
+    const CFloatPoint from(corner.X, corner.Y);
+    DragCorner(editor, name, x, y);
+    EndCornerDrag(editor, name, from);
   }
 
   ProgramSettings program;
