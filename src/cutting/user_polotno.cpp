@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cutting/corner_snapping.h"
 #include "cutting/layout_frame.h"
 #include "cutting/piece_records.h"
 #include "cutting/piece_walls.h"
@@ -220,12 +221,18 @@ bool CUserPolotnoArray::PlaceSheet(CUserPolotno& sheet, int before) const {
   const size_t earlier = leftOut.Count();
   const double frame = SubtractionFrame(DrawingDirection());
   CFloatPointArrayArray rest = ListsInFrame(*sheet.Contour, frame);
+  std::vector<CFloatPointArrayArray> sheetsBefore;
+  sheetsBefore.reserve(static_cast<size_t>(std::max(before, 0)));
+  for (int j = 0; j < before; ++j) sheetsBefore.push_back(ListsInFrame(*GetItem(j)->Contour, frame));
+  std::vector<CFloatPointArrayArray*> flush{&rest};
+  for (CFloatPointArrayArray& other : sheetsBefore) flush.push_back(&other);
+  PutCornersOntoEdges(flush);
   leftOut.Turn(frame);
   // The remainder is cut by the sheets' edges alone: a sliver cut off it would
   // leave a chord on no wall and no edge, and fall elsewhere as soon as a shape
   // changes the remainder's rectangle.
   for (int j = before - 1; j >= 0 && !rest.IsEmpty(); --j)
-    rest = SubtractSheets(rest, ListsInFrame(*GetItem(j)->Contour, frame), leftOut, !sheet.IsRemainder);
+    rest = SubtractSheets(rest, sheetsBefore[static_cast<size_t>(j)], leftOut, !sheet.IsRemainder);
   leftOut.Turn(-frame);
   if (frame != 0) {
     rest.Rotate(-frame, false);

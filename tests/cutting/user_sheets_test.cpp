@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <tuple>
 
@@ -226,6 +227,48 @@ TEST_F(UserSheetsTest, ACornerWhereSheetsMeetOnASideOfAPieceIsAVertexHoweverTurn
       return std::fabs(p->X - corner.X) < 1e-6 && std::fabs(p->Y - corner.Y) < 1e-6;
     }));
   }
+}
+
+// Sheets drawn flush meet only to the rounding of their corners, which a turn of
+// the drawing redoes: a corner of one lies a hair inside or outside the other's
+// edge. The pieces are the same whichever: before, a corner 0.000003 cm outside
+// left the remainder a notch there (two vertices), one 0.00004 cm inside none, so a
+// side starting at that corner started elsewhere after a turn.
+TEST_F(UserSheetsTest, ACornerAHairOffAnotherSheetsEdgeLeavesThePiecesItLeavesOnIt) {
+  // The first sheet's corner C on the slanted edge (250,-10)-(150,310) of the second.
+  const auto pieces = [this](double off) {
+    sheets_ = std::make_unique<CUserPolotnoArray>(*ceiling_);
+    const double length = std::hypot(320.0, 100.0);
+    const double cx = 200 + off * 320 / length, cy = 150 + off * 100 / length;
+    const Ring first{{150, 310}, {cx, cy}, {-30, 150}, {-30, 310}};
+    const Ring second{{-10, -10}, {-10, 310}, {150, 310}, {250, -10}};
+    for (const Ring& drawn : {first, second})
+      EXPECT_TRUE(sheets_->AddSheet(std::make_unique<CUserPolotno>(*MakeContour(drawn))));
+    EXPECT_TRUE(AddRemainderSheet(UserSheetSource(), *sheets_, *ceiling_, nullptr));
+    std::vector<std::string> lists;
+    for (const CUserPolotno* sheet : *sheets_) {
+      // Each piece's vertices in order from the least, as the clipper may start a
+      // ring anywhere.
+      std::string list;
+      for (const CFloatPointArray* piece : *sheet->Pieces) {
+        std::vector<std::string> ring;
+        for (const CFloatPoint* p : *piece) {
+          char at[64];
+          std::snprintf(at, sizeof at, "(%.1f,%.1f)", p->X, p->Y);
+          ring.push_back(at);
+        }
+        std::rotate(ring.begin(), std::min_element(ring.begin(), ring.end()), ring.end());
+        for (const std::string& at : ring) list += at;
+        list += "; ";
+      }
+      lists.push_back(list);
+    }
+    return lists;
+  };
+  const std::vector<std::string> flush = pieces(0);
+  ASSERT_EQ(flush.size(), 3u);
+  EXPECT_NE(flush[2].find("(200.0,150.0)"), std::string::npos) << flush[2];
+  for (const double off : {-4e-4, -4e-5, -3e-6, 3e-6, 4e-5, 4e-4}) EXPECT_EQ(pieces(off), flush) << off;
 }
 
 // A sheet whose tips touch two walls leaves the remainder in two parts that meet in

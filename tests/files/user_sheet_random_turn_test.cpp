@@ -911,7 +911,7 @@ TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLay
 // the wall touching it only at that corner or along a short stretch (20752, 24978).
 TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round : {129,   5356,  6987,  15054, 19201, 5117, 4077, 4660, 7473, 26023, 35001,
-                          69246, 53962, 77131, 58896, 948,   1722, 1738, 6773, 3967, 5083})
+                          69246, 53962, 77131, 58896, 948,   1722, 1738, 6773, 3967, 5083,  983})
     EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
   for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655, 8260,
                           19577, 20752, 24978})
