@@ -423,11 +423,16 @@ std::vector<PiecesBefore::Match> PiecesBefore::MatchRecords(const CFloatPointArr
   // piece where the record would have it; then one whose side it lays from in
   // place of the one it remembers (or a copy's side) lies there; then the record of
   // the earlier piece it overlaps most; then a spare record that remembers a side
-  // the piece has. Of two alike, one that was no copy, then the larger overlap.
+  // the piece has, going to the piece that has the newest it remembers (exactly
+  // first), as that is the side it takes. Of two alike, one that was no copy, then
+  // the larger overlap.
   struct Candidate {
     int Fit;
     bool Original;
     bool OfAPiece;
+    // For a spare record, how new the side it remembers that the piece has (twice
+    // its place among those it remembers, one more when it lies there exactly).
+    int Newest;
     double Area;  // of the overlap; for a spare record, of the side's stretch
     int Now;
     int Before;
@@ -453,21 +458,26 @@ std::vector<PiecesBefore::Match> PiecesBefore::MatchRecords(const CFloatPointArr
       // A copy's side is no side of its own: it counts as one laid from instead.
       const bool copy = PieceWalls::IsCopy(record.RememberedWall);
       const int fit = std::min(Fit(record, &sides_[static_cast<size_t>(k)], piece, walls), copy ? 1 : 2);
-      candidates.push_back({fit + 2, !copy, true, area, j, k});
+      candidates.push_back({fit + 2, !copy, true, 0, area, j, k});
     }
     for (size_t s = 0; s < spares_.size(); ++s) {
-      double shared = 0;
+      // The newest side it remembers that the piece has, as the spare would take.
       const RememberedSides remembered(spares_[s], walls);
-      for (const SideLine& line : remembered.Lines())
-        if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line); on && on->Overlaps)
-          shared = std::fmax(shared, on->Shared);
-      if (shared > 0) candidates.push_back({1, true, false, shared, j, static_cast<int>(s)});
+      const std::vector<SideLine>& lines = remembered.Lines();
+      for (size_t i = lines.size(); i-- > 0;)
+        if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, lines[i]); on && on->Overlaps) {
+          if (on->Shared > 0)
+            candidates.push_back(
+                {1, true, false, static_cast<int>(2 * i) + (on->Exact ? 1 : 0), on->Shared, j, static_cast<int>(s)});
+          break;
+        }
     }
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     if (a.Fit != b.Fit) return a.Fit > b.Fit;
     if (a.Original != b.Original) return a.Original;
     if (a.OfAPiece != b.OfAPiece) return a.OfAPiece;
+    if (a.Newest != b.Newest) return a.Newest > b.Newest;
     return a.Area > b.Area;
   });
   for (const Candidate& c : candidates) {

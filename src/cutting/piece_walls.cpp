@@ -450,9 +450,13 @@ std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& pie
       shared = over ? score : 0;
     }
   }
-  // Its vertices by their places along the line.
+  // Its vertices by their places along the line; where the side lay over several
+  // stretches (a sheet or a notch between them), the vertices of every stretch it
+  // overlaps, so that it keeps its two ends.
   std::vector<std::pair<double, int>> places;
-  for (const int v : chosen->Vertices) places.emplace_back(frame->Along(*piece[v]), v);
+  for (const Stretch& s : stretches)
+    if (&s == chosen || (overlaps && std::fmin(s.High, high) - std::fmax(s.Low, low) > kOverlap))
+      for (const int v : s.Vertices) places.emplace_back(frame->Along(*piece[v]), v);
   std::stable_sort(places.begin(), places.end(),
                    [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
   size_t lo = 0, hi = places.size() - 1;

@@ -788,6 +788,35 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     return failures;
   }
 
+  // A design as EditRound makes it, a shape added and laid out, the design saved
+  // and read back, the shape deleted: the figures before the shape come back from
+  // what the file keeps (the records of pieces that are gone, the sides they
+  // remember), not from the sheets kept in memory.
+  std::string ShapeRoundAcrossAReopen(unsigned seed) {
+    std::mt19937 random(seed);
+    PlaceDesign(random);
+    DrawSheets(random);
+    DrawSheetsFlushWithWalls(random);
+    Layout();
+    std::uniform_int_distribution<int> coin(0, 1), turns(0, 2);
+    if (coin(random) && CutOutInsideAPiece(random)) Layout();
+    for (int t = turns(random); t > 0; --t) Turn(), Layout();
+    const std::string seen = Seen(0);
+    std::uniform_int_distribution<int> shape(0, 2);
+    const int s = shape(random);
+    const bool added = s == 0 ? CutOutInsideAPiece(random) : s == 1 ? ShapeAtCornerA(random) : DrawWallShape(random);
+    if (!added) return {};
+    Layout();
+    ++shapesAcrossAReopen_;
+    if (!Open(WriteProjectFile(doc))) return "not read back; ";
+    Layout();
+    if (!DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done) return "the shape was not deleted; ";
+    Layout();
+    const std::string back = Seen(0);
+    if (AlikeToTheLastDigit(seen, back)) return {};
+    return Compared("a shape added, the design saved and read back, the shape deleted", seen, back);
+  }
+
   // The two texts are the same but for numbers one step of their last digit apart.
   static bool AlikeToTheLastDigit(const std::string& a, const std::string& b) {
     if (a == b) return true;
@@ -850,7 +879,8 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   int drags_ = 0;
   int draggedPieces_ = 0;
   int lengthsUndone_ = 0;
-  int circlesTurned_ = 0;  // circles of any count cut out and turned
+  int circlesTurned_ = 0;        // circles of any count cut out and turned
+  int shapesAcrossAReopen_ = 0;  // shapes added, saved and read back, and deleted
 };
 
 TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLayingOutFirst) {
@@ -932,6 +962,23 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
   std::cout << rounds << " rounds, " << failed << " failed; " << flushSheets_ << " sheets flush with walls; "
             << edits_[0] << " corners dragged and undone (" << draggedPieces_ << " pieces compared), " << edits_[1]
             << " shapes added and deleted, " << edits_[2] << " shapes deleted\n";
+}
+
+// A shape added, the design saved and read back, and the shape deleted gives back
+// the sides the pieces had before it, from what the file keeps: a piece that comes
+// back takes the spare record that has the newest side it remembers there, and a
+// side that lay over two stretches of its wall keeps both ends. Rounds 38 and 94
+// failed before those two. (Of longer runs, some 0.8 % of the shapes still give
+// another side back.)
+TEST_F(UserSheetRandomTurn, AShapeAddedThenDeletedAfterASaveAndReopenGivesBackTheSides) {
+  const int rounds = RandomRounds(60);
+  const int failed = FailedRounds([this](unsigned seed) { return ShapeRoundAcrossAReopen(seed); }, kEditSeeds, rounds);
+  if (rounds >= 40) {
+    EXPECT_GT(shapesAcrossAReopen_, rounds / 2);
+  }
+  EXPECT_EQ(ShapeRoundAcrossAReopen(kEditSeeds + 94), "");
+  std::cout << rounds << " rounds, " << failed << " failed; " << shapesAcrossAReopen_
+            << " shapes added, saved and read back, and deleted\n";
 }
 
 }  // namespace
