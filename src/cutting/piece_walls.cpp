@@ -450,13 +450,29 @@ std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& pie
       shared = over ? score : 0;
     }
   }
+  // A vertex this close along the line to where an end lay is that end.
+  constexpr double kAtEnd = 0.05;
   // Its vertices by their places along the line; where the side lay over several
   // stretches (a sheet or a notch between them), the vertices of every stretch it
-  // overlaps, so that it keeps its two ends.
+  // overlaps and those on the line between, so that it keeps its two ends.
   std::vector<std::pair<double, int>> places;
   for (const Stretch& s : stretches)
     if (&s == chosen || (overlaps && std::fmin(s.High, high) - std::fmax(s.Low, low) > kOverlap))
       for (const int v : s.Vertices) places.emplace_back(frame->Along(*piece[v]), v);
+  if (overlaps) {
+    std::vector<const Segment*> walls;
+    for (const Segment& s : segments_)
+      if (Holds(s, line)) walls.push_back(&s);
+    const auto onWall = [&walls](const CFloatPoint& p) {
+      return std::any_of(walls.begin(), walls.end(), [&p](const Segment* s) { return OnSegment(p, s->A, s->B); });
+    };
+    for (int v = 0; v < piece.GetCount(); ++v) {
+      const double t = frame->Along(*piece[v]);
+      if (t >= low - kAtEnd && t <= high + kAtEnd && onWall(*piece[v]) &&
+          std::none_of(places.begin(), places.end(), [v](const std::pair<double, int>& p) { return p.second == v; }))
+        places.emplace_back(t, v);
+    }
+  }
   std::stable_sort(places.begin(), places.end(),
                    [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
   size_t lo = 0, hi = places.size() - 1;
@@ -488,8 +504,6 @@ std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& pie
   OnLine found;
   found.Overlaps = overlaps;
   found.Shared = shared;
-  // A vertex this close along the line to where an end lay is that end.
-  constexpr double kAtEnd = 0.05;
   found.Exact = overlaps && std::fabs(places[lo].first - low) <= kAtEnd && std::fabs(places[hi].first - high) <= kAtEnd;
   found.Side = line.Forward ? std::make_pair(places[lo].second, places[hi].second)
                             : std::make_pair(places[hi].second, places[lo].second);

@@ -967,16 +967,16 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
 // A shape added, the design saved and read back, and the shape deleted gives back
 // the sides the pieces had before it, from what the file keeps: a piece that comes
 // back takes the spare record that has the newest side it remembers there, and a
-// side that lay over two stretches of its wall keeps both ends. Rounds 38 and 94
-// failed before those two. (Of longer runs, some 0.8 % of the shapes still give
-// another side back.)
+// side that lay over two stretches of its wall (or from a corner on it between
+// them) keeps both ends. Rounds 38, 94, 160 and 176 failed before those.
 TEST_F(UserSheetRandomTurn, AShapeAddedThenDeletedAfterASaveAndReopenGivesBackTheSides) {
   const int rounds = RandomRounds(60);
   const int failed = FailedRounds([this](unsigned seed) { return ShapeRoundAcrossAReopen(seed); }, kEditSeeds, rounds);
   if (rounds >= 40) {
     EXPECT_GT(shapesAcrossAReopen_, rounds / 2);
   }
-  EXPECT_EQ(ShapeRoundAcrossAReopen(kEditSeeds + 94), "");
+  for (const unsigned round : {94u, 160u, 176u})
+    EXPECT_EQ(ShapeRoundAcrossAReopen(kEditSeeds + round), "") << "round " << round;
   std::cout << rounds << " rounds, " << failed << " failed; " << shapesAcrossAReopen_
             << " shapes added, saved and read back, and deleted\n";
 }
