@@ -421,11 +421,12 @@ std::vector<PiecesBefore::Match> PiecesBefore::MatchRecords(const CFloatPointArr
         if (!taken[static_cast<size_t>(k)] && NearlySameOutline(*moved[k], *now[j])) take(j, k);
   // The others: the record of an earlier piece it overlaps whose side lies on the
   // piece where the record would have it; then one whose side it lays from in
-  // place of the one it remembers (or a copy's side) lies there; then the record of
-  // the earlier piece it overlaps most; then a spare record that remembers a side
-  // the piece has, going to the piece that has the newest it remembers (exactly
-  // first), as that is the side it takes. Of two alike, one that was no copy, then
-  // the larger overlap.
+  // place of the one it remembers (or a copy's side) lies there, or a spare record
+  // a side of which lies exactly there; then the record of the earlier piece it
+  // overlaps most; then a spare record that remembers a side the piece has. A
+  // spare goes to the piece that has the newest side it remembers (exactly first),
+  // as that is the side it takes. Of two alike, one that was no copy (a copy gives
+  // way to the record of a piece that comes back), then the larger overlap.
   struct Candidate {
     int Fit;
     bool Original;
@@ -467,8 +468,8 @@ std::vector<PiecesBefore::Match> PiecesBefore::MatchRecords(const CFloatPointArr
       for (size_t i = lines.size(); i-- > 0;)
         if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, lines[i]); on && on->Overlaps) {
           if (on->Shared > 0)
-            candidates.push_back(
-                {1, true, false, static_cast<int>(2 * i) + (on->Exact ? 1 : 0), on->Shared, j, static_cast<int>(s)});
+            candidates.push_back({on->Exact ? 3 : 1, true, false, static_cast<int>(2 * i) + (on->Exact ? 1 : 0),
+                                  on->Shared, j, static_cast<int>(s)});
           break;
         }
     }

@@ -968,14 +968,16 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
 // the sides the pieces had before it, from what the file keeps: a piece that comes
 // back takes the spare record that has the newest side it remembers there, and a
 // side that lay over two stretches of its wall (or from a corner on it between
-// them) keeps both ends. Rounds 38, 94, 160 and 176 failed before those.
+// them) keeps both ends; a copy made for a part of a piece gives way to a spare
+// whose side lies exactly on the piece. Rounds 38, 94, 113, 160 and 176 failed
+// before those.
 TEST_F(UserSheetRandomTurn, AShapeAddedThenDeletedAfterASaveAndReopenGivesBackTheSides) {
   const int rounds = RandomRounds(60);
   const int failed = FailedRounds([this](unsigned seed) { return ShapeRoundAcrossAReopen(seed); }, kEditSeeds, rounds);
   if (rounds >= 40) {
     EXPECT_GT(shapesAcrossAReopen_, rounds / 2);
   }
-  for (const unsigned round : {94u, 160u, 176u})
+  for (const unsigned round : {94u, 113u, 160u, 176u})
     EXPECT_EQ(ShapeRoundAcrossAReopen(kEditSeeds + round), "") << "round " << round;
   std::cout << rounds << " rounds, " << failed << " failed; " << shapesAcrossAReopen_
             << " shapes added, saved and read back, and deleted\n";
