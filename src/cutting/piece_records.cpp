@@ -550,6 +550,22 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
       if (BoxesMeet(*moved[k], *now[j]) && OverlapArea(region, RegionOf(*now[j])) > 0) return false;
     return true;
   };
+  // Whether the copy of piece k would come back alike: the piece that overlaps
+  // most of it now has a record of the same settings.
+  const auto madeAgainAlike = [&](int k) {
+    const ClipPolygon region = RegionOf(*moved[k]);
+    int most = -1;
+    double largest = 0;
+    for (int j = 0; j < now.GetCount(); ++j) {
+      if (!BoxesMeet(*moved[k], *now[j])) continue;
+      const double area = OverlapArea(region, RegionOf(*now[j]));
+      if (area > largest) {
+        largest = area;
+        most = j;
+      }
+    }
+    return most < 0 || SameSettings(records_[static_cast<size_t>(k)], *records[static_cast<size_t>(most)]);
+  };
   std::vector<std::unique_ptr<CVectorShov>> spares;
   for (int k = 0; k < known; ++k) {
     if (taken[static_cast<size_t>(k)]) continue;
@@ -559,8 +575,11 @@ void PiecesBefore::PutRecordsInPieceOrder(CUserPolotno& sheet, double turn, cons
     RememberedSides remembered(*spare, walls);
     if (remembered.IsCopy()) {
       // A copy on its stand-in side, remembering nothing, is made again when the
-      // parts come apart again; another remembers its side, to find it then.
-      if ((side.Default && remembered.Lines().empty()) || (side.Lines.empty() && !side.HasEnds)) continue;
+      // parts come apart again (from the record of the piece that took its part),
+      // unless the user set it otherwise; another remembers its side, to find it
+      // then.
+      if (side.Lines.empty() && !side.HasEnds) continue;
+      if (side.Default && remembered.Lines().empty() && madeAgainAlike(k)) continue;
     } else if (remembered.Lines().empty() && side.Default && SameSettings(*spare, *sheet.Shovs->Template) && gone(k)) {
       continue;
     }
