@@ -331,12 +331,17 @@ std::vector<SideLine> PieceWalls::LinesOfSide(const CFloatPointArray& piece, int
   return lines;
 }
 
-std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray& piece, const SideLine& line,
-                                                         const Frame& frame) const {
-  std::vector<Stretch> stretches;
+std::vector<const PieceWalls::Segment*> PieceWalls::SegmentsOf(const SideLine& line) const {
   std::vector<const Segment*> walls;
   for (const Segment& s : segments_)
     if (Holds(s, line)) walls.push_back(&s);
+  return walls;
+}
+
+std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray& piece, const SideLine& line,
+                                                         const Frame& frame) const {
+  std::vector<Stretch> stretches;
+  const std::vector<const Segment*> walls = SegmentsOf(line);
   if (walls.empty()) return stretches;
   const auto along = [&](const CFloatPoint& a, const CFloatPoint& b) {
     return std::any_of(walls.begin(), walls.end(),
@@ -460,9 +465,7 @@ std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& pie
     if (&s == chosen || (overlaps && std::fmin(s.High, high) - std::fmax(s.Low, low) > kOverlap))
       for (const int v : s.Vertices) places.emplace_back(frame->Along(*piece[v]), v);
   if (overlaps) {
-    std::vector<const Segment*> walls;
-    for (const Segment& s : segments_)
-      if (Holds(s, line)) walls.push_back(&s);
+    const std::vector<const Segment*> walls = SegmentsOf(line);
     const auto onWall = [&walls](const CFloatPoint& p) {
       return std::any_of(walls.begin(), walls.end(), [&p](const Segment* s) { return OnSegment(p, s->A, s->B); });
     };

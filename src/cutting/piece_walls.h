@@ -131,6 +131,8 @@ class PieceWalls {
   };
 
   bool Holds(const Segment& s, const SideLine& line) const;
+  // The segments that hold the line.
+  std::vector<const Segment*> SegmentsOf(const SideLine& line) const;
   const Segment* SegmentOf(const CFloatPoint& a, const CFloatPoint& b, const SideLine* line,
                            const CUserPolotno* owner) const;
   // Where along a line a point lies: from the end of its segments that comes first

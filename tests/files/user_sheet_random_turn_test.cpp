@@ -707,6 +707,26 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     }
   }
 
+  // A design with sheets drawn freely and flush with its walls, a circle now and
+  // then, laid out and turned 0 to 2 times.
+  void PlaceEditDesign(std::mt19937& random) {
+    PlaceDesign(random);
+    DrawSheets(random);
+    DrawSheetsFlushWithWalls(random);
+    Layout();
+    std::uniform_int_distribution<int> coin(0, 1), turns(0, 2);
+    if (coin(random) && CutOutInsideAPiece(random)) Layout();
+    for (int t = turns(random); t > 0; --t) Turn(), Layout();
+  }
+
+  // One of the shapes an edit adds: a circle of any corner count inside a piece,
+  // a shape at A, a level or a moved wall; whether one was added.
+  bool AddAnyShape(std::mt19937& random) {
+    std::uniform_int_distribution<int> shape(0, 2);
+    const int s = shape(random);
+    return s == 0 ? CutOutInsideAPiece(random) : s == 1 ? ShapeAtCornerA(random) : DrawWallShape(random);
+  }
+
   // One edit after the turns: a corner of the drawing dragged by 1 to 5 cm, a shape
   // added (a circle of any corner count inside a piece, a shape at A, a level or a
   // moved wall), or the last shape deleted. `laid` receives the layout it makes.
@@ -737,10 +757,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     }
     if (k == 1) {
       const SheetsBeforeEdit before = SheetsBeforeEditOf(doc, program.TypeCalcUsadca);
-      std::uniform_int_distribution<int> shape(0, 2);
-      const int s = shape(random);
-      const bool added = s == 0 ? CutOutInsideAPiece(random) : s == 1 ? ShapeAtCornerA(random) : DrawWallShape(random);
-      if (!added) return {};
+      if (!AddAnyShape(random)) return {};
       Layout();
       *laid = Seen(0);
       if (!checks) return {};
@@ -766,13 +783,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   // the same.
   std::string EditRound(unsigned seed) {
     std::mt19937 random(seed);
-    PlaceDesign(random);
-    DrawSheets(random);
-    DrawSheetsFlushWithWalls(random);
-    Layout();
-    std::uniform_int_distribution<int> coin(0, 1), turns(0, 2);
-    if (coin(random) && CutOutInsideAPiece(random)) Layout();
-    for (int t = turns(random); t > 0; --t) Turn(), Layout();
+    PlaceEditDesign(random);
     std::string failures = Compared("turned, pieces over holes", "", PiecesOverHoles(doc));
     const QByteArray saved = WriteProjectFile(doc);
     std::mt19937 same = random;
@@ -794,18 +805,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   // remember), not from the sheets kept in memory.
   std::string ShapeRoundAcrossAReopen(unsigned seed) {
     std::mt19937 random(seed);
-    PlaceDesign(random);
-    DrawSheets(random);
-    DrawSheetsFlushWithWalls(random);
-    Layout();
-    std::uniform_int_distribution<int> coin(0, 1), turns(0, 2);
-    if (coin(random) && CutOutInsideAPiece(random)) Layout();
-    for (int t = turns(random); t > 0; --t) Turn(), Layout();
+    PlaceEditDesign(random);
     const std::string seen = Seen(0);
-    std::uniform_int_distribution<int> shape(0, 2);
-    const int s = shape(random);
-    const bool added = s == 0 ? CutOutInsideAPiece(random) : s == 1 ? ShapeAtCornerA(random) : DrawWallShape(random);
-    if (!added) return {};
+    if (!AddAnyShape(random)) return {};
     Layout();
     ++shapesAcrossAReopen_;
     if (!Open(WriteProjectFile(doc))) return "not read back; ";
