@@ -21,6 +21,12 @@ void ArrowStep(ShortcutKey key, double& dx, double& dy) {
 
 KeyCommand Command(KeyCommandKind kind) { return KeyCommand{kind}; }
 
+// A key that a text box or spin box uses on its text: the cursor, the value's
+// step, a space, the character deleted, the text copied.
+bool EditsText(ShortcutKey key, bool ctrl) {
+  return IsArrow(key) || key == ShortcutKey::Space || key == ShortcutKey::Delete || (key == ShortcutKey::C && ctrl);
+}
+
 KeyCommand FigureCommand(const ShortcutState& state, ShortcutKey key) {
   KeyCommand command = Command(KeyCommandKind::MoveFigure);
   if (state.CutMoveDown) {
@@ -37,7 +43,7 @@ KeyCommand FigureCommand(const ShortcutState& state, ShortcutKey key) {
 KeyCommand KeyDownCommand(const ShortcutState& state, ShortcutKey key, bool ctrl) {
   if (key == ShortcutKey::KeypadPlus) return Command(KeyCommandKind::ZoomIn);
   if (key == ShortcutKey::KeypadMinus) return Command(KeyCommandKind::ZoomOut);
-  if (!IsArrow(key)) return {};
+  if (!IsArrow(key) || state.TextFocused) return {};
   if (state.Tab == kPageArt && state.ImageSelected) {
     KeyCommand command = Command(KeyCommandKind::MoveImage);
     ArrowStep(key, command.Dx, command.Dy);
@@ -48,6 +54,7 @@ KeyCommand KeyDownCommand(const ShortcutState& state, ShortcutKey key, bool ctrl
 }
 
 KeyCommand KeyUpCommand(const ShortcutState& state, ShortcutKey key, bool ctrl) {
+  if (state.TextFocused && EditsText(key, ctrl)) return {};
   if (key == ShortcutKey::Space && state.Tab == kPageCutting) return Command(KeyCommandKind::NextReferenceSide);
   if (key == ShortcutKey::Delete && state.Tab == kPageShapes && state.LampSelected)
     return Command(KeyCommandKind::DeleteLamp);

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's keyboard shortcuts and mouse wheel: from the key (or the wheel
-// step), the active tab and what is selected, which command runs. The window sees
-// every key before the focused field and never takes it away from it, so the
-// shortcuts work wherever the focus is; it then carries the command out.
+// step), the active tab, what is selected and what has the focus, which command
+// runs. The window sees every key before the focused field; while a text box or a
+// spin box has the focus, the keys that edit a text (the arrows, Space, Delete,
+// Ctrl+C) are the box's own and run no shortcut. The window then carries the
+// command out.
 
 #include <QString>
 
@@ -46,17 +48,18 @@ struct ShortcutState {
   bool CutMoveDown = false;    // the move and turn buttons of a manual cut-out
   bool CutRotateDown = false;
   bool LampSelected = false;
+  bool TextFocused = false;  // a text box or spin box has the focus
 };
 
-// Key down (first match wins): keypad plus and minus zoom; on the art tab with an
-// image selected the arrows move it by 1 cm; on the shapes tab with a shape being
-// placed the arrows shift it by 1 cm (move button down) or turn it by 1 degree
-// (turn button down).
+// Key down (first match wins): keypad plus and minus zoom; unless a text box has
+// the focus, on the art tab with an image selected the arrows move it by 1 cm, and
+// on the shapes tab with a shape being placed they shift it by 1 cm (move button
+// down) or turn it by 1 degree (turn button down).
 KeyCommand KeyDownCommand(const ShortcutState& state, ShortcutKey key, bool ctrl);
 // Key up (first match wins): Space on the area tab steps the reference side; Delete
 // on the shapes tab deletes the selected lamp; on the art tab with an image
 // selected Escape, Space, Delete and Ctrl+C; Space on the art tab selects the first
-// image when none is selected.
+// image when none is selected. Only Escape acts while a text box has the focus.
 KeyCommand KeyUpCommand(const ShortcutState& state, ShortcutKey key, bool ctrl);
 
 // The item after current, after the last one the first; -1 without items.

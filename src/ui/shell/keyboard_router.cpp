@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QWindow>
 #include <optional>
@@ -80,6 +82,17 @@ QString FieldText(const QWidget* field) {
   if (auto* combo = qobject_cast<const QComboBox*>(field)) return combo->currentText();
   if (auto* spin = qobject_cast<const QAbstractSpinBox*>(field)) return spin->text();
   return {};
+}
+
+// A box the user types a text or a number into (an editable combo's text, a spin
+// box's number): the arrows, Space, Delete and Ctrl+C act on what it holds.
+bool IsTextBox(const QWidget* widget) {
+  if (!widget) return false;
+  if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+      qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))
+    return true;
+  const auto* combo = qobject_cast<const QComboBox*>(widget);
+  return combo && combo->isEditable();
 }
 
 QLineEdit* FieldEditor(QWidget* field) {
@@ -156,6 +169,7 @@ ShortcutState KeyboardRouter::ShortcutStateNow() const {
   s.CutMoveDown = shapes.CutButtons().Down() == CutMode::Move;
   s.CutRotateDown = shapes.CutButtons().Down() == CutMode::Rotate;
   s.LampSelected = shapes.LampSelected();
+  s.TextFocused = IsTextBox(window_.focusWidget());
   return s;
 }
 

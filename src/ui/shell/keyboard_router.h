@@ -1,12 +1,12 @@
 #pragma once
 // The keyboard and the mouse wheel of the main window. Every key passes the window
 // before the field or view that has the focus: the window's shortcuts run first
-// (window_shortcuts.h) and take away only an arrow that moved the selected art
-// image; then the field's key rule (key_filters.h) may drop it, turn it or act on
-// Enter. The wheel passes the window
-// before the widget under the pointer. The ribbon edits that keep what is typed
-// until they are left (the last corner's name, the reference side, the radii of the
-// ellipse) commit here too.
+// (window_shortcuts.h), except for the keys a focused text box or spin box uses on
+// its text, and take away only an arrow that moved the selected art image; then the
+// field's key rule (key_filters.h) may drop it, turn it or act on Enter. The wheel
+// passes the window before the widget under the pointer. The ribbon edits that keep
+// what is typed until they are left (the last corner's name, the reference side,
+// the radii of the ellipse) commit here too.
 
 #include <QObject>
 #include <QString>

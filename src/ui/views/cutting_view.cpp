@@ -9,6 +9,9 @@ namespace quodrel {
 CuttingView::CuttingView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction, QWidget* parent)
     : DocumentChartView(editor, options, interaction, kLayoutView, parent) {
   setObjectName(QStringLiteral("Chart3"));
+  // A click on the view takes the keyboard from the ribbon's boxes: Space then steps
+  // the reference side.
+  setFocusPolicy(Qt::ClickFocus);
   SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) {
     state_.UserPolotnoOutlines = doc_.UserPolotnoOutlines.get();
     const std::pair<int, int> selected = selectedPiece_ ? selectedPiece_() : std::pair{-1, -1};

@@ -15,6 +15,9 @@ constexpr double kShapesViewMargin = 2;
 ShapesView::ShapesView(DocumentEditor& editor, DrawingOptions* options, ViewInteraction* interaction, QWidget* parent)
     : DocumentChartView(editor, options, interaction, kShapesView, parent) {
   setObjectName(QStringLiteral("Chart2"));
+  // A click on the view takes the keyboard from the panel's boxes: Delete then
+  // deletes the lamp clicked, the arrows move the cut-out.
+  setFocusPolicy(Qt::ClickFocus);
   SetMarginPercent(kShapesViewMargin);
   SetAfterDraw([this](QPainter& painter, const ChartAxes& axes) {
     const ShapesViewMarks marks = marks_ ? marks_() : ShapesViewMarks();

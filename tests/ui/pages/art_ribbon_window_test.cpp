@@ -19,6 +19,7 @@
 
 #include "art_tab_fixture.h"
 #include "art/image_edit.h"
+#include "files/project_file.h"
 #include "platform/numbers.h"
 #include "ui/dialogs/crop_art_dialog.h"
 #include "ui/pages/art_page.h"
@@ -106,8 +107,8 @@ TEST_F(ArtRibbonWindow, AValueTypedForOnePictureNeverActsOnAnother) {
 
 // A width typed and committed, then a click on the picture: the arrows move the
 // picture by a centimetre and leave "Ширина" alone; with the focus back in a size
-// box the arrow still moves only the picture.
-TEST_F(ArtRibbonWindow, ArrowKeysMoveThePictureAndNoSizeBox) {
+// box the arrow is the box's: it steps the height, and the picture keeps its top.
+TEST_F(ArtRibbonWindow, ArrowKeysMoveThePictureFromTheViewAndStepTheBoxWithTheFocus) {
   CImageEdit* image = Add(200, 150, 100, 50, Picture(100, 50));
   Click(Px(200, 150));
   ASSERT_EQ(Selected(), image);
@@ -125,10 +126,68 @@ TEST_F(ArtRibbonWindow, ArrowKeysMoveThePictureAndNoSizeBox) {
 
   ClickInto(Spin("BSEHeight"));
   const double height = Spin("BSEHeight").value();
+  const double top = image->GetPosition().Y;
   Key(*w_, Qt::Key_Up);
-  EXPECT_NEAR(Centre(image).Y, centre.Y - 9, 1e-9);
-  EXPECT_EQ(Spin("BSEHeight").value(), height);
-  EXPECT_NEAR(image->GetSize().Y, 50, 0.5);
+  EXPECT_EQ(Spin("BSEHeight").value(), height + 1);
+  EXPECT_NEAR(image->GetSize().Y, height + 1, 1e-9);
+  EXPECT_NEAR(image->GetPosition().Y, top, 1e-9);
+  EXPECT_NEAR(Centre(image).X, centre.X, 1e-9);
+}
+
+// A picture selected and the cursor in a box of the art ribbon: Delete, Space,
+// Ctrl+C and the arrows act on the box's text, and the design (as it would be
+// saved) keeps every picture where it was, the same one selected; Home and Delete
+// take the text's first character away. Back on the view the same keys copy,
+// select and delete pictures again.
+TEST_F(ArtRibbonWindow, KeysTypedInABoxActOnItsTextNotOnThePictures) {
+  Anchored(Add(100, 100, 60, 40, Picture(60, 40)));
+  CImageEdit* second = Anchored(Add(300, 200, 80, 50, Picture(80, 50)));
+  for (const char* box :
+       {"BSERotate", "BSEWidth", "BSEHeight", "CBArtLine1", "CBArtLine2", "BSEArtVal1", "BSEArtVal2"}) {
+    SCOPED_TRACE(box);
+    Click(Px(300, 200));
+    ASSERT_EQ(Selected(), second);
+    QWidget& edit = w_->Ribbon()->RequireEditor(QString::fromLatin1(box));
+    auto* combo = qobject_cast<QComboBox*>(&edit);
+    QLineEdit* line = combo ? combo->lineEdit() : edit.findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    ClickInto(edit);
+    ASSERT_TRUE(line->hasFocus());
+    const QByteArray saved = WriteProjectFile(w_->Document());
+    const QString text = line->text();
+    ASSERT_FALSE(text.isEmpty());
+
+    Key(*w_, Qt::Key_End);
+    Key(*w_, Qt::Key_Delete);
+    Key(*w_, Qt::Key_C, Qt::ControlModifier);
+    Key(*w_, Qt::Key_Left);
+    EXPECT_EQ(line->cursorPosition(), text.size() - 1);
+    Key(*w_, Qt::Key_Right);
+    EXPECT_EQ(line->cursorPosition(), text.size());
+    Key(*w_, Qt::Key_Space);  // a number box takes no space; a side box does
+    EXPECT_EQ(Selected(), second);
+    EXPECT_EQ(WriteProjectFile(w_->Document()), saved);
+
+    const QString typed = line->text();
+    Key(*w_, Qt::Key_Home);
+    Key(*w_, Qt::Key_Delete);
+    EXPECT_EQ(line->text(), typed.mid(1));
+    EXPECT_EQ(Doc(*w_).Images->Count(), 2);
+    EXPECT_EQ(Selected(), second);
+    EXPECT_TRUE(line->hasFocus());
+  }
+
+  Click(Px(100, 100));
+  const CImageEdit* first = Selected();
+  ASSERT_NE(first, nullptr);
+  Key(*w_, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(Doc(*w_).Images->Count(), 3);
+  EXPECT_NE(Selected(), first);
+  Key(*w_, Qt::Key_Space);
+  EXPECT_EQ(Selected(), Doc(*w_).Images->GetItem(0));
+  Key(*w_, Qt::Key_Delete);
+  EXPECT_EQ(Doc(*w_).Images->Count(), 2);
+  EXPECT_EQ(Doc(*w_).Images->IndexOfImage(first), -1);
 }
 
 // The reference side "CD": a loaded picture is anchored to "CD" and to the closing

@@ -15,10 +15,11 @@
 
 #include "built_room_fixture.h"
 #include "ui/pages/art_page.h"
-#include "ui/pages/art_page.h"
 #include "ui/pages/key_field_controls.h"
 #include "geometry/lamp.h"
 #include "ui/views/base_drawing_view.h"
+#include "ui/shell/project_files.h"
+#include "ui/views/shapes_view.h"
 #include "platform/external_links.h"
 
 namespace quodrel {
@@ -28,8 +29,10 @@ using C = KeyCommandKind;
 
 class WindowKeyboard : public test::BuiltRoomFixture {};
 
-// Every shortcut, once with the focus in the length edit and once in the base view.
-TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
+// Every shortcut, once with the focus on the base view and once in the length box.
+// On the view each runs its command; in the box only the keypad's zoom keys and
+// Escape do: the arrows, Space, Delete and Ctrl+C are the box's own.
+TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsUnlessABoxHasTheFocus) {
   auto w = StartRectangle();
   CeilingDocument& doc = Doc(*w);
   RibbonWidget& ribbon = *w->Ribbon();
@@ -43,10 +46,14 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
   doc.Images->Add(new CImageEdit);
   QSignalSpy deleteImage(w->findChild<QAction*>("BLBDelImage"), &QAction::triggered);
 
-  for (QWidget* focus : {static_cast<QWidget*>(p->ELenLine), static_cast<QWidget*>(Chart1(*w))}) {
-    SCOPED_TRACE(focus->objectName().toStdString());
-    focus->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), focus);
+  const struct {
+    QWidget* focus;
+    bool box;
+  } cases[] = {{Chart1(*w), false}, {p->ELenLine, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focus->objectName().toStdString());
+    c.focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), c.focus);
     ran.clear();
 
     ribbon.SetActiveTab(kPageBaseDrawing);
@@ -61,7 +68,7 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
     ribbon.SetActiveTab(kPageCutting);
     sides->setCurrentIndex(2);
     Key(*w, Qt::Key_Space);
-    EXPECT_EQ(sides->currentText(), "AB");  // after the last item the first
+    EXPECT_EQ(sides->currentText(), c.box ? "CD" : "AB");  // after the last item the first
 
     ribbon.SetActiveTab(kPageShapes);
     w->PageOf<ShapesPage>().SelectLamp(&lamp);
@@ -74,9 +81,10 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
     ribbon.SetActiveTab(kPageArt);
     w->PageOf<ArtPage>().SelectImage(nullptr);
     Key(*w, Qt::Key_Space);
-    EXPECT_EQ(w->PageOf<ArtPage>().SelectedImage(), doc.Images->GetItem(0));
+    EXPECT_EQ(w->PageOf<ArtPage>().SelectedImage(), c.box ? nullptr : doc.Images->GetItem(0));
     Key(*w, Qt::Key_Space);
-    EXPECT_EQ(w->PageOf<ArtPage>().SelectedImage(), doc.Images->GetItem(1));
+    EXPECT_EQ(w->PageOf<ArtPage>().SelectedImage(), c.box ? nullptr : doc.Images->GetItem(1));
+    w->PageOf<ArtPage>().SelectImage(doc.Images->GetItem(1));
     Key(*w, Qt::Key_Left);
     ribbon.Action("BLBArtRotate")->setChecked(true);
     Key(*w, Qt::Key_Escape);
@@ -85,15 +93,20 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
     Key(*w, Qt::Key_Delete);
 
     std::vector<C> kinds;
-    for (const KeyCommand& c : ran) kinds.push_back(c.Kind);
-    EXPECT_EQ(kinds, std::vector<C>({C::ZoomIn, C::ZoomOut, C::NextReferenceSide, C::DeleteLamp, C::MoveFigure,
-                                     C::SelectFirstImage, C::NextImage, C::MoveImage, C::ReleaseArtTools,
-                                     C::DuplicateImage, C::DeleteImage}));
-    EXPECT_EQ(ran[7].Dx, -1);
-    EXPECT_EQ(ran[4].Dx, 0);  // neither the move nor the turn button is down
-    EXPECT_EQ(QApplication::focusWidget(), focus);
+    for (const KeyCommand& command : ran) kinds.push_back(command.Kind);
+    if (c.box) {
+      EXPECT_EQ(kinds, std::vector<C>({C::ZoomIn, C::ZoomOut, C::ReleaseArtTools}));
+    } else {
+      EXPECT_EQ(kinds, std::vector<C>({C::ZoomIn, C::ZoomOut, C::NextReferenceSide, C::DeleteLamp, C::MoveFigure,
+                                       C::SelectFirstImage, C::NextImage, C::MoveImage, C::ReleaseArtTools,
+                                       C::DuplicateImage, C::DeleteImage}));
+      ASSERT_EQ(ran.size(), 11u);
+      EXPECT_EQ(ran[7].Dx, -1);
+      EXPECT_EQ(ran[4].Dx, 0);  // neither the move nor the turn button is down
+    }
+    EXPECT_EQ(QApplication::focusWidget(), c.focus);
   }
-  EXPECT_EQ(deleteImage.count(), 2);
+  EXPECT_EQ(deleteImage.count(), 1);
 
   // Keypad plus on the order tab runs the zoom, which has nothing to zoom there.
   ASSERT_TRUE(ribbon.SelectTab(kPageOrder));
@@ -102,9 +115,10 @@ TEST_F(WindowKeyboard, ShortcutsReachTheirCommandsWhereverTheFocusIs) {
   EXPECT_EQ(Chart1(*w)->Zoom().ZoomFactor, 1.0);
 }
 
-// Space on the area tab and Enter in the side combo lay the strips out at once from
-// the side the combo then shows, and mark the design modified as a choice from the
-// list does; Enter on the stored side lays them out again and changes nothing.
+// Space on the area tab (the cutting view clicked) and Enter in the side combo lay
+// the strips out at once from the side the combo then shows, and mark the design
+// modified as a choice from the list does; Enter on the stored side lays them out
+// again and changes nothing.
 TEST_F(WindowKeyboard, SpaceAndEnterLayTheStripsOutFromTheSideShown) {
   auto w = StartRectangle();
   GiveFilm(*w);
@@ -119,7 +133,8 @@ TEST_F(WindowKeyboard, SpaceAndEnterLayTheStripsOutFromTheSideShown) {
   };
   ASSERT_TRUE(laidFrom("A", "B"));
   ASSERT_FALSE(laidFrom("B", "C"));
-  side->setFocus();
+  QTest::mouseClick(Chart3(*w), Qt::LeftButton, {}, Chart3(*w)->rect().center());
+  ASSERT_EQ(QApplication::focusWidget(), Chart3(*w));
 
   Doc(*w).Modified = false;
   Key(*w, Qt::Key_Space);
@@ -129,6 +144,7 @@ TEST_F(WindowKeyboard, SpaceAndEnterLayTheStripsOutFromTheSideShown) {
   EXPECT_TRUE(doc.Modified);
 
   Doc(*w).Modified = false;
+  side->setFocus();
   side->lineEdit()->selectAll();
   Type(*w, "cd");
   Key(*w, Qt::Key_Return);
@@ -145,7 +161,61 @@ TEST_F(WindowKeyboard, SpaceAndEnterLayTheStripsOutFromTheSideShown) {
   EXPECT_FALSE(doc.Modified);
 }
 
-// The window only looks at the keys: the focused field still gets them.
+// The cursor in a box of the shapes page with a lamp selected, and in the side
+// box of the area page: Delete and Space act on the box's text, no lamp goes and
+// the side stays. A click on the view gives the keys back to the page: Delete
+// deletes the lamp clicked, Space steps the side.
+TEST_F(WindowKeyboard, DeleteAndSpaceInABoxActOnItsTextNotOnTheDesign) {
+  auto w = StartActive();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
+  ASSERT_TRUE(w->Files().OpenProjectFile(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/sample_3.qdr")));
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.LampGroups->CountLamps(), 2);
+  ShapesView* view = w->PageOf<ShapesPage>().Chart2();
+  const auto clickLamp = [&](const char* number) {
+    const CLamp* lamp = doc.LampGroups->FindByNumber(number);
+    ASSERT_NE(lamp, nullptr);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->Axes().ToPixel(lamp->X, lamp->Y));
+    ASSERT_TRUE(w->PageOf<ShapesPage>().LampSelected());
+  };
+  clickLamp("1");
+  auto* corner = w->findChild<QComboBox*>("dxENamePoint");
+  QTest::mouseClick(corner->lineEdit(), Qt::LeftButton);
+  ASSERT_TRUE(corner->lineEdit()->hasFocus());
+  corner->setEditText("AB");
+  Key(*w, Qt::Key_Home);
+  Key(*w, Qt::Key_Delete);
+  EXPECT_EQ(corner->currentText(), "B");
+  EXPECT_EQ(doc.LampGroups->CountLamps(), 2);
+  EXPECT_TRUE(w->PageOf<ShapesPage>().LampSelected());
+
+  clickLamp("1");
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  Key(*w, Qt::Key_Delete);
+  EXPECT_EQ(doc.LampGroups->CountLamps(), 1);
+
+  GiveFilm(*w);
+  Doc(*w).CurrentColor = std::make_unique<CColorFactura>();
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
+  auto* side = qobject_cast<QComboBox*>(w->Ribbon()->Editor("dxBCLineRaskr"));
+  ASSERT_GE(side->count(), 2);
+  const QString first = side->currentText();
+  QTest::mouseClick(side->lineEdit(), Qt::LeftButton);
+  ASSERT_TRUE(side->lineEdit()->hasFocus());
+  Key(*w, Qt::Key_Space);
+  EXPECT_EQ(side->currentText(), first);
+  EXPECT_EQ(doc.LineRaskroy, first.toStdString());
+
+  QTest::mouseClick(Chart3(*w), Qt::LeftButton, {}, Chart3(*w)->rect().center());
+  Key(*w, Qt::Key_Space);
+  EXPECT_NE(side->currentText(), first);
+  EXPECT_EQ(doc.LineRaskroy, side->currentText().toStdString());
+}
+
+// The focused box gets the keys that edit its text, and the window runs no
+// shortcut for them: a lamp selected on the shapes tab stays.
 TEST_F(WindowKeyboard, TheFocusedFieldKeepsTheKey) {
   auto w = StartRectangle();
   MeasureLinesPanel* p = LinesPanel(*w);
@@ -159,7 +229,7 @@ TEST_F(WindowKeyboard, TheFocusedFieldKeepsTheKey) {
   p->ELenLine->setCursorPosition(0);
   Key(*w, Qt::Key_Delete);
   EXPECT_EQ(p->ELenLine->text(), "23");
-  EXPECT_EQ(ran, std::vector<C>({C::DeleteLamp}));
+  EXPECT_EQ(ran, std::vector<C>());
   Key(*w, Qt::Key_Right);
   EXPECT_EQ(p->ELenLine->cursorPosition(), 1);
   w->PageOf<ShapesPage>().SelectLamp(nullptr);
