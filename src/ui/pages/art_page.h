@@ -121,7 +121,10 @@ class ArtPage : public PageController, public ArtViewHost {
   void ShowImageChange();
 
   void RotateTyped(double value);
-  void SizeTyped(bool width, double value);
+  // A width or height typed (committed: its box's value set, not only its text).
+  void SizeTyped(bool width, double value, bool committed);
+  // The size boxes show the selected image's size, all but the one being typed into.
+  void ShowImageSize(const QDoubleSpinBox* typing = nullptr);
   void OffsetTyped(bool first, double value, bool typed);
   void MoveCentre(double x, double y);
   void ShowAnchors();

@@ -9,7 +9,9 @@
 #include <QLocale>
 
 #include "art/image_edit.h"
+#include "model/art_controls.h"
 #include "model/art_image_commands.h"
+#include "model/document_editor.h"
 #include "platform/key_filters.h"
 #include "platform/numbers.h"
 #include "ui/pages/art_page.h"
@@ -60,10 +62,10 @@ class SpinEvents : public QObject {
 void ArtPage::ConnectImageEdits() {
   const auto turn = [this](double v) { RotateTyped(v); };
   ConnectSpinEdit(kRotation, imageEditLock_, turn, turn, false, LeavingSpin::PutTypedTextBack);
-  for (bool width : {true, false}) {
-    const auto typed = [this, width](double v) { SizeTyped(width, v); };
-    ConnectSpinEdit(width ? kWidth : kHeight, imageEditLock_, typed, typed, true, LeavingSpin::PutTypedTextBack);
-  }
+  for (bool width : {true, false})
+    ConnectSpinEdit(
+        width ? kWidth : kHeight, imageEditLock_, [this, width](double v) { SizeTyped(width, v, false); },
+        [this, width](double v) { SizeTyped(width, v, true); }, true, LeavingSpin::PutTypedTextBack);
   // An offset acts while it is typed and when it is committed, on the image it was
   // typed for; leaving its edit shows the selected image's offset again.
   for (bool first : {true, false})
@@ -128,16 +130,26 @@ void ArtPage::RotateTyped(double value) {
   RepaintViews();
 }
 
-void ArtPage::SizeTyped(bool width, double value) {
+void ArtPage::SizeTyped(bool width, double value, bool committed) {
   if (value == 0) return;
-  const std::optional<double> other = SizeImage(ctx_.Editor, SelectedImage(), width, value, ProportionsDown());
-  if (other) {
-    imageEditLock_ = true;
-    ArtSpin(ctx_.Ribbon, width ? kHeight : kWidth).setValue(*other);
-    imageEditLock_ = false;
-  }
+  SizeImage(ctx_.Editor, SelectedImage(), width, value, ProportionsDown());
+  // The sides land on whole centimetres: the boxes show the size the image has,
+  // the one being typed into once its value is committed.
+  ShowImageSize(committed ? nullptr : &ArtSpin(ctx_.Ribbon, width ? kWidth : kHeight));
   ShowAnchors();
   RepaintViews();
+}
+
+void ArtPage::ShowImageSize(const QDoubleSpinBox* typing) {
+  const ArtControls shown = ArtControlsFor(ctx_.Editor.Document(), SelectedImage());
+  if (!shown.ImageEnabled) return;
+  const bool locked = imageEditLock_;
+  imageEditLock_ = true;
+  for (bool width : {true, false}) {
+    QDoubleSpinBox& spin = ArtSpin(ctx_.Ribbon, width ? kWidth : kHeight);
+    if (&spin != typing) spin.setValue(width ? shown.Width : shown.Height);
+  }
+  imageEditLock_ = locked;
 }
 
 // ---------------------------------------------------------------- anchor offsets

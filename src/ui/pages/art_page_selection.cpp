@@ -108,9 +108,7 @@ void ArtPage::KeepProportions() {
   const double height = ArtSpin(ctx_.Ribbon, kHeight).value();
   const std::optional<ProportionSnap> snap = RestoreImageProportions(ctx_.Editor, SelectedImage(), width, height);
   if (!snap) return;
-  imageEditLock_ = true;
-  ArtSpin(ctx_.Ribbon, snap->WidthChanged ? kWidth : kHeight).setValue(snap->Value);
-  imageEditLock_ = false;
+  ShowImageSize();
   ShowAnchors();
   RepaintViews();
 }

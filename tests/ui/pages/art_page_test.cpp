@@ -62,8 +62,10 @@ TEST_F(ArtPageTest, WidthTypedWithProportionsWritesTheHeight) {
   Select(image);
   Button("dxBBProp").setChecked(true);
   TypeInto(Spin("BSEWidth"), "100");
-  EXPECT_EQ(Spin("BSEHeight").text(), "66.67");
-  EXPECT_NEAR(image->Height, 66.67, 0.5);  // the side lands on a whole centimetre
+  // 100 / 1.5 = 66.67 asked; the bottom side lands on a whole centimetre, and the
+  // box shows the height the image has.
+  EXPECT_EQ(image->Height, 67);
+  EXPECT_EQ(Spin("BSEHeight").text(), "67");
   EXPECT_NEAR(image->Width, 100, 0.5);
   EXPECT_TRUE(Modified());
   EXPECT_EQ(Art().PendingText(), "100");
@@ -190,7 +192,10 @@ TEST_F(ArtPageTest, ProportionButtonSnapsToThePicture) {
     double width, height;
     const char* changed;
     double value;
-  } cases[] = {{100, 50, "BSEWidth", 66.67}, {50, 100, "BSEHeight", 37.5}, {100, 75, nullptr, 0}};
+  } cases[] = {// 66.67 and 37.5 asked; the sides land on whole centimetres
+               {100, 50, "BSEWidth", 66},
+               {50, 100, "BSEHeight", 38},
+               {100, 75, nullptr, 0}};
   for (const auto& c : cases) {
     CImageEdit* image = Add(200, 150, c.width, c.height, Picture(400, 300));
     Select(image);
@@ -204,6 +209,8 @@ TEST_F(ArtPageTest, ProportionButtonSnapsToThePicture) {
       continue;
     }
     EXPECT_DOUBLE_EQ(Spin(c.changed).value(), c.value) << c.changed;
+    EXPECT_DOUBLE_EQ(Spin("BSEWidth").value(), image->GetSize().X);
+    EXPECT_DOUBLE_EQ(Spin("BSEHeight").value(), image->GetSize().Y);
     EXPECT_EQ(notices_, 1);
     EXPECT_TRUE(Modified());
     // Releasing the button does nothing.
