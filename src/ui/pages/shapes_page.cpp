@@ -68,12 +68,16 @@ void ShapesPage::Refresh(DocumentChanges changes) {
   // A shape list emptied or replaced leaves no shape to drag.
   if ((changes & DocumentChange::Shapes) && dragFigureIndex_ >= ctx_.Editor.Document().DopForms->Count())
     dragFigureIndex_ = -1;
-  if (changes == DocumentChange::Everything) {
+  // A new or opened document, or a new ceiling that took the shapes away with the
+  // old one: the page starts over as in a new window, no row chosen, no tool down.
+  const bool shapesDropped = (changes & DocumentChange::NewMeasurement) && (changes & DocumentChange::Shapes);
+  if (changes == DocumentChange::Everything || shapesDropped) {
     dragFigureIndex_ = -1;
     anchorIndex_ = -1;
     LetGoCutOut();
     ClearLampSelection();
-    tools_->StartOver();  // a new or opened document
+    list_->ClearSelection();
+    tools_->StartOver();
   }
 }
 
