@@ -16,9 +16,7 @@
 #include "shapes_page_fixture.h"
 #include "shapes/figure.h"
 #include "shapes/manual_cut_hit_test.h"
-#include "shapes/shape_tools.h"
 #include "ui/pages/shapes_page_controls.h"
-#include "ui/pages/shapes_page_tools.h"
 #include "ui/shell/project_files.h"
 
 namespace quodrel {
