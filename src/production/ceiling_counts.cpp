@@ -11,8 +11,11 @@
 namespace quodrel {
 
 int ProductionCornerCount(const CeilingDocument& doc) {
-  if (!doc.ResultContour || !doc.Points || !doc.DopForms) return 0;
-  return ClientCornerCount(*doc.ResultContour, *doc.Points, *doc.DopForms, doc.ExtraCurvePerimeter, doc.CurvePointCount,
+  if (!doc.ResultContour) return 0;
+  static const CPointArray kNoCorners;
+  static const CFigureArray kNoShapes;
+  return ClientCornerCount(*doc.ResultContour, doc.Points ? *doc.Points : kNoCorners,
+                           doc.DopForms ? *doc.DopForms : kNoShapes, doc.ExtraCurvePerimeter, doc.CurvePointCount,
                            doc.ArcPointCount);
 }
 
