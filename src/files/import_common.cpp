@@ -3,6 +3,7 @@
 #include "measure/building_driver.h"
 #include "measure/corner_count.h"
 #include "model/firm_identity.h"
+#include "model/order_header_edit.h"
 #include "settings/language_tables.h"
 
 namespace quodrel {
@@ -50,6 +51,13 @@ void ConstructImportedContour(CeilingDocument& doc, const ProjectFileSettings& s
       BuildContour(doc, settings.Program, settings.Texts ? *settings.Texts : kNoTexts, ProgressSink::Null());
   if (report.BeyondReach) throw EDamagedProject("the lengths put a corner beyond the reach of any room");
   doc.BaseArea = doc.IsBuilt && doc.Points ? doc.Points->Area() : 0;
+}
+
+void TakeImportedOrderNumber(CeilingDocument& doc, const QString& number) { SetOrderNumber(doc, number); }
+
+void TakeImportedClient(CeilingDocument& doc, const QString& name) {
+  doc.Order.ClientFIO = name;
+  doc.Order.Ribbon.Client = name;
 }
 
 void ShowImportedCornerCount(CeilingDocument& doc, int count) { SetCountPoints(doc, count < 3 ? 3 : count); }

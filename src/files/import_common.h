@@ -45,6 +45,12 @@ void AddFilmWarning(ProjectReadResult& result, const ProjectFileSettings& settin
 // kFarthestCorner are damage (EDamagedProject): the file is refused.
 void ConstructImportedContour(CeilingDocument& doc, const ProjectFileSettings& settings);
 
+// The order number and the client's name an import reads go to the ribbon's
+// holders (the sheets, the name Save proposes) and to the order page's "Номер" and
+// "Фамилия заказчика", which show them.
+void TakeImportedOrderNumber(CeilingDocument& doc, const QString& number);
+void TakeImportedClient(CeilingDocument& doc, const QString& name);
+
 // The corner-count editor takes the count (at least 3), with its change handling.
 void ShowImportedCornerCount(CeilingDocument& doc, int count);
 

@@ -38,7 +38,7 @@ bool EveryCornerPlaced(const CPointArray& corners) {
 void ReadMobile(const MobileLines& in, CeilingDocument& doc, ProjectReadResult& result,
                 const ProjectFileSettings& settings) {
   OrderHeader::Holders& ribbon = doc.Order.Ribbon;
-  ribbon.Client = in.At(1);
+  TakeImportedClient(doc, in.At(1));
   ribbon.Adress = in.At(2);
   ribbon.TelClient = in.At(3);
   const QString film = in.At(4);

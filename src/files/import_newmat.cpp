@@ -122,7 +122,7 @@ void ReadNewMat(NewMatLines& in, CeilingDocument& doc, ProjectReadResult& result
     SetOrderDate(doc, date);
   else
     doc.OrderDateText = dateLine;
-  ribbon.Client = in.Text();           // 13
+  TakeImportedClient(doc, in.Text());  // 13
   const QString addressA = in.Text();  // 14
   const QString addressB = in.Text();  // 15
   in.Skip(1);

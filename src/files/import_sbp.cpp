@@ -104,12 +104,12 @@ void ReadSbp(SbpFields& in, CeilingDocument& doc, ProjectReadResult& result, con
   OrderHeader::Holders& ribbon = doc.Order.Ribbon;
   const std::optional<QString> manufacturer = in.PString();
   in.Int32();
-  if (auto text = in.PString()) ribbon.NumZakaz = *text;
+  if (auto text = in.PString()) TakeImportedOrderNumber(doc, *text);
   if (auto text = in.PString()) ribbon.CommentClient = *text;
   const std::optional<QString> dealer = in.PString();
   const QString comment = ProductionComment(manufacturer, dealer, settings);
   if (!comment.isEmpty()) ribbon.Comment = comment;
-  if (auto text = in.PString()) ribbon.Client = *text;
+  if (auto text = in.PString()) TakeImportedClient(doc, *text);
   if (auto text = in.PString()) ribbon.Adress = *text;
 
   in.Skip(kIgnoredBlock);

@@ -91,8 +91,7 @@ void SortSides(CLineArray& lines, const CPointArray& corners) {
 
 void ReadSd2(const std::vector<std::string>& items, CeilingDocument& doc, ProjectReadResult& result,
              const ProjectFileSettings& settings) {
-  OrderHeader::Holders& ribbon = doc.Order.Ribbon;
-  ribbon.NumZakaz = FromCp1251(items[kOrderItem]);
+  TakeImportedOrderNumber(doc, FromCp1251(items[kOrderItem]));
   const std::string& recordItem = items[kRecordItem];
   std::string records =
       recordItem.size() > kRecordHead + 1 ? recordItem.substr(kRecordHead, recordItem.size() - kRecordHead - 1) : "";
@@ -111,7 +110,7 @@ void ReadSd2(const std::vector<std::string>& items, CeilingDocument& doc, Projec
   ReadLineRecords(records, *doc.Points, *doc.Lines);
   SortSides(*doc.Lines, *doc.Points);
 
-  ribbon.Client = FromCp1251(Inner(items[kClientItem]));
+  TakeImportedClient(doc, FromCp1251(Inner(items[kClientItem])));
   const QString film = FromCp1251(Inner(items[kFilmItem1])) + QLatin1Char(' ') + FromCp1251(Inner(items[kFilmItem2]));
   const QString width = FloatToStr(StrictNumber(items[kWidthItem]));
   AddFilmWarning(result, settings, film, width);

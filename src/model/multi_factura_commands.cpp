@@ -21,8 +21,7 @@ static_assert(std::is_same_v<decltype(&CeilingDocument::AutoSeams), bool LayoutC
 
 namespace {
 
-constexpr int kCaptionWarning = 0;        // "Предупреждение"
-constexpr int kMessageTextureWidth = 30;  // "Выбранная фактура: %s\nШирина полотна: %s см"
+constexpr int kCaptionWarning = 0;  // "Предупреждение"
 
 // The list's change is done: the layout is made again, the document modified.
 void ListChanged(EditScope& s, int activePage) {
@@ -33,27 +32,40 @@ void ListChanged(EditScope& s, int activePage) {
 
 int Formula(const EditScope& s) { return s.Program().TypeCalcUsadca; }
 
-PromptMessage WidthMessage(const CMaterial& texture, double width, const LanguageTables& texts) {
+PromptMessage WarningOf(const QString& text, const LanguageTables& texts) {
   PromptMessage message;
-  message.text = texts.Messages.FormatText(kMessageTextureWidth, texture.Name, FloatToStr(width));
+  message.text = text;
   message.caption = texts.Captions.GetText(kCaptionWarning);
   message.icon = PromptIcon::Warning;
   message.buttons = PromptButton::Ok;
   return message;
 }
 
+// A width as the user typed it and as the panel takes it.
+struct TypedWidth {
+  QString Text;  // as typed; empty: the width was taken without a text
+  double Width = 0;
+  QString Named() const { return Text.trimmed().isEmpty() ? FloatToStr(Width) : Text.trimmed(); }
+};
+
 // The working width an entry of the texture keeps for a typed width: none for a
-// width of 0 or less (message 30 with the widest strip the roll gives); a width
-// whose film the roll does not give is cut back to the widest strip it gives, as
-// a change of the Y coefficient cuts the entries back, and message 30 tells so.
-std::optional<double> AcceptedWidth(EditScope& s, const CMaterial& texture, double width, const LanguageTables& texts) {
+// width of 0 or less, told with the width that stays (kept); a width whose film
+// the roll does not give is cut back to the widest strip it gives, as a change of
+// the Y coefficient cuts the entries back, and the user is told the limit and the
+// width set.
+std::optional<double> AcceptedWidth(EditScope& s, const CMaterial& texture, const TypedWidth& typed, double kept,
+                                    const LanguageTables& texts) {
   const double k = ReadShrinkKoefs(s.Doc.KoefRasXText, s.Doc.KoefRasYText, s.Program().KoefType).Ky;
-  const double limited = LimitedStripWidth(width, texture.Width, k, Formula(s));
-  if (!IsUsableStripWidth(width) || !IsUsableStripWidth(limited)) {
-    s.Report(WidthMessage(texture, StretchedRollWidth(texture.Width, k, Formula(s)), texts));
+  const double limited = LimitedStripWidth(typed.Width, texture.Width, k, Formula(s));
+  if (!IsUsableStripWidth(typed.Width) || !IsUsableStripWidth(limited)) {
+    s.Report(WarningOf(texts.Messages.FormatText(kMessageWidthNotSet, typed.Named(), FloatToStr(kept)), texts));
     return std::nullopt;
   }
-  if (limited != width) s.Report(WidthMessage(texture, limited, texts));
+  // Cut back, the width is the roll's limit.
+  if (limited != typed.Width) {
+    const QString limit = FloatToStr(limited);
+    s.Report(WarningOf(texts.Messages.FormatText(kMessageWidthOverRoll, typed.Named(), limit, limit), texts));
+  }
   return limited;
 }
 
@@ -110,7 +122,8 @@ void ApplyToEntry(MultiFacturaContext& c, EditScope& s, CMultiFactura& entry) {
     texture.KoefX = chosen->KoefX;
     texture.KoefY = chosen->KoefY;
   }
-  const std::optional<double> width = AcceptedWidth(s, texture, TextToFloat(c.Panel.WidthText), c.Texts);
+  const TypedWidth typed{c.Panel.WidthText, TextToFloat(c.Panel.WidthText)};
+  const std::optional<double> width = AcceptedWidth(s, texture, typed, entry.Material->Reserved, c.Texts);
   if (!width) return;
   texture.Reserved = *width;
   const CMaterial textureBefore = *entry.Material;
@@ -204,9 +217,11 @@ CommandResult AddTextureEntry(MultiFacturaContext& c) {
     if (!s.Doc.MultiFactura) s.Doc.MultiFactura = std::make_unique<CMultiFacturaArray>();
     const CMaterial* chosen = ChosenTexture(c.State);
     if (!chosen) return;
-    const double typed = c.Panel.WidthText.isEmpty() ? chosen->Width : TextToFloat(c.Panel.WidthText);
+    const TypedWidth typed{c.Panel.WidthText,
+                           c.Panel.WidthText.isEmpty() ? chosen->Width : TextToFloat(c.Panel.WidthText)};
     // A refused width leaves the edit proposing the texture's width again.
-    const std::optional<double> width = AcceptedWidth(s, *chosen, typed, c.Texts);
+    const double proposed = StretchedRollWidth(chosen->Width, s.Doc.KoefRasY, Formula(s));
+    const std::optional<double> width = AcceptedWidth(s, *chosen, typed, proposed, c.Texts);
     if (!width) {
       c.Panel.WidthText = ProposedWidth(s, *chosen);
       return;

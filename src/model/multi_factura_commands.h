@@ -64,11 +64,12 @@ void SelectTextureRow(MultiFacturaContext& c, int row);
 void ChooseListTexture(MultiFacturaContext& c, int k);
 
 // Adds the texture and colour chosen with the edit's width (the roll width when
-// the edit is empty) and selects the new row. A width of 0 or less is refused with
-// message 30 (the texture and the widest strip its roll gives with the Y
-// coefficient), changing nothing; a width whose film the roll does not give (a
-// text that is no number among them) is cut back to that widest strip, and message
-// 30 names the width kept. A width the layout of the ceiling refuses (its strips
+// the edit is empty) and selects the new row. A width of 0 or less is refused,
+// changing nothing, and the user is told that it was not set and which width stays
+// (the widest strip the roll gives with the Y coefficient, which the edit then
+// proposes); a width whose film the roll does not give (a text that is no number
+// among them) is cut back to that widest strip, and the user is told the width
+// typed, the roll's limit and the width set. A width the layout of the ceiling refuses (its strips
 // would be more than any room takes) is refused with the layout's message 30,
 // changing nothing. A refused width leaves the edit proposing the chosen texture's
 // width again (as choosing it does). Nothing without a chosen texture.
@@ -76,7 +77,8 @@ CommandResult AddTextureEntry(MultiFacturaContext& c);
 
 // Applies the chosen texture (when one is chosen), colour and the edit's width to
 // the selected entry. The width is refused or cut back as for add, against the
-// entry's texture; either way the edit then shows the entry's width.
+// entry's texture (a refused width names the entry's width as the one that stays);
+// either way the edit then shows the entry's width.
 CommandResult ApplyTextureEntry(MultiFacturaContext& c);
 
 // Deletes the selected entry and selects the last row.

@@ -9,6 +9,7 @@
 #include "print/offset_rule.h"
 #include "settings/language_tables.h"
 #include "settings/material_arrays.h"
+#include "shapes/curves_left.h"
 #include "shapes/figure.h"
 
 namespace quodrel {
@@ -165,7 +166,9 @@ int ClientCornerCount(const CPointArray& result, const CPointArray& base, const 
                       double extraCurvePerimeter, int curvePointCount, int arcPointCount) {
   int count = result.GetCount();
   for (const CPointArray* inner : *result.InnerContours) count += inner->GetCount();
-  if (extraCurvePerimeter != 0) count -= base.GetCount();
+  // The base's corners stand for its curve where they are still corners of the
+  // ceiling; a shape that took some of them off left corners of its own there.
+  if (extraCurvePerimeter != 0) count -= PointsLeft(result, base);
   for (const CFigure* shape : shapes)
     if (shape->Type == tfEllipse) count -= shape->CountPoint;
   count -= arcPointCount;

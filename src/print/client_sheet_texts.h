@@ -70,7 +70,8 @@ QStringList TextureLines(const std::vector<TextureStrip>& strips, const CMultiFa
                          const PayRule& pay, const LanguageTables& tables);
 
 // The corners of the result contour and its cut-outs, less those that stand for
-// curves: the base ellipse's, the ellipses' points, the points of the arcs still on
+// curves: the corners of a quick-built (half) ellipse base still on the contour,
+// the ellipses' points, the points of the arcs still on
 // the contour (arcPointCount) and the points of the measured curves. Never below 0.
 int ClientCornerCount(const CPointArray& result, const CPointArray& base, const CFigureArray& shapes,
                       double extraCurvePerimeter, int curvePointCount, int arcPointCount);

@@ -4,6 +4,7 @@
 
 #include "model/ceiling_document.h"
 #include "platform/numbers.h"
+#include "print/client_sheet_texts.h"
 #include "production/production_input.h"
 #include "shapes/cut_area.h"
 
@@ -11,15 +12,11 @@ namespace quodrel {
 
 int ProductionCornerCount(const CeilingDocument& doc) {
   if (!doc.ResultContour) return 0;
-  int corners = doc.ResultContour->GetCount();
-  for (const CPointArray* inner : *doc.ResultContour->InnerContours) corners += inner->GetCount();
-  if (doc.ExtraCurvePerimeter != 0 && doc.Points) corners -= doc.Points->GetCount();
-  if (doc.DopForms)
-    for (const CFigure* figure : *doc.DopForms)
-      if (figure->Type == tfEllipse) corners -= figure->CountPoint;
-  corners -= doc.ArcPointCount;
-  corners -= doc.CurvePointCount;
-  return std::max(corners, 0);
+  static const CPointArray kNoCorners;
+  static const CFigureArray kNoShapes;
+  return ClientCornerCount(*doc.ResultContour, doc.Points ? *doc.Points : kNoCorners,
+                           doc.DopForms ? *doc.DopForms : kNoShapes, doc.ExtraCurvePerimeter, doc.CurvePointCount,
+                           doc.ArcPointCount);
 }
 
 QString MetresText(double cm, const LanguageTables& tables) {

@@ -12,10 +12,10 @@ class CeilingDocument;
 class CPointArray;
 struct LanguageTables;
 
-// The corners the workshop counts: those of the result contour and its inner
-// contours, less the base figure's corners when the ceiling has one, less the
-// points of the arcs still on the contour, of every ellipse and of the measured
-// curves; never below 0.
+// The corners the workshop counts, as the client sheet counts them: those of the
+// result contour and its inner contours, less the base figure's corners still on
+// the contour when the ceiling has one, less the points of the arcs still on the
+// contour, of every ellipse and of the measured curves; never below 0.
 int ProductionCornerCount(const CeilingDocument& doc);
 
 // A length in cm as the sheets print it in metres: "12.34 м".

@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;         // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 135;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 137;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;       // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;      // the interface texts
 inline constexpr int kSlotNewDocumentName = 4;  // IDS_315 + ".qdr": the name of a new document
@@ -42,6 +42,9 @@ inline constexpr int kMessageSheetCrossesItself = 132;  // the drawn sheet cross
 inline constexpr int kMessageSheetOutlineKept = 133;    // sheet %s keeps its outline: the new one crosses itself
 // The program's own message of a moved wall that cannot be built.
 inline constexpr int kMessageShapeWallNotMoved = 134;  // "%s" cannot be built: its walls cannot be moved
+// The program's own messages of a strip width typed on the several-textures panel.
+inline constexpr int kMessageWidthOverRoll = 135;  // the width %s cm is over the roll's limit of %s cm: %s cm is set
+inline constexpr int kMessageWidthNotSet = 136;    // a width of %s cm is not set: the width stays %s cm
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

@@ -36,4 +36,11 @@ int PointsLeft(const CPointArray& contour, const std::vector<CFloatPoint>& point
   return left;
 }
 
+int PointsLeft(const CPointArray& contour, const CPointArray& corners) {
+  std::vector<CFloatPoint> points;
+  points.reserve(static_cast<size_t>(corners.GetCount()));
+  for (const CPoint* p : corners) points.emplace_back(p->X, p->Y);
+  return PointsLeft(contour, points);
+}
+
 }  // namespace quodrel

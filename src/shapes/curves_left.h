@@ -19,5 +19,7 @@ double CurveLengthLeft(const CPointArray& contour, const ContourCurve& curve);
 // How many of the points are still corners of the contour, of its outline or of an
 // inner contour: a corner lies within kCurveOnOutline of the point.
 int PointsLeft(const CPointArray& contour, const std::vector<CFloatPoint>& points);
+// The same for the corners of another contour, at the places they have there.
+int PointsLeft(const CPointArray& contour, const CPointArray& corners);
 
 }  // namespace quodrel

@@ -13,7 +13,14 @@
 namespace quodrel {
 namespace {
 
-const QString kWidthMessage = "Выбранная фактура: Сатин\nШирина полотна: 342.4 см";
+// What the user is told of a width typed over the roll's limit (342.4 cm for the
+// roll of 320 stretched by 0.07), and of a width of none.
+QString OverRoll(const char* typed) {
+  return QStringLiteral("Ширина %1 см больше предельной для рулона (342.4 см): задана 342.4 см").arg(typed);
+}
+QString NotSet(const char* typed, const char* kept) {
+  return QStringLiteral("Ширина %1 см не задана: осталась %2 см").arg(typed, kept);
+}
 
 class MultiFacturaCommands : public ::testing::Test, public test::FacturaFixture {
  protected:
@@ -78,9 +85,10 @@ TEST_F(MultiFacturaCommands, ChoosingATextureProposesTheWidthItsRollGives) {
   EXPECT_EQ(StretchedRollWidth(320, 0.07, 0), 342.4);
 }
 
-// A width of none is refused; a width whose film the roll does not give (no number
-// reads far above every roll) is cut back to the widest strip the roll gives, and
-// the user is told once which width the entry keeps.
+// A width of none is refused, and the user is told which width stays: the entry's,
+// or the one the edit proposes again for a new entry; a width whose film the roll
+// does not give (no number reads far above every roll) is cut back to the widest
+// strip the roll gives, and the user is told once the limit and the width set.
 TEST_F(MultiFacturaCommands, WidthsOfNoneAreRefusedAndWidthsTheRollCannotGiveAreCutBack) {
   Choose("Сатин");
   EXPECT_TRUE(Add("").Messages.empty());
@@ -91,18 +99,18 @@ TEST_F(MultiFacturaCommands, WidthsOfNoneAreRefusedAndWidthsTheRollCannotGiveAre
   EXPECT_EQ(doc.Cutting.StripFactura->FindByKey(0)->Value, 0);
 
   for (const char* none : {"0", "-5"}) {
-    EXPECT_EQ(Texts(Apply(none)), QStringList{kWidthMessage}) << none;
+    EXPECT_EQ(Texts(Apply(none)), QStringList{NotSet(none, "320")}) << none;
     EXPECT_EQ(Entry(0).Reserved, 320) << none;
-    EXPECT_EQ(Texts(Add(none)), QStringList{kWidthMessage}) << none;
+    EXPECT_EQ(Texts(Add(none)), QStringList{NotSet(none, "342.4")}) << none;
     EXPECT_EQ(doc.MultiFactura->GetCount(), 1) << none;
   }
   for (const char* wide : {"400", "abc", "10000000", "342.41"}) {
     panel.Selected = 0;
     Apply("300");
-    EXPECT_EQ(Texts(Apply(wide)), QStringList{kWidthMessage}) << wide;
+    EXPECT_EQ(Texts(Apply(wide)), QStringList{OverRoll(wide)}) << wide;
     EXPECT_EQ(Entry(0).Reserved, 342.4) << wide;
     const int entries = doc.MultiFactura->GetCount();
-    EXPECT_EQ(Texts(Add(wide)), QStringList{kWidthMessage}) << wide;
+    EXPECT_EQ(Texts(Add(wide)), QStringList{OverRoll(wide)}) << wide;
     ASSERT_EQ(doc.MultiFactura->GetCount(), entries + 1) << wide;
     EXPECT_EQ(Entry(entries).Reserved, 342.4) << wide;
   }
@@ -112,7 +120,7 @@ TEST_F(MultiFacturaCommands, WidthsOfNoneAreRefusedAndWidthsTheRollCannotGiveAre
   // With the coefficients in per cent the roll gives the same strips.
   program.KoefType = 1;
   doc.KoefRasYText = "7";
-  EXPECT_EQ(Texts(Apply("400")), QStringList{kWidthMessage});
+  EXPECT_EQ(Texts(Apply("400")), QStringList{OverRoll("400")});
   EXPECT_EQ(Entry(0).Reserved, 342.4);
 }
 

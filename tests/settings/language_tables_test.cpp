@@ -37,7 +37,9 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(132), "IDS_QuodrelSheetCrossesItself");
   EXPECT_EQ(MessageKey(133), "IDS_QuodrelSheetOutlineKept");
   EXPECT_EQ(MessageKey(134), "IDS_QuodrelShapeWallNotMoved");
-  EXPECT_EQ(MessageKey(135), "");
+  EXPECT_EQ(MessageKey(135), "IDS_QuodrelWidthOverRoll");
+  EXPECT_EQ(MessageKey(136), "IDS_QuodrelWidthNotSet");
+  EXPECT_EQ(MessageKey(137), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");

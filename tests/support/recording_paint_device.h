@@ -1,20 +1,27 @@
 #pragma once
 // A paint device that keeps the lines a painter draws on it, as straight segments
 // in device pixels with the pen they were drawn with and the kind of call that drew
-// them, so that tests can check what a view draws without reading pixels. Polygons
-// and closed subpaths give their closing segment too; rectangles, ellipses, text
-// and images are not kept.
+// them, and the texts with where they start, so that tests can check what a view
+// draws without reading pixels. Polygons and closed subpaths give their closing
+// segment too; rectangles, ellipses and images are not kept.
 
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QTextItem>
 
 #include <vector>
 
 namespace quodrel::test {
 
 enum class DrawnBy { Polygon, Polyline, Path, Line };
+
+struct DrawnText {
+  QPointF At;  // the start of its base line
+  QString Text;
+  QColor Colour;
+};
 
 struct DrawnSegment {
   QPointF From;
@@ -36,7 +43,9 @@ class RecordingPaintEngine : public QPaintEngine {
     if (state.state() & DirtyTransform) transform_ = state.transform();
   }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawTextItem(const QPointF&, const QTextItem&) override {}
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    Texts.push_back({transform_.map(at), item.text(), pen_.color()});
+  }
   void drawRects(const QRect*, int) override {}
   void drawRects(const QRectF*, int) override {}
   void drawEllipse(const QRectF&) override {}
@@ -69,6 +78,7 @@ class RecordingPaintEngine : public QPaintEngine {
   }
 
   std::vector<DrawnSegment> Segments;
+  std::vector<DrawnText> Texts;
 
  private:
   void Keep(QPointF a, QPointF b, DrawnBy by) {
@@ -86,6 +96,7 @@ class RecordingPaintDevice : public QPaintDevice {
 
   QPaintEngine* paintEngine() const override { return &engine_; }
   const std::vector<DrawnSegment>& Segments() const { return engine_.Segments; }
+  const std::vector<DrawnText>& Texts() const { return engine_.Texts; }
 
  protected:
   int metric(PaintDeviceMetric m) const override {

@@ -57,6 +57,8 @@ constexpr int kHeight = 120;
 // one the shapes stand on, from x 60 to 100.
 const QPointF kA(24, 80), kB(136, 80), kC(136, 12), kD(24, 12);
 const QPointF kHoleAnchor(70, 56);  // where a hole is placed from the corners
+// The second corner of the polygon entered by its sides, the end of its first side.
+const QPointF kPolygonSecond = kHoleAnchor + QPointF(34, -10);
 
 const QColor kWall(70, 70, 70);
 const QColor kShape(251, 99, 99);
@@ -122,12 +124,24 @@ void Hole(QPainter& p, Figure figure, bool fromTwoCorners) {
                                o + QPointF(0, -30)}));
       break;
     default:
-      p.drawPolygon(
-          QPolygonF({o, o + QPointF(36, 0), o + QPointF(44, -20), o + QPointF(20, -34), o + QPointF(-4, -20)}));
+      p.drawPolygon(QPolygonF({o, kPolygonSecond, o + QPointF(36, -30), o + QPointF(12, -38), o + QPointF(-10, -22)}));
       break;
   }
   CornerName(p, o, "", {});
-  if (figure == Figure::FileHole) {
+  if (figure == Figure::PolygonHole) {
+    // The polygon's first side runs from its first corner to its second: L3 places
+    // the second, from the wall (as L2 the first) or from B.
+    CornerName(p, kPolygonSecond, "", {});
+    if (fromTwoCorners) {
+      Measure(p, kA, o, "L1", {-16, -2});
+      Measure(p, kB, o, "L2", {-4, -4});
+      Measure(p, kB, kPolygonSecond, "L3", {-3, -9});
+    } else {
+      Measure(p, kA + QPointF(0, 10), QPointF(o.x(), kA.y() + 10), "L1", {-4, 12});
+      Measure(p, QPointF(o.x(), kA.y()), o, "L2", {-16, 4});
+      Measure(p, QPointF(kPolygonSecond.x(), kA.y()), kPolygonSecond, "L3", {4, 4});
+    }
+  } else if (figure == Figure::FileHole) {
     // Its first corner L1 from A and L2 from B, its second L3 from B.
     Measure(p, kA, o, "L1", {-16, -2});
     Measure(p, kB, o, "L2", {-10, 12});
@@ -276,19 +290,24 @@ void Draw(QPainter& p, const PictureRule& rule) {
 
 QSize OffsetHelpPictureSize() { return {kWidth, kHeight}; }
 
-QPixmap OffsetHelpPicture(int index) {
+bool PaintOffsetHelpPicture(QPainter& painter, int index) {
   for (const PictureRule& rule : kPictures) {
     if (rule.Index != index) continue;
-    QPixmap pixmap(OffsetHelpPictureSize());
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
     Draw(painter, rule);
-    return pixmap;
+    return true;
   }
+  return false;
+}
+
+QPixmap OffsetHelpPicture(int index) {
+  QPixmap pixmap(OffsetHelpPictureSize());
+  pixmap.fill(Qt::white);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (PaintOffsetHelpPicture(painter, index)) return pixmap;
   return {};
 }
 

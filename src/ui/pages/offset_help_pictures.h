@@ -6,11 +6,16 @@
 
 #include <QPixmap>
 
+class QPainter;
+
 namespace quodrel {
 
 // The size every help picture has.
 QSize OffsetHelpPictureSize();
 // Help picture index; a null pixmap for an index the list does not have.
 QPixmap OffsetHelpPicture(int index);
+// Paints help picture index on painter (at the picture's size); false, painting
+// nothing, for an index the list does not have.
+bool PaintOffsetHelpPicture(QPainter& painter, int index);
 
 }  // namespace quodrel

@@ -1,5 +1,6 @@
 #include "ui/widgets/ribbon_widget.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -180,9 +181,28 @@ QWidget* RibbonWidget::AddGroup(int tab, const QString& name, const QString& cap
   title->setEnabled(false);
   SetBaseText(title, caption, name);
   box->addWidget(title);
+  group.title = title;
   t.groups->insertWidget(t.groups->count() - 1, frame);
   groups_.insert(frame, group);
   return frame;
+}
+
+void RibbonWidget::CompactTab(int tab) {
+  if (tab < 0 || tab >= tabs_.size()) return;
+  QFont font = this->font();
+  if (font.pointSizeF() > 0)
+    font.setPointSizeF(std::max(font.pointSizeF() - 1, 6.0));
+  else
+    font.setPixelSize(std::max(font.pixelSize() - 1, 8));
+  tabs_[tab].page->setFont(font);
+}
+
+void RibbonWidget::WrapGroupTitle(QWidget* group) {
+  QLabel* title = groups_.value(group).title;
+  if (!title) return;
+  title->setWordWrap(true);
+  // Its own width asks nothing of the group: the items decide it.
+  title->setSizePolicy(QSizePolicy::Ignored, title->sizePolicy().verticalPolicy());
 }
 
 QToolButton* RibbonWidget::MakeButton(QAction* action, RibbonItemSize size) {

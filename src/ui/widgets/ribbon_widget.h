@@ -66,6 +66,9 @@ class RibbonWidget : public QWidget {
   // when the tabs are built (not when context is gone by then).
   void WhenBuilt(QObject* context, std::function<void()> step);
   QWidget* AddGroup(int tab, const QString& name, const QString& caption);
+  // The tab's groups show their captions and items in a font a point smaller than
+  // the ribbon's, so that more of them fit beside each other.
+  void CompactTab(int tab);
   QAction* AddButton(QWidget* group, const QString& name, const QString& caption,
                      RibbonItemSize size = RibbonItemSize::Large, bool checkable = false);
   // An item that no bar of the ribbon shows: a value holder, or a command shown
@@ -84,6 +87,9 @@ class RibbonWidget : public QWidget {
   void AddEditor(QWidget* group, const QString& name, const QString& caption, QWidget* editor);
   // Starts a new column of small items.
   void AddColumnBreak(QWidget* group);
+  // The group's title takes the width of its items and goes on to a second line
+  // where it is longer, instead of widening the group.
+  void WrapGroupTitle(QWidget* group);
 
   // --- application menu, quick-access menu, document name
   QMenu* ApplicationMenu() const { return appMenu_; }
@@ -157,6 +163,7 @@ class RibbonWidget : public QWidget {
     QHBoxLayout* groups = nullptr;
   };
   struct Group {
+    QLabel* title = nullptr;
     QHBoxLayout* columns = nullptr;
     QVBoxLayout* smallColumn = nullptr;
     int smallCount = 0;

@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,7 +24,11 @@
 #include "art/image_edit.h"
 #include "files/project_file.h"
 #include "platform/numbers.h"
+#include "platform/registry.h"
+#include "settings/language_dispatcher.h"
+#include "settings/language_texts.h"
 #include "ui/dialogs/crop_art_dialog.h"
+#include "ui/dialogs/options_dialog.h"
 #include "ui/pages/art_page.h"
 #include "ui/shell/shell_controls.h"
 
@@ -33,6 +40,22 @@ class ArtRibbonWindow : public ArtTabFixture {
   void SetUp() override {
     ArtTabFixture::SetUp();
     Button("dxBBZoomAll").trigger();
+  }
+
+  void TearDown() override { Registry().WriteString("CurLanguage", QString()); }
+
+  // The language chosen in the settings dialog, as the user does.
+  void ChooseLanguage(int language) {
+    QTimer::singleShot(0, [language] {
+      auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
+      languages->setCurrentIndex(language - 1);
+      emit languages->activated(language - 1);
+      dialog->findChild<QPushButton*>("cxBOk")->click();
+    });
+    Button("dxBarButton8").trigger();
+    ASSERT_EQ(w_->Language().ActiveLanguage(), language);
   }
 
   const CImageEdit* Selected() { return w_->PageOf<ArtPage>().SelectedImage(); }
@@ -420,6 +443,36 @@ TEST_F(ArtRibbonWindow, ASquarePictureLoadsSquareAtEverySizeOfTheWindow) {
     ASSERT_EQ(Doc(*w_).Images->Count(), count + 1);
     const CFloatPoint size = Doc(*w_).Images->GetItem(count)->GetSize();
     EXPECT_NEAR(size.X, size.Y, 1e-9) << w_->width() << " x " << w_->height() << ": " << size.X << " x " << size.Y;
+  }
+}
+
+// At 1,200 px the art ribbon hid "Комментарий для фотопечати" and "Масштаб" behind a
+// scroll bar. From 1,100 px wide on, every group of the tab is shown whole, with no
+// scroll bar, in Russian and in English.
+TEST_F(ArtRibbonWindow, EveryGroupOfTheArtRibbonFitsFrom1100PixelsOn) {
+  auto* scroller = w_->Ribbon()->findChild<QScrollArea*>(QStringLiteral("dxRibbon1Tab6Scroller"));
+  ASSERT_NE(scroller, nullptr);
+  for (const int language : {kLangRussian, kLangEnglish}) {
+    if (language != kLangRussian) ChooseLanguage(language);
+    for (const int width : {1100, 1200, 1280, 1600}) {
+      SCOPED_TRACE(testing::Message() << "language " << language << ", " << width << " px");
+      w_->resize(width, 700);
+      QApplication::processEvents();
+      ASSERT_EQ(w_->width(), width);
+      const QRect shown = scroller->viewport()->rect();
+      for (const char* group : {"dxBMBarArtImage", "dxBMBarArtOperations", "dxBMBarArtComment", "dxBMBarArtZoom"}) {
+        auto* frame = scroller->findChild<QWidget*>(QString::fromLatin1(group));
+        ASSERT_NE(frame, nullptr) << group;
+        const QRect at(frame->mapTo(scroller->viewport(), QPoint()), frame->size());
+        EXPECT_TRUE(shown.contains(at)) << group << " at " << at.x() << ".." << at.right() << " of " << shown.width();
+      }
+      EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+      if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        const QString name = QStringLiteral("%1/art_ribbon_%2_%3.png").arg(folder).arg(language).arg(width);
+        EXPECT_TRUE(w_->Ribbon()->grab().save(name));
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,7 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "import_samples.h"
 #include "main_window_fixture.h"
+#include "sheet_texts.h"
 #include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel::test {
@@ -123,6 +126,47 @@ TEST_F(OrderPageWindow, TheOrderFieldsReachTheDesignAndItsHolders) {
   EXPECT_EQ(Find<QLineEdit>(*w, "TENumZakaz")->text(), "12");
   EXPECT_EQ(Find<QLineEdit>(*w, "TEClientFIO")->text(), "Петров");
   EXPECT_EQ(note->toPlainText(), "первая\nвторая");
+}
+
+// The files of other programs opened through "Открыть": the order page shows the
+// order number and the client's name the sheets print and Save proposes, and the
+// date the file gives.
+TEST_F(OrderPageWindow, AnImportedOrderShowsItsNumberAndClientOnThePage) {
+  const QString mobile = dir_.filePath("room.txt");
+  {
+    QFile out(mobile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(MobileSample().Bytes());
+  }
+  const QString designs = QStringLiteral(QUODREL_SOURCE_DIR "/tests/ui/pages/designs/");
+  const struct {
+    QString file;
+    const char* number;
+    const char* client;
+    QDate date;
+    const char* proposal;
+  } cases[] = {
+      {designs + "order_77.sbp", "77", "Петров", QDate::currentDate(), "N77 Петров.qdr"},
+      {designs + "client_ivanov.new", "", "Иванов", QDate(2026, 11, 12), "Иванов.qdr"},
+      {designs + "order_n55.sd2", "N-55", "Сидоров", QDate::currentDate(), "NN-55 Сидоров.qdr"},
+      {mobile, "", "Петров", QDate::currentDate(), "Петров.qdr"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    auto w = Start();
+    prompter_.QueueButton(PromptButton::No);  // the new design is not saved
+    prompter_.QueueFile(c.file);
+    Menu(*w, "dxBarLargeButton2");
+    ASSERT_GE(w->Document().Points->GetCount(), 4);
+    EXPECT_EQ(Find<QLineEdit>(*w, "TENumZakaz")->text().toStdString(), c.number);
+    EXPECT_EQ(Find<QLineEdit>(*w, "TEClientFIO")->text().toStdString(), c.client);
+    EXPECT_EQ(Find<QDateEdit>(*w, "DEDateZakaz")->date(), c.date);
+    EXPECT_EQ(Proposal(*w).toStdString(), c.proposal);
+    const QStringList sheet = ShownSheetTexts(*w, "dxBPrinterClient", kPrintClient);
+    const qsizetype label = sheet.indexOf("Nr заказа:");
+    ASSERT_GE(label, 0) << sheet.join('|').toStdString();
+    EXPECT_EQ(sheet.value(label + 1).toStdString(), c.number);
+  }
 }
 
 // The quick build's edits on the ribbon mark the design when their value changes,

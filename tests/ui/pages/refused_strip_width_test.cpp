@@ -4,7 +4,10 @@
 // sheet, whose preview shows that design before the layout's warning is told.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +17,9 @@
 #include <functional>
 
 #include "drawing_test_rooms.h"
+#include "platform/registry.h"
+#include "settings/language_texts.h"
+#include "ui/dialogs/options_dialog.h"
 #include "layout_room.h"
 #include "print/recording_canvas.h"
 #include "ui/pages/print_page.h"
@@ -45,6 +51,22 @@ class RefusedStripWidth : public MainWindowFixture {
     w_->resize(1400, 900);
     w_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  }
+
+  void TearDown() override { Registry().WriteString("CurLanguage", QString()); }
+
+  // The language chosen in the settings dialog, as the user does.
+  void ChooseLanguage(int language) {
+    QTimer::singleShot(0, [language] {
+      auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
+      languages->setCurrentIndex(language - 1);
+      emit languages->activated(language - 1);
+      dialog->findChild<QPushButton*>("cxBOk")->click();
+    });
+    Action("dxBarButton8")->trigger();
+    ASSERT_EQ(w_->Language().ActiveLanguage(), language);
   }
 
   template <class W>
@@ -139,9 +161,10 @@ TEST_F(RefusedStripWidth, APanelRowTakesNoWidthTheLayoutRefuses) {
 }
 
 // A width of 0 typed: "+" added nothing and "✓" left the row at 342.4, with 0 still
-// in the box. Each refusal is told, and the box then shows the width in force: after
-// "+" the width the texture proposes (its roll of 320 stretched by 0.07), after "✓"
-// the row's, also when the layout refuses the width or the roll cuts it back.
+// in the box; 400 was cut back to 342.4 with the generic film message. Each refusal
+// or cut is told with what became of the width, and the box then shows the width in
+// force: after "+" the width the texture proposes (its roll of 320 stretched by
+// 0.07), after "✓" the row's, also when the layout refuses the width.
 TEST_F(RefusedStripWidth, ARefusedWidthIsToldAndTheBoxShowsTheWidthInForce) {
   ArrangeLayoutRoom(*w_);
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
@@ -152,35 +175,66 @@ TEST_F(RefusedStripWidth, ARefusedWidthIsToldAndTheBoxShowsTheWidthInForce) {
 
   SetWidth("cxBAddMultFact", "0");
   ASSERT_EQ(Warnings().size(), 1);
-  EXPECT_TRUE(Warnings()[0].endsWith(QStringLiteral("Ширина полотна: 342.4 см"))) << Warnings()[0].toStdString();
+  EXPECT_EQ(Warnings()[0].toStdString(), "Ширина 0 см не задана: осталась 342.4 см");
   EXPECT_EQ(list->topLevelItemCount(), 0);
   EXPECT_EQ(box->text().toStdString(), "342.4");
 
-  SetWidth("cxBAddMultFact", "300");
+  SetWidth("cxBAddMultFact", "250");
   ASSERT_EQ(list->topLevelItemCount(), 1);
-  EXPECT_EQ(box->text().toStdString(), "300");
+  EXPECT_EQ(box->text().toStdString(), "250");
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
 
   const struct {
     const char* typed;
-    const char* told;  // the width message 30 names
-    double kept;       // the row's width then
+    const char* told;
+    double kept;  // the row's width then
     const char* shown;
   } applied[] = {
-      {"0", "342.4", 300, "300"},        // refused: no width
-      {"0.001", "0.001", 300, "300"},    // refused by the layout
-      {"400", "342.4", 342.4, "342.4"},  // cut back to the widest strip of the roll
+      {"0", "Ширина 0 см не задана: осталась 250 см", 250, "250"},
+      {"0.001", "Выбранная фактура: Матовый\nШирина полотна: 0.001 см", 250, "250"},  // refused by the layout
+      {"400", "Ширина 400 см больше предельной для рулона (342.4 см): задана 342.4 см", 342.4, "342.4"},
+      {"0", "Ширина 0 см не задана: осталась 342.4 см", 342.4, "342.4"},
   };
   for (const auto& a : applied) {
     SCOPED_TRACE(a.typed);
     const qsizetype told = Warnings().size();
     SetWidth("cxBEditWidthFact", a.typed);
     ASSERT_EQ(Warnings().size(), told + 1);
-    EXPECT_TRUE(Warnings().back().endsWith(QStringLiteral("Ширина полотна: %1 см").arg(QLatin1String(a.told))))
-        << Warnings().back().toStdString();
+    EXPECT_EQ(Warnings().back().toStdString(), a.told);
+    EXPECT_EQ(watcher_.Messages().back().caption.toStdString(), "Предупреждение");
     EXPECT_EQ(doc.MultiFactura->GetMaterial(0)->Reserved, a.kept);
     EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), a.shown);
     EXPECT_EQ(box->text().toStdString(), a.shown);
+  }
+}
+
+// The two messages in the other languages: English has its own, the languages
+// without texts of their own show the Russian ones.
+TEST_F(RefusedStripWidth, TheWidthMessagesFollowTheLanguage) {
+  ArrangeLayoutRoom(*w_);
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
+  Action("dxBLBMultiFactura")->trigger();
+  SetWidth("cxBAddMultFact", "250");
+  auto* list = Find<QTreeWidget>("cxLVMultiFact");
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+  const struct {
+    int language;
+    const char* over;
+    const char* none;
+  } languages[] = {
+      {kLangEnglish, "The width 400 cm is over the roll's limit of 342.4 cm: 342.4 cm is set",
+       "A width of 0 cm is not set: the width stays 342.4 cm"},
+      {kLangGerman, "Ширина 400 см больше предельной для рулона (342.4 см): задана 342.4 см",
+       "Ширина 0 см не задана: осталась 342.4 см"},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    ChooseLanguage(l.language);
+    watcher_.ClearRecords();
+    SetWidth("cxBEditWidthFact", "400");
+    SetWidth("cxBEditWidthFact", "0");
+    EXPECT_EQ(Warnings(), QStringList({QString::fromUtf8(l.over), QString::fromUtf8(l.none)}));
   }
 }
 

@@ -3,7 +3,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -12,9 +15,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "recording_paint_device.h"
 #include "shapes_page_fixture.h"
 #include "geometry/line_array.h"
 #include "shapes/figure.h"
+#include "ui/pages/offset_help_pictures.h"
 #include "ui/pages/offset_variant_panel.h"
 #include "ui/pages/polygon_figure_tree.h"
 #include "ui/pages/shape_param_panel.h"
@@ -60,6 +65,51 @@ class PolygonToolTest : public test::ShapesPageFixture {
       QTest::keyClick(edit, Qt::Key_Return);
   }
 };
+
+// The help picture of "Ручной ввод" showed L1 and L2 only, so L3 stayed at 0 and
+// the polygon could not be built. It names the three offsets, from one corner and
+// from two, and L3 reaches the polygon's second corner: the end of its first side.
+TEST_F(PolygonToolTest, TheHelpPictureShowsTheThreeOffsetsAndWhatL3Measures) {
+  auto w = StartShapes();
+  w->findChild<QAction*>("dxBBPolygonUser")->trigger();
+  auto* picture = w->findChild<QLabel*>("ImageOption");
+  ASSERT_NE(picture, nullptr);
+  QComboBox* variant = Shapes(*w).VariantPanel()->VariantChoice();
+  const QColor measure(30, 90, 200), shape(251, 99, 99);
+  for (const int v : {0, 1}) {
+    SCOPED_TRACE(v);
+    variant->setCurrentIndex(v);
+    ASSERT_TRUE(picture->isVisibleTo(w.get()));
+    const int index = picture->property("PictureIndex").toInt();
+    const QImage shown = picture->pixmap().toImage();
+    EXPECT_EQ(shown, OffsetHelpPicture(index).toImage());
+
+    test::RecordingPaintDevice device(shown.width(), shown.height());
+    {
+      QPainter painter(&device);
+      ASSERT_TRUE(PaintOffsetHelpPicture(painter, index));
+    }
+    QStringList names;
+    for (const test::DrawnText& text : device.Texts())
+      if (text.Colour == measure) names << text.Text;
+    EXPECT_EQ(names, (QStringList{"L1", "L2", "L3"}));
+    // The polygon's outline starts with its first side; one offset ends at its end.
+    std::optional<QPointF> second;
+    int ending = 0;
+    for (const test::DrawnSegment& s : device.Segments())
+      if (!second && s.Colour == shape && s.By == test::DrawnBy::Polygon) second = s.To;
+    ASSERT_TRUE(second);
+    for (const test::DrawnSegment& s : device.Segments())
+      if (s.Colour == measure && s.By == test::DrawnBy::Line && (s.From == *second || s.To == *second)) ++ending;
+    EXPECT_EQ(ending, 1);
+
+    // The picture for a look, when QUODREL_SHOTS names a folder.
+    if (const QString folder = qEnvironmentVariable("QUODREL_SHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      EXPECT_TRUE(shown.scaled(shown.size() * 4).save(folder + QStringLiteral("/help_polygon_%1.png").arg(v)));
+    }
+  }
+}
 
 TEST_F(PolygonToolTest, ASquareEnteredByItsSidesIsPreviewedAddedAndShownAgain) {
   auto w = StartShapes();

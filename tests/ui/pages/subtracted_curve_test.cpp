@@ -57,7 +57,11 @@ class SubtractedCurveTest : public ShapesPageFixture {
   // What the client sheet prints after a label, as the user shows the sheet; empty
   // when it prints no such line.
   static QString ClientLine(TfmMain& w, const QString& label) {
-    const QStringList texts = ShownSheetTexts(w, "dxBPrinterClient", kPrintClient);
+    return SheetLine(w, "dxBPrinterClient", kPrintClient, label);
+  }
+  // The same on another sheet, shown by its button.
+  static QString SheetLine(TfmMain& w, const char* button, int printType, const QString& label) {
+    const QStringList texts = ShownSheetTexts(w, button, printType);
     const qsizetype at = texts.indexOf(label);
     return at >= 0 && at + 1 < texts.size() ? texts[at + 1] : QString();
   }
@@ -132,6 +136,45 @@ TEST_F(SubtractedCurveTest, ASubtractedCeilingLeavesTheCurveItDoesNotTake) {
     Panel(*w).DeleteButton()->click();
     ASSERT_EQ(doc.DopForms->GetCount(), 1);
     EXPECT_EQ(w->StatusBar().PanelText(2).toStdString(), "Периметр кривых: 2.12 м");
+  }
+}
+
+// A half ellipse of "Построить Полуэллипс" (both radii 300, 9 corners: 9.36 m of
+// curve, no corner counted) and another ceiling subtracted at its corner A: the
+// corners the cut made count, the corners of the curve left on the ceiling do not,
+// on the client, art and drawing sheets alike.
+TEST_F(SubtractedCurveTest, AHalfEllipseBaseCountsTheCornersACutMadeOnIt) {
+  const struct {
+    const char* what;
+    double width, height;  // of the other design
+    int corners;           // of the ceiling left
+    const char* curve;     // the status bar's curved perimeter
+    const char* count;     // the sheets' number of corners
+  } cases[] = {
+      {"150 x 400", 150, 400, 7, "5.61 м", "2"},
+      {"700 x 100", 700, 100, 10, "8.36 м", "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = StartRectangle();
+    w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(9);
+    w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
+    w->findChild<QLineEdit*>("dxBR2ByEllipse")->setText("300");
+    Press(*w, "dxBBuildByPolCircle");
+    const CeilingDocument& doc = w->Document();
+    ASSERT_TRUE(doc.IsBuilt);
+    ASSERT_EQ(doc.ResultContour->GetCount(), 9);
+    EXPECT_EQ(w->StatusBar().PanelText(2).toStdString(), "Периметр кривых: 9.36 м");
+    EXPECT_EQ(ClientLine(*w, "Количество углов:").toStdString(), "0");
+
+    ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+    Subtract(*w, WriteOther(c.width, c.height), "A");
+    ASSERT_EQ(doc.DopForms->GetCount(), 1);
+    EXPECT_EQ(doc.ResultContour->GetCount(), c.corners);
+    EXPECT_EQ(w->StatusBar().PanelText(2).toStdString(), "Периметр кривых: " + std::string(c.curve));
+    EXPECT_EQ(ClientLine(*w, "Количество углов:").toStdString(), c.count);
+    EXPECT_EQ(SheetLine(*w, "dxBPrinterArt", kPrintArt, "Количество углов:").toStdString(), c.count);
+    EXPECT_EQ(SheetLine(*w, "dxBBPrintZakazProizv", kPrintDrawing, "Количество углов:").toStdString(), c.count);
   }
 }
 

@@ -20,12 +20,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -275,6 +277,44 @@ TEST_F(EnglishWindowTest, TheCommentWindowsTheDiagonalsMessageAndTheAddressReadI
 
   const QStringList texts = test::ShownSheetTexts(*w, "dxBPrintImageMontage", kPrintMontage);
   EXPECT_TRUE(texts.contains("Address:")) << texts.join('|').toStdString();
+}
+
+// The English client sheet named the area of the base film "Ceiling area", just
+// above the ceiling's "Area", and a rounded corner "Folded angle".
+TEST_F(EnglishWindowTest, TheClientSheetNamesTheBaseFilmAreaAndARoundedCornerInEnglish) {
+  auto w = StartLaidOut();
+  ChooseLanguage(*w, kLangEnglish);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  w->Ribbon()->RequireAction("dxBRoundAngleOut").trigger();
+  w->findChild<QComboBox*>("dxENamePoint")->setEditText("A");
+  w->findChild<QSpinBox*>("cxSECountPoint")->setValue(7);
+  for (const auto& [editor, text] : {std::pair("dxEL1", "20"), {"dxEL2", "30"}})
+    w->findChild<QLineEdit*>(editor)->setText(text);
+  w->findChild<QPushButton*>("cxBAddFig")->click();
+  ASSERT_EQ(w->Document().DopForms->GetCount(), 1);
+  // A first strip of 100 cm of another film: the base film lays the rest.
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
+  w->Ribbon()->RequireAction("dxBLBMultiFactura").trigger();
+  auto* textures = w->findChild<QComboBox*>("CBFacturaMF");
+  textures->setCurrentIndex(0);
+  emit textures->activated(0);
+  auto* width = w->findChild<QLineEdit*>("cxTEWidthFact");
+  width->selectAll();
+  QTest::keyClicks(width, "100");
+  w->findChild<QToolButton*>("cxBAddMultFact")->click();
+  ASSERT_EQ(w->Document().MultiFactura->GetCount(), 1);
+
+  const QStringList texts = test::ShownSheetTexts(*w, "dxBPrinterClient", kPrintClient);
+  const auto starting = [&texts](const char* start) {
+    QStringList found;
+    for (const QString& text : texts)
+      if (text.startsWith(QLatin1String(start))) found << text;
+    return found;
+  };
+  EXPECT_EQ(starting("Base film area: ").size(), 1) << texts.join('|').toStdString();
+  EXPECT_EQ(starting("Rounded corner-A").size(), 1) << texts.join('|').toStdString();
+  EXPECT_TRUE(starting("Ceiling area").isEmpty());
+  EXPECT_TRUE(starting("Folded angle").isEmpty());
 }
 
 // The five languages without texts of their own show the Russian ones.
