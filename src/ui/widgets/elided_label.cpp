@@ -17,7 +17,7 @@ QSize ElidedLabel::sizeHint() const { return {minimumWidth(), QLabel::sizeHint()
 void ElidedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect room = contentsRect();
-  const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+  const QString shown = fontMetrics().elidedText(text(), elideMode_, room.width());
   style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
                         shown, foregroundRole());
 }

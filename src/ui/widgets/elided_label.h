@@ -12,11 +12,16 @@ class ElidedLabel : public QLabel {
   using QLabel::QLabel;
   // The text, whole in text() and in the hint.
   void SetText(const QString& text);
+  // Where the text is cut short: at its end unless set otherwise.
+  void SetElideMode(Qt::TextElideMode mode) { elideMode_ = mode; }
   QSize minimumSizeHint() const override;
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Qt::TextElideMode elideMode_ = Qt::ElideRight;
 };
 
 }  // namespace quodrel

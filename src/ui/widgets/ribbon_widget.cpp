@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "ui/widgets/elided_label.h"
+
 namespace quodrel {
 
 namespace {
@@ -72,10 +74,13 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
   tabButtons_ = new QHBoxLayout();
   tabButtons_->setSpacing(0);
   tabStrip_->addLayout(tabButtons_);
-  tabStrip_->addStretch(1);
-  documentName_ = new QLabel(strip);
+  // The design's name takes the room right of the tabs; a long path is shown cut
+  // short in its middle, so that it never widens the window.
+  documentName_ = new ElidedLabel(strip);
   documentName_->setObjectName(QStringLiteral("DocumentName"));
-  tabStrip_->addWidget(documentName_);
+  documentName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  documentName_->SetElideMode(Qt::ElideMiddle);
+  tabStrip_->addWidget(documentName_, 1);
   tabStrip_->addSpacing(12);
   outer->addWidget(strip);
 
@@ -394,7 +399,7 @@ QStringList RibbonWidget::RecentFiles() const {
   return paths;
 }
 
-void RibbonWidget::SetDocumentName(const QString& name) { documentName_->setText(name); }
+void RibbonWidget::SetDocumentName(const QString& name) { documentName_->SetText(name); }
 
 QString RibbonWidget::DocumentName() const { return documentName_->text(); }
 

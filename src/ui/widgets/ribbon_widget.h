@@ -30,6 +30,8 @@ class QVBoxLayout;
 
 namespace quodrel {
 
+class ElidedLabel;
+
 // The object names of the ribbon strip (also the strips of the dialogs drawn like
 // it) and of its application button.
 inline constexpr char kRibbonName[] = "dxRibbon1";
@@ -183,7 +185,7 @@ class RibbonWidget : public QWidget {
   QMenu* appMenu_ = nullptr;
   QAction* recentSeparator_ = nullptr;
   QList<QAction*> recentActions_;
-  QLabel* documentName_ = nullptr;
+  ElidedLabel* documentName_ = nullptr;
   QList<Tab> tabs_;
   QHash<QWidget*, Group> groups_;
   QHash<QString, QAction*> actions_;

@@ -713,6 +713,26 @@ TEST_F(ProjectCommands, AMirroredDesignOpenedAtStartIsShownAsFromTheMenu) {
   }
 }
 
+// A design opened from a deep folder keeps the window on a 1280 pixel screen: its
+// path is shown cut short, and whole in the name's hint.
+TEST_F(ProjectCommands, ALongPathDoesNotWidenTheWindow) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder =
+      dir.filePath(QString(120, QLatin1Char('d')) + QStringLiteral("/") + QString(120, QLatin1Char('e')));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + QStringLiteral("/sample_3.qdr");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/sample_3.qdr"), path));
+  auto w = StartUnpainted(QLocale(QLocale::Russian, QLocale::Russia), {path});
+  w->resize(1280, 720);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  QApplication::processEvents();
+  EXPECT_TRUE(w->Ribbon()->DocumentName().endsWith(path));
+  EXPECT_LE(w->minimumSizeHint().width(), 1280);
+  EXPECT_EQ(w->width(), 1280);
+}
+
 // A design of 100 corners and 40 shapes opens and shows whole. How long that takes
 // is measured by BM_LargeDesignOpenedAndShown in bench/.
 TEST_F(ProjectCommands, ALargeDesignOpensAndShowsWhole) {
