@@ -1,5 +1,7 @@
 #include "cutting/pay_area.h"
 
+#include <cmath>
+
 #include "geometry/ceiling_region.h"
 #include "geometry/point_array.h"
 #include "platform/numbers.h"
@@ -24,7 +26,14 @@ double ComputePayArea(const PayAreaInput& in) {
   const double waste = in.PolotnaArea - filmSizeArea;
   const double free = in.NotPayS * 10000;
   const double paid = waste >= free ? (waste - free) * (0.01 * in.ProcPay) : 0;
-  return RoundTo((in.TotalArea + paid) * 0.0001, -2);
+  // The area is rounded to the cent of a square metre as a decimal, ties to even:
+  // what the arithmetic leaves in the last binary digits (another turn of the
+  // drawing leaves other ones) is rounded off first, so that an area of exactly
+  // half a cent rounds alike in every orientation.
+  constexpr double kCentInCm2 = 100;
+  const double cm2 = RoundTo(in.TotalArea + paid, -6);
+  const double cents = cm2 / kCentInCm2;
+  return std::isfinite(cents) ? std::nearbyint(cents) / kCentInCm2 : RoundTo(cm2 * 0.0001, -2);
 }
 
 QString PayAreaText(double payArea, const LanguageTables& texts) {

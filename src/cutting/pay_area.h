@@ -19,9 +19,10 @@ struct PayAreaInput {
   double ProcPay = 0;      // percent of the rest that is charged
 };
 
-// Square metres rounded to 0.01: the ceiling's area plus the charged part of the
-// waste (the strips' area less the area the ceiling's outline encloses at film
-// size) beyond the free allowance.
+// Square metres rounded to 0.01 (ties to even, as decimals: an area of exactly
+// half a cent rounds alike whatever the last binary digits): the ceiling's area
+// plus the charged part of the waste (the strips' area less the area the ceiling's
+// outline encloses at film size) beyond the free allowance.
 double ComputePayArea(const PayAreaInput& in);
 
 // The status bar's text for it: "Площадь к оплате   13.13 кв. м".

@@ -63,7 +63,10 @@ void RecogniseRemainder(CUserPolotnoArray& sheets, const CPointArray& resultCont
 }
 
 // The remainder as a sheet without pieces around the ceiling, every record of its
-// a spare one.
+// a spare one; none when no record is worth keeping (a record of the remainder's
+// texture on a side it was given by default, of a piece that is gone): a sheet that
+// keeps nothing would be dropped by the next recomputation, a turn say, and the
+// list of sheets would change with it.
 void KeepEmptyRemainder(std::unique_ptr<CUserPolotno> remainder, const PiecesBefore& before, CUserPolotnoArray& sheets,
                         const CPointArray& resultContour) {
   const CPointArray rectangle = RemainderContour(resultContour);
@@ -74,6 +77,7 @@ void KeepEmptyRemainder(std::unique_ptr<CUserPolotno> remainder, const PiecesBef
   remainder->LeftOut = LeftOutParts();
   remainder->IsRemainder = true;
   before.PutRecordsInPieceOrder(*remainder, 0, sheets.WallsNow());
+  if (remainder->Shovs->GetCount() == 0 && remainder->Shovs->Spares.empty()) return;
   sheets.Add(std::move(remainder));
 }
 

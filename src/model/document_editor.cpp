@@ -1,5 +1,7 @@
 #include "model/document_editor.h"
 
+#include <algorithm>
+
 #include "measure/building_driver.h"
 #include "measure/measure_texts.h"
 #include "measure/status_bar_text.h"
@@ -12,10 +14,28 @@
 
 namespace quodrel {
 
+namespace {
+
+// The shapes of the list that take effect on the contour as last rebuilt.
+std::vector<const CFigure*> ShapesInEffect(const CeilingDocument& doc) {
+  std::vector<const CFigure*> shapes;
+  if (!doc.DopForms) return shapes;
+  for (int i = 0; i < doc.DopForms->GetCount(); ++i)
+    if (std::none_of(doc.InertShapes.begin(), doc.InertShapes.end(),
+                     [i](const InertShape& inert) { return inert.Index == i; }))
+      shapes.push_back(doc.DopForms->GetItem(i));
+  return shapes;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- EditScope
 
 EditScope::EditScope(DocumentEditor& editor)
-    : Doc(editor.doc_), editor_(editor), nameBefore_(editor.doc_.DocumentName) {}
+    : Doc(editor.doc_),
+      editor_(editor),
+      nameBefore_(editor.doc_.DocumentName),
+      inEffect_(ShapesInEffect(editor.doc_)) {}
 
 const ProgramSettings& EditScope::Program() const { return editor_.env_.Program; }
 const UserSettings& EditScope::User() const { return editor_.env_.User; }
@@ -107,8 +127,20 @@ void DocumentEditor::Regenerate(EditScope& s) {
   s.Touch(DocumentChange::Result);
 }
 
+void DocumentEditor::ReportShapesLeftWithoutEffect(EditScope& s) {
+  if (s.inEffect_.empty() || !doc_.DopForms) return;
+  std::vector<InertShape> left;
+  for (const InertShape& inert : doc_.InertShapes) {
+    if (inert.Index < 0 || inert.Index >= doc_.DopForms->GetCount()) continue;
+    const CFigure* shape = doc_.DopForms->GetItem(inert.Index);
+    if (std::find(s.inEffect_.begin(), s.inEffect_.end(), shape) != s.inEffect_.end()) left.push_back(inert);
+  }
+  if (!left.empty()) s.Report(InertShapesReport(*doc_.DopForms, left, env_.Texts));
+}
+
 CommandResult DocumentEditor::Finish(EditScope& s) {
   Regenerate(s);
+  ReportShapesLeftWithoutEffect(s);
   if (doc_.DocumentName != s.nameBefore_) s.Touch(DocumentChange::Name);
   CommandResult result{s.changes_, std::move(s.messages_), s.build_};
   if (result.Changes) emit Changed(result.Changes);
@@ -142,6 +174,8 @@ CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> open
     const bool optimize = doc_.Optimize;
     doc_ = std::move(*opened);
     doc_.Optimize = optimize;
+    // The shapes of the design before are gone; those of this one are told below.
+    s.inEffect_.clear();
     opened.reset();
     ForgetEditState();
     doc_.Modified = false;

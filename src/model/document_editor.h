@@ -27,6 +27,7 @@
 
 namespace quodrel {
 
+class CFigure;
 struct IdentitySettings;
 struct LanguageTables;
 struct ProgramSettings;
@@ -102,6 +103,9 @@ class EditScope {
   std::vector<PromptMessage> messages_;
   QString nameBefore_;
   std::optional<BuildOutcome> build_;
+  // The shapes that took effect when the command began: one of them left without
+  // effect when it ends is told of.
+  std::vector<const CFigure*> inEffect_;
 };
 
 // What a command leaves for the window besides the change notice.
@@ -144,7 +148,8 @@ class DocumentEditor : public QObject {
   // --- commands
   // Runs one command: the body changes the document through the scope; then the
   // stale stages are regenerated and one change notice is sent (none when nothing
-  // changed).
+  // changed). The shapes that took effect before the command and take none after
+  // it are told of last, in one message, as an opened design tells of its own.
   //
   // A command run from inside another one becomes part of it: its body works on the
   // outer command's scope, and the outer command regenerates and notifies once.
@@ -191,6 +196,9 @@ class DocumentEditor : public QObject {
   friend class EditScope;
   CommandResult Finish(EditScope& scope);
   void Regenerate(EditScope& scope);
+  // Tells, in one message, which shapes the command left without effect that took
+  // effect before it.
+  void ReportShapesLeftWithoutEffect(EditScope& scope);
   // A new design's editing state: no undo or redo, no unplaced corners, no misfit.
   void ForgetEditState();
 

@@ -166,8 +166,8 @@ void DragCorner(DocumentEditor& editor, const std::string& name, double x, doubl
   });
 }
 
-void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloatPoint& from) {
-  editor.Run([&](EditScope& s) {
+CommandResult EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloatPoint& from) {
+  return editor.Run([&](EditScope& s) {
     const CPoint* corner = s.Doc.Points ? s.Doc.Points->FindByName(name) : nullptr;
     if (!corner) return;
     PushPointUndo(s.UndoStack(), s.RedoStack(), name, from, CFloatPoint(corner->X, corner->Y),

@@ -50,9 +50,10 @@ UndoStep RedoMeasurement(DocumentEditor& editor);
 // A corner dragged on the base drawing: while the mouse moves the corner only
 // follows it (nothing else changes and nothing is announced), as far as the reach
 // of any room (kFarthestCorner): a move beyond it is not taken; the release records
-// the move for undo, rebuilds the result contour and marks the document modified.
+// the move for undo, rebuilds the result contour and marks the document modified;
+// what it tells (a shape the move left without effect) is in its result.
 void DragCorner(DocumentEditor& editor, const std::string& name, double x, double y);
-void EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloatPoint& from);
+CommandResult EndCornerDrag(DocumentEditor& editor, const std::string& name, const CFloatPoint& from);
 
 // "Построить Эллипс": the ellipse of the quick-build holders replaces the ceiling
 // (its results, shapes, lamps and undo steps are dropped); its lines are built and

@@ -23,23 +23,44 @@ namespace quodrel {
 
 namespace {
 
+// What a turn of the drawing leaves in a coordinate (cm): corners that lie the
+// tolerance apart lie so in every orientation of the drawing.
+constexpr double kTurnNoise = 1e-9;
+
 bool Near(const CPoint& a, const CPoint& b, double tolerance) {
-  return b.X >= a.X - tolerance && b.X <= a.X + tolerance && b.Y >= a.Y - tolerance && b.Y <= a.Y + tolerance;
+  const double within = tolerance + kTurnNoise;
+  return b.X >= a.X - within && b.X <= a.X + within && b.Y >= a.Y - within && b.Y <= a.Y + within;
+}
+
+// Takes corner k out of the ring unless the ring, which did not cross itself
+// before the removals began, would then cross itself (the side that takes the
+// corner's place running across another): that corner stays. Whether it was
+// taken out.
+bool RemoveCornerKeepingTheRingWhole(CPointArray& ring, int k, std::optional<bool>& crossedBefore) {
+  if (!crossedBefore) crossedBefore = CrossesItself(ring);
+  std::unique_ptr<CPoint> corner = ring.Take(k);
+  if (!*crossedBefore && CrossesItself(ring)) {
+    ring.Insert(k, std::move(corner));
+    return false;
+  }
+  return true;
 }
 
 void RemoveNearDuplicatesOfRing(CPointArray& ring, double tolerance) {
+  std::optional<bool> crossed;  // found with the first corner to go
   int i = 0;
   while (i + 1 < ring.GetCount()) {
-    if (Near(*ring.GetItem(i), *ring.GetItem(i + 1), tolerance)) {
-      // The wall from the corner is now the one from the corner that goes.
-      ring.GetItem(i)->Wall = ring.GetItem(i + 1)->Wall;
-      ring.Delete(i + 1);
-    } else {
+    const int wall = ring.GetItem(i + 1)->Wall;
+    if (Near(*ring.GetItem(i), *ring.GetItem(i + 1), tolerance) &&
+        RemoveCornerKeepingTheRingWhole(ring, i + 1, crossed))
+      // The wall from the corner is now the one from the corner that went.
+      ring.GetItem(i)->Wall = wall;
+    else
       ++i;
-    }
   }
   const int last = ring.GetCount() - 1;
-  if (last > 0 && Near(*ring.GetItem(0), *ring.GetItem(last), tolerance)) ring.Delete(last);
+  if (last > 0 && Near(*ring.GetItem(0), *ring.GetItem(last), tolerance))
+    RemoveCornerKeepingTheRingWhole(ring, last, crossed);
 }
 
 bool AllPlaced(const CPointArray& contour) {

@@ -48,11 +48,13 @@ bool RegenerateUserSheets(EditScope& scope, const CuttingParams& params, bool re
 // whose corners are not all placed never has one.
 void UpdatePerimeters(CeilingDocument& doc, bool messagePanelFree);
 
-// Removes every corner whose X and Y both lie within tolerance (bounds included)
-// of the corner before it, comparing again with the corner that follows a removed
-// one; then the last corner when it is that close to the first. The same for each
-// inner contour; then every corner after the first is renamed in sequence, the
-// inner contours' corners continuing. The first corner is never removed.
+// Removes every corner whose X and Y both lie within tolerance (bounds included,
+// give or take what a turn of the drawing leaves in a coordinate) of the corner
+// before it, comparing again with the corner that follows a removed one; then the
+// last corner when it is that close to the first. A corner whose removal would
+// make its ring cross itself stays. The same for each inner contour; then every
+// corner after the first is renamed in sequence, the inner contours' corners
+// continuing. The first corner is never removed.
 void RemoveNearDuplicatePoints(CPointArray& contour, double tolerance);
 
 // The texts of the status bar for the document and the message: an unbuilt contour

@@ -4,6 +4,9 @@
 
 #include <QPoint>
 #include <optional>
+#include <vector>
+
+#include "platform/prompter.h"
 
 namespace quodrel {
 
@@ -32,6 +35,8 @@ struct ChartMessageOutcome {
   ChartCursor Cursor = ChartCursor::Unchanged;
   // Put the mouse cursor onto this pixel of the view (a press snapped to a point).
   std::optional<QPoint> MoveCursorTo;
+  // What the command the message ran has to tell the user, once the view is done.
+  std::vector<PromptMessage> Messages;
 };
 
 // What a mouse move asks of the view.

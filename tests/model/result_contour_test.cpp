@@ -41,6 +41,25 @@ TEST(NearDuplicatePoints, AreRemovedAfterTheirNeighbour) {
   EXPECT_EQ(inner.InnerContours->GetItem(0)->GetItem(0)->Name, "D");
 }
 
+// Corners the tolerance apart go whatever a turn of the drawing left in the last
+// digits; a corner whose removal would make the ring cross itself stays: here the
+// side from D to A that would take the place of D's close neighbours E, F, G runs
+// across BC (C lies above it), so G stays once E and F went.
+TEST(NearDuplicatePoints, GoAlikeInEveryTurnAndNeverLeaveTheRingCrossingItself) {
+  CPointArray noisy = Ring({{0, 0}, {1.0000000000002, -0.9999999999998}, {1, 300}, {400, 300}, {400, 0}});
+  RemoveNearDuplicatePoints(noisy, 1.0);
+  EXPECT_EQ(noisy.GetCount(), 4);
+  EXPECT_EQ(noisy[1]->Y, 300);
+
+  CPointArray c = Ring(
+      {{0, 0}, {0, -297.502}, {-397.103, -0.469}, {-399.562, -0.75}, {-399.25, -0.6}, {-399.062, -0.35}, {-399, 0}});
+  RemoveNearDuplicatePoints(c, 1.0);
+  ASSERT_EQ(c.GetCount(), 5);
+  EXPECT_EQ(c[4]->X, -399);
+  EXPECT_EQ(c[4]->Y, 0);
+  EXPECT_EQ(c[4]->Name, "E");
+}
+
 class ResultContour : public testing::Test, public test::MeasureFixture {};
 
 TEST_F(ResultContour, IsACleanedCopyOfTheBaseContour) {

@@ -43,6 +43,8 @@ MeasurePage::MeasurePage(PageContext& context, int index, QWidget* page) : PageC
   row->addWidget(panel_);
   chart1_ = new BaseDrawingView(context.Editor, &context.ViewOptions, &context.Interaction, page);
   row->addWidget(chart1_, 1);
+  connect(chart1_, &DocumentChartView::Told, this,
+          [this](const std::vector<PromptMessage>& messages) { ShowMessages(messages); });
   static_cast<QBoxLayout*>(page->layout())->addLayout(row, 1);
   ConnectHolders();
 }

@@ -44,7 +44,7 @@ void CornerDragTool::Release(ChartAxes&, const ChartButtonMessage&, ChartMessage
   const CPointArray* corners = ctx_.Editor.Document().Points.get();
   const CPoint* corner = corners ? corners->FindByName(name) : nullptr;
   if (!corner) return;
-  EndCornerDrag(ctx_.Editor, name, state.DragStartPoint.value_or(CFloatPoint(corner)));
+  outcome.Messages = EndCornerDrag(ctx_.Editor, name, state.DragStartPoint.value_or(CFloatPoint(corner))).Messages;
 }
 
 }  // namespace quodrel

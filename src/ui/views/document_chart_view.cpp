@@ -45,8 +45,10 @@ ChartMessageOutcome DocumentChartView::ButtonMessage(ChartWidget&, ChartButtonMe
   return tools_.ButtonMessage(Axes(), message);
 }
 
-void DocumentChartView::AfterButtonMessage(ChartWidget&, const ChartButtonMessage&, const ChartMessageOutcome&) {
+void DocumentChartView::AfterButtonMessage(ChartWidget&, const ChartButtonMessage&,
+                                           const ChartMessageOutcome& outcome) {
   tools_.AfterButtonMessage(Axes());
+  if (!outcome.Messages.empty()) emit Told(outcome.Messages);
 }
 
 ChartMoveOutcome DocumentChartView::MouseMove(ChartWidget&, int x, int y) { return tools_.MouseMove(Axes(), x, y); }

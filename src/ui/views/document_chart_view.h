@@ -7,11 +7,13 @@
 // paint in their after-draw hook.
 
 #include <memory>
+#include <vector>
 
 #include "drawing/drawing_options.h"
 #include "drawing/view_interaction.h"
 #include "drawing/view_zoom.h"
 #include "model/document_change.h"
+#include "platform/prompter.h"
 #include "ui/views/chart_widget.h"
 #include "ui/views/view_mouse_tools.h"
 
@@ -35,6 +37,11 @@ class DocumentChartView : public ChartWidget, private ChartMouseHandler {
   ViewMouseTools& MouseTools() { return tools_; }
   // The horizontal axis follows the mirror switch of the document.
   void ShowMirrorState();
+
+ signals:
+  // A command a mouse button ran has something to tell the user (sent once the
+  // view has acted on the button).
+  void Told(const std::vector<quodrel::PromptMessage>& messages);
 
  protected:
   // What the view does after a change notice besides repainting.
