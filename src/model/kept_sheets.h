@@ -1,8 +1,10 @@
 #pragma once
-// The user's film sheets kept with a measurement step, so that undoing the step
-// (or redoing it) gives them back as they lay, records and all: the same ceiling
-// cut into the same pieces lays the same strips, and a saved design is the same
-// file again.
+// The user's film sheets kept with a measurement step, a shape or a sheet's move, so
+// that taking it back (or redoing the step) gives them back as they lay, records and
+// all: the same ceiling cut into the same pieces lays the same strips from the same
+// sides, and a saved design is the same file again. What the user set on a record
+// since they were kept (the film, a coefficient, the placement type, a side, an
+// offset) stays as the user set it.
 
 #include <memory>
 
@@ -16,11 +18,14 @@ std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc);
 
 // After a step was undone or redone and the ceiling made again: the sheets as they
 // were kept, when the ceiling is the one they were laid on and the user changed no
-// sheet nor record since they were kept. Whether they were given back.
+// sheet itself since they were kept (none added, deleted, moved or given another
+// outline), with what the user set on their records since. Whether they were given
+// back.
 bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept);
 
-// The same without asking about the user's changes: for a change the caller knows
-// to have been the only one since and now taken back (a sheet moved back down).
+// The same without asking about the sheets' changes: for a change of the sheets the
+// caller knows to have been the only one since and now taken back (a sheet moved
+// back to its place, the sheets cut anew).
 bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept);
 
 }  // namespace quodrel
