@@ -32,6 +32,7 @@ constexpr RecordSetting kPlainSettings[] = {kSetFilm,     kSetKoefX,    kSetKoef
 
 struct KeptSheets {
   std::unique_ptr<CUserPolotnoArray> Sheets;
+  std::vector<std::shared_ptr<const void>> Earlier;
 };
 
 bool SetSince(const CVectorShov& record, int since) {
@@ -214,18 +215,25 @@ void KeepSettingsSetSince(CUserPolotnoArray& back, const CUserPolotnoArray& now,
 
 }  // namespace
 
-std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc) {
+std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc) { return KeepUserSheets(doc, {}); }
+
+std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc,
+                                           std::vector<std::shared_ptr<const void>> earlier) {
   if (!doc.UserPolotna) return {};
   auto kept = std::make_shared<KeptSheets>();
   kept->Sheets = doc.UserPolotna->Clone();
+  for (std::shared_ptr<const void>& sheets : earlier)
+    if (sheets) kept->Earlier.push_back(std::move(sheets));
   return kept;
 }
 
 bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept) {
   if (!kept || !s.Doc.UserPolotna) return false;
-  const CUserPolotnoArray& sheets = *static_cast<const KeptSheets*>(kept.get())->Sheets;
-  if (sheets.SheetRevision != s.Doc.UserPolotna->SheetRevision) return false;
-  return GiveBackSheetsAsKept(s, kept);
+  const KeptSheets& all = *static_cast<const KeptSheets*>(kept.get());
+  if (all.Sheets->SheetRevision == s.Doc.UserPolotna->SheetRevision && GiveBackSheetsAsKept(s, kept)) return true;
+  for (const std::shared_ptr<const void>& earlier : all.Earlier)
+    if (GiveBackUserSheets(s, earlier)) return true;
+  return false;
 }
 
 bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept) {

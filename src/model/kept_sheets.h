@@ -7,6 +7,7 @@
 // offset) stays as the user set it.
 
 #include <memory>
+#include <vector>
 
 namespace quodrel {
 
@@ -15,6 +16,12 @@ class EditScope;
 
 // The sheets as they lie now (none without sheets).
 std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc);
+// The same, and sheets kept before (oldest first) to give back instead when the
+// ceiling is the one they were laid on and not the one these were: a length typed
+// takes the corner moves since the last length off the undo stack, and its undo
+// builds the drawing from the lengths again, as it was before the first of them.
+std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc,
+                                           std::vector<std::shared_ptr<const void>> earlier);
 
 // After a step was undone or redone and the ceiling made again: the sheets as they
 // were kept, when the ceiling is the one they were laid on and the user changed no
