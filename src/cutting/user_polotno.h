@@ -128,9 +128,9 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // recomputations); a record keeps the count at which the user set each of its
   // settings (CVectorShov::UserSet).
   int Revision = 0;
-  // Counts the user's changes of the sheets themselves: one added, deleted, moved or
-  // given another outline, the sheets cleared. Sheets kept before such a change do
-  // not lie as these do.
+  // Marks the sheets as they lie: the count (Revision) at the user's last change of
+  // the sheets themselves (one added, deleted, moved or given another outline, the
+  // sheets cleared). Sheets kept with another mark do not lie as these do.
   int SheetRevision = 0;
 
   // Unbound (the project reader's list).

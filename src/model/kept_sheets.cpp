@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -130,27 +131,76 @@ int VertexAt(const CFloatPointArray& piece, const CFloatPoint& place) {
   return found;
 }
 
-// The side chosen on the piece now (from) as a side of the piece given back: its
+// The sheets the user set things on since the sheets given back were kept, to take
+// them from: the sheets made again for the ceiling now, or those before the edit was
+// taken back.
+struct Source {
+  const CUserPolotnoArray* Sheets = nullptr;
+  std::function<int(int)> Place;  // its place of the sheet given back at a place
+  double Turn = 0;                // turns it as the sheets given back lie
+  std::optional<PieceWalls> Walls;
+  const PieceWalls& WallsOf() {
+    if (!Walls) Walls.emplace(Sheets->WallsAsCut());
+    return *Walls;
+  }
+};
+
+// The quarter turn (degrees) about the origin that lays the sheets the user drew in
+// `from` on those in `to` (every corner within kSamePlace); none when none does.
+std::optional<double> TurnOnto(const CUserPolotnoArray& from, const std::function<int(int)>& place,
+                               const CUserPolotnoArray& to) {
+  for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
+    bool alike = true;
+    for (int i = 0; i < to.GetCount() && alike; ++i) {
+      const CUserPolotno& sheet = *to.GetItem(i);
+      const int k = place(i);
+      if (sheet.IsRemainder || !sheet.Contour) continue;
+      if (k < 0 || k >= from.GetCount() || !from.GetItem(k)->Contour) return std::nullopt;
+      CPointArray turned(from.GetItem(k)->Contour.get());
+      if (turn != 0) turned.Rotate(turn, false);
+      if (turned.GetCount() != sheet.Contour->GetCount()) return std::nullopt;
+      for (int c = 0; c < turned.GetCount() && alike; ++c)
+        alike = std::hypot(turned[c]->X - (*sheet.Contour)[c]->X, turned[c]->Y - (*sheet.Contour)[c]->Y) <= kSamePlace;
+    }
+    if (alike) return turn;
+  }
+  return std::nullopt;
+}
+
+// A piece of a source whose record the user set a side on: as it lies there, and
+// turned as the sheets given back lie.
+struct ChosenSide {
+  const CVectorShov* Record = nullptr;
+  const CFloatPointArray* Piece = nullptr;
+  const CFloatPointArray* Turned = nullptr;
+  const CUserPolotno* Sheet = nullptr;
+  Source* From = nullptr;
+};
+
+// The side chosen (on a piece of a source) as a side of the piece given back: its
 // vertices where the side's ends lie; else its stretch along the wall or sheet edge
 // the side lies on. Nothing when it has neither.
-void PlaceChosenSide(CVectorShov& to, const CFloatPointArray& piece, const CVectorShov& from,
-                     const CFloatPointArray& pieceNow, const CUserPolotno& sheetNow, const PieceWalls& walls,
-                     const PieceWalls& wallsNow) {
+void PlaceChosenSide(CVectorShov& to, const CFloatPointArray& piece, const PieceWalls& walls,
+                     const ChosenSide& chosen) {
+  const CFloatPointArray& there = *chosen.Piece;
   std::string first, second;
-  SplitLineName(from.LineRaskroy, first, second);
-  const int i1 = first.empty() ? -1 : pieceNow.IndexOfName(first);
-  const int i2 = second.empty() ? -1 : pieceNow.IndexOfName(second);
+  SplitLineName(chosen.Record->LineRaskroy, first, second);
+  const int i1 = first.empty() ? -1 : there.IndexOfName(first);
+  const int i2 = second.empty() ? -1 : there.IndexOfName(second);
   if (i1 < 0 || i2 < 0 || i1 == i2) return;
   std::optional<std::pair<int, int>> side;
-  const int a = VertexAt(piece, *pieceNow[i1]);
-  const int b = VertexAt(piece, *pieceNow[i2]);
+  const int a = VertexAt(piece, *(*chosen.Turned)[i1]);
+  const int b = VertexAt(piece, *(*chosen.Turned)[i2]);
   if (a >= 0 && b >= 0 && a != b) side = std::make_pair(a, b);
-  for (const SideLine& line : side ? std::vector<SideLine>() : wallsNow.LinesOfSide(pieceNow, i1, i2, &sheetNow)) {
-    const SideLine there = walls.Recalled(wallsNow.Remembered(line));
-    if (there.On == SideLine::None) continue;
-    if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, there)) {
-      side = on->Side;
-      break;
+  if (!side) {
+    const PieceWalls& wallsThere = chosen.From->WallsOf();
+    for (const SideLine& line : wallsThere.LinesOfSide(there, i1, i2, chosen.Sheet)) {
+      const SideLine here = walls.Recalled(wallsThere.Remembered(line));
+      if (here.On == SideLine::None) continue;
+      if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, here)) {
+        side = on->Side;
+        break;
+      }
     }
   }
   if (!side) return;
@@ -158,12 +208,12 @@ void PlaceChosenSide(CVectorShov& to, const CFloatPointArray& piece, const CVect
   const std::string& from2 = piece[side->second]->Name;
   if (from1.empty() || from2.empty() || from1 == from2) return;
   to.LineRaskroy = from1 + from2;
-  to.RememberedWall = from.RememberedWall;
-  to.UserSet.Side = from.UserSet.Side;
+  to.RememberedWall = chosen.Record->RememberedWall;
+  to.UserSet.Side = chosen.Record->UserSet.Side;
 }
 
 // A record of the sheets given back takes each setting the user set after `since`
-// on the records it stands for now, the latest of them.
+// on the records it stands for, the latest of them.
 void TakeSettingsSetSince(CVectorShov& to, const std::vector<const CVectorShov*>& from, int since) {
   for (const RecordSetting setting : kPlainSettings) {
     const CVectorShov* latest = nullptr;
@@ -175,40 +225,56 @@ void TakeSettingsSetSince(CVectorShov& to, const std::vector<const CVectorShov*>
 }
 
 // The sheets given back (back, lying as the sheets now) take what the user set on
-// the records of the sheets now after `since`: a sheet's film set on the whole
-// sheet goes to each of its records, a setting of a piece's record to the records
-// of the pieces given back it stands for (Counterparts).
-void KeepSettingsSetSince(CUserPolotnoArray& back, const CUserPolotnoArray& now, int since) {
-  std::optional<PieceWalls> walls, wallsNow;
-  const int count = std::min(back.GetCount(), now.GetCount());
-  for (int i = 0; i < count; ++i) {
+// the records of the sources after `since`: a sheet's film set on the whole sheet
+// goes to each of its records, a setting of a piece's record to the records of the
+// pieces given back it stands for (Counterparts); of a side chosen on two, the
+// first source's.
+void KeepSettingsSetSince(CUserPolotnoArray& back, std::vector<Source>& sources, int since) {
+  std::optional<PieceWalls> walls;
+  // The sheet of a source, its pieces turned as those given back lie.
+  struct Part {
+    Source* From;
+    const CUserPolotno* Sheet;
+    CFloatPointArrayArray Turned;
+    std::vector<std::vector<int>> Counterparts;
+  };
+  for (int i = 0; i < back.GetCount(); ++i) {
     CUserPolotno& sheet = *back.GetItem(i);
-    const CUserPolotno& sheetNow = *now.GetItem(i);
-    if (!sheet.Shovs || !SetSince(sheetNow, since)) continue;
-    const CVectorShov& whole = *sheetNow.Shovs->Template;
-    TakeSettingsSetSince(*sheet.Shovs->Template, {&whole}, since);
-    for (std::unique_ptr<CVectorShov>& spare : sheet.Shovs->Spares) TakeSettingsSetSince(*spare, {&whole}, since);
-    if (!sheet.Pieces || !sheetNow.Pieces) continue;
-    const CFloatPointArrayArray& pieces = *sheet.Pieces;
-    const CFloatPointArrayArray& piecesNow = *sheetNow.Pieces;
-    const std::vector<std::vector<int>> counterparts = Counterparts(pieces, piecesNow);
-    for (int k = 0; k < pieces.GetCount() && k < sheet.Shovs->GetCount(); ++k) {
+    if (!sheet.Shovs) continue;
+    std::vector<Part> parts;
+    std::vector<const CVectorShov*> wholes;
+    for (Source& source : sources) {
+      const int k = source.Place(i);
+      if (k < 0 || k >= source.Sheets->GetCount()) continue;
+      const CUserPolotno& there = *source.Sheets->GetItem(k);
+      if (!SetSince(there, since)) continue;
+      wholes.push_back(there.Shovs->Template.get());
+      if (!sheet.Pieces || !there.Pieces) continue;
+      Part part{&source, &there, CFloatPointArrayArray(there.Pieces.get()), {}};
+      if (source.Turn != 0) part.Turned.Rotate(source.Turn, false);
+      part.Counterparts = Counterparts(*sheet.Pieces, part.Turned);
+      parts.push_back(std::move(part));
+    }
+    if (wholes.empty()) continue;
+    TakeSettingsSetSince(*sheet.Shovs->Template, wholes, since);
+    for (std::unique_ptr<CVectorShov>& spare : sheet.Shovs->Spares) TakeSettingsSetSince(*spare, wholes, since);
+    for (int k = 0; sheet.Pieces && k < sheet.Pieces->GetCount() && k < sheet.Shovs->GetCount(); ++k) {
       CVectorShov& record = *(*sheet.Shovs)[k];
-      std::vector<const CVectorShov*> from{&whole};
-      int chosen = -1;  // the piece now whose side the user chose last
-      for (const int j : counterparts[static_cast<size_t>(k)]) {
-        if (j >= sheetNow.Shovs->GetCount()) continue;
-        const CVectorShov& other = *(*sheetNow.Shovs)[j];
-        from.push_back(&other);
-        if (SetAt(other, kSetSide) > std::max(since, SetAt(record, kSetSide)) &&
-            (chosen < 0 || SetAt(other, kSetSide) > SetAt(*(*sheetNow.Shovs)[chosen], kSetSide)))
-          chosen = j;
-      }
+      std::vector<const CVectorShov*> from = wholes;
+      ChosenSide chosen;
+      for (const Part& part : parts)
+        for (const int j : part.Counterparts[static_cast<size_t>(k)]) {
+          if (j >= part.Sheet->Shovs->GetCount()) continue;
+          const CVectorShov& other = *(*part.Sheet->Shovs)[j];
+          from.push_back(&other);
+          if (SetAt(other, kSetSide) > std::max(since, SetAt(record, kSetSide)) &&
+              (!chosen.Record || SetAt(other, kSetSide) > SetAt(*chosen.Record, kSetSide)))
+            chosen = {&other, (*part.Sheet->Pieces)[j], part.Turned[j], part.Sheet, part.From};
+        }
       TakeSettingsSetSince(record, from, since);
-      if (chosen < 0) continue;
+      if (!chosen.Record) continue;
       if (!walls) walls.emplace(back.WallsAsCut());
-      if (!wallsNow) wallsNow.emplace(now.WallsAsCut());
-      PlaceChosenSide(record, *pieces[k], *(*sheetNow.Shovs)[chosen], *piecesNow[chosen], sheetNow, *walls, *wallsNow);
+      PlaceChosenSide(record, *(*sheet.Pieces)[k], *walls, chosen);
     }
   }
 }
@@ -227,16 +293,20 @@ std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc,
   return kept;
 }
 
-bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept) {
+bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept,
+                        const std::shared_ptr<const void>& leaving) {
   if (!kept || !s.Doc.UserPolotna) return false;
   const KeptSheets& all = *static_cast<const KeptSheets*>(kept.get());
-  if (all.Sheets->SheetRevision == s.Doc.UserPolotna->SheetRevision && GiveBackSheetsAsKept(s, kept)) return true;
+  const auto same = [](int i) { return i; };
+  if (all.Sheets->SheetRevision == s.Doc.UserPolotna->SheetRevision && GiveBackSheetsAsKept(s, kept, leaving, same))
+    return true;
   for (const std::shared_ptr<const void>& earlier : all.Earlier)
-    if (GiveBackUserSheets(s, earlier)) return true;
+    if (GiveBackUserSheets(s, earlier, leaving)) return true;
   return false;
 }
 
-bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept) {
+bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept,
+                          const std::shared_ptr<const void>& leaving, const std::function<int(int)>& placeLeaving) {
   CeilingDocument& doc = s.Doc;
   if (!kept || !doc.UserPolotna || !doc.DopFormsContour) return false;
   const CUserPolotnoArray& sheets = *static_cast<const KeptSheets*>(kept.get())->Sheets;
@@ -247,11 +317,21 @@ bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept)
     std::unique_ptr<CUserPolotnoArray> back = sheets.Clone();
     back->TurnAll(turn);
     const CUserPolotnoArray& now = *doc.UserPolotna;
-    KeepSettingsSetSince(*back, now, sheets.Revision);
+    // What the user set since: on the sheets made again for the ceiling now, and on
+    // those the step was taken back from (where a piece it joins again kept one of
+    // its records only), turned as the drawing is now.
+    std::vector<Source> sources;
+    const auto same = [](int i) { return i; };
+    sources.push_back({&now, same, 0, std::nullopt});
+    if (leaving) {
+      const CUserPolotnoArray& before = *static_cast<const KeptSheets*>(leaving.get())->Sheets;
+      if (const std::optional<double> onto = TurnOnto(before, placeLeaving, *back))
+        sources.push_back({&before, placeLeaving, *onto, std::nullopt});
+    }
+    KeepSettingsSetSince(*back, sources, sheets.Revision);
     // The count of changes goes on from the sheets now: what the user sets next is
-    // later than all they hold.
+    // later than all they hold. They lie as they lay when kept.
     back->Revision = now.Revision;
-    back->SheetRevision = now.SheetRevision;
     doc.UserPolotna = std::move(back);
     return true;
   }

@@ -6,6 +6,7 @@
 // since they were kept (the film, a coefficient, the placement type, a side, an
 // offset) stays as the user set it.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,16 +24,20 @@ std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc);
 std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc,
                                            std::vector<std::shared_ptr<const void>> earlier);
 
-// After a step was undone or redone and the ceiling made again: the sheets as they
-// were kept, when the ceiling is the one they were laid on and the user changed no
-// sheet itself since they were kept (none added, deleted, moved or given another
-// outline), with what the user set on their records since. Whether they were given
-// back.
-bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept);
+// After a step was undone or redone and the ceiling made again, a shape deleted: the
+// sheets as they were kept, when the ceiling is the one they were laid on and the
+// user changed no sheet itself since they were kept (none added, deleted, moved or
+// given another outline), with what the user set on their records since: as the
+// sheets made again for the ceiling now have it, and as `leaving` (the sheets as
+// they lay before the step was taken back; none: not known) has it. Whether they
+// were given back.
+bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept,
+                        const std::shared_ptr<const void>& leaving);
 
 // The same without asking about the sheets' changes: for a change of the sheets the
-// caller knows to have been the only one since and now taken back (a sheet moved
-// back to its place, the sheets cut anew).
-bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept);
+// caller knows to have been the only one since and now takes back (a sheet moved
+// back to its place). placeLeaving: the place in `leaving` of each sheet given back.
+bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept,
+                          const std::shared_ptr<const void>& leaving, const std::function<int(int)>& placeLeaving);
 
 }  // namespace quodrel

@@ -148,7 +148,7 @@ UndoStep TakeMeasureStep(DocumentEditor& editor, MeasureStep take, bool undo) {
     if (step != UndoStep::Length && step != UndoStep::CornerMove) return;
     CValueLine& taken = *(undo ? s.RedoStack() : s.UndoStack()).Last();
     s.RegenerateNow();
-    if (GiveBackUserSheets(s, taken.Kept)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
+    if (GiveBackUserSheets(s, taken.Kept, leaving)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
     taken.Kept = std::move(leaving);
   });
   return step;

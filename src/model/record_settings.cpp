@@ -38,10 +38,7 @@ bool SameFilm(const CVectorShov& a, const CVectorShov& b) {
 
 int CountRecordChange(CUserPolotnoArray& sheets) { return ++sheets.Revision; }
 
-void CountSheetChange(CUserPolotnoArray& sheets) {
-  ++sheets.Revision;
-  ++sheets.SheetRevision;
-}
+void CountSheetChange(CUserPolotnoArray& sheets) { sheets.SheetRevision = ++sheets.Revision; }
 
 void MarkSettingsSet(CVectorShov& record, unsigned settings, int change) {
   for (unsigned bit = 1; bit & kSetAll; bit <<= 1)

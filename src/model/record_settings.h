@@ -27,7 +27,8 @@ enum RecordSetting : unsigned {
 // given for the records it sets (MarkSettingsSet).
 int CountRecordChange(CUserPolotnoArray& sheets);
 // One change of the sheets themselves (a sheet added, deleted, moved, given another
-// outline; the sheets cleared): counted as a change of the sheets, and as such.
+// outline; the sheets cleared): counted, and its count marks the sheets as they
+// lie from now on (CUserPolotnoArray::SheetRevision).
 void CountSheetChange(CUserPolotnoArray& sheets);
 
 // The record's settings named were set by the user at the change counted.

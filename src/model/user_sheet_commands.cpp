@@ -251,8 +251,8 @@ CommandResult ClearUserSheets(UserSheetContext& c) {
 namespace {
 
 // The selected sheet moved one place up or down the list. Moved straight back, with
-// no sheet changed between, the sheets lie as they did before the first move, with
-// what the user set on their records since.
+// no sheet changed between, the sheets lie as they did before the move, with what
+// the user set on their records since (and so on, back and forth).
 CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
   if (!c.Panel.Node) return {};
   const int i = c.Panel.Node->Sheet;
@@ -263,12 +263,18 @@ CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
     CeilingDocument::SheetMove& last = doc.LastSheetMove;
     const bool back = last.SheetRevision == doc.UserPolotna->SheetRevision && last.To == i && last.From == j;
     std::shared_ptr<const void> before = KeepUserSheets(doc);
-    const bool moved = up ? doc.UserPolotna->MoveSheetUp(i) : doc.UserPolotna->MoveSheetDown(i);
-    FollowSheet(c.Panel, i, moved ? j : i);
-    SheetsChanged(s);
-    if (back && moved && GiveBackSheetsAsKept(s, last.Before)) {
-      last = {};
+    // The sheets kept lie in the order before the move: sheets i and j changed places.
+    const auto place = [i, j](int k) { return k == i ? j : k == j ? i : k; };
+    if (back && GiveBackSheetsAsKept(s, last.Before, before, place)) {
+      // Moved once more, it goes back again.
+      last = CeilingDocument::SheetMove{std::move(before), i, j, doc.UserPolotna->SheetRevision};
+      FollowSheet(c.Panel, i, j);
+      s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
+      s.MarkModified();
     } else {
+      const bool moved = up ? doc.UserPolotna->MoveSheetUp(i) : doc.UserPolotna->MoveSheetDown(i);
+      FollowSheet(c.Panel, i, moved ? j : i);
+      SheetsChanged(s);
       last = moved ? CeilingDocument::SheetMove{std::move(before), i, j, doc.UserPolotna->SheetRevision}
                    : CeilingDocument::SheetMove{};
     }
