@@ -53,6 +53,7 @@
 #include "cutting/cutting_results.h"
 #include "cutting/user_polotno.h"
 #include "files/project_file.h"
+#include "model/cutting_choice_commands.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
 #include "model/shape_commands.h"
@@ -751,10 +752,10 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
       ++edits_[0];
       const std::string changes = DragChanges(before, doc, program.TypeCalcUsadca, draggedPieces_);
       if (!changes.empty()) failures += "after " + name + " was dragged: " + changes + "\n";
-      const std::optional<FilmSet> set = SetAFilm(values_);
+      const std::optional<ValueSet> set = SetAValue(values_);
       if (UndoMeasurement(editor) != UndoStep::CornerMove) return failures + "the drag was not undone; ";
       Layout();
-      if (set) failures += Compared("a film set after the drag of " + name, "", FilmKept(set, set->Sheet, *sheets));
+      if (set) failures += Compared("a value set after the drag of " + name, "", ValueKept(set, set->Sheet, *sheets));
       if (WriteProjectFile(doc) != bytes)
         failures += Compared("the drag of " + name + " undone", seen, Seen(0)) + "the file differs; ";
       return failures;
@@ -769,10 +770,10 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
       int untouched = 0;
       const std::string changes = EditChanges(before, doc, program.TypeCalcUsadca, untouched);
       if (!changes.empty()) failures += "after a shape: " + changes + "\n";
-      const std::optional<FilmSet> set = SetAFilm(values_);
+      const std::optional<ValueSet> set = SetAValue(values_);
       if (!DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done) return failures + "the shape was not deleted; ";
       Layout();
-      if (set) failures += Compared("a film set after the shape", "", FilmKept(set, set->Sheet, *sheets));
+      if (set) failures += Compared("a value set after the shape", "", ValueKept(set, set->Sheet, *sheets));
       failures += Compared("a shape added and deleted", seen, Seen(0));
       return failures;
     }
@@ -786,11 +787,14 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   // ------------------------------------------------------------ set meanwhile
 
   // A piece given another film of the list by the user on the sheets panel (its
-  // roll and coefficients with it): where it lay and the record as set.
-  struct FilmSet {
+  // roll and coefficients with it), or another Y coefficient on the ribbon: where it
+  // lay, the record as set, and the document's Y coefficient before.
+  struct ValueSet {
     int Sheet = -1;
     ClipperLib::Paths Piece;
     CVectorShov Record;
+    bool Coefficient = false;
+    QString KoefYText;
   };
 
   static bool SameFilm(const CVectorShov& a, const CVectorShov& b) {
@@ -799,41 +803,55 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   }
 
   // In about one edit of two, a piece of the sheet drawn from `values` (of sheet
-  // `sheet` when given) takes a film of the list other than its own.
-  std::optional<FilmSet> SetAFilm(std::mt19937& values, int sheet = -1) {
-    std::uniform_int_distribution<int> coin(0, 1);
-    if (coin(values) == 0 || !doc.UserPolotna || doc.UserPolotna->IsEmpty()) return std::nullopt;
+  // `sheet` when given) takes a film of the list other than its own, or a Y
+  // coefficient other than its own and the document's.
+  std::optional<ValueSet> SetAValue(std::mt19937& values, int sheet = -1) {
+    std::uniform_int_distribution<int> dice(0, 3);
+    const int what = dice(values);
+    if (what < 2 || !doc.UserPolotna || doc.UserPolotna->IsEmpty()) return std::nullopt;
     std::uniform_int_distribution<int> anySheet(0, doc.UserPolotna->GetCount() - 1);
     const int i = sheet >= 0 ? sheet : anySheet(values);
     const CUserPolotno& chosen = *(*doc.UserPolotna)[i];
     if (!chosen.Pieces || chosen.Pieces->IsEmpty() || chosen.Shovs->GetCount() < chosen.Pieces->GetCount())
       return std::nullopt;
     std::uniform_int_distribution<int> piece(0, chosen.Pieces->GetCount() - 1);
-    const int j = piece(values);
-    std::vector<int> others;
-    for (int k = 0; k < state.Materials.GetCount(); ++k)
-      if (state.Materials[k]->Name != (*chosen.Shovs)[j]->MultiFactura->Material->Name) others.push_back(k);
-    std::uniform_int_distribution<size_t> other(0, others.size() - 1);
-    state.CBFacturaUserPol.Select(others[other(values)]);
-    panel.Node = UserSheetNode{i, j};
-    auto c = Sheets();
-    ApplyUserSheetTexture(c);
+    panel.Node = UserSheetNode{i, piece(values)};
+    ValueSet set{i, {}, {}, what == 3, doc.KoefRasYText};
+    if (set.Coefficient) {
+      const char* const others[] = {"0.02", "0.03", "0.04"};
+      std::uniform_int_distribution<size_t> other(0, std::size(others) - 1);
+      ChangeStretchCoefficientY(editor, panel, kPage, QString::fromLatin1(others[other(values)]), texts);
+    } else {
+      std::vector<int> others;
+      for (int k = 0; k < state.Materials.GetCount(); ++k)
+        if (state.Materials[k]->Name != (*chosen.Shovs)[panel.Node->Piece]->MultiFactura->Material->Name)
+          others.push_back(k);
+      std::uniform_int_distribution<size_t> other(0, others.size() - 1);
+      state.CBFacturaUserPol.Select(others[other(values)]);
+      auto c = Sheets();
+      ApplyUserSheetTexture(c);
+    }
     Layout();
     const CVectorShov* record = SelectedShov(doc, panel);
     if (!record) return std::nullopt;
-    ++filmsSet_;
-    return FilmSet{i, Clipper1Region(Clipper1Runs(*(*(*doc.UserPolotna)[i]->Pieces)[panel.Node->Piece])), *record};
+    set.Piece = Clipper1Region(Clipper1Runs(*(*(*doc.UserPolotna)[i]->Pieces)[panel.Node->Piece]));
+    set.Record = *record;
+    ++valuesSet_[set.Coefficient ? 1 : 0];
+    return set;
   }
 
   // The edit taken back, sheet `sheet` lying as `before`: the piece of it that most
-  // of the one given the film lies on has that film, and each other record of the
-  // sheet the film it had or that one (none other). Those that have it get back the
-  // film they had, laid out again: the rest of the design is then compared with
-  // itself before the edit.
-  std::string FilmKept(const std::optional<FilmSet>& set, int sheet, const CUserPolotnoArray& before) {
+  // of the one given the value lies on has that value, and each other record of the
+  // sheet the film it had or the value set (none other). Those that have it get back
+  // the film they had, the document its Y coefficient, laid out again: the rest of
+  // the design is then compared with itself before the edit.
+  std::string ValueKept(const std::optional<ValueSet>& set, int sheet, const CUserPolotnoArray& before) {
     if (!set || sheet >= doc.UserPolotna->GetCount() || sheet >= before.GetCount()) return {};
     CUserPolotno& now = *(*doc.UserPolotna)[sheet];
     const CUserPolotno& was = *before[sheet];
+    const auto hasIt = [&](const CVectorShov& r) {
+      return set->Coefficient ? r.KoefY == set->Record.KoefY : SameFilm(r, set->Record);
+    };
     int most = -1;
     double largest = 0;
     for (int j = 0; j < now.Pieces->GetCount() && j < now.Shovs->GetCount(); ++j) {
@@ -841,27 +859,32 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
           Clipper1Combine(ClipperLib::ctIntersection, set->Piece, Clipper1Region(Clipper1Runs(*(*now.Pieces)[j]))));
       if (shared > largest) largest = shared, most = j;
     }
+    const std::string what = set->Coefficient ? "the Y coefficient" : "the film";
     std::string failures;
-    if (most >= 0 && !SameFilm(*(*now.Shovs)[most], set->Record))
-      failures += "the film set on piece " + std::to_string(most + 1) + " of sheet " + std::to_string(sheet + 1) +
+    if (most >= 0 && !hasIt(*(*now.Shovs)[most]))
+      failures += what + " set on piece " + std::to_string(most + 1) + " of sheet " + std::to_string(sheet + 1) +
                   " was taken back; ";
     for (int k = 0; k < now.Shovs->GetCount() && k < was.Shovs->GetCount(); ++k) {
       CVectorShov& record = *(*now.Shovs)[k];
       const CVectorShov& had = *(*was.Shovs)[k];
       if (SameFilm(record, had)) continue;
-      if (!SameFilm(record, set->Record)) failures += "piece " + std::to_string(k + 1) + " took another film; ";
+      if (!hasIt(record)) failures += "piece " + std::to_string(k + 1) + " took another film; ";
       *record.MultiFactura = *had.MultiFactura;
       record.Width = had.Width;
       record.KoefX = had.KoefX;
       record.KoefY = had.KoefY;
+    }
+    if (set->Coefficient) {
+      panel.Node.reset();
+      ChangeStretchCoefficientY(editor, panel, kPage, set->KoefYText, texts);
     }
     Layout();
     return failures;
   }
 
   // A sheet of the user's moved down the list and back up, a piece of it given
-  // another film between now and then: the design comes back, the saved file byte
-  // for byte, with the film set.
+  // another film or Y coefficient between now and then: the design comes back, the
+  // saved file byte for byte, with the value set.
   std::string DownThenUp(std::mt19937& values) {
     const int last = doc.UserPolotna->GetCount() - (doc.UserPolotna->HasRemainderSheet() ? 2 : 1);
     if (last < 1) return {};
@@ -873,16 +896,16 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     panel.Node = UserSheetNode{i, -1};
     MoveUserSheetDown(c);
     Layout();
-    const std::optional<FilmSet> set = SetAFilm(values, i + 1);
+    const std::optional<ValueSet> set = SetAValue(values, i + 1);
     panel.Node = UserSheetNode{i + 1, -1};
     MoveUserSheetUp(c);
     Layout();
     ++downUps_;
-    std::string failures = FilmKept(set, i, *before);
+    std::string failures = ValueKept(set, i, *before);
     if (WriteProjectFile(doc) != bytes) failures += "the file differs; ";
     return failures.empty() ? std::string()
                             : "sheet " + std::to_string(i + 1) + " moved down and up" +
-                                  (set ? ", a film set between: " : ": ") + failures + "\n";
+                                  (set ? ", a value set between: " : ": ") + failures + "\n";
   }
 
   // A design with sheets drawn freely and flush with its walls, a circle now and
@@ -994,9 +1017,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   int circlesTurned_ = 0;        // circles of any count cut out and turned
   int shapesAcrossAReopen_ = 0;  // shapes added, saved and read back, and deleted
   // What the user sets between an edit and its undo, drawn apart from the rest of
-  // a round; films set so, sheets moved down and up.
+  // a round; films and Y coefficients set so, sheets moved down and up.
   std::mt19937 values_;
-  int filmsSet_ = 0;
+  int valuesSet_[2] = {};
   int downUps_ = 0;
 };
 
@@ -1075,13 +1098,14 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
   if (rounds >= 40) {
     EXPECT_GT(flushSheets_, rounds);
     for (const int done : edits_) EXPECT_GT(done, rounds / 10);
-    EXPECT_GT(filmsSet_, rounds / 2);
+    for (const int set : valuesSet_) EXPECT_GT(set, rounds / 4);
     EXPECT_GT(downUps_, rounds / 4);
   }
   std::cout << rounds << " rounds, " << failed << " failed; " << flushSheets_ << " sheets flush with walls; "
             << edits_[0] << " corners dragged and undone (" << draggedPieces_ << " pieces compared), " << edits_[1]
             << " shapes added and deleted, " << edits_[2] << " shapes deleted; " << downUps_
-            << " sheets moved down and up; " << filmsSet_ << " films set between\n";
+            << " sheets moved down and up; " << valuesSet_[0] << " films and " << valuesSet_[1]
+            << " Y coefficients set between\n";
 }
 
 // A shape added, the design saved and read back, and the shape deleted gives back
