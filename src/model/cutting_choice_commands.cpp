@@ -2,8 +2,8 @@
 
 #include "cutting/multi_factura_widths.h"
 #include "cutting/strip_width.h"
-#include "cutting/vector_shov.h"
 #include "cutting/user_polotno.h"
+#include "cutting/vector_shov.h"
 #include "model/ceiling_document.h"
 #include "model/record_settings.h"
 #include "model/user_sheet_commands.h"

@@ -146,22 +146,28 @@ struct Source {
 };
 
 // The quarter turn (degrees) about the origin that lays the sheets the user drew in
-// `from` on those in `to` (every corner within kSamePlace); none when none does.
+// `from` on those in `to` (every corner within kSamePlace); none when none does, or
+// when they have no such sheet in common (a remainder is made anew around the
+// ceiling).
 std::optional<double> TurnOnto(const CUserPolotnoArray& from, const std::function<int(int)>& place,
                                const CUserPolotnoArray& to) {
   for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
+    int compared = 0;
     bool alike = true;
     for (int i = 0; i < to.GetCount() && alike; ++i) {
       const CUserPolotno& sheet = *to.GetItem(i);
       const int k = place(i);
-      if (sheet.IsRemainder || !sheet.Contour) continue;
-      if (k < 0 || k >= from.GetCount() || !from.GetItem(k)->Contour) return std::nullopt;
-      CPointArray turned(from.GetItem(k)->Contour.get());
+      if (k < 0 || k >= from.GetCount()) continue;
+      const CUserPolotno& other = *from.GetItem(k);
+      if (sheet.IsRemainder || other.IsRemainder || !sheet.Contour || !other.Contour) continue;
+      CPointArray turned(other.Contour.get());
       if (turn != 0) turned.Rotate(turn, false);
-      if (turned.GetCount() != sheet.Contour->GetCount()) return std::nullopt;
+      alike = turned.GetCount() == sheet.Contour->GetCount();
       for (int c = 0; c < turned.GetCount() && alike; ++c)
         alike = std::hypot(turned[c]->X - (*sheet.Contour)[c]->X, turned[c]->Y - (*sheet.Contour)[c]->Y) <= kSamePlace;
+      ++compared;
     }
+    if (compared == 0) return std::nullopt;
     if (alike) return turn;
   }
   return std::nullopt;
@@ -317,12 +323,11 @@ bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept,
     std::unique_ptr<CUserPolotnoArray> back = sheets.Clone();
     back->TurnAll(turn);
     const CUserPolotnoArray& now = *doc.UserPolotna;
-    // What the user set since: on the sheets made again for the ceiling now, and on
-    // those the step was taken back from (where a piece it joins again kept one of
-    // its records only), turned as the drawing is now.
-    std::vector<Source> sources;
-    const auto same = [](int i) { return i; };
-    sources.push_back({&now, same, 0, std::nullopt});
+    // What the user set since: on the sheets now (made again for the ceiling now),
+    // and on those the step was taken back from (where a piece it joins again kept
+    // one of its records only), turned as the drawing is now. Both list the sheets
+    // in the same order.
+    std::vector<Source> sources{{&now, placeLeaving, 0, std::nullopt}};
     if (leaving) {
       const CUserPolotnoArray& before = *static_cast<const KeptSheets*>(leaving.get())->Sheets;
       if (const std::optional<double> onto = TurnOnto(before, placeLeaving, *back))

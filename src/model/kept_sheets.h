@@ -36,7 +36,8 @@ bool GiveBackUserSheets(EditScope& s, const std::shared_ptr<const void>& kept,
 
 // The same without asking about the sheets' changes: for a change of the sheets the
 // caller knows to have been the only one since and now takes back (a sheet moved
-// back to its place). placeLeaving: the place in `leaving` of each sheet given back.
+// back to its place). placeLeaving: the place in `leaving`, and in the sheets now,
+// of each sheet given back.
 bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept,
                           const std::shared_ptr<const void>& leaving, const std::function<int(int)>& placeLeaving);
 

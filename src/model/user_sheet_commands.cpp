@@ -190,8 +190,8 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
     const std::optional<CVectorShov> before = shov ? std::optional<CVectorShov>(*shov) : std::nullopt;
     change(s.Doc, shov);
     if (s.Doc.UserPolotna) {
-      const int change = CountRecordChange(*s.Doc.UserPolotna);
-      if (shov) MarkSettingsSet(*shov, SettingsDiffering(*before, *shov), change);
+      const int count = CountRecordChange(*s.Doc.UserPolotna);
+      if (shov) MarkSettingsSet(*shov, SettingsDiffering(*before, *shov), count);
     }
     LayoutChoicesChanged(s, activePage);
   });
@@ -263,7 +263,7 @@ CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
     CeilingDocument::SheetMove& last = doc.LastSheetMove;
     const bool back = last.SheetRevision == doc.UserPolotna->SheetRevision && last.To == i && last.From == j;
     std::shared_ptr<const void> before = KeepUserSheets(doc);
-    // The sheets kept lie in the order before the move: sheets i and j changed places.
+    // Sheets i and j lie the other way round in the sheets given back.
     const auto place = [i, j](int k) { return k == i ? j : k == j ? i : k; };
     if (back && GiveBackSheetsAsKept(s, last.Before, before, place)) {
       // Moved once more, it goes back again.

@@ -846,33 +846,36 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   // the film they had, the document its Y coefficient, laid out again: the rest of
   // the design is then compared with itself before the edit.
   std::string ValueKept(const std::optional<ValueSet>& set, int sheet, const CUserPolotnoArray& before) {
-    if (!set || sheet >= doc.UserPolotna->GetCount() || sheet >= before.GetCount()) return {};
-    CUserPolotno& now = *(*doc.UserPolotna)[sheet];
-    const CUserPolotno& was = *before[sheet];
-    const auto hasIt = [&](const CVectorShov& r) {
-      return set->Coefficient ? r.KoefY == set->Record.KoefY : SameFilm(r, set->Record);
-    };
-    int most = -1;
-    double largest = 0;
-    for (int j = 0; j < now.Pieces->GetCount() && j < now.Shovs->GetCount(); ++j) {
-      const double shared = Clipper1Area(
-          Clipper1Combine(ClipperLib::ctIntersection, set->Piece, Clipper1Region(Clipper1Runs(*(*now.Pieces)[j]))));
-      if (shared > largest) largest = shared, most = j;
-    }
-    const std::string what = set->Coefficient ? "the Y coefficient" : "the film";
+    if (!set) return {};
     std::string failures;
-    if (most >= 0 && !hasIt(*(*now.Shovs)[most]))
-      failures += what + " set on piece " + std::to_string(most + 1) + " of sheet " + std::to_string(sheet + 1) +
-                  " was taken back; ";
-    for (int k = 0; k < now.Shovs->GetCount() && k < was.Shovs->GetCount(); ++k) {
-      CVectorShov& record = *(*now.Shovs)[k];
-      const CVectorShov& had = *(*was.Shovs)[k];
-      if (SameFilm(record, had)) continue;
-      if (!hasIt(record)) failures += "piece " + std::to_string(k + 1) + " took another film; ";
-      *record.MultiFactura = *had.MultiFactura;
-      record.Width = had.Width;
-      record.KoefX = had.KoefX;
-      record.KoefY = had.KoefY;
+    // A remainder a shape made goes with it, and the value set on it.
+    if (sheet < doc.UserPolotna->GetCount() && sheet < before.GetCount()) {
+      CUserPolotno& now = *(*doc.UserPolotna)[sheet];
+      const CUserPolotno& was = *before[sheet];
+      const auto hasIt = [&](const CVectorShov& r) {
+        return set->Coefficient ? r.KoefY == set->Record.KoefY : SameFilm(r, set->Record);
+      };
+      int most = -1;
+      double largest = 0;
+      for (int j = 0; j < now.Pieces->GetCount() && j < now.Shovs->GetCount(); ++j) {
+        const double shared = Clipper1Area(
+            Clipper1Combine(ClipperLib::ctIntersection, set->Piece, Clipper1Region(Clipper1Runs(*(*now.Pieces)[j]))));
+        if (shared > largest) largest = shared, most = j;
+      }
+      const std::string what = set->Coefficient ? "the Y coefficient" : "the film";
+      if (most >= 0 && !hasIt(*(*now.Shovs)[most]))
+        failures += what + " set on piece " + std::to_string(most + 1) + " of sheet " + std::to_string(sheet + 1) +
+                    " was taken back; ";
+      for (int k = 0; k < now.Shovs->GetCount() && k < was.Shovs->GetCount(); ++k) {
+        CVectorShov& record = *(*now.Shovs)[k];
+        const CVectorShov& had = *(*was.Shovs)[k];
+        if (SameFilm(record, had)) continue;
+        if (!hasIt(record)) failures += "piece " + std::to_string(k + 1) + " took another film; ";
+        *record.MultiFactura = *had.MultiFactura;
+        record.Width = had.Width;
+        record.KoefX = had.KoefX;
+        record.KoefY = had.KoefY;
+      }
     }
     if (set->Coefficient) {
       panel.Node.reset();
@@ -1085,6 +1088,12 @@ TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
     EXPECT_EQ(Round(kTurnSeeds + static_cast<unsigned>(round)), "") << "round " << round;
   for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655, 8260,
                           19577, 20752, 24978})
+    EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
+  // A sheet moved down and up straight after the design's own move of a sheet up
+  // (292); a value set on a piece between, when the sheet moved is the remainder
+  // moved up among the user's sheets, or a piece the move back joins again (9676,
+  // 13466, 17137, 19869).
+  for (const int round : {292, 9676, 13466, 17137, 19869})
     EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
