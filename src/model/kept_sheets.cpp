@@ -60,16 +60,17 @@ bool GiveBackSheetsAsKept(EditScope& s, const std::shared_ptr<const void>& kept,
     std::unique_ptr<CUserPolotnoArray> back = sheets.Clone();
     back->TurnAll(turn);
     const CUserPolotnoArray& now = *doc.UserPolotna;
-    // What the user set since: on the sheets now (made again for the ceiling now),
-    // and on those the step was taken back from (where a piece it joins again kept
-    // one of its records only), turned as the drawing is now. Both list the sheets
-    // in the same order.
-    std::vector<SettingsSource> sources{{&now, placeLeaving, 0}};
+    // What the user set since: on the sheets the step was taken back from, as the
+    // user set it, turned as the drawing is now; and on the sheets now (made again
+    // for the ceiling now), where a piece it joined again kept one of its records
+    // only. Both list the sheets in the same order.
+    std::vector<SettingsSource> sources;
     if (leaving) {
       const CUserPolotnoArray& before = *static_cast<const KeptSheets*>(leaving.get())->Sheets;
       if (const std::optional<double> onto = TurnOnto(before, placeLeaving, *back))
         sources.push_back({&before, placeLeaving, *onto});
     }
+    sources.push_back({&now, placeLeaving, 0});
     TakeSettingsSetSince(*back, sources, sheets.Revision);
     // The count of changes goes on from the sheets now: what the user sets next is
     // later than all they hold. They lie as they lay when kept.

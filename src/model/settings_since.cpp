@@ -141,15 +141,15 @@ struct ChosenSide {
 
 // The side chosen (on a piece of a source) as a side of the piece given back: its
 // vertices where the side's ends lie; else its stretch along the wall or sheet edge
-// the side lies on. Nothing when it has neither.
-void PlaceChosenSide(CVectorShov& to, const CFloatPointArray& piece, const PieceWalls& walls,
+// the side lies on. Nothing when it has neither (false).
+bool PlaceChosenSide(CVectorShov& to, const CFloatPointArray& piece, const PieceWalls& walls,
                      const ChosenSide& chosen) {
   const CFloatPointArray& there = *chosen.Piece;
   std::string first, second;
   SplitLineName(chosen.Record->LineRaskroy, first, second);
   const int i1 = first.empty() ? -1 : there.IndexOfName(first);
   const int i2 = second.empty() ? -1 : there.IndexOfName(second);
-  if (i1 < 0 || i2 < 0 || i1 == i2) return;
+  if (i1 < 0 || i2 < 0 || i1 == i2) return false;
   std::optional<std::pair<int, int>> side;
   const int a = VertexAt(piece, *(*chosen.Turned)[i1]);
   const int b = VertexAt(piece, *(*chosen.Turned)[i2]);
@@ -165,13 +165,14 @@ void PlaceChosenSide(CVectorShov& to, const CFloatPointArray& piece, const Piece
       }
     }
   }
-  if (!side) return;
+  if (!side) return false;
   const std::string& from1 = piece[side->first]->Name;
   const std::string& from2 = piece[side->second]->Name;
-  if (from1.empty() || from2.empty() || from1 == from2) return;
+  if (from1.empty() || from2.empty() || from1 == from2) return false;
   to.LineRaskroy = from1 + from2;
   to.RememberedWall = chosen.Record->RememberedWall;
   to.UserSet.Side = chosen.Record->UserSet.Side;
+  return true;
 }
 
 // A record of the sheets given back takes each setting the user set after `since`
@@ -246,20 +247,23 @@ void TakeSettingsSetSince(CUserPolotnoArray& back, const std::vector<SettingsSou
     for (int k = 0; sheet.Pieces && k < sheet.Pieces->GetCount() && k < sheet.Shovs->GetCount(); ++k) {
       CVectorShov& record = *(*sheet.Shovs)[k];
       std::vector<const CVectorShov*> from = wholes;
-      ChosenSide chosen;
+      std::vector<ChosenSide> chosen;
       for (const Part& part : parts)
         for (const int j : part.Counterparts[static_cast<size_t>(k)]) {
           if (j >= part.Sheet->Shovs->GetCount()) continue;
           const CVectorShov& other = *(*part.Sheet->Shovs)[j];
           from.push_back(&other);
-          if (SetAt(other, kSetSide) > std::max(since, SetAt(record, kSetSide)) &&
-              (!chosen.Record || SetAt(other, kSetSide) > SetAt(*chosen.Record, kSetSide)))
-            chosen = {&other, (*part.Sheet->Pieces)[j], part.Turned[j], part.Sheet, part.From};
+          if (SetAt(other, kSetSide) > std::max(since, SetAt(record, kSetSide)))
+            chosen.push_back({&other, (*part.Sheet->Pieces)[j], part.Turned[j], part.Sheet, part.From});
         }
       TakeLatest(record, from, since);
-      if (!chosen.Record) continue;
-      if (!walls) walls.emplace(back.WallsAsCut());
-      PlaceChosenSide(record, *(*sheet.Pieces)[k], *walls, chosen);
+      // The side chosen last, from the first source that can place it.
+      std::stable_sort(chosen.begin(), chosen.end(), [](const ChosenSide& a, const ChosenSide& b) {
+        return SetAt(*a.Record, kSetSide) > SetAt(*b.Record, kSetSide);
+      });
+      if (!chosen.empty() && !walls) walls.emplace(back.WallsAsCut());
+      for (const ChosenSide& side : chosen)
+        if (PlaceChosenSide(record, *(*sheet.Pieces)[k], *walls, side)) break;
     }
   }
 }

@@ -35,7 +35,7 @@ std::optional<double> TurnOnto(const CUserPolotnoArray& from, const std::functio
 // (a piece an edit cut in two, or joined with another), the latest setting of
 // those; a side chosen goes to the vertices where its ends lie, else to the
 // piece's stretch of the wall or sheet edge it lay on (of two sources alike, the
-// first's).
+// first's that can be placed so).
 void TakeSettingsSetSince(CUserPolotnoArray& back, const std::vector<SettingsSource>& sources, int since);
 
 }  // namespace quodrel
