@@ -190,6 +190,7 @@ std::unique_ptr<CUserPolotnoArray> CUserPolotnoArray::Clone() const {
   copy->PiecesTurn = PiecesTurn;
   copy->RecalcCeiling = copyOf(RecalcCeiling);
   copy->Revision = Revision;
+  copy->SheetRevision = SheetRevision;
   copy->ceiling_ = ceiling_;
   return copy;
 }

@@ -125,9 +125,13 @@ class CUserPolotnoArray : public CObectArray<CUserPolotno> {
   // The ceiling the pieces were last computed for (none: never computed).
   std::unique_ptr<CPointArray> RecalcCeiling;
   // Counts the user's changes of the sheets and their records (not the
-  // recomputations): an undo gives back the sheets as they were only when the user
-  // changed none of them since.
+  // recomputations); a record keeps the count at which the user set each of its
+  // settings (CVectorShov::UserSet).
   int Revision = 0;
+  // Marks the sheets as they lie: the count (Revision) at the user's last change of
+  // the sheets themselves (one added, deleted, moved or given another outline, the
+  // sheets cleared). Sheets kept with another mark do not lie as these do.
+  int SheetRevision = 0;
 
   // Unbound (the project reader's list).
   CUserPolotnoArray() = default;

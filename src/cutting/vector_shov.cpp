@@ -15,7 +15,8 @@ CVectorShov::CVectorShov(const CVectorShov& other)
       OtstupP2(other.OtstupP2),
       OtstupLine(other.OtstupLine),
       OtstupLineUp(other.OtstupLineUp),
-      RememberedWall(other.RememberedWall) {}
+      RememberedWall(other.RememberedWall),
+      UserSet(other.UserSet) {}
 
 CVectorShov& CVectorShov::operator=(const CVectorShov& other) {
   if (this != &other) {
@@ -33,6 +34,7 @@ CVectorShov& CVectorShov::operator=(const CVectorShov& other) {
     OtstupLine = copy.OtstupLine;
     OtstupLineUp = copy.OtstupLineUp;
     RememberedWall = std::move(copy.RememberedWall);
+    UserSet = copy.UserSet;
   }
   return *this;
 }

@@ -29,6 +29,22 @@ class CVectorShov {
   // readers pass over.
   std::string RememberedWall;
 
+  // When the user last set each of the record's settings in this session: the
+  // count of the user's changes of the sheets then (CUserPolotnoArray::Revision);
+  // 0 for none since the design was opened. Copies of the record carry it, files
+  // do not keep it. The sheets an edit taken back gives back as they lay take the
+  // settings the user set after them from here.
+  struct SetAt {
+    int Film = 0;  // the texture and colour, with the roll's width
+    int KoefX = 0;
+    int KoefY = 0;
+    int Placement = 0;  // TypeRaskroy
+    int Side = 0;       // LineRaskroy, chosen on the ribbon
+    int OffsetP1 = 0;
+    int OffsetP2 = 0;
+    int SeamShift = 0;  // OtstupLine and OtstupLineUp
+  } UserSet;
+
   CVectorShov() = default;
   CVectorShov(const CVectorShov& other);
   CVectorShov& operator=(const CVectorShov& other);

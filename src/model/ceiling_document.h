@@ -115,7 +115,7 @@ class CeilingDocument : public Measurements, public LayoutChoices {
     std::shared_ptr<const void> Before;
     int From = -1;
     int To = -1;
-    int Revision = -1;  // the sheets' count of changes right after the move
+    int SheetRevision = -1;  // the sheets' mark (CUserPolotnoArray::SheetRevision) right after the move
   } LastSheetMove;
   // The seam lines of the user sheets' pieces, room frame (the user-sheet layout's).
   std::unique_ptr<CFloatPointArrayArray> UserPolotnoOutlines;

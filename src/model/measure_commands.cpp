@@ -1,6 +1,8 @@
 #include "model/measure_commands.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "geometry/contour_reach.h"
 #include "geometry/line_array.h"
@@ -43,10 +45,14 @@ void DropPreviousCeiling(EditScope& s) {
 }
 
 // A length edit: recorded for undo, the contour built again, the document marked
-// modified.
+// modified. The corner moves it takes off the undo stack leave it the sheets they
+// kept: its undo builds the drawing as it was before the first of them.
 void TakeLineEdit(EditScope& s, const LineEdit& edit) {
+  std::vector<std::shared_ptr<const void>> moves;
+  for (const CValueLine* step : s.UndoStack())
+    if (step->IsPointMove) moves.push_back(step->Kept);
   PushLineUndo(s.UndoStack(), s.RedoStack(), edit);
-  s.UndoStack().Last()->Kept = KeepUserSheets(s.Doc);
+  s.UndoStack().Last()->Kept = KeepUserSheets(s.Doc, std::move(moves));
   s.Touch(DocumentChange::Measurements | DocumentChange::UndoSteps);
   s.Rebuild(Stage::BaseContour);
   s.MarkModified();
@@ -142,7 +148,7 @@ UndoStep TakeMeasureStep(DocumentEditor& editor, MeasureStep take, bool undo) {
     if (step != UndoStep::Length && step != UndoStep::CornerMove) return;
     CValueLine& taken = *(undo ? s.RedoStack() : s.UndoStack()).Last();
     s.RegenerateNow();
-    if (GiveBackUserSheets(s, taken.Kept)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
+    if (GiveBackUserSheets(s, taken.Kept, leaving)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
     taken.Kept = std::move(leaving);
   });
   return step;

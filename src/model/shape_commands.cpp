@@ -435,6 +435,7 @@ ShapeCommandOutcome DeleteFigure(DocumentEditor& editor, int index) {
     CeilingDocument& doc = s.Doc;
     const CFigure& f = *doc.DopForms->GetItem(index);
     const std::shared_ptr<const void> sheetsBefore = f.SheetsBefore;
+    const std::shared_ptr<const void> leaving = sheetsBefore ? KeepUserSheets(doc) : nullptr;
     if (f.TypeOtstup == kManualCutOffset) {
       const int k = ManualCutOrdinal(*doc.DopForms, index);
       if (k < doc.FigureAnchors->GetCount()) doc.FigureAnchors->Delete(k);
@@ -454,7 +455,7 @@ ShapeCommandOutcome DeleteFigure(DocumentEditor& editor, int index) {
     // The ceiling the shape was added to, with the sheets as they lay on it.
     if (!sheetsBefore) return;
     s.RegenerateNow();
-    if (GiveBackUserSheets(s, sheetsBefore)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
+    if (GiveBackUserSheets(s, sheetsBefore, leaving)) s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
   });
   return outcome;
 }

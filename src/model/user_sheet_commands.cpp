@@ -5,6 +5,7 @@
 #include "cutting/user_sheet_layout.h"
 #include "model/kept_sheets.h"
 #include "model/layout_commands.h"
+#include "model/record_settings.h"
 #include "model/regeneration.h"
 #include "settings/language_tables.h"
 #include "settings/material_arrays.h"
@@ -17,10 +18,10 @@ namespace {
 
 constexpr int kCaptionWarning = 0;  // "Предупреждение"
 
-// The sheets were changed: turned, recomputed, a new remainder, strips laid; the
-// document is modified.
-void SheetsChanged(EditScope& s) {
-  if (s.Doc.UserPolotna) ++s.Doc.UserPolotna->Revision;
+// The sheets were changed: recomputed, a new remainder, strips laid; the document
+// is modified. counted: the change was counted already (a change of records only).
+void SheetsChanged(EditScope& s, bool counted = false) {
+  if (s.Doc.UserPolotna && !counted) CountSheetChange(*s.Doc.UserPolotna);
   RegenerateUserSheets(s, CuttingParams::FromSettings(s.Program()), true);
   s.Touch(DocumentChange::LayoutChoices);
   s.MarkModified();
@@ -54,6 +55,12 @@ void GiveTexture(CVectorShov& record, const CMaterial& texture, const CColorFact
   record.KoefY = texture.KoefY;
 }
 
+// The same chosen by the user at the change counted.
+void SetTexture(CVectorShov& record, const CMaterial& texture, const CColorFactura& colour, int change) {
+  GiveTexture(record, texture, colour);
+  MarkSettingsSet(record, kSetFilm | kSetKoefX | kSetKoefY, change);
+}
+
 CUserPolotno* SheetAt(const CeilingDocument& doc, int i) {
   if (!doc.UserPolotna || i < 0 || i >= doc.UserPolotna->GetCount()) return nullptr;
   return doc.UserPolotna->GetItem(i);
@@ -70,20 +77,24 @@ PromptMessage CrossedOutline(const LanguageTables& texts, int message, const QSt
 }
 
 // The polygon of an outline edit goes back to its sheet. One that crosses or
-// touches itself is refused with a message: the sheet keeps its outline.
-void EndOutlineEdit(EditScope& s, UserSheetPanel& panel) {
+// touches itself is refused with a message: the sheet keeps its outline. Whether
+// the sheet took it.
+bool EndOutlineEdit(EditScope& s, UserSheetPanel& panel) {
   CeilingDocument& doc = s.Doc;
   CUserPolotno* sheet = SheetAt(doc, panel.EditedSheet);
   const CPointArray* drawn = doc.UserPolotnoPoints.get();
+  bool taken = false;
   if (sheet && drawn && drawn->GetCount() > 2) {
     if (IsSimpleRing(*drawn)) {
       sheet->Outline = doc.UserPolotna->OutlineOf(*drawn);
       sheet->Contour = std::make_unique<CPointArray>(drawn);
+      taken = true;
     } else {
       s.Report(CrossedOutline(s.Texts(), kMessageSheetOutlineKept, QString::number(panel.EditedSheet + 1)));
     }
   }
   panel.EditedSheet = -1;
+  return taken;
 }
 
 // A selected node the sheets no longer have is dropped, so that it cannot come
@@ -175,8 +186,13 @@ std::optional<UserSheetNode> FirstPiece(const CeilingDocument& doc) {
 CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& panel, int activePage,
                                  const std::function<void(LayoutChoices&, CVectorShov*)>& change) {
   return editor.Run([&](EditScope& s) {
-    change(s.Doc, SelectedShov(s.Doc, panel));
-    if (s.Doc.UserPolotna) ++s.Doc.UserPolotna->Revision;
+    CVectorShov* shov = SelectedShov(s.Doc, panel);
+    const std::optional<CVectorShov> before = shov ? std::optional<CVectorShov>(*shov) : std::nullopt;
+    change(s.Doc, shov);
+    if (s.Doc.UserPolotna) {
+      const int count = CountRecordChange(*s.Doc.UserPolotna);
+      if (shov) MarkSettingsSet(*shov, SettingsDiffering(*before, *shov), count);
+    }
     LayoutChoicesChanged(s, activePage);
   });
 }
@@ -235,7 +251,8 @@ CommandResult ClearUserSheets(UserSheetContext& c) {
 namespace {
 
 // The selected sheet moved one place up or down the list. Moved straight back, with
-// nothing changed between, the sheets lie as they did before the first move.
+// no sheet changed between, the sheets lie as they did before the move, with what
+// the user set on their records since (and so on, back and forth).
 CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
   if (!c.Panel.Node) return {};
   const int i = c.Panel.Node->Sheet;
@@ -244,18 +261,21 @@ CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
     CeilingDocument& doc = s.Doc;
     if (!doc.UserPolotna) return SheetsChanged(s);
     CeilingDocument::SheetMove& last = doc.LastSheetMove;
-    const bool back = last.Revision == doc.UserPolotna->Revision && last.To == i && last.From == j;
-    if (back && GiveBackSheetsAsKept(s, last.Before)) {
-      last = {};
+    const bool back = last.SheetRevision == doc.UserPolotna->SheetRevision && last.To == i && last.From == j;
+    std::shared_ptr<const void> before = KeepUserSheets(doc);
+    // Sheets i and j lie the other way round in the sheets given back.
+    const auto place = [i, j](int k) { return k == i ? j : k == j ? i : k; };
+    if (back && GiveBackSheetsAsKept(s, last.Before, before, place)) {
+      // Moved once more, it goes back again.
+      last = CeilingDocument::SheetMove{std::move(before), i, j, doc.UserPolotna->SheetRevision};
       FollowSheet(c.Panel, i, j);
       s.Touch(DocumentChange::Layout | DocumentChange::LayoutChoices);
       s.MarkModified();
     } else {
-      std::shared_ptr<const void> before = KeepUserSheets(doc);
       const bool moved = up ? doc.UserPolotna->MoveSheetUp(i) : doc.UserPolotna->MoveSheetDown(i);
       FollowSheet(c.Panel, i, moved ? j : i);
       SheetsChanged(s);
-      last = moved ? CeilingDocument::SheetMove{std::move(before), i, j, doc.UserPolotna->Revision}
+      last = moved ? CeilingDocument::SheetMove{std::move(before), i, j, doc.UserPolotna->SheetRevision}
                    : CeilingDocument::SheetMove{};
     }
     KeepSelection(doc, c.Panel);
@@ -285,18 +305,19 @@ CommandResult ApplyUserSheetTexture(UserSheetContext& c) {
     const CColorFactura colour = ChosenColour(c.State);
     if (CUserPolotno* sheet = SheetAt(s.Doc, node.Sheet); sheet && sheet->Shovs) {
       CVectorShovArray& records = *sheet->Shovs;
+      const int change = CountRecordChange(*s.Doc.UserPolotna);
       if (node.IsSheet()) {
-        GiveTexture(*records.Template, *texture, colour);
-        for (CVectorShov* record : records) GiveTexture(*record, *texture, colour);
+        SetTexture(*records.Template, *texture, colour, change);
+        for (CVectorShov* record : records) SetTexture(*record, *texture, colour, change);
         // So do its records for pieces that may come back.
-        for (std::unique_ptr<CVectorShov>& spare : records.Spares) GiveTexture(*spare, *texture, colour);
+        for (std::unique_ptr<CVectorShov>& spare : records.Spares) SetTexture(*spare, *texture, colour, change);
       } else if (node.Piece < records.GetCount()) {
-        GiveTexture(*records[node.Piece], *texture, colour);
+        SetTexture(*records[node.Piece], *texture, colour, change);
       }
     }
-    EndOutlineEdit(s, c.Panel);
+    const bool outlineChanged = EndOutlineEdit(s, c.Panel);
     NewPolygon(s.Doc, c.Panel);
-    SheetsChanged(s);
+    SheetsChanged(s, !outlineChanged);
     KeepSelection(s.Doc, c.Panel);
   });
 }

@@ -40,6 +40,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -52,6 +53,7 @@
 #include "cutting/cutting_results.h"
 #include "cutting/user_polotno.h"
 #include "files/project_file.h"
+#include "model/cutting_choice_commands.h"
 #include "model/layout_commands.h"
 #include "model/measure_commands.h"
 #include "model/shape_commands.h"
@@ -736,6 +738,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   std::string OneEdit(std::mt19937& random, std::string* laid, bool checks) {
     const std::string seen = Seen(0);
     const QByteArray bytes = WriteProjectFile(doc);
+    const std::unique_ptr<CUserPolotnoArray> sheets = doc.UserPolotna->Clone();
     std::uniform_int_distribution<int> kind(0, 2);
     int k = kind(random);
     if (k == 2 && doc.DopForms->IsEmpty()) k = 0;
@@ -749,8 +752,10 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
       ++edits_[0];
       const std::string changes = DragChanges(before, doc, program.TypeCalcUsadca, draggedPieces_);
       if (!changes.empty()) failures += "after " + name + " was dragged: " + changes + "\n";
+      const std::optional<ValueSet> set = SetAValue(values_);
       if (UndoMeasurement(editor) != UndoStep::CornerMove) return failures + "the drag was not undone; ";
       Layout();
+      if (set) failures += Compared("a value set after the drag of " + name, "", ValueKept(set, set->Sheet, *sheets));
       if (WriteProjectFile(doc) != bytes)
         failures += Compared("the drag of " + name + " undone", seen, Seen(0)) + "the file differs; ";
       return failures;
@@ -765,8 +770,10 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
       int untouched = 0;
       const std::string changes = EditChanges(before, doc, program.TypeCalcUsadca, untouched);
       if (!changes.empty()) failures += "after a shape: " + changes + "\n";
+      const std::optional<ValueSet> set = SetAValue(values_);
       if (!DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done) return failures + "the shape was not deleted; ";
       Layout();
+      if (set) failures += Compared("a value set after the shape", "", ValueKept(set, set->Sheet, *sheets));
       failures += Compared("a shape added and deleted", seen, Seen(0));
       return failures;
     }
@@ -775,6 +782,133 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     *laid = Seen(0);
     if (checks) ++edits_[2];
     return {};
+  }
+
+  // ------------------------------------------------------------ set meanwhile
+
+  // A piece given another film of the list by the user on the sheets panel (its
+  // roll and coefficients with it), or another Y coefficient on the ribbon: where it
+  // lay, the record as set, and the document's Y coefficient before.
+  struct ValueSet {
+    int Sheet = -1;
+    ClipperLib::Paths Piece;
+    CVectorShov Record;
+    bool Coefficient = false;
+    QString KoefYText;
+  };
+
+  static bool SameFilm(const CVectorShov& a, const CVectorShov& b) {
+    return a.MultiFactura->Material->Name == b.MultiFactura->Material->Name && a.Width == b.Width &&
+           a.KoefX == b.KoefX && a.KoefY == b.KoefY;
+  }
+
+  // In about one edit of two, a piece of the sheet drawn from `values` (of sheet
+  // `sheet` when given) takes a film of the list other than its own, or a Y
+  // coefficient other than its own and the document's.
+  std::optional<ValueSet> SetAValue(std::mt19937& values, int sheet = -1) {
+    std::uniform_int_distribution<int> dice(0, 3);
+    const int what = dice(values);
+    if (what < 2 || !doc.UserPolotna || doc.UserPolotna->IsEmpty()) return std::nullopt;
+    std::uniform_int_distribution<int> anySheet(0, doc.UserPolotna->GetCount() - 1);
+    const int i = sheet >= 0 ? sheet : anySheet(values);
+    const CUserPolotno& chosen = *(*doc.UserPolotna)[i];
+    if (!chosen.Pieces || chosen.Pieces->IsEmpty() || chosen.Shovs->GetCount() < chosen.Pieces->GetCount())
+      return std::nullopt;
+    std::uniform_int_distribution<int> piece(0, chosen.Pieces->GetCount() - 1);
+    panel.Node = UserSheetNode{i, piece(values)};
+    ValueSet set{i, {}, {}, what == 3, doc.KoefRasYText};
+    if (set.Coefficient) {
+      const char* const others[] = {"0.02", "0.03", "0.04"};
+      std::uniform_int_distribution<size_t> other(0, std::size(others) - 1);
+      ChangeStretchCoefficientY(editor, panel, kPage, QString::fromLatin1(others[other(values)]), texts);
+    } else {
+      std::vector<int> others;
+      for (int k = 0; k < state.Materials.GetCount(); ++k)
+        if (state.Materials[k]->Name != (*chosen.Shovs)[panel.Node->Piece]->MultiFactura->Material->Name)
+          others.push_back(k);
+      std::uniform_int_distribution<size_t> other(0, others.size() - 1);
+      state.CBFacturaUserPol.Select(others[other(values)]);
+      auto c = Sheets();
+      ApplyUserSheetTexture(c);
+    }
+    Layout();
+    const CVectorShov* record = SelectedShov(doc, panel);
+    if (!record) return std::nullopt;
+    set.Piece = Clipper1Region(Clipper1Runs(*(*(*doc.UserPolotna)[i]->Pieces)[panel.Node->Piece]));
+    set.Record = *record;
+    ++valuesSet_[set.Coefficient ? 1 : 0];
+    return set;
+  }
+
+  // The edit taken back, sheet `sheet` lying as `before`: the piece of it that most
+  // of the one given the value lies on has that value, and each other record of the
+  // sheet the film it had or the value set (none other). Those that have it get back
+  // the film they had, the document its Y coefficient, laid out again: the rest of
+  // the design is then compared with itself before the edit.
+  std::string ValueKept(const std::optional<ValueSet>& set, int sheet, const CUserPolotnoArray& before) {
+    if (!set) return {};
+    std::string failures;
+    // A remainder a shape made goes with it, and the value set on it.
+    if (sheet < doc.UserPolotna->GetCount() && sheet < before.GetCount()) {
+      CUserPolotno& now = *(*doc.UserPolotna)[sheet];
+      const CUserPolotno& was = *before[sheet];
+      const auto hasIt = [&](const CVectorShov& r) {
+        return set->Coefficient ? r.KoefY == set->Record.KoefY : SameFilm(r, set->Record);
+      };
+      int most = -1;
+      double largest = 0;
+      for (int j = 0; j < now.Pieces->GetCount() && j < now.Shovs->GetCount(); ++j) {
+        const double shared = Clipper1Area(
+            Clipper1Combine(ClipperLib::ctIntersection, set->Piece, Clipper1Region(Clipper1Runs(*(*now.Pieces)[j]))));
+        if (shared > largest) largest = shared, most = j;
+      }
+      const std::string what = set->Coefficient ? "the Y coefficient" : "the film";
+      if (most >= 0 && !hasIt(*(*now.Shovs)[most]))
+        failures += what + " set on piece " + std::to_string(most + 1) + " of sheet " + std::to_string(sheet + 1) +
+                    " was taken back; ";
+      for (int k = 0; k < now.Shovs->GetCount() && k < was.Shovs->GetCount(); ++k) {
+        CVectorShov& record = *(*now.Shovs)[k];
+        const CVectorShov& had = *(*was.Shovs)[k];
+        if (SameFilm(record, had)) continue;
+        if (!hasIt(record)) failures += "piece " + std::to_string(k + 1) + " took another film; ";
+        *record.MultiFactura = *had.MultiFactura;
+        record.Width = had.Width;
+        record.KoefX = had.KoefX;
+        record.KoefY = had.KoefY;
+      }
+    }
+    if (set->Coefficient) {
+      panel.Node.reset();
+      ChangeStretchCoefficientY(editor, panel, kPage, set->KoefYText, texts);
+    }
+    Layout();
+    return failures;
+  }
+
+  // A sheet of the user's moved down the list and back up, a piece of it given
+  // another film or Y coefficient between now and then: the design comes back, the
+  // saved file byte for byte, with the value set.
+  std::string DownThenUp(std::mt19937& values) {
+    const int last = doc.UserPolotna->GetCount() - (doc.UserPolotna->HasRemainderSheet() ? 2 : 1);
+    if (last < 1) return {};
+    std::uniform_int_distribution<int> sheet(0, last - 1);
+    const int i = sheet(values);
+    const QByteArray bytes = WriteProjectFile(doc);
+    const std::unique_ptr<CUserPolotnoArray> before = doc.UserPolotna->Clone();
+    auto c = Sheets();
+    panel.Node = UserSheetNode{i, -1};
+    MoveUserSheetDown(c);
+    Layout();
+    const std::optional<ValueSet> set = SetAValue(values, i + 1);
+    panel.Node = UserSheetNode{i + 1, -1};
+    MoveUserSheetUp(c);
+    Layout();
+    ++downUps_;
+    std::string failures = ValueKept(set, i, *before);
+    if (WriteProjectFile(doc) != bytes) failures += "the file differs; ";
+    return failures.empty() ? std::string()
+                            : "sheet " + std::to_string(i + 1) + " moved down and up" +
+                                  (set ? ", a value set between: " : ": ") + failures + "\n";
   }
 
   // A design with sheets drawn freely and flush with its walls, a circle now and
@@ -788,7 +922,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const QByteArray saved = WriteProjectFile(doc);
     std::mt19937 same = random;
     std::string live, reopened;
+    values_.seed(seed ^ 0x5e7f11u);
     failures += OneEdit(random, &live, true);
+    failures += DownThenUp(values_);
     if (!Open(saved)) return failures + "not read back; ";
     Layout();
     OneEdit(same, &reopened, false);
@@ -883,6 +1019,11 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   int lengthsUndone_ = 0;
   int circlesTurned_ = 0;        // circles of any count cut out and turned
   int shapesAcrossAReopen_ = 0;  // shapes added, saved and read back, and deleted
+  // What the user sets between an edit and its undo, drawn apart from the rest of
+  // a round; films and Y coefficients set so, sheets moved down and up.
+  std::mt19937 values_;
+  int valuesSet_[2] = {};
+  int downUps_ = 0;
 };
 
 TEST_F(UserSheetRandomTurn, ATurnChangesNoFigureAndTurningRightAfterReadingIsLayingOutFirst) {
@@ -948,6 +1089,12 @@ TEST_F(UserSheetRandomTurn, RoundsThatOnceFailedPass) {
   for (const int round : {166, 176, 326, 437, 1057, 1281, 1287, 2056, 3684, 18518, 19999, 133, 2253, 4695, 16655, 8260,
                           19577, 20752, 24978})
     EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
+  // A sheet moved down and up straight after the design's own move of a sheet up
+  // (292); a value set on a piece between, when the sheet moved is the remainder
+  // moved up among the user's sheets, or a piece the move back joins again (9676,
+  // 13466, 17137, 19869).
+  for (const int round : {292, 9676, 13466, 17137, 19869})
+    EXPECT_EQ(EditRound(kEditSeeds + static_cast<unsigned>(round)), "") << "edit round " << round;
 }
 
 // Edits as users make them after laying out sheets, some drawn flush with walls:
@@ -960,10 +1107,14 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
   if (rounds >= 40) {
     EXPECT_GT(flushSheets_, rounds);
     for (const int done : edits_) EXPECT_GT(done, rounds / 10);
+    for (const int set : valuesSet_) EXPECT_GT(set, rounds / 4);
+    EXPECT_GT(downUps_, rounds / 4);
   }
   std::cout << rounds << " rounds, " << failed << " failed; " << flushSheets_ << " sheets flush with walls; "
             << edits_[0] << " corners dragged and undone (" << draggedPieces_ << " pieces compared), " << edits_[1]
-            << " shapes added and deleted, " << edits_[2] << " shapes deleted\n";
+            << " shapes added and deleted, " << edits_[2] << " shapes deleted; " << downUps_
+            << " sheets moved down and up; " << valuesSet_[0] << " films and " << valuesSet_[1]
+            << " Y coefficients set between\n";
 }
 
 // A shape added, the design saved and read back, and the shape deleted gives back
