@@ -54,10 +54,6 @@ void UnplaceNonFiniteCorners(CPointArray& contour) {
     }
 }
 
-// An area that rounds to 0.01 cm² or more; corners on one line give none, also
-// when the arithmetic leaves a trace.
-bool HasArea(const CPointArray& contour) { return RoundTo(contour.Area(), -2) > 0; }
-
 // The longest measured line, the likeliest to be mistyped; none without lengths.
 std::string LongestLineName(const CLineArray& lines) {
   const CLine* longest = nullptr;
@@ -149,10 +145,9 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
     ReportUnplacedTriples(m, program, texts, report);
     return report;
   }
-  const bool closes = !chosen.LastResort || (!ContourSelfIntersects(*m.Points) && HasArea(*m.Points));
   NormaliseContour(*m.Points);
   m.UpVector = CFloatPoint(0, 50);
-  if (!closes) {
+  if (chosen.NoRoom) {
     report.Outcome = BuildOutcome::NotClosed;
     report.Messages.push_back(NotClosedWarning(texts));
     return report;
