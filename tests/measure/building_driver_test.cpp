@@ -259,6 +259,20 @@ TEST_F(BuildingDriver, ElevenCornersShowTheProgressWindow) {
   EXPECT_TRUE(progress.Starts.isEmpty());
 }
 
+// A six-corner room typed to 0.01 cm, its sides and then the diagonals from A: the
+// constructions put a corner on the wrong side of its diagonal (BC crossed FA and
+// that outline was taken as built); the room is built as it was measured.
+TEST_F(BuildingDriver, ARoomTheLengthsFitIsBuiltWhereTheConstructionsCrossIt) {
+  const test::Room room{{211.3, 248.5}, {257.3, 172.5}, {235, 366.6}, {535.1, 173.9}, {115.3, 94.9}, {19.3, 539.5}};
+  StartRoom(6);
+  for (const CLine* line : test::SidesAndDiagonalsFromA(room)) Type(line->Name, RoundTo(line->Length, -2));
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(test::BrokenRule(*doc.Points), "");
+  EXPECT_LE(test::LargestDistanceError(room, *doc.Points), 0.02);
+  EXPECT_FALSE(View().CalcErrorVisible);
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
 // Random convex rooms typed in side by side, then the diagonals from A.
 TEST_F(BuildingDriver, RandomConvexRoomsBuildCongruent) {
   std::mt19937 random(20240611);
