@@ -37,7 +37,8 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(132), "IDS_QuodrelSheetCrossesItself");
   EXPECT_EQ(MessageKey(133), "IDS_QuodrelSheetOutlineKept");
   EXPECT_EQ(MessageKey(134), "IDS_QuodrelShapeWallNotMoved");
-  EXPECT_EQ(MessageKey(135), "");
+  EXPECT_EQ(MessageKey(135), "IDS_QuodrelLineNotFound");
+  EXPECT_EQ(MessageKey(136), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");
@@ -91,6 +92,8 @@ TEST_F(LanguageTablesTest, RussianAndEnglishTexts) {
   EXPECT_EQ(ru.Messages.FormatText(88, "AE", "AE"),
             "Сторона с углом AE отсутствует!\nЗначение AE в поле \"Относительно отрезка\" заменено на AB.");
   EXPECT_EQ(en.Messages.FormatText(88, "AE", "AE"), "Empty  AE corner!\nDefinition AE replaced by AB.");
+  EXPECT_EQ(ru.Messages.FormatText(135, "A"), "Отрезок «A» не найден!");
+  EXPECT_EQ(en.Messages.FormatText(135, "A"), "Line \"A\" not found!");
   // A text with two \n pairs shows three lines.
   EXPECT_EQ(ru.Messages.GetText(113).count('\n'), 2);
 
