@@ -69,7 +69,7 @@ class RoomSearch {
     return found_;
   }
 
-  const std::vector<CFloatPoint>& Found() const { return best_; }
+  const std::vector<CFloatPoint>& Found() const { return room_; }
 
  private:
   int Next(int k) const { return k + 1 == n_ ? 0 : k + 1; }
@@ -202,7 +202,7 @@ class RoomSearch {
     for (int k = 0; k < n_; ++k) outline.SetCoords(k, At(k).X, At(k).Y);
     if (!IsRoomOutline(outline)) return;
     found_ = true;
-    best_ = at_;
+    room_ = at_;
   }
 
   // Places the next corner at each of its spots in turn and goes on from there.
@@ -229,7 +229,7 @@ class RoomSearch {
   int placedCount_ = 0;
   long placements_ = 0;
   bool found_ = false;
-  std::vector<CFloatPoint> best_;
+  std::vector<CFloatPoint> room_;  // the corners of the room found
 };
 
 }  // namespace

@@ -19,7 +19,8 @@ class CPointArray;
 // clockwise with the y axis up, and returns true; false, leaving n unplaced
 // corners, when none was found. The points are tried in the order of the larger
 // area of the corners placed so far. The search gives up after a bounded number of
-// placements; a room of up to 12 corners is searched through.
+// placements, enough to search through a room of 12 corners measured by its sides
+// and the diagonals from one corner.
 bool SearchRoomOutline(CPointArray& contour, int n, const CLineArray& lines);
 
 }  // namespace quodrel
