@@ -94,12 +94,13 @@ void ReadSeamMode(ReadContext& ctx, bool on, bool userOn) {
 
 // The corners from the measurements. Lengths that put a corner beyond the reach of
 // any room come from a damaged file: the editor takes none such.
-void Construct(ReadContext& ctx) {
+BuildOutcome Construct(ReadContext& ctx) {
   static const LanguageTables kNoTexts;
   const BuildReport report = BuildContour(ctx.Doc, ctx.Settings.Program,
                                           ctx.Settings.Texts ? *ctx.Settings.Texts : kNoTexts, ProgressSink::Null());
   if (report.BeyondReach) throw EDamagedProject("the lengths put a corner beyond the reach of any room");
   ctx.Doc.BaseArea = ctx.Doc.IsBuilt && ctx.Doc.Points ? ctx.Doc.Points->Area() : 0;
+  return report.Outcome;
 }
 
 // Reads the corner block in the form the header chose, to its closing line when
@@ -294,12 +295,17 @@ void ReadOldBody(ReadContext& ctx) {
   // The corners: constructed, then replaced by the block when it has them all. The
   // block is optional, but one the end of the file cuts short before its last
   // corner is damage; nothing after its last corner is read, so its closing line
-  // may be missing or cut short.
-  Construct(ctx);
-  if (!doc.IsBuilt || !doc.Points) return;
+  // may be missing or cut short. Lengths that fit no room place every corner
+  // without building the contour: a block with every corner still gives the
+  // corners the design was saved with.
+  const BuildOutcome constructed = Construct(ctx);
+  if (!doc.Points || (!doc.IsBuilt && constructed != BuildOutcome::NotClosed)) return;
   const XYBlockRead read = ReadCornerBlock(ctx, LineForm::Ansi, false);
   if (read.Begun && read.CutShort) throw EDamagedProject("the corner block ends before its last corner");
-  if (!AllCornersRead(read, doc)) Construct(ctx);
+  if (AllCornersRead(read, doc))
+    doc.IsBuilt = true;
+  else
+    Construct(ctx);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "geometry/circle_build.h"
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
+#include "geometry/room_outline.h"
+#include "geometry/room_search.h"
 #include "measure/building_driver.h"
 
 namespace quodrel {
@@ -86,6 +88,63 @@ BuildCandidate LastResortCandidate(const CLineArray& lines, int n, ProgressSink&
   return c;
 }
 
+// The outline as the driver leaves it (corner A at the origin, AB upright) is one
+// a room can have.
+bool LiesAsARoom(const CPointArray& contour) {
+  CPointArray placed(&contour);
+  NormaliseContour(placed);
+  return IsRoomOutline(placed);
+}
+
+// When the cascade ends with an outline no room can have: the search for a room
+// that fits every length, taken at once when it fits them exactly; otherwise, of
+// the constructions of the cascade whose outline a room can have (the AB
+// builder's, the solver's, the first of the sequential builder's and of the last
+// resort's from successive start sides) and the search's, the one of the smallest
+// misfit, the first in that order on equal misfits. No contour when there is none.
+BuildCandidate RoomCandidate(CLineArray& lines, int n, int errorType, std::unique_ptr<CPointArray> solved,
+                             ProgressSink& progress) {
+  BuildCandidate searched;
+  searched.Contour = NewCandidate(n);
+  if (SearchRoomOutline(*searched.Contour, n, lines) && LiesAsARoom(*searched.Contour)) {
+    searched.Misfit = MisfitOf(lines, *searched.Contour, errorType);
+    if (searched.Misfit == 0) return searched;
+  } else {
+    searched.Contour.reset();
+  }
+  BuildCandidate best;
+  const auto consider = [&](std::unique_ptr<CPointArray> contour) {
+    if (!AllPlaced(*contour) || !LiesAsARoom(*contour)) return;
+    const double misfit = MisfitOf(lines, *contour, errorType);
+    if (best.Contour && !(misfit < best.Misfit)) return;
+    best.Contour = std::move(contour);
+    best.Misfit = misfit;
+  };
+  auto ab = NewCandidate(n);
+  BuildFromLinesAB(*ab, 0, 0, 0, SeedLength(lines, 0), n, lines, progress);
+  consider(std::move(ab));
+  consider(std::move(solved));
+  for (int i = 0; i < n && i < lines.GetCount(); ++i) {
+    auto contour = NewCandidate(n);
+    BuildFromLinesSequential(*contour, i, 0, 0, 0, SeedLength(lines, i), n, lines, progress);
+    if (AllPlaced(*contour) && LiesAsARoom(*contour)) {
+      consider(std::move(contour));
+      break;
+    }
+  }
+  for (int k = 0; k < n && k < lines.GetCount(); ++k) {
+    auto contour = NewCandidate(n);
+    BuildFromLines(*contour, k, 0, 0, 0, SeedLength(lines, k), n, lines, progress);
+    if (AllPlaced(*contour) && LiesAsARoom(*contour)) {
+      consider(std::move(contour));
+      break;
+    }
+  }
+  if (searched.Contour && (!best.Contour || searched.Misfit < best.Misfit)) best = std::move(searched);
+  if (best.Contour) MisfitOf(lines, *best.Contour, errorType);  // the lines show the outline taken
+  return best;
+}
+
 }  // namespace
 
 bool SequentialReplaces(const BuildCandidate& solver, const BuildCandidate& sequential) {
@@ -109,22 +168,32 @@ bool ContourSelfIntersects(const CPointArray& contour) {
 BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, ProgressSink& progress, const QString& caption,
                                 const QString& comment) {
   BuildCandidate current = SolverCandidate(lines, n, errorType, progress);
-  if (!current.Bad && current.Misfit == 0) return current;
+  if (!current.Bad && current.Misfit == 0 && LiesAsARoom(*current.Contour)) return current;
+  // The solver's contour, for the search of a room when the cascade ends with an
+  // outline no room can have.
+  auto solved = std::make_unique<CPointArray>(current.Contour.get());
 
   const int m = lines.GetCount();
   progress.Start(double(m - n) * n, caption, comment);
 
-  BuildCandidate b = SequentialCandidate(lines, n, errorType, progress);
-  if (SequentialReplaces(current, b)) current = std::move(b);
+  if (current.Bad || current.Misfit != 0) {
+    BuildCandidate b = SequentialCandidate(lines, n, errorType, progress);
+    if (SequentialReplaces(current, b)) current = std::move(b);
 
-  if (current.Misfit > 0 || current.Bad) {
-    BuildCandidate c = ABCandidate(lines, n, errorType, progress);
-    if (ABReplaces(current, c))
-      current = std::move(c);
-    else
-      current.Bad = false;  // the candidate that stays counts as good
+    if (current.Misfit > 0 || current.Bad) {
+      BuildCandidate c = ABCandidate(lines, n, errorType, progress);
+      if (ABReplaces(current, c))
+        current = std::move(c);
+      else
+        current.Bad = false;  // the candidate that stays counts as good
+    }
+    if (current.Bad) current = LastResortCandidate(lines, n, progress);
   }
-  if (current.Bad) current = LastResortCandidate(lines, n, progress);
+  if (!AllPlaced(*current.Contour) || LiesAsARoom(*current.Contour)) return current;
+  BuildCandidate room = RoomCandidate(lines, n, errorType, std::move(solved), progress);
+  if (room.Contour) return room;
+  MisfitOf(lines, *current.Contour, errorType);  // the lines show the outline that stays
+  current.NoRoom = true;
   return current;
 }
 

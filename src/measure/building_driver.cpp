@@ -54,9 +54,14 @@ void UnplaceNonFiniteCorners(CPointArray& contour) {
     }
 }
 
-// An area that rounds to 0.01 cm² or more; corners on one line give none, also
-// when the arithmetic leaves a trace.
-bool HasArea(const CPointArray& contour) { return RoundTo(contour.Area(), -2) > 0; }
+// Every measured length as a project file keeps it: its 15 significant digits. A
+// length typed with more digits would otherwise build another room once the design
+// was saved and opened again, where a choice between two points is decided by the
+// last bits.
+void KeepLengthsAsFilesDo(CLineArray& lines) {
+  for (CLine* line : lines)
+    if (std::isfinite(line->Length)) line->Length = TextToFloat(FloatToStr(line->Length));
+}
 
 // The longest measured line, the likeliest to be mistyped; none without lengths.
 std::string LongestLineName(const CLineArray& lines) {
@@ -106,6 +111,7 @@ void NormaliseContour(CPointArray& contour) {
 BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const LanguageTables& texts,
                          ProgressSink& progressSink) {
   BuildReport report;
+  KeepLengthsAsFilesDo(*m.Lines);
   const int n = m.PointCount;
   const int lineCount = m.Lines->GetCount();
   const bool wasInverted = m.Inverted;
@@ -149,10 +155,9 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
     ReportUnplacedTriples(m, program, texts, report);
     return report;
   }
-  const bool closes = !chosen.LastResort || (!ContourSelfIntersects(*m.Points) && HasArea(*m.Points));
   NormaliseContour(*m.Points);
   m.UpVector = CFloatPoint(0, 50);
-  if (!closes) {
+  if (chosen.NoRoom) {
     report.Outcome = BuildOutcome::NotClosed;
     report.Messages.push_back(NotClosedWarning(texts));
     return report;
@@ -172,6 +177,7 @@ bool BuildWouldReachBeyond(const Measurements& m, const CLineArray& lines, const
   if (total <= kFarthestCorner) return false;
   CLineArray trial;
   for (const CLine* line : lines) trial.AddLineCopy(*line);
+  KeepLengthsAsFilesDo(trial);
   BuildCandidate chosen = ConstructContour(trial, n, program.ErrorType);
   UnplaceNonFiniteCorners(*chosen.Contour);
   return PlacedBeyondReach(*chosen.Contour);

@@ -5,8 +5,10 @@
 // solver first, then, while the result is not exact or not valid, the circle
 // builders, keeping the better result by misfit. A result with unplaced corners is
 // reported; a complete one is moved so that corner A is at the origin with AB
-// pointing up. What follows a complete build (areas, the result contour) is the
-// document's.
+// pointing up, and is taken only when a room can have that outline (see
+// geometry/room_outline.h): else the next construction whose outline a room can
+// have, and when there is none the user is told that the lengths do not close.
+// What follows a complete build (areas, the result contour) is the document's.
 
 #include <QString>
 #include <memory>
@@ -28,7 +30,8 @@ enum class BuildOutcome {
   NotTriggered,  // switch off or too few lines: n unplaced corners, nothing reported
   NoCorners,     // no corner count yet
   Unplaced,      // some corners could not be placed; they are listed
-  NotClosed,     // every corner placed, but the contour crosses itself or has no area
+  NotClosed,     // every corner placed, but no room has the outline (it crosses or touches
+                 // itself, folds back or has no area): shown, not built, and told
   Built,
 };
 
@@ -69,16 +72,23 @@ struct BuildCandidate {
   double Misfit = 0;  // kUnset for a bad candidate
   bool Bad = false;
   bool LastResort = false;  // taken untested after every other construction failed
+  bool NoRoom = false;      // complete, but no room has this outline nor that of any construction
 };
 
 // The cascade: the solver's contour, then the sequential builder from successive
 // start sides, then the AB builder, keeping the smaller misfit (the solver's on a
 // tie with the sequential builder, the AB builder's on a tie with the others);
 // when no candidate is valid, the first contour of the last-resort builder from
-// successive start sides that places every corner (or its last attempt). The
-// lines' computed lengths and errors are left as the last candidate scored set
-// them. The circle builders restart the progress display (maximum (m - n) n for m
-// lines) with the caption and comment given.
+// successive start sides that places every corner (or its last attempt). A
+// complete contour whose outline, moved into place, no room can have gives way to
+// a search for a room that fits every length, or else to the construction with the
+// smallest misfit whose outline a room can have (the AB builder's, the solver's,
+// then the first of the sequential builder's and of the last resort's from
+// successive start sides, the search's, first on a tie); with none, it stays,
+// marked NoRoom. The lines' computed lengths and errors are left as the last
+// candidate scored set them (the contour returned, when a room was looked for).
+// The circle builders restart the progress display (maximum (m - n) n for m lines)
+// with the caption and comment given.
 BuildCandidate ConstructContour(CLineArray& lines, int n, int errorType, ProgressSink& progress = ProgressSink::Null(),
                                 const QString& caption = QString(), const QString& comment = QString());
 

@@ -14,9 +14,13 @@ namespace quodrel {
 
 namespace {
 
-// The checks of a new line, in their order; the first failure, or none.
-std::optional<PromptMessage> NewLineRefusal(const Measurements& m, const CLine& probe, const LanguageTables& texts) {
+// The checks of a new line, in their order; the first failure, or none. A name
+// that is one corner's, or has no second corner name, names no line: the message
+// names it as typed.
+std::optional<PromptMessage> NewLineRefusal(const Measurements& m, const std::string& name, const CLine& probe,
+                                            const LanguageTables& texts) {
   const CPointArray& corners = *m.Points;
+  if (probe.P2.empty() || corners.FindByName(name)) return LineWarning(texts, kMessageLineNotFound, name);
   if (!corners.FindByName(probe.P1)) return LineWarning(texts, kMessageCornerNotFound, probe.P1);
   if (!corners.FindByName(probe.P2)) return LineWarning(texts, kMessageCornerNotFound, probe.P2);
   if (probe.P1 == probe.P2) return LineWarning(texts, kMessageSameCorners, probe.P2);
@@ -82,7 +86,7 @@ LineEntryResult EnterLine(Measurements& m, const std::string& name, const QStrin
     result.Action = LineEntryAction::Changed;
     return result;
   }
-  if (std::optional<PromptMessage> refusal = NewLineRefusal(m, CLine(name, length), texts)) {
+  if (std::optional<PromptMessage> refusal = NewLineRefusal(m, name, CLine(name, length), texts)) {
     result.Messages.push_back(*refusal);
     result.Action = LineEntryAction::Refused;
     return result;

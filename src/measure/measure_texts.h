@@ -22,6 +22,7 @@ inline constexpr int kMessageTriangleErrors = 89;  // IDS_265
 inline constexpr int kMessageCornerNotFound = 93;  // IDS_269
 inline constexpr int kMessageSameCorners = 108;    // IDS_284
 inline constexpr int kMessageNotClosed = 116;      // IDS_Quodrel6, the measurements do not close
+inline constexpr int kMessageLineNotFound = 137;   // IDS_QuodrelLineNotFound "Отрезок «%s» не найден!"
 
 // Captions.
 inline constexpr int kCaptionWarning = 0;  // IDS_3 "Предупреждение"

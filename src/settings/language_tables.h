@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;         // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 137;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 138;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;       // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;      // the interface texts
 inline constexpr int kSlotNewDocumentName = 4;  // IDS_315 + ".qdr": the name of a new document

@@ -104,6 +104,27 @@ TEST(OldProjectFile, OlderTaggedBlocks) {
   EXPECT_EQ(again.Document->Order.Ribbon.NumZakaz, "1");
 }
 
+// An 8-bit design whose lengths fit no room (AB 1000 is longer than AC and BC
+// together), saved with the corners of its drawing: it opens with those corners,
+// built, as it did when such lengths were built folded.
+TEST(OldProjectFile, TheCornerBlockStandsWhereTheLengthsFitNoRoom) {
+  test::SampleCatalogue catalogue;
+  // The 8-bit sample, the rectangle 300 x 400 with its corner block, AB made 1000.
+  QByteArray file = test::SampleFiles().back();
+  const QByteArray lengths = test::AnsiFile({"4", "5", "AB", "300", "BC", "400", "CD", "300", "AD", "400"});
+  ASSERT_EQ(file.count(lengths), 1);
+  file.replace(lengths, test::AnsiFile({"4", "5", "AB", "1000", "BC", "400", "CD", "300", "AD", "400"}));
+  const ProjectReadResult result = ReadProjectBytes(file, catalogue.View, test::TestSettings());
+  ASSERT_TRUE(result.Ok()) << result.Failure.toStdString();
+  const CeilingDocument& doc = *result.Document;
+  EXPECT_TRUE(doc.IsBuilt);
+  ASSERT_EQ(doc.Points->GetCount(), 4);
+  EXPECT_EQ(doc.Points->GetItem(2)->X, 400);
+  EXPECT_EQ(doc.Points->GetItem(2)->Y, 300);
+  EXPECT_EQ(doc.BaseArea, 120000);
+  EXPECT_EQ(doc.Lines->FindByName("AB")->Length, 1000);
+}
+
 // Every prefix and many byte flips of the sample files read or fail as a result,
 // never by a crash or an escaping exception.
 TEST(ProjectFileRobustness, PrefixesAndByteFlipsReadOrFailCleanly) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "measure_fixture.h"
+#include "outline_rules.h"
+#include "platform/numbers.h"
 
 namespace quodrel {
 namespace {
@@ -254,6 +259,20 @@ TEST_F(BuildingDriver, ElevenCornersShowTheProgressWindow) {
   EXPECT_TRUE(progress.Starts.isEmpty());
 }
 
+// A six-corner room typed to 0.01 cm, its sides and then the diagonals from A: the
+// constructions put a corner on the wrong side of its diagonal (BC crossed FA and
+// that outline was taken as built); the room is built as it was measured.
+TEST_F(BuildingDriver, ARoomTheLengthsFitIsBuiltWhereTheConstructionsCrossIt) {
+  const test::Room room{{211.3, 248.5}, {257.3, 172.5}, {235, 366.6}, {535.1, 173.9}, {115.3, 94.9}, {19.3, 539.5}};
+  StartRoom(6);
+  for (const CLine* line : test::SidesAndDiagonalsFromA(room)) Type(line->Name, RoundTo(line->Length, -2));
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ(test::BrokenRule(*doc.Points), "");
+  EXPECT_LE(test::LargestDistanceError(room, *doc.Points), 0.02);
+  EXPECT_FALSE(View().CalcErrorVisible);
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
 // Random convex rooms typed in side by side, then the diagonals from A.
 TEST_F(BuildingDriver, RandomConvexRoomsBuildCongruent) {
   std::mt19937 random(20240611);
@@ -267,6 +286,109 @@ TEST_F(BuildingDriver, RandomConvexRoomsBuildCongruent) {
     EXPECT_GT(doc.Points->GetItem(1)->Y, 0);
   }
   EXPECT_TRUE(prompter.Asked().empty());
+}
+
+// ---- Rooms typed with one typo
+
+// Whether the sides and the diagonals from A (as listed by SidesAndDiagonalsFromA)
+// fit a room: every triangle of A with a side exists, and of the two ways each can
+// lie against the one before, some choice gives an outline that breaks no rule.
+bool FanFitsARoom(const std::vector<double>& sides, const std::vector<double>& fromA) {
+  const size_t n = sides.size();
+  // Distances from A to corners 1 .. n - 1: AB, the diagonals, the closing side.
+  std::vector<double> reach{sides[0]};
+  reach.insert(reach.end(), fromA.begin(), fromA.end());
+  reach.push_back(sides[n - 1]);
+  std::vector<double> turn;  // the angle at A of each triangle
+  for (size_t k = 1; k + 1 < n; ++k) {
+    const double a = reach[k - 1], b = reach[k], c = sides[k];
+    const double cosine = (a * a + b * b - c * c) / (2 * a * b);
+    if (std::fabs(cosine) > 1) return false;
+    turn.push_back(std::acos(cosine));
+  }
+  for (unsigned choice = 0; choice < (1u << (n - 3)); ++choice) {
+    std::vector<test::Corner> corners{{0, 0}, {0, reach[0]}};
+    double heading = M_PI / 2;
+    for (size_t k = 0; k < turn.size(); ++k) {
+      heading += (k == 0 || !(choice & (1u << (k - 1))) ? -1 : 1) * turn[k];
+      corners.push_back({reach[k + 1] * std::cos(heading), reach[k + 1] * std::sin(heading)});
+    }
+    if (test::BrokenRule(corners).empty()) return true;
+  }
+  return false;
+}
+
+// A star-shaped room of n corners around the origin, clockwise, radii 200 to 800.
+test::Room RandomStarRoom(int n, std::mt19937& random) {
+  std::uniform_real_distribution<double> step(0.4, 1.6);
+  std::uniform_real_distribution<double> radius(200, 800);
+  std::vector<double> angles;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) angles.push_back(sum += step(random));
+  test::Room room;
+  for (double a : angles) {
+    const double t = -2 * M_PI * a / sum;
+    const double r = radius(random);
+    room.push_back({r * std::cos(t), r * std::sin(t)});
+  }
+  return room;
+}
+
+// A length as typed to 0.01 cm, with the typo given: 0 multiplied by 10, 1 divided
+// by 10, 2 a digit dropped, 3 a digit typed twice.
+QString Mistyped(double length, int typo, std::mt19937& random) {
+  if (typo == 0) return FloatToStr(RoundTo(length * 10, -2));
+  if (typo == 1) return FloatToStr(RoundTo(length, -2) / 10);
+  QString text = FloatToStr(RoundTo(length, -2));
+  std::vector<int> digits;
+  for (int i = 0; i < text.size(); ++i)
+    if (text[i].isDigit()) digits.push_back(i);
+  const int at = digits[random() % digits.size()];
+  if (typo == 2) return text.remove(at, 1);
+  return text.insert(at, text[at]);
+}
+
+int RandomRounds(int ciRounds) {
+  const char* text = std::getenv("QUODREL_RANDOM_ROUNDS");
+  const int rounds = text ? std::atoi(text) : 0;
+  return rounds > 0 ? rounds : ciRounds;
+}
+
+// Rooms of 4 to 12 corners, convex and star-shaped, typed side by side and then
+// the diagonals from A, one length with a typo. After every length, an outline
+// taken as built is one a room can have; and when the lengths as typed fit a room,
+// the room is built.
+TEST_F(BuildingDriver, RoomsTypedWithATypoAreBuiltOnlyAsRooms) {
+  std::mt19937 random(920611);
+  const int rounds = RandomRounds(1000);
+  int fitting = 0;
+  int built = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const int n = 4 + static_cast<int>(random() % 9);
+    const test::Room room = random() % 2 ? test::RandomConvexRoom(n, random) : RandomStarRoom(n, random);
+    const CLineArray lines = test::SidesAndDiagonalsFromA(room);
+    const int mistyped = static_cast<int>(random() % lines.GetCount());
+    const QString typo = Mistyped(lines[mistyped]->Length, static_cast<int>(random() % 4), random);
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << n << " corners, " << lines[mistyped]->Name
+                                    << " typed " << typo.toStdString());
+    StartRoom(n);
+    std::vector<double> typed;
+    for (int i = 0; i < lines.GetCount(); ++i) {
+      const CLine* line = lines[i];
+      const QString text = i == mistyped ? typo : FloatToStr(RoundTo(line->Length, -2));
+      typed.push_back(TextToFloat(text));
+      Type(line->Name, text);
+      if (doc.IsBuilt) ASSERT_EQ(test::BrokenRule(*doc.Points), "") << "after " << line->Name;
+    }
+    const std::vector<double> sides(typed.begin(), typed.begin() + n);
+    const std::vector<double> fromA(typed.begin() + n, typed.end());
+    if (!FanFitsARoom(sides, fromA)) continue;
+    ++fitting;
+    EXPECT_TRUE(doc.IsBuilt);
+    if (doc.IsBuilt) ++built;
+  }
+  EXPECT_EQ(built, fitting);
+  EXPECT_GT(fitting, rounds / 10);  // the typos that still fit a room are tried too
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The building driver against the copy of itself from before the search was made
 // cheaper: rooms measured with a tape, where no contour fits every length, must
 // come out with the same corners, misfit, accuracy text, unplaced list and line
-// errors, to the last bit.
+// errors, to the last bit; but for those it used to take with an outline no room
+// can have.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 
+#include "outline_rules.h"
 #include "room_fixtures.h"
 #include "geometry/float_point_array.h"
 #include "geometry/line_array.h"
@@ -119,6 +121,46 @@ void ExpectSame(const DriverOutput& expected, const DriverOutput& actual) {
   }
 }
 
+// The rooms that come out otherwise than before. Each was taken as built, or shown
+// without being built, with an outline no room can have (crossed, folded or flat);
+// now the driver builds a room, or tells that the lengths do not close.
+struct Rebuilt {
+  int room;
+  BuildOutcome outcome;
+  const char* accuracy;
+};
+constexpr Rebuilt kRebuilt[] = {
+    {19, BuildOutcome::NotClosed, "Погрешность: 2.4%"},
+    {24, BuildOutcome::Built, "Погрешность: 10.6%"},
+    {77, BuildOutcome::Built, "Погрешность: 0.04%"},
+    {92, BuildOutcome::Built, ""},
+    {96, BuildOutcome::Built, "Погрешность: 6695.34%"},
+    {105, BuildOutcome::Built, ""},
+    {113, BuildOutcome::Built, ""},
+    {116, BuildOutcome::Built, ""},
+    {122, BuildOutcome::Built, ""},
+    {135, BuildOutcome::Built, ""},
+    {146, BuildOutcome::Built, ""},
+    {186, BuildOutcome::Built, ""},
+};
+
+void ExpectRebuilt(const Rebuilt& rebuilt, const DriverOutput& before, const DriverOutput& now) {
+  EXPECT_NE(test::BrokenRule(before.corners), "");
+  EXPECT_EQ(now.report.Outcome, rebuilt.outcome);
+  EXPECT_EQ(now.accuracy, QString::fromUtf8(rebuilt.accuracy));
+  if (rebuilt.outcome == BuildOutcome::Built) {
+    EXPECT_TRUE(now.built);
+    EXPECT_EQ(test::BrokenRule(now.corners), "");
+    EXPECT_TRUE(now.report.Messages.empty());
+  } else {
+    EXPECT_FALSE(now.built);
+    ASSERT_EQ(now.report.Messages.size(), 1u);
+    EXPECT_EQ(now.report.Messages[0].text,
+              "Размеры не сходятся: контур пересекает сам себя или не имеет площади!\n"
+              "Проверьте введенные длины сторон и диагоналей.");
+  }
+}
+
 TEST(RebuildReference, RoomsWithDisagreeingLengthsComeOutAsBefore) {
   ProgramSettings program;
   program.ErrorTriangle = true;
@@ -127,6 +169,7 @@ TEST(RebuildReference, RoomsWithDisagreeingLengthsComeOutAsBefore) {
   std::mt19937 random(4302);
   int built = 0;
   const int rooms = 200;
+  const Rebuilt* rebuilt = std::begin(kRebuilt);
   for (int round = 0; round < rooms; ++round) {
     const TypedRoom typed = RandomTypedRoom(random);
     program.ErrorType = round % 3;
@@ -135,8 +178,12 @@ TEST(RebuildReference, RoomsWithDisagreeingLengthsComeOutAsBefore) {
     DriverOutput actual;
     RunDriver(reference::BuildContour, typed, program, texts, expected);
     RunDriver(BuildContour, typed, program, texts, actual);
-    ExpectSame(expected, actual);
-    if (expected.built) ++built;
+    if (rebuilt != std::end(kRebuilt) && rebuilt->room == round) {
+      ExpectRebuilt(*rebuilt++, expected, actual);
+    } else {
+      ExpectSame(expected, actual);
+    }
+    if (actual.built) ++built;
     if (HasFailure()) return;
   }
   EXPECT_GT(built, rooms / 2);  // most rooms build despite the disagreement

@@ -39,7 +39,8 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(134), "IDS_QuodrelShapeWallNotMoved");
   EXPECT_EQ(MessageKey(135), "IDS_QuodrelWidthOverRoll");
   EXPECT_EQ(MessageKey(136), "IDS_QuodrelWidthNotSet");
-  EXPECT_EQ(MessageKey(137), "");
+  EXPECT_EQ(MessageKey(137), "IDS_QuodrelLineNotFound");
+  EXPECT_EQ(MessageKey(138), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");
@@ -93,6 +94,8 @@ TEST_F(LanguageTablesTest, RussianAndEnglishTexts) {
   EXPECT_EQ(ru.Messages.FormatText(88, "AE", "AE"),
             "Сторона с углом AE отсутствует!\nЗначение AE в поле \"Относительно отрезка\" заменено на AB.");
   EXPECT_EQ(en.Messages.FormatText(88, "AE", "AE"), "Empty  AE corner!\nDefinition AE replaced by AB.");
+  EXPECT_EQ(ru.Messages.FormatText(137, "A"), "Отрезок «A» не найден!");
+  EXPECT_EQ(en.Messages.FormatText(137, "A"), "Line \"A\" not found!");
   // A text with two \n pairs shows three lines.
   EXPECT_EQ(ru.Messages.GetText(113).count('\n'), 2);
 

@@ -1,0 +1,118 @@
+// Lengths no room can have, typed on the lines panel and the angles page of the
+// shown window: the room is not taken as built crossed, folded or flat; the user
+// is told that the lengths do not close, and the lines stay as typed. A line name
+// that is one corner is refused with a message that names it.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "built_room_fixture.h"
+#include "geometry/point_array.h"
+#include "ui/shell/status_bar.h"
+
+namespace quodrel {
+namespace {
+
+constexpr char kNotClosed[] =
+    "Размеры не сходятся: контур пересекает сам себя или не имеет площади!\n"
+    "Проверьте введенные длины сторон и диагоналей.";
+
+class LengthsNoRoomHas : public test::BuiltRoomFixture {
+ protected:
+  static QString LengthShown(MeasureLinesPanel* p, int row) { return p->SGLines->item(row, 2)->text(); }
+
+  // Told once that the lengths do not close; nothing is built, the drawing's
+  // commands are off and the perimeter shows 0.
+  void ExpectToldNotClosed(TfmMain& w) {
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, kNotClosed);
+    EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Warning);
+    EXPECT_FALSE(Doc(w).IsBuilt);
+    EXPECT_EQ(w.StatusBar().PanelText(1), "Периметр: 0 м");
+    EXPECT_FALSE(LinesPanel(w)->LCalcError->isVisible());
+    EXPECT_FALSE(w.findChild<QAction*>("dxBBShags")->isEnabled());
+  }
+};
+
+// The rectangle 300 x 400 with both diagonals, then AB typed 3000 (for 300): it was
+// built crossed, CD across AB, at 71.52 % in red. Typed right again, it builds.
+TEST_F(LengthsNoRoomHas, ATypoThatWouldCrossTheRoomIsTold) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  TypeEnter(*w, p->ENameLine, "BD");
+  TypeEnter(*w, p->ELenLine, "500");
+  ASSERT_TRUE(Doc(*w).IsBuilt);
+  prompter_.ClearRecords();
+
+  TypeEnter(*w, p->ENameLine, "AB");
+  TypeEnter(*w, p->ELenLine, "3000");
+  ExpectToldNotClosed(*w);
+  EXPECT_EQ(Doc(*w).Lines->FindByName("AB")->Length, 3000);
+  EXPECT_EQ(LengthShown(p, 0), "3000");
+
+  prompter_.ClearRecords();
+  TypeEnter(*w, p->ENameLine, "AB");
+  TypeEnter(*w, p->ELenLine, "300");
+  EXPECT_TRUE(Doc(*w).IsBuilt);
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 14 м");
+}
+
+// The rectangle with AC only, then AB typed 1000, more than AC and BC together: it
+// was built with C on AB, BC running back along it.
+TEST_F(LengthsNoRoomHas, ATriangleThatCannotBeIsNotFoldedIntoTheRoom) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  prompter_.ClearRecords();
+  TypeEnter(*w, p->ENameLine, "AB");
+  TypeEnter(*w, p->ELenLine, "1000");
+  ExpectToldNotClosed(*w);
+  EXPECT_EQ(LengthShown(p, 0), "1000");
+  EXPECT_EQ(Doc(*w).Lines->FindByName("AC")->Length, 500);
+}
+
+// The four sides, then 180 degrees at B on the "Углы" tab with "Задать угол": AC
+// becomes 700 and the room was built flat, with no word.
+TEST_F(LengthsNoRoomHas, AStraightAngleThatFlattensTheRoomIsTold) {
+  auto w = StartRectangle(false);
+  MeasureLinesPanel* p = LinesPanel(*w);
+  p->PCLines->setCurrentIndex(MeasureLinesPanel::kAnglesPage);
+  p->SGPointsAngle->setCurrentCell(1, 1);
+  prompter_.ClearRecords();
+  p->EAngle->setFocus();
+  p->EAngle->selectAll();
+  Type(*w, "180");
+  QTest::mouseClick(p->cxBApplyAngle, Qt::LeftButton);
+  EXPECT_EQ(Doc(*w).Lines->FindByName("AC")->Length, 700);
+  ExpectToldNotClosed(*w);
+
+  // A right angle builds the rectangle.
+  prompter_.ClearRecords();
+  QTest::mouseClick(p->cxB90G, Qt::LeftButton);
+  EXPECT_TRUE(Doc(*w).IsBuilt);
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// "A" typed as the line's name with a length: the message named nothing ("Угол  не
+// найден!"); it names the line as typed, and no line is added.
+TEST_F(LengthsNoRoomHas, ALineNamedByOneCornerIsNotFound) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  prompter_.ClearRecords();
+  TypeEnter(*w, p->ENameLine, "A");
+  TypeEnter(*w, p->ELenLine, "250");
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Отрезок «A» не найден!");
+  EXPECT_EQ(prompter_.Messages()[0].caption, "Предупреждение");
+  EXPECT_EQ(Doc(*w).Lines->GetCount(), 5);
+  EXPECT_EQ(p->SGLines->rowCount(), 5);
+  EXPECT_TRUE(Doc(*w).IsBuilt);
+}
+
+}  // namespace
+}  // namespace quodrel
