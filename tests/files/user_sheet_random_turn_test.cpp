@@ -792,9 +792,47 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
         };
         add({at(start, 0), at(end, 0), at(end, d), at(start, d)});
         ++inLineSheets_;
+        // A piece that runs along both edges from one side of theirs to the other (the
+        // clipper leaves no corner between) lays from that side.
+        LayFromASideAcross(at(0, 0), at(length, 0), at(start, 0), at(end, 0));
       }
     }
     for (int k = dice(own); k > 0; --k) ChangeRandomPiece(own);
+  }
+
+  // The first piece with a side (two of its corners that follow each other) along
+  // the line through a and b that runs on beyond both the stretch from a to b and
+  // that from c to d lays from it.
+  void LayFromASideAcross(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c, const CFloatPoint& d) {
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+    const auto along = [&](const CFloatPoint& p) {
+      return ((p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y)) / length;
+    };
+    const auto on = [&](const CFloatPoint& p) {
+      return std::fabs((p.X - a.X) * (b.Y - a.Y) - (p.Y - a.Y) * (b.X - a.X)) / length <= 0.001;
+    };
+    const auto within = [](double low, double high, double from, double to) {
+      return std::min(low, high) >= from - 0.01 && std::max(low, high) <= to + 0.01;
+    };
+    for (int i = 0; i < doc.UserPolotna->GetCount(); ++i) {
+      const CUserPolotno& sheet = *(*doc.UserPolotna)[i];
+      for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
+        const std::vector<CFloatPoint> run = OuterRun(*(*sheet.Pieces)[j]);
+        for (size_t v = 0; v < run.size(); ++v) {
+          const CFloatPoint& p = run[v];
+          const CFloatPoint& q = run[(v + 1) % run.size()];
+          if (p.Name == q.Name || !on(p) || !on(q)) continue;
+          const double s = along(p), t = along(q);
+          if (within(s, t, 0, length) || within(s, t, along(c), along(d))) continue;
+          panel.Node = UserSheetNode{i, j};
+          ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& choices, CVectorShov* record) {
+            SetReferenceSide(choices, p.Name + q.Name, record);
+          });
+          ++sidesAcross_;
+          return;
+        }
+      }
+    }
   }
 
   // A design with sheets drawn freely and flush with its walls, a circle now and
@@ -961,6 +999,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   int flushSheets_ = 0;     // sheets drawn flush with a wall
   int hairSheets_ = 0;      // sheets drawn a hair off a wall
   int inLineSheets_ = 0;    // sheets drawn with an edge in line with another's
+  int sidesAcross_ = 0;     // pieces laid from a side along both
   int edits_[3] = {};       // corners dragged and undone, shapes added and deleted, shapes deleted
   int withWallShapes_ = 0;  // designs with levels or moved walls
   int withCutouts_ = 0;
@@ -1057,9 +1096,10 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
     for (const int done : edits_) EXPECT_GT(done, rounds / 10);
   }
   std::cout << rounds << " rounds, " << failed << " failed; " << flushSheets_ << " sheets flush with walls, "
-            << hairSheets_ << " a hair off walls, " << inLineSheets_ << " in line with another's edge; " << edits_[0]
-            << " corners dragged and undone (" << draggedPieces_ << " pieces compared), " << edits_[1]
-            << " shapes added and deleted, " << edits_[2] << " shapes deleted\n";
+            << hairSheets_ << " a hair off walls, " << inLineSheets_ << " in line with another's edge (" << sidesAcross_
+            << " pieces laid from a side along both); " << edits_[0] << " corners dragged and undone ("
+            << draggedPieces_ << " pieces compared), " << edits_[1] << " shapes added and deleted, " << edits_[2]
+            << " shapes deleted\n";
 }
 
 // A shape added, the design saved and read back, and the shape deleted gives back
