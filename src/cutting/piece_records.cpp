@@ -275,11 +275,12 @@ double Covered(const CFloatPointArray& piece, const std::pair<int, int>& side, c
 // ceiling's wall first, then its own sheet's edge, then another's, the straight
 // line several make up, those a hair off) that overlaps where it lay, of several
 // the first that runs about as far along where it lay as any, remembering where it
-// lay when its ends moved. Else, on the stretch of a line it remembers nearest
-// the place; else on the stretch of its line nearest the place, remembering where
-// it lay; else the stand-in, remembering where it lay (a side on no line: where its
-// ends lay). So an edit taken back (a shape deleted, a sheet moved back) gives back
-// the side each piece had, and the record as it was.
+// lay on the first when its ends moved or it took another. Else, on the stretch of
+// a line it remembers nearest the place; else on the stretch of its line nearest
+// the place, remembering where it lay; else the stand-in, remembering where it lay
+// (a side on no line: where its ends lay). So an edit taken back (a shape deleted,
+// a sheet moved back) gives back the side each piece had, and the record as it
+// was.
 void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointArray& piece, const CUserPolotno& sheet,
                const PieceWalls& walls) {
   RememberedSides remembered(record, walls);
@@ -317,7 +318,7 @@ void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointA
     size_t k = 0;
     while (covered[k] < longest - PieceWalls::kNearlyOn) ++k;
     const auto& [line, on] = overlapping[k];
-    if (!on.Exact) remember(*line);
+    if (!on.Exact || line != &memory.Lines.front()) remember(memory.Lines.front());
     return take(on.Side);
   }
   for (const SideLine& line : wanted)

@@ -1109,14 +1109,15 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
 // them) keeps both ends; a copy made for a part of a piece gives way to a spare
 // whose side lies exactly on the piece; a copy the user set otherwise than the
 // record it would be made from again is kept while its part is joined to another.
-// Rounds 38, 94, 113, 160, 176 and 951 failed before those.
+// Rounds 38, 94, 113, 160, 176 and 951 failed before those; 1179 when a side that
+// left its wall for a sheet's edge a hair off remembered the edge, not the wall.
 TEST_F(UserSheetRandomTurn, AShapeAddedThenDeletedAfterASaveAndReopenGivesBackTheSides) {
   const int rounds = RandomRounds(60);
   const int failed = FailedRounds([this](unsigned seed) { return ShapeRoundAcrossAReopen(seed); }, kEditSeeds, rounds);
   if (rounds >= 40) {
     EXPECT_GT(shapesAcrossAReopen_, rounds / 2);
   }
-  for (const unsigned round : {94u, 113u, 160u, 176u, 951u})
+  for (const unsigned round : {94u, 113u, 160u, 176u, 951u, 1179u})
     EXPECT_EQ(ShapeRoundAcrossAReopen(kEditSeeds + round), "") << "round " << round;
   std::cout << rounds << " rounds, " << failed << " failed; " << shapesAcrossAReopen_
             << " shapes added, saved and read back, and deleted\n";
