@@ -229,10 +229,10 @@ class RememberedSides {
     if (text.empty() || (!texts_.empty() && texts_.back() == text)) return;
     texts_.push_back(text);
     lines_.push_back(line);
-    while (Text().size() > PieceWalls::kRememberedLength) {
-      texts_.erase(texts_.begin());
-      lines_.erase(lines_.begin());
-    }
+    // The oldest go as TextOf leaves them out.
+    const size_t kept = PieceWalls::SidesOf(Text()).size();
+    texts_.erase(texts_.begin(), texts_.end() - static_cast<std::ptrdiff_t>(kept));
+    lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(kept));
   }
   // Forgets side i and those remembered after it.
   void BackTo(size_t i) {
@@ -240,12 +240,7 @@ class RememberedSides {
     lines_.resize(i);
   }
   void Clear() { BackTo(0); }
-  std::string Text() const {
-    std::string text = copy_ ? std::string(1, PieceWalls::kCopyMark) : std::string();
-    for (size_t i = 0; i < texts_.size(); ++i)
-      text += (i > 0 ? std::string(1, PieceWalls::kSidesApart) : "") + texts_[i];
-    return text;
-  }
+  std::string Text() const { return PieceWalls::TextOf(texts_, copy_); }
 
  private:
   const PieceWalls& walls_;
@@ -254,19 +249,38 @@ class RememberedSides {
   std::vector<SideLine> lines_;
 };
 
+// How much of the place from `first` to `second` the side of the piece from its
+// vertex side.first to side.second lies along (cm): where a side lay, measured
+// alike on every line it may take.
+double Covered(const CFloatPointArray& piece, const std::pair<int, int>& side, const CFloatPoint& first,
+               const CFloatPoint& second) {
+  const CFloatPoint& a = *piece[side.first];
+  const CFloatPoint& b = *piece[side.second];
+  const double length = SegmentLength(a, b);
+  if (!(length > 0)) return 0;
+  const auto along = [&](const CFloatPoint& p) {
+    return ((p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y)) / length;
+  };
+  const double t1 = along(first), t2 = along(second);
+  return std::fmax(0, std::fmin(length, std::fmax(t1, t2)) - std::fmax(0, std::fmin(t1, t2)));
+}
+
 // Puts the record's side on the piece; memory: where it lay, its ends turned with
 // the sheets since.
 //
 // Back on a side it remembers (the oldest first) as soon as the piece has vertices
 // where that side's ends lay, forgetting it and those remembered after it. Else it
 // stays where it was: its two ends still vertices of the piece on its line; else on
-// the piece's stretch along a line it lay on (the ceiling's wall first, then its
-// own sheet's edge, then another's) that overlaps where it lay, remembering where
-// it lay when its ends moved. Else, on the stretch of a line it remembers nearest
-// the place; else on the stretch of its line nearest the place, remembering where
-// it lay; else the stand-in, remembering where it lay (a side on no line: where its
-// ends lay). So an edit taken back (a shape deleted, a sheet moved back) gives back
-// the side each piece had, and the record as it was.
+// the piece's stretch along a line it lay on (PieceWalls::LinesOfSide: the
+// ceiling's wall first, then its own sheet's edge, then another's, the straight
+// line several make up, those a hair off) that overlaps where it lay, of several
+// the first that runs about as far along where it lay as any, remembering where it
+// lay on the first when its ends moved or it took another. Else, on the stretch of
+// a line it remembers nearest the place; else on the stretch of its line nearest
+// the place, remembering where it lay; else the stand-in, remembering where it lay
+// (a side on no line: where its ends lay). So an edit taken back (a shape deleted,
+// a sheet moved back) gives back the side each piece had, and the record as it
+// was.
 void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointArray& piece, const CUserPolotno& sheet,
                const PieceWalls& walls) {
   RememberedSides remembered(record, walls);
@@ -289,11 +303,24 @@ void PlaceSide(CVectorShov& record, const SideMemory& memory, const CFloatPointA
           (!memory.Lines.empty() && SharesALine({memory.Lines.front()}, lines)))
         return take(*same);
     }
+  // Of the lines it lay on (a wall and a sheet's edge a hair apart, say), the first
+  // along which the piece runs about as long where the side lay as along any:
+  // never a stub of one while another bounds the piece there.
+  std::vector<std::pair<const SideLine*, PieceWalls::OnLine>> overlapping;
+  std::vector<double> covered;
   for (const SideLine& line : memory.Lines)
     if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line); on && on->Overlaps) {
-      if (!on->Exact) remember(line);
-      return take(on->Side);
+      overlapping.emplace_back(&line, *on);
+      covered.push_back(Covered(piece, on->Side, memory.First, memory.Second));
     }
+  if (!overlapping.empty()) {
+    const double longest = *std::max_element(covered.begin(), covered.end());
+    size_t k = 0;
+    while (covered[k] < longest - PieceWalls::kNearlyOn) ++k;
+    const auto& [line, on] = overlapping[k];
+    if (!on.Exact || line != &memory.Lines.front()) remember(memory.Lines.front());
+    return take(on.Side);
+  }
   for (const SideLine& line : wanted)
     if (const std::optional<PieceWalls::OnLine> on = walls.SideOn(piece, line)) return take(on->Side);
   for (const SideLine& line : memory.Lines)

@@ -89,6 +89,9 @@ std::vector<std::string> PartsOf(const std::string& text) {
 //   s<sheet's place>,<edge>,<where>         an edge of a user's sheet
 //   p<x>,<y>,<x>,<y>                        a side on neither: its ends, in hundredths
 //                                           of a centimetre in the drawing's own frame
+//   l<x>,<y>,<x>,<y>                        a side along a straight line several walls
+//                                           or sheet edges make up: its ends, so, in
+//                                           thousandths (the line runs through them)
 // <where> is the side's two ends along the line in hundredths of a centimetre
 // ("<from>,<to>"), or only the way it runs ("f" the line's way, "b" against it).
 // The older form "W<wall>,<end>,<end>,<0|1>[,<end>,<end>]" keeps a wall and the way
@@ -137,18 +140,24 @@ std::optional<RememberedText> Parsed(const std::string& text) {
       read.Sheet = static_cast<int>(*sheet);
       return read;
     }
-    case 'p': {
+    case 'p':
+    case 'l': {
       if (parts.size() != 4) return std::nullopt;
+      const double unit = text[0] == 'p' ? 100 : 1000;
       double values[4];
       for (size_t i = 0; i < 4; ++i) {
         const std::optional<long long> value = IntegerOf(parts[i]);
         if (!value) return std::nullopt;
-        values[i] = static_cast<double>(*value) / 100;
+        values[i] = static_cast<double>(*value) / unit;
       }
-      line.On = SideLine::Points;
+      line.On = text[0] == 'p' ? SideLine::Points : SideLine::Straight;
       line.Located = true;
       line.Ends[0] = CFloatPoint(values[0], values[1]);
       line.Ends[1] = CFloatPoint(values[2], values[3]);
+      if (line.On == SideLine::Straight) {
+        line.To = Distance(line.Ends[0], line.Ends[1]);
+        if (!(line.To > 0)) return std::nullopt;
+      }
       return read;
     }
     case 'W': {
@@ -199,6 +208,40 @@ class Longest {
 };
 
 }  // namespace
+
+bool SideLine::SameLine(const SideLine& other) const {
+  if (On != other.On || On == None || On == Points) return false;
+  if (On == Ceiling) return Wall == other.Wall;
+  if (On == Sheet) return Owner == other.Owner && Edge == other.Edge;
+  // Straight: the other's ends lie on this line.
+  const double length = Distance(Ends[0], Ends[1]);
+  if (!(length > 0)) return false;
+  for (const CFloatPoint& p : other.Ends)
+    if (std::fabs((p.X - Ends[0].X) * (Ends[1].Y - Ends[0].Y) - (p.Y - Ends[0].Y) * (Ends[1].X - Ends[0].X)) / length >
+        kOnWall)
+      return false;
+  return true;
+}
+
+bool PieceWalls::Course::Holds(const CFloatPoint& p) const {
+  if (Straight) return Straight->Off(p) <= kOnWall;
+  return std::any_of(Walls.begin(), Walls.end(), [&p](const Segment* s) { return OnSegment(p, s->A, s->B); });
+}
+
+bool PieceWalls::Course::HoldsBoth(const CFloatPoint& a, const CFloatPoint& b) const {
+  if (Straight) return Holds(a) && Holds(b);
+  return std::any_of(Walls.begin(), Walls.end(),
+                     [&](const Segment* s) { return OnSegment(a, s->A, s->B) && OnSegment(b, s->A, s->B); });
+}
+
+PieceWalls::Course PieceWalls::CourseOf(const SideLine& line, const Frame& frame) const {
+  Course course;
+  if (line.On == SideLine::Straight)
+    course.Straight = &frame;
+  else
+    course.Walls = SegmentsOf(line);
+  return course;
+}
 
 PieceWalls::PieceWalls(const CPointArray& ceiling, const std::vector<Sheet>& sheets, double direction)
     : sheets_(sheets), direction_(direction) {
@@ -282,6 +325,17 @@ const PieceWalls::Segment* PieceWalls::SegmentOf(const CFloatPoint& a, const CFl
 
 std::optional<PieceWalls::Frame> PieceWalls::FrameOf(const SideLine& line) const {
   std::optional<Frame> frame;
+  if (line.On == SideLine::Straight) {
+    // From its first end, as the drawing lies now.
+    CFloatPoint a = line.Ends[0], b = line.Ends[1];
+    if (direction_ != 0) {
+      a.Rotate(direction_, false);
+      b.Rotate(direction_, false);
+    }
+    const double length = Distance(a, b);
+    if (length > 0) frame = Frame{CFloatPoint((b.X - a.X) / length, (b.Y - a.Y) / length), a};
+    return frame;
+  }
   for (const Segment& s : segments_)
     if (Holds(s, line)) {
       const double length = Distance(s.A, s.B);
@@ -321,14 +375,64 @@ std::vector<SideLine> PieceWalls::LinesOfSide(const CFloatPointArray& piece, int
     line.Forward = line.To >= line.From;
     lines.push_back(line);
   };
-  const auto holdsBoth = [&](const Segment& s) { return OnSegment(a, s.A, s.B) && OnSegment(b, s.A, s.B); };
-  for (const Segment& s : segments_)
-    if (s.On == SideLine::Ceiling && holdsBoth(s)) add(s);
-  for (const Segment& s : segments_)
-    if (s.On == SideLine::Sheet && s.Owner == owner && holdsBoth(s)) add(s);
-  for (const Segment& s : segments_)
-    if (s.On == SideLine::Sheet && s.Owner != owner && holdsBoth(s)) add(s);
+  const auto inOrder = [&](const std::function<bool(const Segment&)>& holds) {
+    for (const Segment& s : segments_)
+      if (s.On == SideLine::Ceiling && holds(s)) add(s);
+    for (const Segment& s : segments_)
+      if (s.On == SideLine::Sheet && s.Owner == owner && holds(s)) add(s);
+    for (const Segment& s : segments_)
+      if (s.On == SideLine::Sheet && s.Owner != owner && holds(s)) add(s);
+  };
+  inOrder([&](const Segment& s) { return OnSegment(a, s.A, s.B) && OnSegment(b, s.A, s.B); });
+  if (lines.empty() && !SegmentsAlong(a, b).empty()) {
+    SideLine line = EndsOfSide(piece, i1, i2);
+    line.On = SideLine::Straight;
+    line.From = 0;
+    line.To = Distance(a, b);
+    lines.push_back(line);
+  }
+  // A wall a hair off the sheet's edge the side lies on, or a sheet's edge a hair
+  // off its wall.
+  bool onWall = false, onEdge = false;
+  for (const SideLine& line : lines) {
+    onWall = onWall || line.On == SideLine::Ceiling;
+    onEdge = onEdge || line.On == SideLine::Sheet;
+  }
+  const double length = Distance(a, b);
+  const double parallel = std::sin(kNearlyParallel * M_PI / 180);
+  inOrder([&](const Segment& s) {
+    if (!(s.On == SideLine::Ceiling ? onEdge : onWall)) return false;
+    const double sx = s.B.X - s.A.X, sy = s.B.Y - s.A.Y;
+    const double across = std::fabs((b.X - a.X) * sy - (b.Y - a.Y) * sx) / (length * std::hypot(sx, sy));
+    return across <= parallel && DistanceToSegment(a.X, a.Y, s.A.X, s.A.Y, s.B.X, s.B.Y) <= kNearlyOn &&
+           DistanceToSegment(b.X, b.Y, s.A.X, s.A.Y, s.B.X, s.B.Y) <= kNearlyOn;
+  });
   return lines;
+}
+
+std::vector<const PieceWalls::Segment*> PieceWalls::SegmentsAlong(const CFloatPoint& a, const CFloatPoint& b) const {
+  std::vector<const Segment*> along;
+  const double length = Distance(a, b);
+  if (!(length > kOnWall)) return along;
+  const Frame frame{CFloatPoint((b.X - a.X) / length, (b.Y - a.Y) / length), a};
+  std::vector<std::pair<double, double>> spans;
+  for (const Segment& s : segments_) {
+    if (!(frame.Off(s.A) <= kOnWall && frame.Off(s.B) <= kOnWall)) continue;
+    const double low = std::fmin(frame.Along(s.A), frame.Along(s.B));
+    const double high = std::fmax(frame.Along(s.A), frame.Along(s.B));
+    if (high - low > kOnWall && high > kOnWall && low < length - kOnWall) {
+      spans.emplace_back(low, high);
+      along.push_back(&s);
+    }
+  }
+  std::sort(spans.begin(), spans.end());
+  double reached = 0;
+  for (const auto& [low, high] : spans) {
+    if (low > reached + kOnWall) break;
+    reached = std::fmax(reached, high);
+  }
+  if (reached < length - kOnWall) along.clear();
+  return along;
 }
 
 std::vector<const PieceWalls::Segment*> PieceWalls::SegmentsOf(const SideLine& line) const {
@@ -341,12 +445,9 @@ std::vector<const PieceWalls::Segment*> PieceWalls::SegmentsOf(const SideLine& l
 std::vector<PieceWalls::Stretch> PieceWalls::StretchesOn(const CFloatPointArray& piece, const SideLine& line,
                                                          const Frame& frame) const {
   std::vector<Stretch> stretches;
-  const std::vector<const Segment*> walls = SegmentsOf(line);
-  if (walls.empty()) return stretches;
-  const auto along = [&](const CFloatPoint& a, const CFloatPoint& b) {
-    return std::any_of(walls.begin(), walls.end(),
-                       [&](const Segment* s) { return OnSegment(a, s->A, s->B) && OnSegment(b, s->A, s->B); });
-  };
+  const Course course = CourseOf(line, frame);
+  if (course.Walls.empty() && !course.Straight) return stretches;
+  const auto along = [&](const CFloatPoint& a, const CFloatPoint& b) { return course.HoldsBoth(a, b); };
   for (const RingSpan& ring : piece.Rings()) {
     const int n = ring.Count();
     if (n < 3) continue;
@@ -465,10 +566,8 @@ std::optional<PieceWalls::OnLine> PieceWalls::SideOn(const CFloatPointArray& pie
     if (&s == chosen || (overlaps && std::fmin(s.High, high) - std::fmax(s.Low, low) > kOverlap))
       for (const int v : s.Vertices) places.emplace_back(frame->Along(*piece[v]), v);
   if (overlaps) {
-    const std::vector<const Segment*> walls = SegmentsOf(line);
-    const auto onWall = [&walls](const CFloatPoint& p) {
-      return std::any_of(walls.begin(), walls.end(), [&p](const Segment* s) { return OnSegment(p, s->A, s->B); });
-    };
+    const Course course = CourseOf(line, *frame);
+    const auto onWall = [&course](const CFloatPoint& p) { return course.Holds(p); };
     for (int v = 0; v < piece.GetCount(); ++v) {
       const double t = frame->Along(*piece[v]);
       if (t >= low - kAtEnd && t <= high + kAtEnd && onWall(*piece[v]) &&
@@ -559,17 +658,20 @@ std::pair<int, int> PieceWalls::StandIn(const CFloatPointArray& piece, const CUs
 }
 
 std::string PieceWalls::Remembered(const SideLine& line) const {
-  if (line.On != SideLine::Points && line.Located &&
+  if (line.On != SideLine::Points && line.On != SideLine::Straight && line.Located &&
       !(std::fabs(line.From) < kFarthest && std::fabs(line.To) < kFarthest &&
         std::llround(line.From * 100) != std::llround(line.To * 100)))
     return {};
   std::string text;
-  if (line.On == SideLine::Points) {
+  if (line.On == SideLine::Points || line.On == SideLine::Straight) {
+    // A straight line runs on past its ends: they are kept to a thousandth, so that
+    // the vertices along it well beyond them still lie on it.
+    const double unit = line.On == SideLine::Points ? 100 : 1000;
     for (const CFloatPoint& end : line.Ends)
-      if (!(std::fabs(end.X) < kFarthest && std::fabs(end.Y) < kFarthest)) return {};
-    const auto hundredths = [](double value) { return std::to_string(std::llround(value * 100)); };
-    text = "p" + hundredths(line.Ends[0].X) + "," + hundredths(line.Ends[0].Y) + "," + hundredths(line.Ends[1].X) +
-           "," + hundredths(line.Ends[1].Y);
+      if (!(std::fabs(end.X) < kFarthest * 100 / unit && std::fabs(end.Y) < kFarthest * 100 / unit)) return {};
+    const auto number = [unit](double value) { return std::to_string(std::llround(value * unit)); };
+    text = std::string(line.On == SideLine::Points ? "p" : "l") + number(line.Ends[0].X) + "," +
+           number(line.Ends[0].Y) + "," + number(line.Ends[1].X) + "," + number(line.Ends[1].Y);
   } else if (line.On == SideLine::Ceiling) {
     text = "w" + Hex(line.Wall & kWallBits, 12) + "," + WhereText(line);
   } else if (line.On == SideLine::Sheet) {
@@ -612,9 +714,23 @@ bool PieceWalls::IsRemembered(const std::string& text) {
   return !text.empty() && (IsCopy(text) || !SidesOf(text).empty());
 }
 
+std::string PieceWalls::TextOf(const std::vector<std::string>& sides, bool copy) {
+  size_t first = 0;
+  const auto text = [&]() {
+    std::string joined = copy ? std::string(1, kCopyMark) : std::string();
+    for (size_t i = first; i < sides.size(); ++i) joined += (i > first ? std::string(1, kSidesApart) : "") + sides[i];
+    return joined;
+  };
+  std::string joined = text();
+  while (joined.size() > kRememberedLength && first < sides.size()) {
+    ++first;
+    joined = text();
+  }
+  return joined;
+}
+
 std::string PieceWalls::WithSheetMoved(const std::string& text, const std::function<int(int)>& moved) {
-  std::string kept = IsCopy(text) ? std::string(1, kCopyMark) : std::string();
-  bool first = true;
+  std::vector<std::string> kept;
   for (const std::string& side : SidesOf(text)) {
     const std::optional<RememberedText> read = Parsed(side);
     std::string now = side;
@@ -623,11 +739,9 @@ std::string PieceWalls::WithSheetMoved(const std::string& text, const std::funct
       if (index < 0) continue;
       now = "s" + std::to_string(index) + side.substr(side.find(','));
     }
-    if (!first) kept += kSidesApart;
-    kept += now;
-    first = false;
+    kept.push_back(now);
   }
-  return kept;
+  return TextOf(kept, IsCopy(text));
 }
 
 }  // namespace quodrel

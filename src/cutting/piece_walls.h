@@ -26,7 +26,11 @@ class CUserPolotno;
 struct SideLine {
   // Points: a side on no wall nor sheet edge, remembered by where its two ends lie
   // (Ends, in the drawing's own frame: turned so that its side AB runs upwards).
-  enum Kind { None, Ceiling, Sheet, Points };
+  // Straight: a side that no one wall or sheet edge holds, along a straight line
+  // that several of them make up (two sheets' edges end to end, or overlapping): the
+  // line through its two ends (Ends, as Points keeps them), whoever's edges run
+  // along it.
+  enum Kind { None, Ceiling, Sheet, Points, Straight };
   Kind On = None;
   std::uint64_t Wall = 0;               // Ceiling: the wall's name (its low 48 bits)
   const CUserPolotno* Owner = nullptr;  // Sheet: the sheet, and the edge of its polygon
@@ -41,11 +45,8 @@ struct SideLine {
   bool Forward = true;
   CFloatPoint Ends[2];
 
-  // The same wall or sheet edge.
-  bool SameLine(const SideLine& other) const {
-    return On == other.On && On != None && On != Points && (On != Ceiling || Wall == other.Wall) &&
-           (On != Sheet || (Owner == other.Owner && Edge == other.Edge));
-  }
+  // The same wall or sheet edge, or the same straight line.
+  bool SameLine(const SideLine& other) const;
 };
 
 // The walls a piece's sides may lie on: those of the ceiling the pieces were cut
@@ -65,8 +66,16 @@ class PieceWalls {
 
   // The lines that hold the side from vertex i1 to vertex i2 of the piece, located:
   // the ceiling's walls first, then the edges of its own sheet, then those of the
-  // other sheets. None when no one wall or edge holds both ends.
+  // other sheets; when no one wall or edge holds both ends, the straight line
+  // through them that walls and sheet edges make up from end to end (Straight).
+  // Then those that nearly hold it: a sheet's edge a hair off the wall it lies on,
+  // or a wall a hair off the sheet's edge, within kNearlyOn of both its ends and
+  // kNearlyParallel of its way (a wall built from typed lengths lies where they put
+  // it, often a little off the edge drawn on it), in the same order. None when no
+  // line holds it.
   std::vector<SideLine> LinesOfSide(const CFloatPointArray& piece, int i1, int i2, const CUserPolotno* owner) const;
+  static constexpr double kNearlyOn = 1;        // cm
+  static constexpr double kNearlyParallel = 3;  // degrees
   // The side from vertex i1 to vertex i2 by where its ends lie (SideLine::Points).
   SideLine EndsOfSide(const CFloatPointArray& piece, int i1, int i2) const;
 
@@ -102,8 +111,14 @@ class PieceWalls {
   static constexpr char kSidesApart = ';';
   // The text is one a record keeps (of at most kRememberedLength characters).
   static bool IsRemembered(const std::string& text);
+  // The record's text of the sides, oldest first, after the mark of a copy when it
+  // is one: the oldest left out as long as it would be longer than
+  // kRememberedLength.
+  static std::string TextOf(const std::vector<std::string>& sides, bool copy);
   // The text with each sheet it names at the place `moved` gives for its place (-1:
-  // the sheet is gone, and the side remembered on it with it).
+  // the sheet is gone, and the side remembered on it with it); a sheet's place of
+  // more digits than before makes it longer, and its oldest sides are then left
+  // out as TextOf leaves them.
   static std::string WithSheetMoved(const std::string& text, const std::function<int(int)>& moved);
   // A record copied for a part of a piece an edit cut in two carries a mark before
   // the side it remembers: when the parts join again, the piece takes back the
@@ -131,8 +146,11 @@ class PieceWalls {
   };
 
   bool Holds(const Segment& s, const SideLine& line) const;
-  // The segments that hold the line.
+  // The segments that hold the line (none for a straight line).
   std::vector<const Segment*> SegmentsOf(const SideLine& line) const;
+  // The walls and sheet edges that make up the straight line from a to b, from end
+  // to end; empty when they leave a gap.
+  std::vector<const Segment*> SegmentsAlong(const CFloatPoint& a, const CFloatPoint& b) const;
   const Segment* SegmentOf(const CFloatPoint& a, const CFloatPoint& b, const SideLine* line,
                            const CUserPolotno* owner) const;
   // Where along a line a point lies: from the end of its segments that comes first
@@ -145,6 +163,14 @@ class PieceWalls {
     double Off(const CFloatPoint& p) const { return std::fabs((p.X - Anchor.X) * Way.Y - (p.Y - Anchor.Y) * Way.X); }
   };
   std::optional<Frame> FrameOf(const SideLine& line) const;
+  // What runs along the line: its segments, or for a straight line the line itself.
+  struct Course {
+    std::vector<const Segment*> Walls;
+    const Frame* Straight = nullptr;
+    bool Holds(const CFloatPoint& p) const;
+    bool HoldsBoth(const CFloatPoint& a, const CFloatPoint& b) const;
+  };
+  Course CourseOf(const SideLine& line, const Frame& frame) const;
   std::vector<Stretch> StretchesOn(const CFloatPointArray& piece, const SideLine& line, const Frame& frame) const;
   int IndexOf(const CUserPolotno* owner) const;
   const CUserPolotno* OwnerAt(int index) const;

@@ -327,6 +327,106 @@ bool LaidFromTheSide(const CFloatPointArray& piece, const CVectorShov& record) {
   return true;
 }
 
+// The walls (for a side on a sheet's edge) or the sheets' edges (for a side on a
+// wall) that run within 1 cm of both p and q and within 3 degrees of their way.
+std::vector<SidesBeforeDrag::Wall> NearWalls(const CeilingDocument& d, const SidesBeforeDrag::Wall& on,
+                                             const CFloatPoint& p, const CFloatPoint& q) {
+  constexpr double kNear = 1;      // cm
+  constexpr double kParallel = 3;  // degrees
+  std::vector<SidesBeforeDrag::Wall> near;
+  const double length = std::hypot(q.X - p.X, q.Y - p.Y);
+  const auto nearly = [&](const CFloatPoint& a, const CFloatPoint& b) {
+    const double edge = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (!(length > 0) || !(edge > 0)) return false;
+    const double across = std::fabs((q.X - p.X) * (b.Y - a.Y) - (q.Y - p.Y) * (b.X - a.X)) / (length * edge);
+    return across <= std::sin(kParallel * M_PI / 180) && DistanceToSegment(p.X, p.Y, a.X, a.Y, b.X, b.Y) <= kNear &&
+           DistanceToSegment(q.X, q.Y, a.X, a.Y, b.X, b.Y) <= kNear;
+  };
+  if (on.Sheet >= 0) {
+    const std::vector<const CPointArray*> rings = CeilingRings(d);
+    for (size_t r = 0; r < rings.size(); ++r)
+      for (int e = 0; e < rings[r]->GetCount(); ++e)
+        if (nearly(CFloatPoint((*rings[r])[e]->X, (*rings[r])[e]->Y),
+                   CFloatPoint(rings[r]->NextCyclic(e)->X, rings[r]->NextCyclic(e)->Y)))
+          near.push_back({-1, static_cast<int>(r), e});
+  } else if (on.Edge >= 0) {
+    for (int s = 0; s < d.UserPolotna->GetCount(); ++s) {
+      const CUserPolotno& sheet = *(*d.UserPolotna)[s];
+      if (sheet.IsRemainder) continue;
+      for (int e = 0; e < sheet.Contour->GetCount(); ++e)
+        if (nearly(CFloatPoint((*sheet.Contour)[e]->X, (*sheet.Contour)[e]->Y),
+                   CFloatPoint(sheet.Contour->NextCyclic(e)->X, sheet.Contour->NextCyclic(e)->Y)))
+          near.push_back({s, 0, e});
+    }
+  }
+  return near;
+}
+
+// Where a point lies along the line from a to b, from a (cm), and how far off it.
+double AlongLine(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+  return length > 0 ? ((p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y)) / length : 0;
+}
+double OffLine(const CFloatPoint& p, const CFloatPoint& a, const CFloatPoint& b) {
+  const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+  return length > 0 ? std::fabs((p.X - a.X) * (b.Y - a.Y) - (p.Y - a.Y) * (b.X - a.X)) / length : 0;
+}
+
+// The side from p to q lies along the straight line that walls and sheet edges make
+// up between them, one after another or overlapping, with no gap.
+bool AlongALine(const CeilingDocument& d, const CFloatPoint& p, const CFloatPoint& q) {
+  const double length = std::hypot(q.X - p.X, q.Y - p.Y);
+  if (!(length > kOnWall)) return false;
+  std::vector<std::pair<double, double>> spans;
+  const auto add = [&](const CPoint& a, const CPoint& b) {
+    const CFloatPoint fa(a.X, a.Y), fb(b.X, b.Y);
+    if (OffLine(fa, p, q) > kOnWall || OffLine(fb, p, q) > kOnWall) return;
+    spans.emplace_back(std::min(AlongLine(fa, p, q), AlongLine(fb, p, q)),
+                       std::max(AlongLine(fa, p, q), AlongLine(fb, p, q)));
+  };
+  for (const CPointArray* ring : CeilingRings(d))
+    for (int e = 0; e < ring->GetCount(); ++e) add(*(*ring)[e], *ring->NextCyclic(e));
+  for (const CUserPolotno* sheet : *d.UserPolotna)
+    if (!sheet->IsRemainder)
+      for (int e = 0; e < sheet->Contour->GetCount(); ++e) add(*(*sheet->Contour)[e], *sheet->Contour->NextCyclic(e));
+  std::sort(spans.begin(), spans.end());
+  double reached = 0;
+  for (const auto& [low, high] : spans)
+    if (low <= reached + kOnWall) reached = std::max(reached, high);
+  return reached >= length - kOnWall;
+}
+
+// How far the piece runs along the line from a to b (its edges on the segment, or
+// on the whole line when `whole`) where the place from p to q lies along it (cm).
+double RunAlong(const CFloatPointArray& piece, const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& p,
+                const CFloatPoint& q, bool whole = false) {
+  const double low = std::min(AlongLine(p, a, b), AlongLine(q, a, b));
+  const double high = std::max(AlongLine(p, a, b), AlongLine(q, a, b));
+  const auto on = [&](const CFloatPoint& v) { return whole ? OffLine(v, a, b) <= kOnWall : On(v, a, b); };
+  double run = 0;
+  for (const RingSpan& ring : piece.Rings())
+    for (int i = ring.First; i < ring.End; ++i) {
+      const CFloatPoint& v = *piece[i];
+      const CFloatPoint& w = *piece[i + 1 < ring.End ? i + 1 : ring.First];
+      if (!on(v) || !on(w) || SegmentLength(v, w) <= kOnWall) continue;
+      const double from = std::min(AlongLine(v, a, b), AlongLine(w, a, b));
+      const double to = std::max(AlongLine(v, a, b), AlongLine(w, a, b));
+      run += std::max(0.0, std::min(to, high) - std::max(from, low));
+    }
+  return run;
+}
+
+// The ends of the piece's side, false when it names no two of its vertices.
+bool EndsOfSide(const CFloatPointArray& piece, const CVectorShov& record, CFloatPoint& p, CFloatPoint& q) {
+  std::string first, second;
+  SplitLineName(record.LineRaskroy, first, second);
+  const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
+  if (i < 0 || j < 0 || i == j) return false;
+  p = *piece[i];
+  q = *piece[j];
+  return true;
+}
+
 double StripDirection(const CFloatPointArray& piece, const CVectorShov& record, int typeCalcUsadca) {
   int next = 10000;
   return LayPiece(piece, record, typeCalcUsadca, next).Theta;
@@ -345,15 +445,20 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca) 
     for (int j = 0; j < sheet.Pieces->GetCount() && j < sheet.Shovs->GetCount(); ++j) {
       const CFloatPointArray& piece = *(*sheet.Pieces)[j];
       const CVectorShov& record = *(*sheet.Shovs)[j];
-      SidesBeforeDrag::Piece p{i,
-                               Copy(piece),
-                               WallOfSide(d, piece, record),
-                               OwnEdgeOfSide(d, i, piece, record),
-                               StripDirection(piece, record, typeCalcUsadca),
-                               0,
-                               LaidFromTheSide(piece, record)};
+      SidesBeforeDrag::Piece p;
+      p.Sheet = i;
+      p.Outline = Copy(piece);
+      p.On = WallOfSide(d, piece, record);
+      p.OwnEdge = OwnEdgeOfSide(d, i, piece, record);
+      p.Strips = StripDirection(piece, record, typeCalcUsadca);
+      p.FromTheSide = LaidFromTheSide(piece, record);
       CFloatPoint a, b;
       if (EndsOf(d, p.On, a, b)) p.Along = DirectionOf(a, b);
+      if (EndsOfSide(piece, record, p.Ends[0], p.Ends[1])) {
+        p.Near = NearWalls(d, p.On, p.Ends[0], p.Ends[1]);
+        p.InLine = p.On.Edge < 0 && AlongALine(d, p.Ends[0], p.Ends[1]);
+        if (p.InLine) p.Along = DirectionOf(p.Ends[0], p.Ends[1]);
+      }
       before.Pieces.push_back(std::move(p));
     }
   }
@@ -376,10 +481,24 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
   if (rings != before.Rings) return {};
   std::string failures;
   for (const SidesBeforeDrag::Piece& was : before.Pieces) {
+    if (was.Sheet >= after.UserPolotna->GetCount()) continue;
+    // The lines its side may lie on now: its wall or sheet edge, its own sheet's
+    // edge that held it too, those a hair off; or the straight line it lay along.
+    struct Line {
+      CFloatPoint A, B;
+      bool Whole = false;  // the whole line through A and B
+    };
+    std::vector<Line> lines;
     CFloatPoint a, b;
-    if (was.Sheet >= after.UserPolotna->GetCount() || !EndsOf(after, was.On, a, b)) continue;
-    CFloatPoint e1, e2;
-    const bool ownEdge = !(was.OwnEdge == was.On) && EndsOf(after, was.OwnEdge, e1, e2);
+    if (was.InLine) {
+      lines.push_back({was.Ends[0], was.Ends[1], true});
+    } else if (EndsOf(after, was.On, a, b)) {
+      lines.push_back({a, b});
+      for (const SidesBeforeDrag::Wall& also : was.Near)
+        if (CFloatPoint e1, e2; EndsOf(after, also, e1, e2)) lines.push_back({e1, e2});
+      if (CFloatPoint e1, e2; !(was.OwnEdge == was.On) && EndsOf(after, was.OwnEdge, e1, e2)) lines.push_back({e1, e2});
+    }
+    if (lines.empty()) continue;
     // The piece it became: the one of its sheet that covers most of it, and that it
     // covers most of (not one it joined or a part of it).
     const CUserPolotno& sheet = *(*after.UserPolotna)[was.Sheet];
@@ -409,44 +528,58 @@ std::string DragChanges(const SidesBeforeDrag& before, const CeilingDocument& af
           joinedAnother || Clipper1Area(Clipper1Combine(ClipperLib::ctIntersection, itsRegion, joined)) > itsArea / 10;
     }
     if (joinedAnother) continue;
-    // An edge of no length (a vertex the clipper gave twice) runs along nothing: a
-    // piece whose sheet corner lies where the wall's end was touches the wall there.
-    bool alongWall = false;
-    for (const RingSpan& ring : piece.Rings())
-      for (int i = ring.First; i < ring.End && !alongWall; ++i) {
-        const CFloatPoint& p = *piece[i];
-        const CFloatPoint& q = *piece[i + 1 < ring.End ? i + 1 : ring.First];
-        alongWall = On(p, a, b) && On(q, a, b) && SegmentLength(p, q) > kOnWall;
-      }
+    // The lines the piece still runs along (an edge of no length, a vertex the
+    // clipper gave twice, runs along nothing: a piece whose sheet corner lies where
+    // the wall's end was touches the wall there), the straight line where the side
+    // lay; and how far along each where the side lay.
+    std::vector<bool> running;
+    std::vector<double> runs;
+    double longest = 0;
+    for (const Line& line : lines) {
+      runs.push_back(RunAlong(piece, line.A, line.B, was.Ends[0], was.Ends[1], line.Whole));
+      running.push_back(line.Whole ? runs.back() > kOnWall : RunsAlong(piece, line.A, line.B));
+      longest = std::max(longest, runs.back());
+    }
+    if (std::none_of(running.begin(), running.end(), [](bool r) { return r; })) continue;
+    ++checked;
     const CVectorShov& record = *(*sheet.Shovs)[best];
     const std::string where =
         "sheet " + std::to_string(was.Sheet + 1) + ", the piece of " + Area(was.Outline.Area(true)) + ": ";
-    // Off the wall, still bounded by its own sheet's edge that held the side too:
-    // the side stays on that edge.
-    if (!alongWall && ownEdge && RunsAlong(piece, e1, e2)) {
-      ++checked;
-      if (!SideOnSegment(piece, record, e1, e2)) failures += where + "its side left its sheet's edge on the wall; ";
+    // The side lies on the line it lay on, or on another of them the piece runs
+    // along (a wall and a sheet edge that held it both, or one a hair off). A side
+    // whose ends the drag left within a millimetre of the wall still lies on it (its
+    // strips turn by a hundredth of a degree): the clipper's crossings of a moved
+    // wall with the sheet edges fall a little off it.
+    constexpr double kSideEndNear = 0.1;  // cm
+    int on = -1;
+    CFloatPoint p, q;
+    const bool hasSide = EndsOfSide(piece, record, p, q);
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const Line& line = lines[k];
+      if (!running[k]) continue;
+      const bool lies = line.Whole ? hasSide && OffLine(p, line.A, line.B) <= kSideEndNear &&
+                                         OffLine(q, line.A, line.B) <= kSideEndNear
+                                   : (k == 0 && WallOfSide(after, piece, record) == was.On) ||
+                                         SideOnSegment(piece, record, line.A, line.B, kSideEndNear);
+      if (lies && (on < 0 || runs[k] > runs[static_cast<size_t>(on)])) on = static_cast<int>(k);
+    }
+    if (on < 0) {
+      failures += where + (was.InLine ? "its side left the line it lay along; " : "its side left its wall; ");
       continue;
     }
-    if (!alongWall) continue;
-    ++checked;
-    // A side whose ends the drag left within a millimetre of the wall still lies on
-    // it (its strips turn by a hundredth of a degree): the clipper's crossings of a
-    // moved wall with the sheet edges fall a little off it.
-    constexpr double kSideEndNear = 0.1;  // cm
-    const bool onWall = WallOfSide(after, piece, record) == was.On || SideOnSegment(piece, record, a, b, kSideEndNear);
-    // Or on its own sheet's edge, which held it too and still bounds the piece along
-    // it, where the wall now bounds it only a little (it stays on either); its strips
-    // then keep their way, as the edge does.
-    const bool onOwnEdge = !onWall && ownEdge && RunsAlong(piece, e1, e2) && SideOnSegment(piece, record, e1, e2);
-    if (!onWall && !onOwnEdge) failures += where + "its side left its wall; ";
+    // Never a stub of one where another bounds the piece where the side lay.
+    const double run = runs[static_cast<size_t>(on)];
+    if (run < longest / 2 && longest - run > 1)
+      failures += where + "its side lies along " + std::to_string(run) + " cm of where it lay, another line along " +
+                  std::to_string(longest) + " cm; ";
     // A side laid from a point an offset moves along the edge after its end, off the
     // side's line, lays its strips askew of its wall as that edge runs: not as the
     // wall turns (and when the drag puts another corner after that end, as the new
     // edge runs).
     if (!was.FromTheSide || !LaidFromTheSide(piece, record)) continue;
     const double turned = LineTurn(was.Strips, StripDirection(piece, record, typeCalcUsadca));
-    const double lineTurned = onOwnEdge ? 0 : LineTurn(was.Along, DirectionOf(a, b));
+    const Line& line = lines[static_cast<size_t>(on)];
+    const double lineTurned = LineTurn(was.Along, DirectionOf(line.A, line.B));
     if (std::fabs(LineTurn(lineTurned, turned)) > kStripsTurn)
       failures += where + "its strips turned by " + std::to_string(turned) + " degrees; ";
   }

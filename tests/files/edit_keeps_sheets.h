@@ -66,6 +66,13 @@ struct SidesBeforeDrag {
     // Its strips are laid from the side itself: no offset moves a reference point
     // off the side's line.
     bool FromTheSide = true;
+    CFloatPoint Ends[2];  // where the side's ends lay
+    // The sheet edges a hair off the wall the side lay on, or the walls a hair off
+    // its sheet edge: within 1 cm of both its ends and 3 degrees of its way.
+    std::vector<Wall> Near;
+    // On no one wall or sheet edge, the side lay along a straight line that several
+    // of them make up from end to end.
+    bool InLine = false;
   };
   std::vector<int> Rings;            // the corners of each ring of the ceiling
   std::vector<CFloatPoint> Corners;  // and the corners themselves
@@ -77,10 +84,13 @@ SidesBeforeDrag SidesBeforeDragOf(const CeilingDocument& d, int typeCalcUsadca);
 // How the layout made after the drag differs from the one before where it must
 // not ("" when it does not): a piece (the one of its sheet that covers most of it
 // and most of which it covers, unless it covers a tenth of another piece too: the
-// drag joined the two) that still runs along the wall or sheet edge its side lay on
-// but whose side lies elsewhere now, or whose strips turned by more than the wall
-// did (0.5 degrees); a piece whose side lay on a wall and on its own sheet's edge
-// at once that runs along the edge but no longer along the wall, and lies elsewhere.
+// drag joined the two) that still runs along the wall or sheet edge its side lay on,
+// along its own sheet's edge that held the side too, or along a line a hair off
+// (Near), but whose side lies on none of them now, or on one along which the piece
+// runs less than half as far where the side lay as along another (a stub), or whose
+// strips turned by more than the line did (0.5 degrees); a piece whose side lay
+// along a line several edges make up that still runs along that line where the side
+// lay, but whose side lies elsewhere now, or whose strips turned.
 // Nothing is compared when the drag changed the number of corners of the ceiling's
 // rings or moved one of them by more than 25 cm (a shape the drag let take effect,
 // or took the effect of). `checked` counts the pieces compared.

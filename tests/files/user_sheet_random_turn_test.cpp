@@ -4,7 +4,8 @@
 // (now and then by up to 2 m, so that the outline crosses itself; in some a level's
 // step with the wall beyond it running back along it), 1 to 5 sheets of textures of their own, pieces given
 // other sides, placement types and offsets through the ribbon, a sheet moved now and then, every program option at
-// random; all through the editor's commands. Each design is
+// random; in half of them a sheet a hair off a wall and one whose edge runs on along another's; all through the
+// editor's commands. Each design is
 // - laid out and turned by 90 degrees: the area to pay and the number of sheets stay
 //   as they were, and in a design without cut-outs every piece and its strips too;
 // - saved and read back: laid out, it is what was saved; turned at once, before any
@@ -18,8 +19,9 @@
 //   the design saved and reopened once more lays out the same;
 // - read back, laid out and a corner of the drawing (A and B too: the sheets stay
 //   where they lie) dragged by 1 to 5 cm: every piece that still runs along the wall or
-//   sheet edge its side lay on, and that the drag did not join with another, keeps
-//   its side there, its strips turning with it;
+//   sheet edge its side lay on (or one a hair off it, or the line several edges made
+//   up that it lay along), and that the drag did not join with another, keeps its
+//   side there, its strips turning with it;
 // - read back, built from its lengths (AB upright), laid out, turned 0 to 4 times,
 //   a side typed 10 to 40 cm longer and undone: the design is the one laid out;
 // - read back, laid out, a circle of 3 to 64 corners cut out inside a piece and
@@ -393,7 +395,8 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     panel.Node = UserSheetNode{i, j};
     ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& d, CVectorShov* record) {
       SetPlacementType(d, t, record);
-      SetReferenceSide(d, side, record);
+      // Two corners at one place (a vertex the clipper gave twice, of one name) make no side.
+      if (run[v].Name != run[(v + 1) % run.size()].Name) SetReferenceSide(d, side, record);
       if (shift == 1) SetSeamShift(d, true, by, record);
       if (shift == 2) SetPointOffset(d, 1, by, record);
     });
@@ -436,6 +439,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     if (!HasNoCutouts(doc)) ++withCutouts_;
     if (HasANeedle(*doc.DopFormsContour)) ++withNeedles_;
     DrawSheets(random);
+    DrawSheetsOffWallsAndInLine(random);
     Layout();
     const std::string laid = Seen(0);
     const double pay = doc.Cutting.PayArea;
@@ -709,12 +713,137 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     }
   }
 
+  // In half of the designs, as users lay sheets by walls and side by side: a sheet
+  // drawn along a wall a hair off it (0.01 to 1 cm inside or outside, now and then
+  // each end apart), as a wall built from typed lengths lies off the edge drawn on
+  // it; and a sheet whose edge runs on along the line of another's edge, end to end
+  // with it or overlapping it, mostly on the same side (what lies beyond then runs
+  // along both); then a piece or two given other sides. The draws come from a
+  // generator of their own: the rest of the round draws what it drew without them.
+  void DrawSheetsOffWallsAndInLine(std::mt19937 random) {
+    std::seed_seq seeds{static_cast<unsigned>(random()), static_cast<unsigned>(random()), 0x5ee7u};
+    std::mt19937 own(seeds);
+    std::uniform_int_distribution<int> coin(0, 1), dice(0, 2);
+    if (coin(own) == 0) return;
+    auto c = Sheets();
+    std::uniform_int_distribution<int> rolls(0, state.Materials.GetCount() - 1);
+    std::uniform_real_distribution<double> along(0, 1), depth(20, 150), hair(0.01, 1), longer(20, 200);
+    const auto add = [&](const std::vector<CFloatPoint>& corners) {
+      for (const CFloatPoint& p : corners) doc.UserPolotnoPoints->AddAutoNamedXY(p.X, p.Y, false);
+      state.CBFacturaUserPol.Select(rolls(own));
+      AddUserSheet(c);
+      if (doc.UserPolotnoPoints->GetCount() > 0) AbandonDrawnSheet(c);
+    };
+    // The unit normal to the left of a to b, and b's distance from a.
+    const auto normal = [](const CPoint& a, const CPoint& b, CFloatPoint& left) {
+      const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+      if (length > 0) left = CFloatPoint(-(b.Y - a.Y) / length, (b.X - a.X) / length);
+      return length;
+    };
+    const auto turning = [](const CPointArray& ring) {
+      double twice = 0;
+      for (int i = 0; i < ring.GetCount(); ++i)
+        twice += ring[i]->X * ring.NextCyclic(i)->Y - ring.NextCyclic(i)->X * ring[i]->Y;
+      return twice > 0 ? 1.0 : -1.0;
+    };
+    const CPointArray ring(doc.ResultContour.get());
+    if (ring.GetCount() >= 3) {
+      std::uniform_int_distribution<int> wall(0, ring.GetCount() - 1);
+      const int i = wall(own);
+      const CPoint& a = *ring[i];
+      const CPoint& b = *ring.NextCyclic(i);
+      CFloatPoint inward;
+      const double length = normal(a, b, inward);
+      double t1 = along(own), t2 = along(own);
+      if (t1 > t2) std::swap(t1, t2);
+      if (length > 10 && (t2 - t1) * length >= 10) {
+        const double way = turning(ring);  // into the room: left of a wall of a ring running counter-clockwise
+        const double h1 = (coin(own) ? 1 : -1) * hair(own);
+        const double h2 = dice(own) == 0 ? (coin(own) ? 1 : -1) * hair(own) : h1;
+        const double d = depth(own);
+        const auto at = [&](double t, double off) {
+          return CFloatPoint(a.X + (b.X - a.X) * t + inward.X * way * off,
+                             a.Y + (b.Y - a.Y) * t + inward.Y * way * off);
+        };
+        add({at(t1, h1), at(t2, h2), at(t2, h2 + d), at(t1, h1 + d)});
+        ++hairSheets_;
+      }
+    }
+    std::vector<const CPointArray*> drawn;
+    for (const CUserPolotno* sheet : *doc.UserPolotna)
+      if (!sheet->IsRemainder && sheet->Contour && sheet->Contour->GetCount() >= 3)
+        drawn.push_back(sheet->Contour.get());
+    if (!drawn.empty()) {
+      std::uniform_int_distribution<size_t> sheet(0, drawn.size() - 1);
+      const CPointArray polygon(drawn[sheet(own)]);
+      std::uniform_int_distribution<int> edge(0, polygon.GetCount() - 1);
+      const int e = edge(own);
+      const CPoint& a = *polygon[e];
+      const CPoint& b = *polygon.NextCyclic(e);
+      CFloatPoint left;
+      const double length = normal(a, b, left);
+      if (length > 10) {
+        // Its own side of the line: the side the other sheet lies on, mostly.
+        const double way = turning(polygon) * (dice(own) == 0 ? -1 : 1);
+        const double start = coin(own) ? length : (0.2 + 0.7 * along(own)) * length;
+        const double end = start + longer(own);
+        const double d = depth(own);
+        const auto at = [&](double t, double off) {
+          return CFloatPoint(a.X + (b.X - a.X) * t / length + left.X * way * off,
+                             a.Y + (b.Y - a.Y) * t / length + left.Y * way * off);
+        };
+        add({at(start, 0), at(end, 0), at(end, d), at(start, d)});
+        ++inLineSheets_;
+        // A piece that runs along both edges from one side of theirs to the other (the
+        // clipper leaves no corner between) lays from that side.
+        LayFromASideAcross(at(0, 0), at(length, 0), at(start, 0), at(end, 0));
+      }
+    }
+    for (int k = dice(own); k > 0; --k) ChangeRandomPiece(own);
+  }
+
+  // The first piece with a side (two of its corners that follow each other) along
+  // the line through a and b that runs on beyond both the stretch from a to b and
+  // that from c to d lays from it.
+  void LayFromASideAcross(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c, const CFloatPoint& d) {
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+    const auto along = [&](const CFloatPoint& p) {
+      return ((p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y)) / length;
+    };
+    const auto on = [&](const CFloatPoint& p) {
+      return std::fabs((p.X - a.X) * (b.Y - a.Y) - (p.Y - a.Y) * (b.X - a.X)) / length <= 0.001;
+    };
+    const auto within = [](double low, double high, double from, double to) {
+      return std::min(low, high) >= from - 0.01 && std::max(low, high) <= to + 0.01;
+    };
+    for (int i = 0; i < doc.UserPolotna->GetCount(); ++i) {
+      const CUserPolotno& sheet = *(*doc.UserPolotna)[i];
+      for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
+        const std::vector<CFloatPoint> run = OuterRun(*(*sheet.Pieces)[j]);
+        for (size_t v = 0; v < run.size(); ++v) {
+          const CFloatPoint& p = run[v];
+          const CFloatPoint& q = run[(v + 1) % run.size()];
+          if (p.Name == q.Name || !on(p) || !on(q)) continue;
+          const double s = along(p), t = along(q);
+          if (within(s, t, 0, length) || within(s, t, along(c), along(d))) continue;
+          panel.Node = UserSheetNode{i, j};
+          ChangeSelectedShov(editor, panel, kPage, [&](LayoutChoices& choices, CVectorShov* record) {
+            SetReferenceSide(choices, p.Name + q.Name, record);
+          });
+          ++sidesAcross_;
+          return;
+        }
+      }
+    }
+  }
+
   // A design with sheets drawn freely and flush with its walls, a circle now and
   // then, laid out and turned 0 to 2 times.
   void PlaceEditDesign(std::mt19937& random) {
     PlaceDesign(random);
     DrawSheets(random);
     DrawSheetsFlushWithWalls(random);
+    DrawSheetsOffWallsAndInLine(random);
     Layout();
     std::uniform_int_distribution<int> coin(0, 1), turns(0, 2);
     if (coin(random) && CutOutInsideAPiece(random)) Layout();
@@ -1004,6 +1133,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   UserSheetPanel panel;
   SampleCatalogue catalogue;
   int flushSheets_ = 0;     // sheets drawn flush with a wall
+  int hairSheets_ = 0;      // sheets drawn a hair off a wall
+  int inLineSheets_ = 0;    // sheets drawn with an edge in line with another's
+  int sidesAcross_ = 0;     // pieces laid from a side along both
   int edits_[3] = {};       // corners dragged and undone, shapes added and deleted, shapes deleted
   int withWallShapes_ = 0;  // designs with levels or moved walls
   int withCutouts_ = 0;
@@ -1106,15 +1238,20 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
   const int failed = FailedRounds([this](unsigned seed) { return EditRound(seed); }, kEditSeeds, rounds);
   if (rounds >= 40) {
     EXPECT_GT(flushSheets_, rounds);
+    EXPECT_GT(hairSheets_, rounds / 10);
+    EXPECT_GT(inLineSheets_, rounds / 10);
     for (const int done : edits_) EXPECT_GT(done, rounds / 10);
     for (const int set : valuesSet_) EXPECT_GT(set, rounds / 4);
     EXPECT_GT(downUps_, rounds / 4);
   }
-  std::cout << rounds << " rounds, " << failed << " failed; " << flushSheets_ << " sheets flush with walls; "
-            << edits_[0] << " corners dragged and undone (" << draggedPieces_ << " pieces compared), " << edits_[1]
-            << " shapes added and deleted, " << edits_[2] << " shapes deleted; " << downUps_
-            << " sheets moved down and up; " << valuesSet_[0] << " films and " << valuesSet_[1]
-            << " Y coefficients set between\n";
+  std::cout << rounds << " rounds, " << failed << " failed; " << flushSheets_ << " sheets flush with walls, "
+            << hairSheets_ << " a hair off walls, " << inLineSheets_ << " in line with another's edge (" << sidesAcross_
+            << " pieces laid from a side along both); " << edits_[0] << " corners dragged and undone ("
+            << draggedPieces_ << " pieces compared), " << edits_[1] << " shapes added and deleted, " << edits_[2]
+            << " shapes deleted; " << downUps_ << " sheets moved down and up; " << valuesSet_[0] << " films and "
+            << valuesSet_[1]
+            << " Y coefficients set between
+               ";
 }
 
 // A shape added, the design saved and read back, and the shape deleted gives back
@@ -1124,14 +1261,15 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
 // them) keeps both ends; a copy made for a part of a piece gives way to a spare
 // whose side lies exactly on the piece; a copy the user set otherwise than the
 // record it would be made from again is kept while its part is joined to another.
-// Rounds 38, 94, 113, 160, 176 and 951 failed before those.
+// Rounds 38, 94, 113, 160, 176 and 951 failed before those; 1179 when a side that
+// left its wall for a sheet's edge a hair off remembered the edge, not the wall.
 TEST_F(UserSheetRandomTurn, AShapeAddedThenDeletedAfterASaveAndReopenGivesBackTheSides) {
   const int rounds = RandomRounds(60);
   const int failed = FailedRounds([this](unsigned seed) { return ShapeRoundAcrossAReopen(seed); }, kEditSeeds, rounds);
   if (rounds >= 40) {
     EXPECT_GT(shapesAcrossAReopen_, rounds / 2);
   }
-  for (const unsigned round : {94u, 113u, 160u, 176u, 951u})
+  for (const unsigned round : {94u, 113u, 160u, 176u, 951u, 1179u})
     EXPECT_EQ(ShapeRoundAcrossAReopen(kEditSeeds + round), "") << "round " << round;
   std::cout << rounds << " rounds, " << failed << " failed; " << shapesAcrossAReopen_
             << " shapes added, saved and read back, and deleted\n";

@@ -9,6 +9,10 @@
 //   with wall AB.
 // - user_sheets_five_corners_shapes: a five-corner room with a cut corner, a
 //   rounded corner, a circle and an ellipse cut out, and two sheets.
+// - sheet_a_hair_off_wall, sheet_edge_inside_wall, remainder_sliver_under_wall:
+//   walls built from typed lengths a hair off the sheet edges drawn on them.
+// - side_on_two_sheets_edges, side_on_two_sheets_edges_2: the remainder laid from
+//   a line two sheets' edges make up.
 
 #include <gtest/gtest.h>
 
@@ -35,13 +39,14 @@
 namespace quodrel::test {
 namespace {
 
-std::string PointText(const CFloatPoint& p) {
+std::string PointText(const CFloatPoint& p, int decimals = 1) {
   char text[64];
-  std::snprintf(text, sizeof text, "(%.1f,%.1f)", p.X + 0.0, p.Y + 0.0);
+  std::snprintf(text, sizeof text, "(%.*f,%.*f)", decimals, p.X + 0.0, decimals, p.Y + 0.0);
   std::string s = text;
   // -0.0 and 0.0 read alike.
-  for (size_t at = s.find("-0.0"); at != std::string::npos; at = s.find("-0.0", at + 1))
-    if (at + 4 == s.size() || s[at + 4] == ',' || s[at + 4] == ')') s.erase(at, 1);
+  const std::string zero = decimals == 1 ? "-0.0" : "-0.00";
+  for (size_t at = s.find(zero); at != std::string::npos; at = s.find(zero, at + 1))
+    if (at + zero.size() == s.size() || s[at + zero.size()] == ',' || s[at + zero.size()] == ')') s.erase(at, 1);
   return s;
 }
 
@@ -69,13 +74,14 @@ std::string FileDifference(const QByteArray& a, const QByteArray& b) {
 
 class UserSheetSides : public UserSheetDesignFixture {
  protected:
-  // The side of a piece as its two ends, "(x,y)-(x,y)" at 0.1 cm.
-  static std::string SideOf(const CFloatPointArray& piece, const CVectorShov& record) {
+  // The side of a piece as its two ends, "(x,y)-(x,y)" at 0.1 cm (or to so many
+  // decimals).
+  static std::string SideOf(const CFloatPointArray& piece, const CVectorShov& record, int decimals = 1) {
     std::string first, second;
     SplitLineName(record.LineRaskroy, first, second);
     const int i = piece.IndexOfName(first), j = piece.IndexOfName(second);
     if (i < 0 || j < 0) return "no side " + record.LineRaskroy;
-    return PointText(*piece[i]) + "-" + PointText(*piece[j]);
+    return PointText(*piece[i], decimals) + "-" + PointText(*piece[j], decimals);
   }
   // The sides of the pieces of a sheet, in piece order.
   std::vector<std::string> SidesOfSheet(int s) const {
@@ -84,8 +90,8 @@ class UserSheetSides : public UserSheetDesignFixture {
     for (int j = 0; j < sheet.Pieces->GetCount(); ++j) sides.push_back(SideOf(*(*sheet.Pieces)[j], *(*sheet.Shovs)[j]));
     return sides;
   }
-  // The side of the piece of sheet s that holds the point.
-  std::string SideOfPieceAt(int s, double x, double y) const {
+  // The piece of sheet s that holds the point (-1: none).
+  int PieceAt(int s, double x, double y) const {
     const CUserPolotno& sheet = *(*doc.UserPolotna)[s];
     for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
       const CFloatPointArray& piece = *(*sheet.Pieces)[j];
@@ -96,9 +102,70 @@ class UserSheetSides : public UserSheetDesignFixture {
           const CFloatPoint& b = *piece[i + 1 < ring.End ? i + 1 : ring.First];
           if ((a.Y > y) != (b.Y > y) && x < a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y)) ++crossings;
         }
-      if (crossings % 2 == 1) return SideOf(piece, *(*sheet.Shovs)[j]);
+      if (crossings % 2 == 1) return j;
     }
-    return "no piece there";
+    return -1;
+  }
+  // The side of the piece of sheet s that holds the point.
+  std::string SideOfPieceAt(int s, double x, double y, int decimals = 1) const {
+    const int j = PieceAt(s, x, y);
+    if (j < 0) return "no piece there";
+    const CUserPolotno& sheet = *(*doc.UserPolotna)[s];
+    return SideOf(*(*sheet.Pieces)[j], *(*sheet.Shovs)[j], decimals);
+  }
+  // The direction (degrees, 0 to 180) the strips of that piece run in.
+  double StripsOfPieceAt(int s, double x, double y) const {
+    const int j = PieceAt(s, x, y);
+    if (j < 0) return -1;
+    const CUserPolotno& sheet = *(*doc.UserPolotna)[s];
+    int next = 0;
+    const double theta = LayPiece(*(*sheet.Pieces)[j], *(*sheet.Shovs)[j], program.TypeCalcUsadca, next).Theta;
+    const double way = std::fmod(theta, 180);
+    return way < 0 ? way + 180 : way;
+  }
+  // How far apart two directions of strips are (degrees, 0 to 90).
+  static double StripsTurn(double a, double b) {
+    const double turn = std::fmod(std::fabs(a - b), 180);
+    return std::fmin(turn, 180 - turn);
+  }
+
+  // A corner of the drawing dragged: the piece of sheet s at (x, y) lays from
+  // `side` before and from `after` after the drag (to 0.01 cm), its strips turning
+  // by at most `turn` degrees, and from `side` again when the drag is undone; a save
+  // and reopen keeps what the drag made.
+  struct DraggedSide {
+    const char* Design;
+    const char* Corner;
+    double Dx, Dy;
+    int Sheet;
+    double X, Y;  // a point of the piece
+    const char* Side;
+    const char* After;
+    double Turn;
+  };
+  void CheckDraggedSide(const DraggedSide& c) {
+    SCOPED_TRACE(c.Design);
+    Open(c.Design);
+    Layout();
+    EXPECT_EQ(SideOfPieceAt(c.Sheet, c.X, c.Y, 2), c.Side);
+    const double pay = doc.Cutting.PayArea;
+    const double strips = StripsOfPieceAt(c.Sheet, c.X, c.Y);
+    Drag(c.Corner, c.Dx, c.Dy);
+    Layout();
+    EXPECT_EQ(SideOfPieceAt(c.Sheet, c.X, c.Y, 2), c.After);
+    EXPECT_LE(StripsTurn(StripsOfPieceAt(c.Sheet, c.X, c.Y), strips), c.Turn);
+    const std::string dragged = Design();
+    SaveAndReopen();
+    Layout();
+    EXPECT_EQ(Design(), dragged);
+    Open(c.Design);
+    Layout();
+    Drag(c.Corner, c.Dx, c.Dy);
+    Layout();
+    EXPECT_EQ(UndoMeasurement(editor), UndoStep::CornerMove);
+    Layout();
+    EXPECT_EQ(SideOfPieceAt(c.Sheet, c.X, c.Y, 2), c.Side);
+    EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, pay);
   }
 };
 
@@ -134,6 +201,50 @@ TEST_F(UserSheetSides, ASideOnAWallAndOnItsSheetsEdgeStaysOnTheEdgeWhenTheWallMo
     EXPECT_EQ(SideOfPieceAt(c.Sheet, c.X, c.Y), before);
     EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, pay);
   }
+}
+
+// A wall built from typed lengths lies a hair off the sheet edge drawn on it (0.07
+// to 0.6 cm): a side on one of them lies on both. A corner dragged a little so that
+// the wall crosses the edge takes the side to whichever bounds the piece where it
+// lay along the longer stretch, the way it ran; where neither does any more, to the
+// nearer stretch of either. Before, the piece of sheet_a_hair_off_wall kept a 6 cm
+// stub of its wall near C (pay 42.62 to 47.79 m²), and the others laid from a side
+// across (strips turned by 90 degrees).
+// - sheet_a_hair_off_wall: sheet 0 drawn on CD, 0.07-0.09 cm above it; D dragged up
+//   takes CD above the edge from 6 cm past C on.
+// - sheet_edge_inside_wall: sheet 0's edge x = 410 lies 0.6 cm inside the wall; G
+//   dragged brings the wall 0.02-0.27 cm inside the edge along the sheet.
+// - remainder_sliver_under_wall: the remainder's 0.3 cm sliver between BC (y =
+//   360.3) and sheet 4's edge y = 360 lays from that edge; C dragged down takes BC
+//   below the edge there, and the remainder along BC to it.
+TEST_F(UserSheetSides, ASideOnAWallAndASheetEdgeAHairApartTakesTheOneThatBoundsThePieceWhereItLay) {
+  const DraggedSide cases[] = {
+      {"sheet_a_hair_off_wall.qdr", "D", -0.979, 3.89, 0, 400, 450, "(300.05,479.93)-(649.92,479.91)",
+       "(306.15,480.00)-(649.56,480.00)", 0.1},
+      {"sheet_edge_inside_wall.qdr", "G", -1.46, 1.36, 0, 350, 240, "(410.00,280.00)-(410.00,200.00)",
+       "(409.73,280.00)-(409.98,200.00)", 0.5},
+      {"remainder_sliver_under_wall.qdr", "C", 2.19, -2.05, 5, 50, 300, "(110.00,360.00)-(90.00,360.00)",
+       "(90.00,358.71)-(0.00,360.30)", 1.1},
+  };
+  for (const DraggedSide& c : cases) CheckDraggedSide(c);
+}
+
+// The remainder lays from a line two sheets' edges make up, end to end or
+// overlapping, from a sheet's corner to a wall: no one edge holds both its ends. A
+// corner dragged moves the wall along the line; the piece keeps its stretch of the
+// line, its end moved with the wall. Before, it laid from another wall (strips
+// turned by 90 degrees, pay 24.16 to 26.01 and 29.35 to 26.21 m²).
+// - side_on_two_sheets_edges: along the top edges of sheets 0 and 1 (y = 70) to EF.
+// - side_on_two_sheets_edges_2: along the bottom edges of sheets 3 and 4 (y = 80),
+//   which overlap, to EF.
+TEST_F(UserSheetSides, ASideAlongTwoSheetsEdgesInOneLineKeepsItsStretchOfTheLine) {
+  const DraggedSide cases[] = {
+      {"side_on_two_sheets_edges.qdr", "F", -4.89, -1.04, 3, -300, 90, "(-30.00,70.00)-(-342.61,70.00)",
+       "(-30.00,70.00)-(-343.69,70.00)", 0.1},
+      {"side_on_two_sheets_edges_2.qdr", "F", -2.98, 0.37, 5, 200, 50, "(30.00,80.00)-(319.10,80.00)",
+       "(30.00,80.00)-(316.79,80.00)", 0.1},
+  };
+  for (const DraggedSide& c : cases) CheckDraggedSide(c);
 }
 
 // Designs drawn here: a room typed in as its corners (or built from its sides and
@@ -235,6 +346,41 @@ TEST_F(DrawnSheetSides, AShapeAddedAndDeletedGivesEverySideBack) {
   EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, pay);
   EXPECT_EQ(Design(), laid);
   EXPECT_EQ(FileDifference(WriteProjectFile(doc), saved), "");
+}
+
+// A record remembers the sides its piece laid from, on the sheets by their places
+// in the list, in at most 48 characters. Sheets moved down the list give a side
+// remembered on sheet 9 the place 10 or 11: each text names the sheets where they
+// lie now, and one that would grow past 48 characters leaves out its oldest side;
+// a save and reopen reads back every side. Before, the text grew to 50 characters
+// and the file cut it ("s11,1,50,6" for "s11,1,50,600": 0.06 cm for 6).
+TEST_F(DrawnSheetSides, TwelveSheetsKeepTheSidesTheyRememberThroughSheetsMovedAndASaveAndReopen) {
+  Start({{0, 0}, {0, 300}, {1200, 300}, {1200, 0}}, 320, false);
+  for (int k = 0; k < 12; ++k) DrawRectangle(100 * k, 0, 100 * k + 100, 200);
+  Layout();
+  ASSERT_EQ(doc.UserPolotna->GetCount(), 13);  // the twelve and the remainder
+  const auto remembered = [&](int sheet) -> std::string& {
+    return (*(*doc.UserPolotna)[sheet]->Shovs)[0]->RememberedWall;
+  };
+  remembered(0) = "s9,0,1000,2000;s10,1,500,600;s11,2,100,200";
+  remembered(1) = "w000000000001,100,200;s9,0,1000,2000;s9,1,50,600";
+  ASSERT_EQ(remembered(1).size(), PieceWalls::kRememberedLength);
+  SaveAndReopen();
+  Layout();
+  UserSheetContext c{editor, state, prompter, texts, panel};
+  // Sheet 9 moved down twice: sheets 10 and 11 move up a place each.
+  for (const int sheet : {9, 10}) {
+    panel.Node = UserSheetNode{sheet, -1};
+    MoveUserSheetDown(c);
+    Layout();
+  }
+  ASSERT_EQ((*(*doc.UserPolotna)[11]->Contour)[0]->X, 900);
+  EXPECT_EQ(remembered(0), "s11,0,1000,2000;s9,1,500,600;s10,2,100,200");
+  EXPECT_EQ(remembered(1), "s11,0,1000,2000;s11,1,50,600");
+  SaveAndReopen();
+  Layout();
+  EXPECT_EQ(remembered(0), "s11,0,1000,2000;s9,1,500,600;s10,2,100,200");
+  EXPECT_EQ(remembered(1), "s11,0,1000,2000;s11,1,50,600");
 }
 
 // A new piece takes its longest stretch on a straight wall or a sheet edge, never
