@@ -1249,9 +1249,7 @@ TEST_F(UserSheetRandomTurn, AnEditKeepsTheSidesAndItsUndoGivesTheFileBack) {
             << " pieces laid from a side along both); " << edits_[0] << " corners dragged and undone ("
             << draggedPieces_ << " pieces compared), " << edits_[1] << " shapes added and deleted, " << edits_[2]
             << " shapes deleted; " << downUps_ << " sheets moved down and up; " << valuesSet_[0] << " films and "
-            << valuesSet_[1]
-            << " Y coefficients set between
-               ";
+            << valuesSet_[1] << " Y coefficients set between\n";
 }
 
 // A shape added, the design saved and read back, and the shape deleted gives back
