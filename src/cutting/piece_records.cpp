@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "cutting/piece_overlap.h"
 #include "cutting/user_polotno.h"
 #include "geometry/clip_polygon.h"
-#include "geometry/clipper.h"
 #include "geometry/ring_place.h"
 #include "geometry/ring_relations.h"
 #include "geometry/shared_functions.h"
@@ -138,36 +138,6 @@ bool NearlySameOutline(const CFloatPointArray& a, const CFloatPointArray& b) {
   const double larger = std::fmax(fa.Area, fb.Area);
   if (!(larger > 0) || std::fabs(fa.Area - fb.Area) > 0.1 * larger) return false;
   return std::hypot(fa.X - fb.X, fa.Y - fb.Y) <= 0.1 * std::sqrt(larger);
-}
-
-// The region of a piece for the clipper: its outer ring less its inner rings (read
-// even-odd); cut lines cover nothing.
-ClipPolygon RegionOf(const CFloatPointArray& piece) {
-  ClipPolygon region;
-  for (const RingSpan& ring : piece.Rings()) {
-    if (ring.Count() < 3) continue;
-    ClipContour contour;
-    for (int i = ring.First; i < ring.End; ++i) contour.Vertices.push_back({piece[i]->X, piece[i]->Y});
-    contour.VertexCount = static_cast<int>(contour.Vertices.size());
-    region.Contours.push_back(std::move(contour));
-    region.HoleFlags.push_back(0);
-  }
-  region.ContourCount = static_cast<int>(region.Contours.size());
-  return region;
-}
-
-// The area (cm²) the two regions share.
-double OverlapArea(const ClipPolygon& a, const ClipPolygon& b) {
-  ClipPolygon shared;
-  if (!ClipPolygons(ClipIntersection, a, b, shared)) return 0;
-  return std::fmax(ResultArea(shared), 0);
-}
-
-bool BoxesMeet(const CFloatPointArray& a, const CFloatPointArray& b) {
-  CFloatPoint minA, maxA, minB, maxB;
-  a.BoundingBox(minA, maxA);
-  b.BoundingBox(minB, maxB);
-  return minA.X <= maxB.X && minB.X <= maxA.X && minA.Y <= maxB.Y && minB.Y <= maxA.Y;
 }
 
 // The piece's vertices at the two places, when it has a vertex at each and their

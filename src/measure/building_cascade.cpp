@@ -124,22 +124,19 @@ BuildCandidate RoomCandidate(CLineArray& lines, int n, int errorType, std::uniqu
   BuildFromLinesAB(*ab, 0, 0, 0, SeedLength(lines, 0), n, lines, progress);
   consider(std::move(ab));
   consider(std::move(solved));
-  for (int i = 0; i < n && i < lines.GetCount(); ++i) {
-    auto contour = NewCandidate(n);
-    BuildFromLinesSequential(*contour, i, 0, 0, 0, SeedLength(lines, i), n, lines, progress);
-    if (AllPlaced(*contour) && LiesAsARoom(*contour)) {
-      consider(std::move(contour));
-      break;
+  // The first outline of a builder, from successive start sides, that a room can have.
+  const auto firstRoomOf = [&](auto build) {
+    for (int k = 0; k < n && k < lines.GetCount(); ++k) {
+      auto contour = NewCandidate(n);
+      build(*contour, k, 0, 0, 0, SeedLength(lines, k), n, lines, progress);
+      if (AllPlaced(*contour) && LiesAsARoom(*contour)) {
+        consider(std::move(contour));
+        return;
+      }
     }
-  }
-  for (int k = 0; k < n && k < lines.GetCount(); ++k) {
-    auto contour = NewCandidate(n);
-    BuildFromLines(*contour, k, 0, 0, 0, SeedLength(lines, k), n, lines, progress);
-    if (AllPlaced(*contour) && LiesAsARoom(*contour)) {
-      consider(std::move(contour));
-      break;
-    }
-  }
+  };
+  firstRoomOf(BuildFromLinesSequential);
+  firstRoomOf(BuildFromLines);
   if (searched.Contour && (!best.Contour || searched.Misfit < best.Misfit)) best = std::move(searched);
   if (best.Contour) MisfitOf(lines, *best.Contour, errorType);  // the lines show the outline taken
   return best;

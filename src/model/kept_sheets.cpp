@@ -24,8 +24,6 @@ struct KeptSheets {
 
 }  // namespace
 
-std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc) { return KeepUserSheets(doc, {}); }
-
 std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc,
                                            std::vector<std::shared_ptr<const void>> earlier) {
   if (!doc.UserPolotna) return {};

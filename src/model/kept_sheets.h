@@ -15,14 +15,13 @@ namespace quodrel {
 class CeilingDocument;
 class EditScope;
 
-// The sheets as they lie now (none without sheets).
-std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc);
-// The same, and sheets kept before (oldest first) to give back instead when the
-// ceiling is the one they were laid on and not the one these were: a length typed
-// takes the corner moves since the last length off the undo stack, and its undo
-// builds the drawing from the lengths again, as it was before the first of them.
+// The sheets as they lie now (none without sheets), and sheets kept before (oldest
+// first) to give back instead when the ceiling is the one they were laid on and not
+// the one these were: a length typed takes the corner moves since the last length
+// off the undo stack, and its undo builds the drawing from the lengths again, as it
+// was before the first of them.
 std::shared_ptr<const void> KeepUserSheets(const CeilingDocument& doc,
-                                           std::vector<std::shared_ptr<const void>> earlier);
+                                           std::vector<std::shared_ptr<const void>> earlier = {});
 
 // After a step was undone or redone and the ceiling made again, a shape deleted: the
 // sheets as they were kept, when the ceiling is the one they were laid on and the

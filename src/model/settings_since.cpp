@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "cutting/piece_overlap.h"
 #include "cutting/piece_walls.h"
 #include "cutting/user_polotno.h"
-#include "geometry/clipper.h"
 #include "geometry/shared_functions.h"
 #include "model/record_settings.h"
 
@@ -40,29 +40,6 @@ bool SetSince(const CUserPolotno& sheet, int since) {
   return false;
 }
 
-// The region of a piece for the clipper: its outer ring less its inner rings (read
-// even-odd); cut lines cover nothing.
-ClipPolygon RegionOf(const CFloatPointArray& piece) {
-  ClipPolygon region;
-  for (const RingSpan& ring : piece.Rings()) {
-    if (ring.Count() < 3) continue;
-    ClipContour contour;
-    for (int i = ring.First; i < ring.End; ++i) contour.Vertices.push_back({piece[i]->X, piece[i]->Y});
-    contour.VertexCount = static_cast<int>(contour.Vertices.size());
-    region.Contours.push_back(std::move(contour));
-    region.HoleFlags.push_back(0);
-  }
-  region.ContourCount = static_cast<int>(region.Contours.size());
-  return region;
-}
-
-bool BoxesMeet(const CFloatPointArray& a, const CFloatPointArray& b) {
-  CFloatPoint minA, maxA, minB, maxB;
-  a.BoundingBox(minA, maxA);
-  b.BoundingBox(minB, maxB);
-  return minA.X <= maxB.X && minB.X <= maxA.X && minA.Y <= maxB.Y && minB.Y <= maxA.Y;
-}
-
 // For each piece given back, the pieces of the sheet now whose records it takes what
 // the user set from: the piece now that overlaps it most, and each piece now that
 // overlaps it more than any other piece given back (a piece the edit had cut in two,
@@ -76,10 +53,8 @@ std::vector<std::vector<int>> Counterparts(const CFloatPointArrayArray& back, co
   for (int k = 0; k < m; ++k) {
     const ClipPolygon region = RegionOf(*back[k]);
     for (int j = 0; j < n; ++j) {
-      if (!BoxesMeet(*back[k], *now[j])) continue;
-      ClipPolygon both;
-      if (ClipPolygons(ClipIntersection, region, regions[static_cast<size_t>(j)], both))
-        shared[static_cast<size_t>(k)][static_cast<size_t>(j)] = std::fmax(ResultArea(both), 0);
+      if (BoxesMeet(*back[k], *now[j]))
+        shared[static_cast<size_t>(k)][static_cast<size_t>(j)] = OverlapArea(region, regions[static_cast<size_t>(j)]);
     }
   }
   std::vector<std::vector<int>> counterparts(static_cast<size_t>(m));

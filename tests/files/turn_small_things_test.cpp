@@ -22,41 +22,13 @@
 #include "room_in_roll.h"
 #include "settings/material_arrays.h"
 #include "shapes/cut_area.h"
-#include "user_sheet_design_fixture.h"
+#include "drawn_room_fixture.h"
 
 namespace quodrel::test {
 namespace {
 
-class TurnSmallThings : public UserSheetDesignFixture {
+class TurnSmallThings : public DrawnRoomFixture {
  protected:
-  // The room (corners from A) in a roll of the width at 0.07 / 0.07, placed as it is
-  // given or built from its sides and diagonals from A (AB upright), in user seams.
-  void Start(const Ring& room, double rollWidth, bool fromLengths) {
-    auto* roll = new CMaterial(RollOf(rollWidth, 0.07));
-    state.Materials.Add(roll);
-    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
-    state.CBFacturaUserPol.Select(0);
-    editor.ResetDocument(QStringLiteral("Новый.qdr"));
-    editor.Run([&](EditScope& s) {
-      PlaceRoomInRoll(s.Doc, room, *roll, QStringLiteral("0.07"), QStringLiteral("0.07"));
-      if (fromLengths) {
-        Room corners;
-        for (const auto& [x, y] : room) corners.push_back({x, y});
-        s.Doc.Lines = std::make_unique<CLineArray>(SidesAndDiagonalsFromA(corners));
-        s.Rebuild(Stage::BaseContour);
-      } else {
-        s.Rebuild(Stage::Result);
-      }
-    });
-    UserSheetContext c{editor, state, prompter, texts, panel};
-    SwitchOnUserSeams(c);
-  }
-  void DrawRectangle(double x1, double y1, double x2, double y2) {
-    for (const auto& [x, y] : Ring{{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}})
-      doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
-    UserSheetContext c{editor, state, prompter, texts, panel};
-    AddUserSheet(c);
-  }
   void Turn() {
     TurnContour(editor, false);
     Layout();
@@ -84,9 +56,6 @@ class TurnSmallThings : public UserSheetDesignFixture {
     }
     return text;
   }
-
-  FacturaState state;
-  UserSheetPanel panel;
 };
 
 // The 15-corner room and one sheet of a 344 cm roll whose edge x = -130 leaves the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cutting/cutting_results.h"
+#include "cutting/user_polotno.h"
 #include "editor_fixture.h"
 #include "files/open_project.h"
 #include "files/project_file.h"
@@ -47,6 +48,23 @@ class UserSheetDesignFixture : public ::testing::Test, public EditorFixture {
     DragTo(name, corner.X + dx, corner.Y + dy);
   }
   void DragTo(const char* name, double x, double y) { DragCornerTo(name, x, y); }
+
+  // The piece of sheet s that holds the point (-1: none).
+  int PieceAt(int s, double x, double y) const {
+    const CUserPolotno& sheet = *(*doc.UserPolotna)[s];
+    for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
+      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
+      int crossings = 0;
+      for (const RingSpan& ring : piece.Rings())
+        for (int i = ring.First; i < ring.End; ++i) {
+          const CFloatPoint& a = *piece[i];
+          const CFloatPoint& b = *piece[i + 1 < ring.End ? i + 1 : ring.First];
+          if ((a.Y > y) != (b.Y > y) && x < a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y)) ++crossings;
+        }
+      if (crossings % 2 == 1) return j;
+    }
+    return -1;
+  }
 
   // Every piece with its side and strips, and the figures.
   std::string Design() const {

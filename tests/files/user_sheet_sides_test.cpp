@@ -34,7 +34,7 @@
 #include "room_in_roll.h"
 #include "settings/material_arrays.h"
 #include "turn_keeps_layout.h"
-#include "user_sheet_design_fixture.h"
+#include "drawn_room_fixture.h"
 
 namespace quodrel::test {
 namespace {
@@ -72,7 +72,7 @@ std::string FileDifference(const QByteArray& a, const QByteArray& b) {
   return "same lines, other bytes";
 }
 
-class UserSheetSides : public UserSheetDesignFixture {
+class UserSheetSides : public DrawnRoomFixture {
  protected:
   // The side of a piece as its two ends, "(x,y)-(x,y)" at 0.1 cm (or to so many
   // decimals).
@@ -89,22 +89,6 @@ class UserSheetSides : public UserSheetDesignFixture {
     const CUserPolotno& sheet = *(*doc.UserPolotna)[s];
     for (int j = 0; j < sheet.Pieces->GetCount(); ++j) sides.push_back(SideOf(*(*sheet.Pieces)[j], *(*sheet.Shovs)[j]));
     return sides;
-  }
-  // The piece of sheet s that holds the point (-1: none).
-  int PieceAt(int s, double x, double y) const {
-    const CUserPolotno& sheet = *(*doc.UserPolotna)[s];
-    for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
-      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
-      int crossings = 0;
-      for (const RingSpan& ring : piece.Rings())
-        for (int i = ring.First; i < ring.End; ++i) {
-          const CFloatPoint& a = *piece[i];
-          const CFloatPoint& b = *piece[i + 1 < ring.End ? i + 1 : ring.First];
-          if ((a.Y > y) != (b.Y > y) && x < a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y)) ++crossings;
-        }
-      if (crossings % 2 == 1) return j;
-    }
-    return -1;
   }
   // The side of the piece of sheet s that holds the point.
   std::string SideOfPieceAt(int s, double x, double y, int decimals = 1) const {
@@ -247,40 +231,8 @@ TEST_F(UserSheetSides, ASideAlongTwoSheetsEdgesInOneLineKeepsItsStretchOfTheLine
   for (const DraggedSide& c : cases) CheckDraggedSide(c);
 }
 
-// Designs drawn here: a room typed in as its corners (or built from its sides and
-// diagonals from A), the user's sheets drawn over it as rectangles.
-class DrawnSheetSides : public UserSheetSides {
- protected:
-  void Start(const Ring& room, double rollWidth, bool fromLengths) {
-    auto* roll = new CMaterial(RollOf(rollWidth, 0.07));
-    state.Materials.Add(roll);
-    state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
-    state.CBFacturaUserPol.Select(0);
-    editor.ResetDocument(QStringLiteral("Новый.qdr"));
-    editor.Run([&](EditScope& s) {
-      PlaceRoomInRoll(s.Doc, room, *roll, QStringLiteral("0.07"), QStringLiteral("0.07"));
-      if (fromLengths) {
-        Room corners;
-        for (const auto& [x, y] : room) corners.push_back({x, y});
-        s.Doc.Lines = std::make_unique<CLineArray>(SidesAndDiagonalsFromA(corners));
-        s.Rebuild(Stage::BaseContour);
-      } else {
-        s.Rebuild(Stage::Result);
-      }
-    });
-    UserSheetContext c{editor, state, prompter, texts, panel};
-    SwitchOnUserSeams(c);
-  }
-  void DrawRectangle(double x1, double y1, double x2, double y2) {
-    for (const auto& [x, y] : Ring{{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}})
-      doc.UserPolotnoPoints->AddAutoNamedXY(x, y, false);
-    UserSheetContext c{editor, state, prompter, texts, panel};
-    AddUserSheet(c);
-  }
-
-  FacturaState state;
-  UserSheetPanel panel;
-};
+// Designs drawn here (DrawnRoomFixture's Start and DrawRectangle).
+class DrawnSheetSides : public UserSheetSides {};
 
 // What names a wall or a sheet edge is the same in the session and in the design
 // read back: a save and reopen after a turn leaves the next edit as it would
@@ -390,8 +342,6 @@ TEST_F(DrawnSheetSides, TwelveSheetsKeepTheSidesTheyRememberThroughSheetsMovedAn
 TEST_F(UserSheetSides, ANewPieceLaysFromAStraightWallNotAChordOfACurve) {
   Open("user_sheets_five_corners_shapes.qdr");
   Layout();
-  FacturaState state;
-  UserSheetPanel panel;
   struct Roll {
     const char* Name;
     double Width;

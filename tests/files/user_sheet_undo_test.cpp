@@ -53,22 +53,6 @@ class UserSheetUndo : public UserSheetDesignFixture {
     state.CBFacturaUserPol.SetItems(DescriptionsOf(state.Materials));
   }
 
-  // The piece of sheet s that holds the point (-1: none).
-  int PieceAt(int s, double x, double y) const {
-    const CUserPolotno& sheet = *(*doc.UserPolotna)[s];
-    for (int j = 0; j < sheet.Pieces->GetCount(); ++j) {
-      const CFloatPointArray& piece = *(*sheet.Pieces)[j];
-      int crossings = 0;
-      for (const RingSpan& ring : piece.Rings())
-        for (int i = ring.First; i < ring.End; ++i) {
-          const CFloatPoint& a = *piece[i];
-          const CFloatPoint& b = *piece[i + 1 < ring.End ? i + 1 : ring.First];
-          if ((a.Y > y) != (b.Y > y) && x < a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y)) ++crossings;
-        }
-      if (crossings % 2 == 1) return j;
-    }
-    return -1;
-  }
   // The side of the selected piece along its edge whose middle lies nearest the
   // point: its two corners' names.
   std::string EdgeNear(double x, double y) const {

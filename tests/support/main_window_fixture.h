@@ -3,15 +3,21 @@
 // per-user settings, no recent files) and every question goes to a scripted
 // prompter.
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/folders.h"
 #include "platform/scripted_prompter.h"
+#include "settings/language_dispatcher.h"
 #include "settings/recent_files.h"
 #include "settings/user_settings.h"
 #include "model/ceiling_document.h"
@@ -20,11 +26,13 @@
 #include "ui/pages/measure_lines_panel.h"
 #include "ui/pages/measure_page.h"
 #include "ui/pages/order_page.h"
+#include "ui/dialogs/options_dialog.h"
 #include "ui/pages/shapes_page.h"
 #include "ui/shell/keyboard_router.h"
 #include "ui/shell/main_window.h"
 #include "ui/views/base_drawing_view.h"
 #include "ui/views/cutting_view.h"
+#include "ui/widgets/ribbon_widget.h"
 
 namespace quodrel::test {
 
@@ -35,6 +43,20 @@ inline MeasureLinesPanel* LinesPanel(TfmMain& w) { return w.PageOf<MeasurePage>(
 inline BaseDrawingView* Chart1(TfmMain& w) { return w.PageOf<MeasurePage>().Chart1(); }
 inline CuttingView* Chart3(TfmMain& w) { return w.PageOf<CuttingPage>().Chart3(); }
 inline QWidget* OrderPageHost(TfmMain& w) { return w.Page(kPageOrder).Page(); }
+
+// Settings → "Данные" → the language → OK, as the user does it.
+inline void ChooseLanguageInSettings(TfmMain& w, int language) {
+  QTimer::singleShot(0, [language] {
+    auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
+    languages->setCurrentIndex(language - 1);
+    emit languages->activated(language - 1);
+    dialog->findChild<QPushButton*>("cxBOk")->click();
+  });
+  w.Ribbon()->RequireAction("dxBarButton8").trigger();
+  ASSERT_EQ(w.Language().ActiveLanguage(), language);
+}
 
 class MainWindowFixture : public ::testing::Test {
  protected:

@@ -44,20 +44,6 @@ class ArtRibbonWindow : public ArtTabFixture {
 
   void TearDown() override { Registry().WriteString("CurLanguage", QString()); }
 
-  // The language chosen in the settings dialog, as the user does.
-  void ChooseLanguage(int language) {
-    QTimer::singleShot(0, [language] {
-      auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
-      languages->setCurrentIndex(language - 1);
-      emit languages->activated(language - 1);
-      dialog->findChild<QPushButton*>("cxBOk")->click();
-    });
-    Button("dxBarButton8").trigger();
-    ASSERT_EQ(w_->Language().ActiveLanguage(), language);
-  }
-
   const CImageEdit* Selected() { return w_->PageOf<ArtPage>().SelectedImage(); }
   QComboBox& Combo(const char* name) { return w_->Ribbon()->Require<QComboBox>(QString::fromLatin1(name)); }
   QToolButton* ToolButton(const char* name) { return w_->Ribbon()->findChild<QToolButton*>(QString::fromLatin1(name)); }
@@ -453,7 +439,7 @@ TEST_F(ArtRibbonWindow, EveryGroupOfTheArtRibbonFitsFrom1100PixelsOn) {
   auto* scroller = w_->Ribbon()->findChild<QScrollArea*>(QStringLiteral("dxRibbon1Tab6Scroller"));
   ASSERT_NE(scroller, nullptr);
   for (const int language : {kLangRussian, kLangEnglish}) {
-    if (language != kLangRussian) ChooseLanguage(language);
+    if (language != kLangRussian) ChooseLanguageInSettings(*w_, language);
     for (const int width : {1100, 1200, 1280, 1600}) {
       SCOPED_TRACE(testing::Message() << "language " << language << ", " << width << " px");
       w_->resize(width, 700);

@@ -55,20 +55,6 @@ class RefusedStripWidth : public MainWindowFixture {
 
   void TearDown() override { Registry().WriteString("CurLanguage", QString()); }
 
-  // The language chosen in the settings dialog, as the user does.
-  void ChooseLanguage(int language) {
-    QTimer::singleShot(0, [language] {
-      auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
-      languages->setCurrentIndex(language - 1);
-      emit languages->activated(language - 1);
-      dialog->findChild<QPushButton*>("cxBOk")->click();
-    });
-    Action("dxBarButton8")->trigger();
-    ASSERT_EQ(w_->Language().ActiveLanguage(), language);
-  }
-
   template <class W>
   W* Find(const char* name) {
     return w_->findChild<W*>(QString::fromLatin1(name));
@@ -230,7 +216,7 @@ TEST_F(RefusedStripWidth, TheWidthMessagesFollowTheLanguage) {
   };
   for (const auto& l : languages) {
     SCOPED_TRACE(l.language);
-    ChooseLanguage(l.language);
+    ChooseLanguageInSettings(*w_, l.language);
     watcher_.ClearRecords();
     SetWidth("cxBEditWidthFact", "400");
     SetWidth("cxBEditWidthFact", "0");

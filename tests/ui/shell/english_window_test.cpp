@@ -156,20 +156,6 @@ class EnglishWindowTest : public test::BuiltRoomFixture {
     return w;
   }
 
-  // Settings → "Данные" → the language → OK, as the user does it.
-  static void ChooseLanguage(TfmMain& w, int language) {
-    QTimer::singleShot(0, [language] {
-      auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      auto* languages = dialog->findChild<QComboBox*>("siLangCombo1");
-      languages->setCurrentIndex(language - 1);
-      emit languages->activated(language - 1);
-      dialog->findChild<QPushButton*>("cxBOk")->click();
-    });
-    w.Ribbon()->RequireAction("dxBarButton8").trigger();
-    ASSERT_EQ(w.Language().ActiveLanguage(), language);
-  }
-
   // Opens the window of a command, walks it and closes it again; false when the
   // command opened none.
   static bool WalkDialogOf(TfmMain& w, const char* command, TextWalk& walk) {
@@ -203,7 +189,7 @@ TEST_F(EnglishWindowTest, EnglishChosenInTheSettingsReachesEveryTextOfTheWindow)
   ASSERT_EQ(w->findChild<QListWidget*>("cxListView1")->count(), 1);
   ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
   ASSERT_FALSE(w->StatusBar().PanelText(0).isEmpty());  // the area to pay
-  ChooseLanguage(*w, kLangEnglish);
+  test::ChooseLanguageInSettings(*w, kLangEnglish);
   TextWalk walk(CatalogueNames());
   walk.Walk(w.get());
   w->show();
@@ -228,7 +214,7 @@ TEST_F(EnglishWindowTest, TextsPlacedInCodeFollowTheLanguageAtOnce) {
   auto w = StartLaidOut();
   const QString area = w->StatusBar().PanelText(0);
   ASSERT_TRUE(area.startsWith("Площадь к оплате")) << area.toStdString();
-  ChooseLanguage(*w, kLangEnglish);
+  test::ChooseLanguageInSettings(*w, kLangEnglish);
   const QString charged = w->StatusBar().PanelText(0);
   EXPECT_TRUE(charged.startsWith("Charged area ")) << charged.toStdString();
   EXPECT_TRUE(charged.endsWith(" m2")) << charged.toStdString();
@@ -244,7 +230,7 @@ TEST_F(EnglishWindowTest, TextsPlacedInCodeFollowTheLanguageAtOnce) {
 // (in Estonian) and the address label of the sheets ("Aadress").
 TEST_F(EnglishWindowTest, TheCommentWindowsTheDiagonalsMessageAndTheAddressReadInEnglish) {
   auto w = StartLaidOut();
-  ChooseLanguage(*w, kLangEnglish);
+  test::ChooseLanguageInSettings(*w, kLangEnglish);
   // The art page's two comment windows and the print page's "Settings".
   for (const char* command : {"BLBCommentArtClinet", "BLBCommentArtProizv", "dxBarLargeButton6"}) {
     QString cancel;
@@ -283,7 +269,7 @@ TEST_F(EnglishWindowTest, TheCommentWindowsTheDiagonalsMessageAndTheAddressReadI
 // above the ceiling's "Area", and a rounded corner "Folded angle".
 TEST_F(EnglishWindowTest, TheClientSheetNamesTheBaseFilmAreaAndARoundedCornerInEnglish) {
   auto w = StartLaidOut();
-  ChooseLanguage(*w, kLangEnglish);
+  test::ChooseLanguageInSettings(*w, kLangEnglish);
   ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
   w->Ribbon()->RequireAction("dxBRoundAngleOut").trigger();
   w->findChild<QComboBox*>("dxENamePoint")->setEditText("A");
@@ -328,7 +314,7 @@ TEST_F(EnglishWindowTest, ALanguageWithoutTextsShowsTheRussianOnes) {
   };
   const QStringList russian = texts();
   for (int language : {kLangGerman, kLangFrench, kLangEstonian, kLangPolish, kLangFinnish}) {
-    ChooseLanguage(*w, language);
+    test::ChooseLanguageInSettings(*w, language);
     const QStringList shown = texts();
     QStringList changed;
     for (const QString& text : shown)
@@ -345,7 +331,7 @@ TEST_F(EnglishWindowTest, TheDrawingSheetNamesThePlacementInTheLanguageInForce) 
   QStringList texts = test::ShownSheetTexts(*w, "dxBBPrintZakazProizv", kPrintDrawing);
   EXPECT_TRUE(texts.contains("Отрезок AB, Полотна перпендикулярны отрезку")) << texts.join('|').toStdString();
 
-  ChooseLanguage(*w, kLangEnglish);
+  test::ChooseLanguageInSettings(*w, kLangEnglish);
   texts = test::ShownSheetTexts(*w, "dxBBPrintZakazProizv", kPrintDrawing);
   EXPECT_TRUE(texts.contains("Segment AB, Strips perpendicular to side")) << texts.join('|').toStdString();
 }
