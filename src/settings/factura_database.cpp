@@ -58,6 +58,15 @@ QString ReadNumbers(const QSqlQuery& q, int first, const QString& name, FacturaV
   return {};
 }
 
+// Whether SQLite's result code says the file holds no readable catalogue: a table
+// or column missing (SQLITE_ERROR), damaged pages (SQLITE_CORRUPT) or no database
+// at all (SQLITE_NOTADB). A busy, locked or unreachable file says otherwise.
+bool IsContentFault(const QSqlError& error) {
+  bool ok = false;
+  const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
+  return ok && (code == 1 || code == 11 || code == 26);
+}
+
 }  // namespace
 
 TDMFactura::TDMFactura(const QString& folder, const QString& templateDir)
@@ -84,8 +93,8 @@ TDMFactura::TDMFactura(const QString& folder, const QString& templateDir)
 
   try {
     if (exists) {
-      // A file that is not a database fails here rather than at the first list.
-      FacturaSql(connection_).Run(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1;"));
+      // A damaged file fails here rather than at the first list.
+      CheckReadable();
     } else {
       CreateFromTemplate(templateDir);
     }
@@ -97,6 +106,27 @@ TDMFactura::TDMFactura(const QString& folder, const QString& templateDir)
 }
 
 TDMFactura::~TDMFactura() { DropConnection(connection_); }
+
+void TDMFactura::CheckReadable() const {
+  const auto unreadable = [this](const QString& what) {
+    return EFacturaDatabase(QStringLiteral("The catalogue %1 cannot be read: %2").arg(fileName_, what),
+                            EFacturaDatabase::Kind::Unreadable);
+  };
+  const auto run = [&](const char* statement) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    if (q.exec(QString::fromLatin1(statement))) return q;
+    const QSqlError error = q.lastError();
+    if (IsContentFault(error)) throw unreadable(error.databaseText());
+    throw EFacturaDatabase(QStringLiteral("Cannot read the catalogue %1: %2").arg(fileName_, error.text()));
+  };
+  // Every page of the file: the check answers "ok", else one line per fault.
+  QSqlQuery check = run("PRAGMA quick_check;");
+  if (!check.next() || check.value(0).toString() != QLatin1String("ok")) throw unreadable(check.value(0).toString());
+  // The columns the lists and the catalogue window use.
+  run("SELECT IDFactura,Name,Width,KoefX,KoefY,Visible,NumberPP FROM Factura LIMIT 0;");
+  run("SELECT IDFacCol,IDFactura,Name,Color,ART,Visible,NumberPP FROM FacturaColor LIMIT 0;");
+}
 
 QString TDMFactura::DefaultTemplateDir() { return JoinPath(ProgramDir(), QStringLiteral("catalogue")); }
 

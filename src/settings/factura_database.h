@@ -16,11 +16,18 @@ namespace quodrel {
 // says what failed and carries the driver's own message.
 class EFacturaDatabase : public std::runtime_error {
  public:
-  explicit EFacturaDatabase(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  // Unreadable: the file opens but holds no readable catalogue (damaged, cut short,
+  // not a database, or without the catalogue's tables). Failure: anything else (the
+  // file or folder cannot be reached, it is locked, a statement fails).
+  enum class Kind { Failure, Unreadable };
+  explicit EFacturaDatabase(const QString& text, Kind kind = Kind::Failure)
+      : std::runtime_error(text.toStdString()), text_(text), kind_(kind) {}
   const QString& Text() const { return text_; }
+  bool Unreadable() const { return kind_ == Kind::Unreadable; }
 
  private:
   QString text_;
+  Kind kind_;
 };
 
 // A visible texture as the lists read it. A null number reads 0.
@@ -60,8 +67,11 @@ class TDMFactura {
 
   // Opens folder/DataBase.db. When the file is missing it is created (the folder
   // too) from templateDir's schema.sql and filled from its default_catalogue.json;
-  // a creation that fails removes the half-made file. Throws EFacturaDatabase when
-  // the database cannot be opened or created.
+  // a creation that fails removes the half-made file. An existing file is read
+  // through once (its pages and both tables with their columns). Throws
+  // EFacturaDatabase when the database cannot be opened or created, marked
+  // Unreadable when the file is there but is no readable catalogue; the file is
+  // left as it was.
   explicit TDMFactura(const QString& folder, const QString& templateDir = DefaultTemplateDir());
   ~TDMFactura();
   TDMFactura(const TDMFactura&) = delete;
@@ -90,6 +100,7 @@ class TDMFactura {
 
  private:
   void CreateFromTemplate(const QString& templateDir);
+  void CheckReadable() const;
 
   QString fileName_;
   QString connection_;

@@ -44,8 +44,12 @@ void LogoCache::LoadLogoFromIni(const IniFile& ini, const LogoSlot& slot, const 
   if (!logo.Ok()) return;
   if (!SaveFileAtomically(cachePath, bmp) || !store) return;
   // The new fingerprint goes into a freshly deciphered copy; the caller's copy is
-  // never written back, and the fingerprint read at start-up stays as it was.
-  IniFile fresh = store->DecryptSettingsIni();
+  // never written back, and the fingerprint read at start-up stays as it was. A
+  // damaged settings file is not written here: the settings dialog replaces it,
+  // keeping it aside.
+  SettingsDamage damage;
+  IniFile fresh = store->DecryptSettingsIni(&damage);
+  if (damage.Damaged()) return;
   fresh.WriteString(QString::fromLatin1(kHashLogoSection), QString::fromLatin1(slot.hashKey),
                     QString::fromLatin1(Sha1Hex(bmp)));
   store->EncryptSettingsIni(fresh);

@@ -4,8 +4,10 @@
 // The file goes into the chosen settings folder. When that folder holds no
 // Settings.ini yet, the sections the dialog does not write (the executor and
 // dealer, their logos, the site) come from the file in force (the former folder,
-// else the one beside the program). A file that does not decipher to INI text is
-// never written over.
+// else the one beside the program). A file there that does not decipher to INI
+// text all through (damage, another pass phrase) is kept beside the new one under
+// its set-aside name; the new file holds what could be read of it and the
+// dialog's values. A file that cannot be read at all is never written over.
 
 #include <QString>
 #include <functional>
@@ -18,9 +20,10 @@ struct ProgramSettings;
 struct UserSettings;
 
 struct OptionsFileResult {
-  enum Outcome { Written, NotIniText, WriteFailed } outcome = Written;
-  QString Path;    // the Settings.ini concerned
-  QString Reason;  // WriteFailed: what went wrong
+  enum Outcome { Written, CannotRead, WriteFailed } outcome = Written;
+  QString Path;        // the Settings.ini concerned
+  QString Reason;      // WriteFailed: what went wrong
+  QString SetAsideAs;  // Written: where the file it replaced was kept, when it was damaged
   bool Ok() const { return outcome == Written; }
 };
 

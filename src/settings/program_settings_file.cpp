@@ -8,8 +8,8 @@
 namespace quodrel {
 
 IniFile LoadSettings(SettingsIniStore& store, const QString& cacheDir, ProgramSettings& settings,
-                     IdentitySettings& identity) {
-  IniFile ini = store.DecryptSettingsIni();
+                     IdentitySettings& identity, SettingsDamage* damage) {
+  IniFile ini = store.DecryptSettingsIni(damage);
   settings.ReadFrom(ini);
   LoadIdentity(ini, identity, store, cacheDir);
   return ini;

@@ -11,19 +11,21 @@ namespace quodrel {
 
 struct IdentitySettings;
 struct ProgramSettings;
+struct SettingsDamage;
 struct UserSettings;
 class SettingsIniStore;
 
 // The start-up loader: deciphers Settings.ini (falling back to the one beside the
 // program), reads every option into settings and the executor and dealer into
 // identity (logos through the cache in cacheDir). Without any settings file every
-// value keeps its default and the program goes on.
+// value keeps its default and the program goes on. A damaged settings file gives
+// what can be read of it, and *damage (when given) says what that was.
 //
 // Returns the deciphered profile, which lives in memory only and is never written
 // back: the caller hands it on to the price list (CCalcPriceProizvArray::LoadFromIni)
 // and then drops it.
 IniFile LoadSettings(SettingsIniStore& store, const QString& cacheDir, ProgramSettings& settings,
-                     IdentitySettings& identity);
+                     IdentitySettings& identity, SettingsDamage* damage = nullptr);
 
 // The settings dialog's save: deciphers a fresh copy, writes the options (with the
 // curved-perimeter rule of user), lets writePrices add the price list

@@ -25,6 +25,20 @@ QString SettingsPassPhrase(const Registry& registry);
 // line ends (UTF-16LE with a byte-order mark or 8-bit).
 bool IsIniText(const QByteArray& plain);
 
+// What was taken from a settings file that deciphers to something that is not all
+// INI text (damage, another pass phrase).
+struct SettingsDamage {
+  QString Path;         // the file; empty when nothing was damaged
+  int Lines = 0;        // lines of its deciphered text
+  int LinesRead = 0;    // of them, the INI lines taken
+  int ValuesTaken = 0;  // keys with their values among those
+  bool Damaged() const { return !Path.isEmpty(); }
+};
+
+// The lines of deciphered bytes that are INI text, in the bytes' encoding; the
+// others are left out. *damage (when given) counts them; its Path is not set.
+QByteArray ReadableIniLines(const QByteArray& plain, SettingsDamage* damage = nullptr);
+
 class SettingsIniStore {
  public:
   // settingsDir: the settings folder (from the registry); exeDir: the program folder.
@@ -42,12 +56,16 @@ class SettingsIniStore {
   // it is: writers encipher into it, never beside the program. When neither can be
   // read the profile is empty: readers find every default, writers start afresh.
   // The profile's file name is the settings folder's Settings.ini.
-  IniFile DecryptSettingsIni() const;
+  // A file that deciphers to something that is not all INI text gives its INI
+  // lines only; when it is the settings folder's, *damage (when given) says so.
+  IniFile DecryptSettingsIni(SettingsDamage* damage = nullptr) const;
 
   // What reading the Settings.ini of one folder found.
-  enum class FolderFile { Missing, Read, NotIniText };
+  enum class FolderFile { Missing, Read, NotIniText, CannotRead };
   // Deciphers dir's Settings.ini into *ini without any fall-back. NotIniText: the
-  // file deciphers to something that is no INI text (another pass phrase, damage).
+  // file deciphers to something that is not all INI text (another pass phrase,
+  // damage); *ini then holds its INI lines. CannotRead: the file is there but
+  // cannot be read (no right to, a disk error).
   FolderFile ReadFolder(const QString& dir, IniFile* ini) const;
 
   // Enciphers ini over the Settings.ini of the settings folder. False with a reason
@@ -55,7 +73,7 @@ class SettingsIniStore {
   bool EncryptSettingsIni(const IniFile& ini, QString* error = nullptr) const;
 
  private:
-  bool TryDecrypt(const QString& dir, IniFile* ini) const;
+  bool TryDecrypt(const QString& dir, IniFile* ini, SettingsDamage* damage) const;
 
   QString settingsDir_;
   QString exeDir_;

@@ -4,6 +4,7 @@
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "settings/program_settings_file.h"
+#include "settings/settings_cipher_store.h"
 
 namespace quodrel {
 
@@ -26,9 +27,12 @@ QString ResolveFacturaDir(const InstallPaths& paths, const QString& perUserDir) 
   return paths.PathFactura.isEmpty() ? perUserDir : paths.PathFactura;
 }
 
-void LoadProgramSettings(SettingsIniStore& store, SettingsSet& set) {
-  const IniFile ini = LoadSettings(store, set.TempDir, set.Program, set.Identity);
+SettingsDamage LoadProgramSettings(SettingsIniStore& store, SettingsSet& set) {
+  SettingsDamage damage;
+  const IniFile ini = LoadSettings(store, set.TempDir, set.Program, set.Identity, &damage);
   set.CalcPriceProizv.LoadFromIni(ini);
+  set.DamagedSettingsFile = damage.Path;
+  return damage;
 }
 
 }  // namespace quodrel

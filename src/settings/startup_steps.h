@@ -10,12 +10,12 @@
 #include "settings/price_list.h"
 #include "settings/identity_settings.h"
 #include "settings/program_settings.h"
+#include "settings/settings_cipher_store.h"
 #include "settings/user_settings.h"
 
 namespace quodrel {
 
 class Registry;
-class SettingsIniStore;
 
 // The registry values that name the two installation folders.
 inline constexpr char kPathFacturaValue[] = "PathFactura";
@@ -51,6 +51,8 @@ struct SettingsSet {
   QString TempDir;      // the per-user data folder (per-user settings, recent files, logo caches)
   QString SettingsDir;  // folder of Settings.ini (where it is written)
   QString FacturaDir;   // folder of the textures catalogue
+  // The damaged Settings.ini the start told of, until the settings dialog replaces it.
+  QString DamagedSettingsFile;
 
   UserSettings User;
   ProgramSettings Program;
@@ -62,7 +64,9 @@ struct SettingsSet {
 
 // Reads the enciphered settings into set.Program and set.Identity and the prices
 // into set.CalcPriceProizv (whose three entries must exist). Without a settings
-// file every value keeps its default.
-void LoadProgramSettings(SettingsIniStore& store, SettingsSet& set);
+// file every value keeps its default. Returns what was taken from a damaged
+// settings file (see SettingsIniStore::DecryptSettingsIni), whose name goes into
+// set.DamagedSettingsFile.
+SettingsDamage LoadProgramSettings(SettingsIniStore& store, SettingsSet& set);
 
 }  // namespace quodrel

@@ -142,6 +142,16 @@ TEST_F(LogoFiles, CacheIsBuiltUsedAndRebuiltWhenDeletedOrAltered) {
   EXPECT_EQ(StoredHash(), Sha1Hex(red));
 }
 
+// A damaged settings file shows its logo, but no fingerprint is written into it:
+// the file stays as it is until the settings dialog replaces it and keeps it aside.
+TEST_F(LogoFiles, ADamagedSettingsFileIsNotWrittenForTheFingerprint) {
+  WriteSettings(red);
+  WriteEnciphered(settingsPath, ReadEnciphered(settingsPath).ToBytes() + "Tel\x0c\x01=1\r\n");
+  const QByteArray before = ReadAllBytes(settingsPath);
+  EXPECT_EQ(DealerPixel(Start()), 0xFF0000u);
+  EXPECT_EQ(ReadAllBytes(settingsPath), before);
+}
+
 TEST_F(LogoFiles, NoChunksOrNoPictureLeaveTheCacheAlone) {
   IniFile ini;
   ini.WriteInteger("DialerLogo", "Count", 0);

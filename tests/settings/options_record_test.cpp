@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ini_file.h"
+#include "platform/text_codec.h"
 #include "settings/options_save.h"
 #include "settings/settings_cipher_store.h"
 #include "settings/startup_steps.h"
@@ -170,16 +171,69 @@ TEST_F(OptionsFile, AFolderThatCannotBeWrittenKeepsTheOldOne) {
   EXPECT_EQ(store.SettingsDir(), oldDir);
 }
 
-TEST_F(OptionsFile, AFileOfAnotherPassPhraseIsNotWrittenOver) {
-  QFile f(oldDir + "/Settings.ini");
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(EncryptRijndael(QByteArray(300, 'k') + "=1\r\n[Error]\r\nMax=4\r\n", "another phrase").value());
-  f.close();
-  const QByteArray before = ReadAllBytes(oldDir + "/Settings.ini");
-  SettingsSet set = Loaded();
-  SettingsIniStore store(oldDir, exeDir);
-  EXPECT_EQ(Save(store, oldDir, set).outcome, OptionsFileResult::NotIniText);
-  EXPECT_EQ(ReadAllBytes(oldDir + "/Settings.ini"), before);
+// A file in the settings folder that does not decipher to INI text all through
+// (damage, another pass phrase) is kept beside the new file, byte for byte, under
+// a name of its own; the new file is INI text with the dialog's values and what
+// could be read of the old one. The next OK writes over the now whole file.
+TEST_F(OptionsFile, ADamagedFileIsKeptAsideAndWrittenAnew) {
+  const QString file = oldDir + "/Settings.ini";
+  const QByteArray damaged =
+      EncryptRijndael("[Dialer]\r\nFullName=Dealer Ltd\r\nTel=\x01\x02\x03\r\n[Site]\r\nURL=https://example.org\r\n",
+                      QString::fromLatin1(kDefaultSettingsPassPhrase))
+          .value();
+  const QByteArray otherPhrase =
+      EncryptRijndael(QByteArray(300, 'k') + "=1\r\n[Error]\r\nMax=4\r\n", "another phrase").value();
+  for (const QByteArray& before : {damaged, otherPhrase}) {
+    for (const QString& name : QDir(oldDir).entryList(QDir::Files)) QFile::remove(oldDir + "/" + name);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(before);
+    f.close();
+    // A name taken already is not used for the damaged file.
+    if (before == otherPhrase) WriteEnciphered(oldDir + "/Settings.damaged.ini", "[Error]\r\nMax=7\r\n");
+    const QString aside = oldDir + (before == otherPhrase ? "/Settings.damaged-2.ini" : "/Settings.damaged.ini");
+
+    SettingsSet set = Loaded();
+    set.Program.ErrorMax = 5;
+    SettingsIniStore store(oldDir, exeDir);
+    const OptionsFileResult r = Save(store, oldDir, set);
+    ASSERT_EQ(r.outcome, OptionsFileResult::Written);
+    EXPECT_EQ(r.SetAsideAs, aside);
+    EXPECT_EQ(ReadAllBytes(aside), before);
+    const QByteArray plain =
+        DecryptRijndael(ReadAllBytes(file), QString::fromLatin1(kDefaultSettingsPassPhrase)).value();
+    EXPECT_TRUE(IsIniText(plain));
+    const IniFile written = IniFile::FromBytes(plain);
+    EXPECT_DOUBLE_EQ(written.ReadFloat("Error", "Max", 0), 5.0);
+    if (before == damaged) {
+      EXPECT_EQ(written.ReadString("Dialer", "FullName", ""), "Dealer Ltd");
+      EXPECT_EQ(written.ReadString("Site", "URL", ""), "https://example.org");
+    }
+
+    const QStringList files = QDir(oldDir).entryList(QDir::Files);
+    ASSERT_TRUE(Save(store, oldDir, set).Ok());
+    EXPECT_EQ(QDir(oldDir).entryList(QDir::Files), files);  // nothing more put aside
+  }
+}
+
+TEST(IniText, TheReadableLinesOfDamagedTextAreKeptInTheirEncoding) {
+  struct Case {
+    QByteArray plain;
+    QByteArray readable;
+    int lines, read, values;
+  } cases[] = {
+      {"[Error]\r\nMax=3\x01\r\n; note\r\nPrint=1", "[Error]\r\n; note\r\nPrint=1", 4, 3, 1},
+      {"[Err\r\nMax=3\r\n\r\n", "Max=3\r\n\r\n", 3, 2, 1},
+      {QByteArray("\xFF\xFE", 2) + ToUtf16Le(QString::fromUtf8("[Ошибка]\r\nMax=3\x01\r\nPrint=1\r\n")),
+       QByteArray("\xFF\xFE", 2) + ToUtf16Le(QString::fromUtf8("[Ошибка]\r\nPrint=1\r\n")), 3, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SettingsDamage damage;
+    EXPECT_EQ(ReadableIniLines(c.plain, &damage), c.readable) << c.plain.toHex().toStdString();
+    EXPECT_EQ(damage.Lines, c.lines);
+    EXPECT_EQ(damage.LinesRead, c.read);
+    EXPECT_EQ(damage.ValuesTaken, c.values);
+  }
 }
 
 }  // namespace

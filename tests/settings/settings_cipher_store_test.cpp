@@ -98,6 +98,52 @@ TEST_F(StoreDirs, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   EXPECT_FALSE(nowhere.EncryptSettingsIni(ini, &error));
 }
 
+// A settings file damaged on disk (one byte of the cipher changed, or the file cut
+// short) gives the lines that are still INI text and says what was taken. The file
+// beside the program, read while the user has none, is not the user's to mend:
+// what can be read of it is taken without a word.
+TEST_F(StoreDirs, ADamagedFileGivesItsReadableLinesAndSaysWhatWasTaken) {
+  struct Case {
+    const char* fixture;
+    int lines, read, values;
+    int errorType;    // -1: its line was lost
+    double lenBaget;  // -1: beyond the cut
+  } cases[] = {
+      {"Settings_byte_200_changed.ini", 65, 64, 45, -1, 3},
+      {"Settings_cut_at_300.ini", 25, 23, 15, 1, -1},
+  };
+  const QString mine = settingsDir + "/Settings.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const QString fixture = QStringLiteral(QUODREL_SOURCE_DIR "/tests/settings/damaged/") + c.fixture;
+    QFile::remove(mine);
+    ASSERT_TRUE(QFile::copy(fixture, mine));
+    SettingsIniStore store(settingsDir, exeDir);
+    SettingsDamage damage;
+    const IniFile ini = store.DecryptSettingsIni(&damage);
+    EXPECT_EQ(damage.Path, mine);
+    EXPECT_EQ(damage.Lines, c.lines);
+    EXPECT_EQ(damage.LinesRead, c.read);
+    EXPECT_EQ(damage.ValuesTaken, c.values);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Error", "Max", -1), 2.5);
+    EXPECT_EQ(ini.ReadInteger("Error", "Type", -1), c.errorType);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("CalcPlochadPerim", "LenBaget", -1), c.lenBaget);
+    EXPECT_TRUE(IsIniText(ini.ToBytes()));
+    EXPECT_EQ(ReadAllBytes(mine), ReadAllBytes(fixture));  // reading leaves it as it was
+
+    QFile::remove(mine);
+    ASSERT_TRUE(QFile::copy(fixture, exeDir + "/Settings.ini"));
+    SettingsDamage shipped;
+    EXPECT_DOUBLE_EQ(store.DecryptSettingsIni(&shipped).ReadFloat("Error", "Max", -1), 2.5);
+    EXPECT_FALSE(shipped.Damaged());
+    QFile::remove(exeDir + "/Settings.ini");
+  }
+  WriteEnciphered(mine, "[Error]\r\nMax=4\r\n");
+  SettingsDamage none;
+  SettingsIniStore(settingsDir, exeDir).DecryptSettingsIni(&none);
+  EXPECT_FALSE(none.Damaged());
+}
+
 TEST(SettingsPassPhrase, ComesFromTheRegistryWithTheProgramsDefault) {
   QTemporaryDir dir;
   Registry reg(dir.filePath("registry.ini"));

@@ -51,12 +51,17 @@ OptionsCommandResult RunOptionsDialog(TfmOptions& dialog, OptionsCommandEnv& env
   SettingsIniStore store(set.SettingsDir, set.ExeDir, SettingsPassPhrase(env.Values));
   const OptionsFileResult saved = SaveOptionsFile(store, r.SettingsDir, set.Program, set.User,
                                                   [&set](IniFile& ini) { set.CalcPriceProizv.SaveToIni(ini); });
-  if (saved.outcome == OptionsFileResult::NotIniText)
+  if (saved.outcome == OptionsFileResult::CannotRead) {
     env.Prompt.Warning(text("IDS_SettingsNotIni").arg(saved.Path), text("IDS_Attention"));
-  else if (saved.outcome == OptionsFileResult::WriteFailed)
+  } else if (saved.outcome == OptionsFileResult::WriteFailed) {
     env.Prompt.Error(text("IDS_SettingsNotWritten").arg(saved.Path), text("IDS_Error"));
-  else if (r.SettingsDir != set.SettingsDir)
-    writeValue(kPathSettingsValue, r.SettingsDir);
+  } else {
+    // A damaged file the start told of was to be kept so; another one is told now.
+    if (!saved.SetAsideAs.isEmpty() && saved.Path != set.DamagedSettingsFile)
+      env.Prompt.Information(text("IDS_SettingsSetAside").arg(saved.Path, saved.SetAsideAs), text("IDS_Attention"));
+    if (saved.Path == set.DamagedSettingsFile) set.DamagedSettingsFile.clear();
+    if (r.SettingsDir != set.SettingsDir) writeValue(kPathSettingsValue, r.SettingsDir);
+  }
   set.SettingsDir = store.SettingsDir();
 
   // The print templates.

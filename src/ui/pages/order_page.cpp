@@ -50,14 +50,14 @@ void OrderPage::SetOrderInfo(QWidget* info) {
     if (auto* button = info->findChild<QWidget*>(N(name))) button->hide();
 }
 
-void OrderPage::OpenTexturesCatalogue() {
+void OrderPage::OpenTexturesCatalogue(std::unique_ptr<TDMFactura> database) {
   orderInfo_ = new OrderInfoPage(ctx_.Editor, state_, ctx_.Host.Prompt(), ctx_.Tables);
   orderInfo_->SetHost(&ctx_.Host);
   orderInfo_->setObjectName(N(kOrderInfo));
   // Made after the window took its texts: it takes those of the language in force.
   ApplyTexts(orderInfo_, ctx_.Host.WindowTexts(N(kMainWindowScope)));
   SetOrderInfo(orderInfo_);
-  database_ = std::make_unique<TDMFactura>(ctx_.Settings.FacturaDir);
+  database_ = std::move(database);
   orderInfo_->SetDatabase(database_.get());
   LoadTexturesAtStartUp(ctx_.Editor, Sources());
 }

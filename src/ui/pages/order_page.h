@@ -28,10 +28,9 @@ class OrderPage : public PageController {
   OrderPage(PageContext& context, int index, QWidget* page, PrintTemplates& templates);
   ~OrderPage() override;
 
-  // Start-up: the order information and the catalogue of the textures folder
-  // (created with the default catalogue when missing) with its texture list. A
-  // catalogue that cannot be opened throws its error.
-  void OpenTexturesCatalogue();
+  // Start-up: the order information and the catalogue the start opened with its
+  // texture list.
+  void OpenTexturesCatalogue(std::unique_ptr<TDMFactura> database);
   // A new document's texture choice, inside the reset command.
   void ResetFacturaChoice(EditScope& scope);
   // An opened document's texture choice, inside the command that takes it: the

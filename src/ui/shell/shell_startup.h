@@ -38,6 +38,7 @@ class ShellStartUp {
   static void LoadUserSettings(TfmMain& w);
   static void LoadLanguageTexts(TfmMain& w);
   static void LoadSettings(TfmMain& w);
+  static void OpenTexturesCatalogue(TfmMain& w);
   static void ApplyFixedPresentation(TfmMain& w);
   static void CreateProgressWindow(TfmMain& w);
   static void OpenCommandLineProject(TfmMain& w, const QStringList& arguments);

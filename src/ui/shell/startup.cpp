@@ -25,9 +25,11 @@
 #include "platform/registry.h"
 #include "print/sheet_font.h"
 #include "production/production_sheets.h"
+#include "settings/factura_start.h"
 #include "settings/language_dispatcher.h"
 #include "settings/language_start.h"
 #include "settings/recent_files.h"
+#include "settings/set_aside.h"
 #include "settings/settings_cipher_store.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/progress_window.h"
@@ -63,6 +65,10 @@ namespace {
 static_assert(shell_controls::kPageNames.size() == kPageCount);
 
 QString MainScope() { return QString::fromLatin1(kMainWindowScope); }
+
+// What was read of a damaged settings file, and a catalogue put aside.
+constexpr char kSettingsDamagedKey[] = "IDS_QuodrelSettingsDamaged";
+constexpr char kCatalogueSetAsideKey[] = "IDS_QuodrelCatalogueSetAside";
 
 // The component texts of the tables, which win over the window's own (the last of
 // a name counts).
@@ -159,7 +165,7 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   LoadLanguageTexts(w);
   LoadSettings(w);
   warmUp.WaitForCatalogue();
-  w.PageOf<OrderPage>().OpenTexturesCatalogue();
+  OpenTexturesCatalogue(w);
   ApplyFixedPresentation(w);
   w.ResetDocument();
   CreateProgressWindow(w);
@@ -347,10 +353,26 @@ void ShellStartUp::LoadLanguageTexts(TfmMain& w) {
 void ShellStartUp::LoadSettings(TfmMain& w) {
   const Registry registry;
   SettingsIniStore store(w.settings_.SettingsDir, w.settings_.ExeDir, SettingsPassPhrase(registry));
-  LoadProgramSettings(store, w.settings_);
+  const SettingsDamage damage = LoadProgramSettings(store, w.settings_);
   w.ribbon_->SetItemVisible(QString::fromLatin1(shell_controls::kMakersSite),
                             EffectsOf(w.settings_.Program).SiteButtonVisible);
   ApplyTextsOfWindow(w);
+  if (damage.Damaged())
+    w.GetPrompter().Warning(w.MainText(kSettingsDamagedKey)
+                                .arg(damage.Path, QString::number(damage.LinesRead), QString::number(damage.Lines),
+                                     QString::number(damage.ValuesTaken), SetAsideName(damage.Path)),
+                            w.tables_.Captions.GetText(kCaptionWarning));
+}
+
+// The catalogue of the textures folder with its texture list. One that cannot be
+// read is put aside for the shipped one, and the user is told where it went; one
+// that cannot be opened ends the start with its error.
+void ShellStartUp::OpenTexturesCatalogue(TfmMain& w) {
+  CatalogueAtStart catalogue = OpenCatalogueAtStart(w.settings_.FacturaDir);
+  w.PageOf<OrderPage>().OpenTexturesCatalogue(std::move(catalogue.Database));
+  if (!catalogue.SetAsideAs.isEmpty())
+    w.GetPrompter().Warning(w.MainText(kCatalogueSetAsideKey).arg(catalogue.Unreadable, catalogue.SetAsideAs),
+                            w.tables_.Captions.GetText(kCaptionWarning));
 }
 
 void ShellStartUp::ApplyFixedPresentation(TfmMain& w) {

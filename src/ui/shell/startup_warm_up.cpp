@@ -26,7 +26,8 @@ void PrepareCatalogue() {
   try {
     TDMFactura catalogue(ResolveFacturaDir(ReadInstallPaths(Registry()), PerUserDataDir()));
   } catch (...) {
-    // The window's own opening meets the same failure and reports it.
+    // The window's own opening meets the same failure: it reports it, or puts an
+    // unreadable file aside for a new catalogue.
   }
 }
 

@@ -309,27 +309,11 @@ TEST_F(LatePages, ShowTheDocumentAsItStands) {
 }
 
 // A catalogue that cannot be opened or made ends the start with the catalogue's own
-// error, whichever thread met it first, and a damaged file is left as it was.
+// error, whichever thread met it first. (A file that opens but cannot be read is
+// put aside instead: see the damaged files' start.)
 TEST_F(StartupWindow, ACatalogueThatCannotBeOpenedEndsTheStartWithItsError) {
   const QString file = JoinPath(PerUserDataDir(), QString::fromLatin1(TDMFactura::kFileName));
-  {
-    QFile damaged(file);
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray(4096, 'x'));
-  }
-  try {
-    Start();
-    ADD_FAILURE() << "the window came up on a damaged catalogue";
-  } catch (const EFacturaDatabase& e) {
-    // SQLite's words, then Qt's in the window's language.
-    EXPECT_TRUE(e.Text().startsWith("The catalogue refused a statement: file is not a database"))
-        << e.Text().toStdString();
-  }
-  QFile damaged(file);
-  ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
-  EXPECT_EQ(damaged.readAll(), QByteArray(4096, 'x'));
-  damaged.remove();
-
+  QFile::remove(file);
   // A catalogue folder that cannot be made (below a plain file).
   Touch("plain");
   Registry registry;
