@@ -248,7 +248,9 @@ TEST_F(OptionsDialogTest, HiddenControlsCarryTheirValuesAndTheEnablingRulesHold)
   EXPECT_TRUE(Find<QSpinBox>("dxSECountPrintClient")->isEnabled());
 }
 
-TEST_F(OptionsDialogTest, ASettingsFileOfAnotherPassPhraseIsNotWrittenOver) {
+// A file of another pass phrase is kept beside the new one, byte for byte, and the
+// user is told where; the new file holds the new values.
+TEST_F(OptionsDialogTest, ASettingsFileOfAnotherPassPhraseIsKeptBesideTheNewOne) {
   QFile f(settingsDir + "/Settings.ini");
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(EncryptRijndael(QByteArray("[Error]\r\nMax=4.5\r\n").repeated(20), "another phrase").value());
@@ -258,10 +260,12 @@ TEST_F(OptionsDialogTest, ASettingsFileOfAnotherPassPhraseIsNotWrittenOver) {
                 Find<QLineEdit>("cxTEMaxError")->setText("6");
                 return PressOk(d);
               }).Accepted);
-  EXPECT_EQ(ReadAllBytes(settingsDir + "/Settings.ini"), before);
+  EXPECT_EQ(ReadAllBytes(settingsDir + "/Settings.damaged.ini"), before);
+  EXPECT_DOUBLE_EQ(ReadEnciphered(settingsDir + "/Settings.ini").ReadFloat("Error", "Max", 0), 6);
   ASSERT_EQ(prompter.Messages().size(), 1u);
-  EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Warning);
-  EXPECT_DOUBLE_EQ(set.Program.ErrorMax, 6);  // the values hold for this run
+  EXPECT_EQ(prompter.Messages()[0].icon, PromptIcon::Information);
+  EXPECT_TRUE(prompter.Messages()[0].text.contains(settingsDir + "/Settings.damaged.ini"));
+  EXPECT_DOUBLE_EQ(set.Program.ErrorMax, 6);
 }
 
 }  // namespace
