@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -96,6 +97,51 @@ TEST_F(LengthsNoRoomHas, AStraightAngleThatFlattensTheRoomIsTold) {
   QTest::mouseClick(p->cxB90G, Qt::LeftButton);
   EXPECT_TRUE(Doc(*w).IsBuilt);
   EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// The rectangle 350 x 520 by its sides, then angles at B on the "Углы" tab: the grid
+// shows the angles of the room that stands. An angle whose outline no room has
+// (0 folds C back onto A, 180 lays the room flat) is told and builds nothing, and
+// the grid shows no angles, as for corners not placed: it showed the refused
+// outline's A 180, B 0, C 180, D 0.
+TEST_F(LengthsNoRoomHas, TheAnglesOfARefusedOutlineAreNotShown) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = LinesPanel(*w);
+  for (const char* length : {"350", "520", "350", "520"}) TypeEnter(*w, p->ELenLine, length);
+  auto* tabs = p->PCLines->findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MeasureLinesPanel::kAnglesPage).center());
+  QTableWidget* grid = p->SGPointsAngle;
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+  ASSERT_EQ(grid->currentRow(), 1);
+  const QStringList right = {"90", "90", "90", "90"};
+  const QStringList none = {"0", "0", "0", "0"};
+  const struct {
+    const char* angle;
+    double diagonal;
+    bool built;
+    QStringList shown;
+  } steps[] = {{"90", 626.82, true, right},
+               {"0", 170, false, none},
+               {"90", 626.82, true, right},
+               {"180", 870, false, none},
+               {"45", 368.12, true, {"135", "45", "135", "45"}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.angle);
+    prompter_.ClearRecords();
+    TypeEnter(*w, p->EAngle, step.angle);
+    EXPECT_EQ(Doc(*w).Lines->FindByName("AC")->Length, step.diagonal);
+    if (step.built) {
+      EXPECT_TRUE(Doc(*w).IsBuilt);
+      EXPECT_TRUE(prompter_.Messages().empty());
+    } else {
+      ExpectToldNotClosed(*w);
+    }
+    QStringList degrees;
+    for (int r = 0; r < grid->rowCount(); ++r) degrees << grid->item(r, 2)->text();
+    EXPECT_EQ(degrees, step.shown);
+    EXPECT_EQ(grid->item(1, 1)->text(), "B");
+    EXPECT_EQ(grid->currentRow(), 1);
+  }
 }
 
 // "A" typed as the line's name with a length: the message named nothing ("Угол  не
