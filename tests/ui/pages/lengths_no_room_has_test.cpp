@@ -12,6 +12,9 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "built_room_fixture.h"
 #include "geometry/point_array.h"
 #include "ui/shell/status_bar.h"
@@ -141,6 +144,67 @@ TEST_F(LengthsNoRoomHas, TheAnglesOfARefusedOutlineAreNotShown) {
     EXPECT_EQ(degrees, step.shown);
     EXPECT_EQ(grid->item(1, 1)->text(), "B");
     EXPECT_EQ(grid->currentRow(), 1);
+  }
+}
+
+// The rectangle 350 x 520 with AC 626.82, built, then "Построить пошагово" answered
+// as the table says. Each corner is offered first where the outline can still end
+// as a room: with C turned over, D comes left of A, the room mirrored. Answers that
+// leave the outline crossed are told, and the room stays as it was: it was kept
+// with BC crossing DA and the area 0.
+TEST_F(LengthsNoRoomHas, TheStepByStepBuildEndsWithARoomOrKeepsTheOneBefore) {
+  using B = PromptButton;
+  const struct {
+    const char* name;
+    std::vector<PromptButton> answers;  // for A B C, then for A C D
+    bool told;
+    double cx, dx;  // where C and D end, when not told
+  } cases[] = {
+      {"as offered", {B::Yes, B::Yes}, false, 520, 520},
+      {"C turned over", {B::No, B::Yes, B::Yes}, false, -520, -520},
+      {"C and D turned over", {B::No, B::Yes, B::No, B::Yes}, true, 0, 0},
+      {"D turned over", {B::Yes, B::No, B::Yes}, true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = StartRoom("D");
+    MeasureLinesPanel* p = LinesPanel(*w);
+    for (const char* length : {"350", "520", "350", "520"}) TypeEnter(*w, p->ELenLine, length);
+    TypeEnter(*w, p->ENameLine, "AC");
+    TypeEnter(*w, p->ELenLine, "626.82");
+    CeilingDocument& doc = Doc(*w);
+    ASSERT_TRUE(doc.IsBuilt);
+    std::vector<std::pair<double, double>> before;
+    for (const CPoint* corner : *doc.Points) before.emplace_back(corner->X, corner->Y);
+    doc.Modified = false;
+    prompter_.ClearRecords();
+    for (PromptButton answer : c.answers) prompter_.QueueButton(answer);
+
+    w->findChild<QAction*>("dxBBShags")->trigger();
+    EXPECT_TRUE(prompter_.AllAnswersUsed());
+    const std::vector<PromptMessage> asked = prompter_.Messages();
+    ASSERT_EQ(asked.size(), c.answers.size() + (c.told ? 1 : 0));
+    EXPECT_EQ(asked[0].text, "Треугольник  A B C\nПостроен правильно?");
+    EXPECT_EQ(asked[c.answers.size() - 1].text, "Треугольник  A C D\nПостроен правильно?");
+    EXPECT_TRUE(doc.IsBuilt);
+    EXPECT_TRUE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+    if (c.told) {
+      EXPECT_EQ(asked.back().text, kNotClosed);
+      EXPECT_EQ(asked.back().icon, PromptIcon::Warning);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(doc.Points->GetItem(i)->X, before[i].first) << i;
+        EXPECT_EQ(doc.Points->GetItem(i)->Y, before[i].second) << i;
+      }
+      EXPECT_NEAR(doc.BaseArea, 182000, 0.01);
+      EXPECT_FALSE(doc.Modified);
+    } else {
+      EXPECT_NEAR(doc.Points->GetItem(2)->X, c.cx, 0.01);
+      EXPECT_NEAR(doc.Points->GetItem(2)->Y, 350, 0.01);
+      EXPECT_NEAR(doc.Points->GetItem(3)->X, c.dx, 0.01);
+      EXPECT_NEAR(doc.Points->GetItem(3)->Y, 0, 0.01);
+      EXPECT_TRUE(doc.Modified);
+    }
+    EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 17.4 м");
   }
 }
 
