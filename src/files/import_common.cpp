@@ -45,12 +45,13 @@ void AddFilmWarning(ProjectReadResult& result, const ProjectFileSettings& settin
   result.Warnings.back().Argument = film;
 }
 
-void ConstructImportedContour(CeilingDocument& doc, const ProjectFileSettings& settings) {
+void ConstructImportedContour(CeilingDocument& doc, ProjectReadResult& result, const ProjectFileSettings& settings) {
   static const LanguageTables kNoTexts;
   const BuildReport report =
       BuildContour(doc, settings.Program, settings.Texts ? *settings.Texts : kNoTexts, ProgressSink::Null());
   if (report.BeyondReach) throw EDamagedProject("the lengths put a corner beyond the reach of any room");
   doc.BaseArea = doc.IsBuilt && doc.Points ? doc.Points->Area() : 0;
+  result.Construction = report;
 }
 
 void TakeImportedOrderNumber(CeilingDocument& doc, const QString& number) { SetOrderNumber(doc, number); }

@@ -40,10 +40,11 @@ void AddImportWarning(ProjectReadResult& result, int message, const QString& tex
 void AddFilmWarning(ProjectReadResult& result, const ProjectFileSettings& settings, const QString& film,
                     const QString& width);
 
-// Constructs the corners from the measured lines with the building driver; the
-// base area follows a built contour. Lengths that would put a corner beyond
-// kFarthestCorner are damage (EDamagedProject): the file is refused.
-void ConstructImportedContour(CeilingDocument& doc, const ProjectFileSettings& settings);
+// Constructs the corners from the measured lines with the building driver, whose
+// report the result keeps; the base area follows a built contour. Lengths that
+// would put a corner beyond kFarthestCorner are damage (EDamagedProject): the file
+// is refused.
+void ConstructImportedContour(CeilingDocument& doc, ProjectReadResult& result, const ProjectFileSettings& settings);
 
 // The order number and the client's name an import reads go to the ribbon's
 // holders (the sheets, the name Save proposes) and to the order page's "Номер" and

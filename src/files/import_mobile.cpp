@@ -65,7 +65,7 @@ void ReadMobile(const MobileLines& in, CeilingDocument& doc, ProjectReadResult& 
     doc.TotalArea = doc.BaseArea;
     doc.Perimeter = doc.Points->Perimeter();
   } else {
-    ConstructImportedContour(doc, settings);
+    ConstructImportedContour(doc, result, settings);
   }
 
   if (!film.isEmpty() && film != QLatin1String("null")) {

@@ -176,7 +176,7 @@ void ReadNewMat(NewMatLines& in, CeilingDocument& doc, ProjectReadResult& result
 
   doc.Lines = std::make_unique<CLineArray>();
   AddSidesAndEarDiagonals(*doc.Lines, *doc.Points);
-  ConstructImportedContour(doc, settings);
+  ConstructImportedContour(doc, result, settings);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void ReadSbp(SbpFields& in, CeilingDocument& doc, ProjectReadResult& result, con
   const std::optional<QString> film = in.PString();
   const qint32 width = in.Int32();
   if (film) AddFilmWarning(result, settings, *film, QString::number(width));
-  ConstructImportedContour(doc, settings);
+  ConstructImportedContour(doc, result, settings);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void ReadSd2(const std::vector<std::string>& items, CeilingDocument& doc, Projec
   const QString film = FromCp1251(Inner(items[kFilmItem1])) + QLatin1Char(' ') + FromCp1251(Inner(items[kFilmItem2]));
   const QString width = FloatToStr(StrictNumber(items[kWidthItem]));
   AddFilmWarning(result, settings, film, width);
-  ConstructImportedContour(doc, settings);
+  ConstructImportedContour(doc, result, settings);
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ BuildOutcome Construct(ReadContext& ctx) {
                                           ctx.Settings.Texts ? *ctx.Settings.Texts : kNoTexts, ProgressSink::Null());
   if (report.BeyondReach) throw EDamagedProject("the lengths put a corner beyond the reach of any room");
   ctx.Doc.BaseArea = ctx.Doc.IsBuilt && ctx.Doc.Points ? ctx.Doc.Points->Area() : 0;
+  ctx.Result.Construction = report;
   return report.Outcome;
 }
 
@@ -202,6 +203,7 @@ ProjectReadResult ReadGuarded(const QByteArray& bytes, bool padded, LineForm for
   if (!result.Failure.isEmpty()) {
     result.Warnings.clear();
     result.CatalogueAdditions.clear();
+    result.Construction.reset();
     return result;
   }
   doc->Modified = false;
@@ -297,7 +299,7 @@ void ReadOldBody(ReadContext& ctx) {
   // corner is damage; nothing after its last corner is read, so its closing line
   // may be missing or cut short. Lengths that fit no room place every corner
   // without building the contour: a block with every corner still gives the
-  // corners the design was saved with.
+  // corners the design was saved with (and the user is told of the lengths).
   const BuildOutcome constructed = Construct(ctx);
   if (!doc.Points || (!doc.IsBuilt && constructed != BuildOutcome::NotClosed)) return;
   const XYBlockRead read = ReadCornerBlock(ctx, LineForm::Ansi, false);

@@ -15,9 +15,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "files/art_records.h"
+#include "measure/building_driver.h"
 #include "settings/program_settings.h"
 #include "model/ceiling_document.h"
 #include "platform/safe_save.h"
@@ -59,6 +61,10 @@ struct ProjectReadResult {
   std::unique_ptr<CeilingDocument> Document;  // none when the file failed
   std::vector<CMaterial> CatalogueAdditions;  // textures of the file the catalogue lacks
   std::vector<ProjectWarning> Warnings;
+  // What the building driver came to when the reading built the corners from the
+  // measurements (what it tells, the corners it left unplaced); none when the file
+  // gave every corner.
+  std::optional<BuildReport> Construction;
   QString Failure;  // why the file was refused
 
   bool Ok() const { return Document != nullptr; }

@@ -16,4 +16,11 @@ class CPointArray;
 // distance rounds to 0.00 cm).
 bool IsRoomOutline(const CPointArray& outline);
 
+// For an outline being placed corner by corner, corner k placed last: true unless
+// the corners placed so far already break one of those rules, whatever places the
+// others take. Corner k lies at no other placed corner's place; no corner of k and
+// its two neighbours whose neighbours are placed has the angle 0; no side at k whose
+// ends are placed meets a placed side that shares no corner with it.
+bool MayBecomeRoomOutline(const CPointArray& outline, int k);
+
 }  // namespace quodrel

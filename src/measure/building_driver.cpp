@@ -78,7 +78,9 @@ bool PlacedBeyondReach(CPointArray& contour) {
   return HasCornerBeyondReach(contour);
 }
 
-PromptMessage NotClosedWarning(const LanguageTables& texts) {
+}  // namespace
+
+PromptMessage LengthsDoNotCloseWarning(const LanguageTables& texts) {
   PromptMessage message;
   message.text = texts.Messages.GetText(kMessageNotClosed);
   message.caption = texts.Captions.GetText(kCaptionWarning);
@@ -86,8 +88,6 @@ PromptMessage NotClosedWarning(const LanguageTables& texts) {
   message.buttons = PromptButton::Ok;
   return message;
 }
-
-}  // namespace
 
 void NormaliseContour(CPointArray& contour) {
   if (contour.IsEmpty()) return;
@@ -159,7 +159,7 @@ BuildReport BuildContour(Measurements& m, const ProgramSettings& program, const 
   m.UpVector = CFloatPoint(0, 50);
   if (chosen.NoRoom) {
     report.Outcome = BuildOutcome::NotClosed;
-    report.Messages.push_back(NotClosedWarning(texts));
+    report.Messages.push_back(LengthsDoNotCloseWarning(texts));
     return report;
   }
   m.IsBuilt = true;

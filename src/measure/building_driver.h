@@ -116,6 +116,10 @@ double BuildAccuracy(CLineArray* lines, const CPointArray* points, int errorType
 QString AccuracyText(double misfit, const LanguageTables& texts);
 bool AccuracyAboveLimit(double misfit, const ProgramSettings& program);
 
+// The warning that the lengths fit no room: the outline crosses itself or has no
+// area.
+PromptMessage LengthsDoNotCloseWarning(const LanguageTables& texts);
+
 // The label of unplaced corners (names as the report gives them): the caption, a
 // blank and the names; the status bar shows the caption and names without the blank.
 QString UnplacedLabelText(const std::string& names, const LanguageTables& texts);

@@ -32,10 +32,16 @@ std::vector<AngleGridRow> AngleGridRows(const Measurements& m) {
   std::vector<AngleGridRow> rows;
   if (!m.Points) return rows;
   const CPointArray& points = *m.Points;
+  // Every corner placed and nothing built: the outline is one the building driver
+  // refused, which no room has. It shows no angles, as corners not placed show none.
+  bool refused = !m.IsBuilt;
+  for (const CPoint* corner : points)
+    if (corner->IsUnknown()) refused = false;
   rows.reserve(static_cast<size_t>(points.Count()));
-  for (int i = 0; i < points.Count(); ++i)
-    rows.push_back(
-        {QString::number(i + 1), FromCp1251(points[i]->Name), FloatToStr(RoundTo(points.CornerAngle(i, false), -2))});
+  for (int i = 0; i < points.Count(); ++i) {
+    const double angle = refused ? 0 : RoundTo(points.CornerAngle(i, false), -2);
+    rows.push_back({QString::number(i + 1), FromCp1251(points[i]->Name), FloatToStr(angle)});
+  }
   return rows;
 }
 

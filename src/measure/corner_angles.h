@@ -25,7 +25,8 @@ struct AngleGridRow {
   QString Degrees;  // rounded to 0.01; 0 while the corner or a neighbour is unplaced
 };
 
-// One row per corner of the base contour, in contour order.
+// One row per corner of the base contour, in contour order. An outline with every
+// corner placed that is not built (the lengths fit no room) shows 0 at every corner.
 std::vector<AngleGridRow> AngleGridRows(const Measurements& m);
 
 // The diagonal an angle at corner index sets: the names of its neighbours (the

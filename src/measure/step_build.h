@@ -5,6 +5,12 @@
 // accepts it, takes the other crossing point of the circles, or stops. The lines
 // are never changed.
 //
+// Of a corner's two points, the one from which the construction can still end with
+// an outline a room has is offered first, where only one of them can: the user who
+// turned one triangle over is offered the next corners where the room follows it.
+// Answers that turn a corner over where the room does not allow it can still end
+// with an outline no room has; LeavesNoRoom tells the caller.
+//
 // The construction is driven from outside: NextQuestion places the next corner and
 // says what to ask about it; the caller shows the drawing, asks, and passes the
 // answer on. What the document does before and after is the document's.
@@ -22,6 +28,12 @@ class CPoint;
 struct LanguageTables;
 struct Measurements;
 
+// A measured line from a corner to be placed to another corner.
+struct CornerReach {
+  int Other;  // the other corner's index
+  double Length;
+};
+
 class StepByStepBuild {
  public:
   // Replaces the corners by PointCount unplaced ones, then places A at (0, 0) and B
@@ -38,22 +50,23 @@ class StepByStepBuild {
   // lines. Anything else stops the construction.
   void Answer(PromptButton answer);
   bool Stopped() const { return stopped_; }
+  // Every corner is placed and no room has the outline: it crosses or touches
+  // itself, folds back or lies flat.
+  bool LeavesNoRoom() const;
 
  private:
-  struct Reach {
-    const CPoint* Other;
-    int OtherIndex;
-    double Radius;
-  };
   bool StartCorner();
   bool PlaceFromNextPair();
   void LeaveCorner();
+  void OfferRoomFirst(CPoint& corner);
 
   Measurements& m_;
+  // The measured lines at each corner, in list order.
+  std::vector<std::vector<CornerReach>> linesAt_;
   int corner_ = 0;  // the corner being placed
   bool inCorner_ = false;
-  bool placed_ = false;  // the corner got a position from some pair
-  std::vector<Reach> reaches_;
+  bool placed_ = false;               // the corner got a position from some pair
+  std::vector<CornerReach> reaches_;  // the corner's lines to placed corners
   size_t s_ = 0;
   size_t t_ = 1;
   std::string triangle_;   // the names of the triangle asked about

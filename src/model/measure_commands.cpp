@@ -334,7 +334,11 @@ void StepBuildCommand::Answer(PromptButton answer) { state_->Build->Answer(answe
 bool StepBuildCommand::Finish() {
   EditScope& s = state_->Scope;
   CeilingDocument& doc = s.Doc;
-  if (state_->Build->Stopped()) {
+  // Answers that leave an outline no room has are told, and the room stays as it
+  // was before the construction.
+  const bool noRoom = !state_->Build->Stopped() && state_->Build->LeavesNoRoom();
+  if (noRoom) s.Report(LengthsDoNotCloseWarning(s.Texts()));
+  if (state_->Build->Stopped() || noRoom) {
     // Nothing of the construction stays: the contour the views showed comes back.
     doc.Points = std::move(state_->Points);
     doc.IsBuilt = state_->IsBuilt;

@@ -93,16 +93,16 @@ void SetAutoBuild(DocumentEditor& editor, bool on);
 
 // The step-by-step construction inside one editor command: the caller asks each
 // question (after showing the drawing) and passes the answer on, then finishes.
-// A stopped construction puts back the contour, the built mark, the area and the
-// layout state the document had; a finished one gives the accuracy, the result
-// contour and the modified mark.
+// A stopped construction, or one whose answers leave an outline no room has (told),
+// puts back the contour, the built mark, the area and the layout state the document
+// had; a finished one gives the accuracy, the result contour and the modified mark.
 class StepBuildCommand {
  public:
   explicit StepBuildCommand(EditScope& scope);
   ~StepBuildCommand();
   std::optional<PromptMessage> NextQuestion();
   void Answer(PromptButton answer);
-  // True when the construction was finished (not stopped).
+  // True when the construction was finished (not stopped, not told of no room).
   bool Finish();
 
  private:

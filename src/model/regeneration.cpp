@@ -102,16 +102,12 @@ BuildReport RegenerateBaseContour(EditScope& s) {
   // follow the mirror switch, which a driver that does not run leaves released.
   s.Touch(DocumentChange::Measurements);
   if (doc.Inverted != wasInverted) s.Touch(DocumentChange::Mirror);
-  s.Report(report.Messages);
+  TellBuild(s, report);
   s.NoteBuild(report.Outcome);
   switch (report.Outcome) {
     case BuildOutcome::NotTriggered:
     case BuildOutcome::NoCorners: break;
-    case BuildOutcome::Unplaced:
-      s.Touch(DocumentChange::Corners);
-      s.SetUnplaced(report.Unplaced, true);
-      s.SetMessage([names = report.Unplaced](const LanguageTables& texts) { return UnplacedStatusText(names, texts); });
-      break;
+    case BuildOutcome::Unplaced: s.Touch(DocumentChange::Corners); break;
     case BuildOutcome::NotClosed:
       s.Touch(DocumentChange::Corners);
       s.HideUnplaced();
@@ -119,6 +115,13 @@ BuildReport RegenerateBaseContour(EditScope& s) {
     case BuildOutcome::Built: FinishContourBuild(s); break;
   }
   return report;
+}
+
+void TellBuild(EditScope& s, const BuildReport& report) {
+  s.Report(report.Messages);
+  if (report.Outcome != BuildOutcome::Unplaced) return;
+  s.SetUnplaced(report.Unplaced, true);
+  s.SetMessage([names = report.Unplaced](const LanguageTables& texts) { return UnplacedStatusText(names, texts); });
 }
 
 void RegenerateResult(EditScope& s) {

@@ -22,6 +22,11 @@ class CeilingDocument;
 // areas, the result contour, the document marked modified.
 BuildReport RegenerateBaseContour(EditScope& scope);
 
+// What a run of the building driver tells the user, also a run made while a file
+// was read: its messages, and the corners it left unplaced in their label and in
+// the message panel.
+void TellBuild(EditScope& scope, const BuildReport& report);
+
 // The shapes re-applied to a copy of the base contour (DopFormsContour), corners
 // that lie almost on their neighbour removed, the lamps rebound, the copy taken as
 // the result contour and its curved length measured.

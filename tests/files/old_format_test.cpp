@@ -106,7 +106,8 @@ TEST(OldProjectFile, OlderTaggedBlocks) {
 
 // An 8-bit design whose lengths fit no room (AB 1000 is longer than AC and BC
 // together), saved with the corners of its drawing: it opens with those corners,
-// built, as it did when such lengths were built folded.
+// built, as it did when such lengths were built folded, and what the building
+// driver said of the lengths is there to be told.
 TEST(OldProjectFile, TheCornerBlockStandsWhereTheLengthsFitNoRoom) {
   test::SampleCatalogue catalogue;
   // The 8-bit sample, the rectangle 300 x 400 with its corner block, AB made 1000.
@@ -123,6 +124,10 @@ TEST(OldProjectFile, TheCornerBlockStandsWhereTheLengthsFitNoRoom) {
   EXPECT_EQ(doc.Points->GetItem(2)->Y, 300);
   EXPECT_EQ(doc.BaseArea, 120000);
   EXPECT_EQ(doc.Lines->FindByName("AB")->Length, 1000);
+  // The building driver ran on the lengths and refused them: the opening tells so.
+  ASSERT_TRUE(result.Construction.has_value());
+  EXPECT_EQ(result.Construction->Outcome, BuildOutcome::NotClosed);
+  EXPECT_EQ(result.Construction->Messages.size(), 1u);
 }
 
 // Every prefix and many byte flips of the sample files read or fail as a result,

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "measure_fixture.h"
+#include "outline_rules.h"
+#include "random_rooms.h"
 #include "shapes/figure.h"
 #include "geometry/lamp.h"
 #include "measure/contour_turn.h"
@@ -38,13 +43,16 @@ class StepBuild : public testing::Test, public test::MeasureFixture {
   // picture) before each question; the notice at the end shows the contour again.
   StepBuildOutcome Run(Answers answers) {
     for (PromptButton answer : answers) prompter.QueueButton(answer);
+    return Run([this](const PromptMessage& question) { return prompter.Ask(question); });
+  }
+  StepBuildOutcome Run(const std::function<PromptButton(const PromptMessage&)>& ask) {
     bool finished = false;
     notices.clear();
     Show(editor.Run([&](EditScope& s) {
       StepBuildCommand step(s);
       while (const std::optional<PromptMessage> question = step.NextQuestion()) {
         shown.push_back(true);
-        step.Answer(prompter.Ask(*question));
+        step.Answer(ask(*question));
       }
       finished = step.Finish();
     }));
@@ -146,6 +154,62 @@ TEST_F(StepBuild, ACornerWithOneLineToAPlacedCornerStaysUnplaced) {
   EXPECT_TRUE(Corner(3).IsUnknown());
   // The lines are never changed.
   EXPECT_EQ(LengthOf("AD"), kUnset);
+}
+
+// Rooms typed by their sides and the diagonals from A, built step by step. Answered
+// Yes throughout, or with C turned over (the room mirrored) and Yes after, each
+// corner is offered where the outline can still end as a room, so the construction
+// ends with the room; answered at random with Yes and No, it ends with a room or,
+// told that the lengths do not close, puts back the room it had.
+TEST_F(StepBuild, EveryAnswerEndsWithARoomOrPutsTheRoomBack) {
+  const test::Room lShaped = {{0, 0}, {0, 400}, {300, 400}, {300, 200}, {500, 200}, {500, 0}};
+  const std::vector<std::pair<const char*, test::Room>> rooms = {{"L-shaped", lShaped},
+                                                                 {"star of 8", test::StarRoom(8)},
+                                                                 {"star of 12", test::StarRoom(12, 900, 500)},
+                                                                 {"convex", test::ConvexRoom(9)}};
+  // Rounds -2 and -1 answer Yes throughout and turn C over; the others at random.
+  const int first = test::RandomFirstRound();
+  const int rounds = test::RandomRounds(12);
+  for (const auto& [name, room] : rooms) {
+    SCOPED_TRACE(name);
+    TypeRoom(room);
+    ASSERT_TRUE(doc.IsBuilt);
+    const std::vector<test::Corner> before = test::Corners(*doc.Points);
+    for (int round = first == 0 ? -2 : first; round < first + rounds; ++round) {
+      SCOPED_TRACE(round);
+      prompter.ClearRecords();
+      std::mt19937 random(static_cast<unsigned>(round) * 7919u + 17u);
+      std::bernoulli_distribution yes(0.7);
+      int asked = 0;
+      const auto answer = [&](const PromptMessage&) {
+        ++asked;
+        if (round == -2) return PromptButton::Yes;
+        if (round == -1) return asked == 1 ? PromptButton::No : PromptButton::Yes;
+        return yes(random) ? PromptButton::Yes : PromptButton::No;
+      };
+      const StepBuildOutcome outcome = Run(answer);
+      EXPECT_TRUE(doc.IsBuilt);
+      if (round < 0) ASSERT_EQ(outcome, StepBuildOutcome::Finished);
+      if (outcome == StepBuildOutcome::Finished) {
+        EXPECT_EQ(test::BrokenRule(*doc.Points), "");
+        EXPECT_TRUE(prompter.Messages().empty());
+        EXPECT_NEAR(doc.ResultContour->Area(), doc.Points->Area(), 1e-6);
+      } else {
+        ASSERT_EQ(prompter.Messages().size(), 1u);
+        EXPECT_EQ(prompter.Messages()[0].text,
+                  "Размеры не сходятся: контур пересекает сам себя или не имеет площади!\n"
+                  "Проверьте введенные длины сторон и диагоналей.");
+        const std::vector<test::Corner> after = test::Corners(*doc.Points);
+        for (size_t i = 0; i < before.size(); ++i) {
+          EXPECT_EQ(after[i].x, before[i].x) << i;
+          EXPECT_EQ(after[i].y, before[i].y) << i;
+        }
+      }
+      // Back to the room typed in, for the next answers.
+      Build();
+      ASSERT_TRUE(doc.IsBuilt);
+    }
+  }
 }
 
 class ContourTurn : public StepBuild {

@@ -86,7 +86,7 @@ void LinesPanelController::Connect() {
   connect(p.TVSLine, &QTreeWidget::itemClicked, this, [this] { TreeClicked(); });
   connect(p.TVSLine, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { TreeNodeExpanding(node); });
   connect(p.TVSLine, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { TreeNodeCollapsed(node); });
-  connect(p.cxBFullExpand, &QPushButton::clicked, this, [this] { panel_->TVSLine->expandAll(); });
+  connect(p.cxBFullExpand, &QPushButton::clicked, this, [this] { ExpandAllSides(); });
   connect(p.cxBFullCollapse, &QPushButton::clicked, this, [this] { panel_->TVSLine->collapseAll(); });
   connect(p.cxBBackEdit, &QPushButton::clicked, this, [this] { UndoLineStep(); });
   connect(p.cxBBackBackEdit, &QPushButton::clicked, this, [this] { RedoLineStep(); });
@@ -329,15 +329,28 @@ void LinesPanelController::FillLinesTree() {
   if (n > 0 && tree->topLevelItemCount() > 0) tree->setCurrentItem(tree->topLevelItem(0));
 }
 
+// A side opened for the first time since it was closed gets its lines in place of
+// its placeholder. The lines under a side open nothing: a node opened again, or a
+// line opened by the keyboard's "*", keeps what it has.
 void LinesPanelController::TreeNodeExpanding(QTreeWidgetItem* node) {
+  if (node->parent() || !IsPlaceholder(node)) return;
   qDeleteAll(node->takeChildren());
   for (const QString& text : ChildNodeTexts(ctx_.Editor.Document(), node->text(0), ctx_.Settings.User.AllLineInTreView))
     node->addChild(new QTreeWidgetItem(QStringList{text}));
 }
 
+// A closed side gets its placeholder back, so that it opens afresh.
 void LinesPanelController::TreeNodeCollapsed(QTreeWidgetItem* node) {
+  if (node->parent() || node->childCount() == 0) return;
   qDeleteAll(node->takeChildren());
   AddPlaceholder(node);
+}
+
+// Every side is opened as a click on it opens it, one after another: the tree's own
+// walk over all nodes would run into the lines a side gets while it is opened.
+void LinesPanelController::ExpandAllSides() {
+  QTreeWidget* tree = panel_->TVSLine;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) tree->topLevelItem(i)->setExpanded(true);
 }
 
 void LinesPanelController::RefreshLinesTreeTexts() {

@@ -74,6 +74,7 @@ class LinesPanelController : public QObject {
   void TreeClicked();
   void TreeNodeExpanding(QTreeWidgetItem* node);
   void TreeNodeCollapsed(QTreeWidgetItem* node);
+  void ExpandAllSides();  // "Развернуть"
   void LineNameEdited();
   void AutoBuildToggled();
   void AfterUndoStep();

@@ -11,6 +11,7 @@
 #include "files/save_proposal.h"
 #include "measure/measure_texts.h"
 #include "model/document_editor.h"
+#include "model/regeneration.h"
 #include "platform/app_identity.h"
 #include "platform/prompter.h"
 #include "ui/dialogs/progress_window.h"
@@ -145,9 +146,15 @@ bool ProjectFiles::OpenProjectFile(const QString& path, bool askFirst) {
     if (refusal.isEmpty()) {
       warnings = std::move(outcome.Read.Warnings);
       const std::vector<CMaterial> additions = std::move(outcome.Read.CatalogueAdditions);
+      // The building driver ran on the measurements read: it tells what it tells
+      // when lengths are typed, after the file's own messages.
+      const std::optional<BuildReport> built = std::move(outcome.Read.Construction);
       reported = w.Editor()
                      .OpenDocument(std::move(outcome.Read.Document),
-                                   [&](EditScope& s) { order.ShowOpenedFactura(s, additions); })
+                                   [&](EditScope& s) {
+                                     order.ShowOpenedFactura(s, additions);
+                                     if (built) TellBuild(s, *built);
+                                   })
                      .Messages;
       w.inter_.Reset();
       w.Ribbon()->SetActiveTab(kPageOrder);

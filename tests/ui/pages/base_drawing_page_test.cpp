@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -20,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ui/shell/status_bar.h"
 
@@ -204,6 +208,71 @@ TEST_F(BaseDrawingPage, TheTreeListsTheDiagonalsUnderTheirSide) {
   EXPECT_EQ(p->ENameLine->text(), "CD");
   EXPECT_EQ(QApplication::focusWidget(), p->ELenLine);
   SaveShot(*w, "lines_tree.png");
+}
+
+// "Развернуть" opens every side, however often it is pressed, with "Свернуть" and
+// sides opened and closed by hand (arrow keys, "*") between: each side lists the
+// lines from its corner once, and those lines open nothing.
+TEST_F(BaseDrawingPage, ExpandAllOpensEverySideHoweverOftenPressed) {
+  auto w = StartRectangle();
+  MeasureLinesPanel* p = LinesPanel(*w);
+  QTreeWidget* tree = p->TVSLine;
+  auto* tabs = p->PCLines->findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MeasureLinesPanel::kTreePage).center());
+  ASSERT_EQ(p->PCLines->currentIndex(), MeasureLinesPanel::kTreePage);
+  auto* expand = w->findChild<QPushButton*>("cxBFullExpand");
+  auto* collapse = w->findChild<QPushButton*>("cxBFullCollapse");
+  const std::vector<std::pair<QString, QStringList>> sides = {{"AB : 300", {"AC : 500", "AD : 400"}},
+                                                              {"BC : 400", {"BA : 300", "BD"}},
+                                                              {"CD : 300", {"CA : 500", "CB : 400"}},
+                                                              {"DA : 400", {"DB", "DC : 300"}}};
+  const auto key = [&](int side, Qt::Key k) {
+    tree->setCurrentItem(tree->topLevelItem(side));
+    QTest::keyClick(tree, k);
+  };
+  enum Expect { AllOpen, AllClosed, Unchecked };
+  const std::vector<std::pair<std::function<void()>, Expect>> steps = {
+      {[&] { QTest::mouseClick(expand, Qt::LeftButton); }, AllOpen},
+      {[&] { QTest::mouseClick(expand, Qt::LeftButton); }, AllOpen},
+      {[&] { QTest::mouseClick(collapse, Qt::LeftButton); }, AllClosed},
+      {[&] { key(1, Qt::Key_Right); }, Unchecked},
+      {[&] { QTest::mouseClick(expand, Qt::LeftButton); }, AllOpen},
+      {[&] { key(2, Qt::Key_Left); }, Unchecked},
+      {[&] { key(0, Qt::Key_Asterisk); }, Unchecked},
+      {[&] { QTest::mouseClick(expand, Qt::LeftButton); }, AllOpen},
+      {[&] { QTest::mouseClick(expand, Qt::LeftButton); }, AllOpen},
+      {[&] { QTest::mouseClick(collapse, Qt::LeftButton); }, AllClosed},
+      {[&] { key(3, Qt::Key_Asterisk); }, Unchecked},
+      {[&] { QTest::mouseClick(collapse, Qt::LeftButton); }, AllClosed},
+      {[&] { QTest::mouseClick(expand, Qt::LeftButton); }, AllOpen},
+  };
+  for (size_t step = 0; step < steps.size(); ++step) {
+    SCOPED_TRACE(step);
+    steps[step].first();
+    ASSERT_EQ(tree->topLevelItemCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+      QTreeWidgetItem* side = tree->topLevelItem(i);
+      EXPECT_EQ(side->text(0), sides[i].first);
+      if (side->isExpanded()) {
+        QStringList lines;
+        for (int j = 0; j < side->childCount(); ++j) {
+          lines << side->child(j)->text(0);
+          EXPECT_EQ(side->child(j)->childCount(), 0) << lines.last().toStdString();
+        }
+        EXPECT_EQ(lines, sides[i].second) << i;
+      } else {
+        ASSERT_EQ(side->childCount(), 1) << i;  // the placeholder that makes it expandable
+        EXPECT_EQ(side->child(0)->text(0), "") << i;
+      }
+      if (steps[step].second != Unchecked) {
+        EXPECT_EQ(side->isExpanded(), steps[step].second == AllOpen) << i;
+      }
+    }
+  }
+  // A line chosen in the opened tree comes into the edits.
+  tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+  EXPECT_EQ(p->ENameLine->text(), "AC");
+  EXPECT_EQ(p->ELenLine->text(), "500");
 }
 
 // The switch "Строить при вводе значения" enters the chosen line again: cleared, the

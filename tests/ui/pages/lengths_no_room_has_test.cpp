@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "built_room_fixture.h"
 #include "geometry/point_array.h"
@@ -96,6 +100,112 @@ TEST_F(LengthsNoRoomHas, AStraightAngleThatFlattensTheRoomIsTold) {
   QTest::mouseClick(p->cxB90G, Qt::LeftButton);
   EXPECT_TRUE(Doc(*w).IsBuilt);
   EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// The rectangle 350 x 520 by its sides, then angles at B on the "Углы" tab: the grid
+// shows the angles of the room that stands. An angle whose outline no room has
+// (0 folds C back onto A, 180 lays the room flat) is told and builds nothing, and
+// the grid shows no angles, as for corners not placed: it showed the refused
+// outline's A 180, B 0, C 180, D 0.
+TEST_F(LengthsNoRoomHas, TheAnglesOfARefusedOutlineAreNotShown) {
+  auto w = StartRoom("D");
+  MeasureLinesPanel* p = LinesPanel(*w);
+  for (const char* length : {"350", "520", "350", "520"}) TypeEnter(*w, p->ELenLine, length);
+  auto* tabs = p->PCLines->findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MeasureLinesPanel::kAnglesPage).center());
+  QTableWidget* grid = p->SGPointsAngle;
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+  ASSERT_EQ(grid->currentRow(), 1);
+  const QStringList right = {"90", "90", "90", "90"};
+  const QStringList none = {"0", "0", "0", "0"};
+  const struct {
+    const char* angle;
+    double diagonal;
+    bool built;
+    QStringList shown;
+  } steps[] = {{"90", 626.82, true, right},
+               {"0", 170, false, none},
+               {"90", 626.82, true, right},
+               {"180", 870, false, none},
+               {"45", 368.12, true, {"135", "45", "135", "45"}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.angle);
+    prompter_.ClearRecords();
+    TypeEnter(*w, p->EAngle, step.angle);
+    EXPECT_EQ(Doc(*w).Lines->FindByName("AC")->Length, step.diagonal);
+    if (step.built) {
+      EXPECT_TRUE(Doc(*w).IsBuilt);
+      EXPECT_TRUE(prompter_.Messages().empty());
+    } else {
+      ExpectToldNotClosed(*w);
+    }
+    QStringList degrees;
+    for (int r = 0; r < grid->rowCount(); ++r) degrees << grid->item(r, 2)->text();
+    EXPECT_EQ(degrees, step.shown);
+    EXPECT_EQ(grid->item(1, 1)->text(), "B");
+    EXPECT_EQ(grid->currentRow(), 1);
+  }
+}
+
+// The rectangle 350 x 520 with AC 626.82, built, then "Построить пошагово" answered
+// as the table says. Each corner is offered first where the outline can still end
+// as a room: with C turned over, D comes left of A, the room mirrored. Answers that
+// leave the outline crossed are told, and the room stays as it was: it was kept
+// with BC crossing DA and the area 0.
+TEST_F(LengthsNoRoomHas, TheStepByStepBuildEndsWithARoomOrKeepsTheOneBefore) {
+  using B = PromptButton;
+  const struct {
+    const char* name;
+    std::vector<PromptButton> answers;  // for A B C, then for A C D
+    bool told;
+    double cx, dx;  // where C and D end, when not told
+  } cases[] = {
+      {"as offered", {B::Yes, B::Yes}, false, 520, 520},
+      {"C turned over", {B::No, B::Yes, B::Yes}, false, -520, -520},
+      {"C and D turned over", {B::No, B::Yes, B::No, B::Yes}, true, 0, 0},
+      {"D turned over", {B::Yes, B::No, B::Yes}, true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = StartRoom("D");
+    MeasureLinesPanel* p = LinesPanel(*w);
+    for (const char* length : {"350", "520", "350", "520"}) TypeEnter(*w, p->ELenLine, length);
+    TypeEnter(*w, p->ENameLine, "AC");
+    TypeEnter(*w, p->ELenLine, "626.82");
+    CeilingDocument& doc = Doc(*w);
+    ASSERT_TRUE(doc.IsBuilt);
+    std::vector<std::pair<double, double>> before;
+    for (const CPoint* corner : *doc.Points) before.emplace_back(corner->X, corner->Y);
+    doc.Modified = false;
+    prompter_.ClearRecords();
+    for (PromptButton answer : c.answers) prompter_.QueueButton(answer);
+
+    w->findChild<QAction*>("dxBBShags")->trigger();
+    EXPECT_TRUE(prompter_.AllAnswersUsed());
+    const std::vector<PromptMessage> asked = prompter_.Messages();
+    ASSERT_EQ(asked.size(), c.answers.size() + (c.told ? 1 : 0));
+    EXPECT_EQ(asked[0].text, "Треугольник  A B C\nПостроен правильно?");
+    EXPECT_EQ(asked[c.answers.size() - 1].text, "Треугольник  A C D\nПостроен правильно?");
+    EXPECT_TRUE(doc.IsBuilt);
+    EXPECT_TRUE(w->findChild<QAction*>("dxBBShags")->isEnabled());
+    if (c.told) {
+      EXPECT_EQ(asked.back().text, kNotClosed);
+      EXPECT_EQ(asked.back().icon, PromptIcon::Warning);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(doc.Points->GetItem(i)->X, before[i].first) << i;
+        EXPECT_EQ(doc.Points->GetItem(i)->Y, before[i].second) << i;
+      }
+      EXPECT_NEAR(doc.BaseArea, 182000, 0.01);
+      EXPECT_FALSE(doc.Modified);
+    } else {
+      EXPECT_NEAR(doc.Points->GetItem(2)->X, c.cx, 0.01);
+      EXPECT_NEAR(doc.Points->GetItem(2)->Y, 350, 0.01);
+      EXPECT_NEAR(doc.Points->GetItem(3)->X, c.dx, 0.01);
+      EXPECT_NEAR(doc.Points->GetItem(3)->Y, 0, 0.01);
+      EXPECT_TRUE(doc.Modified);
+    }
+    EXPECT_EQ(w->StatusBar().PanelText(1), "Периметр: 17.4 м");
+  }
 }
 
 // "A" typed as the line's name with a length: the message named nothing ("Угол  не
