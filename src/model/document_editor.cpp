@@ -127,24 +127,33 @@ void DocumentEditor::Regenerate(EditScope& s) {
   s.Touch(DocumentChange::Result);
 }
 
-void DocumentEditor::ReportShapesLeftWithoutEffect(EditScope& s) {
-  if (s.inEffect_.empty() || !doc_.DopForms) return;
+void DocumentEditor::TellShapesLeftWithoutEffect(const std::vector<const CFigure*>& inEffect) {
+  if (inEffect.empty() || !doc_.DopForms) return;
   std::vector<InertShape> left;
   for (const InertShape& inert : doc_.InertShapes) {
     if (inert.Index < 0 || inert.Index >= doc_.DopForms->GetCount()) continue;
     const CFigure* shape = doc_.DopForms->GetItem(inert.Index);
-    if (std::find(s.inEffect_.begin(), s.inEffect_.end(), shape) != s.inEffect_.end()) left.push_back(inert);
+    if (std::find(inEffect.begin(), inEffect.end(), shape) != inEffect.end()) left.push_back(inert);
   }
-  if (!left.empty()) s.Report(InertShapesReport(*doc_.DopForms, left, env_.Texts));
+  if (!left.empty()) emit ShapesLeftWithoutEffect(InertShapesReport(*doc_.DopForms, left, env_.Texts));
 }
 
 CommandResult DocumentEditor::Finish(EditScope& s) {
   Regenerate(s);
-  ReportShapesLeftWithoutEffect(s);
   if (doc_.DocumentName != s.nameBefore_) s.Touch(DocumentChange::Name);
   CommandResult result{s.changes_, std::move(s.messages_), s.build_};
   if (result.Changes) emit Changed(result.Changes);
+  if (!held_) TellShapesLeftWithoutEffect(s.inEffect_);
   return result;
+}
+
+void DocumentEditor::HoldShapeReports() { held_ = ShapesInEffect(doc_); }
+
+void DocumentEditor::ReleaseShapeReports() {
+  if (!held_) return;
+  const std::vector<const CFigure*> inEffect = std::move(*held_);
+  held_.reset();
+  TellShapesLeftWithoutEffect(inEffect);
 }
 
 void DocumentEditor::ForgetEditState() {
@@ -160,6 +169,7 @@ void DocumentEditor::ForgetEditState() {
 void DocumentEditor::ResetDocument(const QString& newDocumentName) {
   Run([&](EditScope& s) {
     doc_.Reset(newDocumentName);
+    held_.reset();
     TakeFirmIdentity(doc_, env_.Identity, env_.Program.SaveLogoProiz, env_.Program.SaveLogoDialer);
     ForgetEditState();
     UpdatePerimeters(doc_, IsMessagePanelFree(message_));
@@ -176,6 +186,7 @@ CommandResult DocumentEditor::OpenDocument(std::unique_ptr<CeilingDocument> open
     doc_.Optimize = optimize;
     // The shapes of the design before are gone; those of this one are told below.
     s.inEffect_.clear();
+    held_.reset();
     opened.reset();
     ForgetEditState();
     doc_.Modified = false;

@@ -111,8 +111,10 @@ class EditScope {
 // What a command leaves for the window besides the change notice.
 struct CommandResult {
   DocumentChanges Changes;
-  std::vector<PromptMessage> Messages;  // what to tell the user, in order
-  std::optional<BuildOutcome> Build;    // the building driver ran with this outcome
+  // What to tell the user, in order (the shapes it left without effect are told
+  // through DocumentEditor::ShapesLeftWithoutEffect).
+  std::vector<PromptMessage> Messages;
+  std::optional<BuildOutcome> Build;  // the building driver ran with this outcome
 };
 
 class DocumentEditor : public QObject {
@@ -149,7 +151,8 @@ class DocumentEditor : public QObject {
   // Runs one command: the body changes the document through the scope; then the
   // stale stages are regenerated and one change notice is sent (none when nothing
   // changed). The shapes that took effect before the command and take none after
-  // it are told of last, in one message, as an opened design tells of its own.
+  // it are told of last, in one message (ShapesLeftWithoutEffect), as an opened
+  // design tells of its own.
   //
   // A command run from inside another one becomes part of it: its body works on the
   // outer command's scope, and the outer command regenerates and notifies once.
@@ -183,6 +186,12 @@ class DocumentEditor : public QObject {
   // reported, in one message.
   CommandResult OpenDocument(std::unique_ptr<CeilingDocument> opened,
                              const std::function<void(EditScope&)>& after = {});
+  // A gesture of many commands (a cut-out dragged with the mouse): while held, the
+  // commands tell of no shape they leave without effect; when released, the shapes
+  // that took effect when it was held and take none now are told of, once.
+  void HoldShapeReports();
+  void ReleaseShapeReports();
+
   // The status bar's first panel is emptied (another page is shown).
   void ClearMessage();
   // The status bar's first panel in the language now in force.
@@ -191,14 +200,17 @@ class DocumentEditor : public QObject {
  signals:
   // Sent once after every command that changed something.
   void Changed(quodrel::DocumentChanges changes);
+  // Sent after the change notice of a command (or a held gesture) that left shapes
+  // without effect that took effect before it: the one message that names them.
+  void ShapesLeftWithoutEffect(const quodrel::PromptMessage& message);
 
  private:
   friend class EditScope;
   CommandResult Finish(EditScope& scope);
   void Regenerate(EditScope& scope);
-  // Tells, in one message, which shapes the command left without effect that took
-  // effect before it.
-  void ReportShapesLeftWithoutEffect(EditScope& scope);
+  // Tells, in one message, which shapes of those that took effect before (inEffect)
+  // the document now leaves without effect.
+  void TellShapesLeftWithoutEffect(const std::vector<const CFigure*>& inEffect);
   // A new design's editing state: no undo or redo, no unplaced corners, no misfit.
   void ForgetEditState();
 
@@ -214,6 +226,8 @@ class DocumentEditor : public QObject {
   bool unplacedShown_ = false;
   double accuracy_ = 0;
   EditScope* active_ = nullptr;
+  // The shapes that took effect when the reports were held; none: not held.
+  std::optional<std::vector<const CFigure*>> held_;
 };
 
 }  // namespace quodrel

@@ -171,8 +171,7 @@ void ArtSheetPainter::Totals() {
                                       program.RoundPerimetr, program.VisibleRealPerim, sheet_.Tables));
   Bold(false);
   y += h;
-  ValueLine("IDS_304", QString::number(ClientCornerCount(result, *doc_.Points, *doc_.DopForms, doc_.ExtraCurvePerimeter,
-                                                         doc_.CurvePointCount, doc_.ArcPointCount)));
+  ValueLine("IDS_304", QString::number(ClientCornerCount(doc_)));
   y += h;
   Bold(true);
   canvas_.TextColour = kNoteColour;

@@ -356,7 +356,12 @@ int DrawCeilingForPrint(SheetCanvas& canvas, const CeilingPrintInput& input, int
   canvas.SetPen(Qt::white, 1);
   canvas.SetBrush(Qt::white);
   canvas.Rectangle(fit->Rect);
-  return CeilingPrinter(canvas, input, flags, *fit).Draw();
+  // The ceiling is fitted by its outline: a cut-out reaching far past it (and its
+  // labels) stays within the drawing's frame, off the sheet's texts and margins.
+  canvas.ClipTo({left, top, left + width, top + height});
+  const int lowest = CeilingPrinter(canvas, input, flags, *fit).Draw();
+  canvas.Unclip();
+  return lowest;
 }
 
 }  // namespace quodrel

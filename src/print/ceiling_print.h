@@ -68,8 +68,9 @@ inline constexpr int kPrintInset = 15;
 std::optional<SheetFit> FitCeiling(const CFloatPoint& min, const CFloatPoint& max, int left, int top, int width,
                                    int height, bool inset);
 
-// Draws the ceiling into (left, top, width, height) and returns the largest pixel
-// row of the outline's corners (0 when nothing was drawn).
+// Draws the ceiling into (left, top, width, height), nothing outside it, and
+// returns the largest pixel row of the outline's corners (0 when nothing was
+// drawn).
 int DrawCeilingForPrint(SheetCanvas& canvas, const CeilingPrintInput& input, int left, int top, int width, int height,
                         const CeilingPrintFlags& flags);
 

@@ -246,9 +246,7 @@ void ClientSheetPainter::Areas() {
     Out(V, line.Value);
   }
   y += h;
-  const int corners = ClientCornerCount(result, *doc_.Points, *doc_.DopForms, doc_.ExtraCurvePerimeter,
-                                        doc_.CurvePointCount, doc_.ArcPointCount);
-  ValueLine(kTextCorners, QString::number(corners));
+  ValueLine(kTextCorners, QString::number(ClientCornerCount(doc_)));
 }
 
 void ClientSheetPainter::LowerPart(SheetPageState& state) {

@@ -162,13 +162,13 @@ QStringList TextureLines(const std::vector<TextureStrip>& strips, const CMultiFa
   return lines;
 }
 
-int ClientCornerCount(const CPointArray& result, const CPointArray& base, const CFigureArray& shapes,
+int ClientCornerCount(const CPointArray& ceiling, const CPointArray& base, const CFigureArray& shapes,
                       double extraCurvePerimeter, int curvePointCount, int arcPointCount) {
-  int count = result.GetCount();
-  for (const CPointArray* inner : *result.InnerContours) count += inner->GetCount();
+  int count = ceiling.GetCount();
+  for (const CPointArray* inner : *ceiling.InnerContours) count += inner->GetCount();
   // The base's corners stand for its curve where they are still corners of the
   // ceiling; a shape that took some of them off left corners of its own there.
-  if (extraCurvePerimeter != 0) count -= PointsLeft(result, base);
+  if (extraCurvePerimeter != 0) count -= PointsLeft(ceiling, base);
   for (const CFigure* shape : shapes)
     if (shape->Type == tfEllipse) count -= shape->CountPoint;
   count -= arcPointCount;

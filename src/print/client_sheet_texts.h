@@ -69,11 +69,13 @@ struct PayRule {
 QStringList TextureLines(const std::vector<TextureStrip>& strips, const CMultiFacturaArray& textures,
                          const PayRule& pay, const LanguageTables& tables);
 
-// The corners of the result contour and its cut-outs, less those that stand for
-// curves: the corners of a quick-built (half) ellipse base still on the contour,
-// the ellipses' points, the points of the arcs still on
-// the contour (arcPointCount) and the points of the measured curves. Never below 0.
-int ClientCornerCount(const CPointArray& result, const CPointArray& base, const CFigureArray& shapes,
+// The corners of the ceiling and its cut-outs, less those that stand for curves:
+// the corners of a quick-built (half) ellipse base still on the contour, the
+// ellipses' points, the points of the arcs still on the contour (arcPointCount)
+// and the points of the measured curves. Never below 0. The ceiling is the base
+// contour with the shapes in the base's own frame, where the base's corners are
+// looked for (a layout turns the result contour into the strips' frame).
+int ClientCornerCount(const CPointArray& ceiling, const CPointArray& base, const CFigureArray& shapes,
                       double extraCurvePerimeter, int curvePointCount, int arcPointCount);
 
 }  // namespace quodrel

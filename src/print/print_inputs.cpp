@@ -44,6 +44,18 @@ CeilingPrintInput CeilingInputOf(const CeilingDocument& doc, const ProgramSettin
   return in;
 }
 
+int ClientCornerCount(const CeilingDocument& doc) {
+  if (!doc.ResultContour) return 0;
+  static const CPointArray kNoCorners;
+  static const CFigureArray kNoShapes;
+  // The contour the shapes made stays in the base's frame; the result contour turns
+  // with the layout. Both have the same corners.
+  const CPointArray& ceiling =
+      doc.DopFormsContour && !doc.DopFormsContour->IsEmpty() ? *doc.DopFormsContour : *doc.ResultContour;
+  return ClientCornerCount(ceiling, doc.Points ? *doc.Points : kNoCorners, doc.DopForms ? *doc.DopForms : kNoShapes,
+                           doc.ExtraCurvePerimeter, doc.CurvePointCount, doc.ArcPointCount);
+}
+
 std::vector<TextureStrip> TextureStripsOf(const CeilingDocument& doc) {
   std::vector<TextureStrip> strips;
   if (!doc.Cutting.StripFactura) return strips;

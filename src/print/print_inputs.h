@@ -25,6 +25,10 @@ PrintRulerSet PrintRulersOf(const CRullerArray& rulers);
 CeilingPrintInput CeilingInputOf(const CeilingDocument& doc, const ProgramSettings& program,
                                  const PrintSwitches& switches, const ArtLayerHook& art = {});
 
+// The number of corners the sheets print for the document (ClientCornerCount);
+// 0 without a result contour.
+int ClientCornerCount(const CeilingDocument& doc);
+
 // The strips of a several-texture ceiling with their texture and areas, in
 // layout order.
 std::vector<TextureStrip> TextureStripsOf(const CeilingDocument& doc);

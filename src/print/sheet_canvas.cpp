@@ -80,6 +80,24 @@ void PainterSheetCanvas::DrawPolygon(const QPolygon& points) {
 
 void PainterSheetCanvas::DrawImage(int x, int y, const QImage& image) { painter_.drawImage(QPoint(x, y), image); }
 
+void PainterSheetCanvas::ClipTo(const SheetRect& rect) {
+  if (!clipBefore_) clipBefore_ = painter_.hasClipping() ? painter_.clipRegion() : QRegion();
+  const QRect box(rect.Left, rect.Top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
+  if (clipBefore_->isEmpty())
+    painter_.setClipRect(box);
+  else
+    painter_.setClipRegion(clipBefore_->intersected(box));
+}
+
+void PainterSheetCanvas::Unclip() {
+  if (!clipBefore_) return;
+  if (clipBefore_->isEmpty())
+    painter_.setClipping(false);
+  else
+    painter_.setClipRegion(*clipBefore_);
+  clipBefore_.reset();
+}
+
 void PainterSheetCanvas::DrawRect(const SheetRect& rect, bool ellipse) {
   if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
   ApplyPen(true);

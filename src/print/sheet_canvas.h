@@ -10,7 +10,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
+#include <QRegion>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "print/sheet_font.h"
@@ -93,6 +95,11 @@ class SheetCanvas {
   void TextOut(int x, int y, const QString& text);
   // Copies a picture pixel for pixel with its top-left at (x, y).
   virtual void DrawImage(int x, int y, const QImage& image) = 0;
+  // Nothing is drawn outside the rectangle (right and bottom excluded) until
+  // Unclip, which lets the canvas draw where it could before. A canvas that keeps
+  // operations rather than pixels ignores both.
+  virtual void ClipTo(const SheetRect& rect) {}
+  virtual void Unclip() {}
 
  protected:
   virtual void DrawRect(const SheetRect& rect, bool ellipse) = 0;
@@ -120,6 +127,8 @@ class PainterSheetCanvas : public SheetCanvas {
   void DrawPolyline(const QPolygon& points) override;
   void DrawPolygon(const QPolygon& points) override;
   void DrawImage(int x, int y, const QImage& image) override;
+  void ClipTo(const SheetRect& rect) override;
+  void Unclip() override;
 
  protected:
   void DrawRect(const SheetRect& rect, bool ellipse) override;
@@ -128,6 +137,8 @@ class PainterSheetCanvas : public SheetCanvas {
  private:
   void ApplyPen(bool withBrush);
   QPainter& painter_;
+  // The painter's clip before ClipTo: none while not clipped by it.
+  std::optional<QRegion> clipBefore_;
   qint64 painterFont_ = -1;  // the font's key last given to the painter
 };
 

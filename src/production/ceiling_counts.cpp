@@ -4,20 +4,13 @@
 
 #include "model/ceiling_document.h"
 #include "platform/numbers.h"
-#include "print/client_sheet_texts.h"
+#include "print/print_inputs.h"
 #include "production/production_input.h"
 #include "shapes/cut_area.h"
 
 namespace quodrel {
 
-int ProductionCornerCount(const CeilingDocument& doc) {
-  if (!doc.ResultContour) return 0;
-  static const CPointArray kNoCorners;
-  static const CFigureArray kNoShapes;
-  return ClientCornerCount(*doc.ResultContour, doc.Points ? *doc.Points : kNoCorners,
-                           doc.DopForms ? *doc.DopForms : kNoShapes, doc.ExtraCurvePerimeter, doc.CurvePointCount,
-                           doc.ArcPointCount);
-}
+int ProductionCornerCount(const CeilingDocument& doc) { return ClientCornerCount(doc); }
 
 QString MetresText(double cm, const LanguageTables& tables) {
   return FloatToStr(RoundTo(cm * 0.01, -2)) + QLatin1Char(' ') + LangText(tables, "IDS_343");

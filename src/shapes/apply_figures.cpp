@@ -263,6 +263,35 @@ double ReachOf(const CPointArray& contour) {
   return farthest + kFarthestCorner;
 }
 
+// The corners of the ceiling and of its inner contours and the number of extra
+// contours, exactly: a builder that refuses its shape leaves them all as they were.
+class CeilingPrint {
+ public:
+  CeilingPrint(const CPointArray& contour, int extras) : extras_(extras) {
+    Take(contour);
+    for (const CPointArray* ring : *contour.InnerContours) Take(*ring);
+  }
+  bool operator==(const CeilingPrint&) const = default;
+
+ private:
+  void Take(const CPointArray& ring) {
+    sizes_.push_back(ring.GetCount());
+    for (const CPoint* p : ring) {
+      coords_.push_back(p->X);
+      coords_.push_back(p->Y);
+    }
+  }
+  int extras_;
+  std::vector<int> sizes_;
+  std::vector<double> coords_;
+};
+
+// The kinds that change the ceiling when their builder takes them: all but a lamp
+// and a curved section, which marks corners already there as a curve.
+bool ShapesTheCeiling(const CFigure& s) {
+  return s.Type >= tfTriangle && s.Type <= tfManualCut && s.Type != tfLamp && s.Type != tfArcManual;
+}
+
 // The outline as a moved wall may leave it: still simple and running the same way
 // round.
 struct Course {
@@ -273,13 +302,13 @@ struct Course {
 
 // Why the shape just applied is to be left inert: a corner beyond the reach or one
 // that is no number; unless only the reach is judged (no courses), a moved wall
-// whose corners are there but which moved nothing, a moved wall that makes the
-// outline touch itself, a ring it makes cross itself or turns inside out, or a
-// hole that covers nothing. A shape that takes effect leaves its rings' courses in
-// courses.
+// whose corners are there but which moved nothing, a shape its builder refused
+// (refused), a moved wall that makes the outline touch itself, a ring it makes
+// cross itself or turns inside out, or a hole that covers nothing. A shape that
+// takes effect leaves its rings' courses in courses.
 std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, int holesBefore,
-                                 const std::optional<Course>& before, const Totals& totals, int extrasBefore,
-                                 double reach, std::vector<RingCourse>* courses) {
+                                 const std::optional<Course>& before, bool refused, const Totals& totals,
+                                 int extrasBefore, double reach, std::vector<RingCourse>* courses) {
   if (!WithinReach(contour, true, reach)) return InertReason::TooFar;
   for (int k = extrasBefore; k < totals.ExtraContours.GetCount(); ++k)
     if (!WithinReach(*totals.ExtraContours.GetItem(k), reach)) return InertReason::TooFar;
@@ -287,6 +316,7 @@ std::optional<InertReason> Judge(const CPointArray& contour, const CFigure& s, i
   if (s.Type == tfMoveLine && totals.ExtraContours.GetCount() == extrasBefore && contour.IndexOfName(s.Name) >= 0 &&
       contour.IndexOfName(s.Name2) >= 0)
     return InertReason::WallNotMoved;
+  if (refused) return InertReason::NotApplied;
   if (before && totals.ExtraContours.GetCount() > extrasBefore) {
     const Course after(contour);
     if ((before->Simple && !after.Simple) || before->Anticlockwise != after.Anticlockwise)
@@ -329,13 +359,20 @@ class Application {
     std::optional<Course> course;
     if (built_ && s.Type == tfMoveLine) course.emplace(contour_);
     if (built_ && courses_.empty()) courses_ = RingCoursesOf(contour_);
+    std::optional<CeilingPrint> before;
+    if (built_ && ShapesTheCeiling(s)) before.emplace(contour_, extras);
+    const size_t curves = totals_.Points.size();
     names_.Before(contour_);
     ApplyShape(contour_, s, totals_, context_);
     names_.After(contour_, key);
+    // Its builder refused it: the ceiling is as it was, or a curved section found
+    // no corners to run between.
+    const bool refused = before ? *before == CeilingPrint(contour_, totals_.ExtraContours.GetCount())
+                                : s.Type == tfArcManual && totals_.Points.size() == curves;
     // An unbuilt contour keeps its corners at the unset position: what its shapes
     // cut is not judged before it is built, only how far out they reach.
     if (const std::optional<InertReason> reason =
-            Judge(contour_, s, holes, course, totals_, extras, reach_, built_ ? &courses_ : nullptr)) {
+            Judge(contour_, s, holes, course, refused, totals_, extras, reach_, built_ ? &courses_ : nullptr)) {
       taken_.pop_back();
       Inert(index, *reason);
       TakeBack();

@@ -31,6 +31,7 @@ enum class InertReason {
   TooFar,         // a corner beyond kFarthestCorner (see ApplyFigures), or one that is no number
   TooManyPoints,  // more points than kMostShapePoints
   WallNotMoved,   // a moved wall whose corners are there but whose walls cannot be moved
+  NotApplied,     // its builder left the ceiling as it was (its corner is not there, it does not fit)
 };
 
 struct InertShape {
@@ -65,9 +66,10 @@ struct ApplyContext {
 // is no number, a cut-out whose hole covers nothing of the outline as it stands
 // then, a shape that makes the outline or an inner contour cross itself (a new
 // hole included) or turns one inside out, a moved wall that makes the outline
-// touch itself, and one whose corners are there but whose walls cannot be moved
+// touch itself, one whose corners are there but whose walls cannot be moved
 // (equal corners, a side of no length, an end wall with no wall beside it to
-// slide along).
+// slide along), and any other shape but a lamp whose builder leaves the ceiling
+// as it was (its corner is not there, it does not fit where it is placed).
 // A contour that itself reaches beyond kFarthestCorner (an unbuilt one, whose
 // corners not placed yet lie at the unset value) leaves a shape inert only for a
 // corner that is no number or lies more than kFarthestCorner beyond its farthest.

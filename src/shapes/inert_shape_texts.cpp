@@ -15,6 +15,7 @@ int MessageOf(InertReason reason) {
     case InertReason::TooFar: return kMessageShapeTooFar;
     case InertReason::TooManyPoints: return kMessageShapeTooManyPoints;
     case InertReason::WallNotMoved: return kMessageShapeWallNotMoved;
+    case InertReason::NotApplied: return kMessageShapeNotApplied;
   }
   return kMessageShapeTooFar;
 }

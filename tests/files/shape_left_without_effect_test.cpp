@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/project_file.h"
 #include "geometry/line_array.h"
@@ -25,6 +27,12 @@ namespace {
 
 class ShapeLeftWithoutEffect : public UserSheetDesignFixture {
  protected:
+  ShapeLeftWithoutEffect() {
+    QObject::connect(&editor, &DocumentEditor::ShapesLeftWithoutEffect,
+                     [this](const PromptMessage& message) { told_.push_back(message); });
+  }
+  // What the editor told of shapes left without effect since the last look.
+  std::vector<PromptMessage> Told() { return std::exchange(told_, {}); }
   // What opening the design as it stands tells.
   std::vector<PromptMessage> ToldOnOpening() {
     ProjectReadResult read = ReadProjectBytes(WriteProjectFile(doc), catalogue.View, TestSettings());
@@ -40,6 +48,9 @@ class ShapeLeftWithoutEffect : public UserSheetDesignFixture {
     for (const PromptMessage& m : messages) text += m.caption.toStdString() + ": " + m.text.toStdString() + "\n";
     return text;
   }
+
+ private:
+  std::vector<PromptMessage> told_;
 };
 
 // The drag of D by (-2.42, 4.37) turns CD so that the level's step crosses BC 0.4 cm
@@ -72,7 +83,8 @@ TEST_F(ShapeLeftWithoutEffect, ADragThatLeavesALevelWithoutEffectTellsItOnce) {
     const CFloatPoint from(corner.X, corner.Y);
     DragCorner(editor, "D", x + c.Dx, y + c.Dy);
     const CommandResult result = EndCornerDrag(editor, "D", from);
-    EXPECT_EQ(Texts(result.Messages), c.Told ? told : "");
+    EXPECT_TRUE(result.Messages.empty());
+    EXPECT_EQ(Texts(Told()), c.Told ? told : "");
     Layout();
     EXPECT_EQ(doc.ResultContour->GetCount(), c.Corners);
     if (c.Dx == -2.42) EXPECT_DOUBLE_EQ(doc.Cutting.PayArea, 9.42);
@@ -96,6 +108,7 @@ TEST_F(ShapeLeftWithoutEffect, ALengthTypedThatLeavesALevelWithoutEffectTellsItO
   const ShapeCommandOutcome added = AddFigure(editor, TwoCornerShape(ShapeTool::Uroven, "D", "E", "25"));
   ASSERT_TRUE(added.Done);
   EXPECT_TRUE(added.Result.Messages.empty());
+  EXPECT_TRUE(Told().empty());
   ASSERT_EQ(doc.ResultContour->GetCount(), 8);
   const std::string told = Texts({Report(0, InertReason::ThroughRoom)});
   const struct {
@@ -109,7 +122,8 @@ TEST_F(ShapeLeftWithoutEffect, ALengthTypedThatLeavesALevelWithoutEffectTellsItO
     SCOPED_TRACE(c.Length);
     const LineEntryOutcome typed = EnterLine(editor, "CD", QString::fromLatin1(c.Length));
     ASSERT_EQ(typed.Entry.Action, LineEntryAction::Changed);
-    EXPECT_EQ(Texts(typed.Command.Messages), c.Told ? told : "");
+    EXPECT_TRUE(typed.Command.Messages.empty());
+    EXPECT_EQ(Texts(Told()), c.Told ? told : "");
     EXPECT_EQ(doc.ResultContour->GetCount(), c.Corners);
   }
 }

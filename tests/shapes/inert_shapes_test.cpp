@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "shapes/apply_figures.h"
 #include "shapes/figure.h"
@@ -244,6 +245,44 @@ TEST(InertShapes, AnUnbuiltContourIsJudgedOnlyByHowFarItsShapesReach) {
   EXPECT_EQ(a.Contour.InnerContours->GetCount(), 3);
 }
 
+// A shape its builder refuses on the ceiling as it stands (its corner is not there,
+// it does not fit) leaves the ceiling as it was: it takes no effect, as the shapes
+// after it are applied. A lamp shape changes no ceiling and is never judged so; a
+// curved section takes effect when it finds its corners.
+TEST(InertShapes, AShapeItsBuilderRefusesTakesNoEffect) {
+  const auto between = [](CFigure* shape, const char* second) {
+    shape->Name2 = second;
+    return shape;
+  };
+  const struct {
+    const char* what;
+    CFigure* shape;
+    std::optional<InertReason> reason;
+    int corners;  // with B cut after it
+  } cases[] = {
+      {"a corner deleted that is not there", Shape("X", tfDelPoint, epNone, {0}), InertReason::NotApplied, 5},
+      {"a corner cut past its walls", Shape("A", tfCutPoint, epNone, {500, 500}), InertReason::NotApplied, 5},
+      {"a corner cut within them", Shape("A", tfCutPoint, epNone, {50, 20}), std::nullopt, 6},
+      {"a wall moved from a corner not there", between(Shape("X", tfMoveLine, epNone, {20}), "B"),
+       InertReason::NotApplied, 5},
+      {"a curved section between corners not there", between(Shape("X", tfArcManual, epNone, {}), "Y"),
+       InertReason::NotApplied, 5},
+      {"a curved section between corners there", between(Shape("C", tfArcManual, epNone, {}), "A"), std::nullopt, 5},
+      {"a lamp", Shape("A", tfLamp, epNone, {0}), std::nullopt, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CFigureArray shapes;
+    shapes.Add(c.shape);
+    shapes.Add(Shape("B", tfCutPoint, epNone, {30, 30}));
+    const Applied a = Apply(test::Room(), shapes);
+    std::vector<InertShape> inert;
+    if (c.reason) inert.push_back({0, *c.reason});
+    EXPECT_EQ(a.Inert, inert);
+    EXPECT_EQ(a.Contour.GetCount(), c.corners);
+  }
+}
+
 // The check of one shape against the contour, as the commands ask it.
 TEST(InertShapes, TheReasonOfOneShapeLeavesTheContour) {
   const CPointArray room = test::Room();
@@ -255,10 +294,10 @@ TEST(InertShapes, TheReasonOfOneShapeLeavesTheContour) {
   inside.Params[2] = 50;
   inside.CountPoint = 20;
   EXPECT_EQ(InertReasonOf(room, inside, {}), std::nullopt);
-  CFigure missing("X", tfCircle, epCut, 100);  // cannot be applied: not inert
+  CFigure missing("X", tfCircle, epCut, 100);  // no such corner: its builder leaves the ceiling
   missing.Params[2] = 50;
   missing.CountPoint = 20;
-  EXPECT_EQ(InertReasonOf(room, missing, {}), std::nullopt);
+  EXPECT_EQ(InertReasonOf(room, missing, {}), InertReason::NotApplied);
   EXPECT_EQ(Dump(room), Dump(test::Room()));
 }
 

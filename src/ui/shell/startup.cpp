@@ -152,6 +152,9 @@ void ShellStartUp::Run(TfmMain& w, const TfmMainOptions& options) {
   w.SetPrompter(options.PromptWith);
   w.editor_ = std::make_unique<DocumentEditor>(
       EditorEnvironment{w.settings_.Program, w.settings_.User, w.tables_, &w.settings_.Identity});
+  // Whatever the command, the shapes it leaves without effect are told of.
+  QObject::connect(w.editor_.get(), &DocumentEditor::ShapesLeftWithoutEffect, &w,
+                   [&w](const PromptMessage& message) { w.GetPrompter().Ask(message); });
   BuildForm(w);
   for (const char* name : kHiddenCommands) w.ribbon_->SetItemVisible(QString::fromLatin1(name), false);
   SetProgramFolders(w);

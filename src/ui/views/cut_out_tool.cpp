@@ -44,6 +44,8 @@ bool CutOutTool::LeftPress(const ChartAxes& axes, const ChartButtonMessage& mess
     host_.RevealCutModeButtons();
   else
     host_.HideCutModeButtons();
+  // A drag tells once, when the cut-out is let go, whether it left a shape without effect.
+  if (Grabbed()) ctx_.Editor.HoldShapeReports();
   return Grabbed();
 }
 
@@ -54,6 +56,7 @@ bool CutOutTool::RightPress(const ChartAxes& axes, const ChartButtonMessage& mes
   rightDrag_ = true;
   host_.RevealCutModeButtons();
   host_.ClickCutMode(CutMode::Move);
+  ctx_.Editor.HoldShapeReports();
   return true;
 }
 
@@ -87,11 +90,18 @@ std::optional<ChartMoveOutcome> CutOutTool::Move(const ChartAxes& axes, int x, i
 void CutOutTool::LeftRelease() {
   ctx_.State.AnchorDragging = false;
   grabbed_ = false;
+  ctx_.Editor.ReleaseShapeReports();
+}
+
+void CutOutTool::LetGo() {
+  grabbed_ = false;
+  ctx_.Editor.ReleaseShapeReports();
 }
 
 void CutOutTool::RightRelease() {
   ctx_.State.AnchorDragging = false;
   grabbed_ = false;
+  ctx_.Editor.ReleaseShapeReports();
   // Only a right drag of a cut-out put the mode aside; a pan leaves it.
   const bool wasDrag = rightDrag_;
   rightDrag_ = false;

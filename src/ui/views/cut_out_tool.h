@@ -25,7 +25,7 @@ class CutOutTool {
   bool Grabbed() const { return grabbed_; }
   // The cut-out is let go without a release: a row of the shape list was selected,
   // or the document was replaced (New, Open).
-  void LetGo() { grabbed_ = false; }
+  void LetGo();
 
  private:
   // Selects the cut-out under the model point of the press; true when there is one.

@@ -139,43 +139,72 @@ TEST_F(SubtractedCurveTest, ASubtractedCeilingLeavesTheCurveItDoesNotTake) {
   }
 }
 
-// A half ellipse of "Построить Полуэллипс" (both radii 300, 9 corners: 9.36 m of
-// curve, no corner counted) and another ceiling subtracted at its corner A: the
-// corners the cut made count, the corners of the curve left on the ceiling do not,
-// on the client, art and drawing sheets alike.
-TEST_F(SubtractedCurveTest, AHalfEllipseBaseCountsTheCornersACutMadeOnIt) {
+// A half ellipse of "Построить Полуэллипс" (both radii 300: a half circle) and a
+// shape on it: another ceiling subtracted at its corner A, or an outward rectangle
+// at its last corner. The corners the shape made count, the corners of the curve
+// left on the ceiling do not, on the client, art and drawing sheets alike, and so
+// once a film is chosen and the layout has turned the ceiling into the strips'
+// frame.
+TEST_F(SubtractedCurveTest, AHalfEllipseBaseCountsTheCornersAShapeMadeOnIt) {
   const struct {
     const char* what;
-    double width, height;  // of the other design
+    int baseCorners;
+    double width, height;  // of the other design subtracted; 0: an outward rectangle at J
     int corners;           // of the ceiling left
     const char* curve;     // the status bar's curved perimeter
     const char* count;     // the sheets' number of corners
   } cases[] = {
-      {"150 x 400", 150, 400, 7, "5.61 м", "2"},
-      {"700 x 100", 700, 100, 10, "8.36 м", "2"},
+      {"150 x 400 subtracted", 9, 150, 400, 7, "5.61 м", "2"},
+      {"700 x 100 subtracted", 9, 700, 100, 10, "8.36 м", "2"},
+      {"an outward rectangle at J", 10, 0, 0, 14, "9.37 м", "4"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto w = StartRectangle();
-    w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(9);
-    w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
-    w->findChild<QLineEdit*>("dxBR2ByEllipse")->setText("300");
-    Press(*w, "dxBBuildByPolCircle");
-    const CeilingDocument& doc = w->Document();
-    ASSERT_TRUE(doc.IsBuilt);
-    ASSERT_EQ(doc.ResultContour->GetCount(), 9);
-    EXPECT_EQ(w->StatusBar().PanelText(2).toStdString(), "Периметр кривых: 9.36 м");
-    EXPECT_EQ(ClientLine(*w, "Количество углов:").toStdString(), "0");
+  for (const bool film : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (film ? ", a film chosen" : ", no film"));
+      auto w = StartRectangle();
+      w->findChild<QSpinBox*>("dxBCountPointByEllipse")->setValue(c.baseCorners);
+      w->findChild<QLineEdit*>("dxBR1ByEllipse")->setText("300");
+      w->findChild<QLineEdit*>("dxBR2ByEllipse")->setText("0");
+      Press(*w, "dxBBuildByPolCircle");
+      const CeilingDocument& doc = w->Document();
+      ASSERT_TRUE(doc.IsBuilt);
+      ASSERT_EQ(doc.ResultContour->GetCount(), c.baseCorners);
+      if (film) {
+        ASSERT_TRUE(w->Ribbon()->SelectTab(kPageOrder));
+        auto* films = OrderPageHost(*w)->findChild<QComboBox*>("CBFactura");
+        films->setCurrentIndex(0);
+        emit films->activated(0);
+        ASSERT_NE(doc.CurrentMaterial, nullptr);
+      }
+      EXPECT_EQ(ClientLine(*w, "Количество углов:").toStdString(), "0");
+      if (film) ASSERT_TRUE(doc.Cutting.IsRaskroyDone);
 
-    ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
-    Subtract(*w, WriteOther(c.width, c.height), "A");
-    ASSERT_EQ(doc.DopForms->GetCount(), 1);
-    EXPECT_EQ(doc.ResultContour->GetCount(), c.corners);
-    EXPECT_EQ(w->StatusBar().PanelText(2).toStdString(), "Периметр кривых: " + std::string(c.curve));
-    EXPECT_EQ(ClientLine(*w, "Количество углов:").toStdString(), c.count);
-    EXPECT_EQ(SheetLine(*w, "dxBPrinterArt", kPrintArt, "Количество углов:").toStdString(), c.count);
-    EXPECT_EQ(SheetLine(*w, "dxBBPrintZakazProizv", kPrintDrawing, "Количество углов:").toStdString(), c.count);
-  }
+      ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+      if (c.width > 0) {
+        Subtract(*w, WriteOther(c.width, c.height), "A");
+      } else {
+        Press(*w, "dxBOutRect");
+        Combo(*w, "dxENamePoint")->setEditText("J");
+        for (const auto& [editor, text] : {std::pair("dxEL1", "100"), {"dxEA", "200"}, {"dxEB", "50"}})
+          Edit(*w, editor)->setText(text);
+        Panel(*w).AddButton()->click();
+      }
+      ASSERT_EQ(doc.DopForms->GetCount(), 1);
+      EXPECT_EQ(doc.ResultContour->GetCount(), c.corners);
+      EXPECT_EQ(w->StatusBar().PanelText(2).toStdString(), "Периметр кривых: " + std::string(c.curve));
+      EXPECT_EQ(ClientLine(*w, "Количество углов:").toStdString(), c.count);
+      EXPECT_EQ(SheetLine(*w, "dxBPrinterArt", kPrintArt, "Количество углов:").toStdString(), c.count);
+      EXPECT_EQ(SheetLine(*w, "dxBBPrintZakazProizv", kPrintDrawing, "Количество углов:").toStdString(), c.count);
+      // Turned a quarter, then mirrored: the same corners (a turn would drop a
+      // subtracted ceiling).
+      if (c.width > 0) continue;
+      for (const char* command : {"dxBBRotate", "dxBBInvert"}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+        w->Ribbon()->RequireAction(command).trigger();
+        EXPECT_EQ(ClientLine(*w, "Количество углов:").toStdString(), c.count);
+      }
+    }
 }
 
 }  // namespace
