@@ -20,8 +20,9 @@ namespace {
 // likely to hold the room's own way of laying its triangles, the others give the
 // sharpest centres).
 constexpr size_t kBeamWidths[] = {200, 800};
-// Centres tried before the search gives up.
+// Centres tried, and corners placed round them, before the search gives up.
 constexpr int kMostCentres = 4000;
+constexpr long kMostPlacements = 200000;
 // Centres closer than this (cm) to one tried already count as tried.
 constexpr double kCentreGrid = 2;
 // How far (cm) a centre may lie outside a side and still count as seeing it.
@@ -29,20 +30,23 @@ constexpr double kSeenSlack = 0.01;
 // A length placed off the typed one by less than this (cm) still reads as typed.
 constexpr double kBelowReading = 0.0049;
 
-using Corners = std::vector<CFloatPoint>;
+struct Spot {
+  double X = 0, Y = 0;
+};
+using Area = std::vector<Spot>;
 
 // The part of the convex area that sees the side a -> b from inside: left of it
 // for an outline going anticlockwise (side 1), right of it for clockwise (-1).
-Corners SeeingSide(const Corners& area, const CFloatPoint& a, const CFloatPoint& b, int side) {
+Area SeeingSide(const Area& area, const Spot& a, const Spot& b, int side) {
   const double length = std::hypot(b.X - a.X, b.Y - a.Y);
   if (!(length > 0)) return {};
-  const auto reach = [&](const CFloatPoint& p) {
+  const auto reach = [&](const Spot& p) {
     return side * rings::Cross(b.X - a.X, b.Y - a.Y, p.X - a.X, p.Y - a.Y) / length + kSeenSlack;
   };
-  Corners kept;
+  Area kept;
   for (size_t i = 0; i < area.size(); ++i) {
-    const CFloatPoint& p = area[i];
-    const CFloatPoint& q = area[i + 1 == area.size() ? 0 : i + 1];
+    const Spot& p = area[i];
+    const Spot& q = area[i + 1 == area.size() ? 0 : i + 1];
     const double rp = reach(p), rq = reach(q);
     if (rp >= 0) kept.push_back(p);
     if ((rp >= 0) != (rq >= 0)) {
@@ -53,79 +57,85 @@ Corners SeeingSide(const Corners& area, const CFloatPoint& a, const CFloatPoint&
   return kept;
 }
 
-double AreaOf(const Corners& area) {
+double AreaOf(const Area& area) {
   double twice = 0;
   for (size_t i = 0; i < area.size(); ++i) {
-    const CFloatPoint& p = area[i];
-    const CFloatPoint& q = area[i + 1 == area.size() ? 0 : i + 1];
+    const Spot& p = area[i];
+    const Spot& q = area[i + 1 == area.size() ? 0 : i + 1];
     twice += p.X * q.Y - q.X * p.Y;
   }
   return std::fabs(twice) / 2;
 }
 
-bool SegmentsMeet(const CFloatPoint& a, const CFloatPoint& b, const CFloatPoint& c, const CFloatPoint& d) {
-  if (!rings::Box::Of(a, b).Overlaps(rings::Box::Of(c, d))) return false;
-  return rings::SegmentsMeet({a, b, std::hypot(b.X - a.X, b.Y - a.Y)}, {c, d, std::hypot(d.X - c.X, d.Y - c.Y)});
-}
-
-// The first fan corners placed one way, with the area from which their sides are
-// seen from inside.
+// The first fan corners laid one way, with the area from which every side between
+// them is seen from inside.
 struct Partial {
   std::vector<double> Angle;  // of fan corners 0 .. k
-  Corners At;                 // fan corners 0 .. k
-  Corners Seeing;
+  Area Seeing;
   double SeeingArea = 0;
 };
 
+// Proposes centres and places the corners round each (PlaceRoundCentre). The
+// partial outlines are grown corner by corner, both ways round, each kept while
+// some area sees all its sides from inside; the middle of that area is the centre
+// proposed. Crossings need no test here: sides that all go round one point, each
+// by less than half a turn, cross only once they have gone round it, and the
+// placing round a centre keeps them from that.
 class CentreProposals {
  public:
   explicit CentreProposals(const StarFan& fan) : fan_(fan) {}
 
-  Corners Search() {
+  std::vector<CFloatPoint> Search() {
     for (size_t width : kBeamWidths) {
       width_ = width;
-      Corners room = SearchOnce();
-      if (!room.empty() || centres_ >= kMostCentres) return room;
+      std::vector<CFloatPoint> room = SearchOnce();
+      if (!room.empty() || OutOfBudget()) return room;
     }
     return {};
   }
 
  private:
-  Corners SearchOnce() {
+  std::vector<CFloatPoint> SearchOnce() {
     const int n = fan_.Corners;
     double farthest = 0;
     for (int k = 1; k < n; ++k) farthest = std::max(farthest, fan_.Reach[static_cast<size_t>(k)]);
     // The room lies within its farthest corner from the apex, and so does its centre.
-    Corners disk;
+    Area disk;
     for (int i = 0; i < 16; ++i) {
       const double a = 2 * M_PI * i / 16, r = farthest / std::cos(M_PI / 16);
       disk.push_back({r * std::cos(a), r * std::sin(a)});
     }
     for (int way = 0; way < 2; ++way) {
-      beams_[way].clear();
       Partial first;
       first.Angle = {0, M_PI / 2};
-      first.At = {fan_.At(0, 0), fan_.At(1, M_PI / 2)};
-      first.Seeing = SeeingSide(disk, first.At[0], first.At[1], Side(way));
-      beams_[way].push_back(std::move(first));
+      first.Seeing = SeeingSide(disk, At(0, 0), At(1, M_PI / 2), Side(way));
+      beams_[way] = {first};
     }
-    for (int k = 2; k < n; ++k)
+    for (int k = 2; k < n; ++k) {
       for (int way = 0; way < 2; ++way) {
         Extend(k, way);
         for (const Partial& partial : beams_[way]) {
-          if (centres_ >= kMostCentres) return {};
-          Corners room = TryCentreOf(partial, way);
+          if (OutOfBudget()) return {};
+          std::vector<CFloatPoint> room = TryCentreOf(partial, way);
           if (!room.empty()) return room;
         }
       }
+      if (beams_[0].empty() && beams_[1].empty()) return {};  // no way of laying the triangles is left
+    }
     return {};
   }
 
+  bool OutOfBudget() const { return centres_ >= kMostCentres || placementsLeft_ <= 0; }
   static int Side(int way) { return way == 0 ? 1 : -1; }
+  Spot At(int k, double angle) const {
+    const CFloatPoint p = fan_.At(k, angle);
+    return {p.X, p.Y};
+  }
 
   // The partial outlines one corner further: both ways of each (one for the first
   // corner after the side on the y axis), kept while some area sees every side and
-  // no side meets another; the widest seeing areas first.
+  // the lines the fan does not use fit; then the widest half of the seeing areas
+  // and the narrowest ones.
   void Extend(int k, int way) {
     const int n = fan_.Corners;
     std::vector<Partial> next;
@@ -133,13 +143,14 @@ class CentreProposals {
       for (int turnWay : {-1, 1}) {
         if (k == 2 && turnWay == 1) break;
         const double angle = partial.Angle.back() + turnWay * fan_.Turn[static_cast<size_t>(k)];
-        const CFloatPoint at = fan_.At(k, angle);
-        Corners seeing = SeeingSide(partial.Seeing, partial.At.back(), at, Side(way));
-        if (k == n - 1 && seeing.size() >= 3) seeing = SeeingSide(seeing, at, partial.At.front(), Side(way));
-        if (seeing.size() < 3 || MeetsEarlierSide(partial.At, at, k == n - 1)) continue;
-        Partial child = partial;
+        const Spot at = At(k, angle);
+        Area seeing = SeeingSide(partial.Seeing, At(k - 1, partial.Angle.back()), at, Side(way));
+        if (k == n - 1 && seeing.size() >= 3) seeing = SeeingSide(seeing, at, At(0, 0), Side(way));
+        if (seeing.size() < 3 || !OthersFit(k, at, partial.Angle)) continue;
+        Partial child;
+        child.Angle.reserve(static_cast<size_t>(k) + 1);
+        child.Angle = partial.Angle;
         child.Angle.push_back(angle);
-        child.At.push_back(at);
         child.SeeingArea = AreaOf(seeing);
         child.Seeing = std::move(seeing);
         next.push_back(std::move(child));
@@ -147,7 +158,6 @@ class CentreProposals {
     std::stable_sort(next.begin(), next.end(),
                      [](const Partial& a, const Partial& b) { return a.SeeingArea > b.SeeingArea; });
     if (next.size() > width_) {
-      // The widest half, then the narrowest ones from the narrowest on.
       std::vector<Partial> kept(std::make_move_iterator(next.begin()),
                                 std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(width_ / 2)));
       for (size_t i = next.size(); kept.size() < width_; --i) kept.push_back(std::move(next[i - 1]));
@@ -156,23 +166,21 @@ class CentreProposals {
     beams_[way].swap(next);
   }
 
-  // Whether the side from the last corner placed to `at` meets a side placed before
-  // it (its neighbour aside); for the last corner, also the closing side to the apex.
-  static bool MeetsEarlierSide(const Corners& placed, const CFloatPoint& at, bool closes) {
-    const size_t k = placed.size();
-    for (size_t i = 0; i + 2 < k; ++i)
-      if (SegmentsMeet(placed[k - 1], at, placed[i], placed[i + 1])) return true;
-    if (closes)
-      for (size_t i = 1; i + 1 < k; ++i)
-        if (SegmentsMeet(at, placed[0], placed[i], placed[i + 1])) return true;
-    return false;
+  // Whether the lines from fan corner k at `at` to the corners laid that the fan
+  // does not use fit.
+  bool OthersFit(int k, const Spot& at, const std::vector<double>& angle) const {
+    for (const auto& [other, length] : fan_.Others[static_cast<size_t>(k)]) {
+      const Spot p = At(other, angle[static_cast<size_t>(other)]);
+      if (!SpanFits(std::hypot(at.X - p.X, at.Y - p.Y), length)) return false;
+    }
+    return true;
   }
 
   // The room round the middle of the partial outline's seeing area, unless a centre
   // near it was tried already.
-  Corners TryCentreOf(const Partial& partial, int way) {
-    CFloatPoint centre(0, 0);
-    for (const CFloatPoint& p : partial.Seeing) {
+  std::vector<CFloatPoint> TryCentreOf(const Partial& partial, int way) {
+    Spot centre;
+    for (const Spot& p : partial.Seeing) {
       centre.X += p.X;
       centre.Y += p.Y;
     }
@@ -182,7 +190,7 @@ class CentreProposals {
                                                std::llround(centre.Y / kCentreGrid)};
     if (!tried_[way].insert(cell).second) return {};
     ++centres_;
-    return PlaceRoundCentre(fan_, centre, Side(way));
+    return PlaceRoundCentre(fan_, CFloatPoint(centre.X, centre.Y), Side(way), placementsLeft_);
   }
 
   const StarFan& fan_;
@@ -190,6 +198,7 @@ class CentreProposals {
   std::vector<Partial> beams_[2];
   std::set<std::pair<long long, long long>> tried_[2];
   int centres_ = 0;
+  long placementsLeft_ = kMostPlacements;
 };
 
 // How far a length may be read off its typed value: less than half of 0.01 cm, and
@@ -288,7 +297,7 @@ std::optional<StarFan> FanOfSpans(int n, const std::vector<MeasuredSpan>& spans)
 std::vector<CFloatPoint> SearchStarShapedRoom(int n, const std::vector<MeasuredSpan>& spans) {
   const std::optional<StarFan> fan = FanOfSpans(n, spans);
   if (!fan) return {};
-  const Corners placed = CentreProposals(*fan).Search();
+  const std::vector<CFloatPoint> placed = CentreProposals(*fan).Search();
   if (placed.empty()) return {};
   std::vector<CFloatPoint> corners(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) corners[static_cast<size_t>(fan->Corner(k))] = placed[static_cast<size_t>(k)];

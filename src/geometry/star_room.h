@@ -13,8 +13,9 @@
 // last corner back to the first (sets of arcs, see geometry/angle_arcs.h); the
 // corners are then placed from the first one on within those directions, and the
 // outline found is a room. The centres tried are the middles of the areas from
-// which the first walls are seen, for the likeliest ways of laying the first
-// triangles (those that keep that area widest), both ways round.
+// which the first walls are seen from inside, for ways of laying the first
+// triangles that keep such an area (those that keep it widest and those that keep
+// it narrowest), both ways round. Lines measured besides the fan must fit too.
 
 #include <vector>
 
@@ -25,9 +26,10 @@ namespace quodrel {
 
 // The corners (corner k at [k]) of a room of n corners that fits every measured
 // line, seen whole from a point inside it, with the apex at the origin and its next
-// corner on the positive y axis; empty when the lines are not the sides and the
+// corner on the positive y axis; empty when the lines do not hold the sides and the
 // diagonals of one corner or when no such room was found. The search is bounded
-// (some 2,000 centres), and the same lines always give the same room.
+// (4,000 centres, 200,000 corners placed round them: a fraction of a second at 100
+// corners), and the same lines always give the same room.
 std::vector<CFloatPoint> SearchStarShapedRoom(int n, const std::vector<MeasuredSpan>& spans);
 
 }  // namespace quodrel

@@ -20,33 +20,30 @@ namespace {
 
 // Arcs kept per corner (a wider set of directions, tried corner by corner).
 constexpr size_t kMostArcs = 64;
-// Placements tried round one centre: the arcs make the walk straight but for
-// rounding at their ends.
-constexpr long kPlacementsPerCorner = 50;
+// Placements tried round one centre, per corner: the arcs make the walk straight
+// but for rounding at their ends and for the lines the fan does not use.
+constexpr long kPlacementsPerCorner = 20;
 
-double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+struct Vec {
+  double X = 0, Y = 0;
+};
 
-// The coefficients of f(a) = k + p cos a + q sin a from three of its values.
+double Cross(const Vec& a, const Vec& b) { return a.X * b.Y - a.Y * b.X; }
+
+// k + p cos a + q sin a, of the angle a of a fan corner.
 struct Wave {
   double K = 0, P = 0, Q = 0;
-  template <class F>
-  static Wave Of(const F& f) {
-    const double at0 = f(0), atQuarter = f(M_PI / 2), atHalf = f(M_PI);
-    Wave w;
-    w.K = (at0 + atHalf) / 2;
-    w.P = (at0 - atHalf) / 2;
-    w.Q = atQuarter - w.K;
-    return w;
-  }
+  Wave Times(double f) const { return {K * f, P * f, Q * f}; }
   // Where the wave is above a hair of its own size.
   AngleArcs Positive(double hair = 0) const { return AngleArcs::WherePositive(K - hair * (1 + std::fabs(K)), P, Q); }
 };
 
 class RoundCentre {
  public:
-  RoundCentre(const StarFan& fan, const CFloatPoint& centre, int side) : fan_(fan), centre_(centre), side_(side) {
+  RoundCentre(const StarFan& fan, const CFloatPoint& centre, int side, long& placementsLeft)
+      : fan_(fan), centre_{centre.X, centre.Y}, side_(side), placementsLeft_(placementsLeft) {
     const double d = std::hypot(centre.X, centre.Y);
-    toApex_ = d > 0 ? CFloatPoint(-centre.X / d, -centre.Y / d) : CFloatPoint(0, 0);
+    if (d > 0) toApex_ = {-centre.X / d, -centre.Y / d};
   }
 
   std::vector<CFloatPoint> Find() {
@@ -55,46 +52,53 @@ class RoundCentre {
     angle_.assign(static_cast<size_t>(n), 0);
     angle_[1] = M_PI / 2;
     // The first side goes round the centre the right way.
-    const CFloatPoint first = Seen(1, angle_[1]);
-    if (!(side_ * Cross(toApex_.X, toApex_.Y, first.X, first.Y) > 0)) return {};
+    if (!(side_ * Cross(toApex_, Seen(1, angle_[1])) > 0)) return {};
     if (!WorkOutArcs()) return {};
     placements_ = 0;
-    return Place(2) ? corners_ : std::vector<CFloatPoint>();
+    if (!Place(2)) return {};
+    std::vector<CFloatPoint> corners;
+    for (int k = 0; k < n; ++k) corners.push_back(fan_.At(k, angle_[static_cast<size_t>(k)]));
+    return corners;
   }
 
  private:
   // Fan corner k at angle a, as seen from the centre.
-  CFloatPoint Seen(int k, double a) const {
-    const CFloatPoint p = fan_.At(k, a);
-    return {p.X - centre_.X, p.Y - centre_.Y};
+  Vec Seen(int k, double a) const {
+    const double r = k == 0 ? 0 : fan_.Reach[static_cast<size_t>(k)];
+    return {r * std::cos(a) - centre_.X, r * std::sin(a) - centre_.Y};
   }
 
   // Whether the step from fan corner k at a to fan corner k + 1 at b goes round the
   // centre the right way, by less than half a turn, and does not pass the direction
   // of the apex.
   bool StepGoesRound(int k, double a, double b) const {
-    const CFloatPoint from = Seen(k, a), to = Seen(k + 1, b);
-    if (!(side_ * Cross(from.X, from.Y, to.X, to.Y) > 0)) return false;
-    return !(side_ * Cross(from.X, from.Y, toApex_.X, toApex_.Y) > 0 &&
-             side_ * Cross(toApex_.X, toApex_.Y, to.X, to.Y) > 0);
+    const Vec from = Seen(k, a), to = Seen(k + 1, b);
+    if (!(side_ * Cross(from, to) > 0)) return false;
+    return !(side_ * Cross(from, toApex_) > 0 && side_ * Cross(toApex_, to) > 0);
+  }
+
+  // Cross(seen fan corner k, direction of the apex) as a wave of the corner's angle.
+  Wave BeforeApex(int k) const {
+    const double r = fan_.Reach[static_cast<size_t>(k)];
+    return {centre_.Y * toApex_.X - centre_.X * toApex_.Y, r * toApex_.Y, -r * toApex_.X};
   }
 
   // The angles of fan corner k from which the step to fan corner k + 1, turned by
-  // `turn` at the apex, goes round (as StepGoesRound).
+  // `turn` at the apex, goes round (as StepGoesRound). With r and s the reaches of
+  // the two corners, c and d the cosine and sine of the turn and (x, y) the centre,
+  // the three crosses of StepGoesRound are waves of the angle of corner k:
+  //   seen k x seen k + 1:  r s d + (s c y - r y - s d x) cos + (r x - s c x - s d y) sin
+  //   seen k x apex:        as BeforeApex
+  //   apex x seen k + 1:    (u_y x - u_x y) + s (u_x d - u_y c) cos + s (u_x c + u_y d) sin
+  // for the unit direction u from the centre to the apex.
   AngleArcs StepArcs(int k, double turn) const {
-    const AngleArcs round = Wave::Of([&](double a) {
-                              const CFloatPoint from = Seen(k, a), to = Seen(k + 1, a + turn);
-                              return side_ * Cross(from.X, from.Y, to.X, to.Y);
-                            }).Positive(1e-9);
-    const AngleArcs fromBefore = Wave::Of([&](double a) {
-                                   const CFloatPoint from = Seen(k, a);
-                                   return side_ * Cross(from.X, from.Y, toApex_.X, toApex_.Y);
-                                 }).Positive();
-    const AngleArcs toAfter = Wave::Of([&](double a) {
-                                const CFloatPoint to = Seen(k + 1, a + turn);
-                                return side_ * Cross(toApex_.X, toApex_.Y, to.X, to.Y);
-                              }).Positive();
-    return round.Intersect(fromBefore.Intersect(toAfter).Complement());
+    const double r = fan_.Reach[static_cast<size_t>(k)], s = fan_.Reach[static_cast<size_t>(k + 1)];
+    const double c = std::cos(turn), d = std::sin(turn);
+    const double x = centre_.X, y = centre_.Y, ux = toApex_.X, uy = toApex_.Y;
+    const Wave round{r * s * d, s * c * y - r * y - s * d * x, r * x - s * c * x - s * d * y};
+    const Wave afterApex{uy * x - ux * y, s * (ux * d - uy * c), s * (ux * c + uy * d)};
+    const AngleArcs passesApex = BeforeApex(k).Times(side_).Positive().Intersect(afterApex.Times(side_).Positive());
+    return round.Times(side_).Positive(1e-9).Intersect(passesApex.Complement());
   }
 
   // open_[k]: the angles of fan corner k from which the outline can still be laid
@@ -103,10 +107,7 @@ class RoundCentre {
   bool WorkOutArcs() {
     const int n = fan_.Corners;
     open_.assign(static_cast<size_t>(n), AngleArcs());
-    open_[static_cast<size_t>(n - 1)] = Wave::Of([&](double a) {
-                                          const CFloatPoint last = Seen(n - 1, a);
-                                          return side_ * Cross(last.X, last.Y, toApex_.X, toApex_.Y);
-                                        }).Positive();
+    open_[static_cast<size_t>(n - 1)] = BeforeApex(n - 1).Times(side_).Positive();
     for (int k = n - 2; k >= 2; --k) {
       AngleArcs open;
       for (int way : {1, -1}) {
@@ -124,12 +125,12 @@ class RoundCentre {
   // going round, the other lines to corners placed fitting.
   bool Place(int k) {
     const int n = fan_.Corners;
-    if (k == n) return Complete();
+    if (k == n) return IsRoom();
     const double before = angle_[static_cast<size_t>(k - 1)];
     const double turn = fan_.Turn[static_cast<size_t>(k)];
     for (int way : {-1, 1}) {
       if (k == 2 && way == 1) break;  // the other way gives the same outlines mirrored
-      if (++placements_ > kPlacementsPerCorner * n) return false;
+      if (++placements_ > kPlacementsPerCorner * n || --placementsLeft_ < 0) return false;
       const double a = before + way * turn;
       if (!open_[static_cast<size_t>(k)].Holds(a) || !StepGoesRound(k - 1, before, a) || !OthersFit(k, a)) continue;
       angle_[static_cast<size_t>(k)] = a;
@@ -148,26 +149,24 @@ class RoundCentre {
   }
 
   // Every corner placed: taken when the outline is a room.
-  bool Complete() {
+  bool IsRoom() const {
     const int n = fan_.Corners;
     CPointArray outline(n, 0);
-    corners_.assign(static_cast<size_t>(n), CFloatPoint());
     for (int k = 0; k < n; ++k) {
       const CFloatPoint p = fan_.At(k, angle_[static_cast<size_t>(k)]);
-      corners_[static_cast<size_t>(k)] = p;
       outline.SetCoords(k, p.X, p.Y);
     }
     return IsRoomOutline(outline);
   }
 
   const StarFan& fan_;
-  CFloatPoint centre_;
+  Vec centre_;
   int side_;
-  CFloatPoint toApex_;  // the unit direction from the centre to the apex
+  Vec toApex_;  // the unit direction from the centre to the apex
   std::vector<AngleArcs> open_;
   std::vector<double> angle_;
-  std::vector<CFloatPoint> corners_;
   long placements_ = 0;
+  long& placementsLeft_;
 };
 
 }  // namespace
@@ -178,8 +177,9 @@ CFloatPoint StarFan::At(int k, double angle) const {
   return {r * std::cos(angle), r * std::sin(angle)};
 }
 
-std::vector<CFloatPoint> PlaceRoundCentre(const StarFan& fan, const CFloatPoint& centre, int side) {
-  return RoundCentre(fan, centre, side).Find();
+std::vector<CFloatPoint> PlaceRoundCentre(const StarFan& fan, const CFloatPoint& centre, int side,
+                                          long& placementsLeft) {
+  return RoundCentre(fan, centre, side, placementsLeft).Find();
 }
 
 }  // namespace quodrel

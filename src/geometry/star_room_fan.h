@@ -30,12 +30,16 @@ struct StarFan {
 // The fan around the first corner that has a measured line to every other corner
 // and whose other corners have their sides measured; nothing when there is none,
 // or when a triangle of the fan cannot be (one of its lines longer than the other
-// two together, beyond what lengths that fit allow).
+// two together, beyond what lengths that fit allow). Where lengths typed to 0.01
+// cm miss a flat triangle by a hair, the fan reads them within the typing (each
+// off by less than 0.005 cm) so that every triangle can be.
 std::optional<StarFan> FanOfSpans(int n, const std::vector<MeasuredSpan>& spans);
 
 // Places the fan corners round the centre, the outline going anticlockwise round
 // it for a side of 1, clockwise for -1, and returns the corners (fan corner k at
-// [k]) of a room that fits every line; empty when there is none round this centre.
-std::vector<CFloatPoint> PlaceRoundCentre(const StarFan& fan, const CFloatPoint& centre, int side);
+// [k]) of a room that fits every line; empty when there is none round this centre,
+// or when the placements left (counted down) run out first.
+std::vector<CFloatPoint> PlaceRoundCentre(const StarFan& fan, const CFloatPoint& centre, int side,
+                                          long& placementsLeft);
 
 }  // namespace quodrel
