@@ -5,23 +5,22 @@
 #include <vector>
 
 #include "geometry/circle_build.h"
-#include "geometry/line_array.h"
+#include "geometry/measured_spans.h"
 #include "geometry/point_array.h"
 #include "geometry/ring_relations.h"
 #include "geometry/room_outline.h"
+#include "geometry/star_room.h"
 #include "platform/numbers.h"
 
 namespace quodrel {
 
 namespace {
 
-// Placements tried before the search gives up with what it has found.
+// Placements tried before the walk gives up.
 constexpr long kPlacementBudget = 30000;
 // A corner's points come from the pairs of its first few usable lines; the exact
 // spot of a room lies where any two of them meet.
 constexpr size_t kLinesForPoints = 4;
-constexpr double kFitCentimetres = 0.01;
-constexpr double kFitShare = 0.00005;
 
 // A measured line seen from one of its corners.
 struct Reach {
@@ -37,14 +36,10 @@ struct Spot {
 
 class RoomSearch {
  public:
-  RoomSearch(const CPointArray& contour, const CLineArray& lines) : n_(contour.GetCount()), reach_(n_) {
-    for (const CLine* line : lines) {
-      if (line->IsLengthUnknown() || !(line->Length > 0) || !std::isfinite(line->Length)) continue;
-      const int i = contour.IndexOfName(line->P1);
-      const int j = contour.IndexOfName(line->P2);
-      if (i < 0 || j < 0 || i == j) continue;
-      reach_[static_cast<size_t>(i)].push_back({j, line->Length});
-      reach_[static_cast<size_t>(j)].push_back({i, line->Length});
+  RoomSearch(int n, const std::vector<MeasuredSpan>& spans) : n_(n), reach_(static_cast<size_t>(n)) {
+    for (const MeasuredSpan& span : spans) {
+      reach_[static_cast<size_t>(span.From)].push_back({span.To, span.Length});
+      reach_[static_cast<size_t>(span.To)].push_back({span.From, span.Length});
     }
     at_.resize(static_cast<size_t>(n_));
     placed_.assign(static_cast<size_t>(n_), false);
@@ -125,13 +120,6 @@ class RoomSearch {
     return std::fabs(sum) / 2;
   }
 
-  // A line fits when its length between the placed corners is off the measured
-  // length by no more than 0.01 cm or 0.005 % of it, whichever is more: lengths
-  // typed to 0.01 cm of a room fit it.
-  static bool LineFits(double distance, double length) {
-    return std::fabs(distance - length) <= std::max(kFitCentimetres, length * kFitShare);
-  }
-
   // Where corner k may go: the points where the circles of two of its usable
   // lines meet and every usable line fits, the one giving the larger area of the
   // placed corners first. The first corner placed after the seed side goes to its
@@ -161,7 +149,7 @@ class RoomSearch {
       }
     const auto misfits = [&](const Spot& s) {
       for (const Reach* r : usable)
-        if (!LineFits(Distance(s.at, At(r->other)), r->length)) return true;
+        if (!SpanFits(Distance(s.at, At(r->other)), r->length)) return true;
       return false;
     };
     spots.erase(std::remove_if(spots.begin(), spots.end(), misfits), spots.end());
@@ -238,11 +226,17 @@ bool SearchRoomOutline(CPointArray& contour, int n, const CLineArray& lines) {
   contour.Clear();
   for (int k = 0; k < n; ++k) contour.AddPoint(CPointArray::NameOfIndex(k), kUnset, kUnset);
   if (n < 3) return false;
-  RoomSearch search(contour, lines);
+  const std::vector<MeasuredSpan> spans = UsableSpans(contour, lines);
+  RoomSearch search(n, spans);
   int start = 0;
   double length = 0;
-  if (!search.Seed(start, length) || !search.Run(start, length)) return false;
-  const std::vector<CFloatPoint>& found = search.Found();
+  if (!search.Seed(start, length)) return false;
+  std::vector<CFloatPoint> found;
+  if (search.Run(start, length))
+    found = search.Found();
+  else
+    found = SearchStarShapedRoom(n, spans);
+  if (found.empty()) return false;
   for (int k = 0; k < n; ++k) contour.SetCoords(k, found[static_cast<size_t>(k)].X, found[static_cast<size_t>(k)].Y);
   // Clockwise with the y axis up, as the other constructions leave a room.
   double twiceSigned = 0;

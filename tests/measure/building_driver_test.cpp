@@ -12,6 +12,7 @@
 #include "measure_fixture.h"
 #include "outline_rules.h"
 #include "platform/numbers.h"
+#include "time_limit.h"
 
 namespace quodrel {
 namespace {
@@ -318,22 +319,6 @@ bool FanFitsARoom(const std::vector<double>& sides, const std::vector<double>& f
   return false;
 }
 
-// A star-shaped room of n corners around the origin, clockwise, radii 200 to 800.
-test::Room RandomStarRoom(int n, std::mt19937& random) {
-  std::uniform_real_distribution<double> step(0.4, 1.6);
-  std::uniform_real_distribution<double> radius(200, 800);
-  std::vector<double> angles;
-  double sum = 0;
-  for (int i = 0; i < n; ++i) angles.push_back(sum += step(random));
-  test::Room room;
-  for (double a : angles) {
-    const double t = -2 * M_PI * a / sum;
-    const double r = radius(random);
-    room.push_back({r * std::cos(t), r * std::sin(t)});
-  }
-  return room;
-}
-
 // A length as typed to 0.01 cm, with the typo given: 0 multiplied by 10, 1 divided
 // by 10, 2 a digit dropped, 3 a digit typed twice.
 QString Mistyped(double length, int typo, std::mt19937& random) {
@@ -354,6 +339,12 @@ int RandomRounds(int ciRounds) {
   return rounds > 0 ? rounds : ciRounds;
 }
 
+// The first round: 0, or the one QUODREL_RANDOM_FIRST names (a failing round again).
+int FirstRound() {
+  const char* text = std::getenv("QUODREL_RANDOM_FIRST");
+  return text ? std::max(std::atoi(text), 0) : 0;
+}
+
 // Rooms of 4 to 12 corners, convex and star-shaped, typed side by side and then
 // the diagonals from A, one length with a typo. After every length, an outline
 // taken as built is one a room can have; and when the lengths as typed fit a room,
@@ -365,7 +356,7 @@ TEST_F(BuildingDriver, RoomsTypedWithATypoAreBuiltOnlyAsRooms) {
   int built = 0;
   for (int round = 0; round < rounds; ++round) {
     const int n = 4 + static_cast<int>(random() % 9);
-    const test::Room room = random() % 2 ? test::RandomConvexRoom(n, random) : RandomStarRoom(n, random);
+    const test::Room room = random() % 2 ? test::RandomConvexRoom(n, random) : test::RandomStarRoom(n, random);
     const CLineArray lines = test::SidesAndDiagonalsFromA(room);
     const int mistyped = static_cast<int>(random() % lines.GetCount());
     const QString typo = Mistyped(lines[mistyped]->Length, static_cast<int>(random() % 4), random);
@@ -389,6 +380,46 @@ TEST_F(BuildingDriver, RoomsTypedWithATypoAreBuiltOnlyAsRooms) {
   }
   EXPECT_EQ(built, fitting);
   EXPECT_GT(fitting, rounds / 10);  // the typos that still fit a room are tried too
+}
+
+// ---- Star-shaped rooms of many corners
+
+// A star-shaped room of n corners drawn by the generator, its sides and then the
+// diagonals from A typed to 0.01 cm; AJ off by offAJ.
+void TypeStarRoom(test::MeasureFixture& f, std::mt19937& random, int n, double offAJ = 0) {
+  const test::Room room = test::MeasuredStarRoom(n, random);
+  f.StartRoom(n);
+  for (const CLine* line : test::SidesAndDiagonalsFromA(room))
+    f.Type(line->Name, RoundTo(line->Length + (line->Name == "AJ" ? offAJ : 0), -2));
+}
+
+// The constructions cross many of these rooms, and the search for a room that fits
+// every length gave up on one in fourteen of them at 36 corners and more: the user
+// was told that the lengths do not close. Each one is built, as a room, every length
+// reading as typed.
+TEST_F(BuildingDriver, StarShapedRoomsOfManyCornersAreBuiltAsTyped) {
+  const int first = FirstRound();
+  for (int round = first; round < first + RandomRounds(3); ++round) {
+    std::mt19937 random(20261216u + static_cast<unsigned>(round));
+    const int n = 36 + static_cast<int>(random() % 65);
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << n << " corners");
+    prompter.ClearRecords();
+    TypeStarRoom(*this, random, n);
+    EXPECT_TRUE(doc.IsBuilt);
+    if (!doc.IsBuilt) continue;
+    EXPECT_EQ(test::BrokenRule(*doc.Points), "");
+    EXPECT_EQ(doc.Lines->CalcErrors(*doc.Points, 0), 0);
+    EXPECT_TRUE(prompter.Messages().empty());
+  }
+}
+
+// A room of 100 corners with AJ typed 5 cm too long: no room fits every length, and
+// the search for one has to give up before the construction that fits best is
+// taken. It ends in good time (only a hang fails this; how fast it is, bench/
+// measures).
+TEST_F(BuildingDriver, ASearchThatFindsNoRoomEnds) {
+  std::mt19937 random(20261216u);
+  EXPECT_TRUE(test::EndsWithin(test::HangBudget(), [&] { TypeStarRoom(*this, random, 100, 5); }));
 }
 
 }  // namespace

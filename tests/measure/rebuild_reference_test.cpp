@@ -132,6 +132,7 @@ struct Rebuilt {
 constexpr Rebuilt kRebuilt[] = {
     {19, BuildOutcome::NotClosed, "Погрешность: 2.4%"},
     {24, BuildOutcome::Built, "Погрешность: 10.6%"},
+    {56, BuildOutcome::Built, ""},  // its lengths fit a star-shaped room: found now
     {77, BuildOutcome::Built, "Погрешность: 0.04%"},
     {92, BuildOutcome::Built, ""},
     {96, BuildOutcome::Built, "Погрешность: 6695.34%"},

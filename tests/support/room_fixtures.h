@@ -11,6 +11,7 @@
 #include "geometry/line_array.h"
 #include "geometry/point_array.h"
 #include "geometry/shared_functions.h"
+#include "platform/numbers.h"
 
 namespace quodrel::test {
 
@@ -65,6 +66,31 @@ inline Room RandomConvexRoom(int n, std::mt19937& random) {
     const double t = -2 * M_PI * a / sum;
     room.push_back({rx * std::cos(t), ry * std::sin(t)});
   }
+  return room;
+}
+
+// A star-shaped room of n corners around the origin at uneven steps, clockwise,
+// radii least to most (200 to 800 unless given).
+inline Room RandomStarRoom(int n, std::mt19937& random, double least = 200, double most = 800) {
+  std::uniform_real_distribution<double> step(0.4, 1.6);
+  std::uniform_real_distribution<double> radius(least, most);
+  std::vector<double> angles;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) angles.push_back(sum += step(random));
+  Room room;
+  for (double a : angles) {
+    const double t = -2 * M_PI * a / sum;
+    const double r = radius(random);
+    room.push_back({r * std::cos(t), r * std::sin(t)});
+  }
+  return room;
+}
+
+// A star-shaped room as rooms are measured: n corners round the origin, clockwise,
+// 80 to 550 cm from it, to 0.1 cm. The constructions cross many of them.
+inline Room MeasuredStarRoom(int n, std::mt19937& random) {
+  Room room = RandomStarRoom(n, random, 80, 550);
+  for (Corner& c : room) c = {RoundTo(c.x, -1), RoundTo(c.y, -1)};
   return room;
 }
 
