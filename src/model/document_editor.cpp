@@ -140,6 +140,7 @@ void DocumentEditor::ReportShapesLeftWithoutEffect(EditScope& s) {
 
 CommandResult DocumentEditor::Finish(EditScope& s) {
   Regenerate(s);
+  FitUserSheetsInUse(s);
   ReportShapesLeftWithoutEffect(s);
   if (doc_.DocumentName != s.nameBefore_) s.Touch(DocumentChange::Name);
   CommandResult result{s.changes_, std::move(s.messages_), s.build_};

@@ -144,6 +144,12 @@ void FitUserSheets(EditScope& s) {
   s.Touch(DocumentChange::Layout);
 }
 
+void FitUserSheetsInUse(EditScope& s) {
+  const CeilingDocument& doc = s.Doc;
+  if (!doc.MultiFacturaMode || !doc.UserSeams || !doc.UserPolotna || !doc.DopFormsContour) return;
+  if (doc.UserPolotna->IsStaleFor(*doc.DopFormsContour)) FitUserSheets(s);
+}
+
 void BindSheetsAsRead(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
