@@ -2,7 +2,8 @@
 // window:
 // - saved right after an edit, from the page the edit was made on, it is the design
 //   the area-calculation page shows: the file is the one saved after that page was
-//   shown, byte for byte, and reopened it lays out as the edit left it.
+//   shown, byte for byte, and reopened it lays out as the edit left it;
+// - four turns of the drawing give the file back byte for byte.
 //
 // sheets_saved_after_a_length: three sheets of the user's, the remainder's piece
 // K2H set to "seam centred on the side" with an offset of 10. sheets_sharing_a_line:
@@ -175,6 +176,25 @@ TEST_F(SavedSheets, ALengthSavedAtOnceReopensAsTheEditLeftIt) {
     prompter_.QueueFile(again);
     ASSERT_TRUE(w->Files().SaveProjectAs());
     EXPECT_EQ(Difference(Content(again), saved), "");
+  }
+}
+
+// Four turns of the drawing on the base-drawing page, the area-calculation page
+// shown after each: the file is the one saved before them.
+TEST_F(SavedSheets, FourTurnsGiveTheFileBack) {
+  const auto turnFourTimes = [](TfmMain& w) {
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_TRUE(w.Ribbon()->SelectTab(kPageBaseDrawing));
+      w.findChild<QAction*>("dxBBRotate")->trigger();
+      ASSERT_TRUE(w.Ribbon()->SelectTab(kPageCutting));
+    }
+  };
+  for (const char* design : kDesigns) {
+    SCOPED_TRACE(design);
+    const QByteArray before = SavedAfter(
+        design, [](TfmMain&) {}, true);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(Difference(before, SavedAfter(design, turnFourTimes, true)), "");
   }
 }
 
