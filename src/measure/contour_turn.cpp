@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/float_point_array.h"
 #include "geometry/lamp.h"
 #include "geometry/point_array.h"
 #include "measure/measure_texts.h"
@@ -14,7 +15,15 @@ namespace quodrel {
 namespace {
 
 constexpr int kMessageShapesDropped = 114;  // "Дополнительные формы будут сброшены! ..."
-constexpr double kTurnAngle = 90;
+
+// (x, y) to (y, -x); no zero comes out negative.
+void TurnQuarter(double& x, double& y) {
+  const double was = x;
+  x = y + 0.0;
+  y = 0.0 - was;
+}
+
+void TurnQuarter(CFloatPoint& point) { TurnQuarter(point.X, point.Y); }
 
 bool HasSubtraction(const CFigureArray& shapes) {
   for (const CFigure* shape : shapes)
@@ -35,9 +44,30 @@ std::optional<PromptMessage> TurnQuestion(const CFigureArray* shapes, const Lang
 }
 
 void TurnBaseContour(Measurements& m, CLampArrayArray* lamps) {
-  m.Points->Rotate(kTurnAngle, false);
-  if (lamps) lamps->Rotate(kTurnAngle, false);
-  m.UpVector.Rotate(kTurnAngle, false);
+  TurnQuarter(*m.Points);
+  if (lamps)
+    for (CLampArray* group : *lamps)
+      for (CLamp* lamp : *group) {
+        TurnQuarter(*lamp);
+        TurnQuarter(lamp->Foot1);
+        TurnQuarter(lamp->Foot2);
+      }
+  TurnQuarter(m.UpVector);
+}
+
+void TurnQuarter(CPointArray& corners) {
+  const auto turn = [](CPointArray& ring) {
+    for (CPoint* corner : ring) {
+      TurnQuarter(corner->X, corner->Y);
+      if (corner->HasAlt) TurnQuarter(corner->X2, corner->Y2);
+    }
+  };
+  turn(corners);
+  for (CPointArray* inner : *corners.InnerContours) turn(*inner);
+}
+
+void TurnQuarter(CFloatPointArray& points) {
+  for (CFloatPoint* point : points) TurnQuarter(*point);
 }
 
 int QuarterTurnsOf(const CFloatPoint& up) {
@@ -48,13 +78,13 @@ int QuarterTurnsOf(const CFloatPoint& up) {
 
 CFloatPoint TurnedPosition(const CFloatPoint& position, int from, int to) {
   CFloatPoint turned = position;
-  for (int k = (((to - from) % 4) + 4) % 4; k > 0; --k) turned.Rotate(kTurnAngle, false);
+  for (int k = (((to - from) % 4) + 4) % 4; k > 0; --k) TurnQuarter(turned);
   return turned;
 }
 
 void TurnHandPlacedCutouts(CFigureArray& shapes) {
   for (CFigure* shape : shapes)
-    if (shape->Type == tfManualCut && shape->Points) shape->Points->Rotate(kTurnAngle, false);
+    if (shape->Type == tfManualCut && shape->Points) TurnQuarter(*shape->Points);
 }
 
 }  // namespace quodrel

@@ -13,7 +13,9 @@
 namespace quodrel {
 
 class CFigureArray;
+class CFloatPointArray;
 class CLampArrayArray;
+class CPointArray;
 struct LanguageTables;
 struct Measurements;
 
@@ -26,6 +28,12 @@ std::optional<PromptMessage> TurnQuestion(const CFigureArray* shapes, const Lang
 
 // Turns the corners, the lamps (when given) and the up direction by 90 degrees.
 void TurnBaseContour(Measurements& m, CLampArrayArray* lamps);
+
+// A quarter turn made exactly, (x, y) becoming (y, -x) without the round-off of a
+// cosine and a sine: four of them give every coordinate back as it was. The
+// corners' second positions and inner contours turn with them.
+void TurnQuarter(CPointArray& corners);
+void TurnQuarter(CFloatPointArray& points);
 
 // How many times (0 to 3) the drawing has been turned since it was built, as its
 // up direction says.

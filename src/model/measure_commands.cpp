@@ -259,9 +259,9 @@ CommandResult TurnContour(DocumentEditor& editor, bool dropShapes) {
     }
     TurnBaseContour(s.Doc, s.Doc.LampGroups.get());
     if (s.Doc.DopForms) TurnHandPlacedCutouts(*s.Doc.DopForms);
-    if (s.Doc.FigureAnchors) s.Doc.FigureAnchors->Rotate(90, false);
+    if (s.Doc.FigureAnchors) TurnQuarter(*s.Doc.FigureAnchors);
     // So does a user sheet being drawn or edited over the ceiling.
-    if (s.Doc.UserPolotnoPoints) s.Doc.UserPolotnoPoints->Rotate(90, false);
+    if (s.Doc.UserPolotnoPoints) TurnQuarter(*s.Doc.UserPolotnoPoints);
     s.Touch(DocumentChange::Corners | DocumentChange::NewContour);
     s.Rebuild(Stage::Result);
     s.RegenerateNow();

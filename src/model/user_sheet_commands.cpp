@@ -144,6 +144,12 @@ void FitUserSheets(EditScope& s) {
   s.Touch(DocumentChange::Layout);
 }
 
+void FitUserSheetsInUse(EditScope& s) {
+  const CeilingDocument& doc = s.Doc;
+  if (!doc.MultiFacturaMode || !doc.UserSeams || !doc.UserPolotna || !doc.DopFormsContour) return;
+  if (doc.UserPolotna->IsStaleFor(*doc.DopFormsContour)) FitUserSheets(s);
+}
+
 void BindSheetsAsRead(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   if (!doc.UserPolotna || doc.UserPolotna->HasBase) return;
@@ -296,14 +302,28 @@ CommandResult DeleteUserSheet(UserSheetContext& c) {
   });
 }
 
+namespace {
+
+bool SelectsRemainder(const CeilingDocument& doc, const UserSheetPanel& panel) {
+  const CUserPolotno* sheet = panel.Node ? SheetAt(doc, panel.Node->Sheet) : nullptr;
+  return sheet && sheet->IsRemainder;
+}
+
+}  // namespace
+
+bool ApplyOffered(const CeilingDocument& doc, const UserSheetPanel& panel) {
+  return panel.EditedSheet >= 0 || !SelectsRemainder(doc, panel);
+}
+
 CommandResult ApplyUserSheetTexture(UserSheetContext& c) {
-  if (!c.Panel.Node) return {};
+  if (!c.Panel.Node || !ApplyOffered(c.Editor.Document(), c.Panel)) return {};
   const CMaterial* texture = ChosenTexture(c.State);
   if (!texture) return {};
   const UserSheetNode node = *c.Panel.Node;
   return c.Editor.Run([&](EditScope& s) {
     const CColorFactura colour = ChosenColour(c.State);
-    if (CUserPolotno* sheet = SheetAt(s.Doc, node.Sheet); sheet && sheet->Shovs) {
+    CUserPolotno* sheet = SheetAt(s.Doc, node.Sheet);
+    if (sheet && sheet->Shovs && !sheet->IsRemainder) {
       CVectorShovArray& records = *sheet->Shovs;
       const int change = CountRecordChange(*s.Doc.UserPolotna);
       if (node.IsSheet()) {

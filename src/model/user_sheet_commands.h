@@ -74,6 +74,12 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
 // after, so that they turn with it. Nothing without sheets or a built contour.
 void FitUserSheets(EditScope& s);
 
+// The same at the end of every command, in the user-seam mode, when the ceiling is
+// no longer the one the sheets were last cut for (a length, a drag, a shape, an
+// undo): the sheets and their records are then the design whatever page is shown,
+// and a save writes what laying them out would show.
+void FitUserSheetsInUse(EditScope& s);
+
 // Sheets read from a project file belong to the ceiling as it was read: an unbound
 // list is bound to the built contour with shapes, the drawing's side AB then gives
 // the direction every later turn of the sheets is measured from, and the sheets
@@ -107,11 +113,16 @@ CommandResult ClearUserSheets(UserSheetContext& c);
 CommandResult MoveUserSheetUp(UserSheetContext& c);
 CommandResult MoveUserSheetDown(UserSheetContext& c);
 CommandResult DeleteUserSheet(UserSheetContext& c);
+// Whether the page offers to apply the chosen texture: not while the remainder
+// sheet or one of its pieces is selected and no outline is edited. The remainder is
+// laid in the ceiling's own film (the order page's), which every recomputation
+// gives its pieces back, so it is offered no texture of its own.
+bool ApplyOffered(const CeilingDocument& doc, const UserSheetPanel& panel);
 // Gives the chosen texture and colour to the selected piece, or to the selected
 // sheet's template and every piece of it (those it keeps for when they come back
-// too); an outline being edited goes back to
+// too), the remainder none; an outline being edited goes back to
 // its sheet, unless it crosses or touches itself: then the sheet keeps the outline
-// it had, with a message.
+// it had, with a message. Nothing when not offered.
 CommandResult ApplyUserSheetTexture(UserSheetContext& c);
 // The selected node's sheet: a copy of its outline becomes the drawn polygon.
 CommandResult EditUserSheetOutline(UserSheetContext& c);

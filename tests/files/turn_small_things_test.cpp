@@ -15,6 +15,7 @@
 #include "cutting/user_polotno.h"
 #include "files/project_file.h"
 #include "geometry/line_array.h"
+#include "measure/contour_turn.h"
 #include "model/measure_commands.h"
 #include "model/shape_commands.h"
 #include "model/user_sheet_commands.h"
@@ -48,8 +49,7 @@ class TurnSmallThings : public DrawnRoomFixture {
   std::string Corners(int turns) const {
     std::string text;
     for (const CPoint* corner : *doc.DopFormsContour) {
-      CFloatPoint p(corner->X, corner->Y);
-      p.Rotate(-90.0 * turns, false);
+      const CFloatPoint p = TurnedPosition(CFloatPoint(corner->X, corner->Y), turns, 0);
       char place[64];
       std::snprintf(place, sizeof place, "(%.3f,%.3f)", p.X + 0.0, p.Y + 0.0);
       text += corner->Name + place + " ";

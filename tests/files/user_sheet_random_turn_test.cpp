@@ -30,7 +30,9 @@
 //   the area to pay stays, in a design without other cut-outs every piece and its
 //   strips too, and no piece lies over a hole by 1 cm² or more (by Boost.Geometry);
 //   then a shape deleted and the drawing turned once more: still no piece over a
-//   hole.
+//   hole;
+// - after each length typed, drag, shape and undo of these flows: the design saved
+//   right away is the file saved after laying it out, byte for byte.
 //
 // QUODREL_RANDOM_ROUNDS sets the number of random designs (for long local runs),
 // QUODREL_RANDOM_FIRST the first of them (to run a failing round on its own).
@@ -405,6 +407,14 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
   // ------------------------------------------------------------ the flows
 
   void Layout() { MakeLayout(editor, kPage); }
+  // The layout made after an edit: the design saved right after the edit, on any
+  // page, is the one saved after the layout was shown.
+  std::string LaidOutAsSaved(const std::string& edit) {
+    const QByteArray saved = WriteProjectFile(doc);
+    Layout();
+    if (WriteProjectFile(doc) == saved) return {};
+    return "saved right after " + edit + ", the file is not the one saved after the layout; ";
+  }
   void Turn() { TurnContour(editor, false); }
   bool Open(const QByteArray& bytes) {
     ProjectReadResult read = ReadProjectBytes(bytes, catalogue.View, TestSettings());
@@ -615,9 +625,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     if (!measured) return "no line " + line + "; ";
     const QString length = QString::number(RoundTo(measured->Length + longer(random), -1));
     if (EnterLine(editor, line, length).Entry.Action != LineEntryAction::Changed) return {};
-    Layout();
-    if (UndoMeasurement(editor) != UndoStep::Length) return "the typed length was not undone; ";
-    Layout();
+    std::string failures = LaidOutAsSaved(line + " typed");
+    if (UndoMeasurement(editor) != UndoStep::Length) return failures + "the typed length was not undone; ";
+    failures += LaidOutAsSaved("the length undone");
     ++lengthsUndone_;
     // The sheets come back as they lay after the turns, turned as the drawing is
     // built again: turns move coordinates by their last bits, so a figure may fall on
@@ -627,8 +637,9 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     const std::string back = Seen(0);
     if (t > 0 &&
         (AlikeToTheLastDigit(laid, back) || TurnChanges(before, doc, program.TypeCalcUsadca, 90.0 * t).empty()))
-      return {};
-    return Compared(line + " typed " + length.toStdString() + " after " + std::to_string(t) + " turns, and undone",
+      return failures;
+    return failures +
+           Compared(line + " typed " + length.toStdString() + " after " + std::to_string(t) + " turns, and undone",
                     laid, back);
   }
 
@@ -875,7 +886,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     if (k == 0) {
       const SidesBeforeDrag before = SidesBeforeDragOf(doc, program.TypeCalcUsadca);
       const std::string name = DragAnyCorner(random);
-      Layout();
+      failures += LaidOutAsSaved("the drag of " + name);
       *laid = Seen(0);
       if (!checks) return {};
       ++edits_[0];
@@ -883,7 +894,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
       if (!changes.empty()) failures += "after " + name + " was dragged: " + changes + "\n";
       const std::optional<ValueSet> set = SetAValue(values_);
       if (UndoMeasurement(editor) != UndoStep::CornerMove) return failures + "the drag was not undone; ";
-      Layout();
+      failures += LaidOutAsSaved("the drag of " + name + " undone");
       if (set) failures += Compared("a value set after the drag of " + name, "", ValueKept(set, set->Sheet, *sheets));
       if (WriteProjectFile(doc) != bytes)
         failures += Compared("the drag of " + name + " undone", seen, Seen(0)) + "the file differs; ";
@@ -892,7 +903,7 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
     if (k == 1) {
       const SheetsBeforeEdit before = SheetsBeforeEditOf(doc, program.TypeCalcUsadca);
       if (!AddAnyShape(random)) return {};
-      Layout();
+      failures += LaidOutAsSaved("a shape");
       *laid = Seen(0);
       if (!checks) return {};
       ++edits_[1];
@@ -901,16 +912,16 @@ class UserSheetRandomTurn : public ::testing::Test, public EditorFixture {
       if (!changes.empty()) failures += "after a shape: " + changes + "\n";
       const std::optional<ValueSet> set = SetAValue(values_);
       if (!DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done) return failures + "the shape was not deleted; ";
-      Layout();
+      failures += LaidOutAsSaved("the shape deleted");
       if (set) failures += Compared("a value set after the shape", "", ValueKept(set, set->Sheet, *sheets));
       failures += Compared("a shape added and deleted", seen, Seen(0));
       return failures;
     }
     if (!DeleteFigure(editor, doc.DopForms->GetCount() - 1).Done) return {};
-    Layout();
+    failures += LaidOutAsSaved("a shape deleted");
     *laid = Seen(0);
     if (checks) ++edits_[2];
-    return {};
+    return checks ? failures : std::string();
   }
 
   // ------------------------------------------------------------ set meanwhile

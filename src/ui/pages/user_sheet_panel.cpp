@@ -50,7 +50,7 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   auto* del = PanelButton(kDeleteSheet, QStringLiteral("−"), kDeleteTextureHint, this);
   auto* up = PanelButton(kSheetUp, QStringLiteral("↑"), this);
   auto* down = PanelButton(kSheetDown, QStringLiteral("↓"), this);
-  auto* apply = PanelButton(kApplySheetTexture, QStringLiteral("✓"), kApplyTextureHint, this);
+  apply_ = PanelButton(kApplySheetTexture, QStringLiteral("✓"), kApplyTextureHint, this);
   auto* tmpDel = PanelButton(kAbandonDrawnSheet, QStringLiteral("TmpDel"), this);
   editOutline_ = PanelButton(kEditSheetOutline, QStringLiteral("edit"), this);
   drawingEnded_ = PanelButton(kDrawingEnded, QString(), this);
@@ -62,7 +62,7 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   }
   editOutline_->setChecked(true);
   int column = 0;
-  for (QToolButton* b : {add, del, clear, up, down, apply}) grid->addWidget(b, 2, column++);
+  for (QToolButton* b : {add, del, clear, up, down, apply_}) grid->addWidget(b, 2, column++);
   grid->addWidget(tmpDel, 3, 0, 1, 3);
   grid->addWidget(editOutline_, 3, 3, 1, 3);
 
@@ -85,7 +85,7 @@ UserSheetPanelWidget::UserSheetPanelWidget(PageContext& context, QWidget* parent
   connect(del, &QToolButton::clicked, this, [this] { DeleteUserSheet(); });
   connect(up, &QToolButton::clicked, this, [this] { MoveUserSheetUp(); });
   connect(down, &QToolButton::clicked, this, [this] { MoveUserSheetDown(); });
-  connect(apply, &QToolButton::clicked, this, [this] { ApplyUserSheetTexture(); });
+  connect(apply_, &QToolButton::clicked, this, [this] { ApplyUserSheetTexture(); });
   connect(tmpDel, &QToolButton::clicked, this, [this] { AbandonDrawnSheet(); });
   connect(editOutline_, &QToolButton::clicked, this, [this] { EditUserSheetOutline(); });
   connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -158,8 +158,11 @@ void UserSheetPanelWidget::SelectUserSheetNode() {
   ShowTexture(order.Factura().CBFacturaUserPol);
   ShowFacturaSelector(colour_, order.Factura().CBColorUserPol);
   showing_ = false;
+  ShowApplyOffered();
   emit SheetsChanged();
 }
+
+void UserSheetPanelWidget::ShowApplyOffered() { apply_->setEnabled(ApplyOffered(ctx_.Editor.Document(), panel_)); }
 
 void UserSheetPanelWidget::SelectFirstPiece() { panel_.Node = FirstPiece(ctx_.Editor.Document()); }
 
@@ -221,6 +224,7 @@ void UserSheetPanelWidget::ShowDocument() {
     if (item) item->setSelected(true);
   }
   showing_ = false;
+  ShowApplyOffered();
 }
 
 }  // namespace quodrel

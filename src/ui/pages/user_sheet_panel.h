@@ -53,11 +53,14 @@ class UserSheetPanelWidget : public QWidget {
   void RunCommand(CommandResult (*command)(UserSheetContext&), bool endsDrawing = false);
   void Done(const CommandResult& result);
   void ShowTexture(const FacturaSelector& selector);
+  // "✓" is offered as the document and the selection allow.
+  void ShowApplyOffered();
 
   PageContext& ctx_;
   UserSheetPanel panel_;
   QComboBox* texture_ = nullptr;
   QComboBox* colour_ = nullptr;
+  QToolButton* apply_ = nullptr;
   QToolButton* editOutline_ = nullptr;
   QToolButton* drawingEnded_ = nullptr;
   QTreeWidget* tree_ = nullptr;

@@ -324,6 +324,45 @@ TEST_F(UserSheetPanelTest, AClickOnAPieceShowsItsSidesAndPlacementOnTheRibbon) {
   }
 }
 
+// The remainder is laid in the ceiling's own film: its sheet and its pieces are
+// offered no film of their own ("✓" stays up, a press changes nothing and leaves the
+// design unmodified); the user's sheet takes the film chosen.
+TEST_F(UserSheetPanelTest, TheRemainderIsOfferedNoFilmOfItsOwn) {
+  ChooseTexture(0);
+  DrawAndAdd(-20, 150);
+  ASSERT_EQ(Roots(), (QStringList{"Слой1", "Слой2"}));
+  ASSERT_TRUE(Sheets().HasRemainderSheet());
+  auto* apply = Find<QToolButton>("BEditUserMF");
+  const QString remainderPiece = tree_->topLevelItem(1)->child(0)->text(0);
+  const QString remainderFilm = Record(1, 0).MultiFactura->Material->Name;
+  const QString userFilm = Record(0, 0).MultiFactura->Material->Name;
+  const double pay = Doc(*w_).Cutting.PayArea;
+  Doc(*w_).Modified = false;
+  for (const int piece : {0, -1}) {
+    SCOPED_TRACE(piece);
+    if (piece >= 0) {
+      Click(1, piece);
+    } else {
+      Select(1);
+    }
+    ChooseTexture(1);
+    EXPECT_FALSE(apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_FALSE(Doc(*w_).Modified);
+    EXPECT_EQ(tree_->topLevelItem(1)->child(0)->text(0), remainderPiece);
+    EXPECT_EQ(Record(1, 0).MultiFactura->Material->Name, remainderFilm);
+    EXPECT_EQ(Doc(*w_).Cutting.PayArea, pay);
+  }
+  Click(0, 0);
+  EXPECT_TRUE(apply->isEnabled());
+  const QString userPiece = tree_->topLevelItem(0)->child(0)->text(0);
+  ChooseTexture(1);
+  QTest::mouseClick(apply, Qt::LeftButton);
+  EXPECT_TRUE(Doc(*w_).Modified);
+  EXPECT_NE(Record(0, 0).MultiFactura->Material->Name, userFilm);
+  EXPECT_NE(tree_->topLevelItem(0)->child(0)->text(0), userPiece);
+}
+
 // After a reopen the rebuilt tree selects the first piece without showing it; a
 // click on that piece, as on any other, shows its texture as before the save.
 TEST_F(UserSheetPanelTest, AClickedPieceShowsItsTextureAfterAReopen) {
