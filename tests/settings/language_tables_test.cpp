@@ -87,7 +87,7 @@ TEST_F(LanguageTablesTest, RussianAndEnglishTexts) {
   EXPECT_EQ(en.FormTexts.TextAt(26), "Cut manually");
   EXPECT_EQ(ru.FormTexts.TextAt(3), "вырез");
 
-  EXPECT_EQ(en.Messages.FormatText(90, "New.qdr"), "Save changes New.qdr?");
+  EXPECT_EQ(en.Messages.FormatText(90, "New.qdr"), "Save the changes to New.qdr?");
   EXPECT_EQ(ru.Messages.FormatText(90, "Новый.qdr"), "Сохранить текущие изменения в файле Новый.qdr?");
   EXPECT_EQ(en.Messages.FormatText(30, "Satin", "320"), "Selected film: Satin\nWidth:320 cm");
   EXPECT_EQ(ru.Messages.FormatText(30, "Satin", "320"), "Выбранная фактура: Satin\nШирина полотна: 320 см");
