@@ -102,5 +102,54 @@ TEST_F(ArtSizeBoxes, TheBoxesShowTheSizeThePictureHas) {
   EXPECT_EQ(Boxes(), std::pair(100.0, 45.0));
 }
 
+// A turned picture: a size typed with Enter sizes it once; leaving the box for the
+// view shows the size the picture has and sizes nothing again, nor does leaving a
+// box whose size was typed without Enter.
+TEST_F(ArtSizeBoxes, LeavingASizeBoxSizesNothingAgain) {
+  w_ = StartRectangle();
+  ShowArtPage();
+  PictureFiles files;
+  prompter_.QueueFile(files.Write("wide.bmp", Picture(800, 400)));
+  w_->Ribbon()->RequireAction(QStringLiteral("BLBLoadImage")).trigger();
+  ASSERT_EQ(w_->Document().Images->Count(), 1);
+  SelectPicture();
+  TypeEnter("BSERotate", "30");
+  QTemporaryDir dir;
+  prompter_.QueueFile(dir.filePath(QStringLiteral("turned.qdr")));
+  w_->Ribbon()->RequireAction(QStringLiteral("dxBarLargeButton18")).trigger();  // Save As
+
+  const struct {
+    const char* box;
+    const char* typed;
+    bool enter;
+  } cases[] = {{"BSEWidth", "77", true}, {"BSEHeight", "45", true}, {"BSEWidth", "90", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    QAction& proportions = w_->Ribbon()->RequireAction(QStringLiteral("dxBBProp"));
+    if (!proportions.isChecked()) proportions.trigger();
+    QDoubleSpinBox& spin = Spin(c.box);
+    QTest::mouseClick(&spin, Qt::LeftButton);
+    Key(*w_, Qt::Key_A, Qt::ControlModifier);
+    Type(*w_, c.typed);
+    if (c.enter) Key(*w_, Qt::Key_Return);
+    const CImageEdit sized = *Picture0();
+    w_->Ribbon()->RequireAction(QStringLiteral("dxBarLargeButton3")).trigger();  // Save
+    ASSERT_FALSE(w_->Document().Modified);
+
+    ClickAt(-50, -50);  // the view, off the picture
+    ASSERT_FALSE(spin.hasFocus());
+    EXPECT_FALSE(w_->Document().Modified);
+    EXPECT_EQ(Picture0()->Width, sized.Width);
+    EXPECT_EQ(Picture0()->Height, sized.Height);
+    EXPECT_EQ(Picture0()->GetCentre().X, sized.GetCentre().X);
+    EXPECT_EQ(Picture0()->GetCentre().Y, sized.GetCentre().Y);
+    EXPECT_EQ(Picture0()->Offset1, sized.Offset1);
+    EXPECT_EQ(Picture0()->Offset2, sized.Offset2);
+    SelectPicture();
+    EXPECT_NEAR(Boxes().first, sized.Width, 0.05);
+    EXPECT_NEAR(Boxes().second, sized.Height, 0.05);
+  }
+}
+
 }  // namespace
 }  // namespace quodrel::test
