@@ -31,7 +31,7 @@ constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
 // The texts of the SVG export and of the mobile import follow them.
-constexpr std::array<const char*, 22> kOwnMessageKeys = {
+constexpr std::array<const char*, 23> kOwnMessageKeys = {
     "IDS_Quodrel6",
     "IDS_Quodrel7",
     "IDS_QuodrelArtReplace",
@@ -54,6 +54,7 @@ constexpr std::array<const char*, 22> kOwnMessageKeys = {
     "IDS_QuodrelWidthOverRoll",
     "IDS_QuodrelWidthNotSet",
     "IDS_QuodrelLineNotFound",
+    "IDS_QuodrelWidthMissing",
 };
 
 constexpr int kSlotAreaToPay = 106;  // IDS_413 + " "

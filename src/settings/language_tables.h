@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;         // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 138;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 139;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;       // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;      // the interface texts
 inline constexpr int kSlotNewDocumentName = 4;  // IDS_315 + ".qdr": the name of a new document
@@ -45,6 +45,7 @@ inline constexpr int kMessageShapeWallNotMoved = 134;  // "%s" cannot be built: 
 // The program's own messages of a strip width typed on the several-textures panel.
 inline constexpr int kMessageWidthOverRoll = 135;  // the width %s cm is over the roll's limit of %s cm: %s cm is set
 inline constexpr int kMessageWidthNotSet = 136;    // a width of %s cm is not set: the width stays %s cm
+inline constexpr int kMessageWidthMissing = 138;   // no width is set: the width stays %s cm
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

@@ -40,7 +40,8 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(135), "IDS_QuodrelWidthOverRoll");
   EXPECT_EQ(MessageKey(136), "IDS_QuodrelWidthNotSet");
   EXPECT_EQ(MessageKey(137), "IDS_QuodrelLineNotFound");
-  EXPECT_EQ(MessageKey(138), "");
+  EXPECT_EQ(MessageKey(138), "IDS_QuodrelWidthMissing");
+  EXPECT_EQ(MessageKey(139), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");
