@@ -83,7 +83,7 @@ bool ProjectFiles::SaveProjectAs() {
   request.mode = FileRequest::Mode::Save;
   request.filter = QString::fromLatin1(kProjectFilter);
   request.defaultSuffix = QStringLiteral("qdr");
-  const QString proposal = SaveProposal(window_.Document().Order.Ribbon);
+  const QString proposal = SaveProposal(window_.Document().Order);
   if (CanCreateFile(proposal)) request.fileName = proposal;
   request.canClose = SaveDialog1CanClose;
   const std::optional<QString> path = window_.GetPrompter().AskFile(request);

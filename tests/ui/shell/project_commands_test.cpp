@@ -511,7 +511,7 @@ TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
                {"", "..\\x", ""}};
   for (const Case& c : cases) {
     Doc(*w).Order.Ribbon.NumZakaz = QString::fromUtf8(c.number);
-    Doc(*w).Order.Ribbon.Client = QString::fromUtf8(c.client);
+    Doc(*w).Order.Company = QString::fromUtf8(c.client);  // the client line names the dealer firm
     prompter_.ClearRecords();
     prompter_.QueueFile(std::nullopt);
     Menu(*w, "dxBarLargeButton18");
