@@ -13,6 +13,7 @@
 #include "model/document_editor.h"
 #include "platform/app_identity.h"
 #include "platform/prompter.h"
+#include "settings/recent_files.h"
 #include "ui/dialogs/progress_window.h"
 #include "ui/pages/main_panel_rules.h"
 #include "ui/pages/order_page.h"
@@ -186,7 +187,9 @@ void ProjectFiles::AddRecentFile(const QString& path) {
   QStringList recent = ribbon.RecentFiles();
   recent.removeAll(path);
   recent.prepend(path);
-  ribbon.SetRecentFiles(recent);
+  // The pane keeps the newest only, as the next start reads them: a long session
+  // does not push the menu's own items off the screen.
+  ribbon.SetRecentFiles(recent.mid(0, kRecentFilesKept));
 }
 
 void ProjectFiles::OpenRecentFile(int index) {
