@@ -67,12 +67,21 @@ ArtImageEdits::ArtImageEdits(ArtPage& page, PageContext& context) : page_(page),
 void ArtImageEdits::Connect() {
   const auto turn = [this](double v) { RotateTyped(v); };
   ConnectSpinEdit(kRotation, imageEditLock_, turn, turn, false, LeavingSpin::PutTypedTextBack);
-  // A size acts while it is typed and once more when it is committed; the picture's
-  // sides land on whole centimetres, so leaving the edit shows the size it has.
-  for (bool width : {true, false})
+  // A size acts while it is typed; Enter commits the size typed, which has acted
+  // already, and a new value (an arrow, the spin buttons) acts. The picture's sides
+  // land on whole centimetres, so a commit and leaving the edit show the size it has.
+  for (bool width : {true, false}) {
+    const QDoubleSpinBox* spin = &ArtSpin(ctx_.Ribbon, width ? kWidth : kHeight);
     ConnectSpinEdit(
         width ? kWidth : kHeight, imageEditLock_, [this, width](double v) { SizeTyped(width, v, false); },
-        [this, width](double v) { SizeTyped(width, v, true); }, true, LeavingSpin::ShowImageSize);
+        [this, width, spin](double v) {
+          if (ActedWhileTyped(*spin, v))
+            ShowImageSize();
+          else
+            SizeTyped(width, v, true);
+        },
+        true, LeavingSpin::ShowImageSize);
+  }
   // An offset acts while it is typed and when it is committed, on the image it was
   // typed for; leaving its edit shows the selected image's offset again.
   for (bool first : {true, false})
@@ -131,6 +140,13 @@ void ArtImageEdits::ConnectSpinEdit(const char* name, const bool& lock, std::fun
       case LeavingSpin::ShowAnchors: ShowAnchors(); break;
     }
   });
+}
+
+bool ArtImageEdits::ActedWhileTyped(const QDoubleSpinBox& spin, double value) const {
+  if (!typed_.HeldFor(page_.SelectedImage())) return false;
+  double typed = 0;
+  // Compared as the edit shows them: it keeps a value to its decimals.
+  return TryTextToFloat(typed_.Text(), &typed) && spin.textFromValue(typed) == spin.textFromValue(value);
 }
 
 // ---------------------------------------------------------------- what the edits show

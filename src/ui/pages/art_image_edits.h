@@ -1,10 +1,11 @@
 #pragma once
 // The art page's edits of the selected image: the turn, the width and the height on
 // the ribbon, the two anchor sides with their offsets, and the centre values that
-// no bar shows. What is typed acts as it is typed and once more when it is
-// committed; leaving a size or offset edit shows the value the image has and
-// applies nothing, leaving the turn puts the typed text back. Code that writes the
-// edits holds a lock, so that their change handling does not act.
+// no bar shows. What is typed acts as it is typed; a turn or offset once more when
+// it is committed, a size not again (Enter shows the size the picture has). Leaving
+// a size or offset edit shows the value the image has and applies nothing, leaving
+// the turn puts the typed text back. Code that writes the edits holds a lock, so
+// that their change handling does not act.
 
 #include <QObject>
 #include <QString>
@@ -65,6 +66,9 @@ class ArtImageEdits : public QObject {
                        std::function<void(double)> changed, bool numberKeys, LeavingSpin left);
   // An anchor side combo: a side chosen from its list, or typed and committed.
   void ConnectSideCombo(bool first);
+  // A value committed in a spin edit is the text typed there for the selected
+  // image, which acted as it was typed.
+  bool ActedWhileTyped(const QDoubleSpinBox& spin, double value) const;
 
   void RotateTyped(double value);
   // A width or height typed (committed: its edit's value set, not only its text).

@@ -131,8 +131,10 @@ TEST_F(ArtSizeBoxes, LeavingASizeBoxSizesNothingAgain) {
     QTest::mouseClick(&spin, Qt::LeftButton);
     Key(*w_, Qt::Key_A, Qt::ControlModifier);
     Type(*w_, c.typed);
-    if (c.enter) Key(*w_, Qt::Key_Return);
     const CImageEdit sized = *Picture0();
+    if (c.enter) Key(*w_, Qt::Key_Return);
+    EXPECT_EQ(Picture0()->Width, sized.Width);  // Enter takes the size as typed
+    EXPECT_EQ(Picture0()->Height, sized.Height);
     w_->Ribbon()->RequireAction(QStringLiteral("dxBarLargeButton3")).trigger();  // Save
     ASSERT_FALSE(w_->Document().Modified);
 

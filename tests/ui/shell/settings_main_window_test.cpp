@@ -267,10 +267,6 @@ TEST_F(SettingsMainWindowTest, TheDialogsSwitchesActAndOkShowsTheNewRulesOnTheWi
   EXPECT_FALSE(w_->Settings().User.AllLineInTreView);
 }
 
-// Folders chosen with the dialog's folder buttons take effect on OK: the settings
-// are written into the new settings folder, the new textures folder's catalogue
-// (made from the shipped one when the folder has none) fills every texture list of
-// the window, and the registry names both folders for the next start.
 // "Длина багета" on the calculations tab takes only a length above 0: -5 or 0 with
 // OK is refused by name, as a maximum error that is no number is, and the dialog
 // stays open on the box; a length above 0 is then taken.
@@ -308,6 +304,10 @@ TEST_F(SettingsMainWindowTest, TheBaguetteLengthTakesOnlyALengthAboveZero) {
   EXPECT_DOUBLE_EQ(w_->Settings().Program.LenBaget, 3.2);
 }
 
+// Folders chosen with the dialog's folder buttons take effect on OK: the settings
+// are written into the new settings folder, the new textures folder's catalogue
+// (made from the shipped one when the folder has none) fills every texture list of
+// the window, and the registry names both folders for the next start.
 TEST_F(SettingsMainWindowTest, FoldersChosenInTheDialogTakeEffectOnOk) {
   QTemporaryDir otherFolder;
   {
