@@ -58,7 +58,8 @@ void TakeImportedOrderNumber(CeilingDocument& doc, const QString& number) { SetO
 
 void TakeImportedClient(CeilingDocument& doc, const QString& name) {
   doc.Order.ClientFIO = name;
-  doc.Order.Ribbon.Client = name;
+  doc.Order.Ribbon.Client = ClientLine::ClientName;
+  doc.Order.Ribbon.ClientAsRead.clear();
 }
 
 void ShowImportedCornerCount(CeilingDocument& doc, int count) { SetCountPoints(doc, count < 3 ? 3 : count); }

@@ -46,9 +46,10 @@ void AddFilmWarning(ProjectReadResult& result, const ProjectFileSettings& settin
 // is refused.
 void ConstructImportedContour(CeilingDocument& doc, ProjectReadResult& result, const ProjectFileSettings& settings);
 
-// The order number and the client's name an import reads go to the ribbon's
-// holders (the sheets, the name Save proposes) and to the order page's "Номер" and
-// "Фамилия заказчика", which show them.
+// The order number an import reads goes to the ribbon's holder (the sheets, the
+// name Save proposes) and to the order page's "Номер", which shows it; the client's
+// name to the page's "Фамилия заказчика", which the client line then names, so
+// that an edit there is what the sheets print and Save proposes.
 void TakeImportedOrderNumber(CeilingDocument& doc, const QString& number);
 void TakeImportedClient(CeilingDocument& doc, const QString& name);
 

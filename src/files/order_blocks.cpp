@@ -52,7 +52,7 @@ void ReadHolderHead(ReadContext& ctx) {
   OrderHeader::Holders& holders = ctx.Doc.Order.Ribbon;
   holders.NumZakaz = ctx.In.Text(kLineLimit);
   SetHolderDate(ctx.Doc, ctx.In.Text(kLineLimit));
-  holders.Client = ctx.In.Text(kLineLimit);
+  ctx.Doc.Order.ReadClientLine(ctx.In.Text(kLineLimit));
   holders.Adress = ctx.In.Text(kLineLimit);
   holders.TelClient = ctx.In.Text(kLineLimit);
 }
@@ -153,8 +153,7 @@ void ReadCardRest(ReadContext& ctx) {
   }
   if (garpun.size() != 1 || garpun < QLatin1String("0") || garpun > QLatin1String("3")) order.Garpun = 0;
 
-  // The client's surname stays on the order page: the client holder follows the
-  // dealer firm, as typing keeps it (below).
+  // The client's surname stays on the order page; the client line is settled below.
   order.ClientFIO = in.Text(kLineLimit);
   order.ClientStreet = in.Text(kLineLimit);
   order.ClientNumDom = in.Text(kLineLimit);
@@ -177,9 +176,10 @@ void ReadCardRest(ReadContext& ctx) {
   order.Comment.clear();
   for (long long i = 0; i < count; ++i) order.Comment << in.Text(kLineLimit);
 
-  // The client holder ends with the dealer firm, as typing it keeps it; a card without
-  // a firm leaves the client the order block carried (an imported design's).
-  if (!IsBlank(order.Company)) order.Ribbon.Client = order.Company;
+  // The client line follows the dealer firm, as typing it keeps it; a card without a
+  // firm leaves the client the order block carried (an imported design's), which
+  // follows the client's name when it is that name.
+  order.SettleClientLine();
 }
 
 // A design without the order card (an older file): the order page shows the
@@ -192,6 +192,7 @@ void TakeCardFromTheOrder(CeilingDocument& doc) {
   order.DateZakaz = order.Ribbon.DateZakaz;
   doc.CardDateText = doc.OrderDateText;
   order.Garpun = GarpunRadioOfItem(order.Ribbon.Garpun);
+  order.SettleClientLine();
 }
 
 }  // namespace
@@ -210,7 +211,7 @@ void WriteOrderBlock(const CeilingDocument& doc, LineSink& out) {
   const OrderHeader::Holders& holders = doc.Order.Ribbon;
   out.Text(holders.NumZakaz);
   out.Text(OrderDateLine(doc));
-  out.Text(holders.Client);
+  out.Text(doc.Order.ClientLineText());
   out.Text(holders.Adress);
   out.Text(holders.TelClient);
   WriteTexture(doc.CurrentMaterial.get(), out);

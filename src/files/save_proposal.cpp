@@ -10,12 +10,12 @@ bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 
 }  // namespace
 
-QString SaveProposal(const OrderHeader::Holders& order) {
+QString SaveProposal(const OrderHeader& order) {
   QString name;
-  if (!Blank(order.NumZakaz)) name = QStringLiteral("N") + order.NumZakaz;
-  if (!Blank(order.Client)) {
+  if (!Blank(order.Ribbon.NumZakaz)) name = QStringLiteral("N") + order.Ribbon.NumZakaz;
+  if (const QString client = order.ClientLineText(); !Blank(client)) {
     if (!name.isEmpty()) name += QLatin1Char(' ');
-    name += order.Client;
+    name += client;
   }
   return name + QStringLiteral(".qdr");
 }

@@ -8,10 +8,10 @@
 
 namespace quodrel {
 
-// "N" and the order number, a blank, the client, then ".qdr"; a part that is
+// "N" and the order number, a blank, the client line, then ".qdr"; a part that is
 // empty (or only blanks) is left out with its blank: "N12 Иванов.qdr",
 // "Иванов.qdr", "N12.qdr", ".qdr".
-QString SaveProposal(const OrderHeader::Holders& order);
+QString SaveProposal(const OrderHeader& order);
 
 // True when name can be a file's name inside a folder: not empty, not "." or "..",
 // at most 255 bytes as UTF-8, and without control characters and any of

@@ -43,26 +43,36 @@ PromptMessage WarningOf(const QString& text, const LanguageTables& texts) {
 
 // A width as the user typed it and as the panel takes it.
 struct TypedWidth {
-  QString Text;  // as typed; empty: the width was taken without a text
-  double Width = 0;
-  QString Named() const { return Text.trimmed().isEmpty() ? FloatToStr(Width) : Text.trimmed(); }
+  QString Text;                 // as typed; empty: the width was taken without a text
+  std::optional<double> Width;  // none: the text holds no number
+  QString Named() const { return Text.trimmed().isEmpty() ? FloatToStr(*Width) : Text.trimmed(); }
 };
 
+// The width a text of the edit gives: none for an empty text or one that is no number.
+TypedWidth WidthOfText(const QString& text) {
+  double width = 0;
+  return {text, TryTextToFloat(text, &width) ? std::optional(width) : std::nullopt};
+}
+
 // The working width an entry of the texture keeps for a typed width: none for a
-// width of 0 or less, told with the width that stays (kept); a width whose film
-// the roll does not give is cut back to the widest strip it gives, as a change of
-// the Y coefficient cuts the entries back, and the user is told the limit and the
-// width set.
+// text that gives no width or a width of 0 or less, told with the width that
+// stays (kept); a width whose film the roll does not give is cut back to the
+// widest strip it gives, as a change of the Y coefficient cuts the entries back,
+// and the user is told the limit and the width set.
 std::optional<double> AcceptedWidth(EditScope& s, const CMaterial& texture, const TypedWidth& typed, double kept,
                                     const LanguageTables& texts) {
+  if (!typed.Width) {
+    s.Report(WarningOf(texts.Messages.FormatText(kMessageWidthMissing, FloatToStr(kept)), texts));
+    return std::nullopt;
+  }
   const double k = ReadShrinkKoefs(s.Doc.KoefRasXText, s.Doc.KoefRasYText, s.Program().KoefType).Ky;
-  const double limited = LimitedStripWidth(typed.Width, texture.Width, k, Formula(s));
-  if (!IsUsableStripWidth(typed.Width) || !IsUsableStripWidth(limited)) {
+  const double limited = LimitedStripWidth(*typed.Width, texture.Width, k, Formula(s));
+  if (!IsUsableStripWidth(*typed.Width) || !IsUsableStripWidth(limited)) {
     s.Report(WarningOf(texts.Messages.FormatText(kMessageWidthNotSet, typed.Named(), FloatToStr(kept)), texts));
     return std::nullopt;
   }
   // Cut back, the width is the roll's limit.
-  if (limited != typed.Width) {
+  if (limited != *typed.Width) {
     const QString limit = FloatToStr(limited);
     s.Report(WarningOf(texts.Messages.FormatText(kMessageWidthOverRoll, typed.Named(), limit, limit), texts));
   }
@@ -122,7 +132,7 @@ void ApplyToEntry(MultiFacturaContext& c, EditScope& s, CMultiFactura& entry) {
     texture.KoefX = chosen->KoefX;
     texture.KoefY = chosen->KoefY;
   }
-  const TypedWidth typed{c.Panel.WidthText, TextToFloat(c.Panel.WidthText)};
+  const TypedWidth typed = WidthOfText(c.Panel.WidthText);
   const std::optional<double> width = AcceptedWidth(s, texture, typed, entry.Material->Reserved, c.Texts);
   if (!width) return;
   texture.Reserved = *width;
@@ -217,8 +227,9 @@ CommandResult AddTextureEntry(MultiFacturaContext& c) {
     if (!s.Doc.MultiFactura) s.Doc.MultiFactura = std::make_unique<CMultiFacturaArray>();
     const CMaterial* chosen = ChosenTexture(c.State);
     if (!chosen) return;
-    const TypedWidth typed{c.Panel.WidthText,
-                           c.Panel.WidthText.isEmpty() ? chosen->Width : TextToFloat(c.Panel.WidthText)};
+    // An empty edit adds the roll's own width.
+    const TypedWidth typed =
+        c.Panel.WidthText.isEmpty() ? TypedWidth{QString(), chosen->Width} : WidthOfText(c.Panel.WidthText);
     // A refused width leaves the edit proposing the texture's width again.
     const double proposed = StretchedRollWidth(chosen->Width, s.Doc.KoefRasY, Formula(s));
     const std::optional<double> width = AcceptedWidth(s, *chosen, typed, proposed, c.Texts);

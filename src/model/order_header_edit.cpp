@@ -45,8 +45,12 @@ void SetOrderDate(CeilingDocument& doc, const QDate& date) {
 }
 
 void SetOrderCompany(CeilingDocument& doc, const QString& text) {
-  doc.Order.Company = text;
-  Store(doc, doc.Order.Ribbon.Client, text);
+  OrderHeader& order = doc.Order;
+  const QString before = order.ClientLineText();
+  order.Company = text;
+  order.Ribbon.Client = ClientLine::Dealer;
+  order.Ribbon.ClientAsRead.clear();
+  if (order.ClientLineText() != before) doc.MarkModified();
 }
 
 void SetOrderClientField(CeilingDocument& doc, QString OrderHeader::*field, const QString& text) {

@@ -1,8 +1,8 @@
 #pragma once
-// The edits of the order's header. The order's number, date and company are copied
-// at once into their ribbon holders; a holder that changes marks the document
-// modified. The harpoon kind selects the harpoon item, which sets the document's
-// stretch coefficients: 0 and 0 for "no harpoon", else the film's.
+// The edits of the order's header. The order's number and date are copied at once
+// into their ribbon holders, and the client line names the company from then on;
+// a holder that changes marks the document modified. The harpoon kind selects the harpoon item, which sets the
+// document's stretch coefficients: 0 and 0 for "no harpoon", else the film's.
 
 #include <QDate>
 #include <QString>
@@ -16,7 +16,8 @@ class CeilingDocument;
 class Prompter;
 struct LanguageTables;
 
-// The order's number, date and company (the dealer): the value and its holder.
+// The order's number, date and company (the dealer): the value and its holder
+// (for the company: the client line).
 void SetOrderNumber(CeilingDocument& doc, const QString& text);
 void SetOrderDate(CeilingDocument& doc, const QDate& date);
 void SetOrderCompany(CeilingDocument& doc, const QString& text);
@@ -26,7 +27,8 @@ void SetOrderCompany(CeilingDocument& doc, const QString& text);
 // asks to save them. A changed street, house or flat sets the address holder to
 // the three joined, a changed telephone or mobile the telephone holder to the two
 // (JoinedClientParts); an edit of any other field leaves the holders as a reader
-// or an import filled them.
+// or an import filled them. The client's name is what the client line shows while
+// it names the client (as after an import).
 void SetOrderClientField(CeilingDocument& doc, QString OrderHeader::*field, const QString& text);
 void SetOrderComment(CeilingDocument& doc, const QStringList& lines);
 

@@ -53,6 +53,13 @@ static_assert(InFieldOrder() && std::size(kFields) == static_cast<size_t>(KeyFie
 
 }  // namespace
 
+std::optional<QChar> TypedCharacter(const QString& keyText) {
+  if (keyText.isEmpty()) return std::nullopt;
+  const QChar key = keyText.front();
+  if (key != kBackspaceKey && key.category() == QChar::Other_Control) return std::nullopt;
+  return key;
+}
+
 FilteredKey NumberKey(QChar key, const QString& text) {
   FilteredKey result;
   if (CommonKey(key, result)) return result;

@@ -10,12 +10,19 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quodrel {
 
 inline constexpr QChar kBackspaceKey = u'\b';
 inline constexpr QChar kEnterKey = u'\r';
+
+// The character a key press types, as the rules judge it: the first character of
+// the key's text, Backspace included. A key whose text is empty or a control
+// character (Delete gives U+007F, Escape and Tab theirs) types nothing: the box
+// edits its text with it as it does with the arrows, and no rule judges it.
+std::optional<QChar> TypedCharacter(const QString& keyText);
 
 enum class KeyVerdict {
   Pass,     // the key goes in as typed

@@ -177,7 +177,7 @@ class CutSheetPage {
     const ProductionHeader& h = in_.Header;
     Line(Label("IDS_349"), f_.ValueColumn, doc_.Dealer.Adress);
     Line(Label("IDS_350"), f_.ValueColumn, doc_.Dealer.Tel);
-    Line(Label("IDS_353"), f_.ValueColumn, doc_.Order.Ribbon.Client);
+    Line(Label("IDS_353"), f_.ValueColumn, doc_.Order.ClientLineText());
     Text(secondLabel_, y_, Label("IDS_354") + doc_.Order.Ribbon.Adress);
     y_ += lh_;
     Text(f_.L, y_, Label("IDS_356"));

@@ -68,7 +68,7 @@ StripSheetHeader DrawStripSheetHeader(const ProductionSheetInput& in, SheetCanva
     c.TextOut(f.ValueColumn, y, value);
   };
   row(label("IDS_355"), doc.Dealer.FullName);
-  row(label("IDS_353"), doc.Order.Ribbon.Client);
+  row(label("IDS_353"), doc.Order.ClientLineText());
   row(label("IDS_354"), doc.Order.Ribbon.Adress);
   y += h;
   c.TextOut(f.L, y, label("IDS_356"));

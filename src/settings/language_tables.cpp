@@ -31,7 +31,7 @@ constexpr int kNumberedMessages = 109;  // IDS_176..IDS_284
 constexpr int kFixedMessage = 115;
 // The program's own messages after the fixed one (position 116 on).
 // The texts of the SVG export and of the mobile import follow them.
-constexpr std::array<const char*, 23> kOwnMessageKeys = {
+constexpr std::array<const char*, 24> kOwnMessageKeys = {
     "IDS_Quodrel6",
     "IDS_Quodrel7",
     "IDS_QuodrelArtReplace",
@@ -55,6 +55,7 @@ constexpr std::array<const char*, 23> kOwnMessageKeys = {
     "IDS_QuodrelWidthNotSet",
     "IDS_QuodrelLineNotFound",
     "IDS_QuodrelShapeNotApplied",
+    "IDS_QuodrelWidthMissing",
 };
 
 constexpr int kSlotAreaToPay = 106;  // IDS_413 + " "

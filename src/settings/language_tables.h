@@ -18,7 +18,7 @@ class LanguageScope;
 inline constexpr char kMainWindowScope[] = "fmMain";
 
 inline constexpr int kCaptionCount = 9;         // IDS_3, IDS_168..IDS_175
-inline constexpr int kMessageCount = 139;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
+inline constexpr int kMessageCount = 140;       // IDS_176..IDS_284, six more keys, one fixed text, the program's own
 inline constexpr int kFormTextCount = 27;       // IDS_285..IDS_310, IDS_UserCutDopForm
 inline constexpr int kLangTextCount = 108;      // the interface texts
 inline constexpr int kSlotNewDocumentName = 4;  // IDS_315 + ".qdr": the name of a new document
@@ -47,6 +47,8 @@ inline constexpr int kMessageWidthOverRoll = 135;  // the width %s cm is over th
 inline constexpr int kMessageWidthNotSet = 136;    // a width of %s cm is not set: the width stays %s cm
 // The program's own message of a shape its builder cannot take on the ceiling.
 inline constexpr int kMessageShapeNotApplied = 138;  // "%s" cannot be built: no corner of it or no room for it
+// The program's own message of a strip width left empty or no number.
+inline constexpr int kMessageWidthMissing = 139;  // no width is set: the width stays %s cm
 
 // Message 115, the same in every language (it has no key).
 inline constexpr char kClearTexturesQuestion[] = "Вы действительно хотите очистить весь список выбранных фактур?";

@@ -45,10 +45,12 @@ OptionsRecord FillOptionsRecord(const SettingsSet& set, int activeLanguage) {
   return r;
 }
 
-std::optional<OptionsNumberField> FirstBadNumber(const OptionsRecord& r) {
+std::optional<BadOptionsNumber> FirstBadNumber(const OptionsRecord& r) {
   double value = 0;
-  if (!TryTextToFloat(r.ErrorMax, &value)) return OptionsNumberField::ErrorMax;
-  if (!TryTextToFloat(r.LenBaget, &value)) return OptionsNumberField::LenBaget;
+  if (!TryTextToFloat(r.ErrorMax, &value)) return BadOptionsNumber{OptionsNumberField::ErrorMax};
+  if (!TryTextToFloat(r.LenBaget, &value)) return BadOptionsNumber{OptionsNumberField::LenBaget};
+  // The sheets count the profile's pieces by this length.
+  if (!(value > 0)) return BadOptionsNumber{OptionsNumberField::LenBaget, false};
   return std::nullopt;
 }
 

@@ -53,13 +53,19 @@ struct OptionsRecord {
 
 // The shown number edits that must hold a number.
 enum class OptionsNumberField { ErrorMax, LenBaget };
+struct BadOptionsNumber {
+  OptionsNumberField Field = OptionsNumberField::ErrorMax;
+  bool NotANumber = true;  // else a length that is not above 0
+  bool operator==(const BadOptionsNumber&) const = default;
+};
 
 // The record of the settings in force; templates are filled by the caller.
 OptionsRecord FillOptionsRecord(const SettingsSet& set, int activeLanguage);
 
 // The first shown number edit whose text is not a number (a point or a comma
-// separates the decimals), or nothing.
-std::optional<OptionsNumberField> FirstBadNumber(const OptionsRecord& record);
+// separates the decimals), or whose length is not above 0 (the baguette's), or
+// nothing.
+std::optional<BadOptionsNumber> FirstBadNumber(const OptionsRecord& record);
 
 // What storing the record changes on the main window.
 struct OptionsEffects {

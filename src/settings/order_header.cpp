@@ -32,6 +32,32 @@ QString JoinedClientParts(const QStringList& parts) {
   return QString();
 }
 
+QString OrderHeader::ClientLineText() const {
+  switch (Ribbon.Client) {
+    case ClientLine::Dealer: return Company;
+    case ClientLine::ClientName: return ClientFIO;
+    case ClientLine::AsRead: break;
+  }
+  return Ribbon.ClientAsRead;
+}
+
+void OrderHeader::ReadClientLine(const QString& line) {
+  Ribbon.Client = ClientLine::AsRead;
+  Ribbon.ClientAsRead = line;
+}
+
+void OrderHeader::SettleClientLine() {
+  if (Ribbon.Client != ClientLine::AsRead) return;
+  const QString& line = Ribbon.ClientAsRead;
+  if (!Company.trimmed().isEmpty() || line == Company)
+    Ribbon.Client = ClientLine::Dealer;
+  else if (!line.trimmed().isEmpty() && line == ClientFIO)
+    Ribbon.Client = ClientLine::ClientName;
+  else
+    return;
+  Ribbon.ClientAsRead.clear();
+}
+
 OrderHeader OrderHeader::Empty(const QDate& today) {
   OrderHeader header;
   header.DateZakaz = today;

@@ -28,6 +28,14 @@ int GarpunRadioOfItem(int item);
 // "Без гарпуна" when fewer than three are given), then "Allum".
 QStringList GarpunItems(const QStringList& translated = {});
 
+// What the client line of the order (the ribbon holder dxBEClient: the sheets'
+// "Клиент", the name Save As proposes, the order block's client line) names.
+enum class ClientLine {
+  Dealer,      // the dealer firm of the order page, as typing the firm keeps it
+  ClientName,  // the client's name of the order page, as an import gives it
+  AsRead,      // the line a file gave that names neither, kept as it was read
+};
+
 // The client's address (street, house, flat) or telephones (telephone, mobile) as
 // their holder keeps them: the parts joined by ", " ("Lenina, 5, 12"); empty when
 // every part is blank.
@@ -54,19 +62,29 @@ struct OrderHeader {
 
   // The ribbon value holders.
   struct Holders {
-    QString NumZakaz;                      // dxBENumZakaz
-    QDate DateZakaz;                       // dxDateZakaz
-    QString Client = QStringLiteral(" ");  // dxBEClient (follows the company)
-    QString Adress;                        // dxBEAdress
-    QString TelClient;                     // dxBETelClient
-    QString Comment;                       // dxBEComment, for production
-    QString CommentClient;                 // dxBECommentClient, for the client
-    int Garpun = 0;                        // dxBCGarpun item
+    QString NumZakaz;                        // dxBENumZakaz
+    QDate DateZakaz;                         // dxDateZakaz
+    ClientLine Client = ClientLine::Dealer;  // dxBEClient (ClientLineText)
+    QString ClientAsRead;                    // its text, when it is as read
+    QString Adress;                          // dxBEAdress
+    QString TelClient;                       // dxBETelClient
+    QString Comment;                         // dxBEComment, for production
+    QString CommentClient;                   // dxBECommentClient, for the client
+    int Garpun = 0;                          // dxBCGarpun item
   } Ribbon;
 
   // The header of a new document: empty texts, the company " ", dated today,
   // "Classic" harpoon.
   static OrderHeader Empty(const QDate& today);
+
+  // The client line's text: the dealer firm's, the client's name or the line read.
+  QString ClientLineText() const;
+  // A file's client line, kept as read until the order page's fields are read too.
+  void ReadClientLine(const QString& line);
+  // Once they are: a line that names the dealer firm, or any line while a firm is
+  // given, follows the firm from now on; a line that names the client (not blank)
+  // follows the client's name; any other line stays as read.
+  void SettleClientLine();
 
   // The address and telephone holders' texts from the client's fields.
   QString JoinedAddress() const { return JoinedClientParts({ClientStreet, ClientNumDom, ClientNumKv}); }

@@ -13,7 +13,7 @@ QStringList ReadRecentFiles(const QString& path) {
   QStringList items;
   ByteReader reader;
   if (!reader.LoadFile(path)) return items;
-  while (items.size() < kRecentFilesListed) {
+  while (items.size() < kRecentFilesKept) {
     const std::optional<QString> line = reader.ReadUtf16Line(kRecentFilesLineLimit);
     if (!line) break;
     if (!line->isEmpty() && QFileInfo(*line).isFile()) items << *line;
@@ -23,7 +23,7 @@ QStringList ReadRecentFiles(const QString& path) {
 
 bool WriteRecentFiles(const QString& path, const QStringList& paths) {
   ByteWriter writer;
-  for (qsizetype i = 0; i < paths.size() && i < kRecentFilesWritten; ++i) writer.WriteUtf16Line(paths[i]);
+  for (qsizetype i = 0; i < paths.size() && i < kRecentFilesKept; ++i) writer.WriteUtf16Line(paths[i]);
   return writer.SaveFile(path);
 }
 

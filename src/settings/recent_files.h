@@ -8,8 +8,7 @@
 namespace quodrel {
 
 inline constexpr char kRecentFilesFileName[] = "QuodrelStudio.tmp";
-inline constexpr int kRecentFilesWritten = 11;     // lines the file holds at most
-inline constexpr int kRecentFilesListed = 10;      // items the pane takes at start-up
+inline constexpr int kRecentFilesKept = 10;        // the pane's items and the file's lines, at most
 inline constexpr int kRecentFilesLineLimit = 512;  // a line is at most 511 units with its line feed
 
 QString RecentFilesPath(const QString& dir);
@@ -19,8 +18,8 @@ QString RecentFilesPath(const QString& dir);
 // an empty list.
 QStringList ReadRecentFiles(const QString& path);
 
-// Writes the first eleven paths, replacing the file atomically. False when it
-// cannot be written.
+// Writes the first ten paths, replacing the file atomically. False when it cannot
+// be written.
 bool WriteRecentFiles(const QString& path, const QStringList& paths);
 
 }  // namespace quodrel

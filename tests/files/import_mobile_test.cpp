@@ -26,7 +26,7 @@ TEST(ImportMobile, HeadListsAndTailMakeTheDocument) {
   const ProjectReadResult read = ImportMobileFile(sample.Bytes(), tables.Settings());
   ASSERT_TRUE(read.Ok()) << read.Failure.toStdString();
   const CeilingDocument& doc = *read.Document;
-  EXPECT_EQ(doc.Order.Ribbon.Client, "Петров");
+  EXPECT_EQ(doc.Order.ClientLineText(), "Петров");
   EXPECT_EQ(doc.Order.Ribbon.Adress, "Тарту");
   EXPECT_EQ(doc.Order.Ribbon.TelClient, "555");
   EXPECT_EQ(doc.Order.Ribbon.CommentClient, "");

@@ -38,7 +38,7 @@ TEST(ImportNewMat, ConvexQuadrilateralGivesItsSidesAndOneDiagonalAndIsBuilt) {
   EXPECT_NEAR(doc.BaseArea, 125500, 5);
 
   const OrderHeader::Holders& ribbon = doc.Order.Ribbon;
-  EXPECT_EQ(ribbon.Client, "Петров");
+  EXPECT_EQ(doc.Order.ClientLineText(), "Петров");
   EXPECT_EQ(ribbon.Adress, "Тарту, Ленина 5, кв. 7");
   EXPECT_EQ(ribbon.TelClient, "555-12");  // no ", " for the empty second number
   EXPECT_EQ(ribbon.CommentClient, "Для клиента");

@@ -35,7 +35,7 @@ TEST(ImportSbp, FourCornersTakeTheDistancesAboveTheDiagonal) {
   const OrderHeader::Holders& ribbon = doc.Order.Ribbon;
   EXPECT_EQ(ribbon.NumZakaz, "125");
   EXPECT_EQ(ribbon.CommentClient, "Срочно");
-  EXPECT_EQ(ribbon.Client, "Иванов");
+  EXPECT_EQ(doc.Order.ClientLineText(), "Иванов");
   EXPECT_EQ(ribbon.Adress, "Тарту");
   EXPECT_EQ(ribbon.Comment, "Производитель: Завод");
   EXPECT_EQ(doc.LineRaskroy, "AB");

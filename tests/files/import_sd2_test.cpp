@@ -37,7 +37,7 @@ TEST(ImportSd2, CornersFromTheCoordinatesAndTheAnnouncedCountInTheEditor) {
   EXPECT_EQ(NamesOf(*doc.Lines), (std::vector<std::string>{"AB", "BC", "CD", "AD", "AC"}));
   EXPECT_EQ(doc.Lines->GetItem(1)->Length, 400);  // rounded to 0.01
   EXPECT_EQ(doc.Order.Ribbon.NumZakaz, "77");
-  EXPECT_EQ(doc.Order.Ribbon.Client, "Сидоров");
+  EXPECT_EQ(doc.Order.ClientLineText(), "Сидоров");
   ASSERT_EQ(read.Warnings.size(), 1u);
   EXPECT_EQ(read.Warnings[0].Text, "Выбранная фактура: Глянец Белый\nШирина полотна: 320.5 см");
 }
@@ -64,7 +64,7 @@ TEST(ImportSd2, ByteOrderMarkChoosesTheEncoding) {
   for (const QByteArray& bytes : {utf8, utf16, test::Sd2Sample().Bytes()}) {
     const ProjectReadResult read = ImportSd2File(bytes, test::TestSettings());
     ASSERT_TRUE(read.Ok());
-    EXPECT_EQ(read.Document->Order.Ribbon.Client, "Сидоров");
+    EXPECT_EQ(read.Document->Order.ClientLineText(), "Сидоров");
   }
   EXPECT_EQ(LoadTextLines("a\r\nb\rc\n\nd\n"), (QStringList{"a", "b", "c", "", "d"}));
 }

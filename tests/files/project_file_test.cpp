@@ -178,7 +178,7 @@ TEST(ProjectFile, TexturesAndColoursMissingFromTheCatalogueAreWarnedAbout) {
 TEST(ProjectFile, BlankCardValuesLeaveTheOrderHolders) {
   CeilingDocument doc;
   doc.Order.Ribbon.NumZakaz = "77";
-  doc.Order.Ribbon.Client = "Петров";
+  doc.Order.ReadClientLine("Петров");  // a line that names neither the firm nor the client
   doc.Order.Ribbon.Adress = "Садовая, 1";
   doc.Order.Ribbon.TelClient = "555";
   doc.Order.NumZakaz = " ";
@@ -187,7 +187,7 @@ TEST(ProjectFile, BlankCardValuesLeaveTheOrderHolders) {
   ASSERT_TRUE(result.Ok());
   const OrderHeader::Holders& holders = result.Document->Order.Ribbon;
   EXPECT_EQ(holders.NumZakaz, "77");
-  EXPECT_EQ(holders.Client, "Петров");
+  EXPECT_EQ(result.Document->Order.ClientLineText(), "Петров");
   EXPECT_EQ(holders.Adress, "Садовая, 1");
   EXPECT_EQ(holders.TelClient, "555");
 
@@ -199,7 +199,7 @@ TEST(ProjectFile, BlankCardValuesLeaveTheOrderHolders) {
   ASSERT_TRUE(filled.Ok());
   EXPECT_EQ(filled.Document->Order.Ribbon.Adress, "Ленина, , ");
   EXPECT_EQ(filled.Document->Order.Ribbon.TelClient, ", +7");
-  EXPECT_EQ(filled.Document->Order.Ribbon.Client, "Фирма");
+  EXPECT_EQ(filled.Document->Order.ClientLineText(), "Фирма");
 }
 
 TEST(ProjectFile, StoreLogoSwitchStaysWithTheDocument) {

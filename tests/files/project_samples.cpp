@@ -256,7 +256,7 @@ std::unique_ptr<CeilingDocument> GeneratedDocument(const GeneratedOptions& optio
   order.Comment = QStringList{"Первая строка", "Вторая"};
   order.Ribbon.NumZakaz = order.NumZakaz;
   order.Ribbon.DateZakaz = order.DateZakaz;
-  order.Ribbon.Client = order.Company;
+  order.Ribbon.Client = ClientLine::Dealer;
   order.Ribbon.Adress = "Ленина, 5, 12";
   order.Ribbon.TelClient = "123-45, +7 900";
   order.Ribbon.Comment = "для производства";

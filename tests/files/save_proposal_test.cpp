@@ -25,9 +25,9 @@ TEST(SaveProposal, NumberAndClientInUnicode) {
       {"7", "Łukasz Ölund 李", "N7 Łukasz Ölund 李.qdr"},  // letters of any script stay
   };
   for (const Case& c : cases) {
-    OrderHeader::Holders order;
-    order.NumZakaz = QString::fromUtf8(c.number);
-    order.Client = QString::fromUtf8(c.client);
+    OrderHeader order;
+    order.Ribbon.NumZakaz = QString::fromUtf8(c.number);
+    order.Company = QString::fromUtf8(c.client);
     EXPECT_EQ(SaveProposal(order), QString::fromUtf8(c.proposal)) << c.proposal;
   }
 }

@@ -21,6 +21,7 @@ QString OverRoll(const char* typed) {
 QString NotSet(const char* typed, const char* kept) {
   return QStringLiteral("Ширина %1 см не задана: осталась %2 см").arg(typed, kept);
 }
+QString NoWidth(const char* kept) { return QStringLiteral("Ширина не задана: осталась %1 см").arg(kept); }
 
 class MultiFacturaCommands : public ::testing::Test, public test::FacturaFixture {
  protected:
@@ -85,10 +86,11 @@ TEST_F(MultiFacturaCommands, ChoosingATextureProposesTheWidthItsRollGives) {
   EXPECT_EQ(StretchedRollWidth(320, 0.07, 0), 342.4);
 }
 
-// A width of none is refused, and the user is told which width stays: the entry's,
-// or the one the edit proposes again for a new entry; a width whose film the roll
-// does not give (no number reads far above every roll) is cut back to the widest
-// strip the roll gives, and the user is told once the limit and the width set.
+// A width of none, or a text that gives no width (emptied, or pasted and no
+// number), is refused, and the user is told which width stays: the entry's, or the
+// one the edit proposes again for a new entry; a width whose film the roll does not
+// give is cut back to the widest strip the roll gives, and the user is told once
+// the limit and the width set.
 TEST_F(MultiFacturaCommands, WidthsOfNoneAreRefusedAndWidthsTheRollCannotGiveAreCutBack) {
   Choose("Сатин");
   EXPECT_TRUE(Add("").Messages.empty());
@@ -104,7 +106,16 @@ TEST_F(MultiFacturaCommands, WidthsOfNoneAreRefusedAndWidthsTheRollCannotGiveAre
     EXPECT_EQ(Texts(Add(none)), QStringList{NotSet(none, "342.4")}) << none;
     EXPECT_EQ(doc.MultiFactura->GetCount(), 1) << none;
   }
-  for (const char* wide : {"400", "abc", "10000000", "342.41"}) {
+  for (const char* noNumber : {"", " ", "abc", "1e"}) {
+    if (*noNumber) {  // an empty edit adds the roll's own width
+      EXPECT_EQ(Texts(Add(noNumber)), QStringList{NoWidth("342.4")}) << noNumber;
+      EXPECT_EQ(doc.MultiFactura->GetCount(), 1) << noNumber;
+    }
+    panel.Selected = 0;
+    EXPECT_EQ(Texts(Apply(noNumber)), QStringList{NoWidth("320")}) << noNumber;
+    EXPECT_EQ(Entry(0).Reserved, 320) << noNumber;
+  }
+  for (const char* wide : {"400", "10000000", "342.41"}) {
     panel.Selected = 0;
     Apply("300");
     EXPECT_EQ(Texts(Apply(wide)), QStringList{OverRoll(wide)}) << wide;

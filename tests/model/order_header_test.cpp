@@ -51,7 +51,7 @@ TEST_F(OrderHeaderEdit, TheResetGivesAnEmptyHeaderWithOneSpaceForTheCompany) {
   EXPECT_EQ(doc.Order.NumZakaz, "");
   EXPECT_EQ(doc.Order.Ribbon.NumZakaz, "");
   EXPECT_EQ(doc.Order.Company, " ");
-  EXPECT_EQ(doc.Order.Ribbon.Client, " ");
+  EXPECT_EQ(doc.Order.ClientLineText(), " ");
   EXPECT_EQ(doc.Order.ClientFIO, "");
   EXPECT_TRUE(doc.Order.Comment.isEmpty());
   EXPECT_EQ(doc.Order.Ribbon.Adress, "");
@@ -63,6 +63,45 @@ TEST_F(OrderHeaderEdit, TheResetGivesAnEmptyHeaderWithOneSpaceForTheCompany) {
   EXPECT_EQ(doc.KoefRasX, 0.07);  // the reset leaves the coefficients alone
 }
 
+// The client line a file gave, once the order page's fields are read: it names the
+// dealer firm when a firm is given or the line is the firm's, the client when it is
+// the client's name (never a blank one), else it stays as read. An edit of the
+// client's name then reaches the line only while it names the client; the firm
+// typed makes it name the firm.
+TEST_F(OrderHeaderEdit, AReadClientLineNamesTheFirmTheClientOrStaysAsRead) {
+  const struct {
+    const char* company;
+    const char* client;
+    const char* line;
+    ClientLine names;
+  } cases[] = {
+      {" ", "Иванов", "Иванов", ClientLine::ClientName},
+      {" ", "Иванов", " ", ClientLine::Dealer},
+      {"Фирма", "Иванов", "Иванов", ClientLine::Dealer},
+      {" ", "Иванов", "Петров", ClientLine::AsRead},
+      {" ", "", "", ClientLine::AsRead},
+      {" ", " ", " ", ClientLine::Dealer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.company) + "|" + c.client + "|" + c.line);
+    doc.Order = OrderHeader::Empty(QDate(2026, 1, 2));
+    doc.Order.ReadClientLine(c.line);
+    doc.Order.Company = c.company;
+    doc.Order.ClientFIO = c.client;
+    doc.Order.SettleClientLine();
+    EXPECT_EQ(doc.Order.Ribbon.Client, c.names);
+    const QString read = c.names == ClientLine::Dealer ? QString(c.company) : QString(c.line);
+    EXPECT_EQ(doc.Order.ClientLineText(), read);
+
+    Unmodify();
+    SetOrderClientField(doc, &OrderHeader::ClientFIO, "Кузнецов");
+    EXPECT_EQ(doc.Order.ClientLineText(), c.names == ClientLine::ClientName ? QString("Кузнецов") : read);
+    SetOrderCompany(doc, "Дилер");
+    EXPECT_EQ(doc.Order.ClientLineText(), "Дилер");
+    EXPECT_TRUE(doc.Modified);
+  }
+}
+
 TEST_F(OrderHeaderEdit, PageFieldsReachTheirHoldersAndMarkTheDocument) {
   SetOrderNumber(doc, "1");
   EXPECT_EQ(doc.Order.Ribbon.NumZakaz, "1");
@@ -71,7 +110,7 @@ TEST_F(OrderHeaderEdit, PageFieldsReachTheirHoldersAndMarkTheDocument) {
   Unmodify();
   SetOrderCompany(doc, "");
   EXPECT_EQ(doc.Order.Company, "");
-  EXPECT_EQ(doc.Order.Ribbon.Client, "");
+  EXPECT_EQ(doc.Order.ClientLineText(), "");
   EXPECT_TRUE(doc.Modified);
 
   Unmodify();

@@ -41,7 +41,8 @@ TEST(LanguageTableKeys, PositionsHoldTheirKeys) {
   EXPECT_EQ(MessageKey(136), "IDS_QuodrelWidthNotSet");
   EXPECT_EQ(MessageKey(137), "IDS_QuodrelLineNotFound");
   EXPECT_EQ(MessageKey(138), "IDS_QuodrelShapeNotApplied");
-  EXPECT_EQ(MessageKey(139), "");
+  EXPECT_EQ(MessageKey(139), "IDS_QuodrelWidthMissing");
+  EXPECT_EQ(MessageKey(140), "");
   for (int i = 0; i <= 25; ++i) EXPECT_EQ(FormTextKey(i), "IDS_" + QString::number(285 + i));
   EXPECT_EQ(FormTextKey(26), "IDS_UserCutDopForm");
   EXPECT_EQ(FormTextKey(27), "");
@@ -88,7 +89,7 @@ TEST_F(LanguageTablesTest, RussianAndEnglishTexts) {
   EXPECT_EQ(en.FormTexts.TextAt(26), "Cut manually");
   EXPECT_EQ(ru.FormTexts.TextAt(3), "вырез");
 
-  EXPECT_EQ(en.Messages.FormatText(90, "New.qdr"), "Save changes New.qdr?");
+  EXPECT_EQ(en.Messages.FormatText(90, "New.qdr"), "Save the changes to New.qdr?");
   EXPECT_EQ(ru.Messages.FormatText(90, "Новый.qdr"), "Сохранить текущие изменения в файле Новый.qdr?");
   EXPECT_EQ(en.Messages.FormatText(30, "Satin", "320"), "Selected film: Satin\nWidth:320 cm");
   EXPECT_EQ(ru.Messages.FormatText(30, "Satin", "320"), "Выбранная фактура: Satin\nШирина полотна: 320 см");

@@ -51,18 +51,23 @@ TEST(OptionsRecord, StoringTheRecordAsFilledChangesNothing) {
   EXPECT_DOUBLE_EQ(stored.User.ArcPerimMinPoint, 4);
 }
 
-TEST(OptionsRecord, ShownNumbersMustBeNumbers) {
+TEST(OptionsRecord, ShownNumbersMustBeNumbersAndTheBaguetteALength) {
+  using F = OptionsNumberField;
   struct Case {
     const char* errorMax;
     const char* lenBaget;
-    std::optional<OptionsNumberField> bad;
+    std::optional<BadOptionsNumber> bad;
     double stored;
   } cases[] = {
       {"3,5", "2.5", std::nullopt, 3.5},
       {"3.5", "2,75", std::nullopt, 3.5},
-      {"abc", "2.5", OptionsNumberField::ErrorMax, 0},
-      {"", "2.5", OptionsNumberField::ErrorMax, 0},
-      {"3", "2.5 m", OptionsNumberField::LenBaget, 0},
+      {"3", "0.01", std::nullopt, 3},
+      {"abc", "2.5", BadOptionsNumber{F::ErrorMax}, 0},
+      {"", "2.5", BadOptionsNumber{F::ErrorMax}, 0},
+      {"abc", "-5", BadOptionsNumber{F::ErrorMax}, 0},
+      {"3", "2.5 m", BadOptionsNumber{F::LenBaget}, 0},
+      {"3", "-5", BadOptionsNumber{F::LenBaget, false}, 0},
+      {"3", "0", BadOptionsNumber{F::LenBaget, false}, 0},
   };
   for (const Case& c : cases) {
     SettingsSet set = SomeSettings();

@@ -169,7 +169,7 @@ QString MakeFile(const QString& path) {
   return path;
 }
 
-TEST(RecentFiles, FifteenItemsWriteElevenLinesAndListTen) {
+TEST(RecentFiles, FifteenItemsWriteTenLinesAndListTen) {
   QTemporaryDir dir;
   QStringList paths;
   for (int i = 0; i < 15; ++i) paths << MakeFile(dir.filePath(QStringLiteral("Потолок %1.qdr").arg(i)));
@@ -177,11 +177,19 @@ TEST(RecentFiles, FifteenItemsWriteElevenLinesAndListTen) {
   ASSERT_TRUE(WriteRecentFiles(file, paths));
   const QByteArray bytes = test::ReadAllBytes(file);
   QByteArray expected;
-  for (int i = 0; i < 11; ++i) expected += ToUtf16Le(paths[i] + u'\n');
+  for (int i = 0; i < 10; ++i) expected += ToUtf16Le(paths[i] + u'\n');
   EXPECT_EQ(bytes, expected);  // UTF-16LE, no byte-order mark, bare line feeds
   EXPECT_EQ(ReadRecentFiles(file), paths.mid(0, 10));
 
-  // Paths of files that are gone are dropped; the eleventh line fills in.
+  // A file of eleven lines (as an earlier version wrote): paths of files that are
+  // gone are dropped, and the eleventh line fills in.
+  QByteArray eleven;
+  for (int i = 0; i < 11; ++i) eleven += ToUtf16Le(paths[i] + u'\n');
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(eleven);
+  }
   QFile::remove(paths[2]);
   QStringList expectedList = paths.mid(0, 11);
   expectedList.removeAt(2);

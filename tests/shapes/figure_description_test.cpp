@@ -69,7 +69,7 @@ TEST_F(FigureDescription, OtherLanguagesTakeTheirOwnWords) {
   const CMessageTextArray english = FormTexts(kLangEnglish);
   EXPECT_EQ(Shape(tfArc, epOut, {10, 100, 0, 20}, 12).Description(english),
             "Arch-external From the angle: A Nr of points: 12(l1=10; l2=100; l3=0; A=20)");
-  EXPECT_EQ(Shape(tfLamp, epNone, {}, 3).Description(english), "Lightening fittings group (3pcs.)");
+  EXPECT_EQ(Shape(tfLamp, epNone, {}, 3).Description(english), "Light fittings group (3pcs.)");
 }
 
 // Before the language is loaded, or where a translation lacks a text, the other

@@ -50,9 +50,13 @@ class BuiltRoomFixture : public MainWindowFixture {
     doc.CurrentMaterial->Width = width;
   }
 
-  // Keys through the window, as the keyboard gives them.
+  // Keys through the window, as the keyboard gives them: a desktop gives Delete the
+  // text U+007F, which the test library's generated key leaves out.
   static void Key(TfmMain& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(w.windowHandle(), key, modifiers);
+    if (key == Qt::Key_Delete)
+      QTest::sendKeyEvent(QTest::Click, w.windowHandle(), key, QString(QChar(0x7f)), modifiers);
+    else
+      QTest::keyClick(w.windowHandle(), key, modifiers);
   }
   static void Type(TfmMain& w, const char* text) {
     for (const char* c = text; *c; ++c) QTest::keyClick(w.windowHandle(), *c);

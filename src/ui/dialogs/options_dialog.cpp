@@ -544,11 +544,11 @@ void TfmOptions::ShowChosenTemplate() {
 void TfmOptions::AcceptOptions() {
   const OptionsRecord r = Record();
   if (const auto bad = FirstBadNumber(r)) {
-    const char* label = *bad == OptionsNumberField::ErrorMax ? kMaxErrorLabel : kMouldingLengthLabel;
-    const QString field = findChild<QLabel*>(QString::fromLatin1(label))->text();
-    prompt_.Warning(Text("IDS_NotANumber").arg(field), Text("IDS_Attention"));
-    findChild<QLineEdit*>(QString::fromLatin1(*bad == OptionsNumberField::ErrorMax ? kMaxError : kMouldingLength))
-        ->setFocus(Qt::OtherFocusReason);
+    const bool error = bad->Field == OptionsNumberField::ErrorMax;
+    const QString field =
+        findChild<QLabel*>(QString::fromLatin1(error ? kMaxErrorLabel : kMouldingLengthLabel))->text();
+    prompt_.Warning(Text(bad->NotANumber ? "IDS_NotANumber" : "IDS_NotAboveZero").arg(field), Text("IDS_Attention"));
+    findChild<QLineEdit*>(QString::fromLatin1(error ? kMaxError : kMouldingLength))->setFocus(Qt::OtherFocusReason);
     return;
   }
   newCatalogue_.reset();

@@ -40,7 +40,8 @@ QComboBox& ArtCombo(const RibbonWidget& ribbon, const char* name) { return ribbo
 
 QAction& ArtButton(const RibbonWidget& ribbon, const char* name) { return ribbon.RequireAction(N(name)); }
 
-ArtPage::ArtPage(PageContext& context, int index, QWidget* page) : PageController(context, index, page) {
+ArtPage::ArtPage(PageContext& context, int index, QWidget* page)
+    : PageController(context, index, page), edits_(*this, context) {
   chartArt_ = new ArtView(context.Editor, &context.ViewOptions, &context.Interaction, page);
   page->layout()->addWidget(chartArt_);
   chartArt_->SetHost(this);
@@ -49,7 +50,7 @@ ArtPage::ArtPage(PageContext& context, int index, QWidget* page) : PageControlle
 }
 
 void ArtPage::TakeRibbonItems() {
-  ConnectImageEdits();
+  edits_.Connect();
   // Nothing is selected at start; saving stays offered.
   SetControlsEnabled(false, true);
   for (const char* name : {kLayerUp, kLayerDown}) ArtButton(ctx_.Ribbon, name).setEnabled(false);
@@ -143,7 +144,7 @@ void ArtPage::DeleteSelectedImage() { ArtButton(ctx_.Ribbon, kDeleteImage).trigg
 
 void ArtPage::MoveSelectedImage(double dx, double dy) {
   if (!ShiftImage(ctx_.Editor, SelectedImage(), dx, dy)) return;
-  ShowAnchors();
+  edits_.ShowAnchors();
   RepaintViews();
 }
 

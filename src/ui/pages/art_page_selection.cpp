@@ -1,5 +1,5 @@
-// The art ribbon's image controls: what they show for the selection, the anchor
-// sides, the proportion and transparency buttons, and the comments for the print.
+// The art ribbon's image controls: what they show for the selection, the
+// proportion and transparency buttons, and the comments for the print.
 
 #include <QAction>
 #include <QComboBox>
@@ -29,10 +29,6 @@ constexpr const char* kImageButtons[] = {kDeleteImage, kMirrorImage, kRotateTool
 constexpr const char* kImageEditors[] = {kRotation,         kWidth,           kHeight, kAnchorSides[0], kAnchorSides[1],
                                          kAnchorOffsets[0], kAnchorOffsets[1]};
 
-// The side as the image names it, listed in the combo or not (the closing side may
-// be named from either end).
-void ShowSide(QComboBox& combo, const QString& side) { combo.setEditText(side); }
-
 }  // namespace
 
 void ArtPage::SetControlsEnabled(bool image, bool save) {
@@ -50,50 +46,13 @@ void ArtPage::RefreshArtControls() {
   if (!c.ImageEnabled) ArtButton(ctx_.Ribbon, kProportions).setChecked(false);
   // With no image selected the edits show zeros and no sides, not the values of an
   // image that may belong to another design.
-  imageEditLock_ = true;
-  ArtSpin(ctx_.Ribbon, kRotation).setValue(c.Rotation);
-  ArtSpin(ctx_.Ribbon, kWidth).setValue(c.Width);
-  ArtSpin(ctx_.Ribbon, kHeight).setValue(c.Height);
-  centreX_ = c.CentreX;
-  centreY_ = c.CentreY;
-  lockRadioEvents_ = true;
-  ShowSide(ArtCombo(ctx_.Ribbon, kAnchorSides[0]), c.Side1);
-  ShowSide(ArtCombo(ctx_.Ribbon, kAnchorSides[1]), c.Side2);
-  ArtSpin(ctx_.Ribbon, kAnchorOffsets[0]).setValue(c.Offset1);
-  ArtSpin(ctx_.Ribbon, kAnchorOffsets[1]).setValue(c.Offset2);
-  imageEditLock_ = false;
-  lockRadioEvents_ = false;
+  edits_.Show(c);
 }
 
 void ArtPage::ShowDraggedImage(bool resized) {
   RefreshArtControls();
   const CImageEdit* image = ImageInDocument(ctx_.Editor.Document(), SelectedImage());
-  if (!resized || !image) return;
-  imageEditLock_ = true;
-  ArtSpin(ctx_.Ribbon, kWidth).setValue(image->GetSize().X);
-  ArtSpin(ctx_.Ribbon, kHeight).setValue(image->GetSize().Y);
-  imageEditLock_ = false;
-}
-
-// ---------------------------------------------------------------- anchors
-
-void ArtPage::ShowAnchors() {
-  const CImageEdit* image = ImageInDocument(ctx_.Editor.Document(), SelectedImage());
-  if (!image) return;
-  const bool locked = lockRadioEvents_;
-  lockRadioEvents_ = true;
-  ShowSide(ArtCombo(ctx_.Ribbon, kAnchorSides[0]), QString::fromStdString(image->AnchorSide1));
-  ShowSide(ArtCombo(ctx_.Ribbon, kAnchorSides[1]), QString::fromStdString(image->AnchorSide2));
-  ArtSpin(ctx_.Ribbon, kAnchorOffsets[0]).setValue(image->Offset1);
-  ArtSpin(ctx_.Ribbon, kAnchorOffsets[1]).setValue(image->Offset2);
-  lockRadioEvents_ = locked;
-}
-
-void ArtPage::ChooseAnchorSide(bool first, const QString& text) {
-  if (lockRadioEvents_ || !SelectedImage()) return;
-  ChooseImageAnchorSide(ctx_.Editor, SelectedImage(), first, text);
-  ShowAnchors();
-  RepaintViews();
+  if (resized && image) edits_.ShowDraggedSize(*image);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -108,8 +67,8 @@ void ArtPage::KeepProportions() {
   const double height = ArtSpin(ctx_.Ribbon, kHeight).value();
   const std::optional<ProportionSnap> snap = RestoreImageProportions(ctx_.Editor, SelectedImage(), width, height);
   if (!snap) return;
-  ShowImageSize();
-  ShowAnchors();
+  edits_.ShowImageSize();
+  edits_.ShowAnchors();
   RepaintViews();
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "cutting/layout_choices.h"
+#include "platform/key_filters.h"
 
 namespace quodrel {
 
@@ -15,8 +16,9 @@ bool OffsetKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   const bool backspace = key->key() == Qt::Key_Backspace;
-  if (!enter && !backspace && key->text().isEmpty()) return false;  // moving, selecting, deleting
-  const QChar typed = key->text().isEmpty() ? QChar() : key->text().front();
+  const std::optional<QChar> character = TypedCharacter(key->text());
+  if (!enter && !backspace && !character) return false;  // moving, selecting, deleting
+  const QChar typed = character.value_or(QChar());
   const OffsetKey result = FilterOffsetKey(typed, enter, backspace, edit_->text());
   switch (result.Action) {
     case OffsetKeyAction::Recompute: enter_(); return true;

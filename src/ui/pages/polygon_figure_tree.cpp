@@ -165,8 +165,9 @@ bool PolygonFigureTree::eventFilter(QObject* watched, QEvent* event) {
     ApplyTypedLength();
     return true;
   }
-  if (key->key() == Qt::Key_Backspace || key->text().isEmpty()) return false;
-  const FilteredKey f = NumberKey(key->text().at(0), length_->text());
+  const std::optional<QChar> typed = TypedCharacter(key->text());
+  if (key->key() == Qt::Key_Backspace || !typed) return false;
+  const FilteredKey f = NumberKey(*typed, length_->text());
   switch (f.Verdict) {
     case KeyVerdict::Pass: return false;
     case KeyVerdict::Replace: length_->insert(QString(f.Key)); return true;

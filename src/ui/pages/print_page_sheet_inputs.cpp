@@ -86,7 +86,7 @@ InstallerSheetControls PrintSheetInputs::Installer() const {
   InstallerSheetControls c;
   c.NumZakaz = client.NumZakaz;
   c.DateZakaz = client.DateZakaz;
-  c.Client = order.Client;
+  c.Client = doc.Order.ClientLineText();
   c.Adress = order.Adress;
   c.TelClient = order.TelClient;
   c.CommentClient = order.CommentClient;
@@ -116,7 +116,7 @@ ArtSheetControls PrintSheetInputs::Art() const {
   c.Base = Client();
   // Only the placements that centre the strips or the seam count as a centring here.
   c.Base.Seams.PlacementCentres = doc.PlacementType >= 3;
-  c.Client = doc.Order.Ribbon.Client;
+  c.Client = doc.Order.ClientLineText();
   c.Adress = doc.Order.Ribbon.Adress;
   c.TelClient = doc.Order.Ribbon.TelClient;
   return c;

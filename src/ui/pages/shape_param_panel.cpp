@@ -154,10 +154,11 @@ bool ShapeParamPanel::eventFilter(QObject* watched, QEvent* event) {
     // Combos pass Enter on after the move; the edits drop it.
     return !qobject_cast<QComboBox*>(Part(rule->Editor));
   }
-  if (!rule->Numeric || key->text().isEmpty()) return false;
+  const std::optional<QChar> typed = TypedCharacter(key->text());
+  if (!rule->Numeric || !typed) return false;
   auto* edit = qobject_cast<QLineEdit*>(Part(rule->Editor));
   if (!edit) return false;
-  const FilteredKey verdict = NumberKey(key->text().at(0), edit->text());
+  const FilteredKey verdict = NumberKey(*typed, edit->text());
   if (verdict.Verdict == KeyVerdict::Replace) edit->insert(QString(verdict.Key));
   return verdict.Verdict != KeyVerdict::Pass;
 }

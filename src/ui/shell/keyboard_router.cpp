@@ -66,15 +66,12 @@ ShortcutKey KeyOf(const QKeyEvent& e) {
 bool Ctrl(const QKeyEvent& e) { return e.modifiers().testFlag(Qt::ControlModifier); }
 
 // The character the key would insert ('\r' for Enter); nothing for a key that
-// inserts nothing, for control keys and for shortcuts with Ctrl or Alt.
+// inserts nothing, for control keys (Delete among them) and for shortcuts with
+// Ctrl or Alt.
 std::optional<QChar> TypedKey(const QKeyEvent& e) {
   if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return kEnterKey;
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
-  const QString text = e.text();
-  if (text.size() != 1) return std::nullopt;
-  const QChar key = text.at(0);
-  if (key == kBackspaceKey || key.unicode() >= 0x20) return key;
-  return std::nullopt;
+  return TypedCharacter(e.text());
 }
 
 QString FieldText(const QWidget* field) {

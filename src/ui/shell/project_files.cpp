@@ -14,6 +14,7 @@
 #include "model/regeneration.h"
 #include "platform/app_identity.h"
 #include "platform/prompter.h"
+#include "settings/recent_files.h"
 #include "ui/dialogs/progress_window.h"
 #include "ui/pages/main_panel_rules.h"
 #include "ui/pages/order_page.h"
@@ -84,7 +85,7 @@ bool ProjectFiles::SaveProjectAs() {
   request.mode = FileRequest::Mode::Save;
   request.filter = QString::fromLatin1(kProjectFilter);
   request.defaultSuffix = QStringLiteral("qdr");
-  const QString proposal = SaveProposal(window_.Document().Order.Ribbon);
+  const QString proposal = SaveProposal(window_.Document().Order);
   if (CanCreateFile(proposal)) request.fileName = proposal;
   request.canClose = SaveDialog1CanClose;
   const std::optional<QString> path = window_.GetPrompter().AskFile(request);
@@ -193,7 +194,9 @@ void ProjectFiles::AddRecentFile(const QString& path) {
   QStringList recent = ribbon.RecentFiles();
   recent.removeAll(path);
   recent.prepend(path);
-  ribbon.SetRecentFiles(recent);
+  // The pane keeps the newest only, as the next start reads them: a long session
+  // does not push the menu's own items off the screen.
+  ribbon.SetRecentFiles(recent.mid(0, kRecentFilesKept));
 }
 
 void ProjectFiles::OpenRecentFile(int index) {

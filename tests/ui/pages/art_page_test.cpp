@@ -68,13 +68,17 @@ TEST_F(ArtPageTest, WidthTypedWithProportionsWritesTheHeight) {
   EXPECT_EQ(Spin("BSEHeight").text(), "67");
   EXPECT_NEAR(image->Width, 100, 0.5);
   EXPECT_TRUE(Modified());
-  EXPECT_EQ(Art().PendingText(), "100");
+  EXPECT_EQ(Art().Edits().PendingText(), "100");
 
-  // Leaving the edit puts the typed text back, even after the ribbon was refilled.
-  Art().RefreshArtControls();
+  // Leaving the edit shows the width the image has and sizes nothing again.
+  const CImageEdit typed = *image;
+  notices_ = 0;
   Spin("BSEHeight").setFocus();
-  EXPECT_EQ(Spin("BSEWidth").value(), 100);
-  EXPECT_FALSE(Art().HasPendingText());
+  EXPECT_NEAR(Spin("BSEWidth").value(), image->Width, 0.05);
+  EXPECT_EQ(image->Width, typed.Width);
+  EXPECT_EQ(image->Height, typed.Height);
+  EXPECT_EQ(notices_, 0);
+  EXPECT_FALSE(Art().Edits().HasPendingText());
 }
 
 TEST_F(ArtPageTest, SizeEditsTakeNumbersOnly) {
@@ -105,23 +109,23 @@ TEST_F(ArtPageTest, NegativeRotationTurnsCounterClockwise) {
 TEST_F(ArtPageTest, CentreCommandsAndValues) {
   CImageEdit* image = Add(212.34, 150, 100, 50);
   Select(image);
-  EXPECT_DOUBLE_EQ(Art().CentreX(), 12.3);
-  EXPECT_DOUBLE_EQ(Art().CentreY(), 0);
+  EXPECT_DOUBLE_EQ(Art().Edits().CentreX(), 12.3);
+  EXPECT_DOUBLE_EQ(Art().Edits().CentreY(), 0);
 
   // A centre text that is no number leaves the image where it is.
-  Art().TypeCentre(true, QStringLiteral("1x"));
+  Art().Edits().TypeCentre(true, QStringLiteral("1x"));
   EXPECT_NEAR(image->GetCentre().X, 212.34, 1e-9);
   EXPECT_FALSE(Modified());
-  Art().TypeCentre(false, QStringLiteral("-20"));
+  Art().Edits().TypeCentre(false, QStringLiteral("-20"));
   EXPECT_NEAR(image->GetCentre().X, 212.3, 1e-9);
   EXPECT_NEAR(image->GetCentre().Y, 130, 1e-9);
-  Art().LeaveCentre(false);
-  EXPECT_FALSE(Art().HasPendingText());
+  Art().Edits().LeaveCentre(false);
+  EXPECT_FALSE(Art().Edits().HasPendingText());
 
   Button("LBArtCentr").trigger();
   EXPECT_NEAR(image->GetCentre().X, 200, 1e-9);
   EXPECT_NEAR(image->GetCentre().Y, 150, 1e-9);
-  EXPECT_EQ(Art().CentreX(), 0);
+  EXPECT_EQ(Art().Edits().CentreX(), 0);
   EXPECT_TRUE(Modified());
 }
 

@@ -102,5 +102,66 @@ TEST_F(ArtSizeBoxes, TheBoxesShowTheSizeThePictureHas) {
   EXPECT_EQ(Boxes(), std::pair(100.0, 45.0));
 }
 
+// A turned picture: a size typed sizes it as it is typed, and Enter takes that size
+// without sizing it again; leaving the box (for the turn box, the picture still
+// chosen) shows the size the picture has and sizes nothing again, with Enter or
+// without.
+TEST_F(ArtSizeBoxes, ATypedSizeActsOnceAndLeavingTheBoxSizesNothing) {
+  w_ = StartRectangle();
+  ShowArtPage();
+  PictureFiles files;
+  prompter_.QueueFile(files.Write("wide.bmp", Picture(800, 400)));
+  w_->Ribbon()->RequireAction(QStringLiteral("BLBLoadImage")).trigger();
+  ASSERT_EQ(w_->Document().Images->Count(), 1);
+  SelectPicture();
+  TypeEnter("BSERotate", "30");
+  QTemporaryDir dir;
+  prompter_.QueueFile(dir.filePath(QStringLiteral("turned.qdr")));
+  w_->Ribbon()->RequireAction(QStringLiteral("dxBarLargeButton18")).trigger();  // Save As
+
+  const struct {
+    const char* box;
+    const char* typed;
+    bool enter;
+  } cases[] = {
+      {"BSEWidth", "77", true}, {"BSEHeight", "45", true}, {"BSEWidth", "77", false}, {"BSEWidth", "90", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed + (c.enter ? " Enter" : ""));
+    QAction& proportions = w_->Ribbon()->RequireAction(QStringLiteral("dxBBProp"));
+    if (!proportions.isChecked()) proportions.trigger();
+    w_->activateWindow();  // the saves' progress window took it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    QDoubleSpinBox& spin = Spin(c.box);
+    QTest::mouseClick(&spin, Qt::LeftButton);
+    ASSERT_TRUE(spin.hasFocus());
+    Key(*w_, Qt::Key_A, Qt::ControlModifier);
+    Type(*w_, c.typed);
+    const CImageEdit typed = *Picture0();
+    if (c.enter) Key(*w_, Qt::Key_Return);
+    EXPECT_EQ(Picture0()->Width, typed.Width);  // Enter takes the size as typed
+    EXPECT_EQ(Picture0()->Height, typed.Height);
+    if (c.enter) EXPECT_NEAR(Boxes().first, typed.Width, 0.05);
+    if (c.enter) EXPECT_NEAR(Boxes().second, typed.Height, 0.05);
+    w_->Ribbon()->RequireAction(QStringLiteral("dxBarLargeButton3")).trigger();  // Save
+    ASSERT_FALSE(w_->Document().Modified);
+
+    w_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    ASSERT_TRUE(spin.hasFocus());
+    QTest::mouseClick(&Spin("BSERotate"), Qt::LeftButton);
+    ASSERT_FALSE(spin.hasFocus());
+    ASSERT_EQ(Selected(), Picture0());
+    EXPECT_FALSE(w_->Document().Modified);
+    EXPECT_EQ(Picture0()->Width, typed.Width);
+    EXPECT_EQ(Picture0()->Height, typed.Height);
+    EXPECT_EQ(Picture0()->GetCentre().X, typed.GetCentre().X);
+    EXPECT_EQ(Picture0()->GetCentre().Y, typed.GetCentre().Y);
+    EXPECT_EQ(Picture0()->Offset1, typed.Offset1);
+    EXPECT_EQ(Picture0()->Offset2, typed.Offset2);
+    EXPECT_NEAR(Boxes().first, typed.Width, 0.05);
+    EXPECT_NEAR(Boxes().second, typed.Height, 0.05);
+  }
+}
+
 }  // namespace
 }  // namespace quodrel::test

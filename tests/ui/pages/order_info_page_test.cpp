@@ -102,7 +102,7 @@ TEST_F(OrderInfoPageTest, TypingWritesTheHeaderBack) {
   EXPECT_GE(edited.count(), 1);
 
   Find<QLineEdit>("TECompany")->clear();
-  EXPECT_EQ(doc.Order.Ribbon.Client, "");
+  EXPECT_EQ(doc.Order.ClientLineText(), "");
   Find<QLineEdit>("TEClientFIO")->insert("Иванов");
   EXPECT_EQ(doc.Order.ClientFIO, "Иванов");
   Find<QPlainTextEdit>("MComment")->setPlainText("первая\nвторая");

@@ -97,12 +97,12 @@ TEST_F(OrderPageWindow, TheOrderFieldsReachTheDesignAndItsHolders) {
   auto* company = Find<QLineEdit>(*w, "TECompany");
   company->selectAll();
   Type(company, "Иванов");
-  EXPECT_EQ(order.Ribbon.Client, "Иванов");
+  EXPECT_EQ(order.ClientLineText(), "Иванов");
   EXPECT_EQ(Proposal(*w), "N12 Иванов.qdr");
   company->selectAll();
   QTest::keyClick(company, Qt::Key_Delete);
   EXPECT_EQ(order.Company, "");
-  EXPECT_EQ(order.Ribbon.Client, "");
+  EXPECT_EQ(order.ClientLineText(), "");
   EXPECT_EQ(Proposal(*w), "N12.qdr");
 
   Type(Find<QLineEdit>(*w, "TEClientFIO"), "Петров");
@@ -118,7 +118,7 @@ TEST_F(OrderPageWindow, TheOrderFieldsReachTheDesignAndItsHolders) {
   Menu(*w, "dxBarLargeButton1");
   EXPECT_EQ(Find<QLineEdit>(*w, "TENumZakaz")->text(), "");
   EXPECT_EQ(Find<QLineEdit>(*w, "TECompany")->text(), " ");  // a new design's dealer is one blank
-  EXPECT_EQ(order.Ribbon.Client, " ");
+  EXPECT_EQ(order.ClientLineText(), " ");
   EXPECT_TRUE(Find<QRadioButton>(*w, "RBGarpun2")->isChecked());
   prompter_.QueueButton(PromptButton::No);
   prompter_.QueueFile(saved);
@@ -166,6 +166,43 @@ TEST_F(OrderPageWindow, AnImportedOrderShowsItsNumberAndClientOnThePage) {
     const qsizetype label = sheet.indexOf("Nr заказа:");
     ASSERT_GE(label, 0) << sheet.join('|').toStdString();
     EXPECT_EQ(sheet.value(label + 1).toStdString(), c.number);
+  }
+}
+
+// An imported order's client corrected on the order page ("Сидоров" to
+// "Кузнецов"): the art and installers' sheets print the corrected name under
+// "Клиент" and Save As proposes it, also after the design is saved and opened again.
+TEST_F(OrderPageWindow, AnImportedClientCorrectedOnThePageIsTheOnePrinted) {
+  auto w = Start();
+  prompter_.QueueButton(PromptButton::No);  // the new design is not saved
+  prompter_.QueueFile(QStringLiteral(QUODREL_SOURCE_DIR "/tests/ui/pages/designs/order_n55.sd2"));
+  Menu(*w, "dxBarLargeButton2");
+  auto* name = Find<QLineEdit>(*w, "TEClientFIO");
+  ASSERT_EQ(name->text().toStdString(), "Сидоров");
+  name->setFocus();
+  name->selectAll();
+  Type(name, "Кузнецов");
+  ASSERT_EQ(name->text().toStdString(), "Кузнецов");
+
+  const auto printedClient = [&w](const char* button, int sheet) {
+    const QStringList texts = ShownSheetTexts(*w, button, sheet);
+    const qsizetype label = texts.indexOf("Клиент:");
+    return label >= 0 ? texts.value(label + 1).toStdString() : "no client line: " + texts.join('|').toStdString();
+  };
+  const QString saved = dir_.filePath("imported.qdr");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened);
+    EXPECT_EQ(printedClient("dxBPrinterArt", kPrintArt), "Кузнецов");
+    EXPECT_EQ(printedClient("dxBPrintImageMontage", kPrintMontage), "Кузнецов");
+    EXPECT_EQ(Proposal(*w).toStdString(), "NN-55 Кузнецов.qdr");
+    if (reopened) break;
+    prompter_.QueueFile(saved);
+    Menu(*w, "dxBarLargeButton18");           // Save As
+    Menu(*w, "dxBarLargeButton1");            // New
+    prompter_.QueueButton(PromptButton::No);  // the new design is not saved
+    prompter_.QueueFile(saved);
+    Menu(*w, "dxBarLargeButton2");  // Open
+    ASSERT_EQ(Find<QLineEdit>(*w, "TEClientFIO")->text().toStdString(), "Кузнецов");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
@@ -60,7 +61,8 @@ class RefusedStripWidth : public MainWindowFixture {
     return w_->findChild<W*>(QString::fromLatin1(name));
   }
   QAction* Action(const char* name) { return w_->Ribbon()->Action(QString::fromLatin1(name)); }
-  // The texture chosen in the panel, the width typed, then the button pressed.
+  // The texture chosen in the panel, the width typed (none: the box emptied with
+  // Delete, as the desktop gives it), then the button pressed.
   void SetWidth(const char* button, const char* width) {
     auto* textures = Find<QComboBox>("CBFacturaMF");
     textures->setCurrentIndex(0);
@@ -68,7 +70,10 @@ class RefusedStripWidth : public MainWindowFixture {
     auto* edit = Find<QLineEdit>("cxTEWidthFact");
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, QString::fromLatin1(width));
+    if (*width)
+      QTest::keyClicks(edit, QString::fromLatin1(width));
+    else
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
     Find<QToolButton>(button)->click();
   }
   QStringList Warnings() const {
@@ -147,10 +152,11 @@ TEST_F(RefusedStripWidth, APanelRowTakesNoWidthTheLayoutRefuses) {
 }
 
 // A width of 0 typed: "+" added nothing and "✓" left the row at 342.4, with 0 still
-// in the box; 400 was cut back to 342.4 with the generic film message. Each refusal
-// or cut is told with what became of the width, and the box then shows the width in
-// force: after "+" the width the texture proposes (its roll of 320 stretched by
-// 0.07), after "✓" the row's, also when the layout refuses the width.
+// in the box; 400 was cut back to 342.4 with the generic film message; an emptied
+// box set the roll's limit, told as a width of 10000000 cm. Each refusal or cut is
+// told with what became of the width, and the box then shows the width in force:
+// after "+" the width the texture proposes (its roll of 320 stretched by 0.07),
+// after "✓" the row's, also when the layout refuses the width.
 TEST_F(RefusedStripWidth, ARefusedWidthIsToldAndTheBoxShowsTheWidthInForce) {
   ArrangeLayoutRoom(*w_);
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageCutting));
@@ -176,6 +182,7 @@ TEST_F(RefusedStripWidth, ARefusedWidthIsToldAndTheBoxShowsTheWidthInForce) {
     double kept;  // the row's width then
     const char* shown;
   } applied[] = {
+      {"", "Ширина не задана: осталась 250 см", 250, "250"},
       {"0", "Ширина 0 см не задана: осталась 250 см", 250, "250"},
       {"0.001", "Выбранная фактура: Матовый\nШирина полотна: 0.001 см", 250, "250"},  // refused by the layout
       {"400", "Ширина 400 см больше предельной для рулона (342.4 см): задана 342.4 см", 342.4, "342.4"},
@@ -191,6 +198,25 @@ TEST_F(RefusedStripWidth, ARefusedWidthIsToldAndTheBoxShowsTheWidthInForce) {
     EXPECT_EQ(doc.MultiFactura->GetMaterial(0)->Reserved, a.kept);
     EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), a.shown);
     EXPECT_EQ(box->text().toStdString(), a.shown);
+  }
+
+  // Enter in the emptied box, and a pasted text that is no number, take no width
+  // either.
+  QApplication::clipboard()->setText(QStringLiteral("abc"));
+  for (const bool paste : {false, true}) {
+    SCOPED_TRACE(paste);
+    const qsizetype told = Warnings().size();
+    box->setFocus();
+    box->selectAll();
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    // Ctrl+V, with the text a desktop gives it.
+    if (paste) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    ASSERT_EQ(box->text().toStdString(), paste ? "abc" : "");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(Warnings().size(), told + 1);
+    EXPECT_EQ(Warnings().back().toStdString(), "Ширина не задана: осталась 342.4 см");
+    EXPECT_EQ(doc.MultiFactura->GetMaterial(0)->Reserved, 342.4);
+    EXPECT_EQ(box->text().toStdString(), "342.4");
   }
 }
 
@@ -208,11 +234,12 @@ TEST_F(RefusedStripWidth, TheWidthMessagesFollowTheLanguage) {
     int language;
     const char* over;
     const char* none;
+    const char* empty;
   } languages[] = {
       {kLangEnglish, "The width 400 cm is over the roll's limit of 342.4 cm: 342.4 cm is set",
-       "A width of 0 cm is not set: the width stays 342.4 cm"},
+       "A width of 0 cm is not set: the width stays 342.4 cm", "No width is set: the width stays 342.4 cm"},
       {kLangGerman, "Ширина 400 см больше предельной для рулона (342.4 см): задана 342.4 см",
-       "Ширина 0 см не задана: осталась 342.4 см"},
+       "Ширина 0 см не задана: осталась 342.4 см", "Ширина не задана: осталась 342.4 см"},
   };
   for (const auto& l : languages) {
     SCOPED_TRACE(l.language);
@@ -220,7 +247,9 @@ TEST_F(RefusedStripWidth, TheWidthMessagesFollowTheLanguage) {
     watcher_.ClearRecords();
     SetWidth("cxBEditWidthFact", "400");
     SetWidth("cxBEditWidthFact", "0");
-    EXPECT_EQ(Warnings(), QStringList({QString::fromUtf8(l.over), QString::fromUtf8(l.none)}));
+    SetWidth("cxBEditWidthFact", "");
+    EXPECT_EQ(Warnings(),
+              QStringList({QString::fromUtf8(l.over), QString::fromUtf8(l.none), QString::fromUtf8(l.empty)}));
   }
 }
 

@@ -32,6 +32,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "built_room_fixture.h"
+#include "geometry/lamp.h"
 #include "sheet_texts.h"
 #include "platform/registry.h"
 #include "settings/language_dispatcher.h"
@@ -301,6 +302,30 @@ TEST_F(EnglishWindowTest, TheClientSheetNamesTheBaseFilmAreaAndARoundedCornerInE
   EXPECT_EQ(starting("Rounded corner-A").size(), 1) << texts.join('|').toStdString();
   EXPECT_TRUE(starting("Ceiling area").isEmpty());
   EXPECT_TRUE(starting("Folded angle").isEmpty());
+}
+
+// The lamp group in the list of shapes reads "Light fittings group", and the
+// question before a modified design is dropped "Save the changes to ...?".
+TEST_F(EnglishWindowTest, TheLampGroupAndTheSaveQuestionReadInEnglish) {
+  auto w = StartActive();
+  test::ChooseLanguageInSettings(*w, kLangEnglish);
+  if (w->Document().Modified) prompter_.QueueButton(PromptButton::No);
+  const QString design = QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/sample_3.qdr");
+  prompter_.QueueFile(design);
+  w->Ribbon()->RequireAction("dxBarLargeButton2").trigger();  // Open
+  ASSERT_EQ(w->Document().LampGroups->CountLamps(), 2);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageShapes));
+  QStringList shapes;
+  const auto* list = w->findChild<QListWidget*>("cxListView1");
+  for (int i = 0; i < list->count(); ++i) shapes << list->item(i)->text();
+  EXPECT_TRUE(shapes.contains("Light fittings group (2pcs.)")) << shapes.join('|').toStdString();
+
+  test::Doc(*w).MarkModified();
+  prompter_.ClearRecords();
+  prompter_.QueueButton(PromptButton::Cancel);
+  w->Ribbon()->RequireAction("dxBarLargeButton1").trigger();  // New
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].text, "Save the changes to " + design + "?");
 }
 
 // The five languages without texts of their own show the Russian ones.

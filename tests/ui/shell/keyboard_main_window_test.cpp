@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "art_fixture.h"
 #include "built_room_fixture.h"
 #include "ui/pages/art_page.h"
 #include "ui/pages/key_field_controls.h"
@@ -233,6 +234,84 @@ TEST_F(WindowKeyboard, TheFocusedFieldKeepsTheKey) {
   Key(*w, Qt::Key_Right);
   EXPECT_EQ(p->ELenLine->cursorPosition(), 1);
   w->PageOf<ShapesPage>().SelectLamp(nullptr);
+}
+
+// Delete, with the cursor at the start of the text, takes the first character away
+// in every box that keeps to a key rule, as Backspace and the arrows edit it: the
+// desktop gives Delete the text U+007F, which no rule judges as a typed character.
+TEST_F(WindowKeyboard, DeleteEditsTheTextOfEveryBoxWithAKeyRule) {
+  auto w = StartRectangle();
+  GiveFilm(*w);
+  Doc(*w).CurrentColor = std::make_unique<CColorFactura>();
+  Doc(*w).CurrentColor->Art = true;
+  CeilingDocument& doc = Doc(*w);
+  MeasureLinesPanel* p = LinesPanel(*w);
+  RibbonWidget& ribbon = *w->Ribbon();
+  const auto tab = [&ribbon](int page) { return [&ribbon, page] { ASSERT_TRUE(ribbon.SelectTab(page)); }; };
+  const auto tool = [&](const char* name) {
+    return [&, name] {
+      ASSERT_TRUE(ribbon.SelectTab(kPageShapes));
+      ribbon.RequireAction(QString::fromLatin1(name)).trigger();
+    };
+  };
+  const struct {
+    const char* box;
+    std::function<void()> show;
+    const char* text;  // the box's text before Delete; Delete leaves it without its first character
+  } cases[] = {
+      {"ELenLine", tab(kPageBaseDrawing), "345"},
+      {"ENameLine", tab(kPageBaseDrawing), "ABC"},
+      {"dxBR1ByEllipse", tab(kPageBaseDrawing), "345"},
+      {"dxBR2ByEllipse", tab(kPageBaseDrawing), "345"},
+      {"EAngle",
+       [&] {
+         ASSERT_TRUE(ribbon.SelectTab(kPageBaseDrawing));
+         p->PCLines->setCurrentIndex(MeasureLinesPanel::kAnglesPage);
+         p->SGPointsAngle->setCurrentCell(1, 1);
+       },
+       "345"},
+      {"BSEWidth",
+       [&] {
+         ASSERT_TRUE(ribbon.SelectTab(kPageArt));
+         doc.Images->Add(test::PlacedImage(200, 150, 100, 50, test::Picture(200, 100)).release());
+         w->PageOf<ArtPage>().SelectImage(doc.Images->GetItem(0));
+         w->PageOf<ArtPage>().RefreshArtControls();
+       },
+       "345"},
+      {"BSEHeight", tab(kPageArt), "345"},
+      {"dxBCLineRaskr", tab(kPageCutting), "XAB"},
+      {"cxTEWidthFact",
+       [&] {
+         ASSERT_TRUE(ribbon.SelectTab(kPageCutting));
+         ribbon.RequireAction("dxBLBMultiFactura").trigger();
+         auto* textures = w->findChild<QComboBox*>("CBFacturaMF");
+         textures->setCurrentIndex(0);
+         emit textures->activated(0);
+       },
+       "345"},
+      {"dxENamePoint", tool("dxBOutRect"), "ABC"},
+      {"dxEL1", tab(kPageShapes), "345"},
+      {"cxEL1", tool("dxBRazrez"), "345"},
+      {"dxEL1ByPolygon", tool("dxBBPolygonUser"), "345"},
+      {"ELenLineByPolygon", tab(kPageShapes), "345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    c.show();
+    auto* box = w->findChild<QWidget*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isEnabled());
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) edit = combo->lineEdit();
+    if (!edit) edit = box->findChild<QLineEdit*>();  // a spin box's
+    ASSERT_NE(edit, nullptr);
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    edit->setText(QString::fromLatin1(c.text));
+    edit->setCursorPosition(0);
+    Key(*w, Qt::Key_Delete);
+    EXPECT_EQ(edit->text().toStdString(), std::string(c.text + 1));
+  }
 }
 
 TEST_F(WindowKeyboard, FieldsKeepToTheirKeyRules) {

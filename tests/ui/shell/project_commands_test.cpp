@@ -494,6 +494,27 @@ TEST_F(ProjectCommands, RecentFilesNewestFirstByExactTextAndAVanishedEntryGoesOn
   EXPECT_EQ(ReadRecentFiles(RecentFilesPath(PerUserDataDir())), (QStringList{a, b}));
 }
 
+// Twelve saves under twelve names in one session: the application menu's pane
+// lists the ten newest, newest first, and closing writes those ten for the next
+// start.
+TEST_F(ProjectCommands, TheRecentFilesPaneKeepsTheTenNewestWhileTheProgramRuns) {
+  QStringList saved{dir_.filePath("design 0.qdr")};
+  auto w = SavedRectangle(saved[0]);
+  for (int i = 1; i < 12; ++i) {
+    saved.prepend(dir_.filePath(QStringLiteral("design %1.qdr").arg(i)));
+    prompter_.QueueFile(saved.front());
+    Menu(*w, "dxBarLargeButton18");
+    ASSERT_TRUE(QFileInfo(saved.front()).isFile());
+  }
+  EXPECT_EQ(w->Ribbon()->RecentFiles(), saved.mid(0, 10));
+  EXPECT_EQ(w->Ribbon()->findChild<QAction*>("RecentFile10"), nullptr);
+
+  EXPECT_TRUE(w->close());
+  const QByteArray written = Content(RecentFilesPath(PerUserDataDir()));
+  EXPECT_EQ(written.count(QByteArray("\n\0", 2)), 10);
+  EXPECT_EQ(ReadRecentFiles(RecentFilesPath(PerUserDataDir())), saved.mid(0, 10));
+}
+
 TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
   auto w = Start();
   // A temporary folder of this test alone: other test programs use the shared one.
@@ -511,7 +532,7 @@ TEST_F(ProjectCommands, SaveAsProposesNumberAndClientOrNothing) {
                {"", "..\\x", ""}};
   for (const Case& c : cases) {
     Doc(*w).Order.Ribbon.NumZakaz = QString::fromUtf8(c.number);
-    Doc(*w).Order.Ribbon.Client = QString::fromUtf8(c.client);
+    Doc(*w).Order.Company = QString::fromUtf8(c.client);  // the client line names the dealer firm
     prompter_.ClearRecords();
     prompter_.QueueFile(std::nullopt);
     Menu(*w, "dxBarLargeButton18");

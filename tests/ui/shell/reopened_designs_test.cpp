@@ -66,7 +66,7 @@ TEST_F(ReopenedDesigns, AReopenedDesignKeepsItsClient) {
     ASSERT_FALSE(stored.isEmpty());
     auto w = Opened(Design(c.file));
     EXPECT_EQ(w->Document().Order.ClientFIO.toStdString(), "Иванов");
-    EXPECT_EQ(w->Document().Order.Ribbon.Client.toStdString(), c.client);
+    EXPECT_EQ(w->Document().Order.ClientLineText().toStdString(), c.client);
     const QString again = dir_.filePath(QString::fromLatin1(c.file));
     EXPECT_EQ(SaveAs(*w, again).toStdString(), c.proposal);
     EXPECT_EQ(Content(again), stored);

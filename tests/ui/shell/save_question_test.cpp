@@ -81,7 +81,7 @@ TEST_F(SaveQuestionTest, EnglishQuestion) {
   dm.SetActiveLanguage(kLangEnglish);
   tables_ = LoadLanguageTexts(LanguageScope(dm, kMainWindowScope));
   EXPECT_FALSE(Ask(PromptButton::Cancel, false));
-  EXPECT_EQ(prompter_.Messages()[0].text, "Save changes New.qdr?");
+  EXPECT_EQ(prompter_.Messages()[0].text, "Save the changes to New.qdr?");
   EXPECT_EQ(prompter_.Messages()[0].caption, "Saving");
 }
 

@@ -267,6 +267,43 @@ TEST_F(SettingsMainWindowTest, TheDialogsSwitchesActAndOkShowsTheNewRulesOnTheWi
   EXPECT_FALSE(w_->Settings().User.AllLineInTreView);
 }
 
+// "Длина багета" on the calculations tab takes only a length above 0: -5 or 0 with
+// OK is refused by name, as a maximum error that is no number is, and the dialog
+// stays open on the box; a length above 0 is then taken.
+TEST_F(SettingsMainWindowTest, TheBaguetteLengthTakesOnlyALengthAboveZero) {
+  const double before = w_->Settings().Program.LenBaget;
+  QStringList told;
+  QTimer::singleShot(0, [this, &told] {
+    auto* dialog = qobject_cast<TfmOptions*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* length = dialog->findChild<QLineEdit*>("cxTELenProfil");
+    auto* tabs = dialog->findChild<QTabWidget*>("cxPageControl1");
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(length)) tabs->setCurrentIndex(i);
+    auto* rounding = dialog->findChild<QCheckBox*>("CBRoundPerim");
+    if (!rounding->isChecked()) rounding->click();
+    ASSERT_TRUE(length->isEnabled());
+    for (const char* refused : {"-5", "0", "abc"}) {
+      length->setText(refused);
+      prompter_.ClearRecords();
+      dialog->findChild<QPushButton*>("cxBOk")->click();
+      EXPECT_TRUE(dialog->isVisible()) << refused;
+      ASSERT_EQ(prompter_.Messages().size(), 1u) << refused;
+      told << prompter_.Messages()[0].text;
+      EXPECT_EQ(prompter_.Messages()[0].icon, PromptIcon::Warning);
+      EXPECT_EQ(dialog->focusWidget(), length) << refused;
+    }
+    length->setText("3,2");
+    dialog->findChild<QPushButton*>("cxBOk")->click();
+  });
+  Trigger("dxBarButton8");
+  EXPECT_EQ(told, QStringList({"Поле \"Длина багета\" должно содержать длину больше 0.",
+                               "Поле \"Длина багета\" должно содержать длину больше 0.",
+                               "Поле \"Длина багета\" должно содержать число."}));
+  EXPECT_NE(before, 3.2);
+  EXPECT_DOUBLE_EQ(w_->Settings().Program.LenBaget, 3.2);
+}
+
 // Folders chosen with the dialog's folder buttons take effect on OK: the settings
 // are written into the new settings folder, the new textures folder's catalogue
 // (made from the shipped one when the folder has none) fills every texture list of
