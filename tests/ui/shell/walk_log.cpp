@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,11 +105,13 @@ void WalkLog::Add(const QString& line) {
 QString WalkLog::Replay() const {
   QString text = QStringLiteral(
                      "\nwindow walk: seed %1, failed at step %2 of %3; replay it with QUODREL_WALK_SEED=%1 "
-                     "QUODREL_WALK_STEPS=%4 (QUODREL_WALK_LOG=1 prints every step)\nits last steps:\n")
+                     "QUODREL_WALK_STEPS=%4 bin/test_ui_shell --gtest_filter='Seeds/WindowWalkTest.*' "
+                     "(QUODREL_WALK_LOG=1 prints every step, QUODREL_WALK_READ_BACK=1 "
+                     "reads the design back after every step)\nits last steps:\n")
                      .arg(seed_)
                      .arg(step_)
                      .arg(steps_)
-                     .arg(step_ + 1);
+                     .arg(std::max(step_, 1));
   for (const QString& line : lines_) text += QStringLiteral("  ") + line + QLatin1Char('\n');
   return text;
 }
