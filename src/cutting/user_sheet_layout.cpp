@@ -53,6 +53,16 @@ void TakeTexture(CVectorShov& record, const CVectorShov& model) {
   record.KoefY = model.KoefY;
 }
 
+// The remainder's model record: the design's film, its roll and coefficients.
+void TakeDesignFilm(CVectorShov& model, const CMaterial* texture, const CColorFactura* colour) {
+  const CMaterial material = texture ? *texture : CMaterial();
+  const CColorFactura color = colour ? *colour : CColorFactura();
+  model.MultiFactura = std::make_unique<CMultiFactura>(material, color);
+  model.Width = material.Width;
+  model.KoefX = material.KoefX;
+  model.KoefY = material.KoefY;
+}
+
 // The last sheet of a list never computed (one just read) is the remainder when it
 // is the remainder rectangle of this ceiling.
 void RecogniseRemainder(CUserPolotnoArray& sheets, const CPointArray& resultContour) {
@@ -135,12 +145,7 @@ bool AddRemainderSheet(const UserSheetSource& source, CUserPolotnoArray& sheets,
   sheet->Outline = sheets.OutlineOf(rectangle);
   sheet->IsRemainder = true;
   CVectorShov& model = *sheet->Shovs->Template;
-  const CMaterial material = source.Material ? *source.Material : CMaterial();
-  const CColorFactura color = source.Color ? *source.Color : CColorFactura();
-  model.MultiFactura = std::make_unique<CMultiFactura>(material, color);
-  model.Width = material.Width;
-  model.KoefX = material.KoefX;
-  model.KoefY = material.KoefY;
+  TakeDesignFilm(model, source.Material, source.Color);
   sheets.SetPotolok(resultContour, source.Drawing);
   CUserPolotno* added = sheet.get();
   if (!sheets.AddSheet(std::move(sheet))) return false;
@@ -224,6 +229,14 @@ bool LayStripsInUserSheets(const UserSheetSource& source, UserSheetTarget& targe
   return true;
 }
 
+void GiveRemainderTheFilm(const CMaterial* texture, const CColorFactura* colour, CUserPolotnoArray& sheets) {
+  if (!sheets.HasRemainderSheet()) return;
+  CVectorShovArray& records = *sheets.Last()->Shovs;
+  TakeDesignFilm(*records.Template, texture, colour);
+  for (CVectorShov* record : records) TakeTexture(*record, *records.Template);
+  for (std::unique_ptr<CVectorShov>& spare : records.Spares) TakeTexture(*spare, *records.Template);
+}
+
 void FitUserSheetsToCeiling(const UserSheetSource& source, CUserPolotnoArray& sheets) {
   if (!source.ShapesContour) return;
   const CPointArray& ceiling = *source.ShapesContour;
@@ -243,6 +256,7 @@ bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& targe
     target.UserPolotna->SetPotolok(ceiling, source.Drawing);
   CUserPolotnoArray& sheets = *target.UserPolotna;
   if (recompute || sheets.IsStaleFor(ceiling)) Recompute(source, sheets, ceiling);
+  GiveRemainderTheFilm(source.Material, source.Color, sheets);
   return LayStripsInUserSheets(source, target);
 }
 

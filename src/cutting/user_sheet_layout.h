@@ -60,6 +60,13 @@ UserSheetTarget UserSheetTargetOf(Design& d) {
 // Nothing happens without a contour with shapes. Returns true when strips were laid.
 bool CalcRaskroyUserSheets(const UserSheetSource& source, UserSheetTarget& target, bool recompute);
 
+// The remainder sheet is laid in the design's film (texture and colour; none: an
+// empty one), whenever that was chosen: its pieces' records, its spare ones and
+// the record new pieces copy take the film, its roll and coefficients, as the
+// remainder made anew (a design read back) has them; what was chosen for its pieces
+// (sides, offsets) stays. Nothing without a remainder sheet.
+void GiveRemainderTheFilm(const CMaterial* texture, const CColorFactura* colour, CUserPolotnoArray& sheets);
+
 // Binds the sheets to the ceiling (the contour with shapes) and, when their pieces
 // were computed for another ceiling or never, turns them with it, recomputes them
 // and remakes the remainder sheet, as a layout does, without laying strips: the

@@ -1,5 +1,6 @@
 #include "model/factura_commands.h"
 
+#include "cutting/user_sheet_layout.h"
 #include "model/cutting_choice_commands.h"
 #include "model/factura_catalogue_closed.h"
 #include "model/factura_choice.h"
@@ -18,6 +19,9 @@ CommandResult RunFilmChange(DocumentEditor& editor, const FacturaSources& source
     FacturaContext f{s.Doc, sources.State, sources.Database, sources.Prompt, sources.Texts};
     const QString x = s.Doc.KoefRasXText;
     change(f);
+    // The remainder of the user's film sheets is laid in the design's film.
+    if (s.Doc.UserPolotna)
+      GiveRemainderTheFilm(s.Doc.CurrentMaterial.get(), s.Doc.CurrentColor.get(), *s.Doc.UserPolotna);
     FollowStretchCoefficientX(s, sources.Sheets, x);
     MirrorDocumentFactura(sources.State, s.Doc);
     s.Touch(changes);

@@ -128,9 +128,10 @@ void RegenerateResult(EditScope& s) {
   CeilingDocument& doc = s.Doc;
   doc.DopFormsContour = std::make_unique<CPointArray>(doc.Points.get());
   const DesignVersion version{doc.DocVersionMajor, doc.DocVersionBuild};
+  ApplyContext context{version, version, s.Chooser(), &doc.InertShapes, &doc.ArcPointCount};
+  context.StoreChoices = doc.IsBuilt;
   doc.TotalArea = ApplyFigures(*doc.DopFormsContour, *doc.DopForms, doc.DopForms->GetCount(), doc.CurvePerimeter,
-                               doc.CutoutCurvePerimeter, doc.CurvePointCount, *doc.InnerContours,
-                               ApplyContext{version, version, s.Chooser(), &doc.InertShapes, &doc.ArcPointCount});
+                               doc.CutoutCurvePerimeter, doc.CurvePointCount, *doc.InnerContours, context);
   if (s.Program().ErrorQDelPoint) RemoveNearDuplicatePoints(*doc.DopFormsContour, s.Program().ErrorVDelPoint);
   RebindLampSides(*doc.LampGroups, *doc.DopFormsContour);
   doc.ResultContour = std::make_unique<CPointArray>(doc.DopFormsContour.get());

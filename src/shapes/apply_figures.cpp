@@ -169,8 +169,11 @@ void ApplyEllipse(CPointArray& contour, const CFigure& s, Totals& totals, const 
 void ApplySubtraction(CPointArray& contour, CFigure& s, const ApplyContext& context) {
   if (!s.Points) return;
   CPointArray other(s.Points.get());
-  SubtractCeiling(contour, s.Name, s.Name2, s.Params[0], other, s.VariantIndex, false, context.Chooser,
-                  context.Subtraction);
+  // An outline that is no room yet neither changes the stored piece nor asks for one.
+  int unstored = s.VariantIndex;
+  int& variant = context.StoreChoices ? s.VariantIndex : unstored;
+  SubtractCeiling(contour, s.Name, s.Name2, s.Params[0], other, variant, false,
+                  context.StoreChoices ? context.Chooser : nullptr, context.Subtraction);
 }
 
 // The stored polygon is named from A each time, then placed on the contour.

@@ -57,6 +57,10 @@ struct ApplyContext {
   // the corner count leaves out (counted as the points of the other curves, see
   // ApplyFigures); none: not told.
   int* ArcPoints = nullptr;
+  // Whether the piece a subtraction keeps is stored with it (the outline is a built
+  // room). An outline the building driver refused is no room to choose on: what is
+  // stored stays for the room to come.
+  bool StoreChoices = true;
 };
 
 // Applies the first count shapes of the list, in list order, to the contour (which

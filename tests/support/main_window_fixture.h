@@ -76,7 +76,7 @@ class MainWindowFixture : public ::testing::Test {
   std::unique_ptr<TfmMain> StartUnpainted(QLocale system = QLocale(QLocale::Russian, QLocale::Russia),
                                           QStringList arguments = {}) {
     TfmMainOptions options;
-    options.PromptWith = &prompter_;
+    options.PromptWith = promptWith_ ? promptWith_ : &prompter_;
     options.SystemLocale = system;
     options.Arguments = std::move(arguments);
     return std::make_unique<TfmMain>(options);
@@ -91,6 +91,8 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   ScriptedPrompter prompter_;
+  // Another prompter for the windows started (none: prompter_).
+  Prompter* promptWith_ = nullptr;
 };
 
 }  // namespace quodrel::test

@@ -9,16 +9,20 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "cutting/user_polotno.h"
+#include "settings/materials.h"
+#include "ui/shell/project_files.h"
 #include "shapes_page_fixture.h"
 
 namespace quodrel::test {
@@ -207,6 +211,55 @@ TEST_F(UserSheetKeptValues, WhatTheUserSetOnAPieceStaysSetWhenAnEditIsTakenBack)
     // The sheets lie as they did before the edit, their pieces' sides with them.
     EXPECT_EQ(Sheets().toStdString(), before_.toStdString());
   }
+}
+
+// The remainder is laid in the design's film, also in one chosen on the order page
+// after it was made: its pieces take the texture, the colour, the roll and the
+// coefficients at once, and the design saved opens as the same design, with the
+// same area to pay.
+TEST_F(UserSheetKeptValues, TheRemainderTakesAFilmChosenLater) {
+  Open();
+  LayOut();
+  ASSERT_TRUE(Doc(*w_).UserPolotna->HasRemainderSheet());
+  const QString drawnIn = Record(0, 0).MultiFactura->Material->Name;
+  ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageOrder));
+  const auto pick = [this](const char* combo, const char* item) {
+    auto* box = w_->findChild<QComboBox*>(QString::fromLatin1(combo));
+    const int i = box->findText(QString::fromUtf8(item), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << item;
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  };
+  pick("CBFactura", "Тканевый");
+  pick("CBColorFactura", "Белый");
+  const CUserPolotno& remainder = *Doc(*w_).UserPolotna->Last();
+  ASSERT_TRUE(remainder.IsRemainder);
+  ASSERT_GT(remainder.Shovs->GetCount(), 0);
+  for (const CVectorShov* record : *remainder.Shovs) {
+    ASSERT_NE(record->MultiFactura, nullptr);
+    EXPECT_EQ(record->MultiFactura->Material->Name, "Тканевый");
+    EXPECT_EQ(record->MultiFactura->Color->Name, "Белый");
+    EXPECT_EQ(record->Width, 510);
+    EXPECT_EQ(record->KoefX, 0);
+  }
+  // The drawn sheet keeps the film it was drawn in.
+  EXPECT_EQ(Record(0, 0).MultiFactura->Material->Name, drawnIn);
+
+  LayOut();
+  const double pay = Doc(*w_).Cutting.PayArea;
+  QTemporaryDir folder;
+  const QString file = folder.filePath("remainder.qdr");
+  ASSERT_TRUE(w_->Files().WriteProject(file));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray first = saved.readAll();
+  saved.close();
+  ASSERT_TRUE(w_->Files().OpenProjectFile(file, false));
+  LayOut();
+  EXPECT_EQ(Doc(*w_).Cutting.PayArea, pay);
+  ASSERT_TRUE(w_->Files().SaveProject());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll() == first) << "the design saved opens as another";
 }
 
 }  // namespace

@@ -257,14 +257,21 @@ TEST_F(UserSheetPanelTest, TheNextSheetSnapsToTheCornersOfTheSheetsBefore) {
 }
 
 // The film chosen on the order page gives its X coefficient, "Modern" zeroes both:
-// the piece selected in the sheet tree takes them, the other pieces keep their own.
+// the piece selected in the sheet tree takes them, the other pieces of the user's
+// sheets keep their own. The remainder is laid in the film chosen, at its own
+// coefficients, whatever the harpoon.
 TEST_F(UserSheetPanelTest, AFilmOrHarpoonChoiceGivesTheSelectedPieceItsCoefficients) {
   ChooseTexture(0);
   DrawAndAdd(-20, 150);
+  DrawAndAdd(250, 420);
+  ASSERT_EQ(Sheets().GetCount(), 3);
+  ASSERT_TRUE(Sheets().HasRemainderSheet());
+  const auto remainder = [this] { return *(*Sheets().Last()->Shovs)[0]; };
   Select(0, 0);
   const CVectorShov other = Record(1, 0);
   ASSERT_EQ(Record(0, 0).KoefX, 0.07);
   ASSERT_NE(Record(0, 0).KoefY, 0);
+  ASSERT_EQ(remainder().KoefX, 0);  // the film MSD's own
 
   ASSERT_TRUE(w_->Ribbon()->SelectTab(kPageOrder));
   auto* films = Find<QComboBox>("CBFactura");
@@ -275,6 +282,8 @@ TEST_F(UserSheetPanelTest, AFilmOrHarpoonChoiceGivesTheSelectedPieceItsCoefficie
   ASSERT_EQ(Doc(*w_).KoefRasXText, "0.08");
   EXPECT_EQ(Record(0, 0).KoefX, 0.08);
   EXPECT_EQ(Record(1, 0).KoefX, other.KoefX);
+  EXPECT_EQ(remainder().MultiFactura->Material->Name, "Глянцевый");
+  EXPECT_EQ(remainder().KoefX, 0.08);
 
   Find<QRadioButton>("RBGarpun3")->click();
   EXPECT_EQ(Doc(*w_).KoefRasXText, "0");
@@ -283,6 +292,8 @@ TEST_F(UserSheetPanelTest, AFilmOrHarpoonChoiceGivesTheSelectedPieceItsCoefficie
   EXPECT_EQ(Record(0, 0).KoefY, 0);
   EXPECT_EQ(Record(1, 0).KoefX, other.KoefX);
   EXPECT_EQ(Record(1, 0).KoefY, other.KoefY);
+  EXPECT_EQ(remainder().KoefX, 0.08);
+  EXPECT_EQ(remainder().KoefY, 0.08);
 }
 
 TEST_F(UserSheetPanelTest, AClickOnAPieceShowsItsSidesAndPlacementOnTheRibbon) {

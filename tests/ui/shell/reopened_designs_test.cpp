@@ -1,13 +1,15 @@
 // Designs written by this program, and an older 8-bit one, opened through the main
 // window: a reopened design is saved byte for byte as it was read, with the same
 // client and the same name proposed; an 8-bit design whose closing line lacks its
-// line feed opens whole.
+// line feed opens whole; a design saved with a length its room does not fit opens
+// with its shapes as they were chosen.
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "main_window_fixture.h"
+#include "built_room_fixture.h"
+#include "shapes/figure.h"
 #include "ui/shell/project_files.h"
 
 namespace quodrel {
@@ -22,7 +24,7 @@ QByteArray Content(const QString& path) {
   return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-class ReopenedDesigns : public test::MainWindowFixture {
+class ReopenedDesigns : public test::BuiltRoomFixture {
  protected:
   // The design at path opened as the user opens one (the new design is dropped):
   // nothing is said but the question about the new design.
@@ -91,6 +93,54 @@ TEST_F(ReopenedDesigns, AnEightBitDesignWithoutItsLastLineFeedOpensWhole) {
     EXPECT_EQ(doc.Points->GetItem(i)->Y, corners[i][1]) << i;
   }
   EXPECT_NEAR(doc.BaseArea, 120000, 1e-6);
+}
+
+// The room 300 x 400 less another ceiling, of whose two pieces the second was
+// chosen ("minus_ceiling_with_a_cutout_variant_2"); AB typed 1016.46, which no room
+// fits ("Размеры не сходятся"), saved and opened again, then AB typed 300 again: the
+// design saved again is the file it was opened from, and the ceiling is the second
+// piece, as before: an outline the lengths were refused with changes no choice.
+TEST_F(ReopenedDesigns, AChosenPieceStaysChosenThroughALengthNoRoomFits) {
+  auto w = Opened(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/minus_ceiling_with_a_cutout_variant_2.qdr"));
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  const CeilingDocument& doc = w->Document();
+  ASSERT_TRUE(doc.IsBuilt);
+  ASSERT_EQ(doc.DopForms->GetCount(), 2);
+  ASSERT_EQ((*doc.DopForms)[1]->VariantIndex, 1);
+  const double area = doc.TotalArea;
+  const auto outline = [&doc] {
+    QString text;
+    for (const CPoint* corner : *doc.ResultContour) text += QStringLiteral("(%1,%2)").arg(corner->X).arg(corner->Y);
+    return text.toStdString();
+  };
+  const std::string ceiling = outline();
+  const auto typeAB = [&](const char* length) {
+    ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+    TypeEnter(*w, LinesPanel(*w)->ENameLine, "AB");
+    TypeEnter(*w, LinesPanel(*w)->ELenLine, length);
+  };
+  typeAB("1016.46");
+  ASSERT_FALSE(doc.IsBuilt);
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_TRUE(prompter_.Messages()[0].text.startsWith("Размеры не сходятся"))
+      << prompter_.Messages()[0].text.toStdString();
+
+  const QString file = dir_.filePath("refused.qdr");
+  SaveAs(*w, file);
+  const QByteArray saved = Content(file);
+  ASSERT_FALSE(saved.isEmpty());
+  ASSERT_TRUE(w->Files().OpenProjectFile(file));
+  ASSERT_FALSE(doc.IsBuilt);
+  EXPECT_EQ((*doc.DopForms)[1]->VariantIndex, 1);
+  ASSERT_TRUE(w->Files().SaveProject());
+  EXPECT_TRUE(Content(file) == saved) << "the design saved opens as another";
+  typeAB("300");
+  ASSERT_TRUE(doc.IsBuilt);
+  EXPECT_EQ((*doc.DopForms)[1]->VariantIndex, 1);
+  EXPECT_EQ(outline(), ceiling);
+  EXPECT_DOUBLE_EQ(doc.TotalArea, area);
 }
 
 }  // namespace
