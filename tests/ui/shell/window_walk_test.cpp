@@ -49,13 +49,13 @@ namespace {
 // it leaves out. Set one to false to walk there again.
 struct KnownFaults {
   // "Развернуть" pressed twice overflows the stack: the walk does not press it.
-  bool ExpandAllOverflows = true;
+  bool ExpandAllOverflows = false;
   // "Построить пошагово" may finish with a flat or crossed outline: not pressed.
-  bool StepBuildMayCross = true;
+  bool StepBuildMayCross = false;
   // A save right after an edit writes the user's film sheets as they lay before
   // it, until the cutting page lays them again: a design with user sheets is read
   // back only while that page shows them laid (SheetsMayLagBehind).
-  bool SaveWritesStaleSheets = true;
+  bool SaveWritesStaleSheets = false;
   // A flat half ellipse of many corners takes long to build (800 corners with a
   // radius of 1 cm take 15 s, 3200 many minutes): corner counts are typed below
   // 300 (TypedCornerCount).
