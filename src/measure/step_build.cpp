@@ -190,7 +190,7 @@ void StepByStepBuild::OfferRoomFirst(CPoint& corner) {
 
 bool StepByStepBuild::LeavesNoRoom() const {
   for (const CPoint* corner : *m_.Points)
-    if (corner->IsUnknown()) return false;
+    if (corner->IsUnknown()) return true;
   return !IsRoomOutline(*m_.Points);
 }
 

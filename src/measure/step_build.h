@@ -50,8 +50,8 @@ class StepByStepBuild {
   // lines. Anything else stops the construction.
   void Answer(PromptButton answer);
   bool Stopped() const { return stopped_; }
-  // Every corner is placed and no room has the outline: it crosses or touches
-  // itself, folds back or lies flat.
+  // No room has the outline: a corner no pair of measured lines reached is left
+  // unplaced, or the outline crosses or touches itself, folds back or lies flat.
   bool LeavesNoRoom() const;
 
  private:

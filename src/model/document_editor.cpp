@@ -140,7 +140,7 @@ void DocumentEditor::TellShapesLeftWithoutEffect(const std::vector<const CFigure
 
 CommandResult DocumentEditor::Finish(EditScope& s) {
   Regenerate(s);
-  FitUserSheetsInUse(s);
+  RefitUserSheetsAfterEdit(s);
   if (doc_.DocumentName != s.nameBefore_) s.Touch(DocumentChange::Name);
   CommandResult result{s.changes_, std::move(s.messages_), s.build_};
   if (result.Changes) emit Changed(result.Changes);

@@ -144,9 +144,9 @@ void FitUserSheets(EditScope& s) {
   s.Touch(DocumentChange::Layout);
 }
 
-void FitUserSheetsInUse(EditScope& s) {
+void RefitUserSheetsAfterEdit(EditScope& s) {
   const CeilingDocument& doc = s.Doc;
-  if (!doc.MultiFacturaMode || !doc.UserSeams || !doc.UserPolotna || !doc.DopFormsContour) return;
+  if (!doc.UserPolotna || !doc.DopFormsContour) return;
   if (doc.UserPolotna->IsStaleFor(*doc.DopFormsContour)) FitUserSheets(s);
 }
 

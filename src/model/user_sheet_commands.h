@@ -74,11 +74,13 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
 // after, so that they turn with it. Nothing without sheets or a built contour.
 void FitUserSheets(EditScope& s);
 
-// The same at the end of every command, in the user-seam mode, when the ceiling is
-// no longer the one the sheets were last cut for (a length, a drag, a shape, an
-// undo): the sheets and their records are then the design whatever page is shown,
-// and a save writes what laying them out would show.
-void FitUserSheetsInUse(EditScope& s);
+// The same at the end of every command when the ceiling is no longer the one the
+// sheets were last cut for (a length, a drag, a shape, an undo, a new room), in the
+// user-seam mode or out of it (the sheets are kept for when it comes back, and a
+// design opened again has them cut for its ceiling): the sheets and their records
+// are then the design whatever page is shown, and a save writes what laying them
+// out, or opening the file again, would show.
+void RefitUserSheetsAfterEdit(EditScope& s);
 
 // Sheets read from a project file belong to the ceiling as it was read: an unbound
 // list is bound to the built contour with shapes, the drawing's side AB then gives

@@ -144,14 +144,26 @@ TEST_F(StepBuild, CancelPutsTheContourBack) {
   }
 }
 
-// Corners that no pair of measured lines to placed corners reaches stay unplaced.
-TEST_F(StepBuild, ACornerWithOneLineToAPlacedCornerStaysUnplaced) {
+// A corner that no pair of measured lines to placed corners reaches would be left
+// nowhere, the outline no room (saved so, it opened as another design): the user is
+// told that the lengths do not close and the corners stay as they were.
+TEST_F(StepBuild, ACornerNoPairOfLinesReachesPutsTheCornersBack) {
   StartRoom(4);
   for (const auto& [name, length] : {std::pair{"AB", 300}, {"BC", 400}, {"CD", 300}, {"AC", 500}}) Type(name, length);
-  EXPECT_EQ(Run({PromptButton::Yes}), StepBuildOutcome::Finished);
-  EXPECT_EQ(Triangles(), QStringList({"A B C"}));
-  ExpectAt(2, 400, 300);
-  EXPECT_TRUE(Corner(3).IsUnknown());
+  const auto corners = [this] {
+    QStringList placed;
+    for (const CPoint* corner : *doc.Points)
+      placed << (corner->IsUnknown() ? QStringLiteral("?") : QStringLiteral("%1,%2").arg(corner->X).arg(corner->Y));
+    return placed;
+  };
+  const QStringList before = corners();
+  doc.Modified = false;
+  prompter.ClearRecords();
+  EXPECT_EQ(Run({PromptButton::Yes}), StepBuildOutcome::Cancelled);
+  ASSERT_EQ(prompter.Messages().size(), 2u);
+  EXPECT_TRUE(prompter.Messages()[1].text.startsWith(QStringLiteral("Размеры не сходятся")));
+  EXPECT_EQ(corners(), before);
+  EXPECT_FALSE(doc.Modified);
   // The lines are never changed.
   EXPECT_EQ(LengthOf("AD"), kUnset);
 }

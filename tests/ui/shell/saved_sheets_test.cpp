@@ -179,6 +179,38 @@ TEST_F(SavedSheets, ALengthSavedAtOnceReopensAsTheEditLeftIt) {
   }
 }
 
+// The user's sheets put aside ("Мультифактурность" let go on the area-calculation
+// page) are kept for when they come back, cut for the ceiling as it changes: a
+// length typed then and saved at once opens as the same design (the sheets were
+// written as cut for the ceiling before it, and opened they were cut again).
+TEST_F(SavedSheets, SheetsPutAsideFollowTheCeilingToo) {
+  for (const char* design : kDesigns) {
+    SCOPED_TRACE(design);
+    const QByteArray saved = SavedAfter(
+        design,
+        [](TfmMain& w) {
+          ASSERT_TRUE(w.Ribbon()->SelectTab(kPageCutting));
+          QAction* userSheets = w.findChild<QAction*>("dxBLBMultiFactura");
+          ASSERT_TRUE(userSheets && userSheets->isChecked());
+          userSheets->trigger();
+          ASSERT_FALSE(Doc(w).MultiFacturaMode && Doc(w).UserSeams);
+          TypeLength(w);
+        },
+        false);
+    ASSERT_FALSE(saved.isEmpty());
+    const QString path = dir_.filePath(QStringLiteral("put_aside.qdr"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(saved);
+    out.close();
+    auto w = Opened(path);
+    const QString again = dir_.filePath(QStringLiteral("again.qdr"));
+    prompter_.QueueFile(again);
+    ASSERT_TRUE(w->Files().SaveProjectAs());
+    EXPECT_EQ(Difference(Content(again), saved), "");
+  }
+}
+
 // Four turns of the drawing on the base-drawing page, the area-calculation page
 // shown after each: the file is the one saved before them.
 TEST_F(SavedSheets, FourTurnsGiveTheFileBack) {
