@@ -263,6 +263,11 @@ CommandResult MoveSelectedSheet(UserSheetContext& c, bool up) {
   if (!c.Panel.Node) return {};
   const int i = c.Panel.Node->Sheet;
   const int j = up ? i - 1 : i + 1;
+  // The remainder is what the sheets above it leave of the ceiling: it stays last.
+  if (const CUserPolotnoArray* sheets = c.Editor.Document().UserPolotna.get(); sheets && sheets->HasRemainderSheet()) {
+    const int remainder = sheets->GetCount() - 1;
+    if (i == remainder || j == remainder) return {};
+  }
   return c.Editor.Run([&](EditScope& s) {
     CeilingDocument& doc = s.Doc;
     if (!doc.UserPolotna) return SheetsChanged(s);

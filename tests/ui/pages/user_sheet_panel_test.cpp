@@ -204,6 +204,29 @@ TEST_F(UserSheetPanelTest, ASheetMovedUpAndBackDownGivesTheDesignBack) {
   EXPECT_EQ(WriteProjectFile(Doc(*w_)), before);
 }
 
+// The remainder is what the sheets above it leave of the ceiling: "↓" on the sheet
+// above it and "↑" on it, each pressed twice, move nothing and leave the design
+// unmodified (the remainder moved up was saved as a sheet of the user's, and the
+// design opened again had a sheet fewer).
+TEST_F(UserSheetPanelTest, TheRemainderStaysLast) {
+  ChooseTexture(0);
+  DrawAndAdd(-20, 150);
+  ASSERT_EQ(Roots(), (QStringList{"Слой1", "Слой2"}));
+  ASSERT_TRUE(Sheets().HasRemainderSheet());
+  const QByteArray before = WriteProjectFile(Doc(*w_));
+  Doc(*w_).Modified = false;
+  for (const auto& [sheet, button] : {std::pair{0, "cxBPolDown"}, {1, "cxBPolUp"}}) {
+    SCOPED_TRACE(button);
+    Select(sheet);
+    Press(button);
+    Press(button);
+    EXPECT_TRUE(Sheets().HasRemainderSheet());
+    EXPECT_EQ(Selected().first, sheet);
+    EXPECT_EQ(WriteProjectFile(Doc(*w_)), before);
+    EXPECT_FALSE(Doc(*w_).Modified);
+  }
+}
+
 // A ruler across the room. While a sheet is drawn, a right click on it takes out a
 // drawn point under the click, if there is one, and never the ruler; with
 // "Многофактурность" up the same click deletes the ruler.

@@ -282,6 +282,11 @@ bool SheetsMayLagBehind(TfmMain& w) {
   return w.Ribbon()->ActiveTab() != kPageCutting || !doc.MultiFacturaMode || !doc.UserSeams;
 }
 
+// Whether the drawing is left unbuilt by the unticked "Строить при вводе значения":
+// the box is the window's, not the design's, and a design opened is built from its
+// lines (with its sheets laid on the ceiling built): such a design is not read back.
+bool LeftUnbuiltByTheBox(const TfmMain& w) { return !w.Document().AutoBuild && !w.Document().IsBuilt; }
+
 class WindowWalkTest : public test::BuiltRoomFixture, public ::testing::WithParamInterface<unsigned> {
  protected:
   void SetUp() override {
@@ -358,7 +363,7 @@ class WindowWalkTest : public test::BuiltRoomFixture, public ::testing::WithPara
 
   // The design written, read back as an opened file is, and written again.
   void ExpectReadsBack(TfmMain& w) {
-    if (SheetsMayLagBehind(w)) return;
+    if (SheetsMayLagBehind(w) || LeftUnbuiltByTheBox(w)) return;
     const QByteArray written = WriteProjectFile(w.Document());
     ProjectReadResult read =
         ReadProjectBytes(written, w.PageOf<OrderPage>().ReadingCatalogue(), w.Files().ReadingSettings());
@@ -378,6 +383,10 @@ class WindowWalkTest : public test::BuiltRoomFixture, public ::testing::WithPara
     QApplication::processEvents();
     if (SheetsMayLagBehind(w)) {
       log_->Add(QStringLiteral("the last save is not read back: the user's sheets may lag behind"));
+      return;
+    }
+    if (LeftUnbuiltByTheBox(w)) {
+      log_->Add(QStringLiteral("the last save is not read back: the drawing is left unbuilt by the auto-build box"));
       return;
     }
     const QString file = folder_.path() + "/final.qdr";
