@@ -1,8 +1,12 @@
 #include "model/user_sheet_commands.h"
 
+#include "cutting/layout_choices.h"
+#include "cutting/layout_frame.h"
 #include "cutting/layout_options.h"
 #include "cutting/user_polotno.h"
 #include "cutting/user_sheet_layout.h"
+#include "measure/line_entry.h"
+#include "measure/measure_texts.h"
 #include "model/kept_sheets.h"
 #include "model/layout_commands.h"
 #include "model/record_settings.h"
@@ -16,7 +20,6 @@ namespace quodrel {
 
 namespace {
 
-constexpr int kCaptionWarning = 0;  // "Предупреждение"
 
 // The sheets were changed: recomputed, a new remainder, strips laid; the document
 // is modified. counted: the change was counted already (a change of records only).
@@ -201,6 +204,21 @@ CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& p
     }
     LayoutChoicesChanged(s, activePage);
   });
+}
+
+CommandResult ChangeReferenceSide(DocumentEditor& editor, const UserSheetPanel& panel, int activePage,
+                                  const std::string& side) {
+  const CeilingDocument& doc = editor.Document();
+  if (const std::optional<UserSheetNode> node = SelectedPiece(doc, panel)) {
+    const CUserPolotno* sheet = SheetAt(doc, node->Sheet);
+    if (sheet->Pieces && node->Piece < sheet->Pieces->GetCount()) {
+      CPointArray contour = PieceContour(*(*sheet->Pieces)[node->Piece]);
+      if (!FindReferenceSide(contour, side, 0, 0).Found())
+        return editor.Run([&](EditScope& s) { s.Report(LineWarning(s.Texts(), kMessageLineNotFound, side)); });
+    }
+  }
+  return ChangeSelectedShov(editor, panel, activePage,
+                            [&side](LayoutChoices& c, CVectorShov* shov) { SetReferenceSide(c, side, shov); });
 }
 
 CommandResult SwitchOnUserSeams(UserSheetContext& c) {

@@ -65,6 +65,13 @@ std::optional<UserSheetNode> FirstPiece(const CeilingDocument& doc);
 // again for the page shown and the document marked modified, all in one command.
 CommandResult ChangeSelectedShov(DocumentEditor& editor, const UserSheetPanel& panel, int activePage,
                                  const std::function<void(LayoutChoices&, CVectorShov*)>& change);
+// The side the selected piece is laid from, typed or chosen on the ribbon. A side
+// the piece does not have is told ("Отрезок «…» не найден!") and the piece keeps
+// its own (a piece is laid from a side of its own; kept unknown, it lost its side
+// at the next layout and took another when the design was opened). With no piece
+// selected the side is the ceiling's, which the layout checks itself.
+CommandResult ChangeReferenceSide(DocumentEditor& editor, const UserSheetPanel& panel, int activePage,
+                                  const std::string& side);
 
 // The user's film sheets follow the ceiling as it is now: bound to it, and, when
 // their pieces were computed for another ceiling or never, turned with it and cut

@@ -73,6 +73,8 @@ CuttingPage::CuttingPage(PageContext& context, int index, QWidget* page) : PageC
   page->layout()->addWidget(row);
 
   QComboBox* side = &ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide));
+  // The list holds the sides there are: a typed side is taken or refused, never added.
+  side->setInsertPolicy(QComboBox::NoInsert);
   connect(side, &QComboBox::textActivated, this, [this](const QString& text) { SetReferenceSideText(text); });
   connect(side->lineEdit(), &QLineEdit::editingFinished, this,
           [this, side] { SetReferenceSideText(side->currentText()); });
@@ -265,7 +267,17 @@ void CuttingPage::SetReferenceSideText(const QString& text) {
 
 void CuttingPage::ChangeReferenceSide(const QString& text) {
   if (UserSheetState().LockEditEvents) return;
-  ChangeChoices([side = ToCp1251(text)](LayoutChoices& c, CVectorShov* shov) { SetReferenceSide(c, side, shov); });
+  const CommandResult result =
+      quodrel::ChangeReferenceSide(ctx_.Editor, UserSheetState(), ctx_.Host.ShownPage(), ToCp1251(text));
+  // A side refused: the box shows the side in force again, and that is the text
+  // leaving the box enters (it holds what was typed last), before the message takes
+  // the focus from it.
+  if (!result.Messages.empty()) {
+    QLineEdit* edit = ctx_.Ribbon.Require<QComboBox>(N(kReferenceSide)).lineEdit();
+    edit->setText(ShownReferenceSide());
+    emit edit->textEdited(edit->text());
+  }
+  ShowMessages(result.Messages);
 }
 
 void CuttingPage::ChangePointOffset(int which, const QString& text) {

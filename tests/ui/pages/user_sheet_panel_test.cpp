@@ -24,6 +24,7 @@
 #include "geometry/line_array.h"
 #include "layout_room.h"
 #include "platform/registry.h"
+#include "platform/text_codec.h"
 #include "settings/factura_database.h"
 #include "settings/factura_exchange.h"
 #include "ui/dialogs/materials_window.h"
@@ -222,6 +223,38 @@ TEST_F(UserSheetPanelTest, TheRemainderStaysLast) {
     Press(button);
     EXPECT_TRUE(Sheets().HasRemainderSheet());
     EXPECT_EQ(Selected().first, sheet);
+    EXPECT_EQ(WriteProjectFile(Doc(*w_)), before);
+    EXPECT_FALSE(Doc(*w_).Modified);
+  }
+}
+
+// A side typed for the selected piece that the piece does not have ("179", "XY"):
+// told "Отрезок «…» не найден!", the box shows the piece's side
+// again and the design is as it was (the piece used to keep no side, and opened
+// again it took another). Enter twice, and leaving the box, tell it once each.
+TEST_F(UserSheetPanelTest, ASideThePieceDoesNotHaveIsRefused) {
+  ChooseTexture(0);
+  DrawAndAdd(-20, 150);
+  Click(0, 0);
+  auto* side = Find<QComboBox>("dxBCLineRaskr");
+  const QString own = side->currentText();
+  ASSERT_FALSE(own.isEmpty());
+  ASSERT_EQ(Record(0, 0).LineRaskroy, ToCp1251(own));
+  const QByteArray before = WriteProjectFile(Doc(*w_));
+  Doc(*w_).Modified = false;
+  for (const char* typed : {"179", "XY"}) {
+    SCOPED_TRACE(typed);
+    prompter_.ClearRecords();
+    side->lineEdit()->setFocus();
+    side->lineEdit()->selectAll();
+    QTest::keyClicks(side->lineEdit(), QString::fromUtf8(typed));
+    QTest::keyClick(side->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(side->lineEdit(), Qt::Key_Return);
+    tree_->setFocus();
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, QStringLiteral("Отрезок «%1» не найден!").arg(QString::fromUtf8(typed)));
+    EXPECT_EQ(side->currentText(), own);
+    EXPECT_EQ(Record(0, 0).LineRaskroy, ToCp1251(own));
     EXPECT_EQ(WriteProjectFile(Doc(*w_)), before);
     EXPECT_FALSE(Doc(*w_).Modified);
   }
