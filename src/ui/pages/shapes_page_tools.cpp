@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include "model/document_editor.h"
 #include "model/shape_preview_commands.h"
@@ -50,6 +54,17 @@ bool Down(const RibbonWidget& ribbon, const char* name) {
   return action && action->isChecked();
 }
 
+// A button whose drop-down was used can go on showing the pointer over it after the
+// pointer has gone: while the drop-down holds the pointer, the desktop tells the
+// window of no leave. A released tool the pointer is not over looks up.
+void LetGoOfPointer(QToolButton& button) {
+  if (!button.underMouse() || button.rect().contains(button.mapFromGlobal(QCursor::pos()))) return;
+  button.setAttribute(Qt::WA_UnderMouse, false);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&button, &leave);
+  button.update();
+}
+
 }  // namespace
 
 ShapeToolSet::ShapeToolSet(ShapesPage& page) : page_(page), ctx_(page.Context()) {
@@ -71,8 +86,10 @@ ShapeTool ShapeToolSet::Active() const {
 }
 
 void ShapeToolSet::ReleaseAll() {
-  for (const char* name : ToolButtons())
+  for (const char* name : ToolButtons()) {
     if (QAction* action = ctx_.Ribbon.Action(N(name))) action->setChecked(false);
+    for (QToolButton* button : ctx_.Ribbon.findChildren<QToolButton*>(N(name))) LetGoOfPointer(*button);
+  }
 }
 
 void ShapeToolSet::EnableInput(FieldInput input, bool enabled) {
