@@ -150,9 +150,12 @@ MeasurementStart StartMeasurement(Measurements& m, bool keepLengths) {
   m.Points = std::make_unique<CPointArray>(m.PointCount, 0);
   m.AnglePoints = std::make_unique<CPointArray>();
   AddSides(m);
-  if (!kept) return MeasurementStart::AllUnplaced;
-  RestoreLines(m, *kept);
-  return m.Lines->GetCount() >= 2 * m.PointCount - 3 ? MeasurementStart::Build : MeasurementStart::Kept;
+  if (kept) RestoreLines(m, *kept);
+  if (kept && m.Lines->GetCount() >= 2 * m.PointCount - 3) return MeasurementStart::Build;
+  // No room is built from so few lines: the mirror is let go, as the building driver
+  // lets it go for them (the next length typed, or the design opened again).
+  m.Inverted = false;
+  return kept ? MeasurementStart::Kept : MeasurementStart::AllUnplaced;
 }
 
 }  // namespace quodrel

@@ -143,5 +143,29 @@ TEST_F(ReopenedDesigns, AChosenPieceStaysChosenThroughALengthNoRoomFits) {
   EXPECT_DOUBLE_EQ(doc.TotalArea, area);
 }
 
+// A mirrored design (sample_3) given a new corner count with "Построить", 10
+// corners, its lengths kept: no room is built from them, and the mirror is let go,
+// as the next length typed lets it go; saved ("NoInvert") it opens as it was left
+// (it was saved "Invert" and opened "NoInvert").
+TEST_F(ReopenedDesigns, ANewCornerCountLetsTheMirrorGo) {
+  auto w = Opened(QStringLiteral(QUODREL_SOURCE_DIR "/tests/files/designs/sample_3.qdr"));
+  ASSERT_TRUE(w->Document().Inverted);
+  ASSERT_TRUE(w->Ribbon()->SelectTab(kPageBaseDrawing));
+  prompter_.QueueCornerCount(QStringLiteral("J"));
+  w->findChild<QAction*>("dxBBBuild")->trigger();
+  const CeilingDocument& doc = w->Document();
+  ASSERT_EQ(doc.PointCount, 10);
+  ASSERT_FALSE(doc.IsBuilt);
+  EXPECT_FALSE(doc.Inverted);
+  EXPECT_FALSE(w->findChild<QAction*>("dxBBInvert")->isChecked());
+  const QString file = dir_.filePath(QStringLiteral("ten_corners.qdr"));
+  SaveAs(*w, file);
+  const QByteArray saved = Content(file);
+  auto again = Opened(file);
+  EXPECT_FALSE(again->Document().Inverted);
+  ASSERT_TRUE(again->Files().SaveProject());
+  EXPECT_TRUE(Content(file) == saved) << "the design saved opens as another";
+}
+
 }  // namespace
 }  // namespace quodrel
