@@ -20,7 +20,6 @@ namespace quodrel {
 
 namespace {
 
-
 // The sheets were changed: recomputed, a new remainder, strips laid; the document
 // is modified. counted: the change was counted already (a change of records only).
 void SheetsChanged(EditScope& s, bool counted = false) {
