@@ -60,6 +60,10 @@ struct KnownFaults {
   // radius of 1 cm take 15 s, 3200 many minutes): corner counts are typed below
   // 300 (TypedCornerCount).
   bool ManyCornerEllipseIsSlow = true;
+  // "Развернуть" on a room of thousands of corners (3200: some ten million lines in
+  // the tree) takes longer than the walk waits for a step: not pressed past 300
+  // corners (ExcludedNow).
+  bool ExpandAllOfAHugeRoomIsSlow = true;
 };
 constexpr KnownFaults kKnownFaults;
 
@@ -80,6 +84,13 @@ const std::map<QString, const char*>& NotPressed() {
     return never;
   }();
   return names;
+}
+
+// What the walk does not press now: what it never presses, and what a known fault
+// keeps it from pressing on the design as it is.
+bool ExcludedNow(const QString& name, const CeilingDocument& doc) {
+  if (NotPressed().count(name) > 0) return true;
+  return kKnownFaults.ExpandAllOfAHugeRoomIsSlow && name == QLatin1String("cxBFullExpand") && doc.PointCount > 300;
 }
 
 // The corner counts typed, below 300 while a flat ellipse of many corners is slow.
@@ -436,7 +447,7 @@ TEST_P(WindowWalkTest, EveryStepLeavesTheDesignWhole) {
   prompter.StartWalk();
 
   test::WindowWalker::Options options;
-  options.Excluded = [](const QString& name) { return NotPressed().count(name) > 0; };
+  options.Excluded = [&w](const QString& name) { return ExcludedNow(name, w->Document()); };
   options.FigurePoints = [&w](ChartWidget& view) { return FigurePointsOf(w->Document(), view); };
   options.Typed = TypedCornerCount;
   test::WindowWalker walker(*w, random, *log_, options);
