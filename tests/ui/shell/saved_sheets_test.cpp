@@ -83,10 +83,25 @@ class SavedSheets : public BuiltRoomFixture {
     if (cuttingPageFirst) {
       EXPECT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
     }
-    const QString path = dir_.filePath(QStringLiteral("saved.qdr"));
+    return SavedAs(*w, "saved.qdr");
+  }
+
+  // The design of the window saved through Save As under the name: the file's bytes.
+  QByteArray SavedAs(TfmMain& w, const char* name) {
+    const QString path = dir_.filePath(QString::fromLatin1(name));
     prompter_.QueueFile(path);
-    EXPECT_TRUE(w->Files().SaveProjectAs());
+    EXPECT_TRUE(w.Files().SaveProjectAs());
     return Content(path);
+  }
+
+  // The bytes written to a file of the name and opened as the user opens one.
+  std::unique_ptr<TfmMain> OpenedBytes(const QByteArray& bytes, const char* name) {
+    const QString path = dir_.filePath(QString::fromLatin1(name));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    return Opened(path);
   }
 
   // AB typed on the lines panel of the base-drawing page.
@@ -161,21 +176,13 @@ TEST_F(SavedSheets, ALengthSavedAtOnceReopensAsTheEditLeftIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Design);
     const QByteArray saved = SavedAfter(c.Design, TypeLength, false);
-    const QString path = dir_.filePath(QStringLiteral("reopened.qdr"));
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(saved);
-    out.close();
-    auto w = Opened(path);
+    auto w = OpenedBytes(saved, "reopened.qdr");
     ASSERT_TRUE(w->Ribbon()->SelectTab(kPageCutting));
     const CeilingDocument& doc = Doc(*w);
     EXPECT_EQ(SheetsShown(doc), c.Sheets);
     EXPECT_NEAR(doc.Cutting.PayArea, c.Pay, 1e-9);
     ASSERT_TRUE(doc.UserPolotna->HasRemainderSheet());
-    const QString again = dir_.filePath(QStringLiteral("again.qdr"));
-    prompter_.QueueFile(again);
-    ASSERT_TRUE(w->Files().SaveProjectAs());
-    EXPECT_EQ(Difference(Content(again), saved), "");
+    EXPECT_EQ(Difference(SavedAs(*w, "again.qdr"), saved), "");
   }
 }
 
@@ -198,16 +205,8 @@ TEST_F(SavedSheets, SheetsPutAsideFollowTheCeilingToo) {
         },
         false);
     ASSERT_FALSE(saved.isEmpty());
-    const QString path = dir_.filePath(QStringLiteral("put_aside.qdr"));
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(saved);
-    out.close();
-    auto w = Opened(path);
-    const QString again = dir_.filePath(QStringLiteral("again.qdr"));
-    prompter_.QueueFile(again);
-    ASSERT_TRUE(w->Files().SaveProjectAs());
-    EXPECT_EQ(Difference(Content(again), saved), "");
+    auto w = OpenedBytes(saved, "put_aside.qdr");
+    EXPECT_EQ(Difference(SavedAs(*w, "again.qdr"), saved), "");
   }
 }
 
