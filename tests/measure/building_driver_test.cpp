@@ -12,6 +12,7 @@
 #include "measure_fixture.h"
 #include "outline_rules.h"
 #include "platform/numbers.h"
+#include "random_rooms.h"
 #include "time_limit.h"
 
 namespace quodrel {
@@ -333,25 +334,13 @@ QString Mistyped(double length, int typo, std::mt19937& random) {
   return text.insert(at, text[at]);
 }
 
-int RandomRounds(int ciRounds) {
-  const char* text = std::getenv("QUODREL_RANDOM_ROUNDS");
-  const int rounds = text ? std::atoi(text) : 0;
-  return rounds > 0 ? rounds : ciRounds;
-}
-
-// The first round: 0, or the one QUODREL_RANDOM_FIRST names (a failing round again).
-int FirstRound() {
-  const char* text = std::getenv("QUODREL_RANDOM_FIRST");
-  return text ? std::max(std::atoi(text), 0) : 0;
-}
-
 // Rooms of 4 to 12 corners, convex and star-shaped, typed side by side and then
 // the diagonals from A, one length with a typo. After every length, an outline
 // taken as built is one a room can have; and when the lengths as typed fit a room,
 // the room is built.
 TEST_F(BuildingDriver, RoomsTypedWithATypoAreBuiltOnlyAsRooms) {
   std::mt19937 random(920611);
-  const int rounds = RandomRounds(1000);
+  const int rounds = test::RandomRounds(1000);
   int fitting = 0;
   int built = 0;
   for (int round = 0; round < rounds; ++round) {
@@ -398,8 +387,8 @@ void TypeStarRoom(test::MeasureFixture& f, std::mt19937& random, int n, double o
 // was told that the lengths do not close. Each one is built, as a room, every length
 // reading as typed.
 TEST_F(BuildingDriver, StarShapedRoomsOfManyCornersAreBuiltAsTyped) {
-  const int first = FirstRound();
-  for (int round = first; round < first + RandomRounds(3); ++round) {
+  const int first = test::RandomFirstRound();
+  for (int round = first; round < first + test::RandomRounds(3); ++round) {
     std::mt19937 random(20261216u + static_cast<unsigned>(round));
     const int n = 36 + static_cast<int>(random() % 65);
     SCOPED_TRACE(testing::Message() << "round " << round << ", " << n << " corners");
